@@ -21,7 +21,9 @@ endfunction()
 
 # plandora_test(<name> [OWN_MAIN] [DEPS <targets...>])
 # One GoogleTest program per test folder, from the folder's .cpp files.
-# OWN_MAIN: the folder brings its own main() (for example one that creates a QApplication).
+# OWN_MAIN: the folder brings its own main() (for example one that creates a QApplication;
+# such a main() must default QT_QPA_PLATFORM to "offscreen", since the test list is read
+# by running the program right after it is built).
 # Tests run with the offscreen Qt platform and a pinned time zone unless a test says otherwise.
 function(plandora_test name)
   cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPS" ${ARGN})
@@ -35,8 +37,9 @@ function(plandora_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  # Discovery runs after the build (CMake 3.25's pre-test mode overwrites its own include file).
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 30
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PLANDORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};PLANDORA_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/afx/CString.h"
+
+class CAvailabilityTypeBinding;
+
+class CAvailabilityType
+{
+public:
+    void FromBinding(const CAvailabilityTypeBinding &row);
+
+    CString code;
+    CString description;
+};

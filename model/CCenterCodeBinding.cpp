@@ -1,0 +1,6 @@
+#include "model/CCenterCodeBinding.h"
+
+CCenterCodeBinding::CCenterCodeBinding()
+{
+    BindText(1, cwoc, 6, cwocStatus);
+}

@@ -1,0 +1,7 @@
+#include "model/CFilterBinding.h"
+
+CFilterBinding::CFilterBinding()
+{
+    BindInt(1, cflt, cfltStatus);
+    BindText(2, fltr, 30, fltrStatus);
+}

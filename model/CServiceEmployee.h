@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/afx/CString.h"
+
+class CServiceEmployeeBinding;
+
+// One engineer (tsmdm140). The further columns are carried as read.
+class CServiceEmployee
+{
+public:
+    void FromBinding(const CServiceEmployeeBinding &row);
+
+    CString emno; // engineer code
+    CString dsca; // engineer name
+    CString cwoc; // service centre
+    CString csar; // service area
+    CString column8;
+    double column7 = 0.0;
+    CString ccal; // calendar code
+    CString column10;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/afx/CString.h"
+
+class CServiceTypeBinding;
+
+// One service type; its code is the value of an activity's cstp.
+class CServiceType
+{
+public:
+    void FromBinding(const CServiceTypeBinding &row);
+
+    CString code;
+    CString description;
+    CString column3;
+    CString column4;
+    unsigned char column5 = 0;
+};

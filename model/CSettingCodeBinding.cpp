@@ -1,0 +1,6 @@
+#include "model/CSettingCodeBinding.h"
+
+CSettingCodeBinding::CSettingCodeBinding()
+{
+    BindText(1, seco, 10, secoStatus);
+}

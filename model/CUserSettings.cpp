@@ -1,0 +1,197 @@
+#include "model/CUserSettings.h"
+
+#include "model/BoundColumn.h"
+#include "model/CUserSettingsBinding.h"
+
+#include <algorithm>
+
+namespace {
+
+CString WithoutTrailingBlanks(CString text)
+{
+    text.TrimRight();
+    return text;
+}
+
+// A text as read. A value longer than its column arrives cut, and a cut text
+// is kept as it is; NULL (Oracle stores an empty text as NULL) and a value
+// that could not be converted give empty text.
+CString Text(const BoundColumn<CString> &column)
+{
+    if (column.status == BindStatus::Ok || column.status == BindStatus::Truncated)
+        return column.value;
+    return CString();
+}
+
+CString TrimmedText(const BoundColumn<CString> &column)
+{
+    return WithoutTrailingBlanks(Text(column));
+}
+
+// A cut code list may end inside its last code, which could then select a
+// different code; the last code of a cut list is dropped.
+CString CodeList(const BoundColumn<CString> &column)
+{
+    CString text = TrimmedText(column);
+    if (column.status == BindStatus::Truncated)
+        text = text.Left(std::max(text.ReverseFind('^'), 0));
+    return text;
+}
+
+// A cut colour map ends in a partial entry; keep the entries up to the last
+// closing 0x01.
+CString ColourMap(const BoundColumn<CString> &column)
+{
+    CString text = Text(column);
+    if (column.status == BindStatus::Truncated)
+        text = text.Left(text.ReverseFind('\x01') + 1);
+    return WithoutTrailingBlanks(text);
+}
+
+COleDateTime NullDate()
+{
+    COleDateTime date;
+    date.SetStatus(COleDateTime::null);
+    return date;
+}
+
+COleDateTime Date(const BoundColumn<COleDateTime> &column)
+{
+    return column.IsOk() ? column.value : NullDate();
+}
+
+// The day of an OK column at the given time of day.
+COleDateTime DayAt(const BoundColumn<COleDateTime> &column, int hour, int minute, int second)
+{
+    if (!column.IsOk() || !column.value.IsValid())
+        return Date(column);
+    const COleDateTime &day = column.value;
+    return COleDateTime(day.GetYear(), day.GetMonth(), day.GetDay(), hour, minute, second);
+}
+
+} // namespace
+
+CUserSettings::CUserSettings()
+    : acpo("000102030405060708091011121314151617181920212223242526272829303132333435363738")
+    , orpo("0001020304050607080910111213141516171819202122232425262728293031323334353637")
+    , dsuo("1")
+    , dsua("1")
+    , obdc("1")
+    , abdc("1")
+    , tobe("00")
+    , tobc("00")
+    , tabe("00")
+    , tabo("00")
+    , tpbc("00")
+    , tpbo("00")
+{
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    pbst.SetDate(now.GetYear(), now.GetMonth(), now.GetDay());
+    pbet = pbst;
+    tost.SetTime(now.GetHour(), now.GetMinute(), now.GetSecond());
+    toet = tost;
+    cvst = COleDateTime::GetCurrentTime();
+}
+
+bool CUserSettings::IsSameCode(const CUserSettings &other) const
+{
+    return seco == other.seco;
+}
+
+void CUserSettings::FromBinding(const CUserSettingsBinding &row)
+{
+    zefEngineMachine = TrimmedText(row.zefEngineMachine);
+    zefpath = TrimmedText(row.zefpath);
+    acpo = Text(row.acpo);
+    orpo = Text(row.orpo);
+    seco = Text(row.seco);
+    dsca = TrimmedText(row.dsca);
+    vers = OkValueOrEmpty(row.vers);
+    pbst = DayAt(row.pbst, 0, 0, 0);
+    pbet = DayAt(row.pbet, 23, 59, 59);
+    tost = Date(row.tost);
+    toet = Date(row.toet);
+    uset = OkValueOrEmpty(row.uset);
+    vxpa = TrimmedText(row.vxpa);
+    vidt = OkValueOrEmpty(row.vidt);
+    vitt = OkValueOrEmpty(row.vitt);
+    scse = CodeList(row.scse);
+    sase = CodeList(row.sase);
+    skse = CodeList(row.skse);
+    avse = CodeList(row.avse);
+    cfse = TrimmedText(row.cfse);
+    vfro = OkValueOrEmpty(row.vfro);
+    vplo = OkValueOrEmpty(row.vplo);
+    vrlo = OkValueOrEmpty(row.vrlo);
+    vcmo = OkValueOrEmpty(row.vcmo);
+    vcoo = OkValueOrEmpty(row.vcoo);
+    vcao = OkValueOrEmpty(row.vcao);
+    vclo = OkValueOrEmpty(row.vclo);
+    vfrp = OkValueOrEmpty(row.vfrp);
+    vrlp = OkValueOrEmpty(row.vrlp);
+    vfip = OkValueOrEmpty(row.vfip);
+    vtrp = OkValueOrEmpty(row.vtrp);
+    vcmp = OkValueOrEmpty(row.vcmp);
+    dsuo = Text(row.dsuo);
+    dsua = Text(row.dsua);
+    dspr = OkValueOrEmpty(row.dspr);
+    aurf = OkValueOrEmpty(row.aurf);
+    rein = OkValueOrEmpty(row.rein);
+    obdc = Text(row.obdc);
+    abdc = Text(row.abdc);
+    grid = OkValueOrEmpty(row.grid);
+    plmd = OkValueOrEmpty(row.plmd);
+    rlst = OkValueOrEmpty(row.rlst);
+    rlen = OkValueOrEmpty(row.rlen);
+    flyn = OkValueOrEmpty(row.flyn);
+    flin = OkValueOrEmpty(row.flin);
+    ftna = OkValueOrEmpty(row.ftna);
+    fonr = OkValueOrEmpty(row.fonr);
+    fonc = OkValueOrEmpty(row.fonc);
+    fint = OkValueOrEmpty(row.fint);
+    bcna = OkValueOrEmpty(row.bcna);
+    cfro = OkValueOrEmpty(row.cfro);
+    cplo = OkValueOrEmpty(row.cplo);
+    crlo = OkValueOrEmpty(row.crlo);
+    ccmo = OkValueOrEmpty(row.ccmo);
+    ccoo = OkValueOrEmpty(row.ccoo);
+    ccao = OkValueOrEmpty(row.ccao);
+    cclo = OkValueOrEmpty(row.cclo);
+    crla = OkValueOrEmpty(row.crla);
+    cfrp = OkValueOrEmpty(row.cfrp);
+    crlp = OkValueOrEmpty(row.crlp);
+    cflp = OkValueOrEmpty(row.cflp);
+    ctrp = OkValueOrEmpty(row.ctrp);
+    ccmp = OkValueOrEmpty(row.ccmp);
+    cpts = ColourMap(row.cpts);
+    csrp = ColourMap(row.csrp);
+    cavb = ColourMap(row.cavb);
+    bcrs = OkValueOrEmpty(row.bcrs);
+    bcrv = OkValueOrEmpty(row.bcrv);
+    bctv = OkValueOrEmpty(row.bctv);
+    bcsa = OkValueOrEmpty(row.bcsa);
+    sybl = OkValueOrEmpty(row.sybl);
+    syem = OkValueOrEmpty(row.syem);
+    syap = OkValueOrEmpty(row.syap);
+    syaa = OkValueOrEmpty(row.syaa);
+    prsh = OkValueOrEmpty(row.prsh);
+    tobe = Text(row.tobe);
+    tobc = Text(row.tobc);
+    tabe = Text(row.tabe);
+    tabo = Text(row.tabo);
+    tpbc = Text(row.tpbc);
+    tpbo = Text(row.tpbo);
+    catm = OkValueOrEmpty(row.catm);
+    cdtm = OkValueOrEmpty(row.cdtm);
+    cctm = OkValueOrEmpty(row.cctm);
+    cjtm = OkValueOrEmpty(row.cjtm);
+    crtm = OkValueOrEmpty(row.crtm);
+    alsk = OkValueOrEmpty(row.alsk);
+    cvma = OkValueOrEmpty(row.cvma);
+    vmaf = OkValueOrEmpty(row.vmaf);
+    cvmi = OkValueOrEmpty(row.cvmi);
+    vmif = OkValueOrEmpty(row.vmif);
+    cvst = Date(row.cvst);
+    cvmt = OkValueOrEmpty(row.cvmt);
+    cvmc = OkValueOrEmpty(row.cvmc);
+}

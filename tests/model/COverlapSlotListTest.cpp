@@ -1,0 +1,87 @@
+#include "model/COverlapSlotList.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Lane
+{
+    short count;
+    short level;
+    bool operator==(const Lane &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Lane &lane)
+{
+    return out << "count " << lane.count << " level " << lane.level;
+}
+
+COleDateTime At(int hour)
+{
+    return COleDateTime(2024, 5, 6, 0, 0, 0) + COleDateTimeSpan(0, hour, 0, 0);
+}
+
+std::vector<Lane> Layout(const std::vector<std::pair<int, int>> &bars)
+{
+    COverlapSlotList slots;
+    short id = 0;
+    for (const auto &[from, to] : bars) {
+        COverlapSlot slot;
+        slot.from = At(from);
+        slot.to = At(to);
+        slot.id = id++;
+        slots.AddSlot(slot);
+    }
+    std::vector<Lane> lanes;
+    COverlapSlot slot;
+    for (int more = slots.GetFirst(slot); more; more = slots.GetNext(slot)) {
+        EXPECT_TRUE(slot.count == 0 || slot.level < slot.count) << "bar " << slot.id;
+        lanes.push_back({slot.count, slot.level});
+    }
+    return lanes;
+}
+
+} // namespace
+
+TEST(COverlapSlotList, AddSlotCountsLanesOfOverlappingBars)
+{
+    struct Case
+    {
+        const char *what;
+        std::vector<std::pair<int, int>> bars;
+        std::vector<Lane> expected;
+    };
+    const Case cases[] = {
+        {"one bar", {{8, 12}}, {{0, 0}}},
+        {"three nested", {{8, 12}, {9, 11}, {10, 13}}, {{3, 0}, {3, 1}, {3, 2}}},
+        {"chain", {{0, 10}, {5, 15}, {12, 20}}, {{2, 0}, {3, 1}, {3, 2}}},
+        {"touching bars do not overlap", {{8, 10}, {10, 12}}, {{0, 0}, {0, 0}}},
+        {"equal starts overlap", {{8, 10}, {8, 9}}, {{2, 0}, {2, 1}}},
+        {"a new group", {{8, 12}, {9, 11}, {10, 13}, {13, 14}}, {{3, 0}, {3, 1}, {3, 2}, {0, 0}}},
+        {"groups are counted apart", {{8, 10}, {9, 10}, {11, 13}, {12, 13}}, {{2, 0}, {2, 1}, {2, 0}, {2, 1}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Layout(c.bars), c.expected);
+    }
+}
+
+TEST(COverlapSlotList, AddSlotSetsTheCallersSlotAndLevelStaysBelowCount)
+{
+    COverlapSlotList slots;
+    COverlapSlot first;
+    first.from = At(8);
+    first.to = At(12);
+    slots.AddSlot(first);
+    COverlapSlot second;
+    second.from = At(9);
+    second.to = At(10);
+    slots.AddSlot(second);
+    EXPECT_EQ(second.count, 2);
+    EXPECT_EQ(second.level, 1);
+
+    EXPECT_EQ(Layout({{0, 24}, {1, 23}, {2, 22}, {3, 21}, {4, 5}}).back(), (Lane{5, 4}));
+}

@@ -1,0 +1,171 @@
+#include "model/CUserSettings.h"
+#include "model/CUserSettingsBinding.h"
+#include "model/CUserSettingsList.h"
+
+#include "RecordBindingFill.h"
+
+#include <gtest/gtest.h>
+
+using namespace bindingfill;
+
+TEST(CUserSettingsTest, DefaultsOfANewCode)
+{
+    const COleDateTime before = COleDateTime::GetCurrentTime();
+    const CUserSettings s;
+    const COleDateTime after = COleDateTime::GetCurrentTime();
+
+    const struct
+    {
+        const char *field;
+        int actual, expected;
+    } numbers[] = {
+        {"vers", s.vers, 1},          {"vidt", s.vidt, 0},          {"vitt", s.vitt, 0},
+        {"uset", s.uset, 0},          {"vfro", s.vfro, 1},          {"vplo", s.vplo, 1},
+        {"vrlo", s.vrlo, 1},          {"vcmo", s.vcmo, 1},          {"vcoo", s.vcoo, 1},
+        {"vcao", s.vcao, 1},          {"vclo", s.vclo, 1},          {"vfrp", s.vfrp, 1},
+        {"vrlp", s.vrlp, 1},          {"vfip", s.vfip, 1},          {"vtrp", s.vtrp, 1},
+        {"vcmp", s.vcmp, 1},          {"dspr", s.dspr, 1},          {"aurf", s.aurf, 0},
+        {"rein", s.rein, 0},          {"grid", s.grid, 0},          {"plmd", s.plmd, 0},
+        {"flyn", s.flyn, 0},          {"fint", s.fint, 0},          {"bcna", s.bcna, 0x808080},
+        {"cfro", s.cfro, 0xC08000},   {"cplo", s.cplo, 0x86BFF9},   {"crlo", s.crlo, 0x3FA63C},
+        {"ccmo", s.ccmo, 0x726758},   {"ccoo", s.ccoo, 0x800040},   {"ccao", s.ccao, 0x80FFFF},
+        {"cclo", s.cclo, 0x008080},   {"crla", s.crla, 0},          {"cfrp", s.cfrp, 0xC08000},
+        {"crlp", s.crlp, 0x57A7B5},   {"cflp", s.cflp, 0x008000},   {"ctrp", s.ctrp, 0x008000},
+        {"ccmp", s.ccmp, 0x008000},   {"bcrs", s.bcrs, 0xC0C0C0},   {"bcrv", s.bcrv, 0xC0C0C0},
+        {"bctv", s.bctv, 0xC0C0C0},   {"bcsa", s.bcsa, 0xC0C0C0},   {"sybl", s.sybl, 0},
+        {"prsh", s.prsh, 10},         {"catm", s.catm, 0x57A7B5},   {"cdtm", s.cdtm, 0x008000},
+        {"cctm", s.cctm, 0x008080},   {"cjtm", s.cjtm, 0x800040},   {"crtm", s.crtm, 0x726758},
+        {"alsk", s.alsk, 1},          {"cvma", s.cvma, 0},          {"cvmt", s.cvmt, 0},
+        {"cvmc", s.cvmc, 1},
+    };
+    for (const auto &n : numbers)
+        EXPECT_EQ(n.actual, n.expected) << n.field;
+
+    const struct
+    {
+        const char *field;
+        const CString &actual;
+        const char *expected;
+    } texts[] = {
+        {"acpo", s.acpo, "000102030405060708091011121314151617181920212223242526272829303132333435363738"},
+        {"orpo", s.orpo, "0001020304050607080910111213141516171819202122232425262728293031323334353637"},
+        {"seco", s.seco, ""}, {"scse", s.scse, ""}, {"cpts", s.cpts, ""},
+        {"dsuo", s.dsuo, "1"}, {"dsua", s.dsua, "1"}, {"obdc", s.obdc, "1"}, {"abdc", s.abdc, "1"},
+        {"tobe", s.tobe, "00"}, {"tobc", s.tobc, "00"}, {"tabe", s.tabe, "00"},
+        {"tabo", s.tabo, "00"}, {"tpbc", s.tpbc, "00"}, {"tpbo", s.tpbo, "00"},
+    };
+    for (const auto &t : texts)
+        EXPECT_EQ(t.actual, CString(t.expected)) << t.field;
+
+    const COleDateTime today(before.GetYear(), before.GetMonth(), before.GetDay(), 0, 0, 0);
+    EXPECT_TRUE(s.pbst == today);
+    EXPECT_TRUE(s.pbet == today);
+    EXPECT_EQ(s.tost.GetYear(), 1899);
+    EXPECT_EQ(s.tost.GetDay(), 30);
+    EXPECT_TRUE(s.toet == s.tost);
+    const auto secondsOfDay = [](const COleDateTime &t) { return t.GetHour() * 3600 + t.GetMinute() * 60 + t.GetSecond(); };
+    if (before.GetDay() == after.GetDay()) {
+        EXPECT_GE(secondsOfDay(s.tost), secondsOfDay(before));
+        EXPECT_LE(secondsOfDay(s.tost), secondsOfDay(after));
+    }
+    EXPECT_TRUE(before <= s.cvst && s.cvst <= after);
+}
+
+TEST(CUserSettingsTest, FromBindingTakesEachColumnByItsRule)
+{
+    CUserSettingsBinding row;
+    FillByOrdinal(row);
+    row.pbst.value = COleDateTime(2005, 3, 1, 17, 30, 0);
+    row.pbet.value = COleDateTime(2005, 3, 10, 8, 0, 0);
+    row.scse.value = "^C1^C2   ";
+    row.dsuo.value = "2 ";
+    row.dsca.value = "Planner  ";
+
+    CUserSettings s;
+    s.FromBinding(row);
+
+    EXPECT_TRUE(s.pbst == COleDateTime(2005, 3, 1, 0, 0, 0));
+    EXPECT_TRUE(s.pbet == COleDateTime(2005, 3, 10, 23, 59, 59));
+    EXPECT_TRUE(s.tost == DateOf(6));
+    EXPECT_TRUE(s.cvst == DateOf(73));
+    EXPECT_EQ(s.scse, CString("^C1^C2"));
+    EXPECT_EQ(s.dsuo, CString("2 "));
+    EXPECT_EQ(s.dsca, CString("Planner"));
+    EXPECT_EQ(s.seco, TextOf(1));
+    EXPECT_EQ(s.vers, 3);
+    EXPECT_EQ(s.uset, FlagOf(8));
+    EXPECT_EQ(s.rlen, 22);
+    EXPECT_EQ(s.vfro, FlagOf(24));
+    EXPECT_EQ(s.orpo, TextOf(50));
+    EXPECT_EQ(s.acpo, TextOf(51));
+    EXPECT_EQ(s.cavb, TextOf(53));
+    EXPECT_EQ(s.tpbo, TextOf(60));
+    EXPECT_EQ(s.cvmc, 72);
+    EXPECT_EQ(s.cfse, TextOf(75));
+    EXPECT_EQ(s.prsh, 93);
+    EXPECT_EQ(s.zefpath, TextOf(94));
+    EXPECT_EQ(s.zefEngineMachine, TextOf(95));
+    EXPECT_EQ(s.vxpa, TextOf(96));
+    EXPECT_EQ(row.Entries().size(), 94u);
+    EXPECT_EQ(Ordinals(row).count(23) + Ordinals(row).count(74), 0u);
+}
+
+TEST(CUserSettingsTest, NullColumnsGiveEmptyValues)
+{
+    CUserSettingsBinding row;
+    SetAllNull(row);
+    CUserSettings s;
+    s.FromBinding(row);
+
+    EXPECT_TRUE(s.acpo.IsEmpty());
+    EXPECT_TRUE(s.tobe.IsEmpty());
+    EXPECT_EQ(s.vfro, 0);
+    EXPECT_EQ(s.cvmc, 0);
+    EXPECT_EQ(s.pbst.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(s.pbet.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(s.cvst.GetStatus(), COleDateTime::null);
+}
+
+TEST(CUserSettingsTest, OverlongListsKeepOnlyWholeEntries)
+{
+    CUserSettingsBinding row;
+    FillByOrdinal(row);
+    row.sase.value = "^AR1^AR2^A";
+    row.sase.status = BindStatus::Truncated;
+    row.cpts.value = "\x01" "1\x02" "255\x01" "2\x02" "12";
+    row.cpts.status = BindStatus::Truncated;
+    row.vxpa.value = "C:/erp/config/cut";
+    row.vxpa.status = BindStatus::Truncated;
+
+    CUserSettings s;
+    s.FromBinding(row);
+    EXPECT_EQ(s.sase, CString("^AR1^AR2"));
+    EXPECT_EQ(s.cpts, CString("\x01" "1\x02" "255\x01"));
+    EXPECT_EQ(s.vxpa, CString("C:/erp/config/cut"));
+}
+
+TEST(CUserSettingsListTest, CodesMatchExactlyAndFirstWins)
+{
+    CUserSettings a, b, c;
+    a.seco = "ABC";
+    a.dsca = "first";
+    b.seco = "ABC";
+    b.dsca = "second";
+    c.seco = "abc";
+    EXPECT_FALSE(a.IsSameCode(c));
+
+    CUserSettingsList list;
+    CUserSettings probe;
+    probe.seco = "ABC";
+    probe.dsca = "probe";
+    EXPECT_EQ(list.FindSettings(probe), 0);
+    EXPECT_EQ(probe.dsca, CString("probe"));
+
+    list.AddSettings(a);
+    list.AddSettings(b);
+    list.AddSettings(c);
+    list.RemoveSettings(a);
+    ASSERT_EQ(list.FindSettings(probe), 1);
+    EXPECT_EQ(probe.dsca, CString("second"));
+    EXPECT_EQ(list.GetCount(), 2);
+}

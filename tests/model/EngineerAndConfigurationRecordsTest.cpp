@@ -1,0 +1,177 @@
+#include "model/CAddressList.h"
+#include "model/CCalendarLineBinding.h"
+#include "model/CCalendarLineList.h"
+#include "model/CConfigurationList.h"
+#include "model/CServiceEmployeeBinding.h"
+#include "model/CServiceEmployeeList.h"
+#include "model/CServiceObjectBinding.h"
+#include "model/CServiceObjectList.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+const BindingEntry &Column(const CADORecordBinding &row, int ordinal)
+{
+    for (const BindingEntry &entry : row.Entries()) {
+        if (entry.ordinal == ordinal)
+            return entry;
+    }
+    throw std::out_of_range("column not bound");
+}
+
+CServiceEmployee Engineer(const char *emno, const char *ccal)
+{
+    CServiceEmployee engineer;
+    engineer.emno = emno;
+    engineer.ccal = ccal;
+    return engineer;
+}
+
+std::vector<std::string> Codes(CServiceEmployeeList &list)
+{
+    std::vector<std::string> codes;
+    CServiceEmployee engineer;
+    for (int more = list.GetFirst(engineer); more; more = list.GetNext(engineer))
+        codes.push_back(engineer.emno.Str());
+    return codes;
+}
+
+CConfiguration Configuration(const char *ccfg)
+{
+    CConfiguration configuration;
+    configuration.ccfg = ccfg;
+    return configuration;
+}
+
+} // namespace
+
+TEST(CServiceEmployeeList, CollectByCalendarIgnoresTrailingBlanksAndAppends)
+{
+    CServiceEmployeeList engineers;
+    engineers.AddEmployee(Engineer("E1", "CAL1"));
+    engineers.AddEmployee(Engineer("E2", "CAL2"));
+    engineers.AddEmployee(Engineer("E3", "CAL1   "));
+    engineers.AddEmployee(Engineer("E4", " CAL1"));
+
+    CServiceEmployeeList collected;
+    collected.AddEmployee(Engineer("E0", "X"));
+    engineers.CollectByCalendar("CAL1  ", collected);
+    EXPECT_EQ(Codes(collected), (std::vector<std::string>{"E0", "E1", "E3"}));
+
+    engineers.CollectByCalendar("CAL2", engineers); // into itself
+    EXPECT_EQ(Codes(engineers), (std::vector<std::string>{"E1", "E2", "E3", "E4", "E2"}));
+}
+
+TEST(CServiceEmployeeList, FindEmployeeByExactCode)
+{
+    CServiceEmployeeList engineers;
+    engineers.AddEmployee(Engineer("E1", "CAL1"));
+    CServiceEmployee probe = Engineer("E1 ", "");
+    EXPECT_EQ(engineers.FindEmployee(probe), 0);
+    probe.emno = "E1";
+    EXPECT_EQ(engineers.FindEmployee(probe), 1);
+    EXPECT_EQ(probe.ccal, CString("CAL1"));
+}
+
+TEST(CConfigurationList, GetAtAndIndexOf)
+{
+    CConfigurationList list;
+    for (const char *code : {"CFG1", "CFG2", "CFG3"})
+        list.AddConfiguration(Configuration(code));
+
+    struct Case
+    {
+        int index;
+        int found;
+        const char *ccfg;
+    };
+    const Case cases[] = {{0, 1, "CFG1"}, {2, 1, "CFG3"}, {3, 0, "kept"}, {-1, 0, "kept"}};
+    for (const Case &c : cases) {
+        CConfiguration out = Configuration("kept");
+        EXPECT_EQ(list.GetAt(c.index, out), c.found) << c.index;
+        EXPECT_EQ(out.ccfg, CString(c.ccfg)) << c.index;
+    }
+
+    EXPECT_EQ(list.IndexOf(Configuration("CFG1")), 0);
+    EXPECT_EQ(list.IndexOf(Configuration("CFG3")), 2);
+    EXPECT_EQ(list.IndexOf(Configuration("CFG9")), -1);
+}
+
+TEST(CAddressList, FindAddressCopiesTheTexts)
+{
+    CAddressList cache;
+    CAddress address;
+    address.cadr = "A100";
+    address.name = "Utrecht";
+    cache.AddAddress(address);
+    CAddress probe;
+    probe.cadr = "A100";
+    EXPECT_EQ(cache.FindAddress(probe), 1);
+    EXPECT_EQ(probe.name, CString("Utrecht"));
+    probe.cadr = "A101";
+    EXPECT_EQ(cache.FindAddress(probe), 0);
+}
+
+TEST(CCalendarLine, NullColumnsGiveDefaultHoursAndNullDates)
+{
+    CCalendarLineBinding row;
+    Column(row, 1).SetText("CAL1");
+    Column(row, 2).SetText("WORK");
+    Column(row, 3).SetDate(COleDateTime(2024, 5, 6, 8, 0, 0));
+    Column(row, 4).SetNull();
+    Column(row, 5).SetNull();
+    CCalendarLine line;
+    line.uftm = COleDateTime(2000, 1, 1, 0, 0, 0);
+    line.FromBinding(row);
+    EXPECT_EQ(line.ccal, CString("CAL1"));
+    EXPECT_EQ(line.ustm, COleDateTime(2024, 5, 6, 8, 0, 0));
+    EXPECT_EQ(line.uftm.GetStatus(), COleDateTime::null);
+    EXPECT_EQ(line.ahrs, CString("0 hrs"));
+
+    Column(row, 5).SetText("8 hrs");
+    line.FromBinding(row);
+    EXPECT_EQ(line.ahrs, CString("8 hrs"));
+
+    CCalendarLineList lines;
+    lines.AddLine(line);
+    CCalendarLineList copy(lines);
+    CCalendarLine out;
+    ASSERT_EQ(copy.GetFirst(out), 1);
+    EXPECT_EQ(out.ract, CString("WORK"));
+}
+
+TEST(CServiceObject, FromBindingReadsTheKeyColumns)
+{
+    CServiceObjectBinding row;
+    Column(row, 1).SetText("CFG1");
+    Column(row, 2).SetText("PUMP");
+    Column(row, 3).SetInt(7);
+    Column(row, 4).SetText("Main pump");
+    Column(row, 11).SetText("K11");
+    CServiceObject object;
+    object.FromBinding(row);
+    EXPECT_EQ(object.crob, CString("PUMP"));
+    EXPECT_EQ(object.oseq, 7);
+    EXPECT_EQ(object.dsca, CString("Main pump"));
+    EXPECT_EQ(object.column11, CString("K11"));
+    EXPECT_EQ(object.column22, CString()); // not read: empty
+}
+
+TEST(CServiceEmployee, FromBindingReadsColumnsByOrdinal)
+{
+    CServiceEmployeeBinding row;
+    Column(row, 1).SetText("E1");
+    Column(row, 2).SetText("Jane Doe");
+    Column(row, 7).SetDouble(1.5);
+    Column(row, 9).SetText("CAL1");
+    CServiceEmployee engineer;
+    engineer.FromBinding(row);
+    EXPECT_EQ(engineer.emno, CString("E1"));
+    EXPECT_EQ(engineer.dsca, CString("Jane Doe"));
+    EXPECT_DOUBLE_EQ(engineer.column7, 1.5);
+    EXPECT_EQ(engineer.ccal, CString("CAL1"));
+}
