@@ -1,7 +1,61 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian machine and starts the planning board
 # (installs packages and builds on first use).
+#
+# The demo ERP database is an SQLite file under var/, reached through the ODBC data source
+# "plandora_demo" of a project-local ODBC configuration (var/odbc/odbc.ini, selected with
+# the ODBCINI and ODBCSYSINI variables); the machine's own /etc/odbc*.ini stay untouched.
+# The demo data are made around today, so the file is made anew on every run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
+
+ROOT="${PWD}"
+VAR="${ROOT}/var"
+DSN=plandora_demo
+DATABASE="${VAR}/plandora-demo.sqlite"
+SIZE="${PLANDORA_DEMO_SIZE:-demo}"
+
+find_driver() {
+  for dir in /usr/lib/x86_64-linux-gnu/odbc /usr/lib/aarch64-linux-gnu/odbc /usr/lib/odbc /usr/local/lib/odbc; do
+    for name in "$@"; do
+      if [ -f "${dir}/${name}" ]; then echo "${dir}/${name}"; return; fi
+    done
+  done
+  echo "$1"
+}
+DRIVER="$(find_driver libsqlite3odbc.so libsqlite3odbc-0.9998.so)"
+
+mkdir -p "${VAR}/odbc"
+: > "${VAR}/odbc/odbcinst.ini"
+cat > "${VAR}/odbc/odbc.ini" <<INI
+[${DSN}]
+Description=Plandora demo ERP database (SQLite)
+Driver=${DRIVER}
+Database=${DATABASE}
+Timeout=30000
+INI
+export ODBCINI="${VAR}/odbc/odbc.ini"
+export ODBCSYSINI="${VAR}/odbc"
+
+rm -f "${DATABASE}" "${DATABASE}-wal" "${DATABASE}-shm"
+build/db/demo/plandora-demo --size "${SIZE}" "dsn=${DSN};uid=;pwd="
+
+cat <<TEXT
+
+Demo ERP database created:
+  file         ${DATABASE}
+  schema       db/schema/sqlite.sql
+  data         build/db/demo/plandora-demo --size ${SIZE} "dsn=${DSN};uid=;pwd="
+  data source  ${DSN} in ${ODBCINI}
+  environment  export ODBCINI=${ODBCINI} ODBCSYSINI=${ODBCSYSINI}
+  login        data source ${DSN}, any user and password, settings code DEMO
+TEXT
+
+APP="build/app/plandora"
+if [ -x "${APP}" ]; then
+  exec "${APP}"
+fi
+echo
+echo "The planning board program is not built yet; setup stops after creating the demo database."

@@ -1,0 +1,397 @@
+#include "platform/ado/CAdoConnection.h"
+
+#include "platform/ado/CSqlDialectBridge.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr long SqliteBusyTimeoutMs = 30000;
+
+CAdoException Diagnostic(SQLSMALLINT handleType, SQLHANDLE handle, const char *fallback)
+{
+    SQLCHAR state[6] = {0};
+    SQLINTEGER nativeError = 0;
+    std::vector<SQLCHAR> message(1024);
+    SQLSMALLINT length = 0;
+    if (handle != SQL_NULL_HANDLE) {
+        SQLRETURN rc = SQLGetDiagRec(handleType, handle, 1, state, &nativeError, message.data(),
+                                     static_cast<SQLSMALLINT>(message.size()), &length);
+        if (rc == SQL_SUCCESS_WITH_INFO && length >= static_cast<SQLSMALLINT>(message.size())) {
+            message.resize(static_cast<std::size_t>(length) + 1);
+            rc = SQLGetDiagRec(handleType, handle, 1, state, &nativeError, message.data(),
+                               static_cast<SQLSMALLINT>(message.size()), &length);
+        }
+        if (SQL_SUCCEEDED(rc)) {
+            std::string text(reinterpret_cast<const char *>(message.data()));
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+                text.pop_back();
+            // One line per message: the error log holds one entry per line.
+            for (char &ch : text) {
+                if (ch == '\n' || ch == '\r')
+                    ch = ' ';
+            }
+            return CAdoException(reinterpret_cast<const char *>(state), text);
+        }
+    }
+    return CAdoException("HY000", fallback);
+}
+
+SQLHENV Environment()
+{
+    static SQLHENV env = [] {
+        SQLHENV handle = SQL_NULL_HENV;
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &handle)))
+            return static_cast<SQLHENV>(SQL_NULL_HENV);
+        SQLSetEnvAttr(handle, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        return handle;
+    }();
+    return env;
+}
+
+AdoColumnKind KindOf(SQLSMALLINT type)
+{
+    switch (type) {
+    case SQL_INTEGER:
+    case SQL_SMALLINT:
+    case SQL_TINYINT:
+    case SQL_BIGINT:
+    case SQL_BIT:
+        return AdoColumnKind::Integer;
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_NUMERIC:
+    case SQL_DECIMAL:
+        return AdoColumnKind::Real;
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_DATE:
+    case SQL_TIME:
+    case SQL_TIMESTAMP:
+        return AdoColumnKind::DateTime;
+    default:
+        return AdoColumnKind::Text;
+    }
+}
+
+SqlEngine EngineOf(const std::string &dbmsName)
+{
+    if (strncasecmp(dbmsName.c_str(), "SQLite", 6) == 0)
+        return SqlEngine::SQLite;
+    if (strncasecmp(dbmsName.c_str(), "PostgreSQL", 10) == 0)
+        return SqlEngine::PostgreSQL;
+    return SqlEngine::Other;
+}
+
+// Frees a statement handle when leaving scope.
+class StatementHandle
+{
+public:
+    explicit StatementHandle(SQLHDBC dbc)
+    {
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &m_handle)))
+            throw Diagnostic(SQL_HANDLE_DBC, dbc, "Cannot allocate a statement");
+    }
+    ~StatementHandle() { SQLFreeHandle(SQL_HANDLE_STMT, m_handle); }
+    StatementHandle(const StatementHandle &) = delete;
+    StatementHandle &operator=(const StatementHandle &) = delete;
+    SQLHSTMT Get() const { return m_handle; }
+
+private:
+    SQLHSTMT m_handle = SQL_NULL_HSTMT;
+};
+
+// Reads one column of the current row as text; nullopt for NULL.
+CAdoRecordset::Cell ReadCell(SQLHSTMT stmt, SQLUSMALLINT column, std::vector<char> &buffer)
+{
+    std::string value;
+    for (;;) {
+        SQLLEN indicator = 0;
+        const SQLRETURN rc = SQLGetData(stmt, column, SQL_C_CHAR, buffer.data(),
+                                        static_cast<SQLLEN>(buffer.size()), &indicator);
+        if (rc == SQL_NO_DATA)
+            break;
+        if (!SQL_SUCCEEDED(rc))
+            throw Diagnostic(SQL_HANDLE_STMT, stmt, "Cannot read a column");
+        if (indicator == SQL_NULL_DATA)
+            return std::nullopt;
+        const bool more = rc == SQL_SUCCESS_WITH_INFO
+                          && (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(buffer.size()));
+        if (!more) {
+            value.append(buffer.data(), std::strlen(buffer.data()));
+            break;
+        }
+        value.append(buffer.data(), buffer.size() - 1);
+    }
+    return value;
+}
+
+} // namespace
+
+struct CAdoConnection::Handles
+{
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    bool connected = false;
+};
+
+CAdoConnection::CAdoConnection()
+    : m_handles(std::make_unique<Handles>())
+{
+}
+
+CAdoConnection::~CAdoConnection()
+{
+    try {
+        Close();
+    } catch (const CAdoException &) {
+        // Nothing more can be done while destroying.
+    }
+}
+
+long CAdoConnection::GetState() const
+{
+    return m_handles->connected ? adStateOpen : adStateClosed;
+}
+
+void CAdoConnection::RequireOpen() const
+{
+    if (!m_handles->connected)
+        throw CAdoException("08003", "Operation is not allowed when the object is closed");
+}
+
+void CAdoConnection::Open(const CString &connectionString)
+{
+    if (m_handles->connected)
+        throw CAdoException("08002", "Operation is not allowed when the object is open");
+    SQLHENV env = Environment();
+    if (env == SQL_NULL_HENV)
+        throw CAdoException("HY001", "Cannot allocate the ODBC environment");
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &m_handles->dbc)))
+        throw Diagnostic(SQL_HANDLE_ENV, env, "Cannot allocate a connection");
+
+    std::string text = connectionString.Str();
+    const SQLRETURN rc = SQLDriverConnect(m_handles->dbc, nullptr, reinterpret_cast<SQLCHAR *>(text.data()),
+                                          static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr,
+                                          SQL_DRIVER_NOPROMPT);
+    if (!SQL_SUCCEEDED(rc)) {
+        CAdoException error = Diagnostic(SQL_HANDLE_DBC, m_handles->dbc, "Cannot connect");
+        SQLFreeHandle(SQL_HANDLE_DBC, m_handles->dbc);
+        m_handles->dbc = SQL_NULL_HDBC;
+        throw error;
+    }
+    m_handles->connected = true;
+
+    SQLCHAR name[256] = {0};
+    SQLSMALLINT length = 0;
+    if (SQL_SUCCEEDED(SQLGetInfo(m_handles->dbc, SQL_DBMS_NAME, name, sizeof(name), &length)))
+        m_dbmsName = CString(reinterpret_cast<const char *>(name));
+    m_engine = EngineOf(m_dbmsName.Str());
+    m_defaultDatabase.Empty();
+    m_transactionDepth = 0;
+    m_transactionFailed = false;
+
+    if (m_engine == SqlEngine::SQLite) {
+        try {
+            PrepareSqlite();
+        } catch (const CAdoException &) {
+            Close();
+            throw;
+        }
+    }
+}
+
+void CAdoConnection::PrepareSqlite()
+{
+    // WAL lets readers go on while another connection writes; the busy timeout makes a
+    // writer wait for the other's commit instead of failing at once.
+    ExecuteDirect("PRAGMA busy_timeout = " + std::to_string(SqliteBusyTimeoutMs), nullptr);
+    ExecuteDirect("PRAGMA journal_mode = WAL", nullptr);
+}
+
+void CAdoConnection::Close()
+{
+    if (!m_handles->connected)
+        return;
+    if (m_transactionDepth > 0) {
+        SQLEndTran(SQL_HANDLE_DBC, m_handles->dbc, SQL_ROLLBACK);
+        m_transactionDepth = 0;
+        m_transactionFailed = false;
+    }
+    SQLDisconnect(m_handles->dbc);
+    SQLFreeHandle(SQL_HANDLE_DBC, m_handles->dbc);
+    m_handles->dbc = SQL_NULL_HDBC;
+    m_handles->connected = false;
+}
+
+CAdoRecordsetPtr CAdoConnection::Execute(const CString &commandText, long *rowsAffected)
+{
+    RequireOpen();
+    if (rowsAffected != nullptr)
+        *rowsAffected = 0;
+    try {
+        std::string sql = m_engine == SqlEngine::Other ? commandText.Str()
+                                                        : CSqlDialectBridge::Translate(commandText.View(), m_engine);
+        if (sql.empty())
+            return std::make_unique<CAdoRecordset>(std::vector<CAdoRecordset::Column>{},
+                                                   std::vector<std::vector<CAdoRecordset::Cell>>{});
+        return ExecuteDirect(sql, rowsAffected);
+    } catch (const CAdoException &) {
+        if (m_transactionDepth > 0)
+            m_transactionFailed = true;
+        throw;
+    }
+}
+
+CAdoRecordsetPtr CAdoConnection::ExecuteDirect(const std::string &sql, long *rowsAffected)
+{
+    StatementHandle stmt(m_handles->dbc);
+    SQLSetStmtAttr(stmt.Get(), SQL_ATTR_QUERY_TIMEOUT,
+                   reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(m_commandTimeout)), 0);
+
+    std::string text = sql;
+    const SQLRETURN rc = SQLExecDirect(stmt.Get(), reinterpret_cast<SQLCHAR *>(text.data()),
+                                       static_cast<SQLINTEGER>(text.size()));
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA)
+        throw Diagnostic(SQL_HANDLE_STMT, stmt.Get(), "Statement failed");
+
+    SQLSMALLINT columnCount = 0;
+    if (rc != SQL_NO_DATA && !SQL_SUCCEEDED(SQLNumResultCols(stmt.Get(), &columnCount)))
+        throw Diagnostic(SQL_HANDLE_STMT, stmt.Get(), "Cannot count the result columns");
+
+    if (rowsAffected != nullptr && columnCount == 0) {
+        SQLLEN count = 0;
+        if (rc != SQL_NO_DATA && SQL_SUCCEEDED(SQLRowCount(stmt.Get(), &count)))
+            *rowsAffected = static_cast<long>(count);
+    }
+
+    std::vector<CAdoRecordset::Column> columns;
+    std::vector<std::vector<CAdoRecordset::Cell>> rows;
+    for (SQLSMALLINT i = 1; i <= columnCount; ++i) {
+        SQLCHAR name[256] = {0};
+        SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        if (!SQL_SUCCEEDED(SQLDescribeCol(stmt.Get(), static_cast<SQLUSMALLINT>(i), name, sizeof(name),
+                                          &nameLength, &type, &size, &digits, &nullable)))
+            throw Diagnostic(SQL_HANDLE_STMT, stmt.Get(), "Cannot describe a result column");
+        columns.push_back({CString(reinterpret_cast<const char *>(name)), KindOf(type)});
+    }
+
+    if (columnCount > 0) {
+        std::vector<char> buffer(512);
+        for (;;) {
+            const SQLRETURN fetch = SQLFetch(stmt.Get());
+            if (fetch == SQL_NO_DATA)
+                break;
+            if (!SQL_SUCCEEDED(fetch))
+                throw Diagnostic(SQL_HANDLE_STMT, stmt.Get(), "Cannot fetch a row");
+            std::vector<CAdoRecordset::Cell> row;
+            row.reserve(static_cast<std::size_t>(columnCount));
+            for (SQLSMALLINT i = 1; i <= columnCount; ++i)
+                row.push_back(ReadCell(stmt.Get(), static_cast<SQLUSMALLINT>(i), buffer));
+            rows.push_back(std::move(row));
+        }
+    }
+    // Later results of a batch are not used; drain them so nothing stays pending.
+    while (SQL_SUCCEEDED(SQLMoreResults(stmt.Get()))) {
+    }
+    return std::make_unique<CAdoRecordset>(std::move(columns), std::move(rows));
+}
+
+CString CAdoConnection::GetDefaultDatabase() const
+{
+    RequireOpen();
+    if (m_engine != SqlEngine::Other && !m_defaultDatabase.IsEmpty())
+        return m_defaultDatabase;
+    SQLCHAR name[256] = {0};
+    SQLINTEGER length = 0;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttr(m_handles->dbc, SQL_ATTR_CURRENT_CATALOG, name, sizeof(name), &length)))
+        return m_defaultDatabase;
+    return CString(reinterpret_cast<const char *>(name));
+}
+
+void CAdoConnection::PutDefaultDatabase(const CString &name)
+{
+    RequireOpen();
+    if (m_engine != SqlEngine::Other) {
+        // One database per connection: the name is only remembered.
+        m_defaultDatabase = name;
+        return;
+    }
+    std::string text = name.Str();
+    if (!SQL_SUCCEEDED(SQLSetConnectAttr(m_handles->dbc, SQL_ATTR_CURRENT_CATALOG,
+                                         reinterpret_cast<SQLPOINTER>(text.data()),
+                                         static_cast<SQLINTEGER>(text.size()))))
+        throw Diagnostic(SQL_HANDLE_DBC, m_handles->dbc, "Cannot change the database");
+    m_defaultDatabase = name;
+}
+
+void CAdoConnection::PutCommandTimeout(long seconds)
+{
+    if (seconds < 0)
+        throw CAdoException("HY024", "Invalid command time-out");
+    m_commandTimeout = seconds;
+}
+
+void CAdoConnection::SetAutoCommit(bool on)
+{
+    const SQLULEN value = on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF;
+    if (!SQL_SUCCEEDED(SQLSetConnectAttr(m_handles->dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(value), 0)))
+        throw Diagnostic(SQL_HANDLE_DBC, m_handles->dbc, "Cannot change the commit mode");
+}
+
+int CAdoConnection::BeginTrans()
+{
+    RequireOpen();
+    if (m_transactionDepth == 0) {
+        SetAutoCommit(false);
+        m_transactionFailed = false;
+    }
+    return ++m_transactionDepth;
+}
+
+void CAdoConnection::CommitTrans()
+{
+    RequireOpen();
+    if (m_transactionDepth == 0)
+        throw CAdoException("25000", "No transaction is active");
+    if (--m_transactionDepth > 0)
+        return;
+    if (m_transactionFailed) {
+        EndTransaction(false);
+        throw CAdoException("40000", "Transaction rolled back because a statement in it failed");
+    }
+    EndTransaction(true);
+}
+
+void CAdoConnection::RollbackTrans()
+{
+    RequireOpen();
+    if (m_transactionDepth == 0)
+        throw CAdoException("25000", "No transaction is active");
+    if (--m_transactionDepth > 0) {
+        m_transactionFailed = true;
+        return;
+    }
+    EndTransaction(false);
+}
+
+void CAdoConnection::EndTransaction(bool commit)
+{
+    m_transactionFailed = false;
+    const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, m_handles->dbc, commit ? SQL_COMMIT : SQL_ROLLBACK);
+    if (!SQL_SUCCEEDED(rc)) {
+        CAdoException error = Diagnostic(SQL_HANDLE_DBC, m_handles->dbc, "Cannot end the transaction");
+        if (commit)
+            SQLEndTran(SQL_HANDLE_DBC, m_handles->dbc, SQL_ROLLBACK);
+        SetAutoCommit(true);
+        throw error;
+    }
+    SetAutoCommit(true);
+}

@@ -1,0 +1,84 @@
+#include "db/demo/CDemoDataGenerator.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CDemoDataGeneratorTest : public testing::TestWithParam<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        m_db = TestDatabase::Create(GetParam());
+        ASSERT_NE(m_db, nullptr);
+        m_connection = m_db->Connect();
+        CDemoDataGenerator generator(DemoSize::Demo(), 7, 2024, 3, 4);
+        m_counts = generator.Generate(*m_connection);
+    }
+
+    int Count(const std::string &sql) { return m_connection->Execute(sql.c_str())->GetInt(0); }
+
+    std::unique_ptr<TestDatabase> m_db;
+    CAdoConnectionPtr m_connection;
+    DemoCounts m_counts;
+};
+
+TEST_P(CDemoDataGeneratorTest, WritesTheDemoSizes)
+{
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tsmdm140"), 40);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc200"), 400);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc210"), 1200);
+    EXPECT_EQ(m_counts.Of("tssoc210"), 1200);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tslmt001, tslmt002, tslmt003 WHERE tslmt001.seco = N'DEMO' "
+                    "AND tslmt002.seco = N'DEMO' AND tslmt003.seco = N'DEMO'"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Filters, FilterConditions WHERE Filters.cflt = FilterConditions.cflt"), 2);
+}
+
+TEST_P(CDemoDataGeneratorTest, CoversEveryStatusAndAssignmentState)
+{
+    for (int status : {5, 10, 15, 20, 23, 25, 35}) {
+        EXPECT_GT(Count("SELECT COUNT(*) FROM tssoc200 WHERE osta = " + std::to_string(status)), 0) << status;
+        EXPECT_GT(Count("SELECT COUNT(*) FROM tssoc210 WHERE asta = " + std::to_string(status)), 0) << status;
+    }
+    for (const char *column : {"dltm", "actm", "rjtm", "jctm", "astm"})
+        EXPECT_GT(Count(std::string("SELECT COUNT(*) FROM tssoc206 WHERE ") + column + " IS NOT NULL"), 0) << column;
+    EXPECT_GT(Count("SELECT COUNT(*) FROM tssoc200 WHERE pstm IS NULL"), 0);
+    EXPECT_GT(Count("SELECT COUNT(*) FROM tssoc200 WHERE ityn = 1"), 0);
+    for (int status : {5, 10, 15})
+        EXPECT_GT(Count("SELECT COUNT(*) FROM tsspc200 WHERE stat = " + std::to_string(status)), 0) << status;
+    // Calendars reach around the given day.
+    EXPECT_GT(Count("SELECT COUNT(*) FROM tcccp030 WHERE ract = N'WORK' AND ustm >= {d '2024-03-04'} "
+                    "AND ustm < {d '2024-03-05'}"), 20);
+}
+
+TEST_P(CDemoDataGeneratorTest, RowsReferToExistingRows)
+{
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc210 WHERE NOT EXISTS (SELECT orno FROM tssoc200 WHERE tssoc200.orno = tssoc210.orno)"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc206 WHERE NOT EXISTS (SELECT orno FROM tssoc210 WHERE "
+                    "tssoc210.orno = tssoc206.orno AND tssoc210.acln = tssoc206.acln)"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc206 WHERE NOT EXISTS (SELECT emno FROM tsmdm140 WHERE tsmdm140.emno = tssoc206.emno)"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc210 WHERE NOT EXISTS (SELECT ccfg FROM tscfg200 WHERE "
+                    "tscfg200.ccfg = tssoc210.ccfg AND tscfg200.crob = tssoc210.crob AND tscfg200.oseq = tssoc210.oseq)"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc200 WHERE NOT EXISTS (SELECT cadr FROM tccom130 WHERE tccom130.cadr = tssoc200.lcad)"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tsmdm140 WHERE NOT EXISTS (SELECT cwoc FROM tsmdm100 WHERE tsmdm100.cwoc = tsmdm140.cwoc)"), 0);
+}
+
+TEST_P(CDemoDataGeneratorTest, SameSeedAndDayGiveTheSameRows)
+{
+    auto other = TestDatabase::Create(GetParam());
+    ASSERT_NE(other, nullptr);
+    CAdoConnectionPtr connection = other->Connect();
+    CDemoDataGenerator(DemoSize::Demo(), 7, 2024, 3, 4).Generate(*connection);
+    const char *sql = "SELECT orno, osta, emno, pstm, stna FROM tssoc200 ORDER BY orno";
+    CAdoRecordsetPtr a = m_connection->Execute(sql), b = connection->Execute(sql);
+    ASSERT_EQ(a->GetRecordCount(), b->GetRecordCount());
+    for (; !a->IsEOF(); a->MoveNext(), b->MoveNext()) {
+        for (int i = 0; i < a->GetFieldCount(); ++i)
+            ASSERT_EQ(a->IsNull(i) ? "NULL" : a->GetText(i), b->IsNull(i) ? "NULL" : b->GetText(i));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CDemoDataGeneratorTest, testing::ValuesIn(TestEngines()), TestEngineName());
+
+} // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/ado/CAdoConnection.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A fresh ERP database with the schema applied, for one test (or one suite), reachable
+// through a DSN registered in a test-local odbc.ini (the process's ODBCINI/ODBCSYSINI point
+// at a private folder, so the machine's own ODBC files are neither read nor changed).
+//
+// "sqlite": a new database file per instance. "postgresql": a new database per instance on
+// the local test server (see scripts/start-test-services.sh), dropped again by the
+// destructor. Create fails the running test (and returns nullptr) when the engine is not
+// available.
+class TestDatabase
+{
+public:
+    static std::unique_ptr<TestDatabase> Create(const std::string &engine);
+    ~TestDatabase();
+    TestDatabase(const TestDatabase &) = delete;
+    TestDatabase &operator=(const TestDatabase &) = delete;
+
+    const std::string &Engine() const { return m_engine; }
+    const std::string &Dsn() const { return m_dsn; }
+    // "dsn=<Dsn()>;uid=...;pwd=..." as the program's login writes it.
+    std::string ConnectionString() const;
+    // A new, open connection to this database.
+    CAdoConnectionPtr Connect() const;
+    // Runs one statement (fixtures: inserts, updates); raises CAdoException on failure.
+    void Execute(const std::string &sql);
+    // Runs a ";"-separated script.
+    void ExecuteScript(const std::string &script);
+    // SQLite: the database file; PostgreSQL: the database name.
+    const std::string &Location() const { return m_location; }
+
+private:
+    TestDatabase() = default;
+
+    std::string m_engine;
+    std::string m_dsn;
+    std::string m_user;
+    std::string m_password;
+    std::string m_location;
+    CAdoConnectionPtr m_connection;
+};
+
+// "sqlite", and "postgresql" when the local test server answers. With CI=true in the
+// environment, "postgresql" is always listed, so a missing server fails its tests.
+std::vector<std::string> TestEngines();
+
+// Name for INSTANTIATE_TEST_SUITE_P(..., testing::ValuesIn(TestEngines()), TestEngineName).
+struct TestEngineName
+{
+    template<class ParamInfo>
+    std::string operator()(const ParamInfo &info) const { return info.param; }
+};
