@@ -1,0 +1,299 @@
+#include "erp/CErpSession.h"
+
+#include "erp/CErpApplicationDispatch.h"
+#include "platform/com/AutomationRegistry.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr char DefaultProgId[] = "Vorn.Application";
+constexpr auto CloseDeadline = std::chrono::milliseconds(2000);
+// Deadline of a call that leaves the client's time-out alone.
+constexpr auto DefaultCallDeadline = std::chrono::milliseconds(600000);
+
+std::function<void(const CString &)> &LogHandler()
+{
+    static std::function<void(const CString &)> handler;
+    return handler;
+}
+
+} // namespace
+
+CErpSession::CErpSession() = default;
+
+CErpSession::~CErpSession()
+{
+    Disconnect();
+}
+
+CString CErpSession::GetDefaultLibrary() const
+{
+    return "otssocdll2705";
+}
+
+void CErpSession::OnRetry(int) {}
+void CErpSession::OnSuccess(const CString &, const CString &) {}
+void CErpSession::OnError(const CString &, const CString &, long) {}
+void CErpSession::OnTimeout(const CString &, const CString &, long) {}
+void CErpSession::OnConnectionLost() {}
+
+void CErpSession::SetLogHandler(std::function<void(const CString &)> handler)
+{
+    LogHandler() = std::move(handler);
+}
+
+void CErpSession::Log(const CString &line)
+{
+    if (LogHandler())
+        LogHandler()(line);
+    else
+        std::fprintf(stderr, "ERP session: %s\n", line.GetString());
+}
+
+int CErpSession::Connect(const CString &progId)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_application) {
+        long timeout = 0;
+        if (m_application->GetCallTimeout(timeout) == AutomationStatus::Ok)
+            return 0;
+        m_application.reset();
+    }
+    CString chosen = progId;
+    if (chosen.IsEmpty())
+        chosen = m_progId;
+    if (chosen.IsEmpty())
+        chosen = DefaultProgId;
+    if (!AutomationRegistry::Instance().IsRegistered(chosen.Str()))
+        return 1;
+    auto application = std::make_unique<CErpApplicationDispatch>();
+    if (application->AttachActive(chosen) != AutomationStatus::Ok
+        && application->CreateDispatch(chosen) != AutomationStatus::Ok) {
+        Log("cannot reach the ERP client " + chosen + ": " + CString(application->GetLastErrorText()));
+        return 3;
+    }
+    m_application = std::move(application);
+    ++m_connectionSerial;
+    m_progId = chosen;
+    return 0;
+}
+
+int CErpSession::Disconnect()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_application)
+        return 1;
+    // The client may already be gone; ending the session is best effort.
+    m_application->CloseSession(CloseDeadline);
+    m_application.reset();
+    return 0;
+}
+
+void CErpSession::DropConnection()
+{
+    m_application.reset();
+}
+
+long CErpSession::GetTimeout()
+{
+    std::lock_guard lock(m_mutex);
+    if (Connect("") != 0)
+        return -1;
+    long timeout = -1;
+    if (m_application->GetCallTimeout(timeout) != AutomationStatus::Ok)
+        return -1;
+    return timeout;
+}
+
+void CErpSession::SetTimeout(long timeout)
+{
+    std::lock_guard lock(m_mutex);
+    if (Connect("") != 0)
+        return;
+    m_application->SetCallTimeout(timeout);
+}
+
+CErpSession::Attempt CErpSession::Classify(int value)
+{
+    switch (static_cast<AutomationStatus>(value)) {
+    case AutomationStatus::Ok:
+        return Attempt::Done;
+    case AutomationStatus::ClassNotRegistered:
+    case AutomationStatus::ServerStartFailed:
+    case AutomationStatus::NotConnected:
+        return Attempt::NotSent;
+    case AutomationStatus::ConnectionLost:
+    case AutomationStatus::ProtocolError:
+        return Attempt::SentNoAnswer;
+    case AutomationStatus::TimedOut:
+        return Attempt::TimedOut;
+    case AutomationStatus::Exception:
+    case AutomationStatus::UnknownMember:
+    case AutomationStatus::BadArguments:
+        return Attempt::Refused;
+    }
+    return Attempt::Refused;
+}
+
+CErpSession::Attempt CErpSession::RunOnce(CErpRequest &request, const CString &library, long &code)
+{
+    // The time-out belongs to the connection: it is set again on every
+    // connection the call runs on.
+    if (request.m_timeout >= 0) {
+        const AutomationStatus set = m_application->SetCallTimeout(request.m_timeout);
+        if (set != AutomationStatus::Ok) {
+            const Attempt attempt = Classify(static_cast<int>(set));
+            // A property write that got no answer did not run the call.
+            return attempt == Attempt::Refused ? Attempt::Refused : Attempt::NotSent;
+        }
+    }
+    const auto deadline = request.m_timeout >= 0
+        ? std::chrono::milliseconds(request.m_timeout) + m_deadlineMargin
+        : DefaultCallDeadline + m_deadlineMargin;
+    const AutomationStatus status = m_application->CallFunction(library, request.m_callText, code, deadline);
+    if (status != AutomationStatus::Ok)
+        Log("call failed (" + CString(DescribeAutomationStatus(status)) + "): " + request.m_callText);
+    return Classify(static_cast<int>(status));
+}
+
+void CErpSession::SetGivenUp(CErpRequest &request, long code)
+{
+    m_lastCode = code;
+    m_returnValue.Format("%ld", code);
+    m_outputCallText.Empty();
+    m_extraResult = 0;
+    request.m_code = code;
+    request.m_returnValue = m_returnValue;
+    request.m_outputCallText.Empty();
+    request.m_extraResult = 0;
+}
+
+bool CErpSession::ReadResults(CErpRequest &request)
+{
+    long extra = 0;
+    CString output;
+    CString returnValue;
+    if (m_application->GetExtraResult(extra) != AutomationStatus::Ok
+        || m_application->GetOutputCall(output) != AutomationStatus::Ok
+        || m_application->GetReturnValue(returnValue) != AutomationStatus::Ok)
+        return false;
+    m_extraResult = request.m_extraResult = extra;
+    m_outputCallText = request.m_outputCallText = output;
+    m_returnValue = request.m_returnValue = returnValue;
+    return true;
+}
+
+long CErpSession::Execute(CErpRequest &request)
+{
+    std::lock_guard lock(m_mutex);
+    const bool wasConnected = m_application != nullptr;
+    if (Connect("") != 0) {
+        // The call is not made. A connection that was there and cannot be
+        // made again is lost; one that never was is not reported.
+        SetGivenUp(request, NotConnectedCode);
+        if (wasConnected)
+            OnConnectionLost();
+        return m_lastCode;
+    }
+    const CString library = request.m_library.IsEmpty() ? GetDefaultLibrary() : request.m_library;
+
+    long held = 0;
+    bool holding = false;
+    const unsigned long heldOn = m_connectionSerial;
+    if (request.m_timeout >= 0)
+        holding = m_application->GetCallTimeout(held) == AutomationStatus::Ok;
+
+    long code = 0;
+    Attempt attempt = RunOnce(request, library, code);
+    int attempts = 0;
+    while (attempt == Attempt::NotSent || attempt == Attempt::SentNoAnswer) {
+        ++attempts;
+        const bool mayRepeat = attempt == Attempt::NotSent || request.m_retryWhenSent;
+        if (!mayRepeat || attempts > request.m_maxReconnectAttempts) {
+            Disconnect();
+            OnConnectionLost();
+            break;
+        }
+        OnRetry(attempts);
+        Disconnect();
+        if (Connect("") != 0) {
+            OnConnectionLost();
+            break;
+        }
+        attempt = RunOnce(request, library, code);
+    }
+
+    switch (attempt) {
+    case Attempt::Done:
+        m_lastCode = request.m_code = code;
+        if (code != 0) {
+            // A failed call's properties may still be those of an earlier
+            // call; none of them is taken.
+            SetGivenUp(request, code);
+        } else if (!ReadResults(request)) {
+            Log("the results of a call could not be read: " + request.m_callText);
+            DropConnection();
+            SetGivenUp(request, NotConnectedCode);
+        }
+        break;
+    case Attempt::TimedOut:
+        // The connection was closed, so a late answer cannot be read as a
+        // later call's. Whether the ERP carried the call out is unknown.
+        DropConnection();
+        SetGivenUp(request, TimedOutCode);
+        break;
+    default:
+        SetGivenUp(request, NotConnectedCode);
+        break;
+    }
+
+    // Only a value read on this very connection is put back.
+    if (holding && m_application && m_connectionSerial == heldOn)
+        m_application->SetCallTimeout(held);
+
+    if (m_lastCode == 0) {
+        OnSuccess(library, request.m_callText);
+    } else {
+        if (m_lastCode == TimedOutCode)
+            OnTimeout(library, request.m_callText, request.m_timeout);
+        OnError(library, request.m_callText, m_lastCode);
+    }
+    return m_lastCode;
+}
+
+CString CErpSession::GetOutputCallText() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_outputCallText;
+}
+
+CString CErpSession::GetReturnValue() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_returnValue;
+}
+
+long CErpSession::GetLastCode() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lastCode;
+}
+
+long CErpSession::GetExtraResult() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_extraResult;
+}
+
+CString CErpSession::GetProgId() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_progId;
+}
+
+bool CErpSession::IsConnected() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_application != nullptr;
+}

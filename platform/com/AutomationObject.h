@@ -1,0 +1,21 @@
+#pragma once
+
+// An object reached through dispatch calls: an in-process object, or the
+// proxy of an object living in a local or remote server.
+
+#include "platform/com/AutomationCall.h"
+
+#include <chrono>
+
+class AutomationObject
+{
+public:
+    virtual ~AutomationObject() = default;
+
+    // Runs one call. A proxy gives up when the timeout passes (TimedOut);
+    // in-process objects answer at once and ignore it.
+    virtual AutomationReply Invoke(const AutomationCall &call, std::chrono::milliseconds timeout) = 0;
+
+    // False once the object can no longer be reached (its connection broke).
+    virtual bool IsAlive() const { return true; }
+};

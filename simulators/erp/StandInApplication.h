@@ -1,0 +1,47 @@
+#pragma once
+
+// The ERP client's application object, one per client connection (each
+// connection is its own ERP session):
+//   1 CallTimeout    property, milliseconds; belongs to the session
+//   2 ExtraResult    property; 3 ReturnValue property; 4 OutputCall property
+//   7 CloseSession   method
+//   8 CallFunction   method (library, call text) -> code: 0 done, -10 the
+//                    call outlasted the time-out (nothing changed)
+// and, for tests:
+//   100 Script(function, action, parameter)   see StandInScripts
+//   101 ProcessId    property
+//   102 ClearScripts method
+//
+// Properties 2 to 4 are cleared at the start of every call. A function that
+// changes data runs in one transaction.
+
+#include "platform/com/AutomationMemberTable.h"
+#include "platform/com/AutomationObject.h"
+#include "simulators/erp/StandInDatabase.h"
+
+#include <memory>
+
+class StandInCall;
+struct StandInScript;
+
+class StandInApplication : public AutomationObject
+{
+public:
+    static constexpr char Library[] = "ovodeveve400021";
+
+    StandInApplication();
+
+    AutomationReply Invoke(const AutomationCall &call, std::chrono::milliseconds timeout) override;
+
+private:
+    AutomationReply CallFunction(const std::string &library, const std::string &text);
+    std::string Refusal(const std::string &function) const;
+    bool EnsureDatabase();
+
+    AutomationMemberTable m_members;
+    std::int32_t m_timeout = 0;
+    std::int32_t m_extraResult = 0;
+    std::string m_returnValue;
+    std::string m_outputCall;
+    std::unique_ptr<StandInDatabase> m_database;
+};

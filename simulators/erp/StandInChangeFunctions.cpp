@@ -1,0 +1,429 @@
+// The ERP functions that change planning data.
+
+#include "simulators/erp/StandInFunctions.h"
+
+#include <cmath>
+
+namespace standin {
+namespace {
+
+using DB = StandInDatabase;
+
+constexpr long SecondsPerDay = 86400;
+constexpr int Free = 5;
+constexpr int Planned = 10;
+constexpr int Released = 15;
+constexpr int Completed = 20;
+constexpr int PlanFinal = 15;
+
+std::string Where(const std::string &orno)
+{
+    return " WHERE orno = " + DB::Text(orno);
+}
+
+long NextAssignmentLine(StandInDatabase &db, const std::string &orno)
+{
+    const auto row = db.QueryOne("SELECT MAX(asln) AS last FROM tssoc206" + Where(orno));
+    return (row ? row->Long("last") : 0) + 1;
+}
+
+bool HoldsActivityLine(StandInDatabase &db, const std::string &orno, long acln, const std::string &emno)
+{
+    return !emno.empty()
+        && db.QueryOne("SELECT asln FROM tssoc206" + Where(orno) + " AND acln = " + std::to_string(acln)
+                       + " AND emno = " + DB::Text(emno));
+}
+
+void InsertLine(StandInDatabase &db, const std::string &orno, long asln, long acln, const std::string &emno, long start,
+                long finish)
+{
+    db.Execute("INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES (" + DB::Text(orno) + ", "
+               + std::to_string(asln) + ", " + std::to_string(acln) + ", " + DB::Text(emno) + ", " + DB::Timestamp(start)
+               + ", " + DB::Timestamp(finish) + ")");
+}
+
+// Moves the planned times of one table's rows by the same amount.
+void ShiftTimes(StandInDatabase &db, const std::string &table, const std::string &condition, long shift)
+{
+    if (shift == 0)
+        return;
+    for (const StandInRow &row : db.Query("SELECT * FROM " + table + condition)) {
+        const long start = row.Time("pstm");
+        const long finish = row.Time("pftm");
+        std::string key = table == "tssoc206" ? " AND asln = " + std::to_string(row.Long("asln"))
+                                              : " AND acln = " + std::to_string(row.Long("acln"));
+        db.Execute("UPDATE " + table + " SET pstm = " + DB::Timestamp(start ? start + shift : 0) + ", pftm = "
+                   + DB::Timestamp(finish ? finish + shift : 0) + Where(row.Text("orno")) + key);
+    }
+}
+
+bool BadTimes(long start, long finish)
+{
+    return start == 0 || finish < start;
+}
+
+// The order as the call names it: known, with the status the caller saw,
+// not completed and not blocked.
+std::optional<StandInRow> ChangeableOrder(StandInContext &context, const std::string &orno, long status)
+{
+    auto order = context.Records().Order(orno);
+    if (!order || order->Long("osta") != status || status >= Completed || order->Flag("blyn"))
+        return std::nullopt;
+    return order;
+}
+
+std::map<int, std::string> OrderOutput(StandInContext &context, const std::string &orno, int index)
+{
+    return {{index, context.Records().OrderText(orno).value_or(std::string())}, {index + 1, ""}};
+}
+
+StandInOutcome MoveOrder(StandInContext &context, const std::string &orno, long status, const std::string &from,
+                         const std::string &to, long start, long finish)
+{
+    StandInDatabase &db = context.Db();
+    const auto order = ChangeableOrder(context, orno, status);
+    if (!order || BadTimes(start, finish))
+        return context.Refuse();
+    if (finish == start)
+        finish = start + std::lround(order->Double("ordu") * SecondsPerDay);
+    const long oldStart = order->Time("pstm");
+    const long newStatus = status == Free && !to.empty() ? Planned : status;
+    db.Execute("UPDATE tssoc200 SET emno = " + DB::Text(to) + ", pstm = " + DB::Timestamp(start) + ", pftm = "
+               + DB::Timestamp(finish) + ", osta = " + std::to_string(newStatus) + Where(orno));
+    if (oldStart != 0) {
+        ShiftTimes(db, "tssoc210", Where(orno), start - oldStart);
+        ShiftTimes(db, "tssoc206", Where(orno) + " AND acln > 0", start - oldStart);
+    }
+    if (!from.empty() && from != to)
+        db.Execute("UPDATE tssoc206 SET emno = " + DB::Text(to) + Where(orno) + " AND acln > 0 AND emno = " + DB::Text(from));
+    const long moved = from.empty() ? 0
+        : db.Execute("UPDATE tssoc206 SET emno = " + DB::Text(to) + ", pstm = " + DB::Timestamp(start) + ", pftm = "
+                     + DB::Timestamp(finish) + Where(orno) + " AND acln = 0 AND emno = " + DB::Text(from));
+    if (moved <= 0 && !to.empty() && !HoldsActivityLine(db, orno, 0, to))
+        InsertLine(db, orno, NextAssignmentLine(db, orno), 0, to, start, finish);
+    return StandInContext::Answer("0", OrderOutput(context, orno, 8));
+}
+
+std::optional<StandInRow> ChangeableActivity(StandInContext &context, const std::string &orno, long acln, long status)
+{
+    const auto order = context.Records().Order(orno);
+    auto activity = context.Records().Activity(orno, acln);
+    if (!order || !activity || activity->Long("asta") != status || status >= Completed || order->Flag("blyn"))
+        return std::nullopt;
+    return activity;
+}
+
+std::map<int, std::string> ActivityOutput(StandInContext &context, const std::string &orno, long acln, long asln,
+                                          int index)
+{
+    return {{index, context.Records().ActivityText(orno, acln, asln).value_or(std::string())}, {index + 1, ""}};
+}
+
+void SetActivityTimes(StandInDatabase &db, const std::string &orno, long acln, long start, long finish, long status)
+{
+    db.Execute("UPDATE tssoc210 SET pstm = " + DB::Timestamp(start) + ", pftm = " + DB::Timestamp(finish)
+               + ", asta = " + std::to_string(status) + Where(orno) + " AND acln = " + std::to_string(acln));
+}
+
+} // namespace
+
+StandInOutcome RescheduleOrder(StandInContext &context)
+{
+    return MoveOrder(context, context.Text(1), context.Long(2), context.Text(3), context.Text(4), context.Long(5),
+                     context.Long(6));
+}
+
+StandInOutcome RescheduleOrderForCopy(StandInContext &context)
+{
+    const std::string orno = context.Text(1);
+    const long status = context.Long(3);
+    const std::string to = context.Text(5);
+    const long start = context.Long(6);
+    const long finish = context.Long(7);
+    if (!context.Text(2).empty())
+        return MoveOrder(context, orno, status, context.Text(4), to, start, finish);
+    StandInDatabase &db = context.Db();
+    if (!ChangeableOrder(context, orno, status) || BadTimes(start, finish) || to.empty()
+        || HoldsActivityLine(db, orno, 0, to))
+        return context.Refuse();
+    InsertLine(db, orno, NextAssignmentLine(db, orno), 0, to, start, finish);
+    return StandInContext::Answer("0", OrderOutput(context, orno, 8));
+}
+
+StandInOutcome RescheduleActivity(StandInContext &context)
+{
+    const std::string orno = context.Text(1);
+    const long acln = context.Long(2);
+    long asln = context.Long(3);
+    const long status = context.Long(4);
+    const std::string from = context.Text(5);
+    const std::string to = context.Text(6);
+    const long start = context.Long(7);
+    const long finish = context.Long(8);
+    StandInDatabase &db = context.Db();
+    const auto activity = ChangeableActivity(context, orno, acln, status);
+    if (!activity || BadTimes(start, finish))
+        return context.Refuse();
+    const std::string activityCondition = Where(orno) + " AND acln = " + std::to_string(acln);
+
+    if (from.empty() && to.empty()) {
+        const long oldStart = activity->Time("pstm");
+        SetActivityTimes(db, orno, acln, start, finish, status);
+        if (oldStart != 0)
+            ShiftTimes(db, "tssoc206", activityCondition, start - oldStart);
+        return StandInContext::Answer("0", ActivityOutput(context, orno, acln, asln, 9));
+    }
+    if (to.empty())
+        return context.Refuse();
+    const long newStatus = status == Free ? Planned : status;
+    if (from.empty()) {
+        if (HoldsActivityLine(db, orno, acln, to))
+            return context.Refuse();
+        asln = NextAssignmentLine(db, orno);
+        InsertLine(db, orno, asln, acln, to, start, finish);
+        SetActivityTimes(db, orno, acln, start, finish, newStatus);
+        return StandInContext::Answer("10", ActivityOutput(context, orno, acln, asln, 9));
+    }
+    const auto line = context.Records().Line(orno, asln);
+    if (!line || line->Long("acln") != acln || line->Text("emno") != from)
+        return context.Refuse();
+    if (to != from && HoldsActivityLine(db, orno, acln, to))
+        return context.Refuse();
+    db.Execute("UPDATE tssoc206 SET emno = " + DB::Text(to) + ", pstm = " + DB::Timestamp(start) + ", pftm = "
+               + DB::Timestamp(finish) + Where(orno) + " AND asln = " + std::to_string(asln));
+    SetActivityTimes(db, orno, acln, start, finish, newStatus);
+    return StandInContext::Answer(to == from ? "0" : "10", ActivityOutput(context, orno, acln, asln, 9));
+}
+
+StandInOutcome RescheduleActivityWithCopy(StandInContext &context)
+{
+    const std::string orno = context.Text(1);
+    const long acln = context.Long(2);
+    const long status = context.Long(4);
+    const std::string to = context.Text(6);
+    const long start = context.Long(7);
+    const long finish = context.Long(8);
+    StandInDatabase &db = context.Db();
+    if (!ChangeableActivity(context, orno, acln, status) || BadTimes(start, finish) || to.empty()
+        || HoldsActivityLine(db, orno, acln, to))
+        return context.Refuse();
+    const long asln = NextAssignmentLine(db, orno);
+    InsertLine(db, orno, asln, acln, to, start, finish);
+    if (status == Free)
+        db.Execute("UPDATE tssoc210 SET asta = " + std::to_string(Planned) + Where(orno) + " AND acln = " + std::to_string(acln));
+    return StandInContext::Answer("0", ActivityOutput(context, orno, acln, asln, 9));
+}
+
+StandInOutcome ReleaseOrder(StandInContext &context)
+{
+    const std::string orno = context.Text(1);
+    const long status = context.Long(2);
+    const std::string engineer = context.Text(3);
+    const auto order = ChangeableOrder(context, orno, status);
+    if (!order || status == Released)
+        return context.Refuse();
+    std::string set = "osta = " + std::to_string(Released);
+    if (!engineer.empty())
+        set += ", emno = " + DB::Text(engineer);
+    context.Db().Execute("UPDATE tssoc200 SET " + set + Where(orno));
+    return StandInContext::Answer("0", OrderOutput(context, orno, 6));
+}
+
+StandInOutcome ReleaseActivity(StandInContext &context)
+{
+    const std::string orno = context.Text(1);
+    const long acln = context.Long(2);
+    const long asln = context.Long(3);
+    const long status = context.Long(4);
+    StandInDatabase &db = context.Db();
+    if (!ChangeableActivity(context, orno, acln, status) || status == Released)
+        return context.Refuse();
+    if (asln > 0) {
+        const auto line = context.Records().Line(orno, asln);
+        if (!line || line->Long("acln") != acln)
+            return context.Refuse();
+    }
+    db.Execute("UPDATE tssoc210 SET asta = " + std::to_string(Released) + Where(orno) + " AND acln = " + std::to_string(acln));
+    const auto open = db.QueryOne("SELECT COUNT(*) AS open FROM tssoc210" + Where(orno) + " AND asta < "
+                                  + std::to_string(Released));
+    std::string answer = "0";
+    if (!open || open->Long("open") == 0) {
+        db.Execute("UPDATE tssoc200 SET osta = " + std::to_string(Released) + Where(orno) + " AND osta < "
+                   + std::to_string(Released));
+        answer = "10";
+    }
+    return StandInContext::Answer(answer, ActivityOutput(context, orno, acln, asln, 8));
+}
+
+StandInOutcome InterruptOrder(StandInContext &context)
+{
+    const std::string orno = context.Text(1);
+    const long status = context.Long(2);
+    const long interrupt = context.Long(3);
+    const auto order = context.Records().Order(orno);
+    if (!order || order->Long("osta") != status || status >= Completed || (interrupt != 0 && interrupt != 1))
+        return context.Refuse();
+    if (interrupt == 1 && status != Released)
+        return context.Refuse();
+    context.Db().Execute("UPDATE tssoc200 SET ityn = " + std::to_string(interrupt) + Where(orno));
+    return StandInContext::Answer(std::to_string(interrupt));
+}
+
+StandInOutcome SetAppointment(StandInContext &context)
+{
+    const std::string orno = context.Text(1);
+    const long line = context.Long(2);
+    const long status = context.Long(3);
+    const long appointment = context.Long(4);
+    if (appointment != 0 && appointment != 1)
+        return context.Refuse();
+    const auto order = context.Records().Order(orno);
+    if (!order)
+        return context.Refuse();
+    if (line == 0) {
+        if (order->Long("osta") != status || status >= Completed)
+            return context.Refuse();
+        context.Db().Execute("UPDATE tssoc200 SET appo = " + std::to_string(appointment) + Where(orno));
+    } else {
+        const auto activity = context.Records().Activity(orno, line);
+        if (!activity || activity->Long("asta") != status || status >= Completed)
+            return context.Refuse();
+        context.Db().Execute("UPDATE tssoc210 SET appo = " + std::to_string(appointment) + Where(orno) + " AND acln = "
+                             + std::to_string(line));
+    }
+    return StandInContext::Answer("0");
+}
+
+StandInOutcome RemoveAllEngineers(StandInContext &context)
+{
+    const std::string orno = context.Text(1);
+    const auto order = context.Records().Order(orno);
+    if (!order || (order->Long("osta") != Free && order->Long("osta") != Planned))
+        return context.Refuse();
+    StandInDatabase &db = context.Db();
+    db.Execute("UPDATE tssoc200 SET emno = '', osta = " + std::to_string(Free) + Where(orno));
+    db.Execute("DELETE FROM tssoc206" + Where(orno));
+    return StandInContext::Answer("0");
+}
+
+StandInOutcome RemoveOnlyHeaderEngineer(StandInContext &context)
+{
+    const std::string orno = context.Text(1);
+    const auto order = context.Records().Order(orno);
+    if (!order || order->Long("osta") != Released)
+        return context.Refuse();
+    StandInDatabase &db = context.Db();
+    db.Execute("DELETE FROM tssoc206" + Where(orno) + " AND acln = 0 AND emno = " + DB::Text(order->Text("emno")));
+    db.Execute("UPDATE tssoc200 SET emno = ''" + Where(orno));
+    return StandInContext::Answer("0");
+}
+
+StandInOutcome RemoveEngineerForActivity(StandInContext &context)
+{
+    const std::string orno = context.Text(1);
+    const long acln = context.Long(2);
+    const long asln = context.Long(3);
+    const std::string engineer = context.Text(4);
+    StandInDatabase &db = context.Db();
+    const auto order = context.Records().Order(orno);
+    const auto activity = context.Records().Activity(orno, acln);
+    const auto line = context.Records().Line(orno, asln);
+    if (!order || !activity || !line || activity->Long("asta") >= Completed || line->Long("acln") != acln
+        || line->Text("emno") != engineer || engineer.empty())
+        return context.Refuse();
+    std::string answer;
+    if (order->Text("emno") == engineer) {
+        // The header engineer leaves the whole order.
+        db.Execute("DELETE FROM tssoc206" + Where(orno) + " AND emno = " + DB::Text(engineer));
+        db.Execute("UPDATE tssoc200 SET emno = ''" + Where(orno));
+        answer = "10";
+    } else {
+        db.Execute("DELETE FROM tssoc206" + Where(orno) + " AND asln = " + std::to_string(asln));
+    }
+    const std::string activityCondition = Where(orno) + " AND acln = " + std::to_string(acln);
+    long status = activity->Long("asta");
+    if (!db.QueryOne("SELECT asln FROM tssoc206" + activityCondition)) {
+        if (status == Planned) {
+            status = Free;
+            db.Execute("UPDATE tssoc210 SET asta = " + std::to_string(Free) + activityCondition);
+        }
+        if (answer.empty())
+            answer = "0";
+    } else if (answer.empty()) {
+        answer = "20";
+    }
+    return StandInContext::Answer(answer, {{5, std::to_string(status)}});
+}
+
+namespace {
+
+StandInOutcome MovePlan(StandInContext &context, bool keepDuration)
+{
+    const std::string ccfg = context.Text(1);
+    const std::string crac = context.Text(2);
+    const long aseq = context.Long(3);
+    const long status = context.Long(4);
+    const long start = context.Long(5);
+    const long finish = context.Long(6);
+    const auto plan = context.Records().Plan(ccfg, crac, aseq);
+    if (!plan || plan->Long("stat") != status || status == PlanFinal || !plan->Text("orno").empty()
+        || BadTimes(start, finish))
+        return context.Refuse();
+    std::string set;
+    if (keepDuration) {
+        set = "psct = " + DB::Timestamp(start) + ", pfct = "
+            + DB::Timestamp(start + std::lround(plan->Double("adur") * SecondsPerDay));
+    } else {
+        set = "psct = " + DB::Timestamp(start) + ", pfct = " + DB::Timestamp(finish)
+            + ", adur = " + DB::Number(static_cast<double>(finish - start) / SecondsPerDay);
+    }
+    context.Db().Execute("UPDATE tsspc200 SET " + set + " WHERE ccfg = " + DB::Text(ccfg) + " AND crac = "
+                         + DB::Text(crac) + " AND aseq = " + std::to_string(aseq));
+    return StandInContext::Answer("0", {{7, context.Records().PlanText(ccfg, crac, aseq).value_or(std::string())}});
+}
+
+} // namespace
+
+StandInOutcome ReschedulePlannedActivity(StandInContext &context)
+{
+    return MovePlan(context, true);
+}
+
+StandInOutcome ReschedulePlannedActivityWithDuration(StandInContext &context)
+{
+    return MovePlan(context, false);
+}
+
+StandInOutcome TransferPlans(StandInContext &context)
+{
+    StandInDatabase &db = context.Db();
+    const auto plans = db.Query("SELECT * FROM tsspc200 WHERE stat = 10 AND (orno IS NULL OR orno = '') ORDER BY ccfg, crac, aseq");
+    const auto last = db.QueryOne("SELECT COUNT(*) AS n FROM tssoc200");
+    long number = last ? last->Long("n") : 0;
+    for (const StandInRow &plan : plans) {
+        std::string orno;
+        do {
+            orno = "TR" + std::to_string(++number);
+        } while (context.Records().Order(orno));
+        const std::string times = DB::Timestamp(plan.Time("psct")) + ", " + DB::Timestamp(plan.Time("pfct")) + ", "
+            + DB::Timestamp(plan.Time("esct")) + ", " + DB::Timestamp(plan.Time("lfct"));
+        db.Execute("INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, ordu, tvdu, pstm, pftm, estm, lftm, appo) VALUES ("
+                   + DB::Text(orno) + ", " + DB::Text(plan.Text("ccfg")) + ", 5, " + DB::Text(plan.Text("cwoc")) + ", "
+                   + DB::Text(plan.Text("csar")) + ", '', " + DB::Number(plan.Double("adur")) + ", "
+                   + DB::Number(plan.Double("trtm")) + ", " + times + ", " + std::to_string(plan.Long("appo")) + ")");
+        db.Execute("INSERT INTO tssoc210 (orno, acln, crac, dsca, cstp, cwoc, cagr, ccfg, crob, oseq, asta, skla, sklb, sklc, "
+                   "acdu, pstm, pftm, estm, lftm, appo) VALUES ("
+                   + DB::Text(orno) + ", 1, " + DB::Text(plan.Text("crac")) + ", " + DB::Text(plan.Text("dsca")) + ", "
+                   + DB::Text(plan.Text("cstp")) + ", " + DB::Text(plan.Text("cwoc")) + ", " + DB::Text(plan.Text("cagr"))
+                   + ", " + DB::Text(plan.Text("ccfg")) + ", " + DB::Text(plan.Text("crob")) + ", "
+                   + std::to_string(plan.Long("oseq")) + ", 5, " + DB::Text(plan.Text("skla")) + ", "
+                   + DB::Text(plan.Text("sklb")) + ", " + DB::Text(plan.Text("sklc")) + ", "
+                   + DB::Number(plan.Double("adur")) + ", " + times + ", " + std::to_string(plan.Long("appo")) + ")");
+        db.Execute("UPDATE tsspc200 SET orno = " + DB::Text(orno) + ", acln = 1, stat = 15 WHERE ccfg = "
+                   + DB::Text(plan.Text("ccfg")) + " AND crac = " + DB::Text(plan.Text("crac"))
+                   + " AND aseq = " + std::to_string(plan.Long("aseq")));
+    }
+    return StandInContext::Answer("0");
+}
+
+} // namespace standin

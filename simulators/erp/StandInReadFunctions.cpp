@@ -1,0 +1,85 @@
+// The ERP functions that read records and settings.
+
+#include "simulators/erp/StandInFunctions.h"
+
+namespace standin {
+namespace {
+
+StandInOutcome RecordAnswer(StandInContext &context, const std::optional<std::string> &text, int index)
+{
+    if (!text)
+        return context.Refuse();
+    return StandInContext::Answer("0", {{index, *text}});
+}
+
+bool OrderExists(StandInContext &context, const std::string &orno)
+{
+    return context.Records().Order(orno).has_value();
+}
+
+} // namespace
+
+StandInOutcome FullOrderDetails(StandInContext &context)
+{
+    return RecordAnswer(context, context.Records().OrderText(context.Text(1)), 2);
+}
+
+StandInOutcome FullActivityDetails(StandInContext &context)
+{
+    return RecordAnswer(context, context.Records().ActivityText(context.Text(1), context.Long(2), context.Long(3)), 4);
+}
+
+StandInOutcome AllActivitiesDetails(StandInContext &context)
+{
+    if (!OrderExists(context, context.Text(1)))
+        return context.Refuse();
+    return RecordAnswer(context, context.Records().ActivitiesList(context.Text(1)), 2);
+}
+
+StandInOutcome AllAssignmentsDetails(StandInContext &context)
+{
+    if (!OrderExists(context, context.Text(1)))
+        return context.Refuse();
+    return RecordAnswer(context, context.Records().AssignmentsList(context.Text(1)), 2);
+}
+
+StandInOutcome AllEngineerDetails(StandInContext &context)
+{
+    if (!OrderExists(context, context.Text(1)))
+        return context.Refuse();
+    return RecordAnswer(context, context.Records().EngineersList(context.Text(1)), 2);
+}
+
+StandInOutcome FirstDayOfWeek(StandInContext &)
+{
+    // Monday, and weeks numbered from the first one with four days (ISO).
+    return StandInContext::Answer("0", {{1, "2"}, {2, "2"}});
+}
+
+StandInOutcome PlanningMethod(StandInContext &)
+{
+    return StandInContext::Answer("10");
+}
+
+StandInOutcome ParameterData(StandInContext &context)
+{
+    const auto parameters = context.Db().QueryOne("SELECT * FROM tsparameters");
+    std::string text = "Days";
+    text += '\x01';
+    text += parameters ? parameters->Text("nama") : std::string();
+    text += '\x01';
+    text += parameters ? parameters->Text("ccur") : std::string();
+    return StandInContext::Answer("0", {{1, text}});
+}
+
+StandInOutcome MaximumInterruption(StandInContext &)
+{
+    return StandInContext::Answer("24");
+}
+
+StandInOutcome LaborRateTimeUnit(StandInContext &)
+{
+    return StandInContext::Answer("0", {{1, "Hour"}});
+}
+
+} // namespace standin

@@ -1,0 +1,163 @@
+#include "RecordingErpClient.h"
+
+#include "erp/CErpServiceSession.h"
+#include "platform/com/AutomationRegistry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ErpSessionResultTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_client = RecordingErpClient::Register();
+        ASSERT_EQ(m_session.Connect("Test.Recorder"), 0);
+        m_session.SetCompany(100);
+        m_order.orno = "SO1";
+        m_order.osta = 10;
+    }
+
+    std::shared_ptr<RecordingErpClient> m_client;
+    CErpServiceSession m_session;
+    CServiceOrder m_order;
+    CServiceEmployee m_engineer;
+};
+
+} // namespace
+
+TEST_F(ErpSessionResultTest, OnlyACompletedCallThatSaysDoneYieldsItsRecord)
+{
+    struct Case
+    {
+        const char *name;
+        std::int32_t code;
+        std::string returnValue;
+        std::map<int, std::string> outputs;
+        std::string outputCall;
+        std::string expectedResult;
+        std::string expectedRecord;
+    };
+    const std::string stale = "vodeveve400021.rescheduleorder(100,\"SO1\",10,\"\",\"\",1,2,0,\"stale\",\"\")";
+    const Case cases[] = {
+        {"done", 0, "0", {{8, "\"rec \"\"q\"\"\x01x\x02y\""}}, "", "0", "rec \"q\"\x01x\x02y"},
+        {"refused", 0, "1", {{8, "\"rec\""}}, "", "1", ""},
+        {"client failure code", 5, "0", {}, stale, "-20", ""},
+        {"client time-out", -10, "0", {}, stale, "-10", ""},
+        {"empty return value", 0, "", {{8, "\"rec\""}}, "", "-20", ""},
+        {"non-numeric return value", 0, "ok", {{8, "\"rec\""}}, "", "-20", ""},
+        {"answer of another order", 0, "0", {},
+         "vodeveve400021.rescheduleorder(100,\"SO2\",10,\"\",\"\",1,2,0,\"rec\",\"\")", "-20", ""},
+        {"answer of another function", 0, "0", {},
+         "vodeveve400021.releaseorder(100,\"SO1\",10,\"\",1,2,\"rec\",\"\",\"\",\"\")", "-20", ""},
+        {"fewer output arguments", 0, "0", {}, "vodeveve400021.rescheduleorder(100,\"SO1\",10,\"\",\"\",1,2,0)", "-20", ""},
+        {"answer ends inside quotes", 0, "0", {{8, "\"rec"}}, "", "-20", ""},
+    };
+    for (const Case &c : cases) {
+        m_client->code = c.code;
+        m_client->returnValue = c.returnValue;
+        m_client->outputs = c.outputs;
+        m_client->outputCall = c.outputCall;
+        CString record = "previous record";
+        CString reason = "previous reason";
+        EXPECT_EQ(m_session.RescheduleOrder(m_order, m_engineer, m_engineer, 1, 2, 0, &record, &reason),
+                  c.expectedResult.c_str())
+            << c.name;
+        EXPECT_EQ(record.Str(), c.expectedRecord) << c.name;
+    }
+}
+
+TEST_F(ErpSessionResultTest, InterruptOrderAnswersTheNewStateOrRefused)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"1", "1"}, {"0", "0"}, {" 1", "1"}, {"2", "-1"}, {"", "-1"}, {"-1", "-1"}, {"x", "-1"}};
+    for (const auto &[answer, expected] : cases) {
+        m_client->returnValue = answer;
+        EXPECT_EQ(m_session.InterruptOrder(m_order, 15, 1), expected.c_str()) << answer;
+    }
+    m_client->returnValue = "1";
+    m_client->code = 3;
+    EXPECT_EQ(m_session.InterruptOrder(m_order, 15, 1), "-1");
+}
+
+TEST_F(ErpSessionResultTest, FailedCallsLeaveNumberOutputsAlone)
+{
+    double hours = 7.5;
+    double planned = 12.5;
+    double actual = 3;
+    long method = 5;
+    m_client->returnValue = "1";
+    m_session.GetActivityProgress(CServiceActivity(), &planned, &actual);
+    EXPECT_EQ(planned, 12.5);
+    EXPECT_EQ(actual, 3);
+    m_client->returnValue = "";
+    m_session.GetMaximumInterruption(&hours);
+    m_session.GetPlanningMethod(&method);
+    EXPECT_EQ(hours, 7.5);
+    EXPECT_EQ(method, 5);
+
+    m_client->returnValue = "0";
+    m_client->outputs = {{3, "4.25"}, {4, "42.5   "}};
+    EXPECT_EQ(m_session.GetActivityProgress(CServiceActivity(), &planned, &actual), "0");
+    EXPECT_EQ(planned, 4.25);
+    EXPECT_EQ(actual, 42.5);
+    m_client->returnValue = "36.5";
+    m_client->outputs.clear();
+    m_session.GetMaximumInterruption(&hours);
+    EXPECT_EQ(hours, 36.5);
+}
+
+TEST_F(ErpSessionResultTest, ReleaseOrderCountsOnlyWithARecord)
+{
+    CString record = "previous";
+    m_client->outputs = {{6, "\"   \""}};
+    EXPECT_EQ(m_session.ReleaseOrder(m_order, m_engineer, 1, 2, &record, nullptr), "-20");
+    EXPECT_TRUE(record.IsEmpty());
+    m_client->outputs = {{6, "\"C1\x01" "15\""}};
+    EXPECT_EQ(m_session.ReleaseOrder(m_order, m_engineer, 1, 2, &record, nullptr), "0");
+    EXPECT_EQ(record, "C1\x01" "15");
+}
+
+TEST_F(ErpSessionResultTest, CallTimeoutHoldsDuringTheCallAndIsPutBackAfterIt)
+{
+    m_client->timeout = 1234;
+    m_session.TransferPlansToServiceOrder();
+    ASSERT_EQ(m_client->timeoutsDuringCalls.size(), 1u);
+    EXPECT_EQ(m_client->timeoutsDuringCalls[0], 600000);
+    EXPECT_EQ(m_client->timeout, 1234);
+}
+
+TEST_F(ErpSessionResultTest, AutomationFailuresBecomeMinusTwentyWithoutOutputs)
+{
+    m_client->failure = AutomationStatus::Exception;
+    CString text = "previous";
+    EXPECT_EQ(m_session.GetFullOrderDetails(m_order, &text), "-20");
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_EQ(m_session.GetLastCode(), -20);
+    EXPECT_EQ(m_session.GetOutputCallText(), "");
+}
+
+TEST(ErpSessionTest, ConnectAnswersByCase)
+{
+    CErpSession session;
+    EXPECT_EQ(session.Disconnect(), 1);
+    EXPECT_EQ(session.Connect("Not.Registered.Anywhere"), 1);
+    AutomationRegistry::Instance().RegisterLocalServer("Test.NeverStarts", "/nonexistent/erp-client");
+    EXPECT_EQ(session.Connect("Test.NeverStarts"), 3);
+    CErpRequest request;
+    request.m_callText = "vodeveve400021.f(1)";
+    EXPECT_EQ(session.Execute(request), -20);
+    EXPECT_EQ(session.GetReturnValue(), "-20");
+
+    auto client = RecordingErpClient::Register();
+    ASSERT_EQ(session.Connect("Test.Recorder"), 0);
+    // A live connection is kept, whatever ProgID is asked for.
+    EXPECT_EQ(session.Connect("Test.NeverStarts"), 0);
+    EXPECT_EQ(session.GetProgId(), "Test.Recorder");
+    request.m_timeout = -1;
+    client->timeout = 77;
+    EXPECT_EQ(session.Execute(request), 0);
+    EXPECT_EQ(client->libraries.back(), "otssocdll2705");
+    EXPECT_EQ(client->timeoutsDuringCalls.back(), 77);
+}

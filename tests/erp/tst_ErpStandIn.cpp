@@ -1,0 +1,250 @@
+#include "ErpStandInFixture.h"
+
+#include <functional>
+
+namespace {
+
+class ErpStandInTest : public ::testing::TestWithParam<std::string>, public ErpStandInFixture
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(SetUpWorld(GetParam())); }
+    void TearDown() override
+    {
+        TearDownWorld();
+        KillServer();
+    }
+};
+
+CServiceOrder Order(const char *orno, int status)
+{
+    CServiceOrder order;
+    order.orno = orno;
+    order.osta = status;
+    order.emno = "E1";
+    return order;
+}
+
+CServiceActivity Activity(const char *orno, int acln, int asln, int status)
+{
+    CServiceActivity activity;
+    activity.orno = orno;
+    activity.acln = acln;
+    activity.asln = asln;
+    activity.asta = status;
+    return activity;
+}
+
+CServiceEmployee Engineer(const char *emno)
+{
+    CServiceEmployee engineer;
+    engineer.emno = emno;
+    return engineer;
+}
+
+CSpcPlan Plan(int aseq, int status)
+{
+    CSpcPlan plan;
+    plan.ccfg = "CFG1";
+    plan.crac = "PM";
+    plan.aseq = aseq;
+    plan.stat = status;
+    return plan;
+}
+
+struct Check
+{
+    std::string sql;
+    std::string expected;
+};
+
+struct Case
+{
+    const char *name;
+    std::function<CString(CErpServiceSession &, CString &output)> call;
+    const char *expectedReturn;
+    std::vector<Check> checks;
+    std::string expectedOutput; // "" when not checked
+};
+
+} // namespace
+
+TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
+{
+    const long monday8 = LocalTime("2024-01-08 08:00:00");
+    const long tuesday8 = LocalTime("2024-01-09 08:00:00");
+    const long tuesday12 = LocalTime("2024-01-09 12:00:00");
+    const Case cases[] = {
+        {"rescheduleorder moves order, its line and activities",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO1", 10), Engineer("E1"), Engineer("E2"), tuesday8, tuesday12, 0, &out, nullptr); },
+         "0",
+         {{"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "E2"},
+          {"SELECT emno FROM tssoc206 WHERE orno = 'SO1' AND asln = 1", "E2"},
+          {"SELECT pstm FROM tssoc210 WHERE orno = 'SO1' AND acln = 1", "2024-01-09 08:00:00"}},
+         ""},
+        {"rescheduleorder of a completed order",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO3", 20), Engineer("E1"), Engineer("E2"), tuesday8, tuesday12, 0, &out, nullptr); },
+         "1", {{"SELECT emno FROM tssoc200 WHERE orno = 'SO3'", "E1"}}, ""},
+        {"rescheduleorder with a status changed elsewhere",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO1", 5), Engineer("E1"), Engineer("E2"), tuesday8, tuesday12, 0, &out, nullptr); },
+         "1", {{"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "E1"}}, ""},
+        {"rescheduleorder of a blocked order",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO4", 10), Engineer("E1"), Engineer("E2"), tuesday8, tuesday12, 0, &out, nullptr); },
+         "1", {{"SELECT emno FROM tssoc200 WHERE orno = 'SO4'", "E1"}}, ""},
+        {"rescheduleorder finishing before its start",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO1", 10), Engineer("E1"), Engineer("E2"), tuesday12, tuesday8, 0, &out, nullptr); },
+         "1", {{"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "E1"}}, ""},
+        {"rescheduleorder with equal start and finish takes the order's duration",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO1", 10), Engineer("E1"), Engineer("E1"), tuesday8, tuesday8, 0, &out, nullptr); },
+         "0", {{"SELECT pftm FROM tssoc200 WHERE orno = 'SO1'", "2024-01-09 20:00:00"}}, ""},
+        {"rescheduleactivity hands a line to another engineer",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO1", 1, 2, 10), Engineer("E1"), Engineer("E2"), tuesday8, tuesday12, &out, nullptr); },
+         "10", {{"SELECT emno FROM tssoc206 WHERE orno = 'SO1' AND asln = 2", "E2"}}, ""},
+        {"rescheduleactivity from the queue adds a line",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO1", 2, 0, 5), Engineer(""), Engineer("E2"), tuesday8, tuesday12, &out, nullptr); },
+         "10", {{"SELECT emno FROM tssoc206 WHERE orno = 'SO1' AND asln = 3", "E2"}, {"SELECT asta FROM tssoc210 WHERE orno = 'SO1' AND acln = 2", "10"}}, ""},
+        {"rescheduleactivity to an engineer who holds a line already",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO1", 1, 0, 10), Engineer(""), Engineer("E1"), tuesday8, tuesday12, &out, nullptr); },
+         "1", {{"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1'", "2"}}, ""},
+        {"rescheduleactivitywithcopy adds an engineer",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivityWithCopy(Activity("SO1", 1, 2, 10), Engineer("E1"), Engineer("E2"), tuesday8, tuesday12, &out, nullptr); },
+         "0", {{"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1' AND acln = 1", "2"}}, ""},
+        {"releaseorder",
+         [&](CErpServiceSession &s, CString &out) { return s.ReleaseOrder(Order("SO1", 10), Engineer("E1"), monday8, monday8, &out, nullptr); },
+         "0", {{"SELECT osta FROM tssoc200 WHERE orno = 'SO1'", "15"}}, ""},
+        {"releaseorder of a released order",
+         [&](CErpServiceSession &s, CString &out) { return s.ReleaseOrder(Order("SO2", 15), Engineer("E1"), monday8, monday8, &out, nullptr); },
+         "1", {}, ""},
+        {"releaseactivity",
+         [&](CErpServiceSession &s, CString &out) { return s.ReleaseActivity(Activity("SO1", 2, 0, 5), Engineer("E1"), monday8, monday8, &out, nullptr); },
+         "0", {{"SELECT asta FROM tssoc210 WHERE orno = 'SO1' AND acln = 2", "15"}, {"SELECT osta FROM tssoc200 WHERE orno = 'SO1'", "10"}}, ""},
+        {"interruptorder of a released order",
+         [&](CErpServiceSession &s, CString &) { return s.InterruptOrder(Order("SO2", 15), 15, 1); },
+         "1", {{"SELECT ityn FROM tssoc200 WHERE orno = 'SO2'", "1"}}, ""},
+        {"interruptorder of an order that is not released",
+         [&](CErpServiceSession &s, CString &) { return s.InterruptOrder(Order("SO1", 10), 10, 1); },
+         "-1", {{"SELECT ityn FROM tssoc200 WHERE orno = 'SO1'", "0"}}, ""},
+        {"setappointment on an activity",
+         [&](CErpServiceSession &s, CString &) { return s.SetAppointment(Order("SO1", 10), 1, 10, 1); },
+         "0", {{"SELECT appo FROM tssoc210 WHERE orno = 'SO1' AND acln = 1", "1"}}, ""},
+        {"Remove.allengineers",
+         [&](CErpServiceSession &s, CString &) { return s.RemoveAllEngineers(Order("SO1", 10)); },
+         "0", {{"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1'", "0"}, {"SELECT osta FROM tssoc200 WHERE orno = 'SO1'", "5"}}, ""},
+        {"Remove.allengineers of a released order",
+         [&](CErpServiceSession &s, CString &) { return s.RemoveAllEngineers(Order("SO2", 15)); },
+         "1", {{"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO2'", "2"}}, ""},
+        {"Remove.only.header.engineer",
+         [&](CErpServiceSession &s, CString &) { return s.RemoveOnlyHeaderEngineer(Order("SO2", 15)); },
+         "0", {{"SELECT emno FROM tssoc200 WHERE orno = 'SO2'", ""}, {"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO2'", "1"}}, ""},
+        {"Remove.only.header.engineer of an order that is not released",
+         [&](CErpServiceSession &s, CString &) { return s.RemoveOnlyHeaderEngineer(Order("SO1", 10)); },
+         "1", {{"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "E1"}}, ""},
+        {"Remove.engineerforactivity of the header engineer",
+         [&](CErpServiceSession &s, CString &out) { return s.RemoveEngineerForActivity(Activity("SO1", 1, 2, 10), "E1", &out); },
+         "10", {{"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1'", "0"}}, "5"},
+        {"Remove.engineerforactivity of a line the engineer does not hold",
+         [&](CErpServiceSession &s, CString &out) { return s.RemoveEngineerForActivity(Activity("SO1", 1, 2, 10), "E2", &out); },
+         "1", {{"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1'", "2"}}, ""},
+        {"rescheduleplannedactivity keeps the duration",
+         [&](CErpServiceSession &s, CString &out) { return s.ReschedulePlannedActivity(Plan(3, 5), tuesday8, tuesday8, &out); },
+         "0", {{"SELECT pfct FROM tsspc200 WHERE aseq = 3", "2024-01-09 20:00:00"}}, ""},
+        {"rescheduleplannedactivitywithduration",
+         [&](CErpServiceSession &s, CString &out) { return s.ReschedulePlannedActivityWithDuration(Plan(3, 5), tuesday8, tuesday12, &out); },
+         "0", {{"SELECT pfct FROM tsspc200 WHERE aseq = 3", "2024-01-09 12:00:00"}}, ""},
+        {"rescheduleplannedactivity of a final plan",
+         [&](CErpServiceSession &s, CString &out) { return s.ReschedulePlannedActivity(Plan(2, 15), tuesday8, tuesday8, &out); },
+         "1", {{"SELECT psct FROM tsspc200 WHERE aseq = 2", "2024-01-10 08:00:00"}}, ""},
+        {"transfer.plans.to.service.order",
+         [&](CErpServiceSession &s, CString &) { return s.TransferPlansToServiceOrder(); },
+         "0", {{"SELECT stat FROM tsspc200 WHERE aseq = 1", "15"}, {"SELECT COUNT(*) FROM tssoc210 WHERE crac = 'PM'", "1"}}, ""},
+        {"Get.Full.Order.Details",
+         [&](CErpServiceSession &s, CString &out) { return s.GetFullOrderDetails(Order("SO1", 10), &out); },
+         "0", {},
+         "CFG1\x01" "10\x01" "C1\x01" "A1\x01" "E1\x01" "2\x01" "2\x01" "2\x01" "0.5\x01" "0.25\x01" + std::to_string(monday8) + "\x01"
+             + std::to_string(LocalTime("2024-01-08 20:00:00")) + "\x01" "0\x01" "0\x01" "2\x01" "2\x01" "2\x01" "0\x01" "0\x01" "0\x01" "0\x01"},
+        {"Get.Full.Order.Details of an unknown order",
+         [&](CErpServiceSession &s, CString &out) { return s.GetFullOrderDetails(Order("SO9", 10), &out); },
+         "1", {}, ""},
+        {"Get.All.Assignments.Details",
+         [&](CErpServiceSession &s, CString &out) { return s.GetAllEngineerDetails(Order("SO2", 15), &out); },
+         "0", {}, "SO2\x02" "1\x02" "E1\x02" "0\x01" "SO2\x02" "2\x02" "E1\x02" "1"},
+        {"Get.Actual.Capacity",
+         [&](CErpServiceSession &s, CString &out) { return s.GetActualCapacity("E1", monday8, LocalTime("2024-01-14 23:59:59"), &out); },
+         "0", {}, "AV\x02" "16.00\x01" "TR\x02" "4.00"},
+        {"Get.Actual.Capacity of an unknown engineer",
+         [&](CErpServiceSession &s, CString &out) { return s.GetActualCapacity("E9", monday8, tuesday8, &out); },
+         "1", {}, ""},
+        {"Get.Actual.Weeks",
+         [&](CErpServiceSession &s, CString &out) { return s.GetActualWeeks(LocalTime("2023-12-20 00:00:00"), monday8, &out); },
+         "0", {}, "51\x01" "52\x01" "1\x01" "2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(SetUpWorld(GetParam()));
+        CString output;
+        EXPECT_EQ(c.call(m_session, output), c.expectedReturn);
+        for (const Check &check : c.checks)
+            EXPECT_EQ(Value(check.sql), check.expected) << check.sql;
+        if (!c.expectedOutput.empty()) {
+            EXPECT_EQ(output.Str(), c.expectedOutput);
+        }
+        TearDownWorld();
+    }
+}
+
+TEST_P(ErpStandInTest, FiguresFromCalendarsAndLines)
+{
+    int week = 0;
+    int year = 0;
+    EXPECT_EQ(m_session.GetWeekNumbers(LocalTime("2024-01-08 12:00:00"), &week, &year), "0");
+    EXPECT_EQ(week, 2);
+    EXPECT_EQ(year, 2024);
+    long start = 0;
+    long end = 0;
+    EXPECT_EQ(m_session.GetStartOfFirstWeek(2, 2024, &start, &end), "0");
+    EXPECT_EQ(start, LocalTime("2024-01-08 00:00:00"));
+    EXPECT_EQ(end, LocalTime("2024-01-14 23:59:59"));
+    EXPECT_EQ(m_session.GetStartOfFirstWeek(54, 2024, &start, &end), "1");
+
+    double work = -1;
+    double travel = -1;
+    CString clause = " and tssoc200.cwoc in ('C1')";
+    EXPECT_EQ(m_session.GetCumulativeOrderDurationByWeek(clause, "", start, end, &work, &travel), "0");
+    EXPECT_DOUBLE_EQ(work, 2.5);   // SO1, SO2 and SO3 of centre C1
+    EXPECT_DOUBLE_EQ(travel, 0.25);
+    CString skill = " and (   ( skla in ('S1') )  or ( sklb in ('S1') )  or ( sklc in ('S1') ) )";
+    EXPECT_EQ(m_session.GetCumulativeOrderDurationByWeek(clause, skill, start, end, &work, &travel), "0");
+    EXPECT_DOUBLE_EQ(work, 0.5);
+    CString injected = " and tssoc200.cwoc in ('C1'); DELETE FROM tssoc200";
+    EXPECT_EQ(m_session.GetCumulativeOrderDurationByWeek(injected, "", start, end, &work, &travel), "1");
+    EXPECT_DOUBLE_EQ(work, 0.5); // a refused call leaves the figures alone
+    CString plans = " where tscfg220._index1={tsspc200.ccfg}  and tsspc200.orno = '' ";
+    EXPECT_EQ(m_session.GetCumulativePlansDurationByWeek(plans, start, end, &work, &travel), "0");
+    EXPECT_DOUBLE_EQ(work, 1.0);
+
+    double planned = 0;
+    double actual = 0;
+    EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 1, 0, 10), &planned, &actual), "0");
+    EXPECT_DOUBLE_EQ(planned, 4);
+    EXPECT_DOUBLE_EQ(actual, 2.5);
+    long recommended = 0;
+    int assigned = 0;
+    EXPECT_EQ(m_session.GetEfficiencyFactorForServiceOrder(Order("SO1", 10), &recommended, &assigned), "0");
+    EXPECT_EQ(recommended, 2);
+    EXPECT_EQ(assigned, 1);
+    double normal = 0, overtime = 0, perDay = 0;
+    EXPECT_EQ(m_session.GetOvertimeActualTime("E1", 2024, 2, &normal, &overtime, &perDay), "0");
+    EXPECT_DOUBLE_EQ(normal, 2.5);
+    EXPECT_DOUBLE_EQ(overtime, 0);
+}
+
+TEST_P(ErpStandInTest, WrongCompanyAndUncarriableTextChangeNothing)
+{
+    m_session.SetCompany(99);
+    CString output = "previous";
+    EXPECT_EQ(m_session.RemoveAllEngineers(Order("SO1", 10)), "1");
+    m_session.SetCompany(100);
+    EXPECT_EQ(m_session.RemoveAllEngineers(Order("SO\"1", 10)), "-20");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1'"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ErpStandInTest, ::testing::ValuesIn(TestEngines()), TestEngineName());

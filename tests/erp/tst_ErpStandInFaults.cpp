@@ -1,0 +1,159 @@
+#include "ErpStandInFixture.h"
+
+#include "erp/CErpConfiguration.h"
+#include "platform/com/AutomationRegistry.h"
+#include "platform/com/AutomationRuntime.h"
+
+#include <fstream>
+
+namespace {
+
+class ErpStandInFaultTest : public ::testing::Test, public ErpStandInFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(SetUpWorld("sqlite"));
+        m_order.orno = "SO1";
+        m_order.osta = 10;
+        m_activity.orno = "SO1";
+        m_activity.acln = 1;
+        m_activity.asln = 2;
+        m_activity.asta = 10;
+        m_to.emno = "E2";
+    }
+    void TearDown() override
+    {
+        TearDownWorld();
+        KillServer();
+        AutomationRegistry::Instance().RegisterLocalServer("Vorn.Application", PLANDORA_ERP_STANDIN);
+    }
+
+    std::string LinesOfActivity() { return Value("SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1' AND acln = 1"); }
+    CString CopyActivity(CString *text)
+    {
+        return m_session.RescheduleActivityWithCopy(m_activity, CServiceEmployee(), m_to,
+                                                    LocalTime("2024-01-09 08:00:00"), LocalTime("2024-01-09 12:00:00"),
+                                                    text, nullptr);
+    }
+
+    CServiceOrder m_order;
+    CServiceActivity m_activity;
+    CServiceEmployee m_to;
+};
+
+} // namespace
+
+TEST_F(ErpStandInFaultTest, ServerKilledBetweenCallsIsReachedAgainSilently)
+{
+    CString text;
+    ASSERT_EQ(m_session.GetFullOrderDetails(m_order, &text), "0");
+    KillServer();
+    EXPECT_EQ(CopyActivity(&text), "0");
+    EXPECT_EQ(LinesOfActivity(), "2");
+    EXPECT_FALSE(text.IsEmpty());
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(ErpStandInFaultTest, ChangeCommittedBeforeTheServerDiedIsNotMadeTwice)
+{
+    Script("rescheduleactivitywithcopy", "commit-die");
+    CString text = "previous";
+    EXPECT_EQ(CopyActivity(&text), "-20");
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_EQ(LinesOfActivity(), "2"); // one new line, not two
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], "Lost connection with server. Can not perform operation.");
+}
+
+TEST_F(ErpStandInFaultTest, ReadCutOffByADyingServerIsRetried)
+{
+    Script("Get.Full.Order.Details", "die");
+    CString text;
+    EXPECT_EQ(m_session.GetFullOrderDetails(m_order, &text), "0");
+    EXPECT_EQ(text.Left(5), "CFG1\x01");
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(ErpStandInFaultTest, HangingServerTimesOutAndItsLateAnswerIsNeverRead)
+{
+    m_session.SetCallTimeout(200);
+    m_session.SetDeadlineMargin(std::chrono::milliseconds(200));
+    Script("rescheduleactivitywithcopy", "hang", "1500");
+    CString text = "previous";
+    EXPECT_EQ(CopyActivity(&text), "-10");
+    EXPECT_TRUE(text.IsEmpty());
+    m_session.SetCallTimeout(CErpServiceSession::DefaultCallTimeout);
+    EXPECT_EQ(m_session.GetFullOrderDetails(m_order, &text), "0");
+    EXPECT_EQ(text.Left(5), "CFG1\x01");
+}
+
+TEST_F(ErpStandInFaultTest, CallOutlastingTheClientsTimeOutIsRolledBack)
+{
+    m_session.SetCallTimeout(100);
+    Script("rescheduleactivitywithcopy", "slow", "400");
+    CString text;
+    EXPECT_EQ(CopyActivity(&text), "-10");
+    EXPECT_EQ(LinesOfActivity(), "1");
+}
+
+TEST_F(ErpStandInFaultTest, ScriptedAnswersAreJudgedAsFailures)
+{
+    struct Case
+    {
+        const char *action;
+        const char *parameter;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"code", "5", "-20"},  {"return", "", "-20"}, {"return", "done", "-20"},
+        {"foreign", "", "-20"}, {"drop-outputs", "", "-20"}, {"fail", "", "-20"},
+    };
+    for (const Case &c : cases) {
+        CString text;
+        ASSERT_EQ(m_session.GetFullOrderDetails(m_order, &text), "0"); // leaves properties behind
+        Script("Get.Full.Order.Details", c.action, c.parameter);
+        text = "previous";
+        EXPECT_EQ(m_session.GetFullOrderDetails(m_order, &text), c.expected) << c.action;
+        EXPECT_TRUE(text.IsEmpty()) << c.action;
+    }
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(ErpStandInFaultTest, ServerThatNeverStartsGivesMinusTwentyAndTheMessage)
+{
+    CString text;
+    ASSERT_EQ(m_session.GetFullOrderDetails(m_order, &text), "0");
+    KillServer();
+    AutomationRegistry::Instance().RegisterLocalServer("Vorn.Application", "/nonexistent/erp-client");
+    text = "previous";
+    EXPECT_EQ(m_session.GetFullOrderDetails(m_order, &text), "-20");
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_EQ(m_messages.size(), 1u);
+    // Without a connection a call is not made, and nothing is shown.
+    EXPECT_EQ(m_session.GetFullOrderDetails(m_order, &text), "-20");
+    EXPECT_EQ(m_messages.size(), 1u);
+}
+
+TEST_F(ErpStandInFaultTest, ConfigurationFileNamesARegisteredProgId)
+{
+    const std::string folder = AutomationRuntime::Directory();
+    const std::string good = folder + "/good.vxc";
+    const std::string bad = folder + "/bad.vxc";
+    std::ofstream(good) << "# test\nhost=erp01\nprogid=Vorn.Application\n";
+    std::ofstream(bad) << "host=erp01\nprogid=/bin/sh\n";
+    {
+        CErpConfiguration configuration;
+        ASSERT_TRUE(configuration.OpenConfigFile(good.c_str()));
+        EXPECT_EQ(configuration.GetServerProgId(), "Vorn.Application");
+        EXPECT_EQ(configuration.GetHostName(), "erp01");
+        EXPECT_TRUE(configuration.ShowConfigDialog());
+        Script("Configuration.Edit", "return", "0");
+        EXPECT_FALSE(configuration.ShowConfigDialog());
+        EXPECT_TRUE(configuration.SaveConfigFile((folder + "/saved.vxc").c_str()));
+    }
+    CErpConfiguration configuration;
+    EXPECT_FALSE(configuration.OpenConfigFile(bad.c_str()));
+    EXPECT_FALSE(configuration.OpenConfigFile((folder + "/missing.vxc").c_str()));
+    EXPECT_TRUE(configuration.OpenConfigFile((folder + "/saved.vxc").c_str()));
+}
