@@ -1,0 +1,212 @@
+#include "db/core/CDataAccessCore.h"
+
+#include "model/CCalendarLine.h"
+#include "model/CCalendarLineBinding.h"
+#include "model/CCalendarLineList.h"
+#include "model/CServiceEmployee.h"
+#include "model/CServiceEmployeeBinding.h"
+#include "model/CServiceEmployeeList.h"
+#include "model/CUserSettings.h"
+#include "model/ValueConversions.h"
+
+namespace {
+
+enum class SkillSelection { Skills, NoSkill, SkillsOrNoSkill };
+
+// Whether the skill list asks for engineers with skills, for engineers without any skill
+// (a blank code), or for either.
+SkillSelection ClassifySkills(const CString &skills)
+{
+    bool blankCode = false;
+    bool realCode = false;
+    int start = 1;
+    for (;;) {
+        const int next = skills.Find('^', start);
+        CString code = next < 0 ? skills.Mid(start) : skills.Mid(start, next - start);
+        if (code.Trim().IsEmpty())
+            blankCode = true;
+        else
+            realCode = true;
+        if (next < 0)
+            break;
+        start = next + 1;
+    }
+    if (!blankCode)
+        return SkillSelection::Skills;
+    return realCode ? SkillSelection::SkillsOrNoSkill : SkillSelection::NoSkill;
+}
+
+const char *const NoSkillLine = " SELECT tsmdm135.emno FROM tsmdm135 WHERE tsmdm135.emno = tsmdm140.emno ";
+
+} // namespace
+
+CString CDataAccessCore::LaodServiceEmployeesSql(CUserSettings settings, const COleDateTime &from,
+                                                 const COleDateTime &to) const
+{
+    settings.scse.Trim();
+    settings.sase.Trim();
+    settings.skse.Trim();
+    settings.avse.Trim();
+
+    const bool availability = !settings.avse.IsEmpty();
+    CString sql = availability ? " SELECT tsmdm140.*,tsmdm100.ccal FROM tsmdm140,tsmdm100 "
+                               : " SELECT tsmdm140.* FROM tsmdm140 ";
+    if (settings.scse.IsEmpty() && settings.sase.IsEmpty() && settings.skse.IsEmpty() && !availability)
+        return sql + " ORDER BY tsmdm140.dsca";
+
+    const CString centres = settings.scse.IsEmpty() ? CString() : MakeSqlInList(settings.scse);
+    const CString areas = settings.sase.IsEmpty() ? CString() : MakeSqlInList(settings.sase);
+    const CString skills = settings.skse.IsEmpty() ? CString() : MakeSqlInList(settings.skse);
+    const CString types = settings.avse.IsEmpty() ? CString() : MakeSqlInList(settings.avse);
+
+    bool conditionWritten = false;
+    if (!centres.IsEmpty()) {
+        sql += " WHERE tsmdm140.cwoc IN " + centres;
+        conditionWritten = true;
+    }
+    if (!areas.IsEmpty()) {
+        sql += conditionWritten ? " AND tsmdm140.csar IN " : " WHERE tsmdm140.csar IN ";
+        sql += areas;
+        conditionWritten = true;
+    }
+
+    if (!skills.IsEmpty()) {
+        const bool first = !conditionWritten;
+        CString withSkills = " SELECT tsmdm135.emno FROM tsmdm135 WHERE tsmdm135.emno = tsmdm140.emno AND ";
+        withSkills += " tsmdm135.skll IN " + skills;
+        if (settings.alsk)
+            withSkills += " GROUP BY tsmdm135.emno HAVING COUNT(*) = " + CountListItems(settings.skse);
+        else
+            withSkills += " GROUP BY tsmdm135.emno ";
+
+        switch (ClassifySkills(settings.skse)) {
+        case SkillSelection::Skills:
+            sql += first ? " WHERE EXISTS (" : " AND EXISTS  (";
+            sql += withSkills + (first ? ")" : " )");
+            break;
+        case SkillSelection::NoSkill:
+            sql += first ? " WHERE NOT EXISTS (" : " AND NOT EXISTS  (";
+            sql += CString(NoSkillLine) + (first ? ")" : " )");
+            break;
+        case SkillSelection::SkillsOrNoSkill:
+            // The blank code of the selection bar stands for "no skill at all": such an
+            // engineer qualifies beside those with the chosen skills.
+            sql += first ? " WHERE " : " AND ";
+            sql += "( EXISTS (" + withSkills + ") OR NOT EXISTS (" + NoSkillLine + "))";
+            break;
+        }
+        conditionWritten = true;
+    }
+
+    if (availability) {
+        const bool first = !conditionWritten;
+        const CString fromDay = DayText(from);
+        const CString toDay = DayText(to);
+        if (first)
+            sql += " WHERE EXISTS( SELECT tcccp030.ract FROM tcccp030 WHERE ( tcccp030.ccal = tsmdm140.ccal OR ";
+        else
+            sql += " AND EXISTS ( select tcccp030.ract from tcccp030 where ( tcccp030.ccal = tsmdm140.ccal or ";
+
+        if (IsSqlServer()) {
+            sql += first ? " ( tsmdm100.ccal = tcccp030.ccal and tsmdm140.ccal = '' )) and tcccp030.ract in "
+                         : " ( tsmdm100.ccal = tcccp030.ccal and tsmdm140.ccal = '' )) and tcccp030.ract in ";
+            sql += types;
+            sql += " AND tcccp030.stdt <= " + m_sqlTimestamp + " '" + toDay + " 23:59:59" + (first ? "'" : "' ")
+                + m_sqlClose;
+            sql += " AND tcccp030.endt >= " + m_sqlTimestamp + " '" + fromDay + " 00:00:00" + "'" + m_sqlClose
+                + (first ? ")" : " )");
+        } else {
+            sql += " ( tsmdm100.ccal = tcccp030.ccal AND (tsmdm140.ccal = " + m_sqlN + "' ' OR tsmdm140.ccal IS NULL)";
+            sql += first ? ")) AND tcccp030.ract IN " : " )) and  tcccp030.ract in ";
+            sql += types;
+            sql += " AND " + m_sqlDate + "tcccp030.stdt" + m_sqlClose + " <= '" + toDay + " 23:59:59" + "'";
+            sql += " AND " + m_sqlDate + (first ? "tcccp030.endt " : "tcccp030.endt") + m_sqlClose + " >= '"
+                + fromDay + " 00:00:00" + "'" + (first ? ")" : " )");
+        }
+        sql += " and tsmdm100.cwoc = tsmdm140.cwoc";
+    }
+
+    return sql + " ORDER BY tsmdm140.dsca";
+}
+
+int CDataAccessCore::LaodServiceEmployees(CUserSettings settings, CServiceEmployeeList *list, COleDateTime from,
+                                          COleDateTime to)
+{
+    const AccessLock lock = LockAccess();
+    return Guarded(" LaodServiceEmployees: ", [&] {
+        CServiceEmployeeBinding binding;
+        ForEachRow(LaodServiceEmployeesSql(settings, from, to), binding, [&] {
+            CServiceEmployee record;
+            record.FromBinding(binding);
+            list->AddEmployee(record);
+        });
+    });
+}
+
+CString CDataAccessCore::GetSkillCountOfEngineerSql(const CUserSettings &settings,
+                                                    const CServiceEmployee &engineer) const
+{
+    CString skills = settings.skse;
+    skills.Trim();
+    return "SELECT COUNT(*) FROM tsmdm135 WHERE tsmdm135.emno = " + NationalLiteral(engineer.emno)
+        + " AND tsmdm135.skll IN " + MakeSqlInList(skills);
+}
+
+int CDataAccessCore::GetSkillCountOfEngineer(CUserSettings settings, CServiceEmployee engineer, int *count)
+{
+    const AccessLock lock = LockAccess();
+    *count = 0;
+    CString skills = settings.skse;
+    if (skills.Trim().IsEmpty())
+        return 1;
+    return Guarded(" GetSkillCountOfEngineer: ", [&] {
+        CAdoRecordsetPtr rows = OpenQuery(GetSkillCountOfEngineerSql(settings, engineer));
+        const int value = rows->GetInt(0);
+        rows->Close();
+        *count = value;
+    });
+}
+
+// The window of calendar lines runs from the first moment of From's day to the last second
+// of To's day, so that a line starting on To's day after midnight counts as inside it. A
+// side given as the zero date is left open.
+CString CDataAccessCore::LoadCalendarLinesSql(const CString &calendar, const CUserSettings &settings,
+                                              const COleDateTime &from, const COleDateTime &to) const
+{
+    CString sql = " SELECT ccal, ract, ustm, uftm, ahrs FROM tcccp030 WHERE tcccp030.ccal = "
+        + NationalLiteral(calendar);
+
+    const bool fromOpen = IsZeroDate(from);
+    const bool toOpen = IsZeroDate(to);
+    const CString start = m_sqlTimestamp + " '" + DayText(from) + " 00:00:00" + "'" + m_sqlClose;
+    const CString end = m_sqlTimestamp + " '" + DayText(to) + " 23:59:59" + "'" + m_sqlClose;
+    if (!fromOpen && !toOpen) {
+        sql += " AND ";
+        sql += " ((tcccp030.ustm >= " + start + " AND " + " tcccp030.ustm <= " + end + ") OR (";
+        sql += "tcccp030.uftm >= " + start + " AND " + "tcccp030.uftm <= " + end + ") OR ";
+        sql += " ( tcccp030.ustm < " + start + " AND " + "tcccp030.uftm > " + end + "))";
+    } else if (!fromOpen) {
+        sql += " AND  (tcccp030.ustm >= " + start + " OR tcccp030.uftm >= " + start + ")";
+    } else if (!toOpen) {
+        sql += " AND  (tcccp030.ustm <= " + end + " OR tcccp030.uftm <= " + end + ")";
+    }
+
+    CString types = settings.avse;
+    if (!types.Trim().IsEmpty())
+        sql += " AND tcccp030.ract IN " + MakeSqlInList(types);
+    return sql + " ORDER BY tcccp030.ccal, tcccp030.ract, tcccp030.ustm  ";
+}
+
+int CDataAccessCore::LoadCalendarLines(CString calendar, CUserSettings settings, CCalendarLineList *list,
+                                       COleDateTime from, COleDateTime to)
+{
+    const AccessLock lock = LockAccess();
+    return Guarded(" LoadCalendarLines: ", [&] {
+        CCalendarLineBinding binding;
+        ForEachRow(LoadCalendarLinesSql(calendar, settings, from, to), binding, [&] {
+            CCalendarLine record;
+            record.FromBinding(binding);
+            list->AddLine(record);
+        });
+    });
+}

@@ -1,0 +1,141 @@
+#include "db/core/CDataAccessCore.h"
+
+#include "model/ValueConversions.h"
+
+#include <vector>
+
+namespace {
+
+// The codes of a "^" list, split as the IN-list builders read it: from the character after
+// the leading "^", at every further "^"; a list ending in "^" has a last, empty code.
+std::vector<CString> SplitCodeList(const CString &list)
+{
+    std::vector<CString> codes;
+    int start = 1;
+    for (;;) {
+        const int next = list.Find('^', start);
+        if (next < 0) {
+            codes.push_back(list.Mid(start));
+            return codes;
+        }
+        codes.push_back(list.Mid(start, next - start));
+        start = next + 1;
+    }
+}
+
+} // namespace
+
+// --- Statement frame -------------------------------------------------------------------
+
+void CDataAccessCore::LogFailure(const char *logName, const CAdoException &error, bool lineFeed) const
+{
+    LogMessage(logName, error.Description(), lineFeed);
+}
+
+void CDataAccessCore::LogMessage(const char *logName, const CString &message, bool lineFeed) const
+{
+    CString text = message;
+    text.TrimRight("\r\n");
+    m_errorLog.Write(logName, text, lineFeed);
+}
+
+CAdoConnection &CDataAccessCore::Connection()
+{
+    if (!m_pConnection)
+        throw CAdoException("08003", "No connection object");
+    return *m_pConnection;
+}
+
+CAdoRecordsetPtr CDataAccessCore::OpenQuery(const CString &sql)
+{
+    CAdoRecordsetPtr rows = Connection().Execute(sql);
+    if (!rows)
+        throw CAdoException("HY000", "The statement returned no recordset");
+    return rows;
+}
+
+void CDataAccessCore::ExecuteCommand(const CString &sql)
+{
+    Connection().Execute(sql);
+}
+
+// --- Literals --------------------------------------------------------------------------
+
+CString CDataAccessCore::NationalLiteral(const CString &text) const
+{
+    return m_sqlN + "'" + EscapeQuotes(text) + "'";
+}
+
+CString CDataAccessCore::TimestampLiteral(const COleDateTime &value) const
+{
+    if (!value.IsValid())
+        return "NULL";
+    return m_sqlTimestamp + " '" + value.Format(m_sqlTimestampFormat) + "'" + m_sqlClose;
+}
+
+CString CDataAccessCore::DateLiteral(const COleDateTime &day) const
+{
+    if (!day.IsValid())
+        return "NULL";
+    return m_sqlDate + " '" + DayText(day) + "'" + m_sqlClose;
+}
+
+CString CDataAccessCore::DayText(const COleDateTime &day) const
+{
+    return day.Format(m_sqlDateFormat);
+}
+
+bool CDataAccessCore::IsZeroDate(const COleDateTime &value)
+{
+    return value.GetOleDate() == 0.0;
+}
+
+// --- Code lists ------------------------------------------------------------------------
+
+CString CDataAccessCore::MakeSqlInList(CString list) const
+{
+    const AccessLock lock = LockAccess();
+    if (list.Find('^') < 0)
+        return CString();
+    CString result = "(";
+    bool first = true;
+    for (CString code : SplitCodeList(list)) {
+        if (!first)
+            result += ",";
+        first = false;
+        if (m_dialect == Oracle && code.IsEmpty())
+            code = " ";
+        result += m_sqlN + "'" + EscapeQuotes(code) + "'";
+    }
+    return result + ")";
+}
+
+CString CDataAccessCore::MakeQuotedInList(CString list) const
+{
+    const AccessLock lock = LockAccess();
+    if (list.Find('^') < 0)
+        return CString();
+    CString result = "(";
+    bool first = true;
+    for (CString code : SplitCodeList(list)) {
+        if (!first)
+            result += ",";
+        first = false;
+        if (m_dialect == Oracle && code.IsEmpty())
+            code = " ";
+        result += "'" + EscapeQuotes(code) + "'";
+    }
+    return result + ")";
+}
+
+CString CDataAccessCore::CountListItems(CString list)
+{
+    if (list.IsEmpty())
+        return CString();
+    int count = 0;
+    for (CString code : SplitCodeList(list)) {
+        if (!code.TrimRight().IsEmpty())
+            ++count;
+    }
+    return IntToString(count);
+}

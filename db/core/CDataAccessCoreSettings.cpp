@@ -1,0 +1,92 @@
+#include "db/core/CDataAccessCore.h"
+
+#include "db/core/CTransactionScope.h"
+#include "model/CCursorStringList.h"
+#include "model/CSettingCodeBinding.h"
+#include "model/CUserSettings.h"
+#include "model/CUserSettingsBinding.h"
+
+namespace {
+
+constexpr int SettingsTables = 3;
+
+} // namespace
+
+int CDataAccessCore::LoadSettingCodeList(CCursorStringList *list)
+{
+    const AccessLock lock = LockAccess();
+    return Guarded(" LoadSettingCodeList: ", [&] {
+        CSettingCodeBinding binding;
+        ForEachRow("SELECT seco FROM tslmt001", binding, [&] { list->AddTail(binding.seco); });
+    });
+}
+
+int CDataAccessCore::LoadSettingCodeDetails(CString code, CUserSettings *settings)
+{
+    const AccessLock lock = LockAccess();
+    return Guarded(" LoadSettingCodeDetails: ", [&] {
+        CUserSettingsBinding binding;
+        CAdoRecordsetPtr rows = OpenQuery(LoadSettingCodeDetailsSql(code));
+        rows->Bind(binding);
+        // A code list or colour map longer than its column comes without its cut-off
+        // last entry (the record's FromBinding drops it).
+        if (!rows->IsEOF())
+            settings->FromBinding(binding);
+        rows->Close();
+    });
+}
+
+// The three rows are inserted together or not at all.
+bool CDataAccessCore::Insert(CUserSettings settings)
+{
+    const AccessLock lock = LockAccess();
+    return Guarded(" Insert: ", [&] {
+        CTransactionScope transaction(*this);
+        for (int table = 1; table <= SettingsTables; ++table)
+            ExecuteCommand(InsertSettingsSql(table, settings, " Insert: "));
+        transaction.Commit();
+    });
+}
+
+// The three rows are rewritten together or not at all. Settings writes carry long texts, so
+// from the first one on every statement gets four times the login's command time-out.
+bool CDataAccessCore::Update(CUserSettings settings)
+{
+    const AccessLock lock = LockAccess();
+    return Guarded(" Update: ", [&] {
+        Connection().PutCommandTimeout(4L * m_commandTimeout);
+        CTransactionScope transaction(*this);
+        for (int table = 1; table <= SettingsTables; ++table)
+            ExecuteCommand(UpdateSettingsSql(table, settings, " Update: "));
+        transaction.Commit();
+    });
+}
+
+int CDataAccessCore::UpdateToolTipFields(CUserSettings settings)
+{
+    const AccessLock lock = LockAccess();
+    return Guarded(" Update: ", [&] { ExecuteCommand(UpdateToolTipFieldsSql(settings)); });
+}
+
+bool CDataAccessCore::Delete(CString code)
+{
+    const AccessLock lock = LockAccess();
+    return DeleteSettings(code, " Delete: ");
+}
+
+bool CDataAccessCore::DeleteSettingRows(CUserSettings settings)
+{
+    const AccessLock lock = LockAccess();
+    return DeleteSettings(settings.seco, " DeleteSettingRows: ");
+}
+
+// The rows of a code in the three tables go together or stay together.
+bool CDataAccessCore::DeleteSettings(const CString &code, const char *logName)
+{
+    return Guarded(logName, [&] {
+        CTransactionScope transaction(*this);
+        for (int table = 1; table <= SettingsTables; ++table)
+            ExecuteCommand(DeleteSettingsSql(table, code));
+        transaction.Commit();
+    });
+}

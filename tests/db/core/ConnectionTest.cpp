@@ -1,0 +1,172 @@
+#include "CoreTestSupport.h"
+
+#include "db/core/OdbcConnectionString.h"
+#include "model/CServiceTypeList.h"
+#include "model/CSkillList.h"
+#include "model/CUserSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ConnectionStringTest, QuotesOnlyValuesThatNeedIt)
+{
+    struct Case
+    {
+        const char *value;
+        const char *written;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"", ""},
+        {"pa;ss", "{pa;ss}"},
+        {"a}b", "{a}}b}"},
+        {"{x", "{{x}"},
+        {" lead", "{ lead}"},
+        {"in side", "in side"},
+        {"O'Brien\"", "O'Brien\""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_STREQ(c.written, OdbcConnectionString::QuoteValue(c.value));
+    }
+    EXPECT_STREQ("dsn=erp;uid={ planner};pwd={p;w}}d};", OdbcConnectionString::Build("erp", " planner", "p;w}d"));
+}
+
+TEST(ConnectionStringTest, RefusesDataSourceNamesOdbcForbids)
+{
+    for (const char *dsn : {"", "a;b", "a=b", "{a}", "a[b]", "a,b", "a(b)", "a?b", "a*b", "a!b", "a@b", "a\\b"}) {
+        SCOPED_TRACE(dsn);
+        EXPECT_FALSE(OdbcConnectionString::IsValidDsn(dsn));
+    }
+    EXPECT_TRUE(OdbcConnectionString::IsValidDsn("ERP live-2"));
+}
+
+class ConnectionTest : public CoreEngineTest
+{
+protected:
+    std::string User() const { return ConnectionValue(m_database->ConnectionString(), "uid"); }
+    std::string Password() const { return ConnectionValue(m_database->ConnectionString(), "pwd"); }
+};
+
+// Every bad login gives one entry that ends with a line feed, never holds the password, and
+// leaves the connection closed so that the next attempt can succeed.
+TEST_P(ConnectionTest, BadLoginsAreLoggedOnceAndCanBeRetried)
+{
+    struct Case
+    {
+        const char *dsn;
+        const char *password;
+        const char *database;
+        const char *platform;
+    };
+    const std::string dsn = m_database->Dsn();
+    const Case cases[] = {
+        {"", "Secret-1;x", "", "1"},
+        {"no_such_dsn", "Secret-1;x", "", "1"},
+        {"bad;dsn", "Secret-1;x", "", "1"},
+        {dsn.c_str(), "Secret-1;x", "erp; drop table tslmt001", "0"},
+        {dsn.c_str(), "Secret-1;x", "", "0"},
+    };
+    CDataAccessCore access;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dsn + std::string(" ") + c.database);
+        ::unlink("errlog.txt");
+        EXPECT_EQ(0, access.OpenCommunication(CUserSettings(), User().c_str(), c.password, c.dsn, c.database,
+                                              c.platform));
+        const std::string log = ReadErrorLog();
+        EXPECT_EQ(1, CountInErrorLog(" OpenCommunication: "));
+        EXPECT_EQ('\n', log.back());
+        EXPECT_EQ(std::string::npos, log.find("Secret-1"));
+    }
+
+    ::unlink("errlog.txt");
+    EXPECT_EQ(1, access.OpenCommunication(CUserSettings(), User().c_str(), Password().c_str(), (" " + dsn + " ").c_str(),
+                                          "ERP", "0"));
+    EXPECT_EQ("", ReadErrorLog());
+}
+
+TEST_P(ConnectionTest, WrongPasswordIsRefusedWithoutWritingIt)
+{
+    if (GetParam() != "postgresql")
+        GTEST_SKIP() << "the SQLite driver takes no password";
+    CDataAccessCore access;
+    EXPECT_EQ(0, access.OpenCommunication(CUserSettings(), User().c_str(), "Wrong-Pass}word", m_database->Dsn().c_str(),
+                                          "", "1"));
+    EXPECT_EQ(1, CountInErrorLog(" OpenCommunication: "));
+    EXPECT_EQ(std::string::npos, ReadErrorLog().find("Wrong-Pass"));
+}
+
+// A password cannot carry further connection attributes: the right password followed by
+// ";Database=..." is one wrong password, not a login to another database.
+TEST_P(ConnectionTest, PasswordCannotInjectConnectionAttributes)
+{
+    if (GetParam() != "postgresql")
+        GTEST_SKIP() << "the SQLite driver neither checks passwords nor reads braced values";
+    const std::string password = Password() + ";Database=postgres";
+    CDataAccessCore access;
+    EXPECT_EQ(0, access.OpenCommunication(CUserSettings(), User().c_str(), password.c_str(), m_database->Dsn().c_str(),
+                                          "", "1"));
+    EXPECT_EQ(1, CountInErrorLog(" OpenCommunication: "));
+    EXPECT_EQ(std::string::npos, ReadErrorLog().find(password));
+}
+
+TEST_P(ConnectionTest, CompanyIsTheFirstRowsNumber)
+{
+    int company = -1;
+    EXPECT_EQ(0, m_access.GetCompany(&company));
+    EXPECT_EQ(1, CountInErrorLog(" GetCompany: "));
+
+    Exec("INSERT INTO tsparameters (comp, nama) VALUES (NULL, 'none')");
+    EXPECT_EQ(0, m_access.GetCompany(&company));
+    EXPECT_EQ(2, CountInErrorLog(" GetCompany: "));
+    EXPECT_EQ(-1, company);
+
+    Exec("DELETE FROM tsparameters");
+    Exec("INSERT INTO tsparameters (comp, nama) VALUES (12, 'Zef')");
+    EXPECT_EQ(1, m_access.GetCompany(&company));
+    EXPECT_EQ(12, company);
+}
+
+TEST_P(ConnectionTest, DialectSwitchRunsItsSessionStatements)
+{
+    EXPECT_EQ(1, m_access.ChangeSettingsForDatabase("erp"));
+    EXPECT_EQ("", ReadErrorLog());
+}
+
+// A failing statement and a connection that went away each give one entry under the
+// method's log name; entries follow each other without line ends.
+TEST_P(ConnectionTest, FailuresAreLoggedUnderTheMethodsName)
+{
+    Exec("DROP TABLE tsmdm030");
+    CServiceTypeList types;
+    EXPECT_EQ(0, m_access.LoadServiceTypes(&types));
+    EXPECT_EQ(1, CountInErrorLog(" LoadServiceTypes: "));
+
+    BreakConnection();
+    CSkillList skills;
+    EXPECT_EQ(0, m_access.LoadSkills(&skills));
+    EXPECT_EQ(1, CountInErrorLog(" LoadSkills: "));
+    const std::string log = ReadErrorLog();
+    EXPECT_EQ(std::string::npos, log.find('\n'));
+    COleDateTime stamp;
+    EXPECT_TRUE(stamp.ParseDateTime(log.substr(0, log.find(" LoadServiceTypes: ")).c_str()));
+}
+
+TEST_P(ConnectionTest, DroppedServerConnectionFailsEachCallOnce)
+{
+    if (GetParam() != "postgresql")
+        GTEST_SKIP() << "an SQLite file has no server to drop";
+    Exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
+         "AND pid <> pg_backend_pid()");
+    CSkillList skills;
+    EXPECT_EQ(0, m_access.LoadSkills(&skills));
+    int company = 0;
+    EXPECT_EQ(0, m_access.GetCompany(&company));
+    EXPECT_EQ(1, CountInErrorLog(" LoadSkills: "));
+    EXPECT_EQ(1, CountInErrorLog(" GetCompany: "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, testing::ValuesIn(TestEngines()), TestEngineName());
+
+} // namespace
