@@ -1,0 +1,173 @@
+#include "platform/ui/CDialogTemplate.h"
+
+#include "platform/ui/CWnd.h"
+#include "platform/ui/WindowConstants.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace {
+
+std::mutex g_factoryMutex;
+
+std::map<std::string, CDialogTemplate::ControlFactory> &Factories()
+{
+    static std::map<std::string, CDialogTemplate::ControlFactory> factories;
+    return factories;
+}
+
+// Reports focus leaving edits and combo boxes to the window that holds them.
+class FocusWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (qobject_cast<QComboBox *>(widget))
+            CWnd::NotifyParent(widget, CBN_KILLFOCUS);
+        else if (widget)
+            CWnd::NotifyParent(widget, EN_KILLFOCUS);
+        return false;
+    }
+};
+
+QWidget *MakeControl(const CControlTemplate &control, QWidget *parent)
+{
+    const QString text = QString::fromUtf8(control.text ? control.text : "");
+    switch (control.kind) {
+    case ControlKind::Static:
+        return new QLabel(text, parent);
+    case ControlKind::Edit: {
+        auto *edit = new QLineEdit(text, parent);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { CWnd::NotifyParent(edit, EN_CHANGE); });
+        return edit;
+    }
+    case ControlKind::MultiLineEdit: {
+        auto *edit = new QPlainTextEdit(text, parent);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] { CWnd::NotifyParent(edit, EN_CHANGE); });
+        return edit;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto *button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == ControlKind::DefPushButton);
+        QObject::connect(button, &QPushButton::clicked, button, [button] { CWnd::NotifyParent(button, BN_CLICKED); });
+        return button;
+    }
+    case ControlKind::CheckBox: {
+        auto *box = new QCheckBox(text, parent);
+        QObject::connect(box, &QCheckBox::clicked, box, [box] { CWnd::NotifyParent(box, BN_CLICKED); });
+        return box;
+    }
+    case ControlKind::RadioButton: {
+        auto *radio = new QRadioButton(text, parent);
+        QObject::connect(radio, &QRadioButton::clicked, radio, [radio] { CWnd::NotifyParent(radio, BN_CLICKED); });
+        return radio;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, parent);
+    case ControlKind::ComboBox:
+    case ControlKind::ComboBoxEdit: {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(control.kind == ControlKind::ComboBoxEdit);
+        QObject::connect(combo, &QComboBox::activated, combo, [combo] { CWnd::NotifyParent(combo, CBN_SELCHANGE); });
+        QObject::connect(combo, &QComboBox::editTextChanged, combo, [combo] {
+            if (combo->isEditable())
+                CWnd::NotifyParent(combo, CBN_EDITCHANGE);
+        });
+        return combo;
+    }
+    case ControlKind::ListBox: {
+        auto *list = new QListWidget(parent);
+        QObject::connect(list, &QListWidget::currentRowChanged, list, [list] { CWnd::NotifyParent(list, LBN_SELCHANGE); });
+        QObject::connect(list, &QListWidget::itemDoubleClicked, list, [list] { CWnd::NotifyParent(list, LBN_DBLCLK); });
+        return list;
+    }
+    case ControlKind::ProgressBar: {
+        auto *bar = new QProgressBar(parent);
+        bar->setTextVisible(false);
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        return bar;
+    }
+    case ControlKind::DateTimePicker: {
+        auto *picker = new QDateTimeEdit(parent);
+        picker->setCalendarPopup(true);
+        return picker;
+    }
+    case ControlKind::Custom: {
+        CDialogTemplate::ControlFactory factory;
+        {
+            std::lock_guard lock(g_factoryMutex);
+            const auto it = Factories().find(control.className ? control.className : "");
+            if (it != Factories().end())
+                factory = it->second;
+        }
+        if (factory) {
+            if (QWidget *widget = factory(parent))
+                return widget;
+        }
+        return new QWidget(parent);
+    }
+    }
+    return new QWidget(parent);
+}
+
+} // namespace
+
+void CDialogTemplate::CreateControls(QWidget *parent) const
+{
+    if (!parent)
+        return;
+    auto *watcher = new FocusWatcher(parent);
+    QButtonGroup *radioGroup = nullptr;
+    for (const CControlTemplate &control : controls) {
+        QWidget *widget = MakeControl(control, parent);
+        CWnd::SetControlId(widget, control.id);
+        if (!control.rect.isEmpty())
+            widget->setGeometry(control.rect);
+        widget->setEnabled(control.enabled);
+        widget->setVisible(control.visible);
+
+        // Consecutive radio buttons form one exclusive group.
+        if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
+            if (!radioGroup)
+                radioGroup = new QButtonGroup(parent);
+            radioGroup->addButton(radio);
+        } else {
+            radioGroup = nullptr;
+        }
+        if (qobject_cast<QGroupBox *>(widget))
+            widget->lower();
+        if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget)
+            || qobject_cast<QComboBox *>(widget))
+            widget->installEventFilter(watcher);
+    }
+}
+
+void CDialogTemplate::RegisterCustomControl(const char *className, ControlFactory factory)
+{
+    std::lock_guard lock(g_factoryMutex);
+    Factories()[className ? className : ""] = std::move(factory);
+}

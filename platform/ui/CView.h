@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ui/CWnd.h"
+
+class CDocument;
+class CFrameWnd;
+
+// A view of the document inside the frame. Commands reach the view first and then its
+// document.
+class CView : public CWnd
+{
+public:
+    CView() = default;
+    ~CView() override;
+
+    CDocument *GetDocument() const { return m_pDocument; }
+    // Connects the view to a document (null disconnects it).
+    void SetDocument(CDocument *document);
+    // The frame window that holds the view, or null.
+    CFrameWnd *GetParentFrame() const;
+
+    // After the frame has created the view and connected the document; the default calls
+    // OnUpdate(nullptr, 0).
+    virtual void OnInitialUpdate();
+    virtual void OnUpdate(CView *sender, long hint);
+
+    bool OnCmdMsg(int id, int code, CCmdUI *cmdUI = nullptr, bool probeOnly = false) override;
+
+protected:
+    CDocument *m_pDocument = nullptr;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+// Ids of the program's resources: the main frame's resource set, dialog templates with
+// their controls, and the strings that code names.
+
+// Menu, accelerators, toolbar and title of the main frame.
+inline constexpr int IDR_MAINFRAME = 128;
+
+// Context menus; each holds one popup, the submenu at position 0.
+inline constexpr int IDR_MENU_EMPLOYEE = 165;
+inline constexpr int IDR_MENU_CONFIGURATION = 168;
+inline constexpr int IDR_MENU_ORDER_ACTIVITY = 169;
+inline constexpr int IDR_MENU_PLANNED_ACTIVITIES = 171;
+inline constexpr int IDR_MENU_OBJECT = 172;
+inline constexpr int IDR_MENU_FILTER = 211;
+
+// Progress window.
+inline constexpr int IDD_PROGRESS = 173;
+inline constexpr int IDC_PROGRESS_BAR = 1169;
+inline constexpr int IDC_PROGRESS_PERCENT = 1170;
+inline constexpr int IDC_PROGRESS_STATUS = 1171;
+
+// Strings.
+inline constexpr int IDS_APP_TITLE = 57344;
+inline constexpr int IDS_YES = 59206;
+inline constexpr int IDS_NO = 59207;
+inline constexpr int IDS_BLANK = 59211;
+inline constexpr int IDS_PROGRESS_CAPTION = 59213;
+
+// Commands of the main frame's accelerators.
+inline constexpr int ID_RELOAD_ALL_DATA = 32772;
+inline constexpr int ID_RELOAD_CALENDARS = 32773;
+inline constexpr int ID_USER_SETTINGS = 32774;
+inline constexpr int ID_SAVE_USER_SETTINGS = 32775;
+inline constexpr int ID_EDIT_CUT = 32778;
+inline constexpr int ID_EDIT_COPY = 32779;
+inline constexpr int ID_EDIT_PASTE = 32780;
+inline constexpr int ID_INTERRUPT = 32781;
+inline constexpr int ID_REMOVE_INTERRUPT = 32782;
+inline constexpr int ID_MAKE_APPOINTMENT = 32783;
+inline constexpr int ID_REMOVE_APPOINTMENT = 32784;
+inline constexpr int ID_RELEASE = 32785;
+inline constexpr int ID_TRANSFER = 32786;
+inline constexpr int ID_UNASSIGN = 32787;
+inline constexpr int ID_TIMESCALE_TODAY = 32794;
+inline constexpr int ID_TIMESCALE_WEEK = 32795;
+inline constexpr int ID_TIMESCALE_MONTH = 32796;
+inline constexpr int ID_TIMESCALE_QUARTER = 32797;
+inline constexpr int ID_TIMESCALE_YEAR = 32798;
+inline constexpr int ID_TIMESCALE_CUSTOM = 32799;
+inline constexpr int ID_CREATE_DELETE_SETTING_ID = 32821;
+inline constexpr int ID_SYNCHRONIZE_PLANNING_DATA = 32894;
+inline constexpr int ID_FIND = 32898;
+inline constexpr int ID_GET_LATEST_DATA = 32935;

@@ -1,0 +1,12 @@
+#pragma once
+
+// Registers the program's built-in resources (string table, dialog templates,
+// menus, accelerator tables) with CResources. Safe to call more than once; the program and every
+// test that shows windows or loads strings calls it at start-up.
+void RegisterResources();
+
+// The parts, for callers that want only one of them.
+void RegisterStringTable();
+void RegisterDialogTemplates();
+void RegisterAcceleratorTables();
+void RegisterMenus();

@@ -1,0 +1,162 @@
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CResources.h"
+#include "platform/ui/CScriptedMessageBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+enum : int {
+    kTemplate = 9200,
+    kNameEdit = 1001,
+    kCountEdit = 1002,
+    kFactorEdit = 1003,
+    kActiveCheck = 1004,
+    kModeCombo = 1005,
+    kApplyButton = 1006,
+};
+
+class TestDialog : public CDialog
+{
+public:
+    TestDialog() : CDialog(kTemplate)
+    {
+        MapCommand(kApplyButton, [this] { ++m_applyCount; });
+        MapNotify(kModeCombo, CBN_SELCHANGE, [this] { ++m_modeChanges; });
+    }
+
+    CString m_name = "first";
+    int m_count = 3;
+    double m_factor = 1.5;
+    int m_active = 1;
+    int m_mode = 1;
+    int m_applyCount = 0;
+    int m_modeChanges = 0;
+    std::function<void(TestDialog &)> m_whenOpen;
+
+protected:
+    bool OnInitDialog() override
+    {
+        auto *combo = static_cast<CComboBox *>(GetDlgItem(kModeCombo));
+        combo->AddString("Zero");
+        combo->AddString("One");
+        combo->AddString("Two");
+        CDialog::OnInitDialog();
+        if (m_whenOpen)
+            QTimer::singleShot(0, GetWidget(), [this] { m_whenOpen(*this); });
+        return true;
+    }
+
+    void DoDataExchange(CDataExchange *pDX) override
+    {
+        DDX_Text(pDX, kNameEdit, m_name);
+        DDX_Text(pDX, kCountEdit, m_count);
+        DDX_Text(pDX, kFactorEdit, m_factor);
+        DDX_Check(pDX, kActiveCheck, m_active);
+        DDX_CBIndex(pDX, kModeCombo, m_mode);
+    }
+};
+
+QWidget *Control(CDialog &dialog, int id)
+{
+    return dialog.GetDlgItemWidget(id);
+}
+
+class DialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CDialogTemplate dialog;
+        dialog.id = kTemplate;
+        dialog.size = QSize(300, 200);
+        dialog.caption = "Test dialog";
+        dialog.controls = {
+            {kNameEdit, ControlKind::Edit, QRect(10, 10, 200, 22)},
+            {kCountEdit, ControlKind::Edit, QRect(10, 40, 200, 22)},
+            {kFactorEdit, ControlKind::Edit, QRect(10, 70, 200, 22)},
+            {kActiveCheck, ControlKind::CheckBox, QRect(10, 100, 200, 22), "Active"},
+            {kModeCombo, ControlKind::ComboBox, QRect(10, 130, 200, 22)},
+            {kApplyButton, ControlKind::PushButton, QRect(220, 10, 70, 24), "Apply"},
+            {IDOK, ControlKind::DefPushButton, QRect(220, 130, 70, 24), "OK"},
+            {IDCANCEL, ControlKind::PushButton, QRect(220, 160, 70, 24), "Cancel"},
+        };
+        CResources::Instance().RegisterDialog(dialog);
+        CMessageBoxService::Install(m_boxes);
+    }
+    void TearDown() override { CMessageBoxService::Install(nullptr); }
+
+    std::shared_ptr<CScriptedMessageBox> m_boxes = std::make_shared<CScriptedMessageBox>();
+};
+
+TEST_F(DialogTest, OkReadsEveryFieldBackIntoTheMembers)
+{
+    TestDialog dialog;
+    dialog.m_whenOpen = [](TestDialog &d) {
+        EXPECT_EQ(qobject_cast<QLineEdit *>(Control(d, kNameEdit))->text(), QStringLiteral("first"));
+        EXPECT_EQ(qobject_cast<QComboBox *>(Control(d, kModeCombo))->currentIndex(), 1);
+        qobject_cast<QLineEdit *>(Control(d, kNameEdit))->setText(QStringLiteral("second"));
+        qobject_cast<QLineEdit *>(Control(d, kCountEdit))->setText(QStringLiteral(" 42 "));
+        qobject_cast<QLineEdit *>(Control(d, kFactorEdit))->setText(QStringLiteral("2.25"));
+        qobject_cast<QAbstractButton *>(Control(d, kActiveCheck))->click();
+        qobject_cast<QPushButton *>(Control(d, kApplyButton))->click();
+        qobject_cast<QPushButton *>(Control(d, IDOK))->click();
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_name, CString("second"));
+    EXPECT_EQ(dialog.m_count, 42);
+    EXPECT_DOUBLE_EQ(dialog.m_factor, 2.25);
+    EXPECT_EQ(dialog.m_active, 0);
+    EXPECT_EQ(dialog.m_applyCount, 1);
+    EXPECT_FALSE(dialog.IsWindow());
+}
+
+TEST_F(DialogTest, InvalidNumberShowsAMessageAndKeepsTheDialogOpen)
+{
+    TestDialog dialog;
+    dialog.m_whenOpen = [this](TestDialog &d) {
+        qobject_cast<QLineEdit *>(Control(d, kCountEdit))->setText(QStringLiteral("12x"));
+        qobject_cast<QPushButton *>(Control(d, IDOK))->click();
+        EXPECT_TRUE(d.IsWindow());
+        EXPECT_EQ(m_boxes->Count(), 1);
+        EXPECT_EQ(m_boxes->Last().request.text, CString("Please enter an integer."));
+        QTest::keyClick(d.GetWidget(), Qt::Key_Escape);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_count, 3) << "nothing is saved until every field passes";
+}
+
+TEST_F(DialogTest, ComboSelectionByTheUserIsANotification)
+{
+    TestDialog dialog;
+    dialog.m_whenOpen = [](TestDialog &d) {
+        auto *combo = qobject_cast<QComboBox *>(Control(d, kModeCombo));
+        emit combo->activated(2);
+        combo->setCurrentIndex(2);
+        d.EndDialog(IDOK);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_modeChanges, 1);
+    EXPECT_EQ(dialog.m_mode, 1) << "EndDialog alone does not exchange data";
+}
+
+TEST_F(DialogTest, MissingTemplateFails)
+{
+    CDialog dialog(4711);
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_FALSE(dialog.Create(4711));
+}
+
+} // namespace

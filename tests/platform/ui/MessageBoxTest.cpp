@@ -1,0 +1,112 @@
+#include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CQtMessageBoxService.h"
+#include "platform/ui/CResources.h"
+#include "platform/ui/CScriptedMessageBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace {
+
+class MessageBoxTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CResources::Instance().SetString(AFX_IDS_APP_TITLE, "Test Title ");
+        CMessageBoxService::Install(m_scripted);
+    }
+    void TearDown() override { CMessageBoxService::Install(nullptr); }
+
+    std::shared_ptr<CScriptedMessageBox> m_scripted = std::make_shared<CScriptedMessageBox>();
+};
+
+TEST_F(MessageBoxTest, ScriptedAnswererRecordsTheBoxAndGivesThePlannedAnswer)
+{
+    m_scripted->PlanAnswer(IDNO);
+    EXPECT_EQ(AfxMessageBox("Delete it?", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(AfxMessageBox("Done."), IDOK) << "unplanned: the first button";
+
+    ASSERT_EQ(m_scripted->Count(), 2);
+    const MessageBoxRequest first = m_scripted->Requests().front().request;
+    EXPECT_EQ(first.text, CString("Delete it?"));
+    EXPECT_EQ(first.caption, CString("Test Title "));
+    EXPECT_EQ(first.Buttons(), MB_YESNO);
+    EXPECT_EQ(first.Icon(), MB_ICONQUESTION);
+}
+
+TEST_F(MessageBoxTest, WorkerThreadBoxIsShownOnTheUserInterfaceThread)
+{
+    m_scripted->PlanAnswer(IDYES);
+    std::atomic<int> answer{0};
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        answer = AfxMessageBox("From a worker", MB_YESNO);
+        done = true;
+    });
+    // The UI thread keeps its event loop running while the worker waits.
+    for (int i = 0; i < 500 && !done; ++i)
+        QTest::qWait(10);
+    worker.join();
+
+    EXPECT_EQ(answer, IDYES);
+    ASSERT_EQ(m_scripted->Count(), 1);
+    EXPECT_EQ(m_scripted->Last().thread, std::this_thread::get_id());
+}
+
+// Presses a key on the message box once it is open, or closes it with the close box.
+void WhenBoxOpens(const std::function<void(QMessageBox *)> &action)
+{
+    QTimer::singleShot(0, [action] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        action(box);
+    });
+}
+
+TEST(QtMessageBoxTest, EscapeAndCloseBoxAnswerNoOnAYesNoBox)
+{
+    CQtMessageBoxService service;
+    const MessageBoxRequest request{"Save Order?", "Title", MB_YESNO | MB_ICONASTERISK, nullptr};
+
+    WhenBoxOpens([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(service.Show(request), IDNO);
+
+    WhenBoxOpens([](QMessageBox *box) { box->close(); });
+    EXPECT_EQ(service.Show(request), IDNO);
+
+    WhenBoxOpens([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+    EXPECT_EQ(service.Show(request), IDYES);
+}
+
+TEST(QtMessageBoxTest, ShowsTextCaptionIconAndButtonsOfTheStyle)
+{
+    CQtMessageBoxService service;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    WhenBoxOpens([&](QMessageBox *box) {
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(service.Show({"Gone?", "Caption", MB_OKCANCEL | MB_ICONEXCLAMATION, nullptr}), IDCANCEL);
+    EXPECT_EQ(text, QStringLiteral("Gone?"));
+    EXPECT_EQ(title, QStringLiteral("Caption"));
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+} // namespace
