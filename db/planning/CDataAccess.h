@@ -1,0 +1,208 @@
+#pragma once
+
+#include "db/core/CDataAccessCore.h"
+#include "db/core/CTransactionScope.h"
+#include "model/CAddressList.h"
+#include "model/CChangeKeyList.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CAddress;
+class CAssignmentLine;
+class CServiceActivityList;
+class CServiceOrder;
+class CServiceOrderList;
+class CSpcPlan;
+class CSpcPlanList;
+class CTransactionScope;
+class IPlanningViewState;
+
+// The database-access object of the planning board: the foundation of CDataAccessCore
+// plus the planning-object store - the loaders of service orders, service activities,
+// assignment lines and planned activities for every view mode, the completion of their
+// names and addresses, the writes with their audit rows, and the detection and loading
+// of changes that other planners made.
+//
+// SQL Server (dialect 1) reads with one joined statement per loader; Oracle (dialect 2)
+// reads the main table and completes each row with small statements, sharing one cache
+// of addresses.
+//
+// Writers run in one transaction each; a writer that calls another joins its transaction,
+// and any failed statement rolls the whole change back (the writer answers 0). A caller
+// that makes one change out of several writers holds a BeginChange() scope around them.
+class CDataAccess : public CDataAccessCore
+{
+public:
+    // Seconds since 1970 (UTC) of "now"; every audit stamp and the current time of the
+    // change detection come from it.
+    using UtcClock = std::function<std::int64_t()>;
+
+    // Audit rows are stamped by several machines whose clocks differ a little: the
+    // change detection reads from this many seconds before the last load.
+    static constexpr int ClockSkewMarginSeconds = 5;
+
+    CDataAccess();
+    ~CDataAccess() override;
+
+    using CDataAccessCore::Delete;
+    using CDataAccessCore::Update;
+
+    // The main window's view state, read by LaodServiceActivities (may stay unset).
+    void SetViewState(const IPlanningViewState *viewState);
+    // Replaces the system clock (tests).
+    void SetClock(UtcClock clock);
+
+    // One transaction around several writing methods; they join it. Committed by
+    // CTransactionScope::Commit, rolled back when the scope ends without it.
+    std::unique_ptr<CTransactionScope> BeginChange();
+
+    // --- Service orders ------------------------------------------------------------
+    int LoadServiceOrders(int mode, CUserSettings settings, CServiceOrderList *orders, COleDateTime from,
+                          COleDateTime to);
+    int LoadServiceOrdersByConfiguration(int mode, CUserSettings settings, CServiceOrderList *orders,
+                                         COleDateTime from, COleDateTime to);
+    int LoadAssignedServiceOrders(CServiceEmployee engineer, CUserSettings settings, CServiceOrderList *orders,
+                                  COleDateTime from, COleDateTime to);
+    int GetOrder(CServiceOrder &order);
+    int LoadAssignedOrder(CServiceOrder &order);
+
+    int GetRemainingOrderFields(CServiceOrder &order, int mode);
+    int GetAddressDetails(CString code, CAddress &address);
+    int GetPreferrredEngineerForOrder(CServiceOrder order, CString *engineer);
+    int GetEngineerFromOrder(CServiceActivity activity, CString *engineer);
+    int GetInterruptionFromOrder(CString orderNumber);
+
+    // --- Service activities --------------------------------------------------------
+    int LaodServiceActivities(int mode, CUserSettings settings, CServiceActivityList *activities,
+                              COleDateTime from, COleDateTime to);
+    int LoadServiceActivitiesByObjects(CUserSettings settings, CConfiguration configuration,
+                                       CServiceActivityList *activities, COleDateTime from, COleDateTime to);
+    int LoadAssignedServiceActivities(CServiceEmployee engineer, CUserSettings settings,
+                                      CServiceActivityList *activities, COleDateTime from, COleDateTime to);
+    int LoadActivity(CServiceActivity *activity);
+    int GetActivitiesForOrder(CServiceOrder order, CString *lines);
+    int GetActivitySpecificEngineer(CServiceActivity activity, CString *engineer);
+    int LoadAssignmentLine(CServiceActivity *activity);
+    int GetEngineerAssignent(CServiceActivity activity, CString engineer, int *line);
+
+    int GetRemainingActyFields(CServiceActivity *activity, int mode);
+    int GetPreferredEngineerForActivity(CServiceActivity activity, CString *engineer);
+
+    // --- Writes with audit rows ----------------------------------------------------
+    int Update(CServiceOrder order);
+    int UpdateInterrupt(CServiceOrder order, int interrupted);
+    int Update(CServiceActivity activity);
+    int GetAndUpdate(CServiceActivity activity);
+    int SetActivityAudit(CString orderNumber, int activityLine, COleDateTime time);
+
+    // --- Planned activities ----------------------------------------------------------
+    int LoadSPCPlans(CUserSettings settings, CSpcPlanList *plans, COleDateTime from, COleDateTime to);
+    int LoadSPCPlansByObjects(CUserSettings settings, CConfiguration configuration, CSpcPlanList *plans,
+                              COleDateTime from, COleDateTime to);
+    int Update(CSpcPlan plan);
+
+    // --- Assignment lines ------------------------------------------------------------
+    int UpdateActivityAssignmentsTimes(CServiceActivity activity);
+    int GetAndUpdateAssignments(CServiceActivity activity);
+    int GetAndUpdate(CAssignmentLine line);
+    bool Delete(CServiceActivity activity);
+    bool DeleteAllAssignments(CString orderNumber, int activityLine);
+    int DeleteEngineer(CString orderNumber, int activityLine, CString engineer);
+
+    // --- Changes made elsewhere ------------------------------------------------------
+    int CheckInUse(CString table);
+    int CheckLogTableForChangedData(int mode, COleDateTime since);
+    int GetOrderAuditList(CChangeKeyList *keys, COleDateTime since);
+    int GetActivityAuditList(CChangeKeyList *keys, COleDateTime since);
+    int GetLatestOrders(CServiceOrderList *orders, CChangeKeyList keys, CUserSettings settings, COleDateTime since,
+                        CString engineers);
+    int GetLatestActivities(CServiceActivityList *activities, CChangeKeyList keys, CUserSettings settings,
+                            COleDateTime since, CString engineers);
+
+protected:
+    // --- Statement texts ---------------------------------------------------------------
+    // Each builds exactly the text its method runs; an empty text means that the method
+    // runs no statement (no status flag set).
+    CString LoadServiceOrdersSql(int mode, CUserSettings settings, const COleDateTime &from,
+                                 const COleDateTime &to) const;
+    CString LoadServiceOrdersByConfigurationSql(int mode, CUserSettings settings, const COleDateTime &from,
+                                                const COleDateTime &to) const;
+    CString LoadAssignedServiceOrdersSql(const CServiceEmployee &engineer, const CUserSettings &settings,
+                                         const COleDateTime &from, const COleDateTime &to) const;
+    CString GetOrderSql(const CString &orderNumber) const;
+    CString LoadAssignedOrderSql(const CString &orderNumber) const;
+    CString FirstActivityObjectSql(const CString &orderNumber) const;
+    CString ObjectEngineerNameSql(const CString &ccfg, const CString &crob, int oseq) const;
+    CString GetPreferrredEngineerForOrderSql(const CString &orderNumber) const;
+
+    CString LaodServiceActivitiesSql(int mode, CUserSettings settings, const COleDateTime &from,
+                                     const COleDateTime &to) const;
+    CString LoadServiceActivitiesByObjectsSql(CUserSettings settings, const CConfiguration &configuration,
+                                              const COleDateTime &from, const COleDateTime &to) const;
+    CString LoadAssignedServiceActivitiesSql(const CServiceEmployee &engineer, const CUserSettings &settings,
+                                             const COleDateTime &from, const COleDateTime &to) const;
+    CString LoadActivitySql(const CServiceActivity &activity) const;
+    CString GetPreferredEngineerForActivitySql(const CServiceActivity &activity) const;
+
+    CString UpdateOrderSql(const CServiceOrder &order) const;
+    CString UpdateActivitySql(CServiceActivity activity) const;
+    CString UpdatePlanSql(CSpcPlan plan) const;
+    CString AssignmentLineUpdateSql(const CServiceActivity &activity) const;
+    CString AssignmentLineInsertSql(const CServiceActivity &activity) const;
+
+    CString LoadSPCPlansSql(CUserSettings settings, const COleDateTime &from, const COleDateTime &to) const;
+    CString LoadSPCPlansByObjectsSql(CUserSettings settings, const CConfiguration &configuration,
+                                     const COleDateTime &from, const COleDateTime &to) const;
+
+    CString CheckLogTableSql(int mode) const;
+    CString AuditListSql(const char *table, const COleDateTime &since) const;
+    CString GetLatestOrdersSql(const CUserSettings &settings, const COleDateTime &since,
+                               const CString &engineers) const;
+    CString GetLatestActivitiesSql(const CChangeKeyList &keys, const CUserSettings &settings,
+                                   const COleDateTime &since, const CString &engineers) const;
+
+    // --- Audit time ------------------------------------------------------------------
+    // The audit-time literal of an instant: m_sqlTimestamp "'" UTC text "'" m_sqlClose.
+    CString AuditTimeLiteral(std::int64_t utcSeconds) const;
+    // The audit-time literal of now, from the clock.
+    CString AuditTimeLiteralNow() const;
+    // The reader's lower bound: the local last-load time as UTC text, less the margin.
+    CString SinceUtcText(const COleDateTime &since) const;
+    std::int64_t NowUtc() const;
+
+    // --- Shared pieces ---------------------------------------------------------------
+    // The address of a code through the cache: found and missing addresses are cached,
+    // a failed read is not (the next look-up tries again).
+    void CachedAddress(const CString &code, CAddress &address);
+    // Audit upserts; raise CAdoException on failure.
+    void UpsertOrderAudit(const CString &orderNumber, const CString &auditTime);
+    void UpsertActivityAudit(const CString &orderNumber, int activityLine, const CString &auditTime);
+    // fullKey: the row of (order, line, activity line); otherwise of (order, line), whose
+    // activity line the update rewrites.
+    void UpsertLineAudit(const CString &orderNumber, int line, int activityLine, const char *action,
+                         const CString &auditTime, bool fullKey = true);
+    void InsertLineAudit(const CString &orderNumber, int line, int activityLine, const char *action,
+                         const CString &auditTime);
+    // A writer's body in one transaction (joined when one is open): 1, or 0 after a
+    // logged failure, with everything written by the body rolled back.
+    template<typename Body>
+    int Transacted(const char *logName, Body &&body)
+    {
+        return Guarded(logName, [&] {
+            CTransactionScope scope(*this);
+            body();
+            scope.Commit();
+        });
+    }
+    // Raises when a writer called inside a transaction failed, so that the caller's
+    // transaction fails as a whole.
+    static void RequireWritten(int result);
+    // "1" for any set flag (the database reads them as 0xFF), "0" otherwise.
+    static CString FlagText(unsigned char flag);
+
+    CAddressList m_addressCache;
+    const IPlanningViewState *m_viewState = nullptr;
+    UtcClock m_clock;
+};

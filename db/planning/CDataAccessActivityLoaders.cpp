@@ -1,0 +1,208 @@
+// Service-activity loaders: the unassigned queue of the activity views and the
+// activities of one configuration, object by object.
+
+#include "db/planning/CDataAccess.h"
+
+#include "db/planning/IPlanningViewState.h"
+#include "db/planning/PlanningSql.h"
+#include "model/CActivityByObjectBinding.h"
+#include "model/CActivityJoinedBinding.h"
+#include "model/CConfiguration.h"
+#include "model/CServiceActivityList.h"
+#include "model/CUserSettings.h"
+
+using namespace PlanningSql;
+
+namespace {
+
+constexpr const char *LaodServiceActivitiesLog = " LaodServiceActivities: ";
+constexpr const char *LoadServiceActivitiesByObjectsLog = " LoadServiceActivitiesByObjects: ";
+
+constexpr int ActivitiesByOrderView = 6;
+
+} // namespace
+
+CString CDataAccess::LaodServiceActivitiesSql(int mode, CUserSettings settings, const COleDateTime &from,
+                                              const COleDateTime &to) const
+{
+    if (!AnyOrderStatus(settings))
+        return CString();
+    const bool sqlServer = IsSqlServer();
+    CString sql;
+    if (sqlServer) {
+        sql = " SELECT tssoc210.*, tssoc200.blyn, tssoc200.emer, tssoc200.lcad, tssoc200.stna,"
+              "tssoc200.ccfg,x.dsca,y.dsca,z.dsca,tsmdm140.dsca, ISNULL(tscfg220.dsca,''), "
+              "ISNULL(tscfg200.dsca,''), a.nama, a.namc, a.hono, a.name, a.pstc, "
+              "b.nama, b.namc, b.hono, b.name, b.pstc, c.nama, c.namc, c.hono, c.name, c.pstc "
+              "FROM tssoc210 LEFT OUTER JOIN tssoc200 ON tssoc210.orno = tssoc200.orno "
+              "LEFT OUTER JOIN tscfg220 ON tssoc200.ccfg = tscfg220.ccfg "
+              "LEFT OUTER JOIN tsmdm140 x ON tscfg220.teca = x.emno "
+              "LEFT OUTER JOIN tsmdm140 y ON tscfg220.tecb = y.emno "
+              "LEFT OUTER JOIN tsmdm140 z ON tscfg220.tecr = z.emno "
+              "LEFT OUTER JOIN tscfg200 ON (tssoc210.ccfg = tscfg200.ccfg AND tssoc210.crob = tscfg200.crob "
+              "AND tssoc210.oseq = tscfg200.oseq) "
+              "LEFT OUTER JOIN tsmdm140 ON tscfg200.emno = tsmdm140.emno "
+              "LEFT OUTER JOIN tccom130 a ON a.cadr = tscfg200.cdel "
+              "LEFT OUTER JOIN tccom130 b ON b.cadr = tscfg220.cadr "
+              "LEFT OUTER JOIN tccom130 c ON c.cadr = tssoc200.lcad "
+              "WHERE 1 = 1";
+    } else {
+        sql = " SELECT tssoc210.* FROM tssoc210, tssoc200 WHERE tssoc210.orno = tssoc200.orno ";
+    }
+
+    const CString centres = MakeSqlInList(settings.scse.Trim());
+    const CString areas = MakeSqlInList(settings.sase.Trim());
+    if (!centres.IsEmpty())
+        sql += " AND tssoc200.cwoc IN " + centres;
+    if (!areas.IsEmpty())
+        sql += " AND tssoc200.csar IN " + areas;
+    sql += " AND (" + OrderStatusTerms(settings, "tssoc210.asta") + " )";
+
+    const bool hasFrom = !IsZeroDate(from);
+    const bool hasTo = !IsZeroDate(to);
+    const CString fromText = DayText(from) + " 00:00:00'";
+    const CString toText = DayText(to) + " 23:59:59'";
+    const CString lower = sqlServer ? " tssoc210.pstm >= " + m_sqlTimestamp + "'" + fromText + m_sqlClose
+                                    : m_sqlDate + " tssoc210.pstm " + m_sqlClose + " >= '" + fromText;
+    if (mode == 30) {
+        const CString upper = sqlServer ? "  tssoc210.pstm <= " + m_sqlTimestamp + " '" + toText + m_sqlClose
+                                        : m_sqlDate + "tssoc210.pstm" + m_sqlClose + " <= '" + toText;
+        if (hasFrom && hasTo) {
+            sql += " AND (( ";
+            sql += " ( tssoc210.pstm IS NULL or " + lower + ") ";
+            sql += " and ( tssoc210.pstm IS NULL  or " + upper + "))";
+            sql += " ) ";
+        } else if (hasFrom) {
+            sql += " AND ( ";
+            sql += " ( tssoc210.pstm IS NULL or " + lower + ") ";
+            sql += ") ";
+        } else if (hasTo) {
+            sql += " AND ( ";
+            sql += " ( tssoc210.pstm IS NULL or " + upper + "))";
+        }
+    } else if (hasFrom || hasTo) {
+        sql += " AND ";
+        if (hasFrom)
+            sql += lower;
+        if (hasTo && hasFrom) {
+            sql += sqlServer ? " and tssoc210.pstm <= " + m_sqlTimestamp + "'" + toText + m_sqlClose
+                             : " and " + m_sqlDate + "tssoc210.pstm " + m_sqlClose + "<= '" + toText;
+        } else if (hasTo) {
+            sql += sqlServer ? " tssoc210.pstm <= " + m_sqlTimestamp + "'" + toText + m_sqlClose
+                             : m_sqlDate + " tssoc210.pstm " + m_sqlClose + " <= '" + toText;
+        }
+    }
+
+    if (mode == 30) {
+        if (m_viewState && m_viewState->GetCurrentViewMode() == ActivitiesByOrderView)
+            sql += " AND tssoc210.orno = " + NationalLiteral(m_viewState->GetSelectedOrder());
+        sql += " and ( tssoc210.pstm IS NULL  ";
+        sql += " OR tssoc200.ityn = 1 OR NOT EXISTS(SELECT tssoc206.orno FROM tssoc206 WHERE tssoc206.orno ";
+        sql += " = tssoc200.orno AND tssoc206.acln = tssoc210.acln )) ";
+    } else if (mode == 20) {
+        sql += " AND tssoc200.ityn = 0 ";
+    }
+    return sql;
+}
+
+int CDataAccess::LaodServiceActivities(int mode, CUserSettings settings, CServiceActivityList *activities,
+                                       COleDateTime from, COleDateTime to)
+{
+    const AccessLock lock = LockAccess();
+    const CString sql = LaodServiceActivitiesSql(mode, settings, from, to);
+    if (sql.IsEmpty())
+        return 1;
+    return Guarded(LaodServiceActivitiesLog, [&] {
+        if (IsSqlServer()) {
+            CActivityJoinedBinding row;
+            ForEachRow(sql, row, [&] {
+                CServiceActivity activity;
+                activity.FromJoinedBinding(row);
+                activities->AddActivity(activity);
+            });
+            return;
+        }
+        CActivityTableBinding row;
+        ForEachRow(sql, row, [&] {
+            CServiceActivity activity;
+            activity.FromTableBinding(row);
+            GetRemainingActyFields(&activity, 2);
+            if (!activities->FindPosition(activity))
+                activities->AddActivity(activity);
+        });
+    });
+}
+
+CString CDataAccess::LoadServiceActivitiesByObjectsSql(CUserSettings settings, const CConfiguration &configuration,
+                                                       const COleDateTime &from, const COleDateTime &to) const
+{
+    if (!AnyOrderStatus(settings))
+        return CString();
+    const bool sqlServer = IsSqlServer();
+    CString sql;
+    if (sqlServer) {
+        sql = " SELECT tssoc210.*,tssoc200.blyn,tssoc200.emer,tssoc200.lcad,tssoc200.stna,tssoc200.ccfg,"
+              " tscfg220.cadr, "
+              " tscfg200.cdel,a.nama,a.namc,a.hono,a.name,a.pstc,b.nama,b.namc,b.hono,b.name,b.pstc,"
+              " c.nama,c.namc,c.hono,c.name,c.pstc FROM tssoc210 "
+              " LEFT OUTER JOIN tssoc200 ON tssoc200.orno = tssoc210.orno"
+              " LEFT OUTER JOIN tscfg220 ON tssoc210.ccfg = tscfg220.ccfg "
+              " LEFT OUTER JOIN tscfg200 ON (tssoc210.ccfg = tscfg200.ccfg AND tssoc210.crob = "
+              " tscfg200.crob AND tssoc210.oseq = tscfg200.oseq) "
+              " LEFT OUTER JOIN tccom130 a ON a.cadr = tscfg200.cdel "
+              " LEFT OUTER JOIN tccom130 b ON b.cadr = tscfg220.cadr "
+              " LEFT OUTER JOIN tccom130 c ON c.cadr = tssoc200.lcad "
+              " WHERE 1 = 1";
+    } else {
+        sql = " SELECT tssoc210.* FROM tssoc210, tssoc200 WHERE tssoc210.orno = tssoc200.orno ";
+    }
+    sql += " AND tssoc210.ccfg = " + NationalLiteral(configuration.ccfg);
+
+    const CString centres = MakeSqlInList(settings.scse.Trim());
+    const CString areas = MakeSqlInList(settings.sase.Trim());
+    if (!centres.IsEmpty())
+        sql += " AND tssoc200.cwoc IN " + centres;
+    if (!areas.IsEmpty())
+        sql += " AND tssoc200.csar IN " + areas;
+    sql += " AND (" + OrderStatusTerms(settings, "tssoc210.asta") + " )";
+
+    if (!IsZeroDate(from)) {
+        sql += sqlServer
+            ? " AND tssoc210.pstm >= " + m_sqlTimestamp + " '" + DayText(from) + " 00:00:00'" + m_sqlClose
+            : " AND " + m_sqlDate + "tssoc210.pstm" + m_sqlClose + " >= '" + DayText(from) + " 00:00:00'";
+    }
+    if (!IsZeroDate(to)) {
+        sql += sqlServer
+            ? " AND tssoc210.pstm <= " + m_sqlTimestamp + " '" + DayText(to) + " 23:59:59'" + m_sqlClose
+            : " AND " + m_sqlDate + "tssoc210.pstm" + m_sqlClose + " <= '" + DayText(to) + " 23:59:59'";
+    }
+    sql += " ORDER BY tssoc210.crob, tssoc210.oseq, tssoc210.pstm";
+    return sql;
+}
+
+int CDataAccess::LoadServiceActivitiesByObjects(CUserSettings settings, CConfiguration configuration,
+                                                CServiceActivityList *activities, COleDateTime from, COleDateTime to)
+{
+    const AccessLock lock = LockAccess();
+    const CString sql = LoadServiceActivitiesByObjectsSql(settings, configuration, from, to);
+    if (sql.IsEmpty())
+        return 1;
+    return Guarded(LoadServiceActivitiesByObjectsLog, [&] {
+        if (IsSqlServer()) {
+            CActivityByObjectBinding row;
+            ForEachRow(sql, row, [&] {
+                CServiceActivity activity;
+                activity.FromByObjectBinding(row);
+                activities->AddActivity(activity);
+            });
+            return;
+        }
+        CActivityTableBinding row;
+        ForEachRow(sql, row, [&] {
+            CServiceActivity activity;
+            activity.FromTableBinding(row);
+            GetRemainingActyFields(&activity, 2);
+            activities->AddActivity(activity);
+        });
+    });
+}

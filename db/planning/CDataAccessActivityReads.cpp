@@ -1,0 +1,238 @@
+// Activities of one engineer, single activities and single values of an activity.
+
+#include "db/planning/CDataAccess.h"
+
+#include "db/planning/PlanningSql.h"
+#include "model/CActivityJoinedBinding.h"
+#include "model/CAssignedActivityBinding.h"
+#include "model/CServiceActivityList.h"
+#include "model/CServiceEmployee.h"
+#include "model/CServiceOrder.h"
+#include "model/CUserSettings.h"
+#include "model/ValueConversions.h"
+
+using namespace PlanningSql;
+
+namespace {
+
+constexpr const char *LoadAssignedServiceActivitiesLog = " LoadAssignedServiceActivities: ";
+constexpr const char *LoadActivityLog = " LoadActivity: ";
+constexpr const char *GetActivitiesForOrderLog = " GetActivitiesForOrder: ";
+constexpr const char *GetActivitySpecificEngineerLog = " GetActivitySpecificEngineer: ";
+constexpr const char *LoadAssignmentLineLog = " LoadAssignmentLine: ";
+constexpr const char *GetEngineerAssignentLog = " GetEngineerAssignent: ";
+
+// Position (0-based) of tssoc206.asln in the Oracle row of one engineer's activities.
+constexpr int OracleLineColumn = 53;
+
+// The activity row stands for the activity itself: the engineer's line part is emptied,
+// its line number kept.
+void ClearLineFields(CServiceActivity &activity)
+{
+    activity.emno.Empty();
+    for (COleDateTime *date : {&activity.pstm, &activity.pftm, &activity.astm, &activity.aftm, &activity.dltm,
+                               &activity.actm, &activity.rjtm, &activity.jctm, &activity.ltct})
+        date->SetStatus(COleDateTime::null);
+}
+
+} // namespace
+
+CString CDataAccess::LoadAssignedServiceActivitiesSql(const CServiceEmployee &engineer, const CUserSettings &settings,
+                                                      const COleDateTime &from, const COleDateTime &to) const
+{
+    if (!AnyOrderStatus(settings))
+        return CString();
+    const bool sqlServer = IsSqlServer();
+    CString sql;
+    if (sqlServer) {
+        sql = CString(" SELECT tssoc210.*,tssoc200.blyn,tssoc200.emer,tssoc200.lcad,tssoc200.stna,tssoc200.ccfg,")
+            + "\ttscfg220.cadr, "
+            + " tscfg200.cdel,a.nama,a.namc,a.hono,a.name,a.pstc,b.nama,b.namc,b.hono,b.name,b.pstc, "
+            + " c.nama,c.namc,c.hono,c.name,c.pstc,tssoc206.* FROM tssoc206 "
+            + " LEFT OUTER JOIN tssoc210 ON (tssoc206.orno = tssoc210.orno AND tssoc206.acln = tssoc210.acln) "
+            + " LEFT OUTER JOIN tssoc200 ON tssoc210.orno = tssoc200.orno "
+            + " LEFT OUTER JOIN tscfg220 ON tssoc210.ccfg = tscfg220.ccfg "
+            + " LEFT OUTER JOIN tscfg200 ON (tssoc210.ccfg = tscfg200.ccfg AND tssoc210.crob = tscfg200.crob"
+            + " AND tssoc210.oseq = tscfg200.oseq) " + " LEFT OUTER JOIN tccom130 a ON a.cadr = tscfg200.cdel "
+            + " LEFT OUTER JOIN tccom130 b ON b.cadr = tscfg220.cadr "
+            + " LEFT OUTER JOIN tccom130 c ON c.cadr = tssoc200.lcad " + " WHERE 1 = 1"
+            + " AND tssoc206.emno = " + NationalLiteral(engineer.emno) + " AND tssoc200.orno = tssoc206.orno "
+            + " AND tssoc200.ityn = 0 ";
+    } else {
+        // The line number comes with the row, so that two lines of the engineer on one
+        // activity each complete with their own line; interrupted orders stay off the
+        // engineer's row as in the joined form.
+        sql = CString(" SELECT tssoc210.*, tssoc206.asln")
+            + " FROM tssoc210, tssoc200, tssoc206 WHERE tssoc210.orno = tssoc200.orno "
+            + " AND tssoc206.orno = tssoc200.orno AND tssoc206.acln = tssoc210.acln "
+            + " AND tssoc206.emno = " + NationalLiteral(engineer.emno) + " AND tssoc200.ityn = 0 ";
+    }
+    sql += " AND (" + OrderStatusTerms(settings, "tssoc210.asta") + " )";
+
+    const bool hasFrom = !IsZeroDate(from);
+    const bool hasTo = !IsZeroDate(to);
+    if (hasFrom || hasTo)
+        sql += " AND ";
+    if (hasFrom) {
+        sql += sqlServer ? " tssoc206.pstm >=" + m_sqlTimestamp + " '" + DayText(from) + " 00:00:00'" + m_sqlClose
+                         : m_sqlDate + "tssoc206.pstm" + m_sqlClose + " >= '" + DayText(from) + " 00:00:00'";
+    }
+    if (hasTo) {
+        if (sqlServer) {
+            sql += hasFrom ? " AND tssoc206.pstm <= " : " tssoc206.pstm <= ";
+            sql += m_sqlTimestamp + "'" + DayText(to) + " 23:59:59'" + m_sqlClose;
+        } else {
+            sql += (hasFrom ? CString(" AND ") : CString()) + m_sqlDate + "tssoc206.pstm" + m_sqlClose + " <= '";
+            sql += DayText(to) + " 23:59:59'";
+        }
+    }
+    sql += " AND tssoc206.pstm IS NOT NULL  ";
+    sql += " ORDER BY tssoc210.pstm ";
+    return sql;
+}
+
+int CDataAccess::LoadAssignedServiceActivities(CServiceEmployee engineer, CUserSettings settings,
+                                               CServiceActivityList *activities, COleDateTime from, COleDateTime to)
+{
+    const AccessLock lock = LockAccess();
+    const CString sql = LoadAssignedServiceActivitiesSql(engineer, settings, from, to);
+    if (sql.IsEmpty())
+        return 1;
+    return Guarded(LoadAssignedServiceActivitiesLog, [&] {
+        if (IsSqlServer()) {
+            CAssignedActivityBinding row;
+            ForEachRow(sql, row, [&] {
+                CServiceActivity activity;
+                activity.FromAssignedBinding(row);
+                activities->AddActivity(activity);
+            });
+            return;
+        }
+        CAdoRecordsetPtr rows = OpenQuery(sql);
+        CActivityTableBinding row;
+        rows->Bind(row);
+        for (; !rows->IsEOF(); rows->MoveNext()) {
+            CServiceActivity activity;
+            activity.FromTableBinding(row);
+            activity.emno = engineer.emno;
+            activity.asln = StringToInt(TextOrEmpty(*rows, OracleLineColumn));
+            GetRemainingActyFields(&activity, 1);
+            activities->AddActivity(activity);
+        }
+        rows->Close();
+    });
+}
+
+CString CDataAccess::LoadActivitySql(const CServiceActivity &activity) const
+{
+    if (!IsSqlServer()) {
+        return "SELECT tssoc210.* FROM tssoc210 WHERE tssoc210.orno = " + NationalLiteral(activity.orno)
+            + " AND tssoc210.acln = " + IntToString(activity.acln);
+    }
+    return CString(" SELECT tssoc210.*, tssoc200.blyn, tssoc200.emer, tssoc200.lcad, tssoc200.stna,")
+        + "tssoc200.ccfg, x.dsca, y.dsca, z.dsca, tsmdm140.dsca, ISNULL(tscfg220.dsca,''), "
+        + "ISNULL(tscfg200.dsca,''), a.nama, a.namc, a.hono, a.name, a.pstc, "
+        + "b.nama, b.namc, b.hono, b.name, b.pstc, c.nama, c.namc, c.hono, c.name, c.pstc "
+        + "FROM tssoc210 LEFT OUTER JOIN tssoc200 ON tssoc210.orno = tssoc200.orno "
+        + "LEFT OUTER JOIN tscfg220 ON tssoc200.ccfg = tscfg220.ccfg "
+        + "LEFT OUTER JOIN tsmdm140 x ON tscfg220.teca = x.emno "
+        + "LEFT OUTER JOIN tsmdm140 y ON tscfg220.tecb = y.emno "
+        + "LEFT OUTER JOIN tsmdm140 z ON tscfg220.tecr = z.emno "
+        + "LEFT OUTER JOIN tscfg200 ON (tssoc210.ccfg = tscfg200.ccfg AND tssoc210.crob = "
+        + "tscfg200.crob AND tssoc210.oseq = tscfg200.oseq) "
+        + "LEFT OUTER JOIN tsmdm140 ON tscfg200.emno = tsmdm140.emno "
+        + "LEFT OUTER JOIN tccom130 a ON a.cadr = tscfg200.cdel "
+        + "LEFT OUTER JOIN tccom130 b ON b.cadr = tscfg220.cadr "
+        + "LEFT OUTER JOIN tccom130 c ON c.cadr = tssoc200.lcad " + "WHERE 1 = 1 AND tssoc210.acln = "
+        + IntToString(activity.acln) + " " + "AND tssoc200.orno = " + NationalLiteral(activity.orno) + " ";
+}
+
+// Both dialects read the activity's row: a missing activity or a failed completion
+// answers 0.
+int CDataAccess::LoadActivity(CServiceActivity *activity)
+{
+    const AccessLock lock = LockAccess();
+    int found = 0;
+    const int ok = Guarded(LoadActivityLog, [&] {
+        CAdoRecordsetPtr rows = OpenQuery(LoadActivitySql(*activity));
+        if (rows->IsEOF())
+            return;
+        const int line = activity->asln;
+        if (IsSqlServer()) {
+            CActivityJoinedBinding row;
+            rows->Fill(row);
+            activity->FromJoinedBinding(row);
+            activity->asln = line;
+            found = 1;
+            return;
+        }
+        CActivityTableBinding row;
+        rows->Fill(row);
+        rows->Close();
+        CServiceActivity read = *activity;
+        read.FromTableBinding(row);
+        ClearLineFields(read);
+        read.asln = line;
+        found = GetRemainingActyFields(&read, 2);
+        *activity = read;
+    });
+    return ok ? found : 0;
+}
+
+int CDataAccess::GetActivitiesForOrder(CServiceOrder order, CString *lines)
+{
+    const AccessLock lock = LockAccess();
+    lines->Empty();
+    return Guarded(GetActivitiesForOrderLog, [&] {
+        CAdoRecordsetPtr rows =
+            OpenQuery(" SELECT tssoc210.acln FROM tssoc210 WHERE tssoc210.orno = " + NationalLiteral(order.orno));
+        for (; !rows->IsEOF(); rows->MoveNext())
+            *lines += IntToString(StringToInt(rows->GetText(0))) + '\x01';
+    });
+}
+
+int CDataAccess::GetActivitySpecificEngineer(CServiceActivity activity, CString *engineer)
+{
+    const AccessLock lock = LockAccess();
+    return Guarded(GetActivitySpecificEngineerLog, [&] {
+        const CString sql = CString(" SELECT tsmdm140.dsca FROM tsmdm140, tssoc206") + " WHERE tssoc206.orno = "
+            + m_sqlN + "'" + EscapeQuotes(activity.orno) + "' AND " + " tssoc206.acln = "
+            + IntToString(activity.acln) + "AND tssoc206.emno = tsmdm140.emno";
+        CAdoRecordsetPtr rows = OpenQuery(sql);
+        if (!rows->IsEOF())
+            *engineer = TextOrEmpty(*rows, 0);
+    });
+}
+
+int CDataAccess::LoadAssignmentLine(CServiceActivity *activity)
+{
+    const AccessLock lock = LockAccess();
+    int found = 0;
+    const int ok = Guarded(LoadAssignmentLineLog, [&] {
+        CAdoRecordsetPtr rows = OpenQuery("SELECT tssoc206.asln FROM tssoc206 WHERE tssoc206.orno = " + m_sqlN + "'"
+                                          + EscapeQuotes(activity->orno) + "' AND " + " tssoc206.acln = "
+                                          + IntToString(activity->acln));
+        if (rows->IsEOF())
+            return;
+        activity->asln = StringToInt(rows->GetText("asln"));
+        found = 1;
+    });
+    return ok ? found : 0;
+}
+
+int CDataAccess::GetEngineerAssignent(CServiceActivity activity, CString engineer, int *line)
+{
+    const AccessLock lock = LockAccess();
+    int found = 0;
+    const int ok = Guarded(GetEngineerAssignentLog, [&] {
+        CAdoRecordsetPtr rows = OpenQuery("SELECT tssoc206.asln FROM tssoc206 WHERE tssoc206.orno = " + m_sqlN + "'"
+                                          + EscapeQuotes(activity.orno) + "' AND " + " tssoc206.acln = "
+                                          + IntToString(activity.acln)
+                                          + " AND tssoc206.emno = " + NationalLiteral(engineer));
+        if (rows->IsEOF())
+            return;
+        *line = StringToInt(rows->GetText("asln"));
+        found = 1;
+    });
+    return ok ? found : 0;
+}

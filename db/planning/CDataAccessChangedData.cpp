@@ -1,0 +1,260 @@
+// Loading the orders and activities that changed since the last load.
+
+#include "db/planning/CDataAccess.h"
+
+#include "db/planning/IPlanningViewState.h"
+#include "db/planning/PlanningSql.h"
+#include "model/CAssignedActivityBinding.h"
+#include "model/COrderJoinedBinding.h"
+#include "model/CServiceActivityList.h"
+#include "model/CServiceOrderList.h"
+#include "model/CUserSettings.h"
+#include "model/ValueConversions.h"
+
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+using namespace PlanningSql;
+
+namespace {
+
+constexpr const char *GetLatestOrdersLog = " GetLatestOrders: ";
+constexpr const char *GetLatestActivitiesLog = " GetLatestActivities: ";
+
+constexpr int OrdersByConfigurationView = 1;
+constexpr int ActivitiesByObjectView = 3;
+
+} // namespace
+
+namespace {
+
+// The engineer test of one column: the IN list, or, without engineers, a test that no row
+// passes ("IN ()" is not SQL).
+CString EngineerTest(const char *column, const CString &engineers)
+{
+    if (engineers.IsEmpty())
+        return "1 = 0";
+    return CString(column) + " IN (" + engineers + ")";
+}
+
+} // namespace
+
+CString CDataAccess::GetLatestOrdersSql(const CUserSettings &settings, const COleDateTime &since,
+                                        const CString &engineers) const
+{
+    if (!IsSqlServer()) {
+        return CString(" SELECT tssoc200_audit.orno from tssoc200_audit WHERE ") + " tssoc200_audit.action IN ("
+            + m_sqlN + "'U'," + m_sqlN + "'I') AND " + " tssoc200_audit.time >= " + m_sqlTimestamp + "'"
+            + SinceUtcText(since) + "'" + m_sqlClose;
+    }
+    if (!AnyOrderStatus(settings))
+        return CString();
+    const CString timeLiteral = m_sqlTimestamp + "'" + SinceUtcText(since) + "'" + m_sqlClose;
+    // The configuration view has no engineer rows: its orders are not restricted by engineer.
+    const bool noEngineerRows = m_viewState && m_viewState->GetCurrentViewMode() == OrdersByConfigurationView;
+    // One row per order, however many audit rows name it.
+    CString sql = " SELECT DISTINCT tssoc200.*, tccom130.*,ISNULL(x.dsca,''),ISNULL(y.dsca,''),ISNULL(z.dsca,''),"
+                  " ISNULL(tsmdm140.dsca,''), ISNULL(tscfg220.dsca,'')"
+                  " FROM tssoc200 LEFT JOIN tccom130 ON tccom130.cadr = tssoc200.lcad"
+                  " LEFT OUTER JOIN tscfg220 ON tssoc200.ccfg = tscfg220.ccfg "
+                  " LEFT OUTER JOIN tsmdm140 x ON tscfg220.teca = x.emno "
+                  " LEFT OUTER JOIN tsmdm140 y ON tscfg220.tecb = y.emno "
+                  " LEFT OUTER JOIN tsmdm140 z ON tscfg220.tecr = z.emno "
+                  " LEFT OUTER JOIN tssoc210 ON "
+                  " (tssoc210.orno = tssoc200.orno AND tssoc210.acln = (SELECT MIN(tssoc210.acln) FROM "
+                  "tssoc210 WHERE tssoc210.orno = tssoc200.orno)) "
+                  " LEFT OUTER JOIN tscfg200 ON (tssoc210.ccfg = tscfg200.ccfg AND tssoc210.crob ="
+                  " tscfg200.crob AND tssoc210.oseq = tscfg200.oseq)"
+                  " LEFT OUTER JOIN tsmdm140 ON tscfg200.emno = tsmdm140.emno"
+                  " LEFT OUTER JOIN tssoc200_audit ON tssoc200_audit.orno = tssoc200.orno ";
+    sql += " WHERE 1 = 1 AND (tssoc200_audit.action IN (" + m_sqlN + "'U'," + m_sqlN + "'I')";
+    sql += " AND tssoc200_audit.time >= " + timeLiteral;
+    sql += ") AND (tssoc200.emno = " + m_sqlN + "'' OR "
+        + (noEngineerRows ? CString("1 = 1") : EngineerTest("tssoc200.emno", engineers));
+    sql += " AND (" + OrderStatusTerms(settings, "tssoc200.osta") + " )";
+    const bool hasStart = !IsZeroDate(settings.pbst);
+    const bool hasEnd = !IsZeroDate(settings.pbet);
+    const CString start = " tssoc200.pstm IS NULL OR tssoc200.pstm >=" + m_sqlTimestamp + " '" + DayText(settings.pbst)
+        + " 00:00:00'" + m_sqlClose;
+    const CString end = m_sqlTimestamp + "'" + DayText(settings.pbet) + " 23:59:59'" + m_sqlClose;
+    if (hasStart && hasEnd)
+        sql += " AND ((" + start + " AND tssoc200.pstm <= " + end + ")))";
+    else if (hasStart)
+        sql += " AND ((" + start + ")))";
+    else if (hasEnd)
+        sql += " AND (( tssoc200.pstm IS NULL OR tssoc200.pstm <= " + end + ")))";
+    else
+        sql += ")";
+    sql += " ORDER BY tssoc200.pstm ";
+    return sql;
+}
+
+int CDataAccess::GetLatestOrders(CServiceOrderList *orders, CChangeKeyList, CUserSettings settings,
+                                 COleDateTime since, CString engineers)
+{
+    const AccessLock lock = LockAccess();
+    const CString sql = GetLatestOrdersSql(settings, since, engineers);
+    if (sql.IsEmpty())
+        return 1;
+    return Guarded(GetLatestOrdersLog, [&] {
+        if (IsSqlServer()) {
+            COrderJoinedBinding row;
+            ForEachRow(sql, row, [&] {
+                CServiceOrder order;
+                order.FromJoinedBinding(row);
+                orders->AddOrder(order);
+            });
+            return;
+        }
+        std::vector<CString> numbers;
+        std::set<std::string> seen;
+        CAdoRecordsetPtr audit = OpenQuery(sql);
+        for (; !audit->IsEOF(); audit->MoveNext()) {
+            const CString orno = audit->GetText(0);
+            if (seen.insert(orno.Str()).second)
+                numbers.push_back(orno);
+        }
+        audit->Close();
+        for (const CString &orno : numbers) {
+            CAdoRecordsetPtr rows = OpenQuery(" SELECT tssoc200.* FROM tssoc200 WHERE tssoc200.orno = " + NationalLiteral(orno));
+            if (rows->IsEOF())
+                continue;
+            COrderTableBinding row;
+            rows->Fill(row);
+            rows->Close();
+            CServiceOrder order;
+            order.FromTableBinding(row);
+            GetRemainingOrderFields(order, 1);
+            orders->AddOrder(order);
+        }
+    });
+}
+
+CString CDataAccess::GetLatestActivitiesSql(const CChangeKeyList &keys, const CUserSettings &settings,
+                                            const COleDateTime &since, const CString &engineers) const
+{
+    if (!AnyOrderStatus(settings))
+        return CString();
+    const CString timeLiteral = m_sqlTimestamp + "'" + SinceUtcText(since) + "'" + m_sqlClose;
+    // The object view has no engineer rows: the line's engineer does not restrict there.
+    const bool noEngineerRows = m_viewState && m_viewState->GetCurrentViewMode() == ActivitiesByObjectView;
+    CString sql = " SELECT DISTINCT tssoc210.*, tssoc200.blyn, tssoc200.emer, tssoc200.lcad, tssoc200.stna,"
+                  " tssoc200.ccfg, tscfg220.cadr, tscfg200.cdel, a.nama, a.namc, a.hono, a.name, a.pstc,"
+                  " b.nama,b.namc,b.hono,b.name,b.pstc, c.nama, c.namc, c.hono, c.name, c.pstc, tssoc206.*"
+                  " FROM tssoc210"
+                  " LEFT OUTER JOIN tssoc206 ON (tssoc206.orno = tssoc210.orno AND tssoc206.acln = tssoc210.acln) "
+                  " LEFT OUTER JOIN tssoc200 ON tssoc210.orno = tssoc200.orno "
+                  " LEFT OUTER JOIN tscfg220 ON tssoc210.ccfg = tscfg220.ccfg "
+                  " LEFT OUTER JOIN tscfg200 ON (tssoc210.ccfg = tscfg200.ccfg AND tssoc210.crob = tscfg200.crob"
+                  " AND tssoc210.oseq = tscfg200.oseq) "
+                  " LEFT OUTER JOIN tccom130 a ON a.cadr = tscfg200.cdel "
+                  " LEFT OUTER JOIN tccom130 b ON b.cadr = tscfg220.cadr "
+                  " LEFT OUTER JOIN tccom130 c ON c.cadr = tssoc200.lcad "
+                  " LEFT OUTER JOIN tssoc210_audit ON (tssoc210_audit.orno = tssoc210.orno "
+                  " AND tssoc210_audit.acln = tssoc210.acln) "
+                  " LEFT OUTER JOIN tssoc206_audit ON (tssoc206_audit.orno = tssoc210.orno "
+                  " AND tssoc206_audit.acln = tssoc210.acln) ";
+    sql += " WHERE 1 = 1 AND (tssoc210_audit.action IN (" + m_sqlN + "'U'," + m_sqlN + "'I') ";
+    sql += " AND tssoc210_audit.time >= " + timeLiteral + ")";
+    sql += " OR (tssoc206_audit.action IN (" + m_sqlN + "'U'," + m_sqlN + "'I') AND  tssoc206_audit.time >= "
+        + timeLiteral;
+    sql += ") AND (" + (noEngineerRows ? CString("1 = 0") : EngineerTest("tssoc200.emno", engineers)) + " OR "
+        + (noEngineerRows ? CString("1 = 1") : EngineerTest("tssoc206.emno", engineers)) + " ";
+    sql += " AND (" + OrderStatusTerms(settings, "tssoc210.asta") + " )";
+
+    const bool hasStart = !IsZeroDate(settings.pbst);
+    const bool hasEnd = !IsZeroDate(settings.pbet);
+    const CString start = "tssoc210.pstm >=" + m_sqlTimestamp + " '" + DayText(settings.pbst) + " 00:00:00'" + m_sqlClose;
+    const CString end = " tssoc206.pstm <= " + m_sqlTimestamp + "'" + DayText(settings.pbet) + " 23:59:59'" + m_sqlClose;
+    const CString queue = " OR (tssoc210.pstm IS NULL OR NOT EXISTS(SELECT tssoc206.orno FROM tssoc206 WHERE "
+                          " tssoc206.orno = tssoc200.orno AND tssoc206.acln = tssoc210.acln ))))";
+    if (hasStart && hasEnd)
+        sql += " AND (( tssoc210.pstm IS NULL OR (" + start + " AND" + end + "))" + queue;
+    else if (hasStart)
+        sql += " AND (( tssoc210.pstm IS NULL OR (" + start + "))" + queue;
+    else if (hasEnd)
+        sql += " AND (( tssoc210.pstm IS NULL OR" + end + ")" + queue;
+    else
+        sql += ")";
+
+    // Every activity whose key the caller took off the board comes back, with the lines it
+    // still has; a deleted line's activity included, a deleted activity entry not.
+    std::set<std::pair<std::string, int>> listed;
+    for (POSITION pos = keys.GetHeadPosition(); pos;) {
+        const CChangeKey &key = keys.GetNext(pos);
+        if (key.action == "D" && key.asln <= 0)
+            continue;
+        if (!listed.insert({key.orno.Str(), key.acln}).second)
+            continue;
+        sql += " OR (tssoc210.orno = " + NationalLiteral(key.orno) + " AND tssoc210.acln = " + IntToString(key.acln)
+            + ")";
+    }
+    sql += " ORDER BY tssoc210.pstm ";
+    return sql;
+}
+
+int CDataAccess::GetLatestActivities(CServiceActivityList *activities, CChangeKeyList keys, CUserSettings settings,
+                                     COleDateTime since, CString engineers)
+{
+    const AccessLock lock = LockAccess();
+    if (IsSqlServer()) {
+        const CString sql = GetLatestActivitiesSql(keys, settings, since, engineers);
+        if (sql.IsEmpty())
+            return 1;
+        return Guarded(GetLatestActivitiesLog, [&] {
+            CAssignedActivityBinding row;
+            ForEachRow(sql, row, [&] {
+                CServiceActivity activity;
+                activity.FromAssignedBinding(row);
+                activities->AddActivity(activity);
+            });
+        });
+    }
+
+    return Guarded(GetLatestActivitiesLog, [&] {
+        // Each (order, activity line, assignment line) comes back once.
+        std::set<std::tuple<std::string, int, int>> loaded;
+        auto add = [&](const CActivityTableBinding &row, int line) {
+            CServiceActivity activity;
+            activity.FromTableBinding(row);
+            if (!loaded.insert({activity.orno.Str(), activity.acln, line}).second)
+                return;
+            activity.asln = line;
+            GetRemainingActyFields(&activity, line > 0 ? 1 : 2);
+            activities->AddActivity(activity);
+        };
+        for (POSITION pos = keys.GetHeadPosition(); pos;) {
+            const CChangeKey key = keys.GetNext(pos);
+            const bool deleted = key.action == "D";
+            if (deleted && key.asln <= 0)
+                continue;
+            CAdoRecordsetPtr rows = OpenQuery(" SELECT tssoc210.* FROM tssoc210 WHERE tssoc210.orno = "
+                                              + NationalLiteral(key.orno) + " AND tssoc210.acln = "
+                                              + IntToString(key.acln));
+            if (rows->IsEOF())
+                continue;
+            CActivityTableBinding row;
+            rows->Fill(row);
+            rows->Close();
+            if (!deleted) {
+                add(row, key.asln > 0 ? key.asln : 0);
+                continue;
+            }
+            // A deleted line: the activity comes back with each line it still has, or
+            // once without a line when none is left.
+            std::vector<int> remaining;
+            CAdoRecordsetPtr lines = OpenQuery("SELECT tssoc206.asln FROM tssoc206 WHERE tssoc206.orno = "
+                                               + NationalLiteral(key.orno) + " AND tssoc206.acln = "
+                                               + IntToString(key.acln));
+            for (; !lines->IsEOF(); lines->MoveNext())
+                remaining.push_back(StringToInt(lines->GetText(0)));
+            lines->Close();
+            if (remaining.empty())
+                add(row, 0);
+            for (int line : remaining)
+                add(row, line);
+        }
+    });
+}

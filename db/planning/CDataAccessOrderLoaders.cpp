@@ -1,0 +1,372 @@
+// Service-order loaders: the unassigned queue, the configuration chart, one engineer's
+// row, and single orders.
+
+#include "db/planning/CDataAccess.h"
+
+#include "db/planning/PlanningSql.h"
+#include "model/COrderColumnsBinding.h"
+#include "model/COrderJoinedBinding.h"
+#include "model/CServiceEmployee.h"
+#include "model/CServiceOrderList.h"
+#include "model/CUserSettings.h"
+
+using namespace PlanningSql;
+
+namespace {
+
+constexpr const char *LoadServiceOrdersLog = " LoadServiceOrders: ";
+constexpr const char *LoadServiceOrdersByConfigurationLog = " LoadServiceOrdersByConfiguration: ";
+constexpr const char *LoadAssignedServiceOrdersLog = " LoadAssignedServiceOrders: ";
+constexpr const char *GetOrderLog = " GetOrder: ";
+constexpr const char *LoadAssignedOrderLog = " LoadAssignedOrder: ";
+
+// The explicit column list of the chart and single-order reads (COrderColumnsBinding).
+constexpr const char *OrderColumnsHead = "tssoc200.emno, tssoc200.blyn, tssoc200.emer, tssoc200.ityn, "
+                                         "tssoc200.crit, tssoc200.ordu, ";
+
+} // namespace
+
+CString CDataAccess::LoadServiceOrdersSql(int mode, CUserSettings settings, const COleDateTime &from,
+                                          const COleDateTime &to) const
+{
+    if (!AnyOrderStatus(settings))
+        return CString();
+    const bool sqlServer = IsSqlServer();
+    CString sql;
+    if (sqlServer) {
+        sql = " SELECT tssoc200.*,tccom130.*,ISNULL(x.dsca,''),ISNULL(y.dsca,''),ISNULL(z.dsca,''),"
+              "ISNULL(tsmdm140.dsca,''), ISNULL(tscfg220.dsca,'') "
+              "FROM tssoc200 LEFT JOIN tccom130 ON tccom130.cadr = tssoc200.lcad "
+              "LEFT OUTER JOIN tscfg220 ON tssoc200.ccfg = tscfg220.ccfg "
+              "LEFT OUTER JOIN tsmdm140 x ON tscfg220.teca = x.emno "
+              "LEFT OUTER JOIN tsmdm140 y ON tscfg220.tecb = y.emno "
+              "LEFT OUTER JOIN tsmdm140 z ON tscfg220.tecr = z.emno "
+              "LEFT OUTER JOIN tssoc210 ON "
+              "(tssoc210.orno = tssoc200.orno AND tssoc210.acln = (SELECT MIN(tssoc210.acln) FROM "
+              "tssoc210 WHERE tssoc210.orno = tssoc200.orno)) "
+              "LEFT OUTER JOIN tscfg200 ON (tssoc210.ccfg = tscfg200.ccfg AND tssoc210.crob = "
+              "tscfg200.crob AND tssoc210.oseq = tscfg200.oseq) "
+              "LEFT OUTER JOIN tsmdm140 ON tscfg200.emno = tsmdm140.emno WHERE 1 = 1 ";
+    } else {
+        sql = "SELECT tssoc200.* FROM tssoc200 WHERE ";
+    }
+
+    bool condition = false;
+    const CString centres = MakeSqlInList(settings.scse.Trim());
+    const CString areas = MakeSqlInList(settings.sase.Trim());
+    if (!centres.IsEmpty()) {
+        sql += (sqlServer ? " AND tssoc200.cwoc IN " : "tssoc200.cwoc IN ") + centres;
+        condition = true;
+    }
+    if (!areas.IsEmpty()) {
+        sql += (sqlServer || condition ? " AND tssoc200.csar IN " : "tssoc200.csar IN ") + areas;
+        condition = true;
+    }
+
+    sql += (sqlServer || condition) ? " AND (" : " (";
+    sql += OrderStatusTerms(settings, "tssoc200.osta") + " )";
+
+    // Date-only window. The upper bound holds the whole To day in both dialects: SQL Server
+    // compares with the day's last second, Oracle compares the date texts.
+    const bool hasFrom = !IsZeroDate(from);
+    const bool hasTo = !IsZeroDate(to);
+    const CString lower = sqlServer ? " tssoc200.pstm >= " + m_sqlDate + " '" + DayText(from) + "'" + m_sqlClose
+                                    : m_sqlDate + " tssoc200.pstm, 'yyyy-mm-dd') >= '" + DayText(from) + "'";
+    const CString upper = sqlServer
+        ? " tssoc200.pstm <= " + m_sqlTimestamp + " '" + DayText(to) + " 23:59:59'" + m_sqlClose
+        : m_sqlDate + " tssoc200.pstm, 'yyyy-mm-dd') <= '" + DayText(to) + "'";
+    if (mode == 30) {
+        if (hasFrom && hasTo) {
+            sql += " AND (( ";
+            sql += " ( tssoc200.pstm IS NULL OR " + lower + ") ";
+            sql += " AND ( tssoc200.pstm IS NULL OR " + upper + "))";
+            sql += " ) ";
+        } else if (hasFrom) {
+            sql += " AND ( ";
+            sql += " ( tssoc200.pstm IS NULL OR " + lower + ") ";
+            sql += ") ";
+        } else if (hasTo) {
+            sql += " AND ( ";
+            sql += " ( tssoc200.pstm IS NULL OR " + upper + "))";
+        }
+    } else if (hasFrom || hasTo) {
+        sql += " AND ";
+        if (hasFrom)
+            sql += lower;
+        if (hasTo)
+            sql += (hasFrom ? (sqlServer ? " AND" : " AND ") : "") + upper;
+    }
+
+    if (mode == 30) {
+        sql += " AND (tssoc200.pstm IS NULL";
+        if (sqlServer)
+            sql += " OR tssoc200.ityn = 1 OR tssoc200.emno = '')";
+        else
+            sql += " OR tssoc200.ityn = 1 OR (tssoc200.emno = " + m_sqlN + "' ' OR tssoc200.emno IS NULL) )";
+    } else if (mode == 20) {
+        sql += " AND tssoc200.pstm IS NOT NULL  ";
+        sql += " AND tssoc200.ityn = 0 ";
+    }
+    sql += " ORDER BY tssoc200.pstm ";
+    return sql;
+}
+
+int CDataAccess::LoadServiceOrders(int mode, CUserSettings settings, CServiceOrderList *orders, COleDateTime from,
+                                   COleDateTime to)
+{
+    const AccessLock lock = LockAccess();
+    const CString sql = LoadServiceOrdersSql(mode, settings, from, to);
+    if (sql.IsEmpty())
+        return 1;
+    return Guarded(LoadServiceOrdersLog, [&] {
+        if (IsSqlServer()) {
+            COrderJoinedBinding row;
+            ForEachRow(sql, row, [&] {
+                CServiceOrder order;
+                order.FromJoinedBinding(row);
+                orders->AddOrder(order);
+            });
+            return;
+        }
+        COrderTableBinding row;
+        ForEachRow(sql, row, [&] {
+            CServiceOrder order;
+            order.FromTableBinding(row);
+            GetRemainingOrderFields(order, 1);
+            orders->AddOrder(order);
+        });
+    });
+}
+
+CString CDataAccess::LoadServiceOrdersByConfigurationSql(int mode, CUserSettings settings, const COleDateTime &from,
+                                                         const COleDateTime &to) const
+{
+    if (!AnyOrderStatus(settings))
+        return CString();
+    const bool sqlServer = IsSqlServer();
+    CString sql = CString(" SELECT tssoc200.orno,tssoc200.ccfg, tssoc200.ordt, tssoc200.osta, tssoc200.cwoc, ")
+        + "tssoc200.csar," + OrderColumnsHead + "tssoc200.tvdu, tssoc200.pstm, "
+        + "tssoc200.pftm, tssoc200.estm, tssoc200.lftm, tssoc200.otim, tssoc200.appo, tssoc200.rsrp, "
+        + "tssoc200.ract, " + "tssoc200.tstm,tssoc200.astm, tssoc200.aftm, tssoc200.stna, tssoc200.lcad ,"
+        + "tccom130.nama, tccom130.name, tccom130.pstc ";
+    // An order without location address is loaded in both dialects (outer join).
+    sql += sqlServer ? "FROM tssoc200 LEFT JOIN tccom130 ON tccom130.cadr = tssoc200.lcad WHERE 1=1 "
+                     : "FROM tssoc200, tccom130 WHERE tssoc200.lcad = tccom130.cadr(+) ";
+
+    const CString centres = MakeSqlInList(settings.scse.Trim());
+    const CString areas = MakeSqlInList(settings.sase.Trim());
+    if (!centres.IsEmpty())
+        sql += " AND tssoc200.cwoc IN " + centres;
+    if (!areas.IsEmpty())
+        sql += " AND tssoc200.csar IN " + areas;
+    sql += " AND (" + OrderStatusTerms(settings, "tssoc200.osta") + " )";
+
+    const bool hasFrom = !IsZeroDate(from);
+    const bool hasTo = !IsZeroDate(to);
+    const CString lower = sqlServer
+        ? " tssoc200.pstm >= " + m_sqlTimestamp + " '" + DayText(from) + " 00:00:00'" + m_sqlClose
+        : m_sqlDate + "tssoc200.pstm" + m_sqlClose + " >= '" + DayText(from) + " 00:00:00'";
+    auto upper = [&](const char *sqlServerLead) {
+        return sqlServer ? sqlServerLead + m_sqlTimestamp + " '" + DayText(to) + " 23:59:59'" + m_sqlClose
+                         : m_sqlDate + "tssoc200.pstm" + m_sqlClose + " <= '" + DayText(to) + " 23:59:59'";
+    };
+    if (mode == 30) {
+        if (hasFrom || hasTo)
+            sql += (hasFrom && hasTo) ? " AND (( " : " AND ( ";
+        if (hasFrom) {
+            sql += " ( tssoc200.pstm IS NULL OR " + lower + ") ";
+            if (!hasTo)
+                sql += ") ";
+        }
+        if (hasTo) {
+            sql += hasFrom ? " AND ( tssoc200.pstm IS NULL  OR " : " ( tssoc200.pstm IS NULL OR ";
+            sql += upper("tssoc200.pstm <= ") + "))";
+        }
+        if (hasFrom && hasTo)
+            sql += " ) ";
+    } else if (hasFrom || hasTo) {
+        sql += " AND ";
+        if (hasFrom)
+            sql += lower;
+        if (hasTo) {
+            if (sqlServer)
+                sql += upper(hasFrom ? " AND tssoc200.pstm <= " : " tssoc200.pstm <= ");
+            else
+                sql += (hasFrom ? " AND " : "") + upper("");
+        }
+    }
+
+    if (mode == 30) {
+        sql += " AND ( tssoc200.pstm IS NULL  ";
+        sql += " OR tssoc200.ityn = 1 OR NOT EXISTS (SELECT tssoc206.orno FROM tssoc206 WHERE tssoc206.orno = "
+               "tssoc200.orno )  )";
+    } else if (mode == 20) {
+        sql += " AND tssoc200.pstm IS NOT NULL  ";
+        sql += " AND tssoc200.ityn = 0 ";
+        sql += " AND EXISTS (SELECT tssoc206.orno FROM tssoc206 WHERE tssoc206.orno = tssoc200.orno ) ";
+    }
+    sql += " ORDER BY tssoc200.ccfg, tssoc200.pstm ";
+    return sql;
+}
+
+int CDataAccess::LoadServiceOrdersByConfiguration(int mode, CUserSettings settings, CServiceOrderList *orders,
+                                                  COleDateTime from, COleDateTime to)
+{
+    const AccessLock lock = LockAccess();
+    const CString sql = LoadServiceOrdersByConfigurationSql(mode, settings, from, to);
+    if (sql.IsEmpty())
+        return 1;
+    return Guarded(LoadServiceOrdersByConfigurationLog, [&] {
+        COrderColumnsBinding row;
+        ForEachRow(sql, row, [&] {
+            CServiceOrder order;
+            order.FromColumnsBinding(row);
+            orders->AddOrder(order);
+        });
+    });
+}
+
+CString CDataAccess::LoadAssignedServiceOrdersSql(const CServiceEmployee &engineer, const CUserSettings &settings,
+                                                  const COleDateTime &from, const COleDateTime &to) const
+{
+    if (!AnyOrderStatus(settings))
+        return CString();
+    CString sql = CString("SELECT tssoc200.orno,tssoc200.ccfg, tssoc200.ordt, tssoc200.osta, tssoc200.cwoc, "
+                          "tssoc200.csar,")
+        + OrderColumnsHead;
+    if (IsSqlServer()) {
+        sql += "tssoc200.tvdu, tssoc200.pstm, tssoc200.pftm, tssoc200.estm, tssoc200.lftm, tssoc200.otim, "
+               "tssoc200.appo, tssoc200.rsrp, tssoc200.ract, "
+               "tssoc200.tstm,tssoc200.astm, tssoc200.aftm, tssoc200.stna, tssoc200.lcad, "
+               "tccom130.nama, tccom130.name, tccom130.pstc FROM tssoc200 LEFT OUTER JOIN tccom130 ON "
+               "tssoc200.lcad = tccom130.cadr WHERE ";
+    } else {
+        sql += "tssoc200.tvdu, TO_CHAR(tssoc200.pstm" + m_sqlClose + ", TO_CHAR(tssoc200.pftm" + m_sqlClose
+            + ", TO_CHAR(tssoc200.estm" + m_sqlClose + ", TO_CHAR(tssoc200.lftm" + m_sqlClose + ", tssoc200.otim, "
+            + "tssoc200.appo, tssoc200.rsrp, tssoc200.ract, " + "TO_CHAR(tssoc200.tstm" + m_sqlClose
+            + ", TO_CHAR(tssoc200.astm" + m_sqlClose + ", TO_CHAR(tssoc200.aftm" + m_sqlClose
+            + ", tssoc200.stna, tssoc200.lcad, " + "tccom130.nama, tccom130.name, tccom130.pstc FROM tssoc200, tccom130 "
+            + "WHERE tssoc200.lcad = tccom130.cadr(+) AND ";
+    }
+    sql += " tssoc200.emno = " + NationalLiteral(engineer.emno);
+    sql += " AND (" + OrderStatusTerms(settings, "tssoc200.osta") + " )";
+
+    const bool hasFrom = !IsZeroDate(from);
+    const bool hasTo = !IsZeroDate(to);
+    if (hasFrom || hasTo)
+        sql += " AND ";
+    if (hasFrom)
+        sql += " tssoc200.pstm >= " + m_sqlTimestamp + " '" + DayText(from) + " 00:00:00'" + m_sqlClose;
+    if (hasTo) {
+        sql += hasFrom ? " AND tssoc200.pstm <= " : " tssoc200.pstm <= ";
+        sql += m_sqlTimestamp + " '" + DayText(to) + " 23:59:59'" + m_sqlClose;
+    }
+    sql += " AND tssoc200.pstm IS NOT NULL  ";
+    sql += " AND tssoc200.ityn = 0 ";
+    sql += " ORDER BY tssoc200.pstm ";
+    return sql;
+}
+
+int CDataAccess::LoadAssignedServiceOrders(CServiceEmployee engineer, CUserSettings settings,
+                                           CServiceOrderList *orders, COleDateTime from, COleDateTime to)
+{
+    const AccessLock lock = LockAccess();
+    const CString sql = LoadAssignedServiceOrdersSql(engineer, settings, from, to);
+    if (sql.IsEmpty())
+        return 1;
+    return Guarded(LoadAssignedServiceOrdersLog, [&] {
+        COrderColumnsBinding row;
+        ForEachRow(sql, row, [&] {
+            CServiceOrder order;
+            order.FromColumnsBinding(row);
+            orders->AddOrder(order);
+        });
+    });
+}
+
+CString CDataAccess::GetOrderSql(const CString &orderNumber) const
+{
+    CString sql = CString("SELECT tssoc200.orno,tssoc200.ccfg, tssoc200.ordt, tssoc200.osta, tssoc200.cwoc, "
+                          "tssoc200.csar,")
+        + OrderColumnsHead + "tssoc200.tvdu, tssoc200.pstm, "
+        + "tssoc200.pftm, tssoc200.estm, tssoc200.lftm, tssoc200.otim, tssoc200.appo, tssoc200.rsrp, "
+        + "tssoc200.ract, " + "tssoc200.tstm,tssoc200.astm, tssoc200.aftm, tssoc200.stna, tssoc200.lcad, tccom130.nama, "
+        + "tccom130.name, ";
+    if (IsSqlServer())
+        sql += "tccom130.pstc FROM tssoc200 LEFT JOIN tccom130 ON tccom130.cadr = tssoc200.lcad WHERE ";
+    else
+        sql += CString("tccom130.pstc FROM tssoc200, tccom130 ") + "WHERE tssoc200.lcad = tccom130.cadr(+) AND ";
+    return sql + "tssoc200.orno = " + NationalLiteral(orderNumber);
+}
+
+int CDataAccess::GetOrder(CServiceOrder &order)
+{
+    const AccessLock lock = LockAccess();
+    int found = 0;
+    const int ok = Guarded(GetOrderLog, [&] {
+        CAdoRecordsetPtr rows = OpenQuery(GetOrderSql(order.orno));
+        if (rows->IsEOF())
+            return;
+        COrderColumnsBinding row;
+        rows->Fill(row);
+        order.FromColumnsBinding(row);
+        found = 1;
+    });
+    return ok ? found : 0;
+}
+
+CString CDataAccess::LoadAssignedOrderSql(const CString &orderNumber) const
+{
+    if (!IsSqlServer()) {
+        return CString("SELECT tssoc200.csco, tssoc200.csqu, tssoc200.stbp ") + "FROM tssoc200 WHERE tssoc200.orno = "
+            + NationalLiteral(orderNumber);
+    }
+    return CString("SELECT tssoc200.csco, tssoc200.csqu, tssoc200.stbp, tccom130.nama, tccom130.namc, ")
+        + "tccom130.hono, ISNULL(tscfg220.dsca,''), "
+        + "tccom130.name, tccom130.pstc, ISNULL(tsmdm140.dsca, ''), ISNULL(x.dsca,''), ISNULL(y.dsca,''), "
+        + "ISNULL(z.dsca,'') " + "FROM tssoc200 " + "LEFT JOIN tccom130 ON tccom130.cadr = tssoc200.lcad "
+        + "LEFT OUTER JOIN tscfg220 ON tssoc200.ccfg = tscfg220.ccfg "
+        + "LEFT OUTER JOIN tsmdm140 x ON tscfg220.teca = x.emno "
+        + "LEFT OUTER JOIN tsmdm140 y ON tscfg220.tecb = y.emno "
+        + "LEFT OUTER JOIN tsmdm140 z ON tscfg220.tecr = z.emno "
+        + "LEFT OUTER JOIN tssoc210 ON (tssoc210.orno = tssoc200.orno AND tssoc210.acln = "
+        + "(SELECT MIN(tssoc210.acln) FROM tssoc210 WHERE tssoc210.orno = tssoc200.orno)) "
+        + "LEFT OUTER JOIN tscfg200 ON (tssoc210.ccfg = tscfg200.ccfg AND tssoc210.crob = "
+        + "tscfg200.crob AND tssoc210.oseq = tscfg200.oseq) "
+        + "LEFT OUTER JOIN tsmdm140 ON tscfg200.emno = tsmdm140.emno " + "WHERE tssoc200.orno = "
+        + NationalLiteral(orderNumber);
+}
+
+int CDataAccess::LoadAssignedOrder(CServiceOrder &order)
+{
+    const AccessLock lock = LockAccess();
+    return Guarded(LoadAssignedOrderLog, [&] {
+        CAdoRecordsetPtr rows = OpenQuery(LoadAssignedOrderSql(order.orno));
+        if (rows->IsEOF())
+            return;
+        const CAdoRecordset &row = *rows;
+        order.csco = TextOrEmpty(row, 0);
+        order.csqu = TextOrEmpty(row, 1);
+        order.stbp = TextOrEmpty(row, 2);
+        if (!IsSqlServer()) {
+            rows->Close();
+            GetRemainingOrderFields(order, 1);
+            return;
+        }
+        order.lcad.TrimRight();
+        // An order without location address shows none, as in the other dialect.
+        const bool hasAddress = !order.lcad.IsEmpty();
+        order.nama = hasAddress ? TextOrEmpty(row, 3) : CString();
+        order.namc = hasAddress ? TextOrEmpty(row, 4) : CString();
+        order.hono = hasAddress ? TextOrEmpty(row, 5) : CString();
+        order.configurationDescription = TextOrEmpty(row, 6);
+        order.name = hasAddress ? TextOrEmpty(row, 7) : CString();
+        order.pstc = hasAddress ? TextOrEmpty(row, 8) : CString();
+        order.objectEngineerName = TextOrEmpty(row, 9);
+        order.tecaName = TextOrEmpty(row, 10);
+        order.tecbName = TextOrEmpty(row, 11);
+        order.tecrName = TextOrEmpty(row, 12);
+        order.preferredEngineer =
+            FirstNonEmpty(order.objectEngineerName, order.tecaName, order.tecbName, order.tecrName);
+    });
+}

@@ -1,0 +1,61 @@
+#include "db/planning/PlanningSql.h"
+
+namespace PlanningSql {
+
+bool AnyOrderStatus(const CUserSettings &settings)
+{
+    return settings.vfro || settings.vplo || settings.vrlo || settings.vcmo || settings.vcoo || settings.vcao
+        || settings.vclo;
+}
+
+CString OrderStatusTerms(const CUserSettings &settings, const char *column)
+{
+    const struct {
+        unsigned char flag;
+        const char *status;
+    } terms[] = {
+        {settings.vfro, "5"},  {settings.vplo, "10"}, {settings.vrlo, "15"}, {settings.vcmo, "20"},
+        {settings.vcoo, "23"}, {settings.vcao, "35"}, {settings.vclo, "25"},
+    };
+    CString text;
+    bool first = true;
+    for (const auto &term : terms) {
+        if (!term.flag)
+            continue;
+        if (!first)
+            text += " OR ";
+        first = false;
+        text += CString(" ") + column + " = " + term.status + " ";
+    }
+    return text;
+}
+
+CString TextOrEmpty(const CAdoRecordset &rows, int index)
+{
+    return rows.IsNull(index) ? CString() : rows.GetText(index);
+}
+
+CString TextOrEmpty(const CAdoRecordset &rows, const char *name)
+{
+    return rows.IsNull(name) ? CString() : rows.GetText(name);
+}
+
+COleDateTime DateOrNull(const CAdoRecordset &rows, int index)
+{
+    if (rows.IsNull(index) || rows.GetText(index).IsEmpty())
+        return COleDateTime::Null();
+    return rows.GetDate(index);
+}
+
+CString FirstNonEmpty(const CString &a, const CString &b, const CString &c, const CString &d)
+{
+    if (!a.IsEmpty())
+        return a;
+    if (!b.IsEmpty())
+        return b;
+    if (!c.IsEmpty())
+        return c;
+    return d;
+}
+
+} // namespace PlanningSql

@@ -1,0 +1,274 @@
+#include "PlanningTestSupport.h"
+
+#include "db/planning/AuditTime.h"
+#include "model/CServiceActivityList.h"
+#include "model/CServiceEmployee.h"
+#include "model/CServiceOrderList.h"
+#include "model/CUserSettings.h"
+
+#include <map>
+
+namespace {
+
+// 2024-03-20 12:00:00 UTC
+constexpr std::int64_t Noon = 1710936000;
+
+std::string UtcText(std::int64_t seconds)
+{
+    return AuditTime::FormatUtc(seconds).Str();
+}
+
+std::vector<std::string> KeyTexts(const CChangeKeyList &keys)
+{
+    std::vector<std::string> texts;
+    for (POSITION pos = keys.GetHeadPosition(); pos;) {
+        const CChangeKey &key = keys.GetNext(pos);
+        texts.push_back(key.action.Str() + ":" + key.orno.Str() + "/" + std::to_string(key.acln) + "/"
+                        + std::to_string(key.asln));
+    }
+    return texts;
+}
+
+CUserSettings MarchHorizon()
+{
+    CUserSettings settings;
+    settings.pbst = Day(2024, 3, 1);
+    settings.pbet = Day(2024, 3, 31);
+    return settings;
+}
+
+class ChangeDetectionTest : public PlanningEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanningEngineTest::SetUp();
+        m_access.SetClock([this] { return m_now; });
+    }
+    COleDateTime LocalAt(std::int64_t utc) const { return AuditTime::UtcToLocal(utc); }
+
+    std::int64_t m_now = Noon;
+};
+
+TEST_P(ChangeDetectionTest, FullSynchronisationsInvalidateChangedData)
+{
+    const COleDateTime since = LocalAt(Noon - 3600);
+    const struct {
+        const char *name;
+        int mode;
+        std::vector<std::string> rows; // tablename, start, finish ("" = NULL)
+        int expected;
+    } cases[] = {
+        {"no synchronisation", 2, {}, 1},
+        {"finished before the last load", 2, {"tssoc210", UtcText(Noon - 7200), UtcText(Noon - 3601)}, 1},
+        {"finished at the last load", 2, {"tssoc210", UtcText(Noon - 7200), UtcText(Noon - 3600)}, 1},
+        {"finished a second later", 2, {"tssoc210", UtcText(Noon - 7200), UtcText(Noon - 3599)}, 0},
+        {"still running", 2, {"tssoc206", UtcText(Noon - 60), ""}, 0},
+        {"starts in the future", 2, {"tssoc206", UtcText(Noon + 60), ""}, 1},
+        {"an unstarted row does not hide a running one", 2, {"tssoc200", "", "", "tssoc206", UtcText(Noon - 60), ""}, 0},
+        {"order views see only tssoc200", 1, {"tssoc206", UtcText(Noon - 60), ""}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("DELETE FROM tsfullsyncs");
+        for (std::size_t i = 0; i < c.rows.size(); i += 3) {
+            auto value = [](const std::string &text) { return text.empty() ? "NULL" : "'" + text + "'"; };
+            Exec("INSERT INTO tsfullsyncs (tablename, starttime, finishtime) VALUES ('" + c.rows[i] + "', "
+                 + value(c.rows[i + 1]) + ", " + value(c.rows[i + 2]) + ")");
+        }
+        EXPECT_EQ(c.expected, m_access.CheckLogTableForChangedData(c.mode, since));
+    }
+    Exec("INSERT INTO tstables (tablename, in_use) VALUES ('tssoc200', 1)");
+    Exec("INSERT INTO tstables (tablename, in_use) VALUES ('tssoc206', 2)");
+    EXPECT_EQ(1, m_access.CheckInUse("tssoc200"));
+    EXPECT_EQ(0, m_access.CheckInUse("tssoc206"));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ(0, m_access.CheckInUse("tcccp030"));
+    EXPECT_NE("", ReadPlanningErrorLog());
+}
+
+TEST_P(ChangeDetectionTest, AuditListsTakeRowsFromTheLastLoadLessTheMargin)
+{
+    const int margin = CDataAccess::ClockSkewMarginSeconds;
+    Exec("INSERT INTO tssoc200_audit (orno, time, action) VALUES ('O1', '" + UtcText(Noon - margin - 1) + "', 'U')");
+    Exec("INSERT INTO tssoc200_audit (orno, time, action) VALUES ('O2', '" + UtcText(Noon - margin) + "', 'U')");
+    Exec("INSERT INTO tssoc200_audit (orno, time, action) VALUES ('O3', '" + UtcText(Noon + 10) + "', 'I')");
+    Exec("INSERT INTO tssoc210_audit (orno, acln, time, action) VALUES ('O4', 10, '" + UtcText(Noon + 5) + "', 'U')");
+    Exec("INSERT INTO tssoc210_audit (orno, acln, time, action) VALUES ('O1', 10, '" + UtcText(Noon) + "', 'U')");
+    Exec("INSERT INTO tssoc206_audit (orno, asln, acln, time, action) VALUES ('O2', 1, 10, '" + UtcText(Noon)
+         + "', 'D')");
+    CChangeKeyList orders;
+    ASSERT_EQ(1, m_access.GetOrderAuditList(&orders, LocalAt(Noon)));
+    EXPECT_EQ((std::vector<std::string>{"U:O2/0/0", "I:O3/0/0"}), KeyTexts(orders));
+    CChangeKeyList activities;
+    ASSERT_EQ(1, m_access.GetActivityAuditList(&activities, LocalAt(Noon)));
+    EXPECT_EQ((std::vector<std::string>{"U:O1/10/0", "U:O4/10/0", "D:O2/10/1"}), KeyTexts(activities));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+TEST_P(ChangeDetectionTest, ChangedOrdersPassTheSelection)
+{
+    for (const char *orno : {"O1", "O2", "O3", "O8"})
+        Exec(std::string("INSERT INTO tssoc200_audit (orno, time, action) VALUES ('") + orno + "', '"
+             + UtcText(Noon) + "', 'U')");
+    Exec("UPDATE tssoc200_audit SET action = 'D' WHERE orno = 'O3'");
+    const struct {
+        const char *name;
+        int viewMode;
+        const char *engineers;
+        std::multiset<std::string> expected;
+    } cases[] = {
+        {"engineer rows", 0, "'E1','E2'", {"O1", "O2", "O8"}},
+        {"no engineer rows: orders without engineer only", 0, "", {"O1", "O8"}},
+        {"configuration view: no engineer restriction", 1, "", {"O1", "O2", "O8"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_view.viewMode = c.viewMode;
+        CServiceOrderList orders;
+        ASSERT_EQ(1, m_access.GetLatestOrders(&orders, CChangeKeyList(), MarchHorizon(), LocalAt(Noon), c.engineers));
+        EXPECT_EQ(c.expected, AsSet(OrderKeys(orders)));
+    }
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+TEST_P(ChangeDetectionTest, ListedActivitiesComeBackWithTheirRemainingLines)
+{
+    Exec("DELETE FROM tssoc206 WHERE orno = 'O2' AND asln = 1");
+    CChangeKeyList keys;
+    auto key = [&](const char *action, const char *orno, int acln, int asln) {
+        CChangeKey k;
+        k.action = action;
+        k.orno = orno;
+        k.acln = acln;
+        k.asln = asln;
+        keys.AddKey(k);
+    };
+    key("D", "O2", 10, 1);   // deleted line: the activity with its other line
+    key("U", "O8", 10, 0);   // a queue activity taken off the board
+    key("D", "O3", 10, 0);   // a deletion entry of an activity: nothing
+    key("U", "O2", 20, 3);
+    for (int dialect : {CDataAccessCore::SqlServer, CDataAccessCore::Oracle}) {
+        SCOPED_TRACE(dialect);
+        m_access.UseDialect(dialect);
+        CServiceActivityList activities;
+        ASSERT_EQ(1, m_access.GetLatestActivities(&activities, keys, MarchHorizon(), LocalAt(Noon), "'E1'"));
+        std::multiset<std::string> expected{"O2/10/2", "O8/10/0", "O2/20/3"};
+        if (dialect == CDataAccessCore::SqlServer)
+            expected.insert("O2/20/4"); // the joined form brings every line of a listed activity
+        EXPECT_EQ(expected, AsSet(ActivityKeys(activities, true)));
+    }
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+// Planner A changes an order and an activity and deletes an assignment line; planner B,
+// on its own connection, finds each change and reads it back as a fresh load would show it.
+TEST_P(ChangeDetectionTest, TwoPlanners)
+{
+    PlanningProbe plannerA;
+    {
+        const std::string connection = m_database->ConnectionString();
+        auto value = [&](const char *k) {
+            const std::string marker = std::string(k) + "=";
+            const std::size_t at = connection.find(marker) + marker.size();
+            return connection.substr(at, connection.find(';', at) - at);
+        };
+        ASSERT_EQ(1, plannerA.OpenCommunication(CUserSettings(), value("uid").c_str(), value("pwd").c_str(),
+                                                m_database->Dsn().c_str(), "", "1"));
+        plannerA.SetDialect(CDataAccessCore::SqlServer);
+        ASSERT_EQ(1, plannerA.ChangeSettingsForDatabase(""));
+        plannerA.SetClock([this] { return m_now; });
+    }
+    const COleDateTime lastLoadB = LocalAt(Noon);
+
+    m_now = Noon + 30;
+    CServiceOrder order;
+    order.orno = "O2";
+    ASSERT_EQ(1, plannerA.GetOrder(order));
+    order.pstm = At(2024, 3, 30, 7, 0, 0);
+    order.emno = "E2";
+    ASSERT_EQ(1, plannerA.Update(order));
+    CServiceActivity activity;
+    activity.orno = "O2";
+    activity.acln = 20;
+    ASSERT_EQ(1, plannerA.LoadActivity(&activity));
+    activity.dsca = "Neu geplant";
+    activity.activityPstm = At(2024, 3, 9, 6, 0, 0);
+    ASSERT_EQ(1, plannerA.Update(activity));
+    CServiceActivity line;
+    line.orno = "O2";
+    line.acln = 10;
+    line.asln = 1;
+    ASSERT_TRUE(plannerA.Delete(line));
+    plannerA.Connection().Close();
+
+    // B's Get Latest Data.
+    m_now = Noon + 31;
+    ASSERT_EQ(1, m_access.CheckLogTableForChangedData(2, lastLoadB));
+    CChangeKeyList orderKeys, activityKeys;
+    ASSERT_EQ(1, m_access.GetOrderAuditList(&orderKeys, lastLoadB));
+    ASSERT_EQ(1, m_access.GetActivityAuditList(&activityKeys, lastLoadB));
+    EXPECT_EQ((std::vector<std::string>{"U:O2/0/0"}), KeyTexts(orderKeys));
+    EXPECT_EQ((std::multiset<std::string>{"U:O2/20/0", "U:O2/20/3", "U:O2/20/4", "D:O2/10/1"}),
+              AsSet(KeyTexts(activityKeys)));
+
+    const CString engineers = "'E1','E2'";
+    CServiceOrderList latestOrders;
+    ASSERT_EQ(1, m_access.GetLatestOrders(&latestOrders, orderKeys, MarchHorizon(), lastLoadB, engineers));
+    ASSERT_EQ((std::vector<std::string>{"O2"}), OrderKeys(latestOrders));
+    CServiceOrder changed;
+    latestOrders.GetFirst(changed);
+    EXPECT_EQ("E2", changed.emno.Str());
+    EXPECT_EQ(At(2024, 3, 30, 7, 0, 0), changed.pstm);
+
+    CServiceActivityList latest;
+    ASSERT_EQ(1, m_access.GetLatestActivities(&latest, activityKeys, MarchHorizon(), lastLoadB, engineers));
+    // A fresh load of B's view (engineer rows E1 and E2, and the queue).
+    CServiceActivityList fresh;
+    for (const char *code : {"E1", "E2"}) {
+        CServiceEmployee engineer;
+        engineer.emno = code;
+        ASSERT_EQ(1, m_access.LoadAssignedServiceActivities(engineer, MarchHorizon(), &fresh, Day(2024, 3, 1),
+                                                            Day(2024, 3, 31)));
+    }
+    ASSERT_EQ(1, m_access.LaodServiceActivities(30, MarchHorizon(), &fresh, Day(2024, 3, 1), Day(2024, 3, 31)));
+    std::map<std::string, std::string> latestDescriptions;
+    for (POSITION pos = latest.GetHeadPosition(); pos;) {
+        const CServiceActivity &a = latest.GetNext(pos);
+        latestDescriptions[a.orno.Str() + "/" + std::to_string(a.acln) + "/" + std::to_string(a.asln)] = a.dsca.Str();
+    }
+    int changedShown = 0;
+    for (POSITION pos = fresh.GetHeadPosition(); pos;) {
+        const CServiceActivity &a = fresh.GetNext(pos);
+        CChangeKey probe;
+        probe.orno = a.orno;
+        probe.acln = a.acln;
+        if (!activityKeys.FindKey(probe))
+            continue;
+        ++changedShown;
+        const std::string key = a.orno.Str() + "/" + std::to_string(a.acln) + "/" + std::to_string(a.asln);
+        ASSERT_EQ(1u, latestDescriptions.count(key)) << key;
+        EXPECT_EQ(a.dsca.Str(), latestDescriptions[key]) << key;
+    }
+    EXPECT_EQ(3, changedShown); // O2/20 lines 3 and 4, O2/10 line 2
+    EXPECT_EQ(0u, latestDescriptions.count("O2/10/1"));
+    EXPECT_EQ("Neu geplant", latestDescriptions["O2/20/3"]);
+
+    // Further rounds without a change: no audit row is written, and nothing is listed
+    // beyond the seconds of overlap.
+    const int auditRows = std::stoi(m_database->Connect()->Execute("SELECT COUNT(*) FROM tssoc206_audit")->GetText(0).Str());
+    for (std::int64_t round : {Noon + 33, Noon + 90}) {
+        m_now = round + 20;
+        CChangeKeyList again;
+        ASSERT_EQ(1, m_access.GetActivityAuditList(&again, LocalAt(round)));
+        ASSERT_EQ(1, m_access.GetOrderAuditList(&again, LocalAt(round)));
+        EXPECT_EQ(round == Noon + 90 ? 0 : 5, again.GetCount());
+    }
+    EXPECT_EQ(auditRows,
+              std::stoi(m_database->Connect()->Execute("SELECT COUNT(*) FROM tssoc206_audit")->GetText(0).Str()));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ChangeDetectionTest, testing::ValuesIn(TestEngines()), TestEngineName());
+
+} // namespace

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "db/planning/CDataAccess.h"
+#include "db/planning/IPlanningViewState.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class CServiceActivityList;
+class CServiceOrderList;
+
+// The planning store with its statement texts open to the tests.
+class PlanningProbe : public CDataAccess
+{
+public:
+    using CDataAccess::AuditListSql;
+    using CDataAccess::Connection;
+    using CDataAccess::GetLatestActivitiesSql;
+    using CDataAccess::GetLatestOrdersSql;
+    using CDataAccess::LaodServiceActivitiesSql;
+    using CDataAccess::LoadActivitySql;
+    using CDataAccess::LoadAssignedServiceActivitiesSql;
+    using CDataAccess::LoadAssignedServiceOrdersSql;
+    using CDataAccess::LoadServiceActivitiesByObjectsSql;
+    using CDataAccess::LoadServiceOrdersByConfigurationSql;
+    using CDataAccess::LoadServiceOrdersSql;
+    using CDataAccess::LoadSPCPlansSql;
+    using CDataAccess::ObjectEngineerNameSql;
+    using CDataAccess::UpdateOrderSql;
+
+    // Dialect pieces set without running a statement.
+    void UseDialect(int dialect)
+    {
+        SetDialect(dialect);
+        SetDialectPieces();
+    }
+};
+
+// The main window's view state, as the tests set it.
+class FakeViewState : public IPlanningViewState
+{
+public:
+    int GetCurrentViewMode() const override { return viewMode; }
+    CString GetSelectedOrder() const override { return selectedOrder; }
+
+    int viewMode = 2;
+    CString selectedOrder;
+};
+
+// Runs each test in a fresh temporary directory (the error log lies in the current one).
+class PlanningTempDir
+{
+public:
+    PlanningTempDir();
+    ~PlanningTempDir();
+
+private:
+    std::filesystem::path m_previous;
+    std::filesystem::path m_path;
+};
+
+std::string ReadPlanningErrorLog();
+
+COleDateTime Day(int year, int month, int day);
+COleDateTime At(int year, int month, int day, int hour, int minute, int second);
+
+// Thirty full-width characters (90 bytes of UTF-8) and a name of 35 such characters.
+extern const char *const WideStreet;
+extern const char *const WideLocation;
+
+// The fixture company (see PlanningFixture.cpp for what each row shows).
+void LoadPlanningFixture(TestDatabase &database);
+
+// "orno" of each order, and "orno/acln" or "orno/acln/asln" of each activity, in list order.
+std::vector<std::string> OrderKeys(const CServiceOrderList &orders);
+std::vector<std::string> ActivityKeys(const CServiceActivityList &activities, bool withLine = false);
+std::multiset<std::string> AsSet(const std::vector<std::string> &keys);
+
+// A test database of one engine with the fixture company, and the planning store logged
+// in to it in the SQL Server dialect.
+class PlanningEngineTest : public testing::TestWithParam<std::string>
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void Exec(const std::string &sql) { m_database->Execute(sql); }
+    // The store in the Oracle dialect on the same connection (for the statements that
+    // are plain enough to run here).
+    void UseOracle() { m_access.UseDialect(CDataAccessCore::Oracle); }
+
+    std::unique_ptr<PlanningTempDir> m_dir;
+    std::unique_ptr<TestDatabase> m_database;
+    PlanningProbe m_access;
+    FakeViewState m_view;
+};

@@ -1,0 +1,135 @@
+// Statement texts of the dialect without a test engine (Oracle) and the SQL Server forms
+// the loaders document, as exact strings.
+#include "PlanningTestSupport.h"
+
+#include "model/CConfiguration.h"
+#include "model/CServiceActivity.h"
+#include "model/CServiceEmployee.h"
+#include "model/CUserSettings.h"
+
+#include <cstring>
+
+namespace {
+
+CUserSettings FreeAndPlanned(const char *centres, const char *areas)
+{
+    CUserSettings settings;
+    settings.scse = centres;
+    settings.sase = areas;
+    settings.vrlo = settings.vcmo = settings.vcoo = settings.vcao = settings.vclo = 0;
+    return settings;
+}
+
+const COleDateTime Open;
+const COleDateTime March1 = Day(2024, 3, 1);
+const COleDateTime March31 = Day(2024, 3, 31);
+
+std::string After(const CString &sql, const char *marker)
+{
+    const std::string text = sql.Str();
+    const std::size_t at = text.find(marker);
+    return at == std::string::npos ? std::string("<no marker>") : text.substr(at + std::strlen(marker));
+}
+
+TEST(StatementTextTest, QueueOrderWindowsHoldTheWholeLastDay)
+{
+    PlanningProbe sqlServer;
+    sqlServer.UseDialect(CDataAccessCore::SqlServer);
+    EXPECT_EQ(" AND tssoc200.cwoc IN (N'C1') AND ( tssoc200.osta = 5  OR  tssoc200.osta = 10  ) AND ((  ( "
+              "tssoc200.pstm IS NULL OR  tssoc200.pstm >= {d  '2024-03-01'})  AND ( tssoc200.pstm IS NULL OR  "
+              "tssoc200.pstm <= {Ts  '2024-03-31 23:59:59'})) )  AND (tssoc200.pstm IS NULL OR tssoc200.ityn = 1 "
+              "OR tssoc200.emno = '') ORDER BY tssoc200.pstm ",
+              After(sqlServer.LoadServiceOrdersSql(30, FreeAndPlanned("^C1", ""), March1, March31), "WHERE 1 = 1 "));
+
+    PlanningProbe oracle;
+    oracle.UseDialect(CDataAccessCore::Oracle);
+    const struct {
+        int mode;
+        const char *centres, *areas;
+        COleDateTime from, to;
+        const char *expected;
+    } cases[] = {
+        {10, "", "^A1", March1, March31,
+         "SELECT tssoc200.* FROM tssoc200 WHERE tssoc200.csar IN (N'A1') AND ( tssoc200.osta = 5  OR  "
+         "tssoc200.osta = 10  ) AND TO_CHAR( tssoc200.pstm, 'yyyy-mm-dd') >= '2024-03-01' AND TO_CHAR( "
+         "tssoc200.pstm, 'yyyy-mm-dd') <= '2024-03-31' ORDER BY tssoc200.pstm "},
+        {30, "", "", Open, March31,
+         "SELECT tssoc200.* FROM tssoc200 WHERE  ( tssoc200.osta = 5  OR  tssoc200.osta = 10  ) AND (  ( "
+         "tssoc200.pstm IS NULL OR TO_CHAR( tssoc200.pstm, 'yyyy-mm-dd') <= '2024-03-31')) AND (tssoc200.pstm "
+         "IS NULL OR tssoc200.ityn = 1 OR (tssoc200.emno = N' ' OR tssoc200.emno IS NULL) ) ORDER BY "
+         "tssoc200.pstm "},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.expected, oracle.LoadServiceOrdersSql(c.mode, FreeAndPlanned(c.centres, c.areas), c.from, c.to).Str());
+}
+
+TEST(StatementTextTest, OracleReadsOfOrdersKeepOrdersWithoutAddress)
+{
+    PlanningProbe oracle;
+    oracle.UseDialect(CDataAccessCore::Oracle);
+    const CString sql = oracle.LoadServiceOrdersByConfigurationSql(20, FreeAndPlanned("", ""), March1, Open);
+    EXPECT_EQ("FROM tssoc200, tccom130 WHERE tssoc200.lcad = tccom130.cadr(+)  AND ( tssoc200.osta = 5  OR  "
+              "tssoc200.osta = 10  ) AND TO_CHAR(tssoc200.pstm, 'yyyy-mm-dd HH24:MI:SS') >= '2024-03-01 00:00:00' "
+              "AND tssoc200.pstm IS NOT NULL   AND tssoc200.ityn = 0  AND EXISTS (SELECT tssoc206.orno FROM "
+              "tssoc206 WHERE tssoc206.orno = tssoc200.orno )  ORDER BY tssoc200.ccfg, tssoc200.pstm ",
+              "FROM" + After(sql, "tccom130.pstc FROM"));
+}
+
+TEST(StatementTextTest, OracleActivityStatements)
+{
+    PlanningProbe oracle;
+    oracle.UseDialect(CDataAccessCore::Oracle);
+    CServiceEmployee engineer;
+    engineer.emno = "E'1";
+    EXPECT_EQ(" SELECT tssoc210.*, tssoc206.asln FROM tssoc210, tssoc200, tssoc206 WHERE tssoc210.orno = "
+              "tssoc200.orno  AND tssoc206.orno = tssoc200.orno AND tssoc206.acln = tssoc210.acln  AND "
+              "tssoc206.emno = N'E''1' AND tssoc200.ityn = 0  AND ( tssoc210.asta = 5  OR  tssoc210.asta = 10  ) "
+              "AND TO_CHAR(tssoc206.pstm, 'yyyy-mm-dd HH24:MI:SS') >= '2024-03-01 00:00:00' AND "
+              "TO_CHAR(tssoc206.pstm, 'yyyy-mm-dd HH24:MI:SS') <= '2024-03-31 23:59:59' AND tssoc206.pstm IS NOT "
+              "NULL   ORDER BY tssoc210.pstm ",
+              oracle.LoadAssignedServiceActivitiesSql(engineer, FreeAndPlanned("^C9", ""), March1, March31).Str());
+
+    CServiceActivity activity;
+    activity.orno = "O'7";
+    activity.acln = 10;
+    EXPECT_EQ("SELECT tssoc210.* FROM tssoc210 WHERE tssoc210.orno = N'O''7' AND tssoc210.acln = 10",
+              oracle.LoadActivitySql(activity).Str());
+    EXPECT_EQ("SELECT tsmdm140.dsca FROM tsmdm140 WHERE tsmdm140.emno = (SELECT tscfg200.emno FROM tscfg200 WHERE "
+              "tscfg200.ccfg = N'CF1' AND tscfg200.crob = N'OB''J' AND tscfg200.oseq = 3)",
+              oracle.ObjectEngineerNameSql("CF1", "OB'J", 3).Str());
+
+    FakeViewState view;
+    view.viewMode = 6;
+    view.selectedOrder = "O'7";
+    oracle.SetViewState(&view);
+    EXPECT_EQ(" AND ( tssoc210.asta = 5  OR  tssoc210.asta = 10  ) AND ((  ( tssoc210.pstm IS NULL or TO_CHAR( "
+              "tssoc210.pstm , 'yyyy-mm-dd HH24:MI:SS') >= '2024-03-01 00:00:00')  and ( tssoc210.pstm IS NULL  or "
+              "TO_CHAR(tssoc210.pstm, 'yyyy-mm-dd HH24:MI:SS') <= '2024-03-31 23:59:59')) )  AND tssoc210.orno = "
+              "N'O''7' and ( tssoc210.pstm IS NULL   OR tssoc200.ityn = 1 OR NOT EXISTS(SELECT tssoc206.orno FROM "
+              "tssoc206 WHERE tssoc206.orno  = tssoc200.orno AND tssoc206.acln = tssoc210.acln )) ",
+              After(oracle.LaodServiceActivitiesSql(30, FreeAndPlanned("", ""), March1, March31),
+                    "WHERE tssoc210.orno = tssoc200.orno "));
+
+    CConfiguration configuration;
+    configuration.ccfg = "CF1";
+    EXPECT_EQ(" SELECT tssoc210.* FROM tssoc210, tssoc200 WHERE tssoc210.orno = tssoc200.orno  AND tssoc210.ccfg = "
+              "N'CF1' AND ( tssoc210.asta = 5  OR  tssoc210.asta = 10  ) AND TO_CHAR(tssoc210.pstm, 'yyyy-mm-dd "
+              "HH24:MI:SS') <= '2024-03-31 23:59:59' ORDER BY tssoc210.crob, tssoc210.oseq, tssoc210.pstm",
+              oracle.LoadServiceActivitiesByObjectsSql(FreeAndPlanned("", ""), configuration, Open, March31).Str());
+}
+
+TEST(StatementTextTest, SqlServerQueueActivitiesAsDocumented)
+{
+    PlanningProbe sqlServer;
+    sqlServer.UseDialect(CDataAccessCore::SqlServer);
+    FakeViewState view;
+    sqlServer.SetViewState(&view);
+    EXPECT_EQ(" AND tssoc200.cwoc IN (N'C1') AND ( tssoc210.asta = 5  OR  tssoc210.asta = 10  ) AND ((  ( "
+              "tssoc210.pstm IS NULL or  tssoc210.pstm >= {Ts '2024-03-01 00:00:00'})  and ( tssoc210.pstm IS NULL  "
+              "or   tssoc210.pstm <= {Ts  '2024-03-31 23:59:59'})) )  and ( tssoc210.pstm IS NULL   OR "
+              "tssoc200.ityn = 1 OR NOT EXISTS(SELECT tssoc206.orno FROM tssoc206 WHERE tssoc206.orno  = "
+              "tssoc200.orno AND tssoc206.acln = tssoc210.acln )) ",
+              After(sqlServer.LaodServiceActivitiesSql(30, FreeAndPlanned("^C1", ""), March1, March31), "WHERE 1 = 1"));
+}
+
+} // namespace

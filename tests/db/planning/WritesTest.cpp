@@ -1,0 +1,362 @@
+#include "PlanningTestSupport.h"
+
+#include "db/planning/AuditTime.h"
+#include "model/CAssignmentLine.h"
+#include "model/CConfiguration.h"
+#include "model/CServiceActivityList.h"
+#include "model/CServiceOrder.h"
+#include "model/CSpcPlanList.h"
+#include "model/CUserSettings.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+// 2024-03-20 12:00:00 UTC
+constexpr std::int64_t Noon = 1710936000;
+
+class WritesTest : public PlanningEngineTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanningEngineTest::SetUp();
+        m_access.SetClock([this] { return m_now; });
+    }
+
+    // One value of a row, as text ("<null>" for NULL, "<none>" without a row).
+    std::string Value(const std::string &sql)
+    {
+        CAdoConnectionPtr connection = m_database->Connect();
+        CAdoRecordsetPtr rows = connection->Execute(sql.c_str());
+        if (rows->IsEOF())
+            return "<none>";
+        return rows->IsNull(0) ? "<null>" : rows->GetText(0).Str();
+    }
+    int Count(const std::string &sql) { return std::stoi(Value("SELECT COUNT(*) FROM " + sql)); }
+
+    std::int64_t m_now = Noon;
+};
+
+CServiceOrder ReadOrder(PlanningProbe &access, const char *orno)
+{
+    CServiceOrder order;
+    order.orno = orno;
+    EXPECT_EQ(1, access.GetOrder(order));
+    return order;
+}
+
+TEST_P(WritesTest, OrderWritesRoundTripWithOneAuditRow)
+{
+    const struct {
+        const char *name;
+        const char *orno;
+        const char *emno;
+        const char *crit;
+        COleDateTime pstm;
+        COleDateTime aftm;
+    } cases[] = {
+        {"valid dates", "O2", "E2", "K'1", At(2006, 3, 1, 8, 30, 0), At(2006, 3, 1, 9, 0, 0)},
+        {"null dates", "O'7", "", "Ｋ１", COleDateTime::Null(), COleDateTime::Null()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CServiceOrder order = ReadOrder(m_access, c.orno); // flags read as 0xFF
+        ASSERT_EQ(0xFF, order.blyn);
+        order.emno = c.emno;
+        order.crit = c.crit;
+        order.pstm = c.pstm;
+        order.aftm = c.aftm;
+        order.ordu = 2.5;
+        ASSERT_EQ(1, m_access.Update(order));
+        const CServiceOrder back = ReadOrder(m_access, c.orno);
+        EXPECT_EQ(c.emno, back.emno.Str());
+        EXPECT_EQ(c.pstm.GetStatus(), back.pstm.GetStatus());
+        if (c.pstm.IsValid()) {
+            EXPECT_EQ(c.pstm, back.pstm);
+        }
+        EXPECT_EQ(c.aftm.GetStatus(), back.aftm.GetStatus());
+        EXPECT_EQ(2.5, back.ordu);
+        const std::string key = std::string(c.orno) == "O'7" ? "O''7" : c.orno;
+        EXPECT_EQ("1", Value("SELECT blyn FROM tssoc200 WHERE orno = '" + key + "'"));
+        EXPECT_EQ(c.crit, Value("SELECT crit FROM tssoc200 WHERE orno = '" + key + "'"));
+    }
+    m_now += 60;
+    ASSERT_EQ(1, m_access.UpdateInterrupt(ReadOrder(m_access, "O2"), 1));
+    EXPECT_EQ(2, Count("tssoc200_audit"));
+    EXPECT_EQ("U", Value("SELECT action FROM tssoc200_audit WHERE orno = 'O2'"));
+    EXPECT_EQ("2024-03-20 12:01:00", Value("SELECT time FROM tssoc200_audit WHERE orno = 'O2'"));
+    EXPECT_EQ("2024-03-20 12:00:00", Value("SELECT time FROM tssoc200_audit WHERE orno = 'O''7'"));
+    EXPECT_EQ(1, m_access.GetInterruptionFromOrder("O2"));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+TEST_P(WritesTest, ActivityWriteCarriesItsTimesToEveryLine)
+{
+    CServiceActivity activity;
+    activity.orno = "O2";
+    activity.acln = 20;
+    ASSERT_EQ(1, m_access.LoadActivity(&activity));
+    activity.dsca = "  Prüfung 東京 it's  ";
+    activity.activityPstm = At(2024, 3, 7, 6, 0, 0);
+    activity.activityPftm = COleDateTime::Null();
+    activity.pstm = At(1999, 1, 1, 0, 0, 0); // the line's own times never reach tssoc210
+    ASSERT_EQ(1, m_access.Update(activity));
+    EXPECT_EQ("  Prüfung 東京 it's", Value("SELECT dsca FROM tssoc210 WHERE orno = 'O2' AND acln = 20"));
+    EXPECT_EQ("1", Value("SELECT appo FROM tssoc210 WHERE orno = 'O2' AND acln = 20"));
+    EXPECT_EQ(2, Count("tssoc206 WHERE orno = 'O2' AND acln = 20 AND pstm = '2024-03-07 06:00:00' AND pftm IS NULL"));
+    EXPECT_EQ(1, Count("tssoc210_audit WHERE orno = 'O2' AND acln = 20 AND action = 'U'"));
+    EXPECT_EQ(2, Count("tssoc206_audit WHERE orno = 'O2' AND acln = 20 AND action = 'U' AND "
+                       "time = '2024-03-20 12:00:00'"));
+
+    // GetAndUpdate keeps what the caller does not own.
+    CServiceActivity fromErp;
+    fromErp.orno = "O2";
+    fromErp.acln = 20;
+    fromErp.asta = 15;
+    fromErp.activityPstm = At(2024, 3, 8, 6, 0, 0);
+    fromErp.activityPftm = At(2024, 3, 8, 7, 0, 0);
+    fromErp.estm = COleDateTime::Null();
+    fromErp.lftm = COleDateTime::Null();
+    ASSERT_EQ(1, m_access.GetAndUpdate(fromErp));
+    EXPECT_EQ("15", Value("SELECT asta FROM tssoc210 WHERE orno = 'O2' AND acln = 20"));
+    EXPECT_EQ("WELD", Value("SELECT skla FROM tssoc210 WHERE orno = 'O2' AND acln = 20"));
+    fromErp.acln = 99;
+    EXPECT_EQ(0, m_access.GetAndUpdate(fromErp));
+    EXPECT_EQ(0, Count("tssoc210_audit WHERE acln = 99"));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+TEST_P(WritesTest, AssignmentLineWrites)
+{
+    CServiceActivity line;
+    line.orno = "O8";
+    line.acln = 10;
+    line.asln = 1;
+    line.emno = "E'5";
+    line.dltm = COleDateTime::Null();
+    line.pstm = At(2024, 3, 20, 8, 0, 0);
+    line.pftm = At(2024, 3, 20, 9, 0, 0);
+    line.jctm = COleDateTime::Null();
+    ASSERT_EQ(1, m_access.GetAndUpdateAssignments(line)); // new line
+    EXPECT_EQ("E'5", Value("SELECT emno FROM tssoc206 WHERE orno = 'O8' AND asln = 1"));
+    EXPECT_EQ("<null>", Value("SELECT dltm FROM tssoc206 WHERE orno = 'O8' AND asln = 1"));
+    EXPECT_EQ("I", Value("SELECT action FROM tssoc206_audit WHERE orno = 'O8' AND asln = 1"));
+
+    line.pstm = At(2024, 3, 21, 8, 0, 0);
+    ASSERT_EQ(1, m_access.GetAndUpdateAssignments(line)); // existing line
+    EXPECT_EQ("U", Value("SELECT action FROM tssoc206_audit WHERE orno = 'O8' AND asln = 1"));
+    EXPECT_EQ(1, Count("tssoc206_audit WHERE orno = 'O8'"));
+
+    // The ERP moved line 2 of O2 to activity 20; a new line 5 takes the activity's times.
+    CAssignmentLine moved;
+    moved.orno = "O2";
+    moved.asln = 2;
+    moved.acln = 20;
+    moved.emno = "E4";
+    ASSERT_EQ(1, m_access.GetAndUpdate(moved));
+    EXPECT_EQ("20", Value("SELECT acln FROM tssoc206 WHERE orno = 'O2' AND asln = 2"));
+    EXPECT_EQ("20", Value("SELECT acln FROM tssoc206_audit WHERE orno = 'O2' AND asln = 2"));
+    CAssignmentLine added = moved;
+    added.asln = 5;
+    added.acln = 10;
+    ASSERT_EQ(1, m_access.GetAndUpdate(added));
+    EXPECT_EQ(1, Count("tssoc206 WHERE orno = 'O2' AND asln = 5 AND pstm = '2024-03-31 10:00:00'"));
+    CAssignmentLine orphan = moved;
+    orphan.asln = 6;
+    orphan.acln = 77; // no such activity: no planned times, never 30 December 1899
+    ASSERT_EQ(1, m_access.GetAndUpdate(orphan));
+    EXPECT_EQ("<null>", Value("SELECT pstm FROM tssoc206 WHERE orno = 'O2' AND asln = 6"));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+TEST_P(WritesTest, DeletesLeaveOneDeletionRowPerLine)
+{
+    CServiceActivity line;
+    line.orno = "O2";
+    line.acln = 10;
+    line.asln = 2;
+    ASSERT_TRUE(m_access.Delete(line));
+    EXPECT_EQ(0, Count("tssoc206 WHERE orno = 'O2' AND asln = 2"));
+    ASSERT_EQ(1, m_access.DeleteEngineer("O2", 0, "E1"));
+    EXPECT_EQ(0, Count("tssoc206 WHERE orno = 'O2'"));
+    EXPECT_EQ(4, Count("tssoc206_audit WHERE orno = 'O2' AND action = 'D'"));
+    EXPECT_EQ(1, Count("tssoc206_audit WHERE orno = 'O2' AND asln = 3 AND acln = 20"));
+    ASSERT_TRUE(m_access.DeleteAllAssignments("O'7", 0));
+    EXPECT_EQ(0, Count("tssoc206 WHERE orno = 'O''7'"));
+    EXPECT_EQ(1, Count("tssoc206_audit WHERE orno = 'O''7' AND action = 'D'"));
+    EXPECT_EQ(1, m_access.DeleteEngineer("O3", 10, "E9"));
+    EXPECT_EQ(1, Count("tssoc206 WHERE orno = 'O3'"));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+// A failure after the change and before (or inside) its audit rows leaves nothing
+// half-written: the method answers 0 and the row keeps its old values.
+TEST_P(WritesTest, FailureRollsTheWholeChangeBack)
+{
+    const struct {
+        const char *name;
+        const char *table; // renamed away while the method runs
+        std::function<int(PlanningProbe &)> write;
+        const char *check;
+        const char *before;
+    } cases[] = {
+        {"order before its audit row", "tssoc200_audit",
+         [](PlanningProbe &a) {
+             CServiceOrder o = ReadOrder(a, "O2");
+             o.emno = "E4";
+             return a.Update(o);
+         },
+         "SELECT emno FROM tssoc200 WHERE orno = 'O2'", "E1"},
+        {"activity in its nested line writer", "tssoc206_audit",
+         [](PlanningProbe &a) {
+             CServiceActivity act;
+             act.orno = "O2";
+             act.acln = 10;
+             a.LoadActivity(&act);
+             act.dsca = "changed";
+             return a.Update(act);
+         },
+         "SELECT dsca FROM tssoc210 WHERE orno = 'O2' AND acln = 10", "Prüfung 10"},
+        {"line delete before its audit row", "tssoc206_audit",
+         [](PlanningProbe &a) { return a.DeleteAllAssignments("O2", 20) ? 1 : 0; },
+         "SELECT COUNT(*) FROM tssoc206 WHERE orno = 'O2' AND acln = 20", "2"},
+        {"engineer line through the activity write", "tssoc206_audit",
+         [](PlanningProbe &a) {
+             CServiceActivity act;
+             act.orno = "O2";
+             act.acln = 20;
+             a.LoadActivity(&act);
+             act.asta = 20;
+             return a.GetAndUpdate(act);
+         },
+         "SELECT asta FROM tssoc210 WHERE orno = 'O2' AND acln = 20", "10"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec(std::string("ALTER TABLE ") + c.table + " RENAME TO audit_away");
+        EXPECT_EQ(0, c.write(m_access));
+        Exec(std::string("ALTER TABLE audit_away RENAME TO ") + c.table);
+        EXPECT_EQ(c.before, Value(c.check));
+        EXPECT_EQ(0, Count("tssoc210_audit"));
+        EXPECT_EQ(0, Count("tssoc206_audit"));
+    }
+    EXPECT_NE("", ReadPlanningErrorLog());
+}
+
+// The caller's scope around several writers: all or nothing.
+TEST_P(WritesTest, CallerScopeJoinsTheWriters)
+{
+    {
+        auto change = m_access.BeginChange();
+        EXPECT_TRUE(m_access.DeleteAllAssignments("O2", 20));
+        CAssignmentLine line;
+        line.orno = "O2";
+        line.asln = 9;
+        line.acln = 20;
+        line.emno = "E2";
+        EXPECT_EQ(1, m_access.GetAndUpdate(line));
+        // no Commit: the unassign is dropped as a whole
+    }
+    EXPECT_EQ(2, Count("tssoc206 WHERE orno = 'O2' AND acln = 20"));
+    EXPECT_EQ(0, Count("tssoc206_audit"));
+    {
+        auto change = m_access.BeginChange();
+        EXPECT_TRUE(m_access.DeleteAllAssignments("O2", 20));
+        change->Commit();
+    }
+    EXPECT_EQ(0, Count("tssoc206 WHERE orno = 'O2' AND acln = 20"));
+    EXPECT_EQ(2, Count("tssoc206_audit WHERE action = 'D'"));
+}
+
+TEST_P(WritesTest, PlannedActivities)
+{
+    Exec("INSERT INTO tsspc200 (ccfg, crac, aseq, dsca, stat, orno, acln, psct, appo) VALUES "
+         "('CF1', 'INSP', 1, 'Free', 5, '', 0, '2024-03-03 23:00:00', 1)");
+    Exec("INSERT INTO tsspc200 (ccfg, crac, aseq, dsca, stat, orno, acln, psct, appo) VALUES "
+         "('CF1', 'INSP', 2, 'Released', 10, '', 0, '2024-03-04 00:00:00', 0)");
+    Exec("INSERT INTO tsspc200 (ccfg, crac, aseq, dsca, stat, orno, acln, psct, appo) VALUES "
+         "('CF1', 'INSP', 3, 'Transferred', 15, 'O2', 10, '2024-03-02 10:00:00', 0)");
+    Exec("INSERT INTO tsspc200 (ccfg, crac, aseq, dsca, stat, orno, acln, psct, appo) VALUES "
+         "('CF2', 'IN''SP', 1, 'Completed', 15, 'O5', 10, '2024-03-02 10:00:00', 0)");
+    const struct {
+        const char *name;
+        unsigned char free, released, final, transferred, completed;
+        COleDateTime from, to;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"window to the last day", 1, 1, 1, 1, 1, Day(2024, 3, 1), Day(2024, 3, 3), {"CF1/3", "CF1/1", "CF2/1"}},
+        {"released and transferred", 0, 1, 0, 1, 0, COleDateTime(), COleDateTime(), {"CF1/3", "CF1/2"}},
+        {"completed only", 0, 0, 0, 0, 1, COleDateTime(), COleDateTime(), {"CF2/1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CUserSettings settings;
+        settings.vfrp = c.free;
+        settings.vrlp = c.released;
+        settings.vfip = c.final;
+        settings.vtrp = c.transferred;
+        settings.vcmp = c.completed;
+        CSpcPlanList plans;
+        ASSERT_EQ(1, m_access.LoadSPCPlans(settings, &plans, c.from, c.to));
+        std::vector<std::string> keys;
+        for (POSITION pos = plans.GetHeadPosition(); pos;) {
+            const CSpcPlan &plan = plans.GetNext(pos);
+            keys.push_back(plan.ccfg.Str() + "/" + std::to_string(plan.aseq));
+        }
+        EXPECT_EQ(c.expected, keys);
+    }
+    CConfiguration cf1;
+    cf1.ccfg = "CF1";
+    CSpcPlanList byObject;
+    ASSERT_EQ(1, m_access.LoadSPCPlansByObjects(CUserSettings(), cf1, &byObject, COleDateTime(), COleDateTime()));
+    EXPECT_EQ(3, byObject.GetCount());
+
+    CSpcPlan plan;
+    for (int more = byObject.GetFirst(plan); more && plan.aseq != 1; more = byObject.GetNext(plan)) {
+    }
+    ASSERT_EQ(1, plan.aseq);
+    ASSERT_EQ(0xFF, plan.appo);
+    plan.dsca = "Ｐｌａｎ's  ";
+    plan.psct = COleDateTime::Null();
+    ASSERT_EQ(1, m_access.Update(plan));
+    EXPECT_EQ("Ｐｌａｎ's", Value("SELECT dsca FROM tsspc200 WHERE ccfg = 'CF1' AND aseq = " + std::to_string(plan.aseq)));
+    EXPECT_EQ("1", Value("SELECT appo FROM tsspc200 WHERE ccfg = 'CF1' AND aseq = " + std::to_string(plan.aseq)));
+    plan.aseq = 42;
+    EXPECT_EQ(0, m_access.Update(plan));
+    EXPECT_EQ(0, Count("tssoc210_audit"));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, WritesTest, testing::ValuesIn(TestEngines()), TestEngineName());
+
+// Audit stamps are UTC from the clock; the readers turn a local last-load time into UTC and
+// take the earlier instant of the hour that occurs twice when the clocks go back.
+TEST(AuditTimeTest, LocalTimesAcrossTheAutumnChange)
+{
+    const char *previous = std::getenv("TZ");
+    const std::string saved = previous ? previous : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    const struct {
+        COleDateTime local;
+        const char *utc;
+    } cases[] = {
+        {At(2024, 10, 27, 1, 59, 59), "2024-10-26 23:59:59"},
+        {At(2024, 10, 27, 2, 30, 0), "2024-10-27 00:30:00"}, // twice: the earlier one
+        {At(2024, 10, 27, 3, 0, 0), "2024-10-27 02:00:00"},
+        {At(2024, 3, 20, 13, 0, 0), "2024-03-20 12:00:00"},
+        {At(2040, 7, 1, 12, 0, 0), "2040-07-01 10:00:00"}, // past 2038
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.utc, AuditTime::FormatUtc(AuditTime::LocalToUtcSeconds(c.local)).Str());
+    EXPECT_EQ("2024-10-27 01:30:00", AuditTime::FormatUtc(1729992600).Str());
+    if (previous)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+} // namespace
