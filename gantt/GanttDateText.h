@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/afx/CString.h"
+#include "platform/gantt/GanttTime.h"
+
+#include <optional>
+
+// Dates as they cross the chart's interface: the user's locale text of COleDateTime
+// (lossless to the second), read and written with the prepared locale format, so that
+// bulk loads convert fast.
+namespace GanttDateText {
+
+// None for text that names no date.
+std::optional<GanttTime> Parse(const CString &text);
+// Like Parse, but throws GanttCallError on text that names no date.
+GanttTime ParseOrThrow(const CString &text);
+CString Format(GanttTime time);
+
+} // namespace GanttDateText

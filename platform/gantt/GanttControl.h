@@ -1,0 +1,189 @@
+#pragma once
+
+#include "platform/gantt/GanttGeometry.h"
+#include "platform/gantt/GanttLayer.h"
+#include "platform/gantt/GanttModel.h"
+#include "platform/gantt/GanttRenderer.h"
+#include "platform/gantt/GanttRowLayout.h"
+#include "platform/gantt/GanttTimeScale.h"
+
+#include <QPoint>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QScrollBar;
+
+// Values the control keeps for its callers without drawing them.
+struct GanttProperties
+{
+    QString dateFormat = QStringLiteral("INTLSHORTDATE %H:%M:%S");
+    QString altDateFormat;
+    int rowOption = 0;
+    int weekStartDay = 0;
+    qint32 weekStartRule = 0;
+    int selectedBar = -1;
+};
+
+// The Gantt chart control: a row list on the left, a timescale on top and the chart with
+// calendar blocks and bars, drawn from a GanttModel. The planner selects, activates, moves
+// and stretches bars with the mouse; the control reports what happens through the signals
+// below, in the order documented there.
+//
+// Gestures and the signals they raise:
+//   press (any button, anywhere)          mouseDown (first, before anything of the control)
+//   left press on a bar                   barSelected(15, bar)
+//   right press on a bar                  barSelected(16, bar)
+//   double-click on a bar                 barActivated(bar)                      [5]
+//   left / right press on a row-list row  rowClicked(21 / 22, row, column)
+//   double-click on a row-list row        rowHeaderActivated(row, column)        [17]
+//   drag of a row's lower border in the
+//   row list, at release                  rowHeightChanged(row, height)          [35]
+//   left / right press on empty chart     chartClicked(42 / 43, date, row, button)
+//   left drag of a movable bar            moveBegins(bar, row, 0)                [45]
+//                                          ... moveEnded(bar) [46], mouseUp, then
+//                                          afterMove(33, bar) from the event loop
+//   left drag of a stretchable bar's edge moveBegins; stretching(44 start / 48 end, bar,
+//                                          date) at each change; moveEnded; mouseUp;
+//                                          afterMove(34, bar) from the event loop
+//   scrolling the timescale by the user   timescaleScrolled(start, columns, 0) once
+//                                          per step                                [61]
+//   mouse move / release                  mouseMove / mouseUp
+// With Shift, Ctrl or Alt held a press selects but the control moves nothing itself.
+// moveEnded comes after the control has left its drag state: while its handler runs the
+// control moves no bar. No exception thrown by a handler leaves the control's event
+// handling; it is caught and logged.
+//
+// All calls belong to the thread that created the control (checked in debug builds).
+class GanttControl : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GanttControl(QWidget *parent = nullptr);
+    ~GanttControl() override;
+
+    // Data. Changes through the model repaint the control (when redraw is on).
+    GanttModel &model();
+    const GanttModel &model() const { return m_model; }
+    GanttTimeScale &scale() { return m_scale; }
+    const GanttTimeScale &scale() const { return m_scale; }
+    // Call after changing the scale directly.
+    void scaleChanged();
+    void setScaleStart(GanttTime start); // programmatic: raises no timescaleScrolled
+    GanttAppearance &appearance() { return m_appearance; }
+    // Call after changing the appearance directly.
+    void appearanceChanged();
+    GanttProperties &properties() { return m_properties; }
+
+    // Redraw: while off nothing paints; switching it on schedules one repaint.
+    void setAutoRedraw(bool on);
+    bool autoRedraw() const { return m_autoRedraw; }
+
+    // Fonts are addressed by index; asking for a name adds it.
+    int fontIndex(const QString &name);
+    QString fontName(int index) const; // throws on an unknown index
+
+    // Snap interval of the control's own moves, in minutes (0: whole seconds).
+    void setSnapMinutes(int minutes) { m_snapMinutes = qMax(0, minutes); }
+    int snapMinutes() const { return m_snapMinutes; }
+
+    void setTopRow(int row);
+    int topRow() const;
+
+    // Hit tests in client coordinates.
+    int barAtPoint(const QPoint &point) const;   // -1 when none
+    int rowAtPoint(const QPoint &point) const;   // -1 outside the rows
+    std::optional<GanttTime> dateAtPoint(const QPoint &point) const; // none outside the time area
+    QRectF barRectangle(int bar) const;          // for tests and tools
+    QRect chartArea() const;
+
+    // Paints the whole control into a painter (e.g. an image) without the scroll bars.
+    void paintTo(QPainter &painter);
+    // Drops the finished pictures of row list, timescale and chart, so that the next
+    // repaint draws everything (for measurements).
+    void invalidateLayers();
+
+    // Debug check that the caller is on the control's thread.
+    void checkThread() const;
+
+signals:
+    void mouseDown(int button, int shift, int x, int y);
+    void mouseMove(int button, int shift, int x, int y);
+    void mouseUp(int button, int shift, int x, int y);
+    void barSelected(int event, int bar);
+    void barActivated(int bar);
+    void rowClicked(int event, int row, int column);
+    void rowHeaderActivated(int row, int column);
+    void rowHeightChanged(int row, int height);
+    void chartClicked(int event, GanttTime date, int row, int button);
+    void moveBegins(int bar, int row, int part);
+    void stretching(int event, int bar, GanttTime date);
+    void moveEnded(int bar);
+    void afterMove(int event, int bar);
+    void timescaleScrolled(GanttTime start, int columns, int unused);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    enum class Gesture { None, Pressed, Moving, StretchStart, StretchEnd, ResizingRow };
+
+    void onModelChanged(GanttModel::Change change);
+    void ensureLayout() const;
+    void requestRepaint();
+    void paintLayers(QPainter &painter, const QRect &exposed);
+    void syncScrollBars();
+    void onHorizontalScroll(int value);
+    void onVerticalScroll(int value);
+    void userScrollColumns(int columns);
+    void raise(const std::function<void()> &emitter);
+    void postAfterMove(int event, int bar);
+    int rowBorderAt(const QPoint &point) const;
+    int rowListColumnAt(int x) const;
+    GanttTime snapped(GanttTime time) const;
+    void updateDrag(const QPoint &point);
+    void finishDrag(QMouseEvent *event);
+
+    GanttModel m_model;
+    GanttTimeScale m_scale;
+    GanttRowLayout m_rows;
+    GanttGeometry m_geometry;
+    GanttRenderer m_renderer;
+    GanttAppearance m_appearance;
+    GanttProperties m_properties;
+    GanttLayer m_leftLayer;   // corner and row list
+    GanttLayer m_headerLayer; // timescale
+    GanttLayer m_chartLayer;
+    qint64 m_modelGeneration = 0;
+    qint64 m_rowsGeneration = 0;
+    qint64 m_viewGeneration = 0;
+    QScrollBar *m_hScroll = nullptr;
+    QScrollBar *m_vScroll = nullptr;
+    QStringList m_fonts;
+    bool m_autoRedraw = true;
+    mutable bool m_layoutDirty = true;
+    mutable QSize m_layoutSize;
+    bool m_syncing = false;
+    int m_lastHPosition = 0;
+    int m_scrollY = 0;
+    int m_snapMinutes = 1;
+    int m_handlerDepth = 0;
+
+    // The gesture under way.
+    Gesture m_gesture = Gesture::None;
+    QPoint m_pressPoint;
+    int m_dragRow = -1;     // row being resized
+    GanttDragPreview m_drag;
+    GanttTime m_dragOriginStart = 0;
+    GanttTime m_dragOriginEnd = 0;
+    int m_pressBar = -1;
+    int m_pressPart = 0; // 0 body, 1 start edge, 2 end edge
+};

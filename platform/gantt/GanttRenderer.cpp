@@ -1,0 +1,255 @@
+#include "platform/gantt/GanttRenderer.h"
+
+#include "platform/gantt/GanttBarPainter.h"
+#include "platform/gantt/GanttGeometry.h"
+#include "platform/gantt/GanttModel.h"
+#include "platform/gantt/GanttTimeFormat.h"
+#include "platform/gantt/GanttTimeScale.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+const QColor gridColor(225, 225, 225);
+const QColor majorGridColor(185, 185, 185);
+const QColor lineColor(160, 160, 160);
+
+} // namespace
+
+void GanttRenderer::paint(QPainter &painter, const QRect &exposed, const GanttAppearance &appearance,
+                          const GanttDragPreview *drag)
+{
+    const QRect &chart = m_geometry.chart();
+    const int firstY = qMax(exposed.top(), chart.top());
+    const int lastY = qMin(exposed.bottom(), chart.bottom());
+    int firstRow = m_geometry.rowAtY(firstY);
+    int lastRow = m_geometry.rowAtY(lastY);
+    if (firstRow < 0)
+        firstRow = m_model.rowCount();
+    if (lastRow < 0)
+        lastRow = m_model.rowCount() - 1;
+
+    m_fontPixelSize = -1;
+    if (exposed.intersects(m_geometry.corner()))
+        paintCorner(painter, appearance);
+    if (exposed.intersects(m_geometry.header()))
+        paintTimeHeader(painter, exposed);
+    if (exposed.intersects(m_geometry.rowList()))
+        paintRowList(painter, exposed, firstRow, lastRow, appearance);
+    if (exposed.intersects(chart))
+        paintChart(painter, exposed, firstRow, lastRow, appearance, drag);
+}
+
+void GanttRenderer::paintCorner(QPainter &painter, const GanttAppearance &appearance)
+{
+    const QRect &corner = m_geometry.corner();
+    painter.fillRect(corner, GanttBarPainter::toColor(appearance.headerColor));
+    painter.setClipRect(corner);
+    QFont font(appearance.rowFontName);
+    font.setPixelSize(12);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    int x = corner.left();
+    for (int column = 0; column < GanttModel::rowColumnCount; ++column) {
+        const GanttRowColumn &c = m_model.rowColumn(column);
+        if (!c.visible || c.width <= 0)
+            continue;
+        const QRect cell(x, corner.top(), c.width, corner.height());
+        painter.drawText(cell.adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, c.title);
+        painter.setPen(lineColor);
+        painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
+        painter.setPen(Qt::black);
+        x += c.width;
+    }
+    painter.setPen(lineColor);
+    painter.drawLine(corner.left(), corner.bottom(), corner.right(), corner.bottom());
+    painter.setClipping(false);
+}
+
+void GanttRenderer::paintTimeHeader(QPainter &painter, const QRect &exposed)
+{
+    const QRect &header = m_geometry.header();
+    painter.fillRect(header & exposed, GanttBarPainter::toColor(m_scale.color()));
+    painter.setClipRect(header & exposed);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    painter.setFont(font);
+    const int middle = header.top() + header.height() / 2;
+    const GanttTime end = m_scale.end();
+
+    // Major band: one cell per major unit, its label kept inside the visible part.
+    painter.setPen(lineColor);
+    painter.drawLine(header.left(), middle, header.right(), middle);
+    GanttTime t = GanttTimeMath::floorToUnit(m_scale.start(), m_scale.majorUnit(), m_scale.weekStartDay());
+    for (int guard = 0; t < end && guard < 2000; ++guard) {
+        const GanttTime next = GanttTimeMath::addUnits(t, m_scale.majorUnit(), 1);
+        const double x0 = qMax<double>(header.left(), m_geometry.xForTime(t));
+        const double x1 = qMin<double>(header.right() + 1, m_geometry.xForTime(next));
+        if (x1 > x0) {
+            const QRectF cell(x0, header.top(), x1 - x0, middle - header.top());
+            painter.setPen(Qt::black);
+            painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine,
+                             GanttTimeFormat::unitLabel(m_scale.majorUnit(), m_scale.majorFormat(), t,
+                                                        m_scale.weekFormat()));
+            painter.setPen(lineColor);
+            painter.drawLine(QPointF(x1 - 0.5, header.top()), QPointF(x1 - 0.5, middle));
+        }
+        t = next;
+    }
+
+    // Minor band: one cell per column.
+    for (int column = 0; column < m_scale.ticks(); ++column) {
+        const GanttTime from = m_scale.columnStart(column);
+        const double x0 = m_geometry.xForTime(from);
+        const double x1 = m_geometry.xForTime(m_scale.columnStart(column + 1));
+        if (x1 < exposed.left() || x0 > exposed.right())
+            continue;
+        const QRectF cell(x0, middle, x1 - x0, header.bottom() - middle);
+        painter.setPen(Qt::black);
+        painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine,
+                         GanttTimeFormat::unitLabel(m_scale.minorUnit(), m_scale.minorFormat(), from,
+                                                    m_scale.weekFormat()));
+        painter.setPen(lineColor);
+        painter.drawLine(QPointF(x1 - 0.5, middle), QPointF(x1 - 0.5, header.bottom()));
+    }
+    painter.drawLine(header.left(), header.bottom(), header.right(), header.bottom());
+    painter.setClipping(false);
+}
+
+void GanttRenderer::paintRowList(QPainter &painter, const QRect &exposed, int firstRow, int lastRow,
+                                 const GanttAppearance &appearance)
+{
+    const QRect area = m_geometry.rowList() & exposed;
+    painter.fillRect(area, GanttBarPainter::toColor(appearance.viewColor));
+    painter.setClipRect(area);
+    QFont font;
+    QString family;
+    int pointSize = -1;
+    bool bold = false;
+    bool italic = false;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const GanttRow &r = m_model.row(row);
+        const QRect rowRect(m_geometry.rowList().left(), static_cast<int>(m_geometry.rowTop(row)),
+                            m_geometry.rowList().width(), static_cast<int>(m_geometry.rowHeight(row)));
+        painter.fillRect(rowRect, GanttBarPainter::toColor(r.rowColor));
+        // The text keeps its size when the row grows: line height times percentage is constant.
+        const int size = qMax(4, r.lineHeight * r.fontSize / 200);
+        const QString &name = r.fontName.isEmpty() ? appearance.rowFontName : r.fontName;
+        if (size != pointSize || name != family || r.bold != bold || r.italic != italic) {
+            font = QFont(name, size, r.bold ? QFont::Bold : QFont::Normal, r.italic);
+            painter.setFont(font);
+            pointSize = size;
+            family = name;
+            bold = r.bold;
+            italic = r.italic;
+        }
+        painter.setPen(GanttBarPainter::toColor(r.fontColor));
+        double x = m_geometry.rowList().left();
+        for (int column = 0; column < GanttModel::rowColumnCount; ++column) {
+            const GanttRowColumn &c = m_model.rowColumn(column);
+            if (!c.visible || c.width <= 0)
+                continue;
+            const QString text = column == 0 ? QString::number(row) : column == 1 ? r.name : r.user[column - 2];
+            if (!text.isEmpty())
+                m_texts.draw(painter, QRectF(x + 3, rowRect.top(), c.width - 6, rowRect.height()), text);
+            x += c.width;
+        }
+        painter.fillRect(QRect(rowRect.left(), rowRect.bottom(), rowRect.width(), 1), gridColor);
+    }
+    painter.setPen(lineColor);
+    double x = m_geometry.rowList().left();
+    for (int column = 0; column < GanttModel::rowColumnCount; ++column) {
+        const GanttRowColumn &c = m_model.rowColumn(column);
+        if (!c.visible || c.width <= 0)
+            continue;
+        x += c.width;
+        painter.drawLine(QPointF(x - 0.5, area.top()), QPointF(x - 0.5, area.bottom() + 1));
+    }
+    painter.setClipping(false);
+}
+
+void GanttRenderer::paintChart(QPainter &painter, const QRect &exposed, int firstRow, int lastRow,
+                               const GanttAppearance &appearance, const GanttDragPreview *drag)
+{
+    const QRect area = m_geometry.chart() & exposed;
+    painter.fillRect(area, Qt::white);
+    painter.setClipRect(area);
+
+    const GanttTime from = m_geometry.timeForX(area.left()) - 1;
+    const GanttTime to = m_geometry.timeForX(area.right() + 1) + 1;
+
+    // Outside the chart's date range.
+    const QColor nonWork = GanttBarPainter::toColor(appearance.nonWorkColor);
+    if (const auto min = m_scale.minDate(); min && *min > from)
+        painter.fillRect(QRectF(QPointF(area.left(), area.top()), QPointF(m_geometry.xForTime(*min), area.bottom() + 1)), nonWork);
+    if (const auto max = m_scale.maxDate(); max && *max < to)
+        painter.fillRect(QRectF(QPointF(m_geometry.xForTime(*max), area.top()), QPointF(area.right() + 1, area.bottom() + 1)), nonWork);
+
+    // Calendar blocks behind everything else.
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const double top = m_geometry.rowTop(row);
+        const double height = m_geometry.rowHeight(row);
+        m_model.forEachCalendarBlockInSpan(row, from, to, [&](const GanttCalendarBlock &block) {
+            const int x0 = qMax(area.left(), static_cast<int>(std::lround(m_geometry.xForTime(block.start))));
+            const int x1 = qMin(area.right() + 1, static_cast<int>(std::lround(m_geometry.xForTime(block.end))));
+            if (x1 > x0)
+                painter.fillRect(QRect(x0, static_cast<int>(top), x1 - x0, static_cast<int>(height)),
+                                 GanttBarPainter::toColor(block.color));
+        });
+    }
+
+    // Column lines, then row lines.
+    for (int column = 1; column <= m_scale.ticks(); ++column) {
+        const int x = static_cast<int>(std::lround(m_geometry.xForTime(m_scale.columnStart(column)))) - 1;
+        if (x < area.left() || x > area.right())
+            continue;
+        painter.fillRect(QRect(x, area.top(), 1, area.height()), gridColor);
+    }
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const int y = static_cast<int>(m_geometry.rowTop(row) + m_geometry.rowHeight(row)) - 1;
+        painter.fillRect(QRect(area.left(), y, area.width(), 1), gridColor);
+    }
+
+    // Bars, in index order so that the last one lies on top.
+    for (int row = firstRow; row <= lastRow; ++row) {
+        m_model.barsInSpan(row, from, to, m_bars);
+        for (int bar : m_bars) {
+            if (drag && bar == drag->bar)
+                continue;
+            paintBar(painter, bar, m_geometry.barRect(bar), row);
+        }
+    }
+    if (drag && m_model.isBar(drag->bar) && m_model.isRow(drag->row)) {
+        const QRectF rect = m_geometry.barRect(drag->bar, drag->row, drag->start, drag->end);
+        if (rect.intersects(area)) {
+            paintBar(painter, drag->bar, rect, drag->row);
+            GanttBarPainter::paintGhost(painter, rect);
+        }
+    }
+    painter.setClipping(false);
+}
+
+void GanttRenderer::useBarFont(QPainter &painter, const QString &family, int pixelSize)
+{
+    if (pixelSize == m_fontPixelSize && family == m_fontFamily)
+        return;
+    m_font = QFont(family);
+    m_font.setPixelSize(pixelSize);
+    painter.setFont(m_font);
+    m_fontFamily = family;
+    m_fontPixelSize = pixelSize;
+}
+
+void GanttRenderer::paintBar(QPainter &painter, int bar, const QRectF &rect, int row)
+{
+    const GanttStyle &style = m_model.drawingStyle(m_model.bar(bar));
+    const QString *label = &style.label;
+    if (!label->isEmpty() && rect.width() > 16 && rect.height() >= 8) {
+        const int pixelSize = qBound(7, static_cast<int>(rect.height() * 0.75) * style.fontSize / 100, 13);
+        useBarFont(painter, style.fontName.isEmpty() ? QStringLiteral("Arial") : style.fontName, pixelSize);
+    }
+    GanttBarPainter::paint(painter, rect, m_geometry.rowTop(row), m_geometry.rowHeight(row), style, *label, m_texts);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/gantt/GanttTextCache.h"
+#include "platform/gantt/GanttTypes.h"
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class GanttGeometry;
+class GanttModel;
+class GanttTimeScale;
+class QPainter;
+
+// Colours and fonts of the control as a whole.
+struct GanttAppearance
+{
+    GanttColor headerColor = 0xD8D8D8;   // row-list header
+    GanttColor viewColor = 0xFFFFFF;     // row-list area
+    GanttColor nonWorkColor = 0xE8E8E8;  // chart outside the minimum and maximum dates
+    QString rowFontName = QStringLiteral("Arial");
+    QString barFontName = QStringLiteral("Arial");
+};
+
+// A bar that the planner is dragging: where it would land.
+struct GanttDragPreview
+{
+    int bar = -1;
+    int row = -1;
+    GanttTime start = 0;
+    GanttTime end = 0;
+};
+
+// Paints the control for an exposed rectangle: only the rows, calendar blocks, bars and
+// header cells that meet it.
+class GanttRenderer
+{
+public:
+    GanttRenderer(const GanttModel &model, const GanttTimeScale &scale, const GanttGeometry &geometry)
+        : m_model(model), m_scale(scale), m_geometry(geometry) {}
+
+    void paint(QPainter &painter, const QRect &exposed, const GanttAppearance &appearance,
+               const GanttDragPreview *drag);
+
+private:
+    void paintCorner(QPainter &painter, const GanttAppearance &appearance);
+    void paintTimeHeader(QPainter &painter, const QRect &exposed);
+    void paintRowList(QPainter &painter, const QRect &exposed, int firstRow, int lastRow,
+                      const GanttAppearance &appearance);
+    void paintChart(QPainter &painter, const QRect &exposed, int firstRow, int lastRow,
+                    const GanttAppearance &appearance, const GanttDragPreview *drag);
+    void paintBar(QPainter &painter, int bar, const QRectF &rect, int row);
+    void useBarFont(QPainter &painter, const QString &family, int pixelSize);
+
+    const GanttModel &m_model;
+    const GanttTimeScale &m_scale;
+    const GanttGeometry &m_geometry;
+    std::vector<int> m_bars;
+    GanttTextCache m_texts;
+    QFont m_font;
+    QString m_fontFamily;
+    int m_fontPixelSize = -1;
+};

@@ -1,0 +1,129 @@
+#include "platform/gantt/GanttTimeScale.h"
+
+#include <cmath>
+
+GanttTimeScale::GanttTimeScale()
+{
+    GanttCivil today;
+    today.year = 2000;
+    m_start = GanttTimeMath::fromCivil(today);
+    m_anchor = m_start;
+}
+
+void GanttTimeScale::setMinorUnit(GanttUnit unit)
+{
+    m_minorUnit = unit;
+    m_start = clamp(m_start);
+}
+
+void GanttTimeScale::setTicks(int ticks)
+{
+    m_ticks = qMax(1, ticks);
+    m_start = clamp(m_start);
+}
+
+void GanttTimeScale::setCount(int count)
+{
+    m_count = qMax(1, count);
+    m_start = clamp(m_start);
+}
+
+void GanttTimeScale::setMinDate(GanttTime date)
+{
+    m_minDate = date;
+    m_start = clamp(m_start);
+}
+
+void GanttTimeScale::setMaxDate(GanttTime date)
+{
+    m_maxDate = date;
+    m_start = clamp(m_start);
+}
+
+GanttTime GanttTimeScale::endFor(GanttTime start) const
+{
+    return GanttTimeMath::addUnits(start, m_minorUnit, static_cast<qint64>(m_ticks) * m_count);
+}
+
+GanttTime GanttTimeScale::clamp(GanttTime start) const
+{
+    if (m_maxDate) {
+        const GanttTime span = endFor(start) - start;
+        if (start + span > *m_maxDate)
+            start = *m_maxDate - span;
+    }
+    if (m_minDate && start < *m_minDate)
+        start = *m_minDate;
+    return start;
+}
+
+void GanttTimeScale::setStart(GanttTime start)
+{
+    m_start = clamp(start);
+    m_anchor = m_start;
+}
+
+GanttTime GanttTimeScale::columnStart(int column) const
+{
+    return GanttTimeMath::addUnits(m_start, m_minorUnit, static_cast<qint64>(column) * m_count);
+}
+
+bool GanttTimeScale::scrollColumns(int steps)
+{
+    const GanttTime before = m_start;
+    m_start = clamp(columnStart(steps));
+    return m_start != before;
+}
+
+double GanttTimeScale::secondsPerPixel(int width) const
+{
+    return static_cast<double>(end() - m_start) / qMax(1, width);
+}
+
+double GanttTimeScale::xForTime(GanttTime time, int width) const
+{
+    return static_cast<double>(time - m_start) / secondsPerPixel(width);
+}
+
+GanttTime GanttTimeScale::timeForX(double x, int width) const
+{
+    return m_start + static_cast<GanttTime>(std::floor(x * secondsPerPixel(width)));
+}
+
+qint64 GanttTimeScale::columnSeconds() const
+{
+    return GanttTimeMath::nominalSeconds(m_minorUnit) * m_count;
+}
+
+GanttTime GanttTimeScale::scrollOrigin() const
+{
+    if (m_minDate)
+        return qMin(*m_minDate, m_start);
+    return qMin(m_anchor - 365 * GanttTimeMath::secondsPerDay, m_start);
+}
+
+GanttTime GanttTimeScale::scrollLimit() const
+{
+    if (m_maxDate)
+        return qMax(*m_maxDate - (end() - m_start), m_start);
+    return qMax(m_anchor + 365 * GanttTimeMath::secondsPerDay, m_start);
+}
+
+int GanttTimeScale::scrollPosition() const
+{
+    return static_cast<int>((m_start - scrollOrigin()) / columnSeconds());
+}
+
+int GanttTimeScale::scrollMaximum() const
+{
+    return static_cast<int>((scrollLimit() - scrollOrigin() + columnSeconds() - 1) / columnSeconds());
+}
+
+void GanttTimeScale::setScrollPosition(int position)
+{
+    const GanttTime origin = scrollOrigin();
+    const GanttTime target = origin + static_cast<qint64>(position) * columnSeconds();
+    // Keep positions on whole minor units so that the scale does not drift off its grid.
+    const GanttTime aligned = GanttTimeMath::floorToUnit(target, m_minorUnit, m_weekStartDay);
+    m_start = clamp(position >= scrollMaximum() ? scrollLimit() : aligned);
+}

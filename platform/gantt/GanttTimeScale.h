@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/gantt/GanttTime.h"
+#include "platform/gantt/GanttTypes.h"
+
+#include <QString>
+
+#include <optional>
+
+// The time axis of the chart: which period is visible and how it is divided. The visible
+// period runs from the first visible date over `ticks` columns of `count` minor units; a
+// time maps to an x position linearly over that period. The first visible date is kept
+// inside the minimum and maximum dates when they are set. Knows nothing of rows.
+class GanttTimeScale
+{
+public:
+    GanttTimeScale();
+
+    GanttUnit majorUnit() const { return m_majorUnit; }
+    GanttUnit minorUnit() const { return m_minorUnit; }
+    int majorFormat() const { return m_majorFormat; }
+    int minorFormat() const { return m_minorFormat; }
+    int ticks() const { return m_ticks; }
+    int count() const { return m_count; }
+    const QString &weekFormat() const { return m_weekFormat; }
+    int weekStartDay() const { return m_weekStartDay; }
+    GanttColor color() const { return m_color; }
+    std::optional<GanttTime> minDate() const { return m_minDate; }
+    std::optional<GanttTime> maxDate() const { return m_maxDate; }
+
+    void setMajorUnit(GanttUnit unit) { m_majorUnit = unit; }
+    void setMinorUnit(GanttUnit unit);
+    void setMajorFormat(int index) { m_majorFormat = index; }
+    void setMinorFormat(int index) { m_minorFormat = index; }
+    void setTicks(int ticks);   // at least 1
+    void setCount(int count);   // at least 1
+    void setWeekFormat(const QString &format) { m_weekFormat = format; }
+    void setWeekStartDay(int day) { m_weekStartDay = ((day % 7) + 7) % 7; }
+    void setColor(GanttColor color) { m_color = color; }
+    void setMinDate(GanttTime date);
+    void setMaxDate(GanttTime date);
+
+    GanttTime start() const { return m_start; }
+    GanttTime end() const { return endFor(m_start); }
+    // Sets the first visible date, kept inside the minimum and maximum dates.
+    void setStart(GanttTime start);
+    // The first visible date after `steps` columns forward (or back); false when the
+    // bounds keep it where it is.
+    bool scrollColumns(int steps);
+    GanttTime columnStart(int column) const;
+
+    // Linear mapping over a time area `width` pixels wide.
+    double xForTime(GanttTime time, int width) const;
+    GanttTime timeForX(double x, int width) const;
+    double secondsPerPixel(int width) const;
+
+    // Scroll-bar model: positions in columns from the minimum date (or a year before the
+    // first visible date when no minimum is set).
+    int scrollPosition() const;
+    int scrollMaximum() const;
+    void setScrollPosition(int position);
+
+private:
+    GanttTime endFor(GanttTime start) const;
+    GanttTime clamp(GanttTime start) const;
+    GanttTime scrollOrigin() const;
+    GanttTime scrollLimit() const;
+    qint64 columnSeconds() const;
+
+    GanttUnit m_majorUnit = GanttUnit::Day;
+    GanttUnit m_minorUnit = GanttUnit::Hour;
+    int m_majorFormat = 4;
+    int m_minorFormat = 2;
+    int m_ticks = 12;
+    int m_count = 2;
+    QString m_weekFormat = QStringLiteral("Week %W - %y");
+    int m_weekStartDay = 0;
+    GanttColor m_color = 0xE0E0E0;
+    std::optional<GanttTime> m_minDate;
+    std::optional<GanttTime> m_maxDate;
+    GanttTime m_start = 0;
+    GanttTime m_anchor = 0; // centre of the scroll range when no bounds are set
+};

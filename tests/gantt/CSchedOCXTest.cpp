@@ -1,0 +1,296 @@
+#include "gantt/CSchedOCX.h"
+#include "gantt/CSchedOCXEvents.h"
+#include "platform/afx/COleDateTime.h"
+#include "platform/gantt/GanttBarListText.h"
+#include "platform/gantt/GanttCallError.h"
+#include "platform/gantt/GanttControl.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned long visible = 0x10000000UL;
+
+CString text(int y, int mo, int d, int h, int mi, int s)
+{
+    return COleDateTime(y, mo, d, h, mi, s).FormatLocale();
+}
+
+class LocaleGuard
+{
+public:
+    explicit LocaleGuard(const char *name) : m_saved(std::setlocale(LC_TIME, nullptr)) { m_ok = std::setlocale(LC_TIME, name) != nullptr; }
+    ~LocaleGuard() { std::setlocale(LC_TIME, m_saved.c_str()); }
+    bool ok() const { return m_ok; }
+
+private:
+    std::string m_saved;
+    bool m_ok = false;
+};
+
+// Records the events of the control in the order they arrive.
+class Recorder : public CSchedOCXEvents
+{
+public:
+    std::vector<std::string> events;
+    CSchedOCX *ocx = nullptr;
+    CString startSeenAtMoveEnd;
+    bool throwOnMouseDown = false;
+
+    void OnBarSelected(int id, int bar) override { add(std::to_string(id) + ":" + std::to_string(bar)); }
+    void OnBarMoveBegin(int bar, int, int) override { add("45:" + std::to_string(bar)); }
+    void OnBarMoved(int bar) override
+    {
+        add("46:" + std::to_string(bar));
+        startSeenAtMoveEnd = ocx->GetBlockStart(bar);
+    }
+    void OnMoveFinished(int id, int) override { add(std::to_string(id)); }
+    void OnTimescaleScrolled(const CString &, int, int) override { add("61"); }
+    void OnMouseDown(int, int, long, long) override
+    {
+        add("down");
+        if (throwOnMouseDown)
+            throw GanttCallError("refused");
+    }
+    void OnMouseUp(int, int, long, long) override { add("up"); }
+
+private:
+    void add(std::string e) { events.push_back(std::move(e)); }
+};
+
+// The chart as the system fills it: rows appended one by one, each bar with its own style.
+class CSchedOCXTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ocx.Create("chart", visible, QRect(0, 0, 1000, 300), nullptr, 1000));
+        ocx.SetAutoRedraw(false);
+        ocx.SetBlockCount(0);
+        ocx.SetStyleCount(2);
+        for (const char *name : {"Smith  ", "Jones", "   "})
+            addRow(name);
+        ocx.SetScaleMinorUnit(0, 5);
+        ocx.SetScaleTicks(0, 10);
+        ocx.SetScaleCount(0, 1);
+        ocx.SetScaleStart(0, text(2024, 5, 1, 8, 0, 0));
+        ocx.SetAutoRedraw(true);
+    }
+
+    int addRow(const char *name)
+    {
+        ocx.SetRowCount(rows + 1);
+        ++rows;
+        const int row = ocx.GetLastRow();
+        ocx.SetRowData(row, name, 0, CString("E0") + CString(std::to_string(row)) + " ", "SC", "AREA", "CAL", 20,
+                       0xFFFFFF, 0, "Arial", 90, false, false);
+        return row;
+    }
+
+    int addBar(int row, const CString &start, const CString &end, const CString &key, int barType = 0)
+    {
+        ocx.SetBlockCount(bars + 1);
+        ++bars;
+        ocx.SetStyleCount(ocx.GetStyleCount() + 1);
+        const int bar = ocx.GetLastBlock();
+        const int style = ocx.GetStyleCount() - 1;
+        ocx.SetStyleData(style, "label", 60, 20, 0xC08000, 0, barType, 5, 14, "", true, 0, "Arial", 90, false,
+                         false, 0, 0, 0xC08000, 60, 20, 0, 0, 0xC08000, 60, 20);
+        ocx.SetBlockData(bar, row, start, end, "", style, bar, key, "E01", "label", "1.50");
+        ocx.SetBlockFlag(bar, 1);
+        ocx.SetBlockStart(bar, start);
+        ocx.SetBlockEnd(bar, end);
+        return bar;
+    }
+
+    QPoint pointAt(int row, int hour, int minute = 0) const
+    {
+        GanttControl *control = ocx.GetControl();
+        const QRect chart = control->chartArea();
+        const GanttTime t = GanttTimeMath::fromCivil(GanttCivil{2024, 5, 1, hour, minute, 0});
+        return QPoint(chart.left() + static_cast<int>(control->scale().xForTime(t, chart.width())),
+                      chart.top() + row * 30 + 15);
+    }
+
+    CSchedOCX ocx;
+    int rows = 0;
+    int bars = 0;
+};
+
+} // namespace
+
+TEST(CSchedOCXDates, DateTextRoundTripsToTheSecondInEveryLocale)
+{
+    for (const char *locale : {"C", "en_US.utf8", "en_GB.utf8", "de_DE.utf8", "fr_FR.utf8"}) {
+        LocaleGuard guard(locale);
+        ASSERT_TRUE(guard.ok()) << locale;
+        CSchedOCX ocx;
+        ASSERT_TRUE(ocx.Create("chart", 0, QRect(0, 0, 600, 200), nullptr, 1000));
+        ocx.SetRowCount(1);
+        ocx.SetBlockCount(1);
+        ocx.SetStyleCount(3);
+        for (const COleDateTime &date : {COleDateTime(2024, 3, 5, 7, 8, 9), COleDateTime(2024, 12, 31, 0, 0, 0),
+                                         COleDateTime(1999, 1, 1, 23, 59, 59), COleDateTime(2041, 7, 4, 12, 0, 1)}) {
+            const CString written = date.FormatLocale();
+            ocx.SetBlockData(0, 0, written, written, "", 2, 0, "", "", "", "");
+            const CString read = ocx.GetBlockStart(0);
+            EXPECT_EQ(read, written) << locale;
+            COleDateTime back;
+            ASSERT_TRUE(back.ParseDateTime(read)) << locale << " " << read.GetString();
+            EXPECT_EQ(back.GetLinearSeconds(), date.GetLinearSeconds()) << locale << " " << read.GetString();
+            ocx.SetScaleStart(0, written);
+            EXPECT_EQ(ocx.GetScaleStart(0), written) << locale;
+        }
+    }
+}
+
+TEST_F(CSchedOCXTest, UnparsableDatesAreRejectedAndKeepTheOldDates)
+{
+    const CString start = text(2024, 5, 1, 9, 0, 0);
+    const CString end = text(2024, 5, 1, 11, 0, 0);
+    const int bar = addBar(0, start, end, "1000");
+    EXPECT_THROW(ocx.SetBlockStart(bar, "not a date"), GanttCallError);
+    EXPECT_THROW(ocx.SetBlockData(bar, 1, text(2024, 5, 2, 9, 0, 0), "31.02.2024 xx", "", 2, 0, "", "", "", ""),
+                 GanttCallError);
+    EXPECT_EQ(ocx.GetBlockStart(bar), start);
+    EXPECT_EQ(ocx.GetBlockEnd(bar), end);
+    EXPECT_EQ(ocx.GetBlockRow(bar), 0);
+    EXPECT_THROW(ocx.SetScaleMinDate(0, ""), GanttCallError);
+    EXPECT_THROW(ocx.GetBlockStart(bar + 1), GanttCallError);
+}
+
+TEST_F(CSchedOCXTest, WritingOneEndKeepsTheOther)
+{
+    const int bar = addBar(0, text(2024, 5, 1, 9, 0, 0), text(2024, 5, 1, 11, 0, 0), "1000");
+    ocx.SetBlockStart(bar, text(2024, 5, 1, 8, 30, 15));
+    EXPECT_EQ(ocx.GetBlockEnd(bar), text(2024, 5, 1, 11, 0, 0));
+    ocx.SetBlockEnd(bar, text(2024, 5, 1, 12, 0, 0));
+    EXPECT_EQ(ocx.GetBlockStart(bar), text(2024, 5, 1, 8, 30, 15));
+}
+
+TEST_F(CSchedOCXTest, ReadsOutsideTheDataGiveEmptyResults)
+{
+    const int bar = addBar(1, text(2024, 5, 1, 9, 0, 0), text(2024, 5, 1, 11, 0, 0), "1000");
+    int hit = bar;
+    EXPECT_LE(ocx.GetBlockAtPoint(pointAt(0, 16).x(), pointAt(0, 16).y(), hit), 0);
+    EXPECT_EQ(hit, -1);
+    EXPECT_GT(ocx.GetBlockAtPoint(pointAt(1, 10).x(), pointAt(1, 10).y(), hit), 0);
+    EXPECT_EQ(hit, bar);
+    const int below = ocx.GetRowAtPoint(pointAt(3, 10).x(), pointAt(3, 10).y());
+    EXPECT_EQ(below, -1);
+    EXPECT_EQ(ocx.GetRowName(below), CString());
+    EXPECT_EQ(ocx.GetRowUser1(below), CString());
+    EXPECT_EQ(ocx.GetDateAtPoint(pointAt(0, 10).x(), 2), CString());
+    COleDateTime under;
+    ASSERT_TRUE(under.ParseDateTime(ocx.GetDateAtPoint(pointAt(0, 10).x(), pointAt(0, 10).y())));
+    EXPECT_NEAR(static_cast<double>(under.GetLinearSeconds() - COleDateTime(2024, 5, 1, 10, 0, 0).GetLinearSeconds()),
+                0.0, 60.0); // within a pixel
+    EXPECT_THROW(ocx.GetRowName(3), GanttCallError);
+}
+
+TEST_F(CSchedOCXTest, TextsComeBackExactlyAsWritten)
+{
+    const int bar = addBar(2, text(2024, 5, 1, 9, 0, 0), text(2024, 5, 1, 11, 0, 0), "1234   ");
+    EXPECT_EQ(ocx.GetRowName(0), CString("Smith  "));
+    EXPECT_EQ(ocx.GetRowName(2), CString("   "));
+    EXPECT_EQ(ocx.GetRowUser1(1), CString("E01 "));
+    EXPECT_EQ(ocx.GetBlockUser1(bar), CString("1234   "));
+    EXPECT_EQ(ocx.GetBlockUser4(bar), CString("1.50"));
+}
+
+TEST_F(CSchedOCXTest, TakingABarOffRenumbersTheLaterBars)
+{
+    const CString s = text(2024, 5, 1, 9, 0, 0);
+    const CString e = text(2024, 5, 1, 10, 0, 0);
+    for (const char *key : {"A", "B", "C", "D"})
+        addBar(key[0] == 'B' ? 1 : 0, s, e, key);
+    ocx.SetBlockDeleted(1, 1);
+    EXPECT_EQ(ocx.GetBlockCount(), 3);
+    EXPECT_EQ(ocx.GetBlockUser1(1), CString("C"));
+    std::vector<int> walk;
+    for (int bar = ocx.NextBlockOfRow(-1, 0); bar != -1; bar = ocx.NextBlockOfRow(bar, 0))
+        walk.push_back(bar);
+    EXPECT_EQ(walk, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(ocx.NextBlockOfRow(-1, 1), -1);
+}
+
+TEST_F(CSchedOCXTest, StylesPast32767AreAddedAndReadBack)
+{
+    ocx.SetAutoRedraw(false);
+    const CString s = text(2024, 5, 1, 9, 0, 0);
+    int last = -1;
+    for (int i = 0; i < 33000; ++i)
+        last = addBar(i % 3, s, s, "K");
+    ocx.SetAutoRedraw(true);
+    EXPECT_EQ(ocx.GetStyleCount(), 33002);
+    EXPECT_EQ(ocx.GetBlockCount(), 33000);
+    EXPECT_EQ(ocx.GetBlockStyle(last), 33001);
+    ocx.SetStylePattern(33001, 11);
+    EXPECT_EQ(ocx.GetStylePattern(33001), 11);
+    EXPECT_EQ(ocx.GetStylePattern(32767), 0);
+}
+
+TEST_F(CSchedOCXTest, SnapIntervalsAreReadFromTheirText)
+{
+    for (const auto &[interval, minutes] : std::vector<std::pair<const char *, int>>{
+             {"1 Min", 1}, {"5 Min", 5}, {"10 Min", 10}, {"15 Min", 15}, {"20 Min", 20}, {"30 Min", 30}}) {
+        ocx.SetSnapInterval(interval);
+        EXPECT_EQ(ocx.GetControl()->snapMinutes(), minutes) << interval;
+    }
+    EXPECT_THROW(ocx.SetSnapInterval("2 Hours"), GanttCallError);
+    EXPECT_EQ(ocx.GetControl()->snapMinutes(), 30);
+}
+
+TEST_F(CSchedOCXTest, AMoveReachesTheEventSinkInOrder)
+{
+    Recorder recorder;
+    recorder.ocx = &ocx;
+    ocx.SetEventSink(&recorder);
+    ocx.SetSnapInterval("30 Min");
+    const int bar = addBar(0, text(2024, 5, 1, 9, 0, 0), text(2024, 5, 1, 10, 0, 0), "1000", 2);
+    ocx.SetScaleStart(0, text(2024, 5, 1, 7, 0, 0)); // programmatic: no scroll event
+    QWidget *widget = ocx.GetWidget();
+    const QPoint from = pointAt(0, 9, 30);
+    const QPoint to = pointAt(1, 11, 40);
+    QTest::mousePress(widget, Qt::LeftButton, {}, from);
+    QTest::mouseMove(widget, from + QPoint(3, 0));
+    QTest::mouseMove(widget, to);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+    QTest::qWait(10);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"down", "15:0", "45:0", "46:0", "up", "33"}));
+    EXPECT_EQ(recorder.startSeenAtMoveEnd, text(2024, 5, 1, 11, 0, 0));
+    EXPECT_EQ(ocx.GetBlockRow(bar), 1);
+    EXPECT_EQ(ocx.GetBlockEnd(bar), text(2024, 5, 1, 12, 0, 0));
+
+    // A handler that throws does not stop the control.
+    recorder.events.clear();
+    recorder.throwOnMouseDown = true;
+    QTest::mouseClick(widget, Qt::LeftButton, {}, pointAt(1, 11, 30));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"down", "15:0", "up"}));
+    ocx.SetEventSink(nullptr);
+}
+
+TEST_F(CSchedOCXTest, BarListColumnsShowTheBoundFields)
+{
+    const int bar = addBar(0, text(2024, 5, 1, 9, 0, 0), text(2024, 5, 1, 10, 30, 0), "1000");
+    ocx.SetBlockColumnField(2, 11);
+    ocx.SetBlockColumnField(3, 12);
+    ocx.SetBlockColumnField(4, 6);
+    ocx.SetBlockColumnFormat(4, "%h");
+    ocx.SetBlockColumnField(5, 4);
+    ocx.SetBlockColumnFormat(5, "%Y-%m-%d %H:%M:%S");
+    ocx.SetBlockColumnField(6, 5);
+    ocx.SetBlockColumnFormat(6, "%H:%M");
+    const GanttModel &model = ocx.GetControl()->model();
+    // Columns 0 and 1 keep their design-time binding to user texts 1 and 2.
+    const std::vector<QString> expected = {"1000", "E01", "label", "1.50", "1.50", "2024-05-01 09:00:00", "10:30"};
+    for (int column = 0; column < static_cast<int>(expected.size()); ++column)
+        EXPECT_EQ(GanttBarListText::cell(model, bar, column), expected[static_cast<size_t>(column)]) << column;
+    EXPECT_THROW(ocx.SetBlockColumnTitle(GanttModel::barColumnCount, "x"), GanttCallError);
+}

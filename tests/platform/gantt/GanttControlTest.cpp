@@ -1,0 +1,308 @@
+#include "platform/gantt/GanttCallError.h"
+#include "platform/gantt/GanttControl.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+GanttTime at(int h, int mi = 0, int day = 1)
+{
+    return GanttTimeMath::fromCivil(GanttCivil{2024, 5, day, h, mi, 0});
+}
+
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Three rows of 30 pixels; a row list of one 100-pixel column; ten hours from 8:00.
+// Bar 0 on row 0 from 9:00 to 11:00; bars 1 and 2 overlap on row 1; bar 3 is fixed.
+class GanttControlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        control.resize(1000, 300);
+        GanttModel &model = control.model();
+        for (int column = 0; column < GanttModel::rowColumnCount; ++column)
+            model.editRowColumn(column, [column](GanttRowColumn &c) {
+                c.visible = column == 1;
+                c.width = 100;
+            });
+        model.setRowCount(3);
+        model.setStyleCount(4);
+        model.editStyle(2, [](GanttStyle &s) { s.barType = GanttMovableStretchable; });
+        model.editStyle(3, [](GanttStyle &s) { s.barType = GanttFixed; });
+        model.setBarCount(4);
+        model.setBarData(0, 0, at(9), at(11), {}, 2, 0, {});
+        model.setBarData(1, 1, at(9), at(11), {}, 2, 1, {});
+        model.setBarData(2, 1, at(10), at(12), {}, 2, 2, {});
+        model.setBarData(3, 2, at(13), at(15), {}, 3, 3, {});
+        GanttTimeScale &scale = control.scale();
+        scale.setMinorUnit(GanttUnit::Hour);
+        scale.setMajorUnit(GanttUnit::Day);
+        scale.setTicks(10);
+        scale.setCount(1);
+        control.setScaleStart(at(8));
+        control.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&control));
+        record();
+    }
+
+    int x(GanttTime time) const
+    {
+        const QRect chart = control.chartArea();
+        return chart.left() + static_cast<int>(control.scale().xForTime(time, chart.width()));
+    }
+    int y(int row) const { return control.chartArea().top() + row * 30 + 15; }
+
+    void record()
+    {
+        auto add = [this](std::string e) { events.push_back(std::move(e)); };
+        QObject::connect(&control, &GanttControl::mouseDown, [add](int, int, int, int) { add("down"); });
+        QObject::connect(&control, &GanttControl::mouseUp, [add](int, int, int, int) { add("up"); });
+        QObject::connect(&control, &GanttControl::barSelected, [add](int e, int bar) {
+            add(std::to_string(e) + ":" + std::to_string(bar));
+        });
+        QObject::connect(&control, &GanttControl::barActivated, [add](int bar) { add("5:" + std::to_string(bar)); });
+        QObject::connect(&control, &GanttControl::rowClicked, [add](int e, int row, int) {
+            add(std::to_string(e) + ":" + std::to_string(row));
+        });
+        QObject::connect(&control, &GanttControl::rowHeaderActivated, [add](int row, int) {
+            add("17:" + std::to_string(row));
+        });
+        QObject::connect(&control, &GanttControl::chartClicked, [add](int e, GanttTime, int row, int) {
+            add(std::to_string(e) + ":" + std::to_string(row));
+        });
+        QObject::connect(&control, &GanttControl::moveBegins, [add](int bar, int, int) { add("45:" + std::to_string(bar)); });
+        QObject::connect(&control, &GanttControl::stretching, [add](int e, int, GanttTime) { add(std::to_string(e)); });
+        QObject::connect(&control, &GanttControl::moveEnded, [add](int bar) { add("46:" + std::to_string(bar)); });
+        QObject::connect(&control, &GanttControl::afterMove, [add](int e, int) { add(std::to_string(e)); });
+        QObject::connect(&control, &GanttControl::timescaleScrolled, [add](GanttTime, int, int) { add("61"); });
+    }
+
+    // Consecutive duplicates of stretch events collapse to one entry.
+    std::vector<std::string> drained()
+    {
+        QCoreApplication::processEvents();
+        QTest::qWait(5);
+        std::vector<std::string> out;
+        for (const auto &e : events) {
+            if (out.empty() || out.back() != e || (e != "44" && e != "48"))
+                out.push_back(e);
+        }
+        events.clear();
+        return out;
+    }
+
+    void drag(const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mousePress(&control, Qt::LeftButton, modifiers, from);
+        QTest::mouseMove(&control, from + QPoint(2, 0));
+        QTest::mouseMove(&control, (from + to) / 2);
+        QTest::mouseMove(&control, to);
+        QTest::mouseRelease(&control, Qt::LeftButton, modifiers, to);
+    }
+
+    GanttControl control;
+    std::vector<std::string> events;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(GanttControlTest, HitTestsOutsideTheDataGiveNothing)
+{
+    EXPECT_EQ(control.barAtPoint(QPoint(x(at(16)), y(0))), -1);          // empty chart space
+    EXPECT_EQ(control.barAtPoint(QPoint(x(at(10, 30)), y(1))), 2);       // overlap: the bar on top
+    EXPECT_EQ(control.rowAtPoint(QPoint(x(at(10)), y(3))), -1);          // below the last row
+    EXPECT_EQ(control.rowAtPoint(QPoint(50, y(2))), 2);                  // in the row list
+    EXPECT_EQ(control.rowAtPoint(QPoint(x(at(10)), 5)), -1);             // in the timescale
+    EXPECT_FALSE(control.dateAtPoint(QPoint(50, y(0))).has_value());     // row list
+    EXPECT_FALSE(control.dateAtPoint(QPoint(x(at(10)), 5)).has_value()); // timescale
+    const auto date = control.dateAtPoint(QPoint(x(at(12)), y(0)));
+    ASSERT_TRUE(date.has_value());
+    EXPECT_NEAR(static_cast<double>(*date - at(12)), 0.0, 60.0);
+}
+
+TEST_F(GanttControlTest, EmptyBarsAndUnknownStylesDoNotBreakPaintingOrHitTests)
+{
+    GanttModel &model = control.model();
+    model.setBarCount(6);                                  // bar 4 stays empty
+    model.setBarData(5, 2, at(16), at(17), {}, 999, 5, {}); // style beyond the count: style 1
+    QImage image(control.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    control.paintTo(painter);
+    EXPECT_EQ(control.barAtPoint(QPoint(x(at(16, 30)), y(2))), 5);
+    EXPECT_EQ(control.barRectangle(5).height(), 30.0); // style 1 fills the row
+}
+
+TEST_F(GanttControlTest, NothingPaintsWhileRedrawIsOffAndOneRepaintFollows)
+{
+    PaintCounter counter;
+    control.installEventFilter(&counter);
+    QTest::qWait(20);
+    const QImage before = control.grab().toImage();
+    counter.count = 0;
+    control.setAutoRedraw(false);
+    for (int i = 0; i < 50; ++i)
+        control.model().setBarStart(0, at(9, i));
+    control.setScaleStart(at(9));
+    QTest::qWait(20);
+    EXPECT_EQ(counter.count, 0);
+    // A repaint the window system asks for meanwhile shows the chart as it was.
+    EXPECT_EQ(control.grab().toImage(), before);
+    counter.count = 0;
+    control.setAutoRedraw(true);
+    QTest::qWait(20);
+    EXPECT_EQ(counter.count, 1);
+    EXPECT_NE(control.grab().toImage(), before);
+}
+
+TEST_F(GanttControlTest, ClicksRaiseTheirEvents)
+{
+    struct Case
+    {
+        const char *gesture;
+        Qt::MouseButton button;
+        bool doubleClick;
+        QPoint point;
+        Events expected;
+    };
+    const std::vector<Case> cases = {
+        {"left on empty chart", Qt::LeftButton, false, QPoint(x(at(16)), y(0)), {"down", "42:0", "up"}},
+        {"right on empty chart", Qt::RightButton, false, QPoint(x(at(16)), y(2)), {"down", "43:2", "up"}},
+        {"left on bar", Qt::LeftButton, false, QPoint(x(at(10)), y(0)), {"down", "15:0", "up"}},
+        {"right on bar", Qt::RightButton, false, QPoint(x(at(10)), y(0)), {"down", "16:0", "up"}},
+        {"left on row list", Qt::LeftButton, false, QPoint(50, y(1)), {"down", "21:1", "up"}},
+        {"right on row list", Qt::RightButton, false, QPoint(50, y(1)), {"down", "22:1", "up"}},
+        {"double-click on bar", Qt::LeftButton, true, QPoint(x(at(14)), y(2)), {"down", "5:3"}},
+        {"double-click on row", Qt::LeftButton, true, QPoint(50, y(2)), {"down", "17:2"}},
+    };
+    for (const Case &c : cases) {
+        if (c.doubleClick) {
+            QTest::mouseDClick(&control, c.button, {}, c.point);
+            // Only the events of the double-click itself count.
+            Events got = drained();
+            ASSERT_GE(got.size(), c.expected.size()) << c.gesture;
+            got.erase(got.begin(), got.end() - static_cast<std::ptrdiff_t>(c.expected.size()));
+            EXPECT_EQ(got, c.expected) << c.gesture;
+        } else {
+            QTest::mouseClick(&control, c.button, {}, c.point);
+            EXPECT_EQ(drained(), c.expected) << c.gesture;
+        }
+    }
+}
+
+TEST_F(GanttControlTest, MovingABarSnapsAndReportsInOrder)
+{
+    control.setSnapMinutes(15);
+    GanttModel &model = control.model();
+    GanttTime startSeenAt46 = 0;
+    int rowSeenAt46 = -1;
+    QObject::connect(&control, &GanttControl::moveEnded, [&](int bar) {
+        startSeenAt46 = model.bar(bar).start;
+        rowSeenAt46 = model.bar(bar).row;
+        // Moving the mouse while the handler runs moves nothing.
+        QTest::mouseMove(&control, QPoint(x(at(16)), y(0)));
+    });
+    // From 10:00 on row 0 to about 10:33 on row 2: the start goes from 9:00 to 9:30.
+    drag(QPoint(x(at(10)), y(0)), QPoint(x(at(10, 33)), y(2)));
+    Events got = drained();
+    EXPECT_EQ(got, (Events{"down", "15:0", "45:0", "46:0", "up", "33"}));
+    EXPECT_EQ(startSeenAt46, at(9, 30));
+    EXPECT_EQ(rowSeenAt46, 2);
+    EXPECT_EQ(model.bar(0).start, at(9, 30));
+    EXPECT_EQ(model.bar(0).end, at(11, 30));
+    EXPECT_EQ(model.bar(0).row, 2);
+}
+
+TEST_F(GanttControlTest, StretchingAnEdgeChangesOnlyThatEnd)
+{
+    control.setSnapMinutes(30);
+    const QRectF rect = control.barRectangle(0);
+    const QPoint endEdge(static_cast<int>(rect.right()) - 1, y(0));
+    drag(endEdge, endEdge + QPoint(x(at(12, 10)) - x(at(11)), 0));
+    EXPECT_EQ(drained(), (Events{"down", "15:0", "45:0", "48", "46:0", "up", "34"}));
+    EXPECT_EQ(control.model().bar(0).start, at(9));
+    EXPECT_EQ(control.model().bar(0).end, at(12));
+}
+
+TEST_F(GanttControlTest, ShiftStatesAndFixedBarsMakeNoMove)
+{
+    drag(QPoint(x(at(10)), y(0)), QPoint(x(at(13)), y(1)), Qt::ShiftModifier);
+    EXPECT_EQ(drained(), (Events{"down", "15:0", "up"}));
+    drag(QPoint(x(at(14)), y(2)), QPoint(x(at(16)), y(2)));
+    EXPECT_EQ(drained(), (Events{"down", "15:3", "up"}));
+    EXPECT_EQ(control.model().bar(0).start, at(9));
+    EXPECT_EQ(control.model().bar(3).start, at(13));
+}
+
+TEST_F(GanttControlTest, OnlyTheUsersScrollingRaisesTheScrollEventOncePerStep)
+{
+    control.setScaleStart(at(6));
+    EXPECT_TRUE(drained().empty());
+    QScrollBar *bar = control.findChild<QScrollBar *>();
+    ASSERT_NE(bar, nullptr);
+    if (bar->orientation() != Qt::Horizontal)
+        bar = control.findChildren<QScrollBar *>().at(1);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(drained(), (Events{"61"}));
+    EXPECT_EQ(control.scale().start(), at(7));
+    QTest::mouseMove(&control, QPoint(x(at(12)), y(0)));
+    QWheelEvent wheel(QPointF(x(at(12)), y(0)), control.mapToGlobal(QPointF(x(at(12)), y(0))), QPoint(),
+                      QPoint(0, -240), Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&control, &wheel);
+    Events got = drained();
+    got.erase(std::remove(got.begin(), got.end(), std::string("up")), got.end());
+    EXPECT_EQ(got, (Events{"61", "61"}));
+    EXPECT_EQ(control.scale().start(), at(9));
+}
+
+TEST_F(GanttControlTest, TopRowSetWhileRedrawIsOffIsKept)
+{
+    control.model().setRowCount(40);
+    control.setAutoRedraw(false);
+    control.setTopRow(20);
+    control.setAutoRedraw(true);
+    EXPECT_EQ(control.topRow(), 20);
+    EXPECT_EQ(control.rowAtPoint(QPoint(50, control.chartArea().top() + 1)), 20);
+    EXPECT_THROW(control.setTopRow(40), GanttCallError);
+}
+
+TEST_F(GanttControlTest, DraggingARowBorderReportsTheNewHeight)
+{
+    std::vector<std::pair<int, int>> heights;
+    QObject::connect(&control, &GanttControl::rowHeightChanged, [&](int row, int height) {
+        heights.emplace_back(row, height);
+    });
+    const QPoint border(50, control.chartArea().top() + 30);
+    drag(border, border + QPoint(0, 15));
+    ASSERT_EQ(heights.size(), 1u);
+    EXPECT_EQ(heights.front(), std::make_pair(0, 30)); // 45 pixels are 30 row units
+    EXPECT_EQ(control.rowAtPoint(QPoint(50, control.chartArea().top() + 40)), 0);
+}
+
+TEST_F(GanttControlTest, AnExceptionInAHandlerStaysInsideTheControl)
+{
+    QObject::connect(&control, &GanttControl::mouseDown, [](int, int, int, int) {
+        throw GanttCallError("handler failed");
+    });
+    QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(x(at(10)), y(0)));
+    EXPECT_EQ(drained(), (Events{"down", "15:0", "up"}));
+}
+
+} // namespace

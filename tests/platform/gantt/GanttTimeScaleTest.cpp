@@ -1,0 +1,55 @@
+#include "platform/gantt/GanttTimeScale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+GanttTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+{
+    return GanttTimeMath::fromCivil(GanttCivil{y, mo, d, h, mi, s});
+}
+
+} // namespace
+
+TEST(GanttTimeScale, CivilConversionRoundTripsAcrossYears)
+{
+    for (GanttTime t : {at(1899, 12, 30), at(1969, 12, 31, 23, 59, 59), at(2024, 2, 29, 12, 30, 1),
+                        at(2038, 1, 19, 3, 14, 8), at(9999, 12, 31, 23, 59, 59)}) {
+        const GanttCivil c = GanttTimeMath::toCivil(t);
+        EXPECT_EQ(GanttTimeMath::fromCivil(c), t);
+    }
+    EXPECT_EQ(GanttTimeMath::addUnits(at(2024, 1, 31), GanttUnit::Month, 1), at(2024, 2, 29));
+    EXPECT_EQ(GanttTimeMath::floorToUnit(at(2024, 5, 17, 9), GanttUnit::Quarter, 0), at(2024, 4, 1));
+    EXPECT_EQ(GanttTimeMath::floorToUnit(at(2024, 5, 17, 9), GanttUnit::Week, 0), at(2024, 5, 12)); // Sunday
+}
+
+TEST(GanttTimeScale, VisibleRangeStaysWithinMinimumAndMaximum)
+{
+    GanttTimeScale scale;
+    scale.setMinorUnit(GanttUnit::Hour);
+    scale.setTicks(12);
+    scale.setCount(2); // one day visible
+    scale.setMinDate(at(2024, 5, 1));
+    scale.setMaxDate(at(2024, 5, 10));
+
+    scale.setStart(at(2024, 4, 20));
+    EXPECT_EQ(scale.start(), at(2024, 5, 1));
+    scale.setStart(at(2024, 5, 20));
+    EXPECT_EQ(scale.start(), at(2024, 5, 9));
+    EXPECT_EQ(scale.end(), at(2024, 5, 10));
+    EXPECT_FALSE(scale.scrollColumns(1));
+    scale.setStart(at(2024, 5, 5, 8));
+    EXPECT_TRUE(scale.scrollColumns(-1));
+    EXPECT_EQ(scale.start(), at(2024, 5, 5, 6));
+}
+
+TEST(GanttTimeScale, MapsTimeToPixelsAndBack)
+{
+    GanttTimeScale scale;
+    scale.setMinorUnit(GanttUnit::Hour);
+    scale.setTicks(10);
+    scale.setCount(1);
+    scale.setStart(at(2024, 5, 1, 8));
+    EXPECT_DOUBLE_EQ(scale.xForTime(at(2024, 5, 1, 13), 1000), 500.0);
+    EXPECT_EQ(scale.timeForX(250, 1000), at(2024, 5, 1, 10, 30));
+}
