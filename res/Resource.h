@@ -27,7 +27,7 @@ inline constexpr int IDS_NO = 59207;
 inline constexpr int IDS_BLANK = 59211;
 inline constexpr int IDS_PROGRESS_CAPTION = 59213;
 
-// Commands of the main frame's accelerators.
+// Commands of the main frame's accelerators and toolbar.
 inline constexpr int ID_RELOAD_ALL_DATA = 32772;
 inline constexpr int ID_RELOAD_CALENDARS = 32773;
 inline constexpr int ID_USER_SETTINGS = 32774;
@@ -52,3 +52,13 @@ inline constexpr int ID_CREATE_DELETE_SETTING_ID = 32821;
 inline constexpr int ID_SYNCHRONIZE_PLANNING_DATA = 32894;
 inline constexpr int ID_FIND = 32898;
 inline constexpr int ID_GET_LATEST_DATA = 32935;
+inline constexpr int ID_VIEW_ORDERS_BY_ENGINEER = 32788;
+inline constexpr int ID_VIEW_ACTIVITIES_BY_ENGINEER = 32789;
+inline constexpr int ID_VIEW_ORDERS_BY_CONFIGURATION = 32790;
+inline constexpr int ID_VIEW_ACTIVITIES_BY_OBJECT = 32791;
+inline constexpr int ID_VIEW_PLANNED_BY_CONFIGURATION = 32792;
+inline constexpr int ID_VIEW_PLANNED_BY_OBJECT = 32819;
+inline constexpr int ID_SHOW_GANTT = 32912;
+inline constexpr int ID_SHOW_UNASSIGNED_QUEUE = 32913;
+inline constexpr int ID_VIEW_PLANNED_PROGRESS = 32932;
+inline constexpr int ID_HELP = 57670;

@@ -10,5 +10,6 @@ void RegisterResources()
         RegisterDialogTemplates();
         RegisterAcceleratorTables();
         RegisterMenus();
+        RegisterToolBars();
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Registers the program's built-in resources (string table, dialog templates,
-// menus, accelerator tables) with CResources. Safe to call more than once; the program and every
+// menus, accelerator tables, toolbars) with CResources. Safe to call more than once; the program and every
 // test that shows windows or loads strings calls it at start-up.
 void RegisterResources();
 
@@ -10,3 +10,4 @@ void RegisterStringTable();
 void RegisterDialogTemplates();
 void RegisterAcceleratorTables();
 void RegisterMenus();
+void RegisterToolBars();

@@ -26,6 +26,9 @@ CProgressDlg::~CProgressDlg()
 
 bool CProgressDlg::Create(CWnd *parent)
 {
+    // A second Create must not forget that the open window disabled the owner.
+    if (IsWindow())
+        return false;
     CWnd *owner = parent ? parent->GetTopLevelOwner() : AfxGetMainWnd();
     m_ownerDisabled = false;
     m_disabledOwner = nullptr;

@@ -19,7 +19,7 @@ public:
 
     // Creates the window over parent's top-level owner (the main window when there is no
     // parent) and disables that owner when it is enabled. Answers false when the window
-    // cannot be created; the owner is then enabled again.
+    // cannot be created (the owner is then enabled again) or exists already.
     bool Create(CWnd *parent = nullptr);
     // Enables the owner again when this window disabled it, then destroys the window.
     void Close();

@@ -48,12 +48,12 @@ int CDialog::DoModal()
     QWidget *parentWidget = parent && parent->IsWindow() ? parent->GetWidget()->window() : nullptr;
     auto *window = static_cast<QDialog *>(BuildWindow(*dialogTemplate, parentWidget));
     Attach(window, true);
-    m_modal = true;
+    m_ended = false;
     m_result = IDCANCEL;
     OnInitDialog();
-    if (IsWindow())
+    // A dialog that ended itself while it initialised is not shown at all.
+    if (IsWindow() && !m_ended)
         window->exec();
-    m_modal = false;
     DestroyWindow();
     return m_result;
 }
@@ -80,7 +80,6 @@ bool CDialog::CreateModeless(int templateId, CWnd *qtParent, CWnd *owner)
         if (window->windowHandle() && ownerWindow->windowHandle())
             window->windowHandle()->setTransientParent(ownerWindow->windowHandle());
     }
-    m_modal = false;
     OnInitDialog();
     if (!IsWindow())
         return false;
@@ -92,6 +91,7 @@ bool CDialog::CreateModeless(int templateId, CWnd *qtParent, CWnd *owner)
 void CDialog::EndDialog(int result)
 {
     m_result = result;
+    m_ended = true;
     if (auto *window = qobject_cast<QDialog *>(GetWidget()))
         window->done(result);
 }

@@ -48,5 +48,5 @@ private:
     void HandleReject() { OnCancel(); }
 
     int m_result = 0;
-    bool m_modal = false;
+    bool m_ended = false;
 };

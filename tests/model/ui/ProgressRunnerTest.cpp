@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,19 @@ TEST_F(ProgressRunnerTest, CancelPressedTwiceStopsOneStepOnly)
     EXPECT_TRUE(runner.Dialog().IsWindowVisible()) << "Cancel leaves the window open";
 }
 
+TEST_F(ProgressRunnerTest, CancelWaitingInTheEventQueueIsSeenByTheNextStep)
+{
+    CProgressRunner runner;
+    runner.BeginProgress(100, 10, "Working");
+    auto *cancel = qobject_cast<QAbstractButton *>(runner.Dialog().GetDlgItemWidget(IDCANCEL));
+    ASSERT_NE(cancel, nullptr);
+    // The loop of the long operation never returns to the event loop; the step itself
+    // has to let the waiting click through.
+    QTimer::singleShot(0, cancel, [cancel] { cancel->click(); });
+    EXPECT_FALSE(runner.StepProgress("one"));
+    EXPECT_TRUE(runner.StepProgress("two"));
+}
+
 TEST_F(ProgressRunnerTest, EscapeAndCloseBoxOnlyRaiseTheCancelFlag)
 {
     CProgressRunner runner;
@@ -137,9 +151,38 @@ TEST_F(ProgressRunnerTest, ChildWindowParentMeansItsTopLevelOwner)
     EXPECT_FALSE(dialog.IsWindow());
 }
 
+TEST_F(ProgressRunnerTest, SecondCreateKeepsTheOwnerToEnableAgain)
+{
+    CProgressDlg dialog;
+    ASSERT_TRUE(dialog.Create(nullptr));
+    EXPECT_FALSE(dialog.Create(nullptr));
+    EXPECT_TRUE(dialog.IsWindow());
+    dialog.Close();
+    EXPECT_TRUE(m_main.IsWindowEnabled());
+}
+
+TEST_F(ProgressRunnerTest, CaptionComesFromTheCaptionString)
+{
+    const struct
+    {
+        int captionId;
+        QString caption;
+    } cases[] = {
+        {0, QStringLiteral("Progress")},
+        {59245, QStringLiteral("User Settings")},
+    };
+    for (const auto &c : cases) {
+        CProgressDlg dialog(c.captionId);
+        ASSERT_TRUE(dialog.Create(nullptr));
+        EXPECT_EQ(dialog.GetWidget()->windowTitle(), c.caption) << c.captionId;
+    }
+}
+
 TEST_F(ProgressRunnerTest, WorkerThreadDrivesTheWindowOnTheUserInterfaceThread)
 {
     std::atomic<bool> done{false};
+    std::atomic<bool> begun{false};
+    std::atomic<bool> ownerLooked{false};
     std::atomic<bool> ownerDisabledMeanwhile{false};
     std::atomic<int> goodSteps{0};
     QThread *windowThread = nullptr;
@@ -148,6 +191,11 @@ TEST_F(ProgressRunnerTest, WorkerThreadDrivesTheWindowOnTheUserInterfaceThread)
             CProgressRunner runner;
             runner.BeginProgress(30, 10, "Assistant job");
             windowThread = runner.Dialog().GetWidget()->thread();
+            // The UI thread looks at the owner while the window is open; the worker waits
+            // for that without blocking the UI thread.
+            begun = true;
+            while (!ownerLooked)
+                std::this_thread::yield();
             for (int i = 0; i < 3; ++i)
                 goodSteps += runner.StepProgress("step") ? 1 : 0;
         } // the window goes on the UI thread too, so the UI loop runs until here
@@ -155,9 +203,12 @@ TEST_F(ProgressRunnerTest, WorkerThreadDrivesTheWindowOnTheUserInterfaceThread)
     });
     for (int i = 0; i < 500 && !done; ++i) {
         QTest::qWait(5);
-        if (!m_main.IsWindowEnabled())
-            ownerDisabledMeanwhile = true;
+        if (begun && !ownerLooked) {
+            ownerDisabledMeanwhile = !m_main.IsWindowEnabled();
+            ownerLooked = true;
+        }
     }
+    ownerLooked = true; // a worker that never began must not wait for ever
     worker.join();
     QTest::qWait(5);
     EXPECT_EQ(goodSteps, 3);

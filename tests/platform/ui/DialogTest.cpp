@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -150,6 +151,39 @@ TEST_F(DialogTest, ComboSelectionByTheUserIsANotification)
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_modeChanges, 1);
     EXPECT_EQ(dialog.m_mode, 1) << "EndDialog alone does not exchange data";
+}
+
+// A dialog that finds in OnInitDialog that it has nothing to show and ends itself.
+class SelfEndingDialog : public CDialog
+{
+public:
+    SelfEndingDialog() : CDialog(kTemplate) {}
+
+protected:
+    bool OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        EndDialog(IDABORT);
+        return true;
+    }
+};
+
+TEST_F(DialogTest, DialogEndedWhileInitialisingIsNeverShown)
+{
+    bool shown = false;
+    QTimer guard; // closes the dialog should it wrongly be shown
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&shown] {
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            shown = true;
+            modal->done(IDCANCEL);
+        }
+    });
+    guard.start(50);
+    SelfEndingDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDABORT);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(dialog.IsWindow());
 }
 
 TEST_F(DialogTest, MissingTemplateFails)

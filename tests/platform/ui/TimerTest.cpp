@@ -42,3 +42,38 @@ TEST(TimerTest, TimersTickByIdUntilKilled)
 }
 
 } // namespace
+
+namespace {
+
+// A one-shot delay as the views use it: the handler kills its own timer and may start
+// another one.
+class OneShotWnd : public CWnd
+{
+public:
+    int m_fired = 0;
+    int m_followUps = 0;
+
+protected:
+    void OnTimer(int id) override
+    {
+        KillTimer(id);
+        if (id == 1005) {
+            ++m_fired;
+            SetTimer(1001, 5);
+        } else {
+            ++m_followUps;
+        }
+    }
+};
+
+TEST(TimerTest, HandlerMayKillItsOwnTimerAndStartAnother)
+{
+    OneShotWnd wnd;
+    ASSERT_TRUE(wnd.Create(nullptr, 0, QRect(0, 0, 50, 50), false));
+    wnd.SetTimer(1005, 5);
+    QTest::qWait(80);
+    EXPECT_EQ(wnd.m_fired, 1);
+    EXPECT_EQ(wnd.m_followUps, 1);
+}
+
+} // namespace
