@@ -25,6 +25,14 @@ T OkValueOrEmpty(const BoundColumn<T> &column)
     return column.IsOk() ? column.value : T{};
 }
 
+// The text of an OK column without blanks at either end; empty otherwise.
+inline CString TrimmedOkText(const BoundColumn<CString> &column)
+{
+    CString text = OkValueOrEmpty(column);
+    text.Trim();
+    return text;
+}
+
 // A date field takes the value of an OK column; any other status marks the
 // field as "no date" and leaves its value as it was.
 inline void TakeBoundDate(COleDateTime &field, const BoundColumn<COleDateTime> &column)

@@ -1,17 +1,10 @@
 #include "model/COverlapSlotList.h"
 
-COverlapSlotList::COverlapSlotList(const COverlapSlotList &other)
-    : CRecordList<COverlapSlot>(other)
-{
-    // Positions do not carry over; the group starts again at the head.
-    m_groupStart = GetHeadPosition();
-}
-
 COverlapSlotList &COverlapSlotList::operator=(const COverlapSlotList &other)
 {
     if (this != &other) {
         CRecordList<COverlapSlot>::operator=(other);
-        m_groupStart = GetHeadPosition();
+        m_groupStart = nullptr;
     }
     return *this;
 }
@@ -39,18 +32,15 @@ void COverlapSlotList::AddSlot(COverlapSlot &slot)
     AddTail(slot);
 }
 
-void COverlapSlotList::RemoveAt(POSITION pos)
+void COverlapSlotList::OnRemoving(POSITION pos)
 {
-    if (pos == m_groupStart) {
-        POSITION next = pos;
-        GetNext(next);
-        m_groupStart = next;
-    }
-    CRecordList<COverlapSlot>::RemoveAt(pos);
+    CRecordList<COverlapSlot>::OnRemoving(pos);
+    if (pos && pos == m_groupStart)
+        GetNext(m_groupStart);
 }
 
-void COverlapSlotList::RemoveAll()
+void COverlapSlotList::OnRemovingAll()
 {
-    CRecordList<COverlapSlot>::RemoveAll();
+    CRecordList<COverlapSlot>::OnRemovingAll();
     m_groupStart = nullptr;
 }

@@ -9,7 +9,8 @@ class COverlapSlotList : public CRecordList<COverlapSlot>
 {
 public:
     COverlapSlotList() = default;
-    COverlapSlotList(const COverlapSlotList &other);
+    // A copy starts its group at the head: positions do not carry over.
+    COverlapSlotList(const COverlapSlotList &other) : CRecordList<COverlapSlot>(other) {}
     COverlapSlotList &operator=(const COverlapSlotList &other);
 
     // Sets the slot's count and level and appends a copy. Every slot of the
@@ -20,9 +21,11 @@ public:
     // level 0 and opens a new group.
     void AddSlot(COverlapSlot &slot);
 
-    void RemoveAt(POSITION pos);
-    void RemoveAll();
+protected:
+    // Whatever takes the group's first slot out moves the group start on first.
+    void OnRemoving(POSITION pos) override;
+    void OnRemovingAll() override;
 
 private:
-    POSITION m_groupStart = nullptr; // first slot of the current group
+    POSITION m_groupStart = nullptr; // first slot of the current group; none: the head
 };

@@ -19,8 +19,7 @@
 //   position without touching the cursor.
 //
 // A derived list adds its named operations (AddOrder, FindEmployee, ...) on top
-// of these and must remove elements only through the functions here (RemoveAt,
-// RemoveHead, RemoveTail, RemoveAll), which keep the cursor sound.
+// of these; every removal of the class library's list keeps the cursor sound.
 
 #include "platform/afx/CList.h"
 
@@ -62,7 +61,7 @@ public:
     {
         if (this == &other)
             return;
-        RemoveAll();
+        Base::RemoveAll();
         for (POSITION pos = other.GetHeadPosition(); pos;)
             Base::AddTail(other.Base::GetNext(pos));
     }
@@ -112,31 +111,6 @@ public:
     // The class library's position walk stays available next to the cursor walk.
     using Base::GetNext;
 
-    // Removal keeps the cursor on an element that still exists.
-    void RemoveAt(POSITION pos)
-    {
-        if (pos && pos == m_cursor)
-            Base::GetNext(m_cursor);
-        Base::RemoveAt(pos);
-    }
-    T RemoveHead()
-    {
-        if (m_cursor == Base::GetHeadPosition())
-            Base::GetNext(m_cursor);
-        return Base::RemoveHead();
-    }
-    T RemoveTail()
-    {
-        if (m_cursor == Base::GetTailPosition())
-            m_cursor = nullptr;
-        return Base::RemoveTail();
-    }
-    void RemoveAll()
-    {
-        Base::RemoveAll();
-        m_cursor = nullptr;
-    }
-
     // Walks from the head with the cursor; at the first element for which
     // matches(element) holds, copies it into probe and answers 1 (the cursor then
     // stands after it); 0 when none matches, probe unchanged.
@@ -165,6 +139,16 @@ public:
         }
         return nullptr;
     }
+
+protected:
+    // Whatever removes the element under the cursor moves the cursor on first, so the
+    // cursor never points at a removed element.
+    void OnRemoving(POSITION pos) override
+    {
+        if (pos && pos == m_cursor)
+            Base::GetNext(m_cursor);
+    }
+    void OnRemovingAll() override { m_cursor = nullptr; }
 
 private:
     POSITION m_cursor = nullptr;

@@ -9,36 +9,22 @@
 
 namespace {
 
-CString Trimmed(const BoundColumn<CString> &column)
-{
-    CString text = OkValueOrEmpty(column);
-    text.Trim();
-    return text;
-}
-
 CAddressBlock TrimmedAddress(const CActivityTableBinding::Address &columns)
 {
     CAddressBlock address;
-    address.nama = Trimmed(columns.nama);
-    address.namc = Trimmed(columns.namc);
-    address.hono = Trimmed(columns.hono);
-    address.name = Trimmed(columns.name);
-    address.pstc = Trimmed(columns.pstc);
+    address.nama = TrimmedOkText(columns.nama);
+    address.namc = TrimmedOkText(columns.namc);
+    address.hono = TrimmedOkText(columns.hono);
+    address.name = TrimmedOkText(columns.name);
+    address.pstc = TrimmedOkText(columns.pstc);
     return address;
-}
-
-COleDateTime NullDate()
-{
-    COleDateTime date;
-    date.SetStatus(COleDateTime::null);
-    return date;
 }
 
 // An assignment-line time that came back NULL is no date at all: value 0 and
 // the status null, whatever the record held before.
 COleDateTime LineDate(const BoundColumn<COleDateTime> &column)
 {
-    return column.IsOk() ? column.value : NullDate();
+    return column.IsOk() ? column.value : COleDateTime::Null();
 }
 
 } // namespace
@@ -80,15 +66,7 @@ CServiceActivity &CServiceActivity::FromString(CString text)
     activityAftm = record.NextDate();
     asln = record.NextInt();
     emno = record.NextText();
-    dltm = record.NextDate();
-    actm = record.NextDate();
-    rjtm = record.NextDate();
-    pstm = record.NextDate();
-    pftm = record.NextDate();
-    astm = record.NextDate();
-    aftm = record.NextDate();
-    jctm = record.NextDate();
-    ltct = record.NextDate();
+    ReadLineTimes(record);
     preferredEngineer = record.NextText();
     orderConfiguration = record.NextText();
     objectDescription = record.NextText();
@@ -123,15 +101,7 @@ CServiceActivity &CServiceActivity::ParseAssignmentLine(CString text)
     asln = record.NextInt();
     acln = record.NextInt();
     emno = record.NextText();
-    dltm = record.NextDate();
-    actm = record.NextDate();
-    rjtm = record.NextDate();
-    pstm = record.NextDate();
-    pftm = record.NextDate();
-    astm = record.NextDate();
-    aftm = record.NextDate();
-    jctm = record.NextDate();
-    ltct = record.NextDate();
+    ReadLineTimes(record);
     return *this;
 }
 
@@ -175,10 +145,10 @@ void CServiceActivity::FromJoinedBinding(const CActivityJoinedBinding &row)
     lcad = OkValueOrEmpty(row.lcad);
     stna = OkValueOrEmpty(row.stna);
     orderConfiguration = OkValueOrEmpty(row.orderConfiguration);
-    tecaName = Trimmed(row.tecaName);
-    tecbName = Trimmed(row.tecbName);
-    tecrName = Trimmed(row.tecrName);
-    objectEngineerName = Trimmed(row.objectEngineerName);
+    tecaName = TrimmedOkText(row.tecaName);
+    tecbName = TrimmedOkText(row.tecbName);
+    tecrName = TrimmedOkText(row.tecrName);
+    objectEngineerName = TrimmedOkText(row.objectEngineerName);
     // A long configuration description is still worth showing cut.
     configurationDescription = row.configurationDescription.status == BindStatus::Truncated
         ? row.configurationDescription.value
@@ -228,6 +198,20 @@ void CServiceActivity::FromAssignedBinding(const CAssignedActivityBinding &row)
     jctm = LineDate(row.jctm);
     ltct = LineDate(row.ltct);
     ChooseShownAddress();
+}
+
+// The assignment line's times, in the order both record texts give them.
+void CServiceActivity::ReadLineTimes(CRecordText &record)
+{
+    dltm = record.NextDate();
+    actm = record.NextDate();
+    rjtm = record.NextDate();
+    pstm = record.NextDate();
+    pftm = record.NextDate();
+    astm = record.NextDate();
+    aftm = record.NextDate();
+    jctm = record.NextDate();
+    ltct = record.NextDate();
 }
 
 bool CServiceActivity::IsSameActivity(const CServiceActivity &other) const

@@ -8,6 +8,7 @@ class CActivityByObjectBinding;
 class CActivityJoinedBinding;
 class CActivityTableBinding;
 class CAssignedActivityBinding;
+class CRecordText;
 
 // One service activity of the ERP (tssoc210, key orno and acln) as the board
 // needs it: the activity row, some fields of its order, the descriptions and
@@ -97,6 +98,7 @@ public:
     COleDateTime activityAftm;
 
 private:
+    void ReadLineTimes(CRecordText &record);
     void TakeOrderColumns(const CActivityByObjectBinding &row);
     void ChooseShownAddress();
 };

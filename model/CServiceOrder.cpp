@@ -17,11 +17,36 @@ CString NameEvenIfCut(const BoundColumn<CString> &column)
     return OkValueOrEmpty(column);
 }
 
-CString Trimmed(const BoundColumn<CString> &column)
+// The order-row columns that the table, joined and column-list rows all carry.
+template<typename Row>
+void TakeOrderColumns(CServiceOrder &order, const Row &row)
 {
-    CString text = OkValueOrEmpty(column);
-    text.Trim();
-    return text;
+    order.orno = OkValueOrEmpty(row.orno);
+    order.ccfg = OkValueOrEmpty(row.ccfg);
+    TakeBoundDate(order.ordt, row.ordt);
+    order.osta = OkValueOrEmpty(row.osta);
+    order.cwoc = OkValueOrEmpty(row.cwoc);
+    order.csar = OkValueOrEmpty(row.csar);
+    order.emno = OkValueOrEmpty(row.emno);
+    order.blyn = OkValueOrEmpty(row.blyn);
+    order.emer = OkValueOrEmpty(row.emer);
+    order.ityn = OkValueOrEmpty(row.ityn);
+    order.crit = OkValueOrEmpty(row.crit);
+    order.ordu = OkValueOrEmpty(row.ordu);
+    order.tvdu = OkValueOrEmpty(row.tvdu);
+    TakeBoundDate(order.pstm, row.pstm);
+    TakeBoundDate(order.pftm, row.pftm);
+    TakeBoundDate(order.estm, row.estm);
+    TakeBoundDate(order.lftm, row.lftm);
+    order.otim = OkValueOrEmpty(row.otim);
+    order.appo = OkValueOrEmpty(row.appo);
+    order.rsrp = OkValueOrEmpty(row.rsrp);
+    TakeBoundDate(order.ract, row.ract);
+    TakeBoundDate(order.tstm, row.tstm);
+    TakeBoundDate(order.astm, row.astm);
+    TakeBoundDate(order.aftm, row.aftm);
+    order.stna = NameEvenIfCut(row.stna);
+    order.lcad = OkValueOrEmpty(row.lcad);
 }
 
 } // namespace
@@ -60,36 +85,11 @@ CServiceOrder &CServiceOrder::FromString(CString text)
 
 void CServiceOrder::FromTableBinding(const COrderTableBinding &row)
 {
-    orno = OkValueOrEmpty(row.orno);
-    ccfg = OkValueOrEmpty(row.ccfg);
+    TakeOrderColumns(*this, row);
     project = OkValueOrEmpty(row.project);
-    TakeBoundDate(ordt, row.ordt);
-    osta = OkValueOrEmpty(row.osta);
-    cwoc = OkValueOrEmpty(row.cwoc);
-    csar = OkValueOrEmpty(row.csar);
-    emno = OkValueOrEmpty(row.emno);
-    blyn = OkValueOrEmpty(row.blyn);
-    emer = OkValueOrEmpty(row.emer);
-    ityn = OkValueOrEmpty(row.ityn);
-    crit = OkValueOrEmpty(row.crit);
-    ordu = OkValueOrEmpty(row.ordu);
-    tvdu = OkValueOrEmpty(row.tvdu);
-    TakeBoundDate(pstm, row.pstm);
-    TakeBoundDate(pftm, row.pftm);
-    TakeBoundDate(estm, row.estm);
-    TakeBoundDate(lftm, row.lftm);
-    otim = OkValueOrEmpty(row.otim);
-    appo = OkValueOrEmpty(row.appo);
-    rsrp = OkValueOrEmpty(row.rsrp);
-    TakeBoundDate(ract, row.ract);
-    TakeBoundDate(tstm, row.tstm);
-    TakeBoundDate(astm, row.astm);
-    TakeBoundDate(aftm, row.aftm);
     csco = OkValueOrEmpty(row.csco);
     csqu = OkValueOrEmpty(row.csqu);
     stbp = OkValueOrEmpty(row.stbp);
-    stna = NameEvenIfCut(row.stna);
-    lcad = OkValueOrEmpty(row.lcad);
 }
 
 void CServiceOrder::FromJoinedBinding(const COrderJoinedBinding &row)
@@ -100,10 +100,10 @@ void CServiceOrder::FromJoinedBinding(const COrderJoinedBinding &row)
     hono = OkValueOrEmpty(row.hono);
     name = OkValueOrEmpty(row.name);
     pstc = OkValueOrEmpty(row.pstc);
-    tecaName = Trimmed(row.tecaName);
-    tecbName = Trimmed(row.tecbName);
-    tecrName = Trimmed(row.tecrName);
-    objectEngineerName = Trimmed(row.objectEngineerName);
+    tecaName = TrimmedOkText(row.tecaName);
+    tecbName = TrimmedOkText(row.tecbName);
+    tecrName = TrimmedOkText(row.tecrName);
+    objectEngineerName = TrimmedOkText(row.objectEngineerName);
     configurationDescription = OkValueOrEmpty(row.configurationDescription);
 
     preferredEngineer = objectEngineerName;
@@ -117,32 +117,7 @@ void CServiceOrder::FromJoinedBinding(const COrderJoinedBinding &row)
 
 void CServiceOrder::FromColumnsBinding(const COrderColumnsBinding &row)
 {
-    orno = OkValueOrEmpty(row.orno);
-    ccfg = OkValueOrEmpty(row.ccfg);
-    TakeBoundDate(ordt, row.ordt);
-    osta = OkValueOrEmpty(row.osta);
-    cwoc = OkValueOrEmpty(row.cwoc);
-    csar = OkValueOrEmpty(row.csar);
-    emno = OkValueOrEmpty(row.emno);
-    blyn = OkValueOrEmpty(row.blyn);
-    emer = OkValueOrEmpty(row.emer);
-    ityn = OkValueOrEmpty(row.ityn);
-    crit = OkValueOrEmpty(row.crit);
-    ordu = OkValueOrEmpty(row.ordu);
-    tvdu = OkValueOrEmpty(row.tvdu);
-    TakeBoundDate(pstm, row.pstm);
-    TakeBoundDate(pftm, row.pftm);
-    TakeBoundDate(estm, row.estm);
-    TakeBoundDate(lftm, row.lftm);
-    otim = OkValueOrEmpty(row.otim);
-    appo = OkValueOrEmpty(row.appo);
-    rsrp = OkValueOrEmpty(row.rsrp);
-    TakeBoundDate(ract, row.ract);
-    TakeBoundDate(tstm, row.tstm);
-    TakeBoundDate(astm, row.astm);
-    TakeBoundDate(aftm, row.aftm);
-    stna = NameEvenIfCut(row.stna);
-    lcad = OkValueOrEmpty(row.lcad);
+    TakeOrderColumns(*this, row);
     nama = OkValueOrEmpty(row.nama);
     name = OkValueOrEmpty(row.name);
     pstc = OkValueOrEmpty(row.pstc);

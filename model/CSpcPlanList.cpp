@@ -1,14 +1,6 @@
 #include "model/CSpcPlanList.h"
 
-namespace {
-
-CString WithoutTrailingBlanks(CString text)
-{
-    text.TrimRight();
-    return text;
-}
-
-} // namespace
+#include "model/CodeLookup.h"
 
 void CSpcPlanList::AddPlan(const CSpcPlan &plan)
 {

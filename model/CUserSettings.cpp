@@ -48,16 +48,9 @@ CString ColourMap(const BoundColumn<CString> &column)
     return WithoutTrailingBlanks(text);
 }
 
-COleDateTime NullDate()
-{
-    COleDateTime date;
-    date.SetStatus(COleDateTime::null);
-    return date;
-}
-
 COleDateTime Date(const BoundColumn<COleDateTime> &column)
 {
-    return column.IsOk() ? column.value : NullDate();
+    return column.IsOk() ? column.value : COleDateTime::Null();
 }
 
 // The day of an OK column at the given time of day.

@@ -9,6 +9,10 @@ using POSITION = CListPosition *;
 // Doubly linked list of values, the class library's list template. Elements are stored by
 // value; AddHead/AddTail/InsertBefore/InsertAfter copy. A POSITION stays valid until its
 // element is removed. Copying copies every element; self-assignment is safe.
+//
+// A derived list that keeps positions of its own (a cursor) overrides OnRemoving and
+// OnRemovingAll: every way of taking elements out calls them first, so such a position can
+// be moved off an element before it goes, whichever removal the caller uses.
 template<typename T>
 class CList
 {
@@ -29,6 +33,7 @@ public:
     {
         if (this != &other) {
             CList copy(other);
+            OnRemovingAll();
             Swap(copy);
         }
         return *this;
@@ -66,19 +71,26 @@ public:
     // Remove and return the first or last element; the list must not be empty.
     T RemoveHead()
     {
+        OnRemoving(GetHeadPosition());
         T value = std::move(m_head->value);
         Unlink(m_head);
         return value;
     }
     T RemoveTail()
     {
+        OnRemoving(GetTailPosition());
         T value = std::move(m_tail->value);
         Unlink(m_tail);
         return value;
     }
-    void RemoveAt(POSITION pos) { Unlink(ToNode(pos)); }
+    void RemoveAt(POSITION pos)
+    {
+        OnRemoving(pos);
+        Unlink(ToNode(pos));
+    }
     void RemoveAll()
     {
+        OnRemovingAll();
         Node *n = m_head;
         while (n) {
             Node *next = n->next;
@@ -157,6 +169,12 @@ public:
             n = n->next;
         return ToPos(n);
     }
+
+protected:
+    // Called just before the element at pos is taken out of the list.
+    virtual void OnRemoving(POSITION /*pos*/) {}
+    // Called just before every element is taken out (RemoveAll, assignment).
+    virtual void OnRemovingAll() {}
 
 private:
     struct Node

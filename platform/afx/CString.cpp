@@ -512,10 +512,11 @@ int CString::Delete(int index, int count)
     return GetLength();
 }
 
-void CString::AppendFormatArgs(const char *pattern, const detail::FormatArg *args, std::size_t count)
+std::string CString::FormatArgs(const char *pattern, const detail::FormatArg *args, std::size_t count)
 {
+    std::string out;
     if (!pattern)
-        return;
+        return out;
     CLocaleScope cLocale;
     std::size_t next = 0;
     auto take = [&]() -> const detail::FormatArg * { return next < count ? &args[next++] : nullptr; };
@@ -531,13 +532,13 @@ void CString::AppendFormatArgs(const char *pattern, const detail::FormatArg *arg
         if (*p != '%') {
             const char *q = std::strchr(p, '%');
             const std::size_t n = q ? static_cast<std::size_t>(q - p) : std::strlen(p);
-            m_text.append(p, n);
+            out.append(p, n);
             p += n;
             continue;
         }
         ++p; // '%'
         if (*p == '%') {
-            m_text += '%';
+            out += '%';
             ++p;
             continue;
         }
@@ -586,12 +587,13 @@ void CString::AppendFormatArgs(const char *pattern, const detail::FormatArg *arg
         directive.conversion = *p++;
         if (!std::strchr("diuoxXfFeEgGaAcsp", directive.conversion)) {
             // Unknown conversion: written as it stands, consuming nothing.
-            m_text += '%';
-            m_text += directive.conversion;
+            out += '%';
+            out += directive.conversion;
             continue;
         }
-        AppendConversion(m_text, directive, take());
+        AppendConversion(out, directive, take());
     }
+    return out;
 }
 
 std::ostream &operator<<(std::ostream &out, const CString &text)

@@ -111,18 +111,18 @@ public:
     // printf-style formatting (see class comment). Supported conversions:
     // d i u o x X c s f F e E g G a A p %, flags "-+ #0", width and precision
     // (also "*"), length modifiers (h hh l ll L q j z t I64) are accepted and ignored.
+    // The string itself may be one of the arguments.
     template<typename... Args>
     void Format(const char *pattern, const Args &...args)
     {
         const detail::FormatArg list[] = {detail::FormatArg(args)..., detail::FormatArg(0)};
-        m_text.clear();
-        AppendFormatArgs(pattern, list, sizeof...(Args));
+        m_text = FormatArgs(pattern, list, sizeof...(Args));
     }
     template<typename... Args>
     void AppendFormat(const char *pattern, const Args &...args)
     {
         const detail::FormatArg list[] = {detail::FormatArg(args)..., detail::FormatArg(0)};
-        AppendFormatArgs(pattern, list, sizeof...(Args));
+        m_text += FormatArgs(pattern, list, sizeof...(Args));
     }
     // Convenience: a new string formatted like Format.
     template<typename... Args>
@@ -134,7 +134,8 @@ public:
     }
 
 private:
-    void AppendFormatArgs(const char *pattern, const detail::FormatArg *args, std::size_t count);
+    // Formats into a new string: a text argument may view this string's own bytes.
+    static std::string FormatArgs(const char *pattern, const detail::FormatArg *args, std::size_t count);
 
     std::string m_text;
 };

@@ -85,3 +85,37 @@ TEST(COverlapSlotList, AddSlotSetsTheCallersSlotAndLevelStaysBelowCount)
 
     EXPECT_EQ(Layout({{0, 24}, {1, 23}, {2, 22}, {3, 21}, {4, 5}}).back(), (Lane{5, 4}));
 }
+
+// The group start must never be left on a slot that is gone, whichever way the
+// slots were taken out.
+TEST(COverlapSlotList, RemovingSlotsNeverLeavesTheGroupStartBehind)
+{
+    auto slotAt = [](int from, int to) {
+        COverlapSlot slot;
+        slot.from = At(from);
+        slot.to = At(to);
+        return slot;
+    };
+    COverlapSlotList slots;
+    COverlapSlot slot = slotAt(8, 12);
+    slots.AddSlot(slot);
+    slots.RemoveHead();
+    slot = slotAt(9, 10);
+    slots.AddSlot(slot);
+    EXPECT_EQ((Lane{slot.count, slot.level}), (Lane{0, 0}));
+
+    COverlapSlotList other;
+    COverlapSlot early = slotAt(1, 2);
+    other.AddSlot(early);
+    slots.Copy(other);
+    slot = slotAt(1, 3);
+    slots.AddSlot(slot);
+    EXPECT_EQ((Lane{slot.count, slot.level}), (Lane{2, 1}));
+
+    slots.RemoveTail();
+    slots.RemoveTail();
+    slot = slotAt(5, 6);
+    slots.AddSlot(slot);
+    EXPECT_EQ(slots.GetCount(), 1);
+    EXPECT_EQ((Lane{slot.count, slot.level}), (Lane{0, 0}));
+}

@@ -113,6 +113,20 @@ TEST(CRecordList, RemovingTheElementUnderTheCursorMovesTheCursorOn)
     EXPECT_EQ(list.GetNext(value), 0);
 }
 
+TEST(CRecordList, RemovalThroughTheClassLibraryListKeepsTheCursorSound)
+{
+    CRecordList<int> list = ListOf({1, 2, 3});
+    CList<int> &plain = list;
+    int value = 0;
+    list.GetFirst(value); // cursor on 2
+    plain.RemoveAt(list.GetCursor());
+    EXPECT_EQ(RestOfWalk(list), (std::vector<int>{3}));
+
+    list.GetFirst(value); // cursor on 3
+    plain = CList<int>();
+    EXPECT_EQ(list.GetNext(value), 0);
+}
+
 TEST(CRecordList, GetLastPutsTheCursorOnTheTail)
 {
     CRecordList<int> list = ListOf({1, 2, 3});

@@ -1,5 +1,6 @@
 #include "model/ValueConversions.h"
 
+#include "model/ResourceText.h"
 #include "platform/afx/CTime.h"
 
 #include <gtest/gtest.h>
@@ -240,4 +241,41 @@ TEST(ValueConversions, IsEqualTextComparesBytes)
     EXPECT_TRUE(IsEqualText("A1", "A1"));
     EXPECT_FALSE(IsEqualText("A1 ", "A1"));
     EXPECT_FALSE(IsEqualText("a1", "A1"));
+}
+
+namespace {
+
+// A language whose table names only some of the texts.
+CString GermanText(unsigned int id)
+{
+    switch (id) {
+    case 59278:
+        return "Freigegeben";
+    case 59206:
+        return "Ja";
+    default:
+        return CString();
+    }
+}
+
+} // namespace
+
+TEST(ValueConversions, NamesFollowTheInstalledLanguage)
+{
+    SetResourceTextLoader(GermanText);
+    const CString released = OrderStatusToName(15);
+    const CString planReleased = PlanStatusToName(10);
+    const int code = StatusNameToCode("FREIGEGEBEN");
+    const int englishCode = StatusNameToCode("Released");
+    const CString yes = BoolToYesNo(1);
+    const CString free = OrderStatusToName(5);
+    SetResourceTextLoader(nullptr);
+
+    EXPECT_EQ(released, CString("Freigegeben"));
+    EXPECT_EQ(planReleased, CString("Freigegeben"));
+    EXPECT_EQ(code, 15);
+    EXPECT_EQ(englishCode, 0); // the queue's conditions hold the displayed name
+    EXPECT_EQ(yes, CString("Ja"));
+    EXPECT_EQ(free, CString("Free")); // a text the language lacks stays English
+    EXPECT_EQ(OrderStatusToName(15), CString("Released"));
 }

@@ -61,6 +61,21 @@ TEST(CStringTest, MismatchedFormatArgumentsAreRenderedSafely)
         EXPECT_EQ(c.actual, c.expected);
 }
 
+TEST(CStringTest, FormatMayTakeTheStringItself)
+{
+    CString s("abc");
+    s.Format("x%sy", s);
+    EXPECT_EQ(s, "xabcy");
+    s.Format(s);
+    EXPECT_EQ(s, "xabcy");
+
+    // Long enough that appending has to grow the buffer the argument lives in.
+    const std::string longText(200, 'a');
+    CString t(longText);
+    t.AppendFormat("|%s|%s", t, t);
+    EXPECT_EQ(t.Str(), longText + "|" + longText + "|" + longText);
+}
+
 TEST(CStringTest, NumbersIgnoreTheProcessLocale)
 {
     for (const char *name : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
