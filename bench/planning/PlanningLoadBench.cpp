@@ -5,7 +5,9 @@
 //
 //   build/bench/planning/bench_planning [--benchmark_min_time=1]
 //
-// SQLite driver; the database is generated once per run in a temporary folder.
+// SQLite driver; the database is generated once per run in a temporary folder. With
+// PLANDORA_BENCH_SQL set, the raw benchmarks also write the statements they run, in
+// SQLite's dialect, one per line to that file (for EXPLAIN QUERY PLAN in sqlite3).
 #include "db/demo/CDemoDataGenerator.h"
 #include "db/demo/CErpSchema.h"
 #include "db/planning/CDataAccess.h"
@@ -100,6 +102,20 @@ std::vector<CServiceEmployee> Engineers(BenchAccess &access)
     return engineers;
 }
 
+// The statements in SQLite's own dialect, translated once before the timing.
+std::vector<std::string> NativeStatements(const std::vector<CString> &statements)
+{
+    std::vector<std::string> native;
+    for (const CString &sql : statements)
+        native.push_back(CSqlDialectBridge::Translate(sql.Str(), SqlEngine::SQLite));
+    if (const char *file = std::getenv("PLANDORA_BENCH_SQL")) {
+        std::ofstream out(file, std::ios::app);
+        for (const std::string &sql : native)
+            out << sql << ";\n";
+    }
+    return native;
+}
+
 class RawConnection
 {
 public:
@@ -120,10 +136,10 @@ public:
         SQLFreeHandle(SQL_HANDLE_ENV, m_env);
     }
 
-    // Every column of every row read as text, nothing kept.
-    long Fetch(const CString &sqlServerText)
+    // Every column of every row read as text, nothing kept. The text is already in the
+    // engine's own dialect, as a program written for SQLite would send it.
+    long Fetch(std::string text)
     {
-        std::string text = CSqlDialectBridge::Translate(sqlServerText.Str(), SqlEngine::SQLite);
         SQLHSTMT stmt = SQL_NULL_HSTMT;
         SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &stmt);
         if (!SQL_SUCCEEDED(SQLExecDirect(stmt, reinterpret_cast<SQLCHAR *>(text.data()), SQL_NTS))) {
@@ -176,11 +192,12 @@ void OrdersByEngineerViewRaw(benchmark::State &state)
     std::vector<CString> statements{access.LoadServiceOrdersSql(30, CUserSettings(), From, To)};
     for (const CServiceEmployee &engineer : engineers)
         statements.push_back(access.LoadAssignedServiceOrdersSql(engineer, CUserSettings(), From, To));
+    const std::vector<std::string> native = NativeStatements(statements);
     RawConnection raw;
     long rows = 0;
     for (auto _ : state) {
         rows = 0;
-        for (const CString &sql : statements)
+        for (const std::string &sql : native)
             rows += raw.Fetch(sql);
     }
     state.counters["rows"] = static_cast<double>(rows);
@@ -213,14 +230,29 @@ void ActivitiesByEngineerViewRaw(benchmark::State &state)
     std::vector<CString> statements{access.LaodServiceActivitiesSql(30, CUserSettings(), From, To)};
     for (const CServiceEmployee &engineer : engineers)
         statements.push_back(access.LoadAssignedServiceActivitiesSql(engineer, CUserSettings(), From, To));
+    const std::vector<std::string> native = NativeStatements(statements);
     RawConnection raw;
     long rows = 0;
     for (auto _ : state) {
         rows = 0;
-        for (const CString &sql : statements)
+        for (const std::string &sql : native)
             rows += raw.Fetch(sql);
     }
     state.counters["rows"] = static_cast<double>(rows);
+}
+
+// The share of the dialect translation in the activities view: every statement of one
+// full load turned into SQLite's dialect.
+void ActivitiesByEngineerTranslation(benchmark::State &state)
+{
+    BenchAccess access;
+    Open(access);
+    const std::vector<CServiceEmployee> engineers = Engineers(access);
+    std::vector<CString> statements{access.LaodServiceActivitiesSql(30, CUserSettings(), From, To)};
+    for (const CServiceEmployee &engineer : engineers)
+        statements.push_back(access.LoadAssignedServiceActivitiesSql(engineer, CUserSettings(), From, To));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NativeStatements(statements));
 }
 
 } // namespace
@@ -229,5 +261,6 @@ BENCHMARK(OrdersByEngineerView)->Unit(benchmark::kMillisecond);
 BENCHMARK(OrdersByEngineerViewRaw)->Unit(benchmark::kMillisecond);
 BENCHMARK(ActivitiesByEngineerView)->Unit(benchmark::kMillisecond);
 BENCHMARK(ActivitiesByEngineerViewRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(ActivitiesByEngineerTranslation)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

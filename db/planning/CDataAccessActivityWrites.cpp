@@ -3,6 +3,7 @@
 #include "db/planning/CDataAccess.h"
 
 #include "db/planning/AuditTime.h"
+#include "db/planning/ColumnTexts.h"
 #include "model/CActivityTableBinding.h"
 #include "model/CServiceActivity.h"
 #include "model/ValueConversions.h"
@@ -12,6 +13,17 @@ namespace {
 constexpr const char *UpdateLog = " Update: ";
 constexpr const char *GetAndUpdateLog = " GetAndUpdate: ";
 constexpr const char *SetActivityAuditLog = " SetActivityAudit: ";
+
+// The texts of the activity's planning statement (order number and line are its key).
+const ColumnTexts::Column<CServiceActivity> ActivityTexts[] = {
+    {"tssoc210.dsca", 30, &CServiceActivity::dsca}, {"tssoc210.crac", 8, &CServiceActivity::crac},
+    {"tssoc210.cstp", 3, &CServiceActivity::cstp},  {"tssoc210.cagr", 3, &CServiceActivity::cagr},
+    {"tssoc210.ccfg", 8, &CServiceActivity::ccfg},  {"tssoc210.crob", 50, &CServiceActivity::crob},
+    {"tssoc210.ccll", 9, &CServiceActivity::ccll},  {"tssoc210.crtc", 3, &CServiceActivity::crtc},
+    {"tssoc210.cprl", 10, &CServiceActivity::cprl}, {"tssoc210.cstn", 10, &CServiceActivity::cstn},
+    {"tssoc210.skla", 4, &CServiceActivity::skla},  {"tssoc210.sklb", 4, &CServiceActivity::sklb},
+    {"tssoc210.sklc", 4, &CServiceActivity::sklc},
+};
 
 } // namespace
 
@@ -41,6 +53,9 @@ CString CDataAccess::UpdateActivitySql(CServiceActivity a) const
 int CDataAccess::Update(CServiceActivity activity)
 {
     const AccessLock lock = LockAccess();
+    // The description is stored without trailing blanks; only what is left counts.
+    activity.dsca.TrimRight();
+    ColumnTexts::FitAll(activity, ActivityTexts, [&](const CString &message) { LogMessage(UpdateLog, message); });
     return Transacted(UpdateLog, [&] {
         ExecuteCommand(UpdateActivitySql(activity));
         UpsertActivityAudit(activity.orno, activity.acln, AuditTimeLiteralNow());

@@ -2,6 +2,7 @@
 
 #include "db/planning/CDataAccess.h"
 
+#include "db/planning/ColumnTexts.h"
 #include "db/planning/PlanningSql.h"
 #include "model/CAssignmentLine.h"
 #include "model/CServiceActivity.h"
@@ -17,6 +18,10 @@ constexpr const char *GetAndUpdateLog = " GetAndUpdate: ";
 constexpr const char *DeleteLog = " Delete: ";
 constexpr const char *DeleteAllAssignmentsLog = " DeleteAllAssignments: ";
 constexpr const char *DeleteEngineerLog = " DeleteEngineer: ";
+
+// The one text of a line that is not part of its key.
+constexpr const char *LineEngineerColumn = "tssoc206.emno";
+constexpr int LineEngineerLimit = 6;
 
 } // namespace
 
@@ -79,6 +84,8 @@ CString CDataAccess::AssignmentLineInsertSql(const CServiceActivity &a) const
 int CDataAccess::GetAndUpdateAssignments(CServiceActivity activity)
 {
     const AccessLock lock = LockAccess();
+    ColumnTexts::Fit(activity.emno, LineEngineerColumn, LineEngineerLimit,
+                     [&](const CString &message) { LogMessage(GetAndUpdateAssignmentsLog, message); });
     return Transacted(GetAndUpdateAssignmentsLog, [&] {
         const bool exists = !OpenQuery("SELECT * FROM tssoc206 WHERE tssoc206.orno = " + NationalLiteral(activity.orno)
                                        + " AND tssoc206.acln = " + IntToString(activity.acln)
@@ -98,6 +105,8 @@ int CDataAccess::GetAndUpdateAssignments(CServiceActivity activity)
 int CDataAccess::GetAndUpdate(CAssignmentLine line)
 {
     const AccessLock lock = LockAccess();
+    ColumnTexts::Fit(line.emno, LineEngineerColumn, LineEngineerLimit,
+                     [&](const CString &message) { LogMessage(GetAndUpdateLog, message); });
     return Transacted(GetAndUpdateLog, [&] {
         CServiceActivity activity;
         activity.orno = line.orno;

@@ -2,6 +2,7 @@
 
 #include "db/planning/CDataAccess.h"
 
+#include "db/planning/ColumnTexts.h"
 #include "db/planning/PlanningSql.h"
 #include "model/CServiceOrder.h"
 #include "model/ValueConversions.h"
@@ -12,6 +13,13 @@ namespace {
 
 constexpr const char *UpdateLog = " Update: ";
 constexpr const char *UpdateInterruptLog = " UpdateInterrupt: ";
+
+// The texts of the order's planning statement (the order number is its key).
+const ColumnTexts::Column<CServiceOrder> OrderTexts[] = {
+    {"tssoc200.ccfg", 8, &CServiceOrder::ccfg}, {"tssoc200.cwoc", 6, &CServiceOrder::cwoc},
+    {"tssoc200.csar", 3, &CServiceOrder::csar}, {"tssoc200.emno", 6, &CServiceOrder::emno},
+    {"tssoc200.crit", 6, &CServiceOrder::crit},
+};
 
 // An audit look-up found its row when the first row's order number is not empty.
 bool AuditRowPresent(const CAdoRecordset &rows)
@@ -117,6 +125,7 @@ CString CDataAccess::UpdateOrderSql(const CServiceOrder &o) const
 int CDataAccess::Update(CServiceOrder order)
 {
     const AccessLock lock = LockAccess();
+    ColumnTexts::FitAll(order, OrderTexts, [&](const CString &message) { LogMessage(UpdateLog, message); });
     return Transacted(UpdateLog, [&] {
         ExecuteCommand(UpdateOrderSql(order));
         UpsertOrderAudit(order.orno, AuditTimeLiteralNow());

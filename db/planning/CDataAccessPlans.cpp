@@ -2,6 +2,7 @@
 
 #include "db/planning/CDataAccess.h"
 
+#include "db/planning/ColumnTexts.h"
 #include "model/CConfiguration.h"
 #include "model/CSpcPlanBinding.h"
 #include "model/CSpcPlanList.h"
@@ -13,6 +14,16 @@ namespace {
 constexpr const char *LoadSPCPlansLog = " LoadSPCPlans: ";
 constexpr const char *LoadSPCPlansByObjectsLog = " LoadSPCPlansByObjects: ";
 constexpr const char *UpdateLog = " Update: ";
+
+// The texts of the plan's statement (configuration, activity code and number are its key;
+// the order number here is the plan's link to an order, a value like any other).
+const ColumnTexts::Column<CSpcPlan> PlanTexts[] = {
+    {"tsspc200.dsca", 30, &CSpcPlan::dsca}, {"tsspc200.cagr", 3, &CSpcPlan::cagr},
+    {"tsspc200.cstp", 3, &CSpcPlan::cstp},  {"tsspc200.cwoc", 6, &CSpcPlan::cwoc},
+    {"tsspc200.crob", 50, &CSpcPlan::crob}, {"tsspc200.skla", 4, &CSpcPlan::skla},
+    {"tsspc200.sklb", 4, &CSpcPlan::sklb},  {"tsspc200.sklc", 4, &CSpcPlan::sklc},
+    {"tsspc200.orno", 9, &CSpcPlan::orno},
+};
 
 bool AnyPlanCategory(const CUserSettings &s)
 {
@@ -196,6 +207,9 @@ int CDataAccess::Update(CSpcPlan plan)
         if (rows->IsEOF())
             return;
         found = true;
+        // The description is stored without trailing blanks; only what is left counts.
+        plan.dsca.TrimRight();
+        ColumnTexts::FitAll(plan, PlanTexts, [&](const CString &message) { LogMessage(UpdateLog, message); });
         ExecuteCommand(UpdatePlanSql(plan));
         rows->Close();
     });

@@ -62,26 +62,56 @@ std::vector<bool> CodeMask(std::string_view sql)
 }
 
 // Replaces every match of the pattern that starts in plain SQL with the text the
-// replacement function gives for it.
-template<class Replacement>
-std::string ReplaceInCode(std::string_view sql, const std::regex &pattern, Replacement replacement)
+// replacement function gives for it (called with the match and its position).
+//
+// std::regex is slow when it searches a long statement position by position, and every
+// statement passes these rules; so the pattern is tried only where canStart says that a
+// match can begin. This finds the same matches as a search over the whole text: the
+// leftmost match at or after the end of the previous one.
+template<class CanStart, class Replacement>
+std::string ReplaceInCode(std::string_view sql, const std::regex &pattern, CanStart canStart, Replacement replacement)
 {
-    const std::vector<bool> code = CodeMask(sql);
-    std::string result;
-    result.reserve(sql.size());
-    std::size_t copied = 0;
     const std::string text(sql);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
-        const std::smatch &match = *it;
-        const std::size_t position = static_cast<std::size_t>(match.position(0));
-        if (position < copied || !code[position])
+    std::vector<bool> code;
+    std::string result;
+    std::size_t copied = 0;
+    std::size_t position = 0;
+    while (position < text.size()) {
+        if (!canStart(text, position)) {
+            ++position;
             continue;
-        result.append(text, copied, position - copied);
-        result += replacement(match);
-        copied = position + static_cast<std::size_t>(match.length(0));
+        }
+        std::smatch match;
+        auto flags = std::regex_constants::match_continuous;
+        if (position > 0)
+            flags |= std::regex_constants::match_prev_avail;
+        const auto start = text.begin() + static_cast<std::ptrdiff_t>(position);
+        if (!std::regex_search(start, text.end(), match, pattern, flags) || match.length(0) == 0) {
+            ++position;
+            continue;
+        }
+        const std::size_t length = static_cast<std::size_t>(match.length(0));
+        if (code.empty()) {
+            code = CodeMask(sql);
+            result.reserve(sql.size() + 16);
+        }
+        if (code[position]) {
+            result.append(text, copied, position - copied);
+            result += replacement(match, position);
+            copied = position + length;
+        }
+        position += length;
     }
+    if (copied == 0)
+        return text;
     result.append(text, copied, std::string::npos);
     return result;
+}
+
+// Whether the text at position starts with word, ignoring case.
+bool StartsWithNoCase(const std::string &text, std::size_t position, std::string_view word)
+{
+    return text.size() - position >= word.size() && EqualsNoCase(std::string_view(text).substr(position, word.size()), word);
 }
 
 // N'text' -> 'text'
@@ -105,18 +135,29 @@ std::string NullReplacement(std::string_view sql, SqlEngine engine)
 {
     static const std::regex pattern(R"(\b(ISNULL|NVL)(\s*\())", std::regex::icase);
     const char *function = engine == SqlEngine::SQLite ? "IFNULL" : "COALESCE";
-    return ReplaceInCode(sql, pattern, [function](const std::smatch &m) { return function + m.str(2); });
+    const auto canStart = [](const std::string &text, std::size_t position) {
+        return StartsWithNoCase(text, position, "ISNULL") || StartsWithNoCase(text, position, "NVL");
+    };
+    return ReplaceInCode(sql, pattern, canStart,
+                         [function](const std::smatch &m, std::size_t) { return function + m.str(2); });
 }
 
 // {t 'hh:mm:ss'} -> {ts '1899-12-30 hh:mm:ss'}: a time of day is held as that day's time.
 std::string TimeLiterals(std::string_view sql, SqlEngine)
 {
     static const std::regex pattern(R"(\{\s*t\s*'(\d{1,2}):(\d{2}):(\d{2})'\s*\})", std::regex::icase);
-    return ReplaceInCode(sql, pattern, [](const std::smatch &m) {
-        std::string hour = m.str(1);
-        if (hour.size() == 1)
-            hour.insert(0, "0");
-        return "{ts '1899-12-30 " + hour + ":" + m.str(2) + ":" + m.str(3) + "'}";
+    const auto canStart = [](const std::string &text, std::size_t position) { return text[position] == '{'; };
+    return ReplaceInCode(sql, pattern, canStart, [](const std::smatch &m, std::size_t) {
+        std::string literal = "{ts '1899-12-30 ";
+        if (m.length(1) == 1)
+            literal += '0';
+        literal += m.str(1);
+        literal += ':';
+        literal += m.str(2);
+        literal += ':';
+        literal += m.str(3);
+        literal += "'}";
+        return literal;
     });
 }
 
@@ -190,6 +231,13 @@ std::string SessionStatements(std::string_view sql, SqlEngine)
         R"(^\s*(SET\s+ANSI_WARNINGS\s+(ON|OFF)|USE\s+\S+|ALTER\s+SESSION\s+SET\s+CURRENT_SCHEMA\s*=\s*\S*)\s*;?\s*$)",
         std::regex::icase);
     const std::string text(sql);
+    std::size_t first = 0;
+    while (first < text.size() && std::isspace(static_cast<unsigned char>(text[first])))
+        ++first;
+    const bool candidate = StartsWithNoCase(text, first, "SET") || StartsWithNoCase(text, first, "USE")
+                           || StartsWithNoCase(text, first, "ALTER");
+    if (!candidate)
+        return text;
     return std::regex_match(text, pattern) ? std::string() : text;
 }
 
@@ -228,12 +276,18 @@ std::string EscapeSpacing(std::string_view sql, SqlEngine)
 {
     static const std::regex opener(R"(\{\s*(ts|d|t)(?=')|\})", std::regex::icase);
     const std::string text(sql);
-    return ReplaceInCode(sql, opener, [&text](const std::smatch &m) {
+    const auto canStart = [](const std::string &code, std::size_t position) {
+        return code[position] == '{' || code[position] == '}';
+    };
+    return ReplaceInCode(sql, opener, canStart, [&text](const std::smatch &m, std::size_t position) {
         if (m.str(0) == "}") {
-            const std::size_t next = static_cast<std::size_t>(m.position(0)) + 1;
+            const std::size_t next = position + 1;
             return next < text.size() && IsWordChar(text[next]) ? std::string("} ") : std::string("}");
         }
-        return "{" + m.str(1) + " ";
+        std::string opening = "{";
+        opening += m.str(1);
+        opening += ' ';
+        return opening;
     });
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -327,6 +328,93 @@ TEST_P(WritesTest, PlannedActivities)
     EXPECT_EQ(0, m_access.Update(plan));
     EXPECT_EQ(0, Count("tssoc210_audit"));
     EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+// Every engine stores what the writers send: an over-long text is cut to its column's limit
+// at a character boundary, with one log entry naming the column.
+TEST_P(WritesTest, OverlongTextsAreCutToTheirColumns)
+{
+    Exec("INSERT INTO tsspc200 (ccfg, crac, aseq, dsca, stat, orno, acln, appo) VALUES "
+         "('CF1', 'INSP', 1, 'Free', 5, '', 0, 0)");
+    std::string wide30; // thirty three-byte characters
+    for (int i = 0; i < 30; ++i)
+        wide30 += "丸";
+    std::string wide32 = wide30;
+    wide32 += "丸丸  ";
+    std::string accented50(49, 'x'); // fifty characters, the last of two bytes
+    accented50 += "é";
+    std::string accented52 = accented50;
+    accented52 += "yz";
+    const struct {
+        const char *name;
+        std::function<int(PlanningProbe &, const CString &)> write;
+        std::string value;
+        const char *stored; // the query of the written column
+        std::string expected;
+        const char *logged;
+    } cases[] = {
+        {"order engineer, ASCII",
+         [](PlanningProbe &access, const CString &value) {
+             CServiceOrder order = ReadOrder(access, "O2");
+             order.emno = value;
+             return access.Update(order);
+         },
+         "E123456789", "SELECT emno FROM tssoc200 WHERE orno = 'O2'", "E12345",
+         " Update: tssoc200.emno cut from 10 to 6 characters"},
+        {"activity description, three-byte characters and trailing blanks",
+         [](PlanningProbe &access, const CString &value) {
+             CServiceActivity activity;
+             activity.orno = "O2";
+             activity.acln = 10;
+             EXPECT_EQ(1, access.LoadActivity(&activity));
+             activity.dsca = value;
+             return access.Update(activity);
+         },
+         wide32, "SELECT dsca FROM tssoc210 WHERE orno = 'O2' AND acln = 10", wide30,
+         " Update: tssoc210.dsca cut from 32 to 30 characters"},
+        {"plan object, a two-byte character at the limit",
+         [](PlanningProbe &access, const CString &value) {
+             CSpcPlan plan;
+             plan.ccfg = "CF1";
+             plan.crac = "INSP";
+             plan.aseq = 1;
+             plan.crob = value;
+             return access.Update(plan);
+         },
+         accented52, "SELECT crob FROM tsspc200 WHERE ccfg = 'CF1' AND aseq = 1", accented50,
+         " Update: tsspc200.crob cut from 52 to 50 characters"},
+        {"line engineer of the activity write",
+         [](PlanningProbe &access, const CString &value) {
+             CServiceActivity line;
+             line.orno = "O8";
+             line.acln = 10;
+             line.asln = 1;
+             line.emno = value;
+             return access.GetAndUpdateAssignments(line);
+         },
+         "ＥＮＧＩＮＥＥＲ", "SELECT emno FROM tssoc206 WHERE orno = 'O8' AND asln = 1", "ＥＮＧＩＮＥ",
+         " GetAndUpdateAssignments: tssoc206.emno cut from 8 to 6 characters"},
+        {"line engineer of the engineer list",
+         [](PlanningProbe &access, const CString &value) {
+             CAssignmentLine line;
+             line.orno = "O2";
+             line.asln = 7;
+             line.acln = 10;
+             line.emno = value;
+             return access.GetAndUpdate(line);
+         },
+         "ENGINEER9", "SELECT emno FROM tssoc206 WHERE orno = 'O2' AND asln = 7", "ENGINE",
+         " GetAndUpdate: tssoc206.emno cut from 9 to 6 characters"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t logged = ReadPlanningErrorLog().size();
+        ASSERT_EQ(1, c.write(m_access, c.value.c_str()));
+        EXPECT_EQ(c.expected, Value(c.stored));
+        const std::string entries = ReadPlanningErrorLog().substr(logged);
+        EXPECT_NE(std::string::npos, entries.find(c.logged)) << entries;
+        EXPECT_EQ(entries.find(" cut from "), entries.rfind(" cut from ")) << entries;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WritesTest, testing::ValuesIn(TestEngines()), TestEngineName());
