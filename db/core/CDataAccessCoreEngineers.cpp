@@ -108,9 +108,7 @@ CString CDataAccessCore::LaodServiceEmployeesSql(CUserSettings settings, const C
             sql += " AND EXISTS ( select tcccp030.ract from tcccp030 where ( tcccp030.ccal = tsmdm140.ccal or ";
 
         if (IsSqlServer()) {
-            sql += first ? " ( tsmdm100.ccal = tcccp030.ccal and tsmdm140.ccal = '' )) and tcccp030.ract in "
-                         : " ( tsmdm100.ccal = tcccp030.ccal and tsmdm140.ccal = '' )) and tcccp030.ract in ";
-            sql += types;
+            sql += " ( tsmdm100.ccal = tcccp030.ccal and tsmdm140.ccal = '' )) and tcccp030.ract in " + types;
             sql += " AND tcccp030.stdt <= " + m_sqlTimestamp + " '" + toDay + " 23:59:59" + (first ? "'" : "' ")
                 + m_sqlClose;
             sql += " AND tcccp030.endt >= " + m_sqlTimestamp + " '" + fromDay + " 00:00:00" + "'" + m_sqlClose

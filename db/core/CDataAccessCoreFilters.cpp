@@ -121,11 +121,13 @@ int CDataAccessCore::InsertUpdateFilter(CString settingsCode, int view, CFilter 
         filter->fltr = TextLimits::CutToCharacters(filter->fltr, FilterTextLimit).TrimRight();
         LogMessage(InsertUpdateFilterLog, "fltr cut to its 30 characters: " + filter->fltr);
     }
+    // A refused name is no failure: the check runs before the transaction, so that a
+    // caller's transaction around this call is not rolled back for it.
+    if (newFilter != 0 && AnotherFilterWithSameNameExists(settingsCode, view, filter) == 1)
+        return -1;
     try {
         CTransactionScope transaction(*this);
         if (newFilter != 0) {
-            if (AnotherFilterWithSameNameExists(settingsCode, view, filter) == 1)
-                return -1;
             const int filterId = InsertFilterRow(settingsCode, view, filter->fltr);
             transaction.Commit();
             filter->cflt = filterId;

@@ -23,6 +23,25 @@ std::vector<CString> SplitCodeList(const CString &list)
     }
 }
 
+// The IN list of a "^" code list, each code quote-doubled between prefix "'" and "'"; an
+// empty code is written as one blank under Oracle. Empty text for a list without "^".
+CString InList(const CString &list, const CString &prefix, bool oracle)
+{
+    if (list.Find('^') < 0)
+        return CString();
+    CString result = "(";
+    bool first = true;
+    for (CString code : SplitCodeList(list)) {
+        if (!first)
+            result += ",";
+        first = false;
+        if (oracle && code.IsEmpty())
+            code = " ";
+        result += prefix + "'" + EscapeQuotes(code) + "'";
+    }
+    return result + ")";
+}
+
 } // namespace
 
 // --- Statement frame -------------------------------------------------------------------
@@ -95,37 +114,13 @@ bool CDataAccessCore::IsZeroDate(const COleDateTime &value)
 CString CDataAccessCore::MakeSqlInList(CString list) const
 {
     const AccessLock lock = LockAccess();
-    if (list.Find('^') < 0)
-        return CString();
-    CString result = "(";
-    bool first = true;
-    for (CString code : SplitCodeList(list)) {
-        if (!first)
-            result += ",";
-        first = false;
-        if (m_dialect == Oracle && code.IsEmpty())
-            code = " ";
-        result += m_sqlN + "'" + EscapeQuotes(code) + "'";
-    }
-    return result + ")";
+    return InList(list, m_sqlN, m_dialect == Oracle);
 }
 
 CString CDataAccessCore::MakeQuotedInList(CString list) const
 {
     const AccessLock lock = LockAccess();
-    if (list.Find('^') < 0)
-        return CString();
-    CString result = "(";
-    bool first = true;
-    for (CString code : SplitCodeList(list)) {
-        if (!first)
-            result += ",";
-        first = false;
-        if (m_dialect == Oracle && code.IsEmpty())
-            code = " ";
-        result += "'" + EscapeQuotes(code) + "'";
-    }
-    return result + ")";
+    return InList(list, CString(), m_dialect == Oracle);
 }
 
 CString CDataAccessCore::CountListItems(CString list)

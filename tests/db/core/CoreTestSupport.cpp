@@ -40,6 +40,18 @@ int CountInErrorLog(const std::string &text)
     return count;
 }
 
+CUserSettings Selection(const char *centres, const char *areas, const char *skills, const char *types,
+                        unsigned char allSkills)
+{
+    CUserSettings settings;
+    settings.scse = centres;
+    settings.sase = areas;
+    settings.skse = skills;
+    settings.avse = types;
+    settings.alsk = allSkills;
+    return settings;
+}
+
 std::string ConnectionValue(const std::string &connectionString, const std::string &key)
 {
     const std::string marker = key + "=";

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+class CUserSettings;
+
 // The database-access object with its statement texts open to the tests.
 class CoreProbe : public CDataAccessCore
 {
@@ -55,6 +57,10 @@ private:
 std::string ReadErrorLog();
 // How often text occurs in the error log.
 int CountInErrorLog(const std::string &text);
+
+// Settings with the given selections of centres, areas, skills and availability types.
+CUserSettings Selection(const char *centres, const char *areas, const char *skills, const char *types,
+                        unsigned char allSkills = 1);
 
 // "uid" or "pwd" of a "dsn=...;uid=...;pwd=..." connection string.
 std::string ConnectionValue(const std::string &connectionString, const std::string &key);

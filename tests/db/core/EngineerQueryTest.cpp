@@ -12,18 +12,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-CUserSettings Selection(const char *centres, const char *areas, const char *skills, const char *types,
-                        unsigned char allSkills)
-{
-    CUserSettings settings;
-    settings.scse = centres;
-    settings.sase = areas;
-    settings.skse = skills;
-    settings.avse = types;
-    settings.alsk = allSkills;
-    return settings;
-}
-
 class EngineerQueryTest : public CoreEngineTest
 {
 protected:

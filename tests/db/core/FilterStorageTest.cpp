@@ -155,6 +155,46 @@ TEST_P(FilterStorageTest, DeleteRemovesFilterWithItsConditions)
     EXPECT_TRUE(list.IsEmpty());
 }
 
+// A statement that fails leaves the stored filter as it was. The deletes go together, and a
+// name that cannot be looked up counts as taken.
+TEST_P(FilterStorageTest, FailedStatementsKeepTheStoredFilter)
+{
+    const CFilter filter = NewFilter("S1", 1, "Kept");
+    CFilterConditionList conditions;
+    conditions.Add(Condition(1, 1, 1, "x"));
+    ASSERT_EQ(1, m_access.UpdateFilterConditions(filter, CFilterConditionCopyList(conditions)));
+
+    Exec("ALTER TABLE Filters RENAME TO filters_away");
+    EXPECT_EQ(0, m_access.DeleteFilterAndConditions(filter));
+    CFilter another;
+    another.fltr = "New";
+    EXPECT_EQ(-1, m_access.InsertUpdateFilter("S1", 1, &another, 1));
+    EXPECT_EQ(1, m_access.AnotherFilterWithSameNameExists("S1", 1, &another));
+    EXPECT_EQ(1, CountInErrorLog(" DeleteFilterAndConditions: "));
+    EXPECT_EQ(2, CountInErrorLog(" AnotherFilterWithSameNameExists: "));
+    EXPECT_EQ(0, CountInErrorLog(" InsertUpdateFilter: "));
+    EXPECT_EQ((Strings{"1/1/1/x"}), Conditions(filter));
+
+    Exec("ALTER TABLE filters_away RENAME TO Filters");
+    EXPECT_EQ((Strings{std::to_string(filter.cflt) + ":Kept"}), Filters("S1", 1));
+}
+
+// Names and values longer than their 30 characters are stored cut at a whole character,
+// and each cut is logged.
+TEST_P(FilterStorageTest, OverlongTextsAreCutToThirtyCharacters)
+{
+    const CFilter filter = NewFilter("S1", 1, "Lüdenscheid Störungsdienst Süd – Bereitschaft");
+    EXPECT_STREQ("Lüdenscheid Störungsdienst Süd", filter.fltr);
+    EXPECT_EQ((Strings{std::to_string(filter.cflt) + ":Lüdenscheid Störungsdienst Süd"}), Filters("S1", 1));
+    EXPECT_EQ(1, CountInErrorLog(" InsertUpdateFilter: "));
+
+    CFilterConditionList conditions;
+    conditions.Add(Condition(1, 2, 3, "Straße 12 in Köln-Ehrenfeld, Hinterhaus links"));
+    EXPECT_EQ(1, m_access.UpdateFilterConditions(filter, CFilterConditionCopyList(conditions)));
+    EXPECT_EQ((Strings{"1/2/3/Straße 12 in Köln-Ehrenfeld, H"}), Conditions(filter));
+    EXPECT_EQ(1, CountInErrorLog(" UpdateFilterConditions: "));
+}
+
 // A caller's transaction takes in the methods it calls; when it is not committed, none of
 // their work stays.
 TEST_P(FilterStorageTest, CallerTransactionJoinsTheMethodsWork)
@@ -167,9 +207,11 @@ TEST_P(FilterStorageTest, CallerTransactionJoinsTheMethodsWork)
     {
         CTransactionScope transaction(m_access);
         NewFilter("S1", 1, "Done");
+        NewFilter("S1", 1, "Done", -1); // a refused name does not undo the caller's work
+        NewFilter("S1", 1, "More");
         transaction.Commit();
     }
-    EXPECT_EQ(1u, Filters("S1", 1).size());
+    EXPECT_EQ(2u, Filters("S1", 1).size());
 }
 
 // The worker thread and the user-interface thread share one access object.

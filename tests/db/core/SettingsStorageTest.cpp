@@ -138,6 +138,7 @@ TEST_P(SettingsStorageTest, RefusedRowsUndoTheWholeWrite)
     EXPECT_FALSE(m_access.Update(clash));
     EXPECT_STREQ("O'Brien's \"board\"", Load("U1").dsca);
     EXPECT_EQ(1, CountInErrorLog(" Update: "));
+    EXPECT_EQ(120, m_access.Connection().GetCommandTimeout());
 }
 
 TEST_P(SettingsStorageTest, DeletesTakeAllThreeRows)
@@ -152,11 +153,22 @@ TEST_P(SettingsStorageTest, DeletesTakeAllThreeRows)
         EXPECT_EQ(0, Rows(table, "U2"));
     }
 
+    // A table whose delete fails keeps the code in all three.
+    ASSERT_TRUE(m_access.Insert(Record("U3")));
+    Exec("ALTER TABLE tslmt003 RENAME TO tslmt003_away");
+    EXPECT_FALSE(m_access.Delete("U3"));
+    EXPECT_FALSE(m_access.DeleteSettingRows(Record("U3")));
+    Exec("ALTER TABLE tslmt003_away RENAME TO tslmt003");
+    for (const char *table : {"tslmt001", "tslmt002", "tslmt003"})
+        EXPECT_EQ(1, Rows(table, "U3"));
+    EXPECT_EQ(1, CountInErrorLog(" DeleteSettingRows: "));
+    EXPECT_EQ(1, CountInErrorLog(" Delete: "));
+
     BreakConnection();
     EXPECT_FALSE(m_access.DeleteSettingRows(Record("U1")));
     EXPECT_FALSE(m_access.Delete("U1"));
-    EXPECT_EQ(1, CountInErrorLog(" DeleteSettingRows: "));
-    EXPECT_EQ(1, CountInErrorLog(" Delete: "));
+    EXPECT_EQ(2, CountInErrorLog(" DeleteSettingRows: "));
+    EXPECT_EQ(2, CountInErrorLog(" Delete: "));
 }
 
 // Code lists and colour maps longer than their columns keep their whole entries only.
@@ -170,13 +182,16 @@ TEST_P(SettingsStorageTest, OverlongListsAreCutToWholeEntries)
         settings.cpts += CString::Formatted("\x01K%03d\x02%d", i, 16777215);
     }
     settings.cpts += "\x01";
+    settings.dsca = "Lüdenscheid Störungsdienst Süd – Bereitschaft";
     ASSERT_TRUE(m_access.Insert(settings));
+    EXPECT_EQ(1, CountInErrorLog(" Insert: dsca cut from 45 to 30 characters"));
     EXPECT_EQ(1, CountInErrorLog(" Insert: scse cut from 1500 to 1200 characters"));
     EXPECT_EQ(1, CountInErrorLog(" Insert: cpts cut from 4201 to 1191 characters"));
 
     const CUserSettings read = Load("LONG");
     EXPECT_STREQ(settings.scse.Left(1200), read.scse);
     EXPECT_STREQ(settings.cpts.Left(1191), read.cpts);
+    EXPECT_STREQ("Lüdenscheid Störungsdienst Süd", read.dsca);
 }
 
 TEST_P(SettingsStorageTest, ReaderDropsACutOffLastEntry)

@@ -17,18 +17,6 @@ constexpr int Oracle = CDataAccessCore::Oracle;
 
 const char *const OracleClose = ", 'yyyy-mm-dd HH24:MI:SS')";
 
-CUserSettings Selection(const char *centres, const char *areas, const char *skills, const char *types,
-                        unsigned char allSkills = 1)
-{
-    CUserSettings settings;
-    settings.scse = centres;
-    settings.sase = areas;
-    settings.skse = skills;
-    settings.avse = types;
-    settings.alsk = allSkills;
-    return settings;
-}
-
 class StatementTextTest : public testing::Test
 {
 protected:
