@@ -35,23 +35,27 @@ bool IsNumberText(const CString &text)
     return digits && s.find_first_not_of(" \t", i) == std::string::npos;
 }
 
+// Shows the wait cursor for the time of a call. A failing handler never
+// stops the call, and never leaves the scope by an exception.
 class BusyScope
 {
 public:
-    explicit BusyScope(const std::function<void(bool)> &handler) : m_handler(handler)
-    {
-        if (m_handler)
-            m_handler(true);
-    }
-    ~BusyScope()
-    {
-        if (m_handler)
-            m_handler(false);
-    }
+    explicit BusyScope(const std::function<void(bool)> &handler) : m_handler(handler) { Tell(true); }
+    ~BusyScope() { Tell(false); }
     BusyScope(const BusyScope &) = delete;
     BusyScope &operator=(const BusyScope &) = delete;
 
 private:
+    void Tell(bool busy) const noexcept
+    {
+        try {
+            if (m_handler)
+                m_handler(busy);
+        } catch (...) {
+            CErpSession::Log("the wait-cursor handler failed");
+        }
+    }
+
     const std::function<void(bool)> &m_handler;
 };
 

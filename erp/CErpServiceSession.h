@@ -17,6 +17,7 @@
 // - One lock covers a whole typed call, its output reads included.
 
 #include "erp/CErpSession.h"
+#include "model/CConfiguration.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
@@ -110,6 +111,12 @@ public:
     CString GetEfficiencyFactorForServiceOrder(CServiceOrder order, long *recommended, int *assigned);
     CString GetEfficiencyFactorForServiceActivity(CServiceActivity activity, long *recommended, int *assigned);
 
+    // Screens of the ERP client.
+    CString ShowObjects(CConfiguration configuration);
+    CString ShowConfigurationDetails(CConfiguration configuration);
+    CString ShowSkillsByEngineer(CServiceEmployee engineer);
+    CString ShowHoursAccountingByEmployee(CServiceEmployee engineer);
+
 private:
     enum class CallKind { Change, Read };
     using TextOutputs = std::initializer_list<std::pair<int, CString *>>;
@@ -124,9 +131,14 @@ private:
     void FinishTextOutputs(bool done, CString &result, TextOutputs outputs);
     // Reads number outputs as text; false (nothing written) when one is missing.
     bool ReadOutputTexts(std::initializer_list<std::pair<int, CString *>> outputs);
+    // A read whose outputs are numbers: true when it answered "0" and every
+    // output was read into its text; otherwise the texts are left alone.
+    bool RunNumberRead(const char *pattern, std::initializer_list<CErpCallArgument> arguments, TextOutputs outputs,
+                       CString &result);
     bool AnswerRepeatsCall(const CString &callText, std::initializer_list<CErpCallArgument> arguments) const;
 
-    CString ChangeOrderCall(const char *pattern, std::initializer_list<CErpCallArgument> arguments);
+    // A call without outputs that is not repeated once it may have been sent.
+    CString RunWithoutOutputs(const char *pattern, std::initializer_list<CErpCallArgument> arguments);
     CString RescheduleActivityCall(const char *function, const CServiceActivity &activity,
                                    const CServiceEmployee &from, const CServiceEmployee &to, long start, long finish,
                                    CString *activityText, CString *secondText, bool tenIsDone);

@@ -106,7 +106,7 @@ CString CErpServiceSession::ReleaseOrder(CServiceOrder order, CServiceEmployee e
     FinishTextOutputs(completed && AnswersOneOf(result, {0}), result, {{6, &record}, {7, &reason}});
     // The callers rebuild the order from the record whatever the return
     // value says, so a release without a record is no release.
-    if (result == "0" && CString(record).Trim().IsEmpty()) {
+    if (AnswersOneOf(result, {0}) && CString(record).Trim().IsEmpty()) {
         Log("releaseorder answered 0 without a record");
         result = "-20";
         record.Empty();
@@ -161,7 +161,7 @@ CString CErpServiceSession::SetAppointment(CServiceOrder order, int line, int st
     return result;
 }
 
-CString CErpServiceSession::ChangeOrderCall(const char *pattern, std::initializer_list<CErpCallArgument> arguments)
+CString CErpServiceSession::RunWithoutOutputs(const char *pattern, std::initializer_list<CErpCallArgument> arguments)
 {
     std::lock_guard lock(CallMutex());
     CString result;
@@ -171,14 +171,14 @@ CString CErpServiceSession::ChangeOrderCall(const char *pattern, std::initialize
 
 CString CErpServiceSession::RemoveAllEngineers(CServiceOrder order)
 {
-    return ChangeOrderCall("vodeveve400021.Remove.allengineers(%d,\"%s\")",
-                           {Arg::Whole(GetCompany()), Arg::Text(order.orno)});
+    return RunWithoutOutputs("vodeveve400021.Remove.allengineers(%d,\"%s\")",
+                             {Arg::Whole(GetCompany()), Arg::Text(order.orno)});
 }
 
 CString CErpServiceSession::RemoveOnlyHeaderEngineer(CServiceOrder order)
 {
-    return ChangeOrderCall("vodeveve400021.Remove.only.header.engineer(%d,\"%s\")",
-                           {Arg::Whole(GetCompany()), Arg::Text(order.orno)});
+    return RunWithoutOutputs("vodeveve400021.Remove.only.header.engineer(%d,\"%s\")",
+                             {Arg::Whole(GetCompany()), Arg::Text(order.orno)});
 }
 
 CString CErpServiceSession::RemoveEngineerForActivity(CServiceActivity activity, CString engineer, CString *resultText)
@@ -224,5 +224,5 @@ CString CErpServiceSession::ReschedulePlannedActivityWithDuration(CSpcPlan plan,
 
 CString CErpServiceSession::TransferPlansToServiceOrder()
 {
-    return ChangeOrderCall("vodeveve400021.transfer.plans.to.service.order(%d)", {Arg::Whole(GetCompany())});
+    return RunWithoutOutputs("vodeveve400021.transfer.plans.to.service.order(%d)", {Arg::Whole(GetCompany())});
 }

@@ -20,6 +20,13 @@ CString TrimmedRight(CString text)
     return text;
 }
 
+template <typename Number>
+void Assign(Number *target, Number value)
+{
+    if (target)
+        *target = value;
+}
+
 } // namespace
 
 CString CErpServiceSession::ReadRecordCall(const char *pattern, std::initializer_list<CErpCallArgument> arguments,
@@ -64,21 +71,28 @@ CString CErpServiceSession::GetAllEngineerDetails(CServiceOrder order, CString *
                           {Arg::Whole(GetCompany()), Arg::Text(order.orno), Arg::TextOutput(600)}, 2, text);
 }
 
+bool CErpServiceSession::RunNumberRead(const char *pattern, std::initializer_list<CErpCallArgument> arguments,
+                                       TextOutputs outputs, CString &result)
+{
+    if (!RunTypedCall(pattern, arguments, CallKind::Read, result) || !IsZero(result))
+        return false;
+    if (ReadOutputTexts(outputs))
+        return true;
+    result = "-20";
+    return false;
+}
+
 CString CErpServiceSession::GetFirstDayOfWeek(int *first, int *second)
 {
     std::lock_guard lock(CallMutex());
     CString result;
     CString firstText;
     CString secondText;
-    if (RunTypedCall("vodeveve400021.get.firstday.week(%d,%d,%d)",
-                     {Arg::Whole(m_company), Arg::WholeOutput(0), Arg::WholeOutput(0)}, CallKind::Read, result)
-        && IsZero(result)) {
-        if (!ReadOutputTexts({{1, &firstText}, {2, &secondText}}))
-            return "-20";
-        if (first)
-            *first = StringToInt(firstText);
-        if (second)
-            *second = StringToInt(secondText);
+    if (RunNumberRead("vodeveve400021.get.firstday.week(%d,%d,%d)",
+                      {Arg::Whole(m_company), Arg::WholeOutput(0), Arg::WholeOutput(0)},
+                      {{1, &firstText}, {2, &secondText}}, result)) {
+        Assign(first, StringToInt(firstText));
+        Assign(second, StringToInt(secondText));
     }
     return result;
 }
@@ -87,9 +101,8 @@ CString CErpServiceSession::GetPlanningMethod(long *method)
 {
     std::lock_guard lock(CallMutex());
     CString result;
-    if (RunTypedCall("vodeveve400021.get.planning.method(%d)", {Arg::Whole(m_company)}, CallKind::Read, result)
-        && method)
-        *method = StringToLong(result);
+    if (RunTypedCall("vodeveve400021.get.planning.method(%d)", {Arg::Whole(m_company)}, CallKind::Read, result))
+        Assign(method, StringToLong(result));
     return result;
 }
 
@@ -103,9 +116,8 @@ CString CErpServiceSession::GetMaximumInterruption(double *hours)
 {
     std::lock_guard lock(CallMutex());
     CString result;
-    if (RunTypedCall("vodeveve400021.get.maximum.interruption(%d)", {Arg::Whole(m_company)}, CallKind::Read, result)
-        && hours)
-        *hours = StringToDouble(result);
+    if (RunTypedCall("vodeveve400021.get.maximum.interruption(%d)", {Arg::Whole(m_company)}, CallKind::Read, result))
+        Assign(hours, StringToDouble(result));
     return result;
 }
 
@@ -145,16 +157,11 @@ CString CErpServiceSession::GetWeekNumbers(long date, int *first, int *second)
     CString result;
     CString firstText;
     CString secondText;
-    if (RunTypedCall("vodeveve400021.Get.Week.Numbers(%d,%d,%d)",
-                     {Arg::Whole(date), Arg::WholeOutput(first ? *first : 0), Arg::WholeOutput(second ? *second : 0)},
-                     CallKind::Read, result)
-        && IsZero(result)) {
-        if (!ReadOutputTexts({{1, &firstText}, {2, &secondText}}))
-            return "-20";
-        if (first)
-            *first = StringToInt(firstText);
-        if (second)
-            *second = StringToInt(secondText);
+    if (RunNumberRead("vodeveve400021.Get.Week.Numbers(%d,%d,%d)",
+                      {Arg::Whole(date), Arg::WholeOutput(first ? *first : 0), Arg::WholeOutput(second ? *second : 0)},
+                      {{1, &firstText}, {2, &secondText}}, result)) {
+        Assign(first, StringToInt(firstText));
+        Assign(second, StringToInt(secondText));
     }
     return result;
 }
@@ -165,16 +172,11 @@ CString CErpServiceSession::GetStartOfFirstWeek(long a, long b, long *first, lon
     CString result;
     CString firstText;
     CString secondText;
-    if (RunTypedCall("vodeveve400021.Get.Start.Of.First.Week(%d,%d,%d,\"%s\",\"%s\")",
-                     {Arg::Whole(m_company), Arg::Whole(a), Arg::Whole(b), Arg::TextOutput(15), Arg::TextOutput(15)},
-                     CallKind::Read, result)
-        && IsZero(result)) {
-        if (!ReadOutputTexts({{3, &firstText}, {4, &secondText}}))
-            return "-20";
-        if (first)
-            *first = StringToLong(firstText);
-        if (second)
-            *second = StringToLong(secondText);
+    if (RunNumberRead("vodeveve400021.Get.Start.Of.First.Week(%d,%d,%d,\"%s\",\"%s\")",
+                      {Arg::Whole(m_company), Arg::Whole(a), Arg::Whole(b), Arg::TextOutput(15), Arg::TextOutput(15)},
+                      {{3, &firstText}, {4, &secondText}}, result)) {
+        Assign(first, StringToLong(firstText));
+        Assign(second, StringToLong(secondText));
     }
     return result;
 }
@@ -186,17 +188,12 @@ CString CErpServiceSession::GetCumulativeOrderDurationByWeek(CString &list, CStr
     CString result;
     CString firstText;
     CString secondText;
-    if (RunTypedCall("vodeveve400021.Get.Cumulative.Order.Duration.ByWeek(%d,\"%s\",\"%s\",%d,1,%d,%d,\"%s\",\"%s\")",
-                     {Arg::Whole(m_company), Arg::Text(list), Arg::Text(condition), Arg::Whole(list.GetLength()),
-                      Arg::Whole(from), Arg::Whole(to), Arg::TextOutput(20), Arg::TextOutput(20)},
-                     CallKind::Read, result)
-        && IsZero(result)) {
-        if (!ReadOutputTexts({{7, &firstText}, {8, &secondText}}))
-            return "-20";
-        if (first)
-            *first = StringToDouble(TrimmedRight(firstText));
-        if (second)
-            *second = StringToDouble(TrimmedRight(secondText));
+    if (RunNumberRead("vodeveve400021.Get.Cumulative.Order.Duration.ByWeek(%d,\"%s\",\"%s\",%d,1,%d,%d,\"%s\",\"%s\")",
+                      {Arg::Whole(m_company), Arg::Text(list), Arg::Text(condition), Arg::Whole(list.GetLength()),
+                       Arg::Whole(from), Arg::Whole(to), Arg::TextOutput(20), Arg::TextOutput(20)},
+                      {{7, &firstText}, {8, &secondText}}, result)) {
+        Assign(first, StringToDouble(TrimmedRight(firstText)));
+        Assign(second, StringToDouble(TrimmedRight(secondText)));
     }
     return result;
 }
@@ -208,17 +205,12 @@ CString CErpServiceSession::GetCumulativePlansDurationByWeek(CString &list, long
     CString result;
     CString firstText;
     CString secondText;
-    if (RunTypedCall("vodeveve400021.Get.Cumulative.Plans.Duration.ByWeek(%d,\"%s\", %d,1,%d,%d,\"%s\",\"%s\")",
-                     {Arg::Whole(m_company), Arg::Text(list), Arg::Whole(list.GetLength()), Arg::Whole(from),
-                      Arg::Whole(to), Arg::TextOutput(20), Arg::TextOutput(20)},
-                     CallKind::Read, result)
-        && IsZero(result)) {
-        if (!ReadOutputTexts({{6, &firstText}, {7, &secondText}}))
-            return "-20";
-        if (first)
-            *first = StringToDouble(TrimmedRight(firstText));
-        if (second)
-            *second = StringToDouble(TrimmedRight(secondText));
+    if (RunNumberRead("vodeveve400021.Get.Cumulative.Plans.Duration.ByWeek(%d,\"%s\", %d,1,%d,%d,\"%s\",\"%s\")",
+                      {Arg::Whole(m_company), Arg::Text(list), Arg::Whole(list.GetLength()), Arg::Whole(from),
+                       Arg::Whole(to), Arg::TextOutput(20), Arg::TextOutput(20)},
+                      {{6, &firstText}, {7, &secondText}}, result)) {
+        Assign(first, StringToDouble(TrimmedRight(firstText)));
+        Assign(second, StringToDouble(TrimmedRight(secondText)));
     }
     return result;
 }
@@ -229,19 +221,13 @@ CString CErpServiceSession::GetOvertimeActualTime(CString engineer, int year, in
     std::lock_guard lock(CallMutex());
     CString result;
     CString texts[3];
-    if (RunTypedCall("vodeveve400021.get.overtime.actual.time(%d,\"%s\",%d,%d,%g,%g,%g)",
-                     {Arg::Whole(m_company), Arg::Text(engineer), Arg::Whole(year), Arg::Whole(week),
-                      Arg::DecimalOutput(0.1), Arg::DecimalOutput(0.1), Arg::DecimalOutput(0.1)},
-                     CallKind::Read, result)
-        && IsZero(result)) {
-        if (!ReadOutputTexts({{4, &texts[0]}, {5, &texts[1]}, {6, &texts[2]}}))
-            return "-20";
-        if (first)
-            *first = StringToDouble(texts[0]);
-        if (second)
-            *second = StringToDouble(texts[1]);
-        if (third)
-            *third = StringToDouble(texts[2]);
+    if (RunNumberRead("vodeveve400021.get.overtime.actual.time(%d,\"%s\",%d,%d,%g,%g,%g)",
+                      {Arg::Whole(m_company), Arg::Text(engineer), Arg::Whole(year), Arg::Whole(week),
+                       Arg::DecimalOutput(0.1), Arg::DecimalOutput(0.1), Arg::DecimalOutput(0.1)},
+                      {{4, &texts[0]}, {5, &texts[1]}, {6, &texts[2]}}, result)) {
+        Assign(first, StringToDouble(texts[0]));
+        Assign(second, StringToDouble(texts[1]));
+        Assign(third, StringToDouble(texts[2]));
     }
     return result;
 }
@@ -252,17 +238,12 @@ CString CErpServiceSession::GetActivityProgress(CServiceActivity activity, doubl
     CString result;
     CString firstText;
     CString secondText;
-    if (RunTypedCall("vodeveve400021.get.activity.progress(%d,\"%s\",%d,%g,%g)",
-                     {Arg::Whole(m_company), Arg::Text(activity.orno), Arg::Whole(activity.acln),
-                      Arg::DecimalOutput(first ? *first : 0), Arg::DecimalOutput(second ? *second : 0)},
-                     CallKind::Read, result)
-        && IsZero(result)) {
-        if (!ReadOutputTexts({{3, &firstText}, {4, &secondText}}))
-            return "-20";
-        if (first)
-            *first = StringToDouble(firstText);
-        if (second)
-            *second = StringToDouble(secondText);
+    if (RunNumberRead("vodeveve400021.get.activity.progress(%d,\"%s\",%d,%g,%g)",
+                      {Arg::Whole(m_company), Arg::Text(activity.orno), Arg::Whole(activity.acln),
+                       Arg::DecimalOutput(first ? *first : 0), Arg::DecimalOutput(second ? *second : 0)},
+                      {{3, &firstText}, {4, &secondText}}, result)) {
+        Assign(first, StringToDouble(firstText));
+        Assign(second, StringToDouble(secondText));
     }
     return result;
 }
@@ -273,16 +254,11 @@ CString CErpServiceSession::GetEfficiencyFactorForServiceOrder(CServiceOrder ord
     CString result;
     CString recommendedText;
     CString assignedText;
-    if (RunTypedCall("vodeveve400021.get.efficiency.factor.for.service.order(%d,\"%s\",%d,%d)",
-                     {Arg::Whole(m_company), Arg::Text(order.orno), Arg::WholeOutput(0), Arg::WholeOutput(0)},
-                     CallKind::Read, result)
-        && IsZero(result)) {
-        if (!ReadOutputTexts({{2, &recommendedText}, {3, &assignedText}}))
-            return "-20";
-        if (recommended)
-            *recommended = StringToLong(recommendedText);
-        if (assigned)
-            *assigned = StringToInt(assignedText);
+    if (RunNumberRead("vodeveve400021.get.efficiency.factor.for.service.order(%d,\"%s\",%d,%d)",
+                      {Arg::Whole(m_company), Arg::Text(order.orno), Arg::WholeOutput(0), Arg::WholeOutput(0)},
+                      {{2, &recommendedText}, {3, &assignedText}}, result)) {
+        Assign(recommended, StringToLong(recommendedText));
+        Assign(assigned, StringToInt(assignedText));
     }
     return result;
 }
@@ -294,17 +270,12 @@ CString CErpServiceSession::GetEfficiencyFactorForServiceActivity(CServiceActivi
     CString result;
     CString recommendedText;
     CString assignedText;
-    if (RunTypedCall("vodeveve400021.get.efficiency.factor.for.service.activity(%d,\"%s\",%d,%d,%d)",
-                     {Arg::Whole(m_company), Arg::Text(activity.orno), Arg::Whole(activity.acln),
-                      Arg::WholeOutput(0), Arg::WholeOutput(0)},
-                     CallKind::Read, result)
-        && IsZero(result)) {
-        if (!ReadOutputTexts({{3, &recommendedText}, {4, &assignedText}}))
-            return "-20";
-        if (recommended)
-            *recommended = StringToLong(recommendedText);
-        if (assigned)
-            *assigned = StringToInt(assignedText);
+    if (RunNumberRead("vodeveve400021.get.efficiency.factor.for.service.activity(%d,\"%s\",%d,%d,%d)",
+                      {Arg::Whole(m_company), Arg::Text(activity.orno), Arg::Whole(activity.acln),
+                       Arg::WholeOutput(0), Arg::WholeOutput(0)},
+                      {{3, &recommendedText}, {4, &assignedText}}, result)) {
+        Assign(recommended, StringToLong(recommendedText));
+        Assign(assigned, StringToInt(assignedText));
     }
     return result;
 }

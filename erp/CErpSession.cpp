@@ -45,10 +45,15 @@ void CErpSession::SetLogHandler(std::function<void(const CString &)> handler)
 
 void CErpSession::Log(const CString &line)
 {
-    if (LogHandler())
-        LogHandler()(line);
-    else
-        std::fprintf(stderr, "ERP session: %s\n", line.GetString());
+    try {
+        if (LogHandler()) {
+            LogHandler()(line);
+            return;
+        }
+    } catch (...) {
+        // A failing handler loses nothing: the line goes to standard error.
+    }
+    std::fprintf(stderr, "ERP session: %s\n", line.GetString());
 }
 
 int CErpSession::Connect(const CString &progId)
@@ -187,13 +192,26 @@ bool CErpSession::ReadResults(CErpRequest &request)
 long CErpSession::Execute(CErpRequest &request)
 {
     std::lock_guard lock(m_mutex);
-    const bool wasConnected = m_application != nullptr;
+    // Nothing escapes a call: a failure anywhere on its way (a hook, a log
+    // handler, memory) gives up the call like a lost connection.
+    try {
+        return RunRequest(request);
+    } catch (const std::exception &exception) {
+        Log("call given up (" + CString(exception.what()) + "): " + request.m_callText);
+    } catch (...) {
+        Log("call given up: " + request.m_callText);
+    }
+    DropConnection();
+    SetGivenUp(request, NotConnectedCode);
+    return m_lastCode;
+}
+
+long CErpSession::RunRequest(CErpRequest &request)
+{
     if (Connect("") != 0) {
-        // The call is not made. A connection that was there and cannot be
-        // made again is lost; one that never was is not reported.
+        // No client to call: the call is not made and the caller reports it
+        // through the failure value; only a call lost in flight shows a message.
         SetGivenUp(request, NotConnectedCode);
-        if (wasConnected)
-            OnConnectionLost();
         return m_lastCode;
     }
     const CString library = request.m_library.IsEmpty() ? GetDefaultLibrary() : request.m_library;

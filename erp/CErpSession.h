@@ -9,7 +9,8 @@
 // call that was sent (reads): a change that the ERP may already have made is
 // never made twice. A call that gets no answer in time gives code -10 and
 // closes the connection. Every other failure gives code -20 with the return
-// value "-20" and an empty output call text; nothing is thrown.
+// value "-20" and an empty output call text; nothing is thrown, not even
+// when a hook or handler throws.
 
 #include "erp/CErpRequest.h"
 #include "platform/afx/CString.h"
@@ -71,6 +72,7 @@ protected:
 private:
     enum class Attempt { Done, NotSent, SentNoAnswer, TimedOut, Refused };
 
+    long RunRequest(CErpRequest &request);
     Attempt RunOnce(CErpRequest &request, const CString &library, long &code);
     static Attempt Classify(int status);
     void DropConnection();

@@ -57,6 +57,12 @@ void ShiftTimes(StandInDatabase &db, const std::string &table, const std::string
     }
 }
 
+// An engineer code that names no engineer; an empty code names none and passes.
+bool UnknownEngineer(StandInDatabase &db, const std::string &emno)
+{
+    return !emno.empty() && !db.QueryOne("SELECT emno FROM tsmdm140 WHERE emno = " + DB::Text(emno));
+}
+
 bool BadTimes(long start, long finish)
 {
     return start == 0 || finish < start;
@@ -72,9 +78,21 @@ std::optional<StandInRow> ChangeableOrder(StandInContext &context, const std::st
     return order;
 }
 
-std::map<int, std::string> OrderOutput(StandInContext &context, const std::string &orno, int index)
+// The answer of a change with the changed record in output argument index
+// and an empty reason after it. A record that cannot be written as record
+// text (a value holding a separator byte) refuses the call, so the change
+// is rolled back rather than reported done without its record.
+StandInOutcome AnswerWithRecord(StandInContext &context, const std::string &value,
+                                const std::optional<std::string> &record, int index)
 {
-    return {{index, context.Records().OrderText(orno).value_or(std::string())}, {index + 1, ""}};
+    if (!record)
+        return context.Refuse();
+    return StandInContext::Answer(value, {{index, *record}, {index + 1, ""}});
+}
+
+StandInOutcome AnswerWithOrder(StandInContext &context, const std::string &orno, int index)
+{
+    return AnswerWithRecord(context, "0", context.Records().OrderText(orno), index);
 }
 
 StandInOutcome MoveOrder(StandInContext &context, const std::string &orno, long status, const std::string &from,
@@ -82,7 +100,7 @@ StandInOutcome MoveOrder(StandInContext &context, const std::string &orno, long 
 {
     StandInDatabase &db = context.Db();
     const auto order = ChangeableOrder(context, orno, status);
-    if (!order || BadTimes(start, finish))
+    if (!order || BadTimes(start, finish) || UnknownEngineer(db, to))
         return context.Refuse();
     if (finish == start)
         finish = start + std::lround(order->Double("ordu") * SecondsPerDay);
@@ -101,7 +119,7 @@ StandInOutcome MoveOrder(StandInContext &context, const std::string &orno, long 
                      + DB::Timestamp(finish) + Where(orno) + " AND acln = 0 AND emno = " + DB::Text(from));
     if (moved <= 0 && !to.empty() && !HoldsActivityLine(db, orno, 0, to))
         InsertLine(db, orno, NextAssignmentLine(db, orno), 0, to, start, finish);
-    return StandInContext::Answer("0", OrderOutput(context, orno, 8));
+    return AnswerWithOrder(context, orno, 8);
 }
 
 std::optional<StandInRow> ChangeableActivity(StandInContext &context, const std::string &orno, long acln, long status)
@@ -113,10 +131,10 @@ std::optional<StandInRow> ChangeableActivity(StandInContext &context, const std:
     return activity;
 }
 
-std::map<int, std::string> ActivityOutput(StandInContext &context, const std::string &orno, long acln, long asln,
-                                          int index)
+StandInOutcome AnswerWithActivity(StandInContext &context, const std::string &value, const std::string &orno,
+                                  long acln, long asln, int index)
 {
-    return {{index, context.Records().ActivityText(orno, acln, asln).value_or(std::string())}, {index + 1, ""}};
+    return AnswerWithRecord(context, value, context.Records().ActivityText(orno, acln, asln), index);
 }
 
 void SetActivityTimes(StandInDatabase &db, const std::string &orno, long acln, long start, long finish, long status)
@@ -144,10 +162,10 @@ StandInOutcome RescheduleOrderForCopy(StandInContext &context)
         return MoveOrder(context, orno, status, context.Text(4), to, start, finish);
     StandInDatabase &db = context.Db();
     if (!ChangeableOrder(context, orno, status) || BadTimes(start, finish) || to.empty()
-        || HoldsActivityLine(db, orno, 0, to))
+        || UnknownEngineer(db, to) || HoldsActivityLine(db, orno, 0, to))
         return context.Refuse();
     InsertLine(db, orno, NextAssignmentLine(db, orno), 0, to, start, finish);
-    return StandInContext::Answer("0", OrderOutput(context, orno, 8));
+    return AnswerWithOrder(context, orno, 8);
 }
 
 StandInOutcome RescheduleActivity(StandInContext &context)
@@ -162,7 +180,7 @@ StandInOutcome RescheduleActivity(StandInContext &context)
     const long finish = context.Long(8);
     StandInDatabase &db = context.Db();
     const auto activity = ChangeableActivity(context, orno, acln, status);
-    if (!activity || BadTimes(start, finish))
+    if (!activity || BadTimes(start, finish) || UnknownEngineer(db, to))
         return context.Refuse();
     const std::string activityCondition = Where(orno) + " AND acln = " + std::to_string(acln);
 
@@ -171,7 +189,7 @@ StandInOutcome RescheduleActivity(StandInContext &context)
         SetActivityTimes(db, orno, acln, start, finish, status);
         if (oldStart != 0)
             ShiftTimes(db, "tssoc206", activityCondition, start - oldStart);
-        return StandInContext::Answer("0", ActivityOutput(context, orno, acln, asln, 9));
+        return AnswerWithActivity(context, "0", orno, acln, asln, 9);
     }
     if (to.empty())
         return context.Refuse();
@@ -182,7 +200,7 @@ StandInOutcome RescheduleActivity(StandInContext &context)
         asln = NextAssignmentLine(db, orno);
         InsertLine(db, orno, asln, acln, to, start, finish);
         SetActivityTimes(db, orno, acln, start, finish, newStatus);
-        return StandInContext::Answer("10", ActivityOutput(context, orno, acln, asln, 9));
+        return AnswerWithActivity(context, "10", orno, acln, asln, 9);
     }
     const auto line = context.Records().Line(orno, asln);
     if (!line || line->Long("acln") != acln || line->Text("emno") != from)
@@ -192,7 +210,7 @@ StandInOutcome RescheduleActivity(StandInContext &context)
     db.Execute("UPDATE tssoc206 SET emno = " + DB::Text(to) + ", pstm = " + DB::Timestamp(start) + ", pftm = "
                + DB::Timestamp(finish) + Where(orno) + " AND asln = " + std::to_string(asln));
     SetActivityTimes(db, orno, acln, start, finish, newStatus);
-    return StandInContext::Answer(to == from ? "0" : "10", ActivityOutput(context, orno, acln, asln, 9));
+    return AnswerWithActivity(context, to == from ? "0" : "10", orno, acln, asln, 9);
 }
 
 StandInOutcome RescheduleActivityWithCopy(StandInContext &context)
@@ -205,13 +223,13 @@ StandInOutcome RescheduleActivityWithCopy(StandInContext &context)
     const long finish = context.Long(8);
     StandInDatabase &db = context.Db();
     if (!ChangeableActivity(context, orno, acln, status) || BadTimes(start, finish) || to.empty()
-        || HoldsActivityLine(db, orno, acln, to))
+        || UnknownEngineer(db, to) || HoldsActivityLine(db, orno, acln, to))
         return context.Refuse();
     const long asln = NextAssignmentLine(db, orno);
     InsertLine(db, orno, asln, acln, to, start, finish);
     if (status == Free)
         db.Execute("UPDATE tssoc210 SET asta = " + std::to_string(Planned) + Where(orno) + " AND acln = " + std::to_string(acln));
-    return StandInContext::Answer("0", ActivityOutput(context, orno, acln, asln, 9));
+    return AnswerWithActivity(context, "0", orno, acln, asln, 9);
 }
 
 StandInOutcome ReleaseOrder(StandInContext &context)
@@ -220,13 +238,13 @@ StandInOutcome ReleaseOrder(StandInContext &context)
     const long status = context.Long(2);
     const std::string engineer = context.Text(3);
     const auto order = ChangeableOrder(context, orno, status);
-    if (!order || status == Released)
+    if (!order || status == Released || UnknownEngineer(context.Db(), engineer))
         return context.Refuse();
     std::string set = "osta = " + std::to_string(Released);
     if (!engineer.empty())
         set += ", emno = " + DB::Text(engineer);
     context.Db().Execute("UPDATE tssoc200 SET " + set + Where(orno));
-    return StandInContext::Answer("0", OrderOutput(context, orno, 6));
+    return AnswerWithOrder(context, orno, 6);
 }
 
 StandInOutcome ReleaseActivity(StandInContext &context)
@@ -236,7 +254,8 @@ StandInOutcome ReleaseActivity(StandInContext &context)
     const long asln = context.Long(3);
     const long status = context.Long(4);
     StandInDatabase &db = context.Db();
-    if (!ChangeableActivity(context, orno, acln, status) || status == Released)
+    if (!ChangeableActivity(context, orno, acln, status) || status == Released
+        || UnknownEngineer(db, context.Text(5)))
         return context.Refuse();
     if (asln > 0) {
         const auto line = context.Records().Line(orno, asln);
@@ -252,7 +271,7 @@ StandInOutcome ReleaseActivity(StandInContext &context)
                    + std::to_string(Released));
         answer = "10";
     }
-    return StandInContext::Answer(answer, ActivityOutput(context, orno, acln, asln, 8));
+    return AnswerWithActivity(context, answer, orno, acln, asln, 8);
 }
 
 StandInOutcome InterruptOrder(StandInContext &context)
@@ -379,7 +398,7 @@ StandInOutcome MovePlan(StandInContext &context, bool keepDuration)
     }
     context.Db().Execute("UPDATE tsspc200 SET " + set + " WHERE ccfg = " + DB::Text(ccfg) + " AND crac = "
                          + DB::Text(crac) + " AND aseq = " + std::to_string(aseq));
-    return StandInContext::Answer("0", {{7, context.Records().PlanText(ccfg, crac, aseq).value_or(std::string())}});
+    return AnswerWithRecord(context, "0", context.Records().PlanText(ccfg, crac, aseq), 7);
 }
 
 } // namespace

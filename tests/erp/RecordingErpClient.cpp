@@ -19,14 +19,18 @@ AutomationReply RecordingErpClient::Invoke(const AutomationCall &call, std::chro
     case 4:
         return AutomationReply::Success(AutomationValue::FromText(lastOutputCall));
     case 7:
+        timeout = 0; // the next session starts with the client's own time-out
         return AutomationReply::Success();
     case 8: {
         libraries.push_back(call.arguments.at(0).AsText());
         const std::string text = call.arguments.at(1).AsText();
         calls.push_back(text);
         timeoutsDuringCalls.push_back(timeout);
-        if (failure != AutomationStatus::Ok)
+        if (failure != AutomationStatus::Ok && failureCount != 0) {
+            if (failureCount > 0)
+                --failureCount;
             return AutomationReply::Failure(failure);
+        }
         if (!outputCall.empty()) {
             lastOutputCall = outputCall;
         } else {

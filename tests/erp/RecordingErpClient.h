@@ -26,6 +26,7 @@ struct RecordingErpClient : AutomationObject
     std::map<int, std::string> outputs;   // argument index -> raw text written in place (quotes included)
     std::string outputCall;               // used when not empty
     AutomationStatus failure = AutomationStatus::Ok;
+    int failureCount = -1; // calls that fail with it; -1: every call
 
     std::string lastOutputCall;
 

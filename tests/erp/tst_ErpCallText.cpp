@@ -35,6 +35,7 @@ protected:
         m_plan.crac = "ACT";
         m_plan.aseq = 4;
         m_plan.stat = 5;
+        m_configuration.ccfg = "CFG "; // codes are passed as they stand, blanks included
         m_from.emno = "E1";
         m_to.emno = "E2";
     }
@@ -46,6 +47,7 @@ protected:
     CServiceOrder m_order;
     CServiceActivity m_activity;
     CSpcPlan m_plan;
+    CConfiguration m_configuration;
     CServiceEmployee m_from;
     CServiceEmployee m_to;
 };
@@ -126,6 +128,12 @@ TEST_P(ErpCallTextTest, EveryFunctionWritesItsTemplateInTheOneLibrary)
          "vodeveve400021.get.efficiency.factor.for.service.order(100,\"SO1\",0,0)"},
         {[&] { m_session.GetEfficiencyFactorForServiceActivity(m_activity, &l1, &i1); },
          "vodeveve400021.get.efficiency.factor.for.service.activity(100,\"SO1\",2,0,0)"},
+        {[&] { m_session.ShowObjects(m_configuration); }, "vodeveve400021.show.objects(100,\"CFG \")"},
+        {[&] { m_session.ShowConfigurationDetails(m_configuration); },
+         "vodeveve400021.show.configuration.details(100,\"CFG \")"},
+        {[&] { m_session.ShowSkillsByEngineer(m_from); }, "vodeveve400021.show.skills.by.engineer(100,\"E1\")"},
+        {[&] { m_session.ShowHoursAccountingByEmployee(m_from); },
+         "vodeveve400021.show.hoursaccounting.by.emno(100,\"E1\")"},
     };
     for (const auto &[call, expected] : cases) {
         const std::size_t before = m_client->calls.size();

@@ -3,7 +3,10 @@
 #include "erp/CErpServiceSession.h"
 #include "platform/com/AutomationRegistry.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -25,7 +28,58 @@ protected:
     CServiceEmployee m_engineer;
 };
 
+// Right after its first call has run, a second thread starts to grab the
+// session's lock as soon as it comes free, and then calls for another order.
+class InterleavingSession : public CErpServiceSession
+{
+public:
+    long Execute(CErpRequest &request) override
+    {
+        const long code = CErpServiceSession::Execute(request);
+        if (!m_started.exchange(true)) {
+            m_other = std::thread([this] {
+                m_waiting = true;
+                while (!CallMutex().try_lock()) {
+                }
+                CServiceOrder order;
+                order.orno = "SO2";
+                m_otherResult = GetFullOrderDetails(order, &m_otherText);
+                CallMutex().unlock();
+            });
+            while (!m_waiting)
+                std::this_thread::yield();
+        }
+        return code;
+    }
+
+    std::atomic<bool> m_started{false};
+    std::atomic<bool> m_waiting{false};
+    std::thread m_other;
+    CString m_otherResult;
+    CString m_otherText;
+};
+
 } // namespace
+
+TEST(ErpSessionLockTest, ACallFromAnotherThreadWaitsUntilThisCallHasReadItsAnswer)
+{
+    auto client = RecordingErpClient::Register();
+    client->outputs = {{2, "\"rec\""}};
+    // The other thread's chance to slip in is a matter of scheduling, so
+    // the race is run a few times.
+    for (int round = 0; round < 10; ++round) {
+        InterleavingSession session;
+        ASSERT_EQ(session.Connect("Test.Recorder"), 0);
+        CServiceOrder order;
+        order.orno = "SO1";
+        CString text;
+        EXPECT_EQ(session.GetFullOrderDetails(order, &text), "0") << round;
+        EXPECT_EQ(text, "rec") << round;
+        session.m_other.join();
+        EXPECT_EQ(session.m_otherResult, "0") << round;
+        EXPECT_EQ(session.m_otherText, "rec") << round;
+    }
+}
 
 TEST_F(ErpSessionResultTest, OnlyACompletedCallThatSaysDoneYieldsItsRecord)
 {
@@ -136,6 +190,33 @@ TEST_F(ErpSessionResultTest, AutomationFailuresBecomeMinusTwentyWithoutOutputs)
     EXPECT_TRUE(text.IsEmpty());
     EXPECT_EQ(m_session.GetLastCode(), -20);
     EXPECT_EQ(m_session.GetOutputCallText(), "");
+}
+
+TEST_F(ErpSessionResultTest, ReadRepeatedOnANewConnectionSetsItsTimeOutThere)
+{
+    m_client->failure = AutomationStatus::ConnectionLost;
+    m_client->failureCount = 1;
+    m_client->outputs = {{2, "\"rec\""}};
+    CString text;
+    EXPECT_EQ(m_session.GetFullOrderDetails(m_order, &text), "0");
+    EXPECT_EQ(text, "rec");
+    ASSERT_EQ(m_client->timeoutsDuringCalls.size(), 2u);
+    EXPECT_EQ(m_client->timeoutsDuringCalls[1], 600000);
+}
+
+TEST_F(ErpSessionResultTest, ThrowingHandlersNeverLetAnExceptionOut)
+{
+    m_session.SetConnectionLostHandler([](const CString &) { throw std::runtime_error("message box failed"); });
+    m_session.SetBusyHandler([](bool busy) {
+        if (!busy)
+            throw std::runtime_error("cursor failed");
+    });
+    CErpSession::SetLogHandler([](const CString &) { throw std::runtime_error("log failed"); });
+    m_client->failure = AutomationStatus::ConnectionLost;
+    CString text = "previous";
+    EXPECT_EQ(m_session.RescheduleOrder(m_order, m_engineer, m_engineer, 1, 2, 0, &text, nullptr), "-20");
+    EXPECT_TRUE(text.IsEmpty());
+    CErpSession::SetLogHandler({});
 }
 
 TEST(ErpSessionTest, ConnectAnswersByCase)

@@ -93,6 +93,9 @@ TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
         {"rescheduleorder finishing before its start",
          [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO1", 10), Engineer("E1"), Engineer("E2"), tuesday12, tuesday8, 0, &out, nullptr); },
          "1", {{"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "E1"}}, ""},
+        {"rescheduleorder to an unknown engineer",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO1", 10), Engineer("E1"), Engineer("E9"), tuesday8, tuesday12, 0, &out, nullptr); },
+         "1", {{"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "E1"}}, ""},
         {"rescheduleorder with equal start and finish takes the order's duration",
          [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO1", 10), Engineer("E1"), Engineer("E1"), tuesday8, tuesday8, 0, &out, nullptr); },
          "0", {{"SELECT pftm FROM tssoc200 WHERE orno = 'SO1'", "2024-01-09 20:00:00"}}, ""},
@@ -245,6 +248,20 @@ TEST_P(ErpStandInTest, WrongCompanyAndUncarriableTextChangeNothing)
     m_session.SetCompany(100);
     EXPECT_EQ(m_session.RemoveAllEngineers(Order("SO\"1", 10)), "-20");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1'"), "2");
+
+    // Should such a text ever reach the stand-in, it refuses the call too.
+    const std::string blanks(999, ' ');
+    const std::string capacity = "vodeveve400021.Get.Actual.CapacityPerWeek(100,\"E1\",1704700800,1705300000,";
+    const std::string cases[][2] = {
+        {capacity + "\"AV\",\"" + blanks + "\")", "0"},
+        {capacity + "\"A\"V\",\"" + blanks + "\")", "1"},
+        {capacity + "\"AV\x01\",\"" + blanks + "\")", "1"},
+        {capacity + "\"AV\x02\",\"" + blanks + "\")", "1"},
+    };
+    for (const auto &[text, expected] : cases) {
+        EXPECT_EQ(m_session.RunFunction(text.c_str(), "ovodeveve400021", 600000), 0);
+        EXPECT_EQ(m_session.GetReturnValue(), expected.c_str()) << text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ErpStandInTest, ::testing::ValuesIn(TestEngines()), TestEngineName());

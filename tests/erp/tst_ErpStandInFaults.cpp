@@ -4,6 +4,8 @@
 #include "platform/com/AutomationRegistry.h"
 #include "platform/com/AutomationRuntime.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 namespace {
@@ -42,7 +44,79 @@ protected:
     CServiceEmployee m_to;
 };
 
+// Field n of a record text whose fields are separated by 0x01.
+std::string Field(const CString &record, int n)
+{
+    std::string text = record.Str();
+    for (int i = 0; i < n; ++i)
+        text.erase(0, text.find('\x01') + 1);
+    return text.substr(0, text.find('\x01'));
+}
+
 } // namespace
+
+TEST_F(ErpStandInFaultTest, ChangeWhoseRecordCannotBeWrittenIsRolledBack)
+{
+    // A value holding a separator byte cannot travel in record text.
+    m_database->Execute("UPDATE tssoc200 SET crit = 'A' || char(1) || 'B' WHERE orno = 'SO1'");
+    CServiceEmployee from;
+    from.emno = "E1";
+    CString text = "previous";
+    EXPECT_EQ(m_session.RescheduleOrder(m_order, from, m_to, LocalTime("2024-01-09 08:00:00"),
+                                        LocalTime("2024-01-09 12:00:00"), 0, &text, nullptr),
+              "1");
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E1");
+}
+
+TEST_F(ErpStandInFaultTest, EachConnectionIsAnErpSessionOfItsOwn)
+{
+    CErpSession other;
+    ASSERT_EQ(other.Connect("Vorn.Application"), 0);
+    m_session.SetTimeout(600000);
+    other.SetTimeout(1234);
+    EXPECT_EQ(m_session.GetTimeout(), 600000);
+    EXPECT_EQ(other.GetTimeout(), 1234);
+}
+
+TEST_F(ErpStandInFaultTest, LongAnswersAreNeverCutToThePlaceholder)
+{
+    // Some 700 assignment lines make a list far longer than its placeholder
+    // and than any fixed token buffer.
+    m_database->Execute("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 700) "
+                        "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) SELECT 'SO2', i, 1, 'E2', "
+                        "'2024-01-09 08:00:00', '2024-01-09 16:00:00' FROM n");
+    CServiceOrder order;
+    order.orno = "SO2";
+    CString text;
+    ASSERT_EQ(m_session.GetAllAssignmentsDetails(order, &text), "0");
+    EXPECT_GT(text.GetLength(), 24680);
+    const std::string last = "700\x02" "1\x02" "E2\x02";
+    EXPECT_NE(text.Str().rfind(last), std::string::npos);
+}
+
+TEST_F(ErpStandInFaultTest, StandInReadsTimesInTheTimeZoneOfItsCreator)
+{
+    // A zone no test machine runs in: a stand-in on its own clock would be
+    // hours and minutes off.
+    const char *previous = std::getenv("TZ");
+    const std::string saved = previous ? previous : "";
+    KillServer();
+    m_session.Disconnect();
+    ::setenv("TZ", "PLD-5:45", 1);
+    ::tzset();
+    CString text;
+    const CString result = m_session.GetFullOrderDetails(m_order, &text);
+    const long expected = LocalTime("2024-01-08 08:00:00");
+    KillServer();
+    if (previous)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+    ASSERT_EQ(result, "0");
+    EXPECT_EQ(Field(text, 10), std::to_string(expected));
+}
 
 TEST_F(ErpStandInFaultTest, ServerKilledBetweenCallsIsReachedAgainSilently)
 {
@@ -124,13 +198,15 @@ TEST_F(ErpStandInFaultTest, ServerThatNeverStartsGivesMinusTwentyAndTheMessage)
 {
     CString text;
     ASSERT_EQ(m_session.GetFullOrderDetails(m_order, &text), "0");
-    KillServer();
+    // The client dies inside the call and cannot be started again for the retry.
+    Script("Get.Full.Order.Details", "die");
     AutomationRegistry::Instance().RegisterLocalServer("Vorn.Application", "/nonexistent/erp-client");
     text = "previous";
     EXPECT_EQ(m_session.GetFullOrderDetails(m_order, &text), "-20");
     EXPECT_TRUE(text.IsEmpty());
-    EXPECT_EQ(m_messages.size(), 1u);
-    // Without a connection a call is not made, and nothing is shown.
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], "Lost connection with server. Can not perform operation.");
+    // Without a client a call is not made, and nothing is shown.
     EXPECT_EQ(m_session.GetFullOrderDetails(m_order, &text), "-20");
     EXPECT_EQ(m_messages.size(), 1u);
 }
