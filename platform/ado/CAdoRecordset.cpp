@@ -187,7 +187,7 @@ int CAdoRecordset::GetInt(int index) const
     if (!ParseInteger(text, value)) {
         double real = 0;
         if (!ParseReal(text, real) || real != static_cast<double>(static_cast<long long>(real)))
-            Fail("22018", "Invalid character value for cast specification: " + text);
+            Fail("22018", "Invalid character value for cast: " + text);
         value = static_cast<long long>(real);
     }
     if (value < INT_MIN || value > INT_MAX)
@@ -205,7 +205,7 @@ double CAdoRecordset::GetDouble(int index) const
     const std::string &text = NonNullText(index);
     double value = 0;
     if (!ParseReal(text, value))
-        Fail("22018", "Invalid character value for cast specification: " + text);
+        Fail("22018", "Invalid character value for cast: " + text);
     return value;
 }
 
