@@ -46,24 +46,24 @@ void GanttBarPainter::paint(QPainter &painter, const QRectF &area, double rowTop
     const bool selected = style.pattern == GanttPatternHighlight || style.pattern == GanttPatternSelectedFlash;
     const bool flashPhase = style.pattern == GanttPatternFlash || style.pattern == GanttPatternSelectedFlash;
 
-    if (flashPhase) {
-        painter.fillRect(rect, color.lighter(170));
-        painter.fillRect(rect, QBrush(color, Qt::Dense5Pattern));
-    } else if (style.pattern == GanttPatternDefault) {
-        painter.fillRect(rect, color.lighter(115));
-        painter.fillRect(rect, QBrush(color.darker(140), Qt::BDiagPattern));
-    } else {
-        painter.fillRect(rect, color);
-    }
-
+    // A frame (a strong black one on a selected bar) around the fill: the frame colour
+    // fills the whole bar and the fill its inside, two fills instead of five.
+    QRect inside = rect;
     if (rect.width() >= 4) {
-        // Frames as filled edges: a selected bar gets a strong black one.
-        const QColor frame = selected ? QColor(Qt::black) : color.darker(160);
         const int thickness = selected ? 2 : 1;
-        painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), thickness), frame);
-        painter.fillRect(QRect(rect.left(), rect.bottom() - thickness + 1, rect.width(), thickness), frame);
-        painter.fillRect(QRect(rect.left(), rect.top(), thickness, rect.height()), frame);
-        painter.fillRect(QRect(rect.right() - thickness + 1, rect.top(), thickness, rect.height()), frame);
+        painter.fillRect(rect, selected ? QColor(Qt::black) : color.darker(160));
+        inside = rect.adjusted(thickness, thickness, -thickness, -thickness);
+    }
+    if (!inside.isEmpty()) {
+        if (flashPhase) {
+            painter.fillRect(inside, color.lighter(170));
+            painter.fillRect(inside, QBrush(color, Qt::Dense5Pattern));
+        } else if (style.pattern == GanttPatternDefault) {
+            painter.fillRect(inside, color.lighter(115));
+            painter.fillRect(inside, QBrush(color.darker(140), Qt::BDiagPattern));
+        } else {
+            painter.fillRect(inside, color);
+        }
     }
 
     if (style.startSymbol.shape != 0)

@@ -69,6 +69,7 @@ GanttControl::GanttControl(QWidget *parent)
     m_hScroll->setAttribute(Qt::WA_OpaquePaintEvent);
     m_vScroll->setAttribute(Qt::WA_OpaquePaintEvent);
     m_model.setChangeListener([this](GanttModel::Change change) { onModelChanged(change); });
+    m_model.setBarsRemovedListener([this](int first, int count, bool shifted) { onBarsRemoved(first, count, shifted); });
     connect(m_hScroll, &QScrollBar::valueChanged, this, &GanttControl::onHorizontalScroll);
     connect(m_vScroll, &QScrollBar::valueChanged, this, &GanttControl::onVerticalScroll);
 }
@@ -96,6 +97,30 @@ void GanttControl::onModelChanged(GanttModel::Change change)
         m_layoutDirty = true;
     }
     requestRepaint();
+}
+
+void GanttControl::onBarsRemoved(int first, int count, bool shifted)
+{
+    // A handler of the drag's events or a timer may take bars off while the planner drags
+    // one: the drag follows its bar to its new index, and ends quietly when the bar goes.
+    auto follow = [&](int &bar) {
+        if (bar < first)
+            return true;
+        if (bar < first + count)
+            return false;
+        if (shifted)
+            bar -= count;
+        return true;
+    };
+    if (m_gesture == Gesture::None || m_gesture == Gesture::ResizingRow)
+        return;
+    const bool pressedKept = follow(m_pressBar);
+    const bool dragKept = m_drag.bar < 0 || follow(m_drag.bar);
+    if (pressedKept && dragKept)
+        return;
+    m_gesture = Gesture::None;
+    m_pressBar = -1;
+    m_drag = GanttDragPreview{};
 }
 
 void GanttControl::appearanceChanged()
@@ -344,10 +369,14 @@ void GanttControl::paintEvent(QPaintEvent *event)
     ensureLayout();
     QPainter painter(this);
     paintLayers(painter, event->rect());
-    // The corner under the vertical scroll bar's end.
-    const QRect gap(m_geometry.chart().right() + 1, m_geometry.chart().bottom() + 1, width(), height());
-    if (gap.intersects(event->rect()))
-        painter.fillRect(gap, palette().window());
+    // Below the row list, beside the horizontal scroll bar, and the corner under the
+    // vertical scroll bar's end: nobody else paints there.
+    const QRect &chart = m_geometry.chart();
+    for (const QRect &gap : {QRect(0, chart.bottom() + 1, chart.left(), height()),
+                             QRect(chart.right() + 1, chart.bottom() + 1, width(), height())}) {
+        if (gap.intersects(event->rect()))
+            painter.fillRect(gap, palette().window());
+    }
     const QRect headerGap(m_geometry.header().right() + 1, 0, width(), m_geometry.header().height());
     if (headerGap.intersects(event->rect()))
         painter.fillRect(headerGap, GanttBarPainter::toColor(m_scale.color()));
@@ -520,9 +549,8 @@ void GanttControl::mouseMoveEvent(QMouseEvent *event)
         m_drag = GanttDragPreview{bar, b.row, b.start, b.end};
         const int row = b.row;
         raise([&] { emit moveBegins(bar, row, 0); });
-        if (!m_model.isBar(bar)) {
-            m_gesture = Gesture::None;
-            m_drag = GanttDragPreview{};
+        if (m_gesture == Gesture::None) {
+            // The handler took the bar off.
             requestRepaint();
             return;
         }

@@ -137,6 +137,7 @@ private:
     enum class Gesture { None, Pressed, Moving, StretchStart, StretchEnd, ResizingRow };
 
     void onModelChanged(GanttModel::Change change);
+    void onBarsRemoved(int first, int count, bool shifted);
     void ensureLayout() const;
     void requestRepaint();
     void paintLayers(QPainter &painter, const QRect &exposed);

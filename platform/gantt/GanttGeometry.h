@@ -52,7 +52,6 @@ public:
     double xForTime(GanttTime time) const;
     GanttTime timeForX(double x) const;
     double secondsPerPixel() const;
-    bool inTimeArea(const QPoint &point) const { return m_chart.contains(point); }
 
     // The rectangle of a bar as drawn on a row between two times.
     QRectF barRect(int bar, int row, GanttTime start, GanttTime end) const;

@@ -22,5 +22,9 @@ void GanttLayer::draw(QPainter &target, const QRect &area, const QRect &exposed,
         m_valid = true;
     }
     const QRect source((part.topLeft() - area.topLeft()) * pixelRatio, part.size() * pixelRatio);
+    // Every pixel of the picture is opaque: copying it gives what blending it would, faster.
+    const QPainter::CompositionMode mode = target.compositionMode();
+    target.setCompositionMode(QPainter::CompositionMode_Source);
     target.drawImage(part, m_image, source);
+    target.setCompositionMode(mode);
 }

@@ -43,6 +43,12 @@ void GanttModel::notify(Change change) const
         m_listener(change);
 }
 
+void GanttModel::notifyBarsRemoved(int first, int count, bool shifted) const
+{
+    if (m_barsRemoved && count > 0)
+        m_barsRemoved(first, count, shifted);
+}
+
 void GanttModel::checkRow(int row) const
 {
     if (!isRow(row))
@@ -156,11 +162,13 @@ void GanttModel::detachBar(int bar)
 void GanttModel::setBarCount(int count)
 {
     checkCount("bar count", count);
-    if (count < barCount()) {
-        for (int bar = count; bar < barCount(); ++bar)
+    const int before = barCount();
+    if (count < before) {
+        for (int bar = count; bar < before; ++bar)
             detachBar(bar);
     }
     m_bars.resize(static_cast<size_t>(count));
+    notifyBarsRemoved(count, before - count, false);
     notify(Change::Paint);
 }
 
@@ -207,33 +215,27 @@ void GanttModel::setBarRow(int bar, int row)
 
 void GanttModel::setBarStart(int bar, GanttTime start)
 {
-    checkBar(bar);
-    GanttBar &b = m_bars[static_cast<size_t>(bar)];
-    if (!b.hasDates) {
-        detachBar(bar);
-        b.hasDates = true;
-        b.end = start;
-        b.start = start;
-        attachBar(bar);
-    } else {
-        b.start = start;
-        invalidateTimeIndex(b.row);
-    }
-    notify(Change::Paint);
+    setBarEdge(bar, start, true);
 }
 
 void GanttModel::setBarEnd(int bar, GanttTime end)
 {
+    setBarEdge(bar, end, false);
+}
+
+void GanttModel::setBarEdge(int bar, GanttTime time, bool start)
+{
     checkBar(bar);
     GanttBar &b = m_bars[static_cast<size_t>(bar)];
     if (!b.hasDates) {
+        // A bar without dates gets both ends at once: it then has a place on its row.
         detachBar(bar);
         b.hasDates = true;
-        b.start = end;
-        b.end = end;
+        b.start = time;
+        b.end = time;
         attachBar(bar);
     } else {
-        b.end = end;
+        (start ? b.start : b.end) = time;
         invalidateTimeIndex(b.row);
     }
     notify(Change::Paint);
@@ -269,6 +271,7 @@ void GanttModel::deleteBar(int bar)
                 --b;
         }
     }
+    notifyBarsRemoved(bar, 1, true);
     notify(Change::Paint);
 }
 
@@ -419,6 +422,7 @@ const GanttBarColumn &GanttModel::barColumn(int column) const
 
 void GanttModel::clearAll()
 {
+    notifyBarsRemoved(0, barCount(), false);
     m_bars.clear();
     m_rows.clear();
     m_rowIndex.clear();
@@ -427,6 +431,7 @@ void GanttModel::clearAll()
 
 void GanttModel::clearBars()
 {
+    notifyBarsRemoved(0, barCount(), false);
     m_bars.clear();
     for (auto &index : m_rowIndex) {
         index.bars.clear();

@@ -27,6 +27,10 @@ public:
     GanttModel();
 
     void setChangeListener(ChangeListener listener) { m_listener = std::move(listener); }
+    // Told before the change is announced when bars [first, first + count) are taken off;
+    // `shifted`: the later bars moved down by count indexes.
+    using BarsRemovedListener = std::function<void(int first, int count, bool shifted)>;
+    void setBarsRemovedListener(BarsRemovedListener listener) { m_barsRemoved = std::move(listener); }
 
     // Rows.
     int rowCount() const { return static_cast<int>(m_rows.size()); }
@@ -123,8 +127,10 @@ private:
     void checkRowColumn(int column) const;
     void checkBarColumn(int column) const;
     void notify(Change change) const;
+    void notifyBarsRemoved(int first, int count, bool shifted) const;
     void attachBar(int bar);
     void detachBar(int bar);
+    void setBarEdge(int bar, GanttTime time, bool start);
     void invalidateTimeIndex(int row);
     void prepareBars(int row) const;
     void prepareCalendar(int row) const;
@@ -136,6 +142,7 @@ private:
     std::vector<GanttRowColumn> m_rowColumns;
     std::vector<GanttBarColumn> m_barColumns;
     ChangeListener m_listener;
+    BarsRemovedListener m_barsRemoved;
 };
 
 template<typename Visit>

@@ -123,7 +123,13 @@ void GanttRenderer::paintRowList(QPainter &painter, const QRect &exposed, int fi
                                  const GanttAppearance &appearance)
 {
     const QRect area = m_geometry.rowList() & exposed;
-    painter.fillRect(area, GanttBarPainter::toColor(appearance.viewColor));
+    // The rows fill their own part; the row area's colour shows only below the last row.
+    const int rowsBottom = lastRow >= firstRow
+                               ? static_cast<int>(m_geometry.rowTop(lastRow) + m_geometry.rowHeight(lastRow))
+                               : area.top();
+    if (rowsBottom <= area.bottom())
+        painter.fillRect(QRect(area.left(), rowsBottom, area.width(), area.bottom() + 1 - rowsBottom),
+                         GanttBarPainter::toColor(appearance.viewColor));
     painter.setClipRect(area);
     QFont font;
     QString family;

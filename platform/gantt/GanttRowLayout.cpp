@@ -47,12 +47,3 @@ int GanttRowLayout::rowAt(int y) const
     auto it = std::upper_bound(m_tops.begin(), m_tops.end(), y);
     return static_cast<int>(it - m_tops.begin()) - 1;
 }
-
-int GanttRowLayout::firstRowFrom(int y) const
-{
-    rebuild();
-    if (y < 0)
-        return 0;
-    auto it = std::upper_bound(m_tops.begin(), m_tops.end(), y);
-    return std::max(0, static_cast<int>(it - m_tops.begin()) - 1);
-}

@@ -21,8 +21,6 @@ public:
     int totalHeight() const;
     // The row that covers y, -1 above the first row or below the last.
     int rowAt(int y) const;
-    // The first row whose bottom lies below y (for painting from y down); row count when none.
-    int firstRowFrom(int y) const;
 
     static int pixelsForUnits(int units) { return units * pixelsPerTenUnits / 10; }
     static int unitsForPixels(int pixels) { return (pixels * 10 + pixelsPerTenUnits / 2) / pixelsPerTenUnits; }

@@ -88,20 +88,6 @@ QString formatDuration(const QString &pattern, qint64 seconds)
     return QString::number(seconds / 60);
 }
 
-int unitFormatCount(GanttUnit unit)
-{
-    switch (unit) {
-    case GanttUnit::Year: return static_cast<int>(std::size(yearFormats));
-    case GanttUnit::Quarter: return static_cast<int>(std::size(quarterFormats));
-    case GanttUnit::Month: return static_cast<int>(std::size(monthFormats));
-    case GanttUnit::Week: return static_cast<int>(std::size(weekFormats));
-    case GanttUnit::Day: return static_cast<int>(std::size(dayFormats));
-    case GanttUnit::Hour: return static_cast<int>(std::size(hourFormats));
-    case GanttUnit::Minute: return static_cast<int>(std::size(minuteFormats));
-    }
-    return 0;
-}
-
 QString unitLabel(GanttUnit unit, int formatIndex, GanttTime time, const QString &weekFormat)
 {
     QString pattern;

@@ -16,6 +16,5 @@ QString formatDuration(const QString &pattern, qint64 seconds);
 // Label of one timescale unit by the index into the unit's list of formats; an index
 // beyond the list takes its last entry. Week labels from the week caption use weekFormat.
 QString unitLabel(GanttUnit unit, int formatIndex, GanttTime time, const QString &weekFormat);
-int unitFormatCount(GanttUnit unit);
 
 } // namespace GanttTimeFormat

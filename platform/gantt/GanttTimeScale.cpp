@@ -7,37 +7,38 @@ GanttTimeScale::GanttTimeScale()
     GanttCivil today;
     today.year = 2000;
     m_start = GanttTimeMath::fromCivil(today);
+    m_wanted = m_start;
     m_anchor = m_start;
 }
 
 void GanttTimeScale::setMinorUnit(GanttUnit unit)
 {
     m_minorUnit = unit;
-    m_start = clamp(m_start);
+    m_start = clamp(m_wanted);
 }
 
 void GanttTimeScale::setTicks(int ticks)
 {
     m_ticks = qMax(1, ticks);
-    m_start = clamp(m_start);
+    m_start = clamp(m_wanted);
 }
 
 void GanttTimeScale::setCount(int count)
 {
     m_count = qMax(1, count);
-    m_start = clamp(m_start);
+    m_start = clamp(m_wanted);
 }
 
 void GanttTimeScale::setMinDate(GanttTime date)
 {
     m_minDate = date;
-    m_start = clamp(m_start);
+    m_start = clamp(m_wanted);
 }
 
 void GanttTimeScale::setMaxDate(GanttTime date)
 {
     m_maxDate = date;
-    m_start = clamp(m_start);
+    m_start = clamp(m_wanted);
 }
 
 GanttTime GanttTimeScale::endFor(GanttTime start) const
@@ -59,6 +60,7 @@ GanttTime GanttTimeScale::clamp(GanttTime start) const
 
 void GanttTimeScale::setStart(GanttTime start)
 {
+    m_wanted = start;
     m_start = clamp(start);
     m_anchor = m_start;
 }
@@ -72,6 +74,7 @@ bool GanttTimeScale::scrollColumns(int steps)
 {
     const GanttTime before = m_start;
     m_start = clamp(columnStart(steps));
+    m_wanted = m_start;
     return m_start != before;
 }
 
@@ -126,4 +129,5 @@ void GanttTimeScale::setScrollPosition(int position)
     // Keep positions on whole minor units so that the scale does not drift off its grid.
     const GanttTime aligned = GanttTimeMath::floorToUnit(target, m_minorUnit, m_weekStartDay);
     m_start = clamp(position >= scrollMaximum() ? scrollLimit() : aligned);
+    m_wanted = m_start;
 }

@@ -79,5 +79,9 @@ private:
     std::optional<GanttTime> m_minDate;
     std::optional<GanttTime> m_maxDate;
     GanttTime m_start = 0;
+    // The first visible date last set or scrolled to: a change of the span or the bounds
+    // clamps this one again, so that a start set before the span shrinks is shown once it
+    // fits.
+    GanttTime m_wanted = 0;
     GanttTime m_anchor = 0; // centre of the scroll range when no bounds are set
 };

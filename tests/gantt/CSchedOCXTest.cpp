@@ -294,3 +294,55 @@ TEST_F(CSchedOCXTest, BarListColumnsShowTheBoundFields)
         EXPECT_EQ(GanttBarListText::cell(model, bar, column), expected[static_cast<size_t>(column)]) << column;
     EXPECT_THROW(ocx.SetBlockColumnTitle(GanttModel::barColumnCount, "x"), GanttCallError);
 }
+
+namespace {
+
+// What the view does when the planner says No: the bar goes back where it was at event 45.
+class PutBack : public CSchedOCXEvents
+{
+public:
+    explicit PutBack(CSchedOCX &ocx) : m_ocx(ocx) {}
+    void OnBarMoveBegin(int bar, int, int) override
+    {
+        m_start = m_ocx.GetBlockStart(bar);
+        m_end = m_ocx.GetBlockEnd(bar);
+        m_row = m_ocx.GetBlockRow(bar);
+    }
+    void OnBarMoved(int bar) override
+    {
+        m_ocx.SetBlockRow(bar, m_row);
+        m_ocx.SetBlockStart(bar, m_start);
+        m_ocx.SetBlockEnd(bar, m_end);
+    }
+
+private:
+    CSchedOCX &m_ocx;
+    CString m_start, m_end;
+    int m_row = -1;
+};
+
+} // namespace
+
+TEST_F(CSchedOCXTest, ABarPutBackAtTheEndOfAMoveStaysThere)
+{
+    PutBack handler(ocx);
+    ocx.SetEventSink(&handler);
+    const CString start = text(2024, 5, 1, 9, 0, 0);
+    const CString end = text(2024, 5, 1, 10, 0, 0);
+    const int bar = addBar(0, start, end, "1000", 2);
+    QWidget *widget = ocx.GetWidget();
+    const QPoint from = pointAt(0, 9, 30);
+    const QPoint to = pointAt(2, 13, 30);
+    QTest::mousePress(widget, Qt::LeftButton, {}, from);
+    QTest::mouseMove(widget, from + QPoint(3, 0));
+    QTest::mouseMove(widget, to);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+    QTest::qWait(10);
+    ocx.SetEventSink(nullptr);
+    EXPECT_EQ(ocx.GetBlockRow(bar), 0);
+    EXPECT_EQ(ocx.GetBlockStart(bar), start);
+    EXPECT_EQ(ocx.GetBlockEnd(bar), end);
+    int hit = -1;
+    EXPECT_GT(ocx.GetBlockAtPoint(from.x(), from.y(), hit), 0);
+    EXPECT_EQ(hit, bar);
+}

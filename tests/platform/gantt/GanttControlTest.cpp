@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -243,12 +244,113 @@ TEST_F(GanttControlTest, StretchingAnEdgeChangesOnlyThatEnd)
 
 TEST_F(GanttControlTest, ShiftStatesAndFixedBarsMakeNoMove)
 {
-    drag(QPoint(x(at(10)), y(0)), QPoint(x(at(13)), y(1)), Qt::ShiftModifier);
-    EXPECT_EQ(drained(), (Events{"down", "15:0", "up"}));
+    for (Qt::KeyboardModifier held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+        drag(QPoint(x(at(10)), y(0)), QPoint(x(at(13)), y(1)), held);
+        EXPECT_EQ(drained(), (Events{"down", "15:0", "up"})) << held;
+    }
     drag(QPoint(x(at(14)), y(2)), QPoint(x(at(16)), y(2)));
     EXPECT_EQ(drained(), (Events{"down", "15:3", "up"}));
     EXPECT_EQ(control.model().bar(0).start, at(9));
     EXPECT_EQ(control.model().bar(3).start, at(13));
+}
+
+TEST_F(GanttControlTest, AnEdgeOfAMovableOnlyBarMovesTheWholeBar)
+{
+    GanttModel &model = control.model();
+    model.setStyleCount(5);
+    model.editStyle(4, [](GanttStyle &s) { s.barType = GanttMovable; });
+    model.setBarData(0, 0, at(9), at(11), {}, 4, 0, {});
+    control.setSnapMinutes(30);
+    const QPoint endEdge(static_cast<int>(control.barRectangle(0).right()) - 1, y(0));
+    drag(endEdge, endEdge + QPoint(x(at(12)) - x(at(11)), 0));
+    EXPECT_EQ(drained(), (Events{"down", "15:0", "45:0", "46:0", "up", "33"}));
+    EXPECT_EQ(model.bar(0).start, at(10));
+    EXPECT_EQ(model.bar(0).end, at(12));
+}
+
+TEST_F(GanttControlTest, TheEndOfAMoveWaitsForARunningHandler)
+{
+    // A press queued behind the move whose handler runs an event loop of its own (as a
+    // message box does): the end of the move must not be reported inside that handler.
+    bool inHandler = false;
+    bool reportedInside = false;
+    QObject::connect(&control, &GanttControl::chartClicked, [&](int, GanttTime, int, int) {
+        inHandler = true;
+        QTest::qWait(30);
+        inHandler = false;
+    });
+    QObject::connect(&control, &GanttControl::afterMove, [&](int, int) { reportedInside = reportedInside || inHandler; });
+    QObject::connect(&control, &GanttControl::moveEnded, [&](int) {
+        const QPoint empty(x(at(16)), y(0));
+        QCoreApplication::postEvent(&control, new QMouseEvent(QEvent::MouseButtonPress, QPointF(empty),
+                                                              control.mapToGlobal(QPointF(empty)), Qt::LeftButton,
+                                                              Qt::LeftButton, Qt::NoModifier));
+    });
+    const QPoint from(x(at(10)), y(0));
+    const QPoint to(x(at(12)), y(0));
+    QTest::mousePress(&control, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&control, from + QPoint(3, 0));
+    QTest::mouseMove(&control, to);
+    QTest::mouseRelease(&control, Qt::LeftButton, {}, to);
+    QTest::qWait(80);
+    EXPECT_FALSE(reportedInside);
+    EXPECT_EQ(drained(), (Events{"down", "15:0", "45:0", "46:0", "up", "down", "42:0", "33"}));
+}
+
+TEST_F(GanttControlTest, ADragFollowsItsBarWhenBarsAreTakenOffMeanwhile)
+{
+    // Bar 2 (row 1, 10:00 to 12:00) is on the move when another part of the program takes
+    // a bar off, as a refresh of changed data does. Each bar's number is its first index.
+    struct Case
+    {
+        const char *name;
+        int takenOff;
+        Events expected;
+    };
+    const std::vector<Case> cases = {
+        {"an earlier bar", 0, {"down", "15:2", "45:2", "46:1", "up", "33"}},
+        {"the dragged bar", 2, {"down", "15:2", "45:2", "up"}},
+    };
+    const std::vector<std::pair<int, GanttTime>> placed = {{0, at(9)}, {1, at(9)}, {1, at(10)}, {2, at(13)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        GanttModel &model = control.model();
+        model.setBarCount(4);
+        for (int bar = 0; bar < 4; ++bar) {
+            const auto &[row, start] = placed[static_cast<size_t>(bar)];
+            model.setBarData(bar, row, start, start + 2 * 3600, {}, bar == 3 ? 3 : 2, bar, {});
+        }
+        drained();
+        const QPoint from(x(at(11, 30)), y(1));
+        const QPoint to(x(at(13, 30)), y(0));
+        QTest::mousePress(&control, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&control, from + QPoint(20, 0));
+        model.deleteBar(c.takenOff);
+        QTest::mouseMove(&control, to);
+        QTest::mouseRelease(&control, Qt::LeftButton, {}, to);
+        EXPECT_EQ(drained(), c.expected);
+        for (int bar = 0; bar < model.barCount(); ++bar) {
+            const GanttBar &b = model.bar(bar);
+            const bool moved = b.number == 2;
+            EXPECT_EQ(b.row, moved ? 0 : placed[static_cast<size_t>(b.number)].first) << b.number;
+            EXPECT_EQ(b.start, moved ? at(12) : placed[static_cast<size_t>(b.number)].second) << b.number;
+        }
+    }
+}
+
+TEST_F(GanttControlTest, ACallFromAnotherThreadIsCaughtInDebugBuilds)
+{
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "the thread check is a debug check";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            std::thread other([this] { control.model(); });
+            other.join();
+        },
+        "thread");
+#endif
 }
 
 TEST_F(GanttControlTest, OnlyTheUsersScrollingRaisesTheScrollEventOncePerStep)

@@ -53,3 +53,22 @@ TEST(GanttTimeScale, MapsTimeToPixelsAndBack)
     EXPECT_DOUBLE_EQ(scale.xForTime(at(2024, 5, 1, 13), 1000), 500.0);
     EXPECT_EQ(scale.timeForX(250, 1000), at(2024, 5, 1, 10, 30));
 }
+
+TEST(GanttTimeScale, StartSetBeforeTheSpanShrinksIsShownOnceItFits)
+{
+    // A year in view and a horizon of two months; then the week preset's order of calls:
+    // first visible date, then columns, units per column and units.
+    GanttTimeScale scale;
+    scale.setMinorUnit(GanttUnit::Quarter);
+    scale.setTicks(4);
+    scale.setCount(1);
+    scale.setMinDate(at(2024, 5, 1));
+    scale.setMaxDate(at(2024, 7, 1));
+    scale.setStart(at(2024, 6, 9));
+    EXPECT_EQ(scale.start(), at(2024, 5, 1)); // the year does not fit: kept at the minimum
+    scale.setTicks(7);
+    scale.setCount(1);
+    scale.setMinorUnit(GanttUnit::Day);
+    EXPECT_EQ(scale.start(), at(2024, 6, 9));
+    EXPECT_EQ(scale.end(), at(2024, 6, 16));
+}
