@@ -2,10 +2,12 @@
 
 #include "platform/com/AutomationRegistry.h"
 #include "platform/com/AutomationRuntime.h"
+#include "tests/support/ProcessWait.h"
 
 #include <csignal>
 #include <ctime>
 #include <fstream>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
 
@@ -101,8 +103,7 @@ void ErpStandInFixture::KillServer()
     AutomationValue pid;
     if (control.GetProperty(101, pid) == AutomationStatus::Ok && pid.AsInt() > 0) {
         ::kill(pid.AsInt(), SIGKILL);
-        for (int i = 0; i < 100 && ::kill(pid.AsInt(), 0) == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        TestProcess::WaitUntilEnded(pid.AsInt());
     }
 }
 

@@ -162,18 +162,20 @@ public:
     // A new database with the schema, copied from the template of the current schema.
     std::string CreateDatabase()
     {
-        const std::string templateName = EnsureTemplate();
         const std::string name = OdbcFolder::Instance().NextName("plandora_t_");
         CAdoConnection admin;
         admin.Open(AdminConnectionString().c_str());
         for (int attempt = 0;; ++attempt) {
+            const std::string templateName = EnsureTemplate();
             try {
                 admin.Execute(("CREATE DATABASE " + name + " TEMPLATE " + templateName).c_str());
                 return name;
-            } catch (const CAdoException &error) {
-                // Another process copying the same template at this moment.
+            } catch (const CAdoException &) {
+                // Another process copying the same template at this moment, or the template
+                // dropped meanwhile by a checkout of another schema: it is looked up again.
                 if (attempt >= 50)
                     throw;
+                ForgetTemplate();
                 usleep(100 * 1000);
             }
         }
@@ -183,10 +185,48 @@ public:
     {
         CAdoConnection admin;
         admin.Open(AdminConnectionString().c_str());
-        admin.Execute(("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)").c_str());
+        Drop(admin, name);
     }
 
 private:
+    // Drops a database, also while an autovacuum worker visits it: WITH (FORCE) refuses then
+    // (the worker belongs to no role the test login may signal), whereas a plain DROP stops
+    // such a worker itself but cannot end the sessions of a test that left some open.
+    static void Drop(CAdoConnection &admin, const std::string &name, int attempts = 20)
+    {
+        for (int attempt = 1;; ++attempt) {
+            try {
+                admin.Execute(("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)").c_str());
+                return;
+            } catch (const CAdoException &) {
+                try {
+                    admin.Execute(("DROP DATABASE IF EXISTS " + name).c_str());
+                    return;
+                } catch (const CAdoException &) {
+                    if (attempt >= attempts)
+                        throw;
+                }
+            }
+            usleep(100 * 1000);
+        }
+    }
+
+    // Housekeeping for other processes never fails (nor long holds up) the test that happens
+    // to do it; what is left stays for the next one.
+    static void DropIfPossible(CAdoConnection &admin, const std::string &name)
+    {
+        try {
+            Drop(admin, name, 2);
+        } catch (const CAdoException &) {
+        }
+    }
+
+    void ForgetTemplate()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_template.clear();
+    }
+
     PgServer()
         : m_driver(FindDriver({"psqlodbcw.so", "psqlodbca.so"}))
     {
@@ -216,7 +256,7 @@ private:
             CAdoRecordsetPtr rs = admin.Execute(("SELECT datname FROM pg_database WHERE datname = '" + templateName + "'").c_str());
             if (rs->IsEOF()) {
                 const std::string building = templateName + "_new";
-                admin.Execute(("DROP DATABASE IF EXISTS " + building + " WITH (FORCE)").c_str());
+                Drop(admin, building);
                 admin.Execute(("CREATE DATABASE " + building
                                + " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'").c_str());
                 {
@@ -240,18 +280,25 @@ private:
         return m_template;
     }
 
-    // Test databases left behind by processes that no longer run, and templates of older schemas.
+    // Test databases left behind by processes that no longer run, and templates of older
+    // schemas. Other checkouts on this machine may be testing another schema right now, so
+    // the newest few other templates stay.
     void DropStaleDatabases(CAdoConnection &admin, const std::string &currentTemplate)
     {
-        CAdoRecordsetPtr templates = admin.Execute("SELECT datname FROM pg_database WHERE datname LIKE 'plandora_tmpl_%'");
+        constexpr int KeptOtherTemplates = 3;
+        CAdoRecordsetPtr templates = admin.Execute(
+            "SELECT datname FROM pg_database WHERE datname LIKE 'plandora_tmpl_%' ORDER BY oid DESC");
         std::vector<std::string> old;
+        int others = 0;
         for (; !templates->IsEOF(); templates->MoveNext()) {
             const std::string name = templates->GetText(0).Str();
-            if (name != currentTemplate && name.find("_new") == std::string::npos)
+            if (name == currentTemplate || name.find("_new") != std::string::npos)
+                continue;
+            if (++others > KeptOtherTemplates)
                 old.push_back(name);
         }
         for (const std::string &name : old)
-            admin.Execute(("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)").c_str());
+            DropIfPossible(admin, name);
 
         CAdoRecordsetPtr rs = admin.Execute("SELECT datname FROM pg_database WHERE datname LIKE 'plandora_t_%'");
         std::vector<std::string> stale;
@@ -262,7 +309,7 @@ private:
                 stale.push_back(name);
         }
         for (const std::string &name : stale)
-            admin.Execute(("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)").c_str());
+            DropIfPossible(admin, name);
     }
 
     PgSettings m_settings;

@@ -157,8 +157,9 @@ TEST_P(ConnectionTest, DroppedServerConnectionFailsEachCallOnce)
 {
     if (GetParam() != "postgresql")
         GTEST_SKIP() << "an SQLite file has no server to drop";
+    // Client sessions only: an autovacuum worker visiting the database may not be signalled.
     Exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
-         "AND pid <> pg_backend_pid()");
+         "AND pid <> pg_backend_pid() AND backend_type = 'client backend'");
     CSkillList skills;
     EXPECT_EQ(0, m_access.LoadSkills(&skills));
     int company = 0;

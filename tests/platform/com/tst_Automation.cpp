@@ -6,10 +6,12 @@
 #include "platform/com/AutomationWire.h"
 #include "platform/com/FrameConnection.h"
 #include "platform/com/RemoteObject.h"
+#include "tests/support/ProcessWait.h"
 
 #include <clocale>
 #include <csignal>
 #include <fstream>
+#include <string>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -132,7 +134,7 @@ TEST_F(LocalServerTest, TellsNotSentFromSentWithoutAnswer)
 
     // Killed between calls: the next call is not sent.
     ::kill(pid, SIGKILL);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(TestProcess::WaitUntilEnded(pid));
     EXPECT_EQ(driver.InvokeMethod(1, {AutomationValue::FromInt(1)}), AutomationStatus::NotConnected);
     EXPECT_FALSE(WasSent(AutomationStatus::NotConnected));
 

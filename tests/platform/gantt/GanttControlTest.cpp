@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -292,7 +293,9 @@ TEST_F(GanttControlTest, TheEndOfAMoveWaitsForARunningHandler)
     QTest::mouseMove(&control, from + QPoint(3, 0));
     QTest::mouseMove(&control, to);
     QTest::mouseRelease(&control, Qt::LeftButton, {}, to);
-    QTest::qWait(80);
+    // The end of the move is put off while the handler runs, so it may come late on a busy machine.
+    const auto afterMoveSeen = [&] { return std::find(events.begin(), events.end(), "33") != events.end(); };
+    EXPECT_TRUE(QTest::qWaitFor(afterMoveSeen, 10000));
     EXPECT_FALSE(reportedInside);
     EXPECT_EQ(drained(), (Events{"down", "15:0", "45:0", "46:0", "up", "down", "42:0", "33"}));
 }

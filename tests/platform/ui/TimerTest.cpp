@@ -24,16 +24,19 @@ TEST(TimerTest, TimersTickByIdUntilKilled)
     ASSERT_TRUE(wnd.Create(nullptr, 0, QRect(0, 0, 50, 50), false));
     EXPECT_EQ(wnd.SetTimer(1000, 10), 1000);
     EXPECT_EQ(wnd.SetTimer(1001, 10), 1001);
-    QTest::qWait(60);
+    // Waits for the ticks themselves: a busy machine may hold the process back for longer
+    // than any fixed number of periods.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.m_ticks[1000] > 0 && wnd.m_ticks[1001] > 0; }, 10000));
     EXPECT_GT(wnd.m_ticks[1000], 0);
     EXPECT_GT(wnd.m_ticks[1001], 0);
 
     EXPECT_TRUE(wnd.KillTimer(1000));
     EXPECT_FALSE(wnd.KillTimer(1000));
     const int stopped = wnd.m_ticks[1000];
-    QTest::qWait(50);
+    // The timer still running ticks a few more times meanwhile, so the killed one had its chances.
+    const int running = wnd.m_ticks[1001];
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.m_ticks[1001] >= running + 3; }, 10000));
     EXPECT_EQ(wnd.m_ticks[1000], stopped);
-    EXPECT_GT(wnd.m_ticks[1001], 0);
 
     wnd.DestroyWindow();
     const int afterDestroy = wnd.m_ticks[1001];
@@ -71,7 +74,9 @@ TEST(TimerTest, HandlerMayKillItsOwnTimerAndStartAnother)
     OneShotWnd wnd;
     ASSERT_TRUE(wnd.Create(nullptr, 0, QRect(0, 0, 50, 50), false));
     wnd.SetTimer(1005, 5);
-    QTest::qWait(80);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.m_followUps > 0; }, 10000));
+    // Both timers were killed by their handlers: neither fires again.
+    QTest::qWait(50);
     EXPECT_EQ(wnd.m_fired, 1);
     EXPECT_EQ(wnd.m_followUps, 1);
 }
