@@ -4,7 +4,11 @@
 #include "model/CServiceActivityList.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
+#include "model/CServiceOrderList.h"
 #include "model/CUserSettings.h"
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -45,6 +49,8 @@ TEST_P(ActivityLoadersTest, QueueActivitiesFollowModeViewAndWindow)
     } cases[] = {
         {"queue set", 30, 2, "", March1, March31, {"O1/10", "O4/10", "O8/10"}},
         {"activities by order", 30, 6, "O4", March1, March31, {"O4/10"}},
+        {"only the queue is narrowed to the order", 20, 6, "O4", March1, March31,
+         {"O1/20", "O2/10", "O2/20", "O3/10", "O'7/10", "O8/10"}},
         {"planned, not interrupted, whole last day", 20, 2, "", March1, March31,
          {"O1/20", "O2/10", "O2/20", "O3/10", "O'7/10", "O8/10"}},
         {"queue to only, whole last day", 30, 2, "", Open, Day(2024, 3, 15), {"O1/10", "O4/10"}},
@@ -63,6 +69,9 @@ TEST_P(ActivityLoadersTest, QueueActivitiesFollowModeViewAndWindow)
 
 TEST_P(ActivityLoadersTest, JoinedAndCompletedActivitiesAgree)
 {
+    // An activity on another configuration than its order's: the engineers' names are
+    // the order's configuration's, the object and its engineer the activity's own.
+    Exec("UPDATE tssoc210 SET ccfg = 'CF2', crob = 'OBJ3', oseq = 1 WHERE orno = 'O1' AND acln = 10");
     CServiceActivityList joined;
     ASSERT_EQ(1, m_access.LaodServiceActivities(10, CUserSettings(), &joined, Open, Open));
     CServiceActivity o2 = Activity("O2", 10);
@@ -74,6 +83,13 @@ TEST_P(ActivityLoadersTest, JoinedAndCompletedActivitiesAgree)
     EXPECT_EQ("Pump House", o2.shownAddress.nama.Str());
     EXPECT_EQ("Config Site", o2.configurationAddress.nama.Str());
     EXPECT_EQ("Depot Mitte", o2.locationAddress.nama.Str());
+    CServiceActivity o1 = Activity("O1", 10);
+    ASSERT_EQ(1, joined.FindActivity(o1));
+    EXPECT_EQ("CF1", o1.orderConfiguration.Str());
+    EXPECT_EQ("Bert Bauer", o1.tecbName.Str());
+    EXPECT_EQ("Dora", o1.objectEngineerName.Str());
+    EXPECT_EQ("Press", o1.objectDescription.Str());
+    EXPECT_EQ("Config Site", o1.shownAddress.nama.Str());
 
     UseOracle();
     CServiceActivityList completed;
@@ -100,6 +116,149 @@ TEST_P(ActivityLoadersTest, JoinedAndCompletedActivitiesAgree)
         EXPECT_EQ(expected.activityPstm.GetStatus(), a.activityPstm.GetStatus());
     }
     EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+// A 30-character description with two umlauts is 32 bytes of UTF-8: every activity read
+// gives it whole, with the other texts at their columns' full width.
+// An activity already in the list is not listed again by the row-by-row read; the
+// joined read appends every row.
+TEST_P(ActivityLoadersTest, CompletedQueueSkipsActivitiesAlreadyListed)
+{
+    for (const auto &c : {std::pair{CDataAccessCore::SqlServer, 2}, std::pair{CDataAccessCore::Oracle, 1}}) {
+        SCOPED_TRACE(c.first);
+        m_access.UseDialect(c.first);
+        CServiceActivityList activities;
+        activities.AddActivity(Activity("O1", 10));
+        ASSERT_EQ(1, m_access.LaodServiceActivities(30, CUserSettings(), &activities, Open, Open));
+        const Keys keys = AsSet(ActivityKeys(activities));
+        EXPECT_EQ(static_cast<std::size_t>(c.second), keys.count("O1/10"));
+        EXPECT_EQ(1u, keys.count("O8/10"));
+    }
+}
+
+TEST_P(ActivityLoadersTest, TextsAsWideAsTheirColumnsComeBackWhole)
+{
+    WidenTexts(*m_database);
+    CConfiguration cf1;
+    cf1.ccfg = "CF1";
+    auto o2From = [](CServiceActivityList &activities) {
+        CServiceActivity activity = Activity("O2", 10);
+        activities.FindActivity(activity);
+        return activity;
+    };
+    auto queue = [&] {
+        CServiceActivityList activities;
+        m_access.LaodServiceActivities(10, CUserSettings(), &activities, Open, Open);
+        return o2From(activities);
+    };
+    auto engineerRow = [&] {
+        CServiceActivityList activities;
+        m_access.LoadAssignedServiceActivities(Engineer("E1"), CUserSettings(), &activities, Open, Open);
+        return o2From(activities);
+    };
+    auto single = [&] {
+        CServiceActivity activity = Activity("O2", 10);
+        m_access.LoadActivity(&activity);
+        return activity;
+    };
+    const struct {
+        const char *name;
+        int dialect;
+        bool names;
+        std::function<CServiceActivity()> read;
+    } cases[] = {
+        {"queue, joined", CDataAccessCore::SqlServer, true, queue},
+        {"queue, completed", CDataAccessCore::Oracle, true, queue},
+        {"by object", CDataAccessCore::SqlServer, false, [&] {
+             CServiceActivityList activities;
+             m_access.LoadServiceActivitiesByObjects(CUserSettings(), cf1, &activities, March1, March31);
+             return o2From(activities);
+         }},
+        {"engineer row, joined", CDataAccessCore::SqlServer, false, engineerRow},
+        {"engineer row, completed", CDataAccessCore::Oracle, true, engineerRow},
+        {"single, joined", CDataAccessCore::SqlServer, true, single},
+        {"single, completed", CDataAccessCore::Oracle, true, single},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_access.UseDialect(c.dialect);
+        const CServiceActivity activity = c.read();
+        ASSERT_EQ("O2", activity.orno.Str());
+        EXPECT_EQ(FullWidthTexts::Description, activity.dsca.Str());
+        EXPECT_EQ(FullWidthTexts::Station, activity.stna.Str());
+        if (c.names) {
+            EXPECT_EQ(FullWidthTexts::EngineerName, activity.tecbName.Str());
+            EXPECT_EQ(FullWidthTexts::Configuration, activity.configurationDescription.Str());
+            EXPECT_EQ(FullWidthTexts::Object, activity.objectDescription.Str());
+        }
+    }
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+// Row by row, a completion that fails part-way leaves its row with what it filled
+// before the failure, and nothing of the row before it. Here the name of E3 (tecr of
+// CF1) cannot be read: rows of CF1 fail before their object engineer, rows of CF2 (whose
+// object engineer is Dora) complete.
+TEST_P(ActivityLoadersTest, CompletionFailingPartWayCarriesNothingOfThePreviousRow)
+{
+    Exec("ALTER TABLE tsmdm140 RENAME TO tsmdm140_rows");
+    const char *failingName = m_database->Engine() == "sqlite"
+        ? "CAST(abs(-9223372036854775807 - 1) AS TEXT)" // integer overflow
+        : "CAST(CAST(emno AS INTEGER) AS VARCHAR)";    // not a number
+    Exec(std::string("CREATE VIEW tsmdm140 AS SELECT emno, CASE WHEN emno = 'E3' THEN ") + failingName
+         + " ELSE dsca END AS dsca FROM tsmdm140_rows");
+    UseOracle();
+
+    using Preferred = std::map<std::string, std::string>;
+    auto preferred = [](const CServiceActivityList &activities) {
+        Preferred names;
+        for (POSITION pos = activities.GetHeadPosition(); pos;) {
+            const CServiceActivity &a = activities.GetNext(pos);
+            names[a.orno.Str() + "/" + std::to_string(a.acln)] = a.preferredEngineer.Str();
+        }
+        return names;
+    };
+    const struct {
+        const char *name;
+        std::function<Preferred()> load;
+        Preferred expected;
+    } cases[] = {
+        {"queue orders",
+         [&] {
+             CServiceOrderList orders;
+             EXPECT_EQ(1, m_access.LoadServiceOrders(10, CUserSettings(), &orders, Open, Open));
+             Preferred names;
+             for (POSITION pos = orders.GetHeadPosition(); pos;) {
+                 const CServiceOrder &o = orders.GetNext(pos);
+                 names[o.orno.Str()] = o.preferredEngineer.Str();
+             }
+             return names;
+         },
+         {{"O1", ""}, {"O2", ""}, {"O3", "Dora"}, {"O4", ""}, {"O5", ""}, {"O6", ""}, {"O'7", ""}, {"O8", "Dora"}}},
+        {"queue activities",
+         [&] {
+             CServiceActivityList activities;
+             EXPECT_EQ(1, m_access.LaodServiceActivities(10, CUserSettings(), &activities, Open, Open));
+             return preferred(activities);
+         },
+         {{"O1/10", ""}, {"O1/20", ""}, {"O2/10", ""}, {"O2/20", ""}, {"O3/10", "Dora"}, {"O4/10", ""},
+          {"O5/10", ""}, {"O'7/10", ""}, {"O8/10", "Dora"}}},
+        {"engineer row",
+         [&] {
+             CServiceActivityList activities;
+             EXPECT_EQ(1, m_access.LoadAssignedServiceActivities(Engineer("E2"), CUserSettings(), &activities, Open,
+                                                                 Open));
+             return preferred(activities);
+         },
+         {{"O3/10", "Dora"}, {"O2/10", ""}, {"O5/10", ""}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.expected, c.load());
+    }
+    const std::string log = ReadPlanningErrorLog();
+    EXPECT_NE(std::string::npos, log.find(" GetRemainingOrderFields: "));
+    EXPECT_NE(std::string::npos, log.find(" GetRemainingActyFields: "));
 }
 
 TEST_P(ActivityLoadersTest, ActivitiesByObjectComeObjectByObject)
@@ -253,6 +412,43 @@ TEST_P(ActivityLoadersTest, ActivityLookUps)
         EXPECT_EQ(1, m_access.GetPreferredEngineerForActivity(Activity("O'7", 10), &preferred));
         EXPECT_EQ("Bert Bauer", preferred.Str());
     }
+    EXPECT_EQ("", ReadPlanningErrorLog());
+
+    // The joined read takes a name of blanks as none and goes on with the next; an
+    // activity that does not exist leaves the text as it was.
+    m_access.UseDialect(CDataAccessCore::SqlServer);
+    Exec("UPDATE tsmdm140 SET dsca = '   ' WHERE emno = 'E1'");
+    const struct {
+        CServiceActivity activity;
+        const char *expected;
+    } preferredCases[] = {
+        {Activity("O2", 10), "Bert Bauer"},
+        {Activity("O2", 99), "before"},
+    };
+    for (const auto &c : preferredCases) {
+        CString preferred = "before";
+        EXPECT_EQ(1, m_access.GetPreferredEngineerForActivity(c.activity, &preferred));
+        EXPECT_EQ(c.expected, preferred.Str()) << c.activity.acln;
+    }
+
+    // Order numbers with a quote, and an order without activities.
+    const struct {
+        const char *orno;
+        const char *lines;
+    } orderCases[] = {{"O'7", "10\x01"}, {"O6", ""}};
+    for (const auto &c : orderCases) {
+        CServiceOrder order;
+        order.orno = c.orno;
+        CString text = "stale";
+        EXPECT_EQ(1, m_access.GetActivitiesForOrder(order, &text));
+        EXPECT_EQ(c.lines, text.Str()) << c.orno;
+    }
+    CServiceActivity quoted = Activity("O'7", 10);
+    EXPECT_EQ(1, m_access.LoadAssignmentLine(&quoted));
+    EXPECT_EQ(1, quoted.asln);
+    CString quotedName;
+    EXPECT_EQ(1, m_access.GetActivitySpecificEngineer(quoted, &quotedName));
+    EXPECT_EQ("   ", quotedName.Str());
     EXPECT_EQ("", ReadPlanningErrorLog());
 }
 

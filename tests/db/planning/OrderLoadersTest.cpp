@@ -6,6 +6,8 @@
 #include "model/CServiceOrderList.h"
 #include "model/CUserSettings.h"
 
+#include <functional>
+
 namespace {
 
 using Keys = std::multiset<std::string>;
@@ -56,6 +58,18 @@ TEST_P(OrderLoadersTest, QueueOrdersFollowModeSelectionAndWindow)
         ASSERT_EQ(1, m_access.LoadServiceOrders(c.mode, c.settings, &orders, c.from, c.to));
         EXPECT_EQ(c.expected, AsSet(OrderKeys(orders)));
     }
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+// Row by row, an empty engineer code is one blank or NULL (as Oracle stores it).
+TEST_P(OrderLoadersTest, CompletedQueueCountsABlankOrNullEngineerAsNone)
+{
+    Exec("UPDATE tssoc200 SET emno = NULL WHERE orno = 'O3'");
+    Exec("UPDATE tssoc200 SET emno = ' ' WHERE orno = 'O8'");
+    UseOracle();
+    CServiceOrderList orders;
+    ASSERT_EQ(1, m_access.LoadServiceOrders(30, Settings(), &orders, Open, Open));
+    EXPECT_EQ((Keys{"O1", "O3", "O4", "O8"}), AsSet(OrderKeys(orders)));
     EXPECT_EQ("", ReadPlanningErrorLog());
 }
 
@@ -142,6 +156,84 @@ TEST_P(OrderLoadersTest, OracleCompletionMatchesTheJoinedRead)
         EXPECT_EQ(expected.preferredEngineer, order.preferredEngineer);
         EXPECT_EQ(expected.pstm, order.pstm);
         EXPECT_EQ(expected.pstm.GetStatus(), order.pstm.GetStatus());
+    }
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+// A text as wide as its column, whose UTF-8 is longer than that, comes back whole from
+// every order read (a byte-sized buffer reported it truncated and the order showed it empty).
+TEST_P(OrderLoadersTest, TextsAsWideAsTheirColumnsComeBackWhole)
+{
+    WidenTexts(*m_database);
+    CServiceEmployee anna;
+    anna.emno = "E1";
+    auto o2From = [](CServiceOrderList &orders) {
+        CServiceOrder order;
+        order.orno = "O2";
+        orders.FindOrder(order);
+        return order;
+    };
+    const struct {
+        const char *name;
+        int dialect;
+        bool station, names;
+        std::function<CServiceOrder()> read;
+    } cases[] = {
+        {"queue, joined", CDataAccessCore::SqlServer, true, true, [&] {
+             CServiceOrderList orders;
+             m_access.LoadServiceOrders(10, Settings(), &orders, Open, Open);
+             return o2From(orders);
+         }},
+        {"queue, completed", CDataAccessCore::Oracle, true, true, [&] {
+             CServiceOrderList orders;
+             m_access.LoadServiceOrders(10, Settings(), &orders, Open, Open);
+             return o2From(orders);
+         }},
+        {"chart", CDataAccessCore::SqlServer, true, false, [&] {
+             CServiceOrderList orders;
+             m_access.LoadServiceOrdersByConfiguration(10, Settings(), &orders, Open, Open);
+             return o2From(orders);
+         }},
+        {"engineer row", CDataAccessCore::SqlServer, true, false, [&] {
+             CServiceOrderList orders;
+             m_access.LoadAssignedServiceOrders(anna, Settings(), &orders, Open, Open);
+             return o2From(orders);
+         }},
+        {"single order", CDataAccessCore::SqlServer, true, false, [&] {
+             CServiceOrder order;
+             order.orno = "O2";
+             m_access.GetOrder(order);
+             return order;
+         }},
+        {"completed order, joined", CDataAccessCore::SqlServer, false, true, [&] {
+             CServiceOrder order;
+             order.orno = "O2";
+             order.ccfg = "CF1";
+             order.lcad = "AD1";
+             m_access.LoadAssignedOrder(order);
+             return order;
+         }},
+        {"completed order, completed", CDataAccessCore::Oracle, false, true, [&] {
+             CServiceOrder order;
+             order.orno = "O2";
+             order.ccfg = "CF1";
+             order.lcad = "AD1";
+             m_access.LoadAssignedOrder(order);
+             return order;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_access.UseDialect(c.dialect);
+        const CServiceOrder order = c.read();
+        ASSERT_EQ("O2", order.orno.Str());
+        if (c.station) {
+            EXPECT_EQ(FullWidthTexts::Station, order.stna.Str());
+        }
+        if (c.names) {
+            EXPECT_EQ(FullWidthTexts::Configuration, order.configurationDescription.Str());
+            EXPECT_EQ(FullWidthTexts::EngineerName, order.tecbName.Str());
+        }
     }
     EXPECT_EQ("", ReadPlanningErrorLog());
 }

@@ -126,3 +126,20 @@ void LoadPlanningFixture(TestDatabase &db)
                    + "', " + pstm + ", " + pstm + ", NULL, '2024-02-01 07:00:00')");
     }
 }
+
+const char *const FullWidthTexts::Description = "Prüfung der Kühlanlage Nord 12";
+const char *const FullWidthTexts::Station = "Störungsdienst Süd – Bereitschaft 7";
+const char *const FullWidthTexts::EngineerName = "ベルト・バウアーベルト・バウアーベルト・バウアーベルト・バウアーベルト";
+const char *const FullWidthTexts::Configuration = "Kühlanlage Nord mit Wärmerückgewinnung, Halle Ost.";
+const char *const FullWidthTexts::Object = "ポンプポンプポンプポンプポンプポンプポンプポンプポンプポンプ";
+
+void WidenTexts(TestDatabase &db)
+{
+    db.Execute(std::string("UPDATE tssoc210 SET dsca = '") + FullWidthTexts::Description
+               + "' WHERE orno = 'O2' AND acln = 10");
+    db.Execute(std::string("UPDATE tssoc200 SET stna = '") + FullWidthTexts::Station + "' WHERE orno = 'O2'");
+    db.Execute(std::string("UPDATE tsmdm140 SET dsca = '") + FullWidthTexts::EngineerName + "' WHERE emno = 'E2'");
+    db.Execute(std::string("UPDATE tscfg220 SET dsca = '") + FullWidthTexts::Configuration + "' WHERE ccfg = 'CF1'");
+    db.Execute(std::string("UPDATE tscfg200 SET dsca = '") + FullWidthTexts::Object
+               + "' WHERE ccfg = 'CF1' AND crob = 'OBJ1' AND oseq = 1");
+}

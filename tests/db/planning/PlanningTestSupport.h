@@ -23,8 +23,10 @@ public:
     using CDataAccess::Connection;
     using CDataAccess::GetLatestActivitiesSql;
     using CDataAccess::GetLatestOrdersSql;
+    using CDataAccess::GetOrderSql;
     using CDataAccess::LaodServiceActivitiesSql;
     using CDataAccess::LoadActivitySql;
+    using CDataAccess::LoadAssignedOrderSql;
     using CDataAccess::LoadAssignedServiceActivitiesSql;
     using CDataAccess::LoadAssignedServiceOrdersSql;
     using CDataAccess::LoadServiceActivitiesByObjectsSql;
@@ -76,6 +78,20 @@ extern const char *const WideLocation;
 
 // The fixture company (see PlanningFixture.cpp for what each row shows).
 void LoadPlanningFixture(TestDatabase &database);
+
+// Texts of exactly their column's width in characters, with letters of two and three
+// bytes, so that their UTF-8 is longer than the width.
+struct FullWidthTexts
+{
+    static const char *const Description;   // tssoc210.dsca, 30 characters, 32 bytes
+    static const char *const Station;       // tssoc200.stna, 35 characters
+    static const char *const EngineerName;  // tsmdm140.dsca, 35 characters
+    static const char *const Configuration; // tscfg220.dsca, 50 characters
+    static const char *const Object;        // tscfg200.dsca, 30 characters
+};
+// Puts them on order O2 and its activity O2/10: the activity's description, the order's
+// station, the name of E2 (tecb of CF1), CF1's and object OBJ1/1's descriptions.
+void WidenTexts(TestDatabase &database);
 
 // "orno" of each order, and "orno/acln" or "orno/acln/asln" of each activity, in list order.
 std::vector<std::string> OrderKeys(const CServiceOrderList &orders);

@@ -75,6 +75,79 @@ TEST(StatementTextTest, OracleReadsOfOrdersKeepOrdersWithoutAddress)
               "FROM" + After(sql, "tccom130.pstc FROM"));
 }
 
+TEST(StatementTextTest, SingleAndEngineerOrderReadsOfOracle)
+{
+    PlanningProbe oracle;
+    oracle.UseDialect(CDataAccessCore::Oracle);
+    const char *const columns = "SELECT tssoc200.orno,tssoc200.ccfg, tssoc200.ordt, tssoc200.osta, tssoc200.cwoc, "
+                                "tssoc200.csar,tssoc200.emno, tssoc200.blyn, tssoc200.emer, tssoc200.ityn, "
+                                "tssoc200.crit, tssoc200.ordu, tssoc200.tvdu, ";
+    EXPECT_EQ(std::string(columns)
+                  + "tssoc200.pstm, tssoc200.pftm, tssoc200.estm, tssoc200.lftm, tssoc200.otim, tssoc200.appo, "
+                    "tssoc200.rsrp, tssoc200.ract, tssoc200.tstm,tssoc200.astm, tssoc200.aftm, tssoc200.stna, "
+                    "tssoc200.lcad, tccom130.nama, tccom130.name, tccom130.pstc FROM tssoc200, tccom130 WHERE "
+                    "tssoc200.lcad = tccom130.cadr(+) AND tssoc200.orno = N'O''7'",
+              oracle.GetOrderSql("O'7").Str());
+    EXPECT_EQ("SELECT tssoc200.csco, tssoc200.csqu, tssoc200.stbp FROM tssoc200 WHERE tssoc200.orno = N'O''7'",
+              oracle.LoadAssignedOrderSql("O'7").Str());
+
+    CServiceEmployee engineer;
+    engineer.emno = "E'1";
+    const std::string at = ", 'yyyy-mm-dd HH24:MI:SS')";
+    EXPECT_EQ(std::string(columns) + "TO_CHAR(tssoc200.pstm" + at + ", TO_CHAR(tssoc200.pftm" + at
+                  + ", TO_CHAR(tssoc200.estm" + at + ", TO_CHAR(tssoc200.lftm" + at
+                  + ", tssoc200.otim, tssoc200.appo, tssoc200.rsrp, tssoc200.ract, TO_CHAR(tssoc200.tstm" + at
+                  + ", TO_CHAR(tssoc200.astm" + at + ", TO_CHAR(tssoc200.aftm" + at
+                  + ", tssoc200.stna, tssoc200.lcad, tccom130.nama, tccom130.name, tccom130.pstc FROM tssoc200, "
+                    "tccom130 WHERE tssoc200.lcad = tccom130.cadr(+) AND  tssoc200.emno = N'E''1' AND ( "
+                    "tssoc200.osta = 5  OR  tssoc200.osta = 10  ) AND  tssoc200.pstm >= TO_DATE( '2024-03-01 "
+                    "00:00:00'"
+                  + at + " AND tssoc200.pstm <= TO_DATE( '2024-03-31 23:59:59'" + at
+                  + " AND tssoc200.pstm IS NOT NULL   AND tssoc200.ityn = 0  ORDER BY tssoc200.pstm ",
+              oracle.LoadAssignedServiceOrdersSql(engineer, FreeAndPlanned("^C1", "^A1"), March1, March31).Str());
+}
+
+// The window groups of the configuration chart, whose spacing differs between its parts.
+TEST(StatementTextTest, ChartOrderWindowsInBothDialects)
+{
+    const std::string queue = " AND ( tssoc200.pstm IS NULL   OR tssoc200.ityn = 1 OR NOT EXISTS (SELECT "
+                              "tssoc206.orno FROM tssoc206 WHERE tssoc206.orno = tssoc200.orno )  )";
+    const std::string order = " ORDER BY tssoc200.ccfg, tssoc200.pstm ";
+    const std::string status = " AND ( tssoc200.osta = 5  OR  tssoc200.osta = 10  )";
+    const std::string oracleFrom = "TO_CHAR(tssoc200.pstm, 'yyyy-mm-dd HH24:MI:SS') >= '2024-03-01 00:00:00'";
+    const std::string oracleTo = "TO_CHAR(tssoc200.pstm, 'yyyy-mm-dd HH24:MI:SS') <= '2024-03-31 23:59:59'";
+    const struct {
+        int dialect, mode;
+        COleDateTime from, to;
+        std::string expected;
+    } cases[] = {
+        {CDataAccessCore::SqlServer, 30, March1, March31,
+         status + " AND ((  ( tssoc200.pstm IS NULL OR  tssoc200.pstm >= {Ts  '2024-03-01 00:00:00'})  AND ( "
+                  "tssoc200.pstm IS NULL  OR tssoc200.pstm <= {Ts  '2024-03-31 23:59:59'})) ) "
+             + queue + order},
+        {CDataAccessCore::SqlServer, 30, Open, March31,
+         status + " AND (  ( tssoc200.pstm IS NULL OR tssoc200.pstm <= {Ts  '2024-03-31 23:59:59'}))" + queue + order},
+        {CDataAccessCore::SqlServer, 10, March1, March31,
+         status + " AND  tssoc200.pstm >= {Ts  '2024-03-01 00:00:00'} AND tssoc200.pstm <= {Ts  '2024-03-31 "
+                  "23:59:59'}"
+             + order},
+        {CDataAccessCore::Oracle, 30, March1, Open,
+         status + " AND (  ( tssoc200.pstm IS NULL OR " + oracleFrom + ") ) " + queue + order},
+        {CDataAccessCore::Oracle, 30, March1, March31,
+         status + " AND ((  ( tssoc200.pstm IS NULL OR " + oracleFrom + ")  AND ( tssoc200.pstm IS NULL  OR "
+             + oracleTo + ")) ) " + queue + order},
+        {CDataAccessCore::Oracle, 10, March1, March31, status + " AND " + oracleFrom + " AND " + oracleTo + order},
+        {CDataAccessCore::Oracle, 10, Open, Open, status + order},
+    };
+    for (const auto &c : cases) {
+        PlanningProbe access;
+        access.UseDialect(c.dialect);
+        const CString sql = access.LoadServiceOrdersByConfigurationSql(c.mode, FreeAndPlanned("", ""), c.from, c.to);
+        const char *marker = c.dialect == CDataAccessCore::SqlServer ? "WHERE 1=1 " : "cadr(+) ";
+        EXPECT_EQ(c.expected, After(sql, marker)) << c.dialect << " mode " << c.mode;
+    }
+}
+
 TEST(StatementTextTest, OracleActivityStatements)
 {
     PlanningProbe oracle;
