@@ -83,6 +83,9 @@ TEST_P(ActivityLoadersTest, JoinedAndCompletedActivitiesAgree)
     EXPECT_EQ("Pump House", o2.shownAddress.nama.Str());
     EXPECT_EQ("Config Site", o2.configurationAddress.nama.Str());
     EXPECT_EQ("Depot Mitte", o2.locationAddress.nama.Str());
+    EXPECT_EQ("", o2.configurationAddress.hono.Str()); // NULL
+    EXPECT_EQ("WELD", o2.skla.Str());
+    EXPECT_EQ("", o2.sklb.Str()); // NULL
     CServiceActivity o1 = Activity("O1", 10);
     ASSERT_EQ(1, joined.FindActivity(o1));
     EXPECT_EQ("CF1", o1.orderConfiguration.Str());
@@ -112,6 +115,9 @@ TEST_P(ActivityLoadersTest, JoinedAndCompletedActivitiesAgree)
         EXPECT_EQ(expected.shownAddress.nama, a.shownAddress.nama);
         EXPECT_EQ(expected.shownAddress.namc, a.shownAddress.namc);
         EXPECT_EQ(expected.locationAddress.namc, a.locationAddress.namc);
+        EXPECT_EQ(expected.configurationAddress.hono, a.configurationAddress.hono);
+        EXPECT_EQ(expected.skla, a.skla);
+        EXPECT_EQ(expected.sklb, a.sklb);
         EXPECT_EQ(expected.activityPstm, a.activityPstm);
         EXPECT_EQ(expected.activityPstm.GetStatus(), a.activityPstm.GetStatus());
     }
