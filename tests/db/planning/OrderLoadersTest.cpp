@@ -173,22 +173,27 @@ TEST_P(OrderLoadersTest, TextsAsWideAsTheirColumnsComeBackWhole)
         orders.FindOrder(order);
         return order;
     };
+    auto queue = [&] {
+        CServiceOrderList orders;
+        m_access.LoadServiceOrders(10, Settings(), &orders, Open, Open);
+        return o2From(orders);
+    };
+    auto completed = [&] {
+        CServiceOrder order;
+        order.orno = "O2";
+        order.ccfg = "CF1";
+        order.lcad = "AD1";
+        m_access.LoadAssignedOrder(order);
+        return order;
+    };
     const struct {
         const char *name;
         int dialect;
         bool station, names;
         std::function<CServiceOrder()> read;
     } cases[] = {
-        {"queue, joined", CDataAccessCore::SqlServer, true, true, [&] {
-             CServiceOrderList orders;
-             m_access.LoadServiceOrders(10, Settings(), &orders, Open, Open);
-             return o2From(orders);
-         }},
-        {"queue, completed", CDataAccessCore::Oracle, true, true, [&] {
-             CServiceOrderList orders;
-             m_access.LoadServiceOrders(10, Settings(), &orders, Open, Open);
-             return o2From(orders);
-         }},
+        {"queue, joined", CDataAccessCore::SqlServer, true, true, queue},
+        {"queue, completed", CDataAccessCore::Oracle, true, true, queue},
         {"chart", CDataAccessCore::SqlServer, true, false, [&] {
              CServiceOrderList orders;
              m_access.LoadServiceOrdersByConfiguration(10, Settings(), &orders, Open, Open);
@@ -205,22 +210,8 @@ TEST_P(OrderLoadersTest, TextsAsWideAsTheirColumnsComeBackWhole)
              m_access.GetOrder(order);
              return order;
          }},
-        {"completed order, joined", CDataAccessCore::SqlServer, false, true, [&] {
-             CServiceOrder order;
-             order.orno = "O2";
-             order.ccfg = "CF1";
-             order.lcad = "AD1";
-             m_access.LoadAssignedOrder(order);
-             return order;
-         }},
-        {"completed order, completed", CDataAccessCore::Oracle, false, true, [&] {
-             CServiceOrder order;
-             order.orno = "O2";
-             order.ccfg = "CF1";
-             order.lcad = "AD1";
-             m_access.LoadAssignedOrder(order);
-             return order;
-         }},
+        {"completed order, joined", CDataAccessCore::SqlServer, false, true, completed},
+        {"completed order, completed", CDataAccessCore::Oracle, false, true, completed},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
