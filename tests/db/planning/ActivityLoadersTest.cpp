@@ -34,6 +34,24 @@ CServiceActivity Activity(const char *orno, int acln, int asln = 0)
     return activity;
 }
 
+// The settings' centres and areas, and the statuses shown (all when none is named).
+CUserSettings Selection(const char *centres, const char *areas,
+                        std::initializer_list<unsigned char CUserSettings::*> statuses = {})
+{
+    CUserSettings settings;
+    settings.scse = centres;
+    settings.sase = areas;
+    if (statuses.size() != 0) {
+        for (unsigned char CUserSettings::*flag : {&CUserSettings::vfro, &CUserSettings::vplo, &CUserSettings::vrlo,
+                                                   &CUserSettings::vcmo, &CUserSettings::vcoo, &CUserSettings::vcao,
+                                                   &CUserSettings::vclo})
+            settings.*flag = 0;
+        for (unsigned char CUserSettings::*flag : statuses)
+            settings.*flag = 1;
+    }
+    return settings;
+}
+
 class ActivityLoadersTest : public PlanningEngineTest
 {
 };
@@ -63,6 +81,35 @@ TEST_P(ActivityLoadersTest, QueueActivitiesFollowModeViewAndWindow)
         CServiceActivityList activities;
         ASSERT_EQ(1, m_access.LaodServiceActivities(c.mode, CUserSettings(), &activities, c.from, c.to));
         EXPECT_EQ(c.expected, AsSet(ActivityKeys(activities)));
+    }
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+// Centres and areas are the order's, the status flags test the activity's own status;
+// the engineer row ignores centres and areas.
+TEST_P(ActivityLoadersTest, ActivitiesFollowTheSelection)
+{
+    const struct {
+        const char *name;
+        CUserSettings settings;
+        Keys queue, engineerRow;
+    } cases[] = {
+        {"free only", Selection("", "", {&CUserSettings::vfro}), {"O1/10", "O1/20", "O8/10"}, {}},
+        {"completed only", Selection("", "", {&CUserSettings::vcmo}), {"O5/10"}, {"O5/10"}},
+        {"centre, trimmed", Selection("  ^C2 ", ""), {"O3/10", "O8/10"}, {"O2/10", "O3/10", "O5/10"}},
+        {"area", Selection("", "^A2"), {"O3/10", "O4/10"}, {"O2/10", "O3/10", "O5/10"}},
+        {"centre and area", Selection("^C1", "^A2"), {"O4/10"}, {"O2/10", "O3/10", "O5/10"}},
+    };
+    for (int dialect : {CDataAccessCore::SqlServer, CDataAccessCore::Oracle}) {
+        m_access.UseDialect(dialect);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " in dialect " + std::to_string(dialect));
+            CServiceActivityList queue, engineerRow;
+            ASSERT_EQ(1, m_access.LaodServiceActivities(10, c.settings, &queue, Open, Open));
+            EXPECT_EQ(c.queue, AsSet(ActivityKeys(queue)));
+            ASSERT_EQ(1, m_access.LoadAssignedServiceActivities(Engineer("E2"), c.settings, &engineerRow, Open, Open));
+            EXPECT_EQ(c.engineerRow, AsSet(ActivityKeys(engineerRow)));
+        }
     }
     EXPECT_EQ("", ReadPlanningErrorLog());
 }
