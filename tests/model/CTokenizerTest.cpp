@@ -49,8 +49,10 @@ TEST(CTokenizer, SplitsIniLinesAtBlanksAndEquals)
 TEST(CTokenizer, ZeroDelimiterIsIgnoredAndNullSourceIsEmpty)
 {
     CTokenizer tokenizer;
-    tokenizer.SetDelimiters(",").AddDelimiter('\0').SetSource("a,b");
-    EXPECT_EQ(AllTokens(tokenizer), (std::vector<std::string>{"a", "b"}));
+    // A 0 byte inside the source stays part of its token: 0 did not become a delimiter.
+    const std::string withZero("a,b\0c", 5);
+    tokenizer.SetDelimiters(",").AddDelimiter('\0').SetSource(CString(withZero));
+    EXPECT_EQ(AllTokens(tokenizer), (std::vector<std::string>{"a", std::string("b\0c", 3)}));
 
     tokenizer.SetSource(static_cast<const char *>(nullptr));
     EXPECT_TRUE(tokenizer.IsEmpty());

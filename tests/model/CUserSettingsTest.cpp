@@ -36,7 +36,11 @@ TEST(CUserSettingsTest, DefaultsOfANewCode)
         {"prsh", s.prsh, 10},         {"catm", s.catm, 0x57A7B5},   {"cdtm", s.cdtm, 0x008000},
         {"cctm", s.cctm, 0x008080},   {"cjtm", s.cjtm, 0x800040},   {"crtm", s.crtm, 0x726758},
         {"alsk", s.alsk, 1},          {"cvma", s.cvma, 0},          {"cvmt", s.cvmt, 0},
-        {"cvmc", s.cvmc, 1},
+        {"cvmc", s.cvmc, 1},          {"rlst", s.rlst, 0},          {"rlen", s.rlen, 0},
+        {"flin", s.flin, 0},          {"ftna", s.ftna, 0},          {"fonr", s.fonr, 0},
+        {"fonc", s.fonc, 0},          {"syem", s.syem, 0},          {"syap", s.syap, 0},
+        {"syaa", s.syaa, 0},          {"vmaf", s.vmaf, 0},          {"cvmi", s.cvmi, 0},
+        {"vmif", s.vmif, 0},
     };
     for (const auto &n : numbers)
         EXPECT_EQ(n.actual, n.expected) << n.field;
@@ -50,6 +54,9 @@ TEST(CUserSettingsTest, DefaultsOfANewCode)
         {"acpo", s.acpo, "000102030405060708091011121314151617181920212223242526272829303132333435363738"},
         {"orpo", s.orpo, "0001020304050607080910111213141516171819202122232425262728293031323334353637"},
         {"seco", s.seco, ""}, {"scse", s.scse, ""}, {"cpts", s.cpts, ""},
+        {"zefEngineMachine", s.zefEngineMachine, ""}, {"zefpath", s.zefpath, ""}, {"dsca", s.dsca, ""},
+        {"vxpa", s.vxpa, ""}, {"sase", s.sase, ""}, {"skse", s.skse, ""}, {"avse", s.avse, ""},
+        {"cfse", s.cfse, ""}, {"csrp", s.csrp, ""}, {"cavb", s.cavb, ""},
         {"dsuo", s.dsuo, "1"}, {"dsua", s.dsua, "1"}, {"obdc", s.obdc, "1"}, {"abdc", s.abdc, "1"},
         {"tobe", s.tobe, "00"}, {"tobc", s.tobc, "00"}, {"tabe", s.tabe, "00"},
         {"tabo", s.tabo, "00"}, {"tpbc", s.tpbc, "00"}, {"tpbo", s.tpbo, "00"},

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -278,4 +279,80 @@ TEST(ValueConversions, NamesFollowTheInstalledLanguage)
     EXPECT_EQ(yes, CString("Ja"));
     EXPECT_EQ(free, CString("Free")); // a text the language lacks stays English
     EXPECT_EQ(OrderStatusToName(15), CString("Released"));
+}
+
+namespace {
+
+// Runs a test in a time zone with daylight saving (CI runs in UTC, where no
+// local time is ever skipped or repeated) and puts the previous zone back.
+class BerlinTimeZone
+{
+public:
+    BerlinTimeZone()
+    {
+        if (const char *zone = std::getenv("TZ"))
+            m_previous = zone;
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
+    ~BerlinTimeZone()
+    {
+        if (m_previous)
+            setenv("TZ", m_previous->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_previous;
+};
+
+} // namespace
+
+// A time value shown to the user and typed back (the chart writes and reads its
+// dates as display text) comes back to the second, in every locale, also next
+// to the daylight-saving changes and at the end of the 32-bit range.
+TEST(ValueConversions, DisplayTextReadsBackToTheSameTimeValue)
+{
+    const BerlinTimeZone zone;
+    const long summerNoon = 1719828000; // 2024-07-01 12:00:00 summer time
+    const long times[] = {
+        summerNoon,
+        1719784800,  // 2024-07-01 00:00:00: shown as the date alone
+        1711846799,  // 2024-03-31 01:59:59, the last second before the spring change
+        1711846800,  // 2024-03-31 03:00:00, the first second after it
+        1729994400,  // 2024-10-27 03:00:00, after the autumn change
+        1704067199,  // 2023-12-31 23:59:59 winter time
+        864000,      // 1970-01-11 01:00:00
+        2147483647,  // 2038-01-19 04:14:07, the last 32-bit time value
+    };
+    struct LocaleCase
+    {
+        const char *name;
+        const char *summerNoonText;
+    };
+    const LocaleCase locales[] = {
+        {"C", "07/01/2024 12:00:00"},
+        {"en_US.UTF-8", "07/01/2024 12:00:00 PM"},
+        {"en_GB.UTF-8", "01/07/2024 12:00:00"},
+        {"de_DE.UTF-8", "01.07.2024 12:00:00"},
+        {"fr_FR.UTF-8", "01/07/2024 12:00:00"},
+    };
+    for (const LocaleCase &lc : locales) {
+        ProcessLocale locale(lc.name);
+        if (!locale.IsActive()) {
+            ADD_FAILURE() << "locale " << lc.name << " is not installed (scripts/install-deps.sh installs it)";
+            continue;
+        }
+        SCOPED_TRACE(lc.name);
+        EXPECT_EQ(TimeToDisplayString(summerNoon), CString(lc.summerNoonText));
+        for (const long time : times) {
+            const CString text = TimeToDisplayString(time);
+            COleDateTime typedBack;
+            ASSERT_TRUE(typedBack.ParseDateTime(text)) << text;
+            EXPECT_EQ(OleDateTimeToTime(typedBack), time) << text;
+            EXPECT_EQ(OleDateTimeToDisplayString(typedBack), text);
+        }
+    }
 }
