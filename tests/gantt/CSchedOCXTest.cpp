@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -167,11 +168,52 @@ TEST_F(CSchedOCXTest, UnparsableDatesAreRejectedAndKeepTheOldDates)
 
 TEST_F(CSchedOCXTest, WritingOneEndKeepsTheOther)
 {
-    const int bar = addBar(0, text(2024, 5, 1, 9, 0, 0), text(2024, 5, 1, 11, 0, 0), "1000");
-    ocx.SetBlockStart(bar, text(2024, 5, 1, 8, 30, 15));
-    EXPECT_EQ(ocx.GetBlockEnd(bar), text(2024, 5, 1, 11, 0, 0));
-    ocx.SetBlockEnd(bar, text(2024, 5, 1, 12, 0, 0));
-    EXPECT_EQ(ocx.GetBlockStart(bar), text(2024, 5, 1, 8, 30, 15));
+    const CString s9 = text(2024, 5, 1, 9, 0, 0);
+    const CString s11 = text(2024, 5, 1, 11, 0, 0);
+    const CString s15 = text(2024, 5, 1, 15, 0, 0);
+    const CString s16 = text(2024, 5, 1, 16, 0, 0);
+    struct Case
+    {
+        const char *name;
+        bool appended; // a bar appended by the count only, without its data
+        bool startFirst;
+        CString first, second;
+        CString startBetween, endBetween; // read back after the first write
+    };
+    const std::vector<Case> cases = {
+        {"start earlier, then end", false, true, text(2024, 5, 1, 8, 30, 15), s16, text(2024, 5, 1, 8, 30, 15), s11},
+        // A refused move put back start first: for a moment the start lies past the end.
+        {"start past the end, then end", false, true, s15, s16, s15, s11},
+        {"end first", false, false, s16, s15, s9, s16},
+        {"appended bar, start first", true, true, s15, s16, s15, CString()},
+        {"appended bar, end first", true, false, s16, s15, CString(), s16},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int bar = -1;
+        if (c.appended) {
+            ocx.SetBlockCount(++bars);
+            bar = ocx.GetLastBlock();
+            ocx.SetBlockRow(bar, 0);
+        } else {
+            bar = addBar(0, s9, s11, "1000");
+        }
+        std::invoke(c.startFirst ? &CSchedOCX::SetBlockStart : &CSchedOCX::SetBlockEnd, ocx, bar, c.first);
+        EXPECT_EQ(ocx.GetBlockStart(bar), c.startBetween);
+        EXPECT_EQ(ocx.GetBlockEnd(bar), c.endBetween);
+        std::invoke(c.startFirst ? &CSchedOCX::SetBlockEnd : &CSchedOCX::SetBlockStart, ocx, bar, c.second);
+        const CString start = c.startFirst ? c.first : c.second;
+        const CString end = c.startFirst ? c.second : c.first;
+        EXPECT_EQ(ocx.GetBlockStart(bar), start);
+        EXPECT_EQ(ocx.GetBlockEnd(bar), end);
+        // With both ends known the bar lies on its row between them.
+        const QPoint inside = pointAt(0, 15, 30);
+        int hit = -1;
+        EXPECT_GT(ocx.GetBlockAtPoint(inside.x(), inside.y(), hit), 0);
+        EXPECT_EQ(hit, bar);
+        ocx.SetBlockDeleted(bar, 1);
+        --bars;
+    }
 }
 
 TEST_F(CSchedOCXTest, ReadsOutsideTheDataGiveEmptyResults)
