@@ -6,9 +6,11 @@
 #include "platform/gantt/GanttControl.h"
 
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <functional>
 #include <string>
@@ -52,7 +54,30 @@ public:
         startSeenAtMoveEnd = ocx->GetBlockStart(bar);
     }
     void OnMoveFinished(int id, int) override { add(std::to_string(id)); }
-    void OnTimescaleScrolled(const CString &, int, int) override { add("61"); }
+    void OnTimescaleScrolled(const CString &start, int columns, int) override
+    {
+        add("61:" + start.Str() + ":" + std::to_string(columns));
+    }
+    void OnBarActivated(int bar) override { add("5:" + std::to_string(bar)); }
+    void OnRowHeaderActivated(int row, int) override { add("17:" + std::to_string(row)); }
+    void OnRowClicked(int id, int row, int) override { add(std::to_string(id) + ":" + std::to_string(row)); }
+    void OnRowHeightChanged(int row, int height) override
+    {
+        add("35:" + std::to_string(row) + ":" + std::to_string(height));
+    }
+    void OnChartClicked(int id, const CString &date, int row, int) override
+    {
+        add(std::to_string(id) + ":" + std::to_string(row) + ":" + date.Str());
+    }
+    void OnBarStretched(int id, int bar, const CString &date) override
+    {
+        // One entry per stretch, whatever the number of steps.
+        const std::string e = std::to_string(id) + ":" + std::to_string(bar);
+        if (events.empty() || events.back().rfind(e, 0) != 0)
+            add(e + ":" + date.Str());
+        else
+            events.back() = e + ":" + date.Str();
+    }
     void OnMouseDown(int, int, long, long) override
     {
         add("down");
@@ -335,6 +360,69 @@ TEST_F(CSchedOCXTest, BarListColumnsShowTheBoundFields)
     for (int column = 0; column < static_cast<int>(expected.size()); ++column)
         EXPECT_EQ(GanttBarListText::cell(model, bar, column), expected[static_cast<size_t>(column)]) << column;
     EXPECT_THROW(ocx.SetBlockColumnTitle(GanttModel::barColumnCount, "x"), GanttCallError);
+}
+
+TEST_F(CSchedOCXTest, EveryGestureReachesItsHandlerWithItsArguments)
+{
+    Recorder recorder;
+    recorder.ocx = &ocx;
+    ocx.SetEventSink(&recorder);
+    ocx.SetSnapInterval("30 Min");
+    const int bar = addBar(1, text(2024, 5, 1, 9, 0, 0), text(2024, 5, 1, 11, 0, 0), "1000", 0);
+    QWidget *widget = ocx.GetWidget();
+    const QPoint empty = pointAt(2, 14);
+    const CString emptyDate = ocx.GetDateAtPoint(empty.x(), empty.y());
+    ASSERT_FALSE(emptyDate.IsEmpty());
+    const QPoint onBar = pointAt(1, 10);
+    const QPoint rowList(60, onBar.y());
+    const QPoint endEdge(static_cast<int>(ocx.GetControl()->barRectangle(bar).right()) - 1, onBar.y());
+    const QPoint rowBorder(60, ocx.GetControl()->chartArea().top() + 30);
+    using Gesture = std::function<void()>;
+    struct Case
+    {
+        const char *name;
+        Gesture gesture;
+        std::vector<std::string> expected;
+    };
+    const auto drag = [widget](QPoint from, QPoint to) {
+        QTest::mousePress(widget, Qt::LeftButton, {}, from);
+        QTest::mouseMove(widget, from + QPoint(0, 3));
+        QTest::mouseMove(widget, to);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+    };
+    const std::vector<Case> cases = {
+        {"left click on empty chart", [&] { QTest::mouseClick(widget, Qt::LeftButton, {}, empty); },
+         {"down", "42:2:" + emptyDate.Str(), "up"}},
+        {"right click on empty chart", [&] { QTest::mouseClick(widget, Qt::RightButton, {}, empty); },
+         {"down", "43:2:" + emptyDate.Str(), "up"}},
+        {"right click on a bar", [&] { QTest::mouseClick(widget, Qt::RightButton, {}, onBar); }, {"down", "16:0", "up"}},
+        {"double-click on a bar", [&] { QTest::mouseDClick(widget, Qt::LeftButton, {}, onBar); }, {"5:0"}},
+        {"click in the row list", [&] { QTest::mouseClick(widget, Qt::LeftButton, {}, rowList); }, {"down", "21:1", "up"}},
+        {"right click in the row list", [&] { QTest::mouseClick(widget, Qt::RightButton, {}, rowList); },
+         {"down", "22:1", "up"}},
+        {"double-click in the row list", [&] { QTest::mouseDClick(widget, Qt::LeftButton, {}, rowList); }, {"17:1"}},
+        {"stretching the end", [&] { drag(endEdge, endEdge + (pointAt(1, 12) - pointAt(1, 11))); },
+         {"down", "15:0", "45:0", "48:0:" + text(2024, 5, 1, 12, 0, 0).Str(), "46:0", "up", "34"}},
+        {"dragging a row border", [&] { drag(rowBorder, rowBorder + QPoint(0, 15)); }, {"down", "35:0:30", "up"}},
+        {"scrolling by one column", [&] {
+             QWheelEvent wheel(QPointF(empty), QPointF(widget->mapToGlobal(empty)), QPoint(), QPoint(-120, 0),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(widget, &wheel);
+         },
+         {"61:" + text(2024, 5, 1, 9, 0, 0).Str() + ":1"}},
+    };
+    for (const Case &c : cases) {
+        recorder.events.clear();
+        c.gesture();
+        QTest::qWait(10);
+        std::vector<std::string> got = recorder.events;
+        if (c.expected.size() == 1 && got.size() > 1) // a double-click: only its own event counts
+            got.erase(std::remove_if(got.begin(), got.end(), [](const std::string &e) {
+                return e == "down" || e == "up" || e.rfind("15:", 0) == 0 || e.rfind("21:", 0) == 0;
+            }), got.end());
+        EXPECT_EQ(got, c.expected) << c.name;
+    }
+    ocx.SetEventSink(nullptr);
 }
 
 namespace {
