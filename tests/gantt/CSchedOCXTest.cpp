@@ -144,6 +144,23 @@ protected:
                       chart.top() + row * 30 + 15);
     }
 
+    // Events go to the recorder; the control's moves snap to half hours.
+    void listen(Recorder &recorder)
+    {
+        recorder.ocx = &ocx;
+        ocx.SetEventSink(&recorder);
+        ocx.SetSnapInterval("30 Min");
+    }
+
+    void drag(const QPoint &from, const QPoint &to)
+    {
+        QWidget *widget = ocx.GetWidget();
+        QTest::mousePress(widget, Qt::LeftButton, {}, from);
+        QTest::mouseMove(widget, from + QPoint(0, 3));
+        QTest::mouseMove(widget, to);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+    }
+
     CSchedOCX ocx;
     int rows = 0;
     int bars = 0;
@@ -317,18 +334,11 @@ TEST_F(CSchedOCXTest, SnapIntervalsAreReadFromTheirText)
 TEST_F(CSchedOCXTest, AMoveReachesTheEventSinkInOrder)
 {
     Recorder recorder;
-    recorder.ocx = &ocx;
-    ocx.SetEventSink(&recorder);
-    ocx.SetSnapInterval("30 Min");
+    listen(recorder);
     const int bar = addBar(0, text(2024, 5, 1, 9, 0, 0), text(2024, 5, 1, 10, 0, 0), "1000", 2);
     ocx.SetScaleStart(0, text(2024, 5, 1, 7, 0, 0)); // programmatic: no scroll event
     QWidget *widget = ocx.GetWidget();
-    const QPoint from = pointAt(0, 9, 30);
-    const QPoint to = pointAt(1, 11, 40);
-    QTest::mousePress(widget, Qt::LeftButton, {}, from);
-    QTest::mouseMove(widget, from + QPoint(3, 0));
-    QTest::mouseMove(widget, to);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+    drag(pointAt(0, 9, 30), pointAt(1, 11, 40));
     QTest::qWait(10);
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"down", "15:0", "45:0", "46:0", "up", "33"}));
     EXPECT_EQ(recorder.startSeenAtMoveEnd, text(2024, 5, 1, 11, 0, 0));
@@ -365,9 +375,7 @@ TEST_F(CSchedOCXTest, BarListColumnsShowTheBoundFields)
 TEST_F(CSchedOCXTest, EveryGestureReachesItsHandlerWithItsArguments)
 {
     Recorder recorder;
-    recorder.ocx = &ocx;
-    ocx.SetEventSink(&recorder);
-    ocx.SetSnapInterval("30 Min");
+    listen(recorder);
     const int bar = addBar(1, text(2024, 5, 1, 9, 0, 0), text(2024, 5, 1, 11, 0, 0), "1000", 0);
     QWidget *widget = ocx.GetWidget();
     const QPoint empty = pointAt(2, 14);
@@ -383,12 +391,6 @@ TEST_F(CSchedOCXTest, EveryGestureReachesItsHandlerWithItsArguments)
         const char *name;
         Gesture gesture;
         std::vector<std::string> expected;
-    };
-    const auto drag = [widget](QPoint from, QPoint to) {
-        QTest::mousePress(widget, Qt::LeftButton, {}, from);
-        QTest::mouseMove(widget, from + QPoint(0, 3));
-        QTest::mouseMove(widget, to);
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
     };
     const std::vector<Case> cases = {
         {"left click on empty chart", [&] { QTest::mouseClick(widget, Qt::LeftButton, {}, empty); },
@@ -460,13 +462,8 @@ TEST_F(CSchedOCXTest, ABarPutBackAtTheEndOfAMoveStaysThere)
     const CString start = text(2024, 5, 1, 9, 0, 0);
     const CString end = text(2024, 5, 1, 10, 0, 0);
     const int bar = addBar(0, start, end, "1000", 2);
-    QWidget *widget = ocx.GetWidget();
     const QPoint from = pointAt(0, 9, 30);
-    const QPoint to = pointAt(2, 13, 30);
-    QTest::mousePress(widget, Qt::LeftButton, {}, from);
-    QTest::mouseMove(widget, from + QPoint(3, 0));
-    QTest::mouseMove(widget, to);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+    drag(from, pointAt(2, 13, 30));
     QTest::qWait(10);
     ocx.SetEventSink(nullptr);
     EXPECT_EQ(ocx.GetBlockRow(bar), 0);
