@@ -397,7 +397,7 @@ void CSchedOCX::SetBlockRow(int bar, int row)
 CString CSchedOCX::GetBlockStart(int bar) const
 {
     const GanttBar &b = Control().model().bar(bar);
-    return b.hasDates ? GanttDateText::Format(b.start) : CString();
+    return b.hasStart ? GanttDateText::Format(b.start) : CString();
 }
 
 void CSchedOCX::SetBlockStart(int bar, const CString &start)
@@ -411,7 +411,7 @@ void CSchedOCX::SetBlockStart(int bar, const CString &start)
 CString CSchedOCX::GetBlockEnd(int bar) const
 {
     const GanttBar &b = Control().model().bar(bar);
-    return b.hasDates ? GanttDateText::Format(b.end) : CString();
+    return b.hasEnd ? GanttDateText::Format(b.end) : CString();
 }
 
 void CSchedOCX::SetBlockEnd(int bar, const CString &end)

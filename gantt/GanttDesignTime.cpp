@@ -60,6 +60,6 @@ void ApplyGanttDesignTime(GanttControl &control)
     scale.setCount(D::scaleCount);
     scale.setWeekFormat(QString::fromUtf8(D::weekFormat));
     scale.setColor(D::scaleColor);
-    control.setSnapMinutes(1);
+    control.setSnapMinutes(D::snapMinutes);
     control.scaleChanged();
 }

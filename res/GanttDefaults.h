@@ -35,7 +35,7 @@ struct Style
 inline constexpr const char *fontName = "Arial";
 inline constexpr const char *dateFormat = "INTLSHORTDATE %H:%M:%S";
 inline constexpr const char *durationFormat = "%h";
-inline constexpr const char *snapInterval = "1 Min";
+inline constexpr int snapMinutes = 1; // "1 Min"
 inline constexpr const char *weekFormat = "Week %W - %y";
 
 inline constexpr unsigned resourceHeaderColor = 0xD8D8D8;

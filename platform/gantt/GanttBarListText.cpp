@@ -13,10 +13,10 @@ QString cell(const GanttModel &model, int bar, int column)
     switch (c.field) {
     case GanttFieldRow: return QString::number(b.row);
     case GanttFieldBar: return QString::number(bar);
-    case GanttFieldStart: return b.hasDates ? GanttTimeFormat::format(dateFormat, b.start) : QString();
-    case GanttFieldEnd: return b.hasDates ? GanttTimeFormat::format(dateFormat, b.end) : QString();
+    case GanttFieldStart: return b.hasDates() ? GanttTimeFormat::format(dateFormat, b.start) : QString();
+    case GanttFieldEnd: return b.hasDates() ? GanttTimeFormat::format(dateFormat, b.end) : QString();
     case GanttFieldDuration:
-        return b.hasDates ? GanttTimeFormat::formatDuration(c.format.isEmpty() ? QStringLiteral("%h") : c.format,
+        return b.hasDates() ? GanttTimeFormat::formatDuration(c.format.isEmpty() ? QStringLiteral("%h") : c.format,
                                                             b.end - b.start)
                           : QString();
     case GanttFieldStyleName: return model.drawingStyle(b).label;

@@ -488,7 +488,7 @@ void GanttControl::mousePressEvent(QMouseEvent *event)
             return;
         const GanttBar &b = m_model.bar(bar);
         const GanttStyle &style = m_model.drawingStyle(b);
-        if (style.barType == GanttFixed || !m_model.isRow(b.row) || !b.hasDates)
+        if (style.barType == GanttFixed || !m_model.isRow(b.row) || !b.hasDates())
             return;
         const auto part = GanttBarPainter::partAt(m_geometry.barRect(bar), p, style.barType);
         m_gesture = Gesture::Pressed;

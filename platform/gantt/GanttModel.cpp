@@ -140,7 +140,7 @@ void GanttModel::invalidateTimeIndex(int row)
 void GanttModel::attachBar(int bar)
 {
     const GanttBar &b = m_bars[static_cast<size_t>(bar)];
-    if (!isRow(b.row) || !b.hasDates)
+    if (!isRow(b.row) || !b.hasDates())
         return;
     auto &list = m_rowIndex[static_cast<size_t>(b.row)].bars;
     list.insert(std::lower_bound(list.begin(), list.end(), bar), bar);
@@ -150,7 +150,7 @@ void GanttModel::attachBar(int bar)
 void GanttModel::detachBar(int bar)
 {
     const GanttBar &b = m_bars[static_cast<size_t>(bar)];
-    if (!isRow(b.row) || !b.hasDates)
+    if (!isRow(b.row) || !b.hasDates())
         return;
     auto &list = m_rowIndex[static_cast<size_t>(b.row)].bars;
     auto it = std::lower_bound(list.begin(), list.end(), bar);
@@ -186,7 +186,8 @@ void GanttModel::setBarData(int bar, int row, GanttTime start, GanttTime end, co
     detachBar(bar);
     GanttBar &b = m_bars[static_cast<size_t>(bar)];
     b.row = row;
-    b.hasDates = true;
+    b.hasStart = true;
+    b.hasEnd = true;
     b.start = start;
     b.end = end;
     b.text = text;
@@ -227,12 +228,10 @@ void GanttModel::setBarEdge(int bar, GanttTime time, bool start)
 {
     checkBar(bar);
     GanttBar &b = m_bars[static_cast<size_t>(bar)];
-    if (!b.hasDates) {
-        // A bar without dates gets both ends at once: it then has a place on its row.
-        detachBar(bar);
-        b.hasDates = true;
-        b.start = time;
-        b.end = time;
+    if (!b.hasDates()) {
+        // A bar takes its place on its row once both of its ends are known.
+        (start ? b.start : b.end) = time;
+        (start ? b.hasStart : b.hasEnd) = true;
         attachBar(bar);
     } else {
         (start ? b.start : b.end) = time;
@@ -248,7 +247,8 @@ void GanttModel::placeBar(int bar, int row, GanttTime start, GanttTime end)
     detachBar(bar);
     GanttBar &b = m_bars[static_cast<size_t>(bar)];
     b.row = row;
-    b.hasDates = true;
+    b.hasStart = true;
+    b.hasEnd = true;
     b.start = start;
     b.end = end;
     attachBar(bar);

@@ -38,11 +38,13 @@ struct GanttRow
 };
 
 // A bar ("time block"). A bar appended by growing the bar count has no row and no dates
-// until its data is set; it is neither drawn nor hit.
+// until its data is set; it is neither drawn nor hit. Each end is known on its own, so that
+// writing one end of such a bar leaves the other unknown.
 struct GanttBar
 {
     int row = -1;
-    bool hasDates = false;
+    bool hasStart = false;
+    bool hasEnd = false;
     GanttTime start = 0;
     GanttTime end = 0;
     QString text;
@@ -50,6 +52,8 @@ struct GanttBar
     int number = 0; // the caller's own number for the bar; kept, not interpreted
     int flag = 0;
     std::array<QString, 4> user;
+
+    bool hasDates() const { return hasStart && hasEnd; }
 };
 
 // Bar types: what the planner may do with a bar by mouse.

@@ -6,10 +6,13 @@
 #include "platform/gantt/GanttControl.h"
 
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,7 +54,30 @@ public:
         startSeenAtMoveEnd = ocx->GetBlockStart(bar);
     }
     void OnMoveFinished(int id, int) override { add(std::to_string(id)); }
-    void OnTimescaleScrolled(const CString &, int, int) override { add("61"); }
+    void OnTimescaleScrolled(const CString &start, int columns, int) override
+    {
+        add("61:" + start.Str() + ":" + std::to_string(columns));
+    }
+    void OnBarActivated(int bar) override { add("5:" + std::to_string(bar)); }
+    void OnRowHeaderActivated(int row, int) override { add("17:" + std::to_string(row)); }
+    void OnRowClicked(int id, int row, int) override { add(std::to_string(id) + ":" + std::to_string(row)); }
+    void OnRowHeightChanged(int row, int height) override
+    {
+        add("35:" + std::to_string(row) + ":" + std::to_string(height));
+    }
+    void OnChartClicked(int id, const CString &date, int row, int) override
+    {
+        add(std::to_string(id) + ":" + std::to_string(row) + ":" + date.Str());
+    }
+    void OnBarStretched(int id, int bar, const CString &date) override
+    {
+        // One entry per stretch, whatever the number of steps.
+        const std::string e = std::to_string(id) + ":" + std::to_string(bar);
+        if (events.empty() || events.back().rfind(e, 0) != 0)
+            add(e + ":" + date.Str());
+        else
+            events.back() = e + ":" + date.Str();
+    }
     void OnMouseDown(int, int, long, long) override
     {
         add("down");
@@ -118,6 +144,23 @@ protected:
                       chart.top() + row * 30 + 15);
     }
 
+    // Events go to the recorder; the control's moves snap to half hours.
+    void listen(Recorder &recorder)
+    {
+        recorder.ocx = &ocx;
+        ocx.SetEventSink(&recorder);
+        ocx.SetSnapInterval("30 Min");
+    }
+
+    void drag(const QPoint &from, const QPoint &to)
+    {
+        QWidget *widget = ocx.GetWidget();
+        QTest::mousePress(widget, Qt::LeftButton, {}, from);
+        QTest::mouseMove(widget, from + QPoint(0, 3));
+        QTest::mouseMove(widget, to);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+    }
+
     CSchedOCX ocx;
     int rows = 0;
     int bars = 0;
@@ -167,11 +210,52 @@ TEST_F(CSchedOCXTest, UnparsableDatesAreRejectedAndKeepTheOldDates)
 
 TEST_F(CSchedOCXTest, WritingOneEndKeepsTheOther)
 {
-    const int bar = addBar(0, text(2024, 5, 1, 9, 0, 0), text(2024, 5, 1, 11, 0, 0), "1000");
-    ocx.SetBlockStart(bar, text(2024, 5, 1, 8, 30, 15));
-    EXPECT_EQ(ocx.GetBlockEnd(bar), text(2024, 5, 1, 11, 0, 0));
-    ocx.SetBlockEnd(bar, text(2024, 5, 1, 12, 0, 0));
-    EXPECT_EQ(ocx.GetBlockStart(bar), text(2024, 5, 1, 8, 30, 15));
+    const CString s9 = text(2024, 5, 1, 9, 0, 0);
+    const CString s11 = text(2024, 5, 1, 11, 0, 0);
+    const CString s15 = text(2024, 5, 1, 15, 0, 0);
+    const CString s16 = text(2024, 5, 1, 16, 0, 0);
+    struct Case
+    {
+        const char *name;
+        bool appended; // a bar appended by the count only, without its data
+        bool startFirst;
+        CString first, second;
+        CString startBetween, endBetween; // read back after the first write
+    };
+    const std::vector<Case> cases = {
+        {"start earlier, then end", false, true, text(2024, 5, 1, 8, 30, 15), s16, text(2024, 5, 1, 8, 30, 15), s11},
+        // A refused move put back start first: for a moment the start lies past the end.
+        {"start past the end, then end", false, true, s15, s16, s15, s11},
+        {"end first", false, false, s16, s15, s9, s16},
+        {"appended bar, start first", true, true, s15, s16, s15, CString()},
+        {"appended bar, end first", true, false, s16, s15, CString(), s16},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int bar = -1;
+        if (c.appended) {
+            ocx.SetBlockCount(++bars);
+            bar = ocx.GetLastBlock();
+            ocx.SetBlockRow(bar, 0);
+        } else {
+            bar = addBar(0, s9, s11, "1000");
+        }
+        std::invoke(c.startFirst ? &CSchedOCX::SetBlockStart : &CSchedOCX::SetBlockEnd, ocx, bar, c.first);
+        EXPECT_EQ(ocx.GetBlockStart(bar), c.startBetween);
+        EXPECT_EQ(ocx.GetBlockEnd(bar), c.endBetween);
+        std::invoke(c.startFirst ? &CSchedOCX::SetBlockEnd : &CSchedOCX::SetBlockStart, ocx, bar, c.second);
+        const CString start = c.startFirst ? c.first : c.second;
+        const CString end = c.startFirst ? c.second : c.first;
+        EXPECT_EQ(ocx.GetBlockStart(bar), start);
+        EXPECT_EQ(ocx.GetBlockEnd(bar), end);
+        // With both ends known the bar lies on its row between them.
+        const QPoint inside = pointAt(0, 15, 30);
+        int hit = -1;
+        EXPECT_GT(ocx.GetBlockAtPoint(inside.x(), inside.y(), hit), 0);
+        EXPECT_EQ(hit, bar);
+        ocx.SetBlockDeleted(bar, 1);
+        --bars;
+    }
 }
 
 TEST_F(CSchedOCXTest, ReadsOutsideTheDataGiveEmptyResults)
@@ -250,18 +334,11 @@ TEST_F(CSchedOCXTest, SnapIntervalsAreReadFromTheirText)
 TEST_F(CSchedOCXTest, AMoveReachesTheEventSinkInOrder)
 {
     Recorder recorder;
-    recorder.ocx = &ocx;
-    ocx.SetEventSink(&recorder);
-    ocx.SetSnapInterval("30 Min");
+    listen(recorder);
     const int bar = addBar(0, text(2024, 5, 1, 9, 0, 0), text(2024, 5, 1, 10, 0, 0), "1000", 2);
     ocx.SetScaleStart(0, text(2024, 5, 1, 7, 0, 0)); // programmatic: no scroll event
     QWidget *widget = ocx.GetWidget();
-    const QPoint from = pointAt(0, 9, 30);
-    const QPoint to = pointAt(1, 11, 40);
-    QTest::mousePress(widget, Qt::LeftButton, {}, from);
-    QTest::mouseMove(widget, from + QPoint(3, 0));
-    QTest::mouseMove(widget, to);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+    drag(pointAt(0, 9, 30), pointAt(1, 11, 40));
     QTest::qWait(10);
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"down", "15:0", "45:0", "46:0", "up", "33"}));
     EXPECT_EQ(recorder.startSeenAtMoveEnd, text(2024, 5, 1, 11, 0, 0));
@@ -293,6 +370,61 @@ TEST_F(CSchedOCXTest, BarListColumnsShowTheBoundFields)
     for (int column = 0; column < static_cast<int>(expected.size()); ++column)
         EXPECT_EQ(GanttBarListText::cell(model, bar, column), expected[static_cast<size_t>(column)]) << column;
     EXPECT_THROW(ocx.SetBlockColumnTitle(GanttModel::barColumnCount, "x"), GanttCallError);
+}
+
+TEST_F(CSchedOCXTest, EveryGestureReachesItsHandlerWithItsArguments)
+{
+    Recorder recorder;
+    listen(recorder);
+    const int bar = addBar(1, text(2024, 5, 1, 9, 0, 0), text(2024, 5, 1, 11, 0, 0), "1000", 0);
+    QWidget *widget = ocx.GetWidget();
+    const QPoint empty = pointAt(2, 14);
+    const CString emptyDate = ocx.GetDateAtPoint(empty.x(), empty.y());
+    ASSERT_FALSE(emptyDate.IsEmpty());
+    const QPoint onBar = pointAt(1, 10);
+    const QPoint rowList(60, onBar.y());
+    const QPoint endEdge(static_cast<int>(ocx.GetControl()->barRectangle(bar).right()) - 1, onBar.y());
+    const QPoint rowBorder(60, ocx.GetControl()->chartArea().top() + 30);
+    using Gesture = std::function<void()>;
+    struct Case
+    {
+        const char *name;
+        Gesture gesture;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"left click on empty chart", [&] { QTest::mouseClick(widget, Qt::LeftButton, {}, empty); },
+         {"down", "42:2:" + emptyDate.Str(), "up"}},
+        {"right click on empty chart", [&] { QTest::mouseClick(widget, Qt::RightButton, {}, empty); },
+         {"down", "43:2:" + emptyDate.Str(), "up"}},
+        {"right click on a bar", [&] { QTest::mouseClick(widget, Qt::RightButton, {}, onBar); }, {"down", "16:0", "up"}},
+        {"double-click on a bar", [&] { QTest::mouseDClick(widget, Qt::LeftButton, {}, onBar); }, {"5:0"}},
+        {"click in the row list", [&] { QTest::mouseClick(widget, Qt::LeftButton, {}, rowList); }, {"down", "21:1", "up"}},
+        {"right click in the row list", [&] { QTest::mouseClick(widget, Qt::RightButton, {}, rowList); },
+         {"down", "22:1", "up"}},
+        {"double-click in the row list", [&] { QTest::mouseDClick(widget, Qt::LeftButton, {}, rowList); }, {"17:1"}},
+        {"stretching the end", [&] { drag(endEdge, endEdge + (pointAt(1, 12) - pointAt(1, 11))); },
+         {"down", "15:0", "45:0", "48:0:" + text(2024, 5, 1, 12, 0, 0).Str(), "46:0", "up", "34"}},
+        {"dragging a row border", [&] { drag(rowBorder, rowBorder + QPoint(0, 15)); }, {"down", "35:0:30", "up"}},
+        {"scrolling by one column", [&] {
+             QWheelEvent wheel(QPointF(empty), QPointF(widget->mapToGlobal(empty)), QPoint(), QPoint(-120, 0),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(widget, &wheel);
+         },
+         {"61:" + text(2024, 5, 1, 9, 0, 0).Str() + ":1"}},
+    };
+    for (const Case &c : cases) {
+        recorder.events.clear();
+        c.gesture();
+        QTest::qWait(10);
+        std::vector<std::string> got = recorder.events;
+        if (c.expected.size() == 1 && got.size() > 1) // a double-click: only its own event counts
+            got.erase(std::remove_if(got.begin(), got.end(), [](const std::string &e) {
+                return e == "down" || e == "up" || e.rfind("15:", 0) == 0 || e.rfind("21:", 0) == 0;
+            }), got.end());
+        EXPECT_EQ(got, c.expected) << c.name;
+    }
+    ocx.SetEventSink(nullptr);
 }
 
 namespace {
@@ -330,13 +462,8 @@ TEST_F(CSchedOCXTest, ABarPutBackAtTheEndOfAMoveStaysThere)
     const CString start = text(2024, 5, 1, 9, 0, 0);
     const CString end = text(2024, 5, 1, 10, 0, 0);
     const int bar = addBar(0, start, end, "1000", 2);
-    QWidget *widget = ocx.GetWidget();
     const QPoint from = pointAt(0, 9, 30);
-    const QPoint to = pointAt(2, 13, 30);
-    QTest::mousePress(widget, Qt::LeftButton, {}, from);
-    QTest::mouseMove(widget, from + QPoint(3, 0));
-    QTest::mouseMove(widget, to);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+    drag(from, pointAt(2, 13, 30));
     QTest::qWait(10);
     ocx.SetEventSink(nullptr);
     EXPECT_EQ(ocx.GetBlockRow(bar), 0);

@@ -152,6 +152,27 @@ TEST_F(GanttControlTest, EmptyBarsAndUnknownStylesDoNotBreakPaintingOrHitTests)
     EXPECT_EQ(control.barRectangle(5).height(), 30.0); // style 1 fills the row
 }
 
+TEST_F(GanttControlTest, HighlightAndBothFlashPhasesLookDifferentFromNormal)
+{
+    const QRect bar = control.barRectangle(0).toAlignedRect();
+    auto picture = [&](int pattern) {
+        control.model().editStyle(2, [pattern](GanttStyle &s) { s.pattern = pattern; });
+        QImage image(control.size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        control.paintTo(painter);
+        return image.copy(bar);
+    };
+    const std::vector<int> patterns = {GanttPatternNormal, GanttPatternHighlight, GanttPatternFlash,
+                                       GanttPatternSelectedFlash};
+    std::vector<QImage> pictures;
+    for (int pattern : patterns)
+        pictures.push_back(picture(pattern));
+    for (size_t a = 0; a < pictures.size(); ++a) {
+        for (size_t b = a + 1; b < pictures.size(); ++b)
+            EXPECT_NE(pictures[a], pictures[b]) << patterns[a] << " and " << patterns[b];
+    }
+}
+
 TEST_F(GanttControlTest, NothingPaintsWhileRedrawIsOffAndOneRepaintFollows)
 {
     PaintCounter counter;

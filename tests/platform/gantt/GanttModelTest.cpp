@@ -80,7 +80,7 @@ TEST(GanttModel, AppendedBarIsEmptyUntilItsDataIsSet)
     GanttModel model = modelWithBars(1, {0});
     model.setBarCount(2);
     EXPECT_EQ(model.bar(1).row, -1);
-    EXPECT_FALSE(model.bar(1).hasDates);
+    EXPECT_FALSE(model.bar(1).hasDates());
     EXPECT_EQ(walk(model, 0), (std::vector<int>{0}));
     std::vector<int> found;
     model.barsInSpan(0, 0, 1000 * hour, found);
