@@ -262,10 +262,24 @@ TEST_P(WritesTest, CallerScopeJoinsTheWriters)
     }
     EXPECT_EQ(2, Count("tssoc206 WHERE orno = 'O2' AND acln = 20"));
     EXPECT_EQ(0, Count("tssoc206_audit"));
+    Exec("ALTER TABLE tssoc200_audit RENAME TO audit_away");
     {
         auto change = m_access.BeginChange();
         EXPECT_TRUE(m_access.DeleteAllAssignments("O2", 20));
-        change->Commit();
+        CServiceOrder order = ReadOrder(m_access, "O2");
+        order.emno = "";
+        EXPECT_EQ(0, m_access.Update(order)); // its audit row cannot be written
+        EXPECT_EQ(0, change->Commit());       // the change fails as a whole
+    }
+    Exec("ALTER TABLE audit_away RENAME TO tssoc200_audit");
+    EXPECT_EQ(2, Count("tssoc206 WHERE orno = 'O2' AND acln = 20"));
+    EXPECT_EQ("E1", Value("SELECT emno FROM tssoc200 WHERE orno = 'O2'"));
+    EXPECT_EQ(0, Count("tssoc206_audit"));
+    EXPECT_NE(std::string::npos, ReadPlanningErrorLog().find(" CommitChange: "));
+    {
+        auto change = m_access.BeginChange();
+        EXPECT_TRUE(m_access.DeleteAllAssignments("O2", 20));
+        EXPECT_EQ(1, change->Commit());
     }
     EXPECT_EQ(0, Count("tssoc206 WHERE orno = 'O2' AND acln = 20"));
     EXPECT_EQ(2, Count("tssoc206_audit WHERE action = 'D'"));
