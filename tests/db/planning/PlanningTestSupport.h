@@ -20,6 +20,7 @@ class PlanningProbe : public CDataAccess
 {
 public:
     using CDataAccess::AuditListSql;
+    using CDataAccess::AuditTimeLiteral;
     using CDataAccess::Connection;
     using CDataAccess::GetLatestActivitiesSql;
     using CDataAccess::GetLatestOrdersSql;

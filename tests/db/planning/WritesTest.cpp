@@ -17,6 +17,33 @@ namespace {
 // 2024-03-20 12:00:00 UTC
 constexpr std::int64_t Noon = 1710936000;
 
+// The process runs in Berlin time while it lives.
+class BerlinTime
+{
+public:
+    BerlinTime()
+        : m_had(std::getenv("TZ") != nullptr)
+        , m_saved(m_had ? std::getenv("TZ") : "")
+    {
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
+    ~BerlinTime()
+    {
+        if (m_had)
+            setenv("TZ", m_saved.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    BerlinTime(const BerlinTime &) = delete;
+    BerlinTime &operator=(const BerlinTime &) = delete;
+
+private:
+    bool m_had;
+    std::string m_saved;
+};
+
 class WritesTest : public PlanningEngineTest
 {
 protected:
@@ -431,16 +458,46 @@ TEST_P(WritesTest, OverlongTextsAreCutToTheirColumns)
     }
 }
 
+// Stamps come from the clock in UTC whatever the local time does; the last-load time is a
+// local time, and in the hour that occurs twice the readers take its earlier instant.
+TEST_P(WritesTest, AuditTimesAcrossTheAutumnChange)
+{
+    const BerlinTime berlin;
+    const COleDateTime lastLoad = At(2024, 10, 27, 2, 30, 0); // 00:30 or 01:30 UTC
+    const struct {
+        const char *name;
+        std::int64_t now;
+        const char *stamped;
+        int listed;
+    } cases[] = {
+        {"first 02:45", 1729989900, "2024-10-27 00:45:00", 1},
+        {"second 02:15", 1729991700, "2024-10-27 01:15:00", 1},
+        {"past 2038", 2224749600, "2040-07-01 10:00:00", 1},
+        {"before the last load and its margin", 1729989000 - CDataAccess::ClockSkewMarginSeconds - 1,
+         "2024-10-27 00:29:54", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("DELETE FROM tssoc200_audit");
+        m_now = c.now;
+        ASSERT_EQ(1, m_access.Update(ReadOrder(m_access, "O2")));
+        EXPECT_EQ(c.stamped, Value("SELECT time FROM tssoc200_audit WHERE orno = 'O2'"));
+        CChangeKeyList keys;
+        ASSERT_EQ(1, m_access.GetOrderAuditList(&keys, lastLoad));
+        EXPECT_EQ(c.listed, keys.GetCount());
+    }
+    ASSERT_EQ(1, m_access.SetActivityAudit("O2", 10, lastLoad));
+    EXPECT_EQ("2024-10-27 00:30:00", Value("SELECT time FROM tssoc210_audit WHERE orno = 'O2' AND acln = 10"));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WritesTest, testing::ValuesIn(TestEngines()), TestEngineName());
 
 // Audit stamps are UTC from the clock; the readers turn a local last-load time into UTC and
 // take the earlier instant of the hour that occurs twice when the clocks go back.
 TEST(AuditTimeTest, LocalTimesAcrossTheAutumnChange)
 {
-    const char *previous = std::getenv("TZ");
-    const std::string saved = previous ? previous : "";
-    setenv("TZ", "Europe/Berlin", 1);
-    tzset();
+    const BerlinTime berlin;
     const struct {
         COleDateTime local;
         const char *utc;
@@ -454,11 +511,47 @@ TEST(AuditTimeTest, LocalTimesAcrossTheAutumnChange)
     for (const auto &c : cases)
         EXPECT_EQ(c.utc, AuditTime::FormatUtc(AuditTime::LocalToUtcSeconds(c.local)).Str());
     EXPECT_EQ("2024-10-27 01:30:00", AuditTime::FormatUtc(1729992600).Str());
-    if (previous)
-        setenv("TZ", saved.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
+}
+
+// The literal forms of the order write and of the audit time, in both dialects: flags read
+// as 0xFF go out as 1, a date that is not set as NULL, quotes doubled.
+TEST(WriteStatementTest, OrderWriteAndAuditTimeLiterals)
+{
+    CServiceOrder order;
+    order.orno = "O'2";
+    order.ccfg = "CF'1";
+    order.emno = "Ｅ１";
+    order.osta = 10;
+    order.blyn = 0xFF;
+    order.otim = 0xFF;
+    order.emer = 1;
+    order.ordu = 2.5;
+    order.pstm = At(2006, 3, 1, 8, 30, 0);
+    for (COleDateTime *date : {&order.pftm, &order.estm, &order.lftm, &order.ract, &order.tstm, &order.astm,
+                               &order.aftm})
+        *date = COleDateTime::Null();
+    const std::string settings = " tssoc200.ccfg = N'CF''1', tssoc200.osta = 10, tssoc200.cwoc = N'', tssoc200.csar = "
+                                 "N'', tssoc200.emno = N'Ｅ１', tssoc200.blyn = 1, tssoc200.ityn = 0, tssoc200.crit = "
+                                 "N'', tssoc200.emer = 1, tssoc200.ordu = 2.50, tssoc200.tvdu = 0.00, tssoc200.pstm = ";
+    const std::string rest = ", tssoc200.pftm = NULL, tssoc200.estm = NULL, tssoc200.lftm = NULL, tssoc200.otim = "
+                             "1, tssoc200.appo = 0, tssoc200.rsrp = 0, tssoc200.ract = NULL, tssoc200.tstm = NULL, "
+                             "tssoc200.astm = NULL, tssoc200.aftm = NULL WHERE tssoc200.orno = N'O''2'";
+    const struct {
+        int dialect;
+        const char *date;
+        const char *auditTime;
+    } cases[] = {
+        {CDataAccessCore::SqlServer, "{Ts  '2006-03-01 08:30:00'}", "{Ts '2024-03-20 12:00:00'}"},
+        {CDataAccessCore::Oracle, "TO_DATE( '2006-03-01 08:30:00', 'yyyy-mm-dd HH24:MI:SS')",
+         "TO_DATE('2024-03-20 12:00:00', 'yyyy-mm-dd HH24:MI:SS')"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dialect);
+        PlanningProbe access;
+        access.UseDialect(c.dialect);
+        EXPECT_EQ(" UPDATE tssoc200 SET" + settings + c.date + rest, access.UpdateOrderSql(order).Str());
+        EXPECT_EQ(c.auditTime, access.AuditTimeLiteral(Noon).Str());
+    }
 }
 
 } // namespace
