@@ -296,18 +296,36 @@ TEST_P(ChangeDetectionTest, TwoPlanners)
     EXPECT_EQ(0u, latestDescriptions.count("O2/10/1"));
     EXPECT_EQ("Neu geplant", latestDescriptions["O2/20/3"]);
 
-    // Further rounds without a change: no audit row is written, and nothing is listed
-    // beyond the seconds of overlap.
-    const int auditRows = std::stoi(m_database->Connect()->Execute("SELECT COUNT(*) FROM tssoc206_audit")->GetText(0).Str());
+    // Further rounds of B's whole road without a change: no audit row is written or
+    // stamped again, and nothing is listed beyond the seconds of overlap.
+    auto auditRows = [&] {
+        std::multiset<std::string> rows;
+        CAdoConnectionPtr connection = m_database->Connect();
+        for (const char *sql : {"SELECT orno, 0, 0, time, action FROM tssoc200_audit",
+                                "SELECT orno, acln, 0, time, action FROM tssoc210_audit",
+                                "SELECT orno, acln, asln, time, action FROM tssoc206_audit"}) {
+            for (CAdoRecordsetPtr r = connection->Execute(sql); !r->IsEOF(); r->MoveNext())
+                rows.insert(r->GetText(0).Str() + "/" + r->GetText(1).Str() + "/" + r->GetText(2).Str() + " "
+                            + r->GetText(3).Str() + " " + r->GetText(4).Str());
+        }
+        return rows;
+    };
+    const std::multiset<std::string> stamped = auditRows();
     for (std::int64_t round : {Noon + 33, Noon + 90}) {
+        SCOPED_TRACE(round - Noon);
         m_now = round + 20;
-        CChangeKeyList again;
-        ASSERT_EQ(1, m_access.GetActivityAuditList(&again, LocalAt(round)));
-        ASSERT_EQ(1, m_access.GetOrderAuditList(&again, LocalAt(round)));
-        EXPECT_EQ(round == Noon + 90 ? 0 : 5, again.GetCount());
+        const COleDateTime since = LocalAt(round);
+        ASSERT_EQ(1, m_access.CheckLogTableForChangedData(2, since));
+        CChangeKeyList againOrders, againActivities;
+        ASSERT_EQ(1, m_access.GetOrderAuditList(&againOrders, since));
+        ASSERT_EQ(1, m_access.GetActivityAuditList(&againActivities, since));
+        EXPECT_EQ(round == Noon + 90 ? 0 : 5, againOrders.GetCount() + againActivities.GetCount());
+        CServiceOrderList orders;
+        CServiceActivityList activities;
+        ASSERT_EQ(1, m_access.GetLatestOrders(&orders, againOrders, MarchHorizon(), since, engineers));
+        ASSERT_EQ(1, m_access.GetLatestActivities(&activities, againActivities, MarchHorizon(), since, engineers));
+        EXPECT_EQ(stamped, auditRows());
     }
-    EXPECT_EQ(auditRows,
-              std::stoi(m_database->Connect()->Execute("SELECT COUNT(*) FROM tssoc206_audit")->GetText(0).Str()));
     EXPECT_EQ("", ReadPlanningErrorLog());
 }
 
