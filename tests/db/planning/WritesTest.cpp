@@ -489,6 +489,9 @@ TEST_P(WritesTest, AuditTimesAcrossTheAutumnChange)
     ASSERT_EQ(1, m_access.SetActivityAudit("O2", 10, lastLoad));
     EXPECT_EQ("2024-10-27 00:30:00", Value("SELECT time FROM tssoc210_audit WHERE orno = 'O2' AND acln = 10"));
     EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ(0, m_access.SetActivityAudit("O2", 10, COleDateTime::Null()));
+    EXPECT_EQ("2024-10-27 00:30:00", Value("SELECT time FROM tssoc210_audit WHERE orno = 'O2' AND acln = 10"));
+    EXPECT_NE(std::string::npos, ReadPlanningErrorLog().find(" SetActivityAudit: "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WritesTest, testing::ValuesIn(TestEngines()), TestEngineName());
