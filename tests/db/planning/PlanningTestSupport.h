@@ -31,6 +31,7 @@ public:
     using CDataAccess::LoadServiceActivitiesByObjectsSql;
     using CDataAccess::LoadServiceOrdersByConfigurationSql;
     using CDataAccess::LoadServiceOrdersSql;
+    using CDataAccess::LoadSPCPlansByObjectsSql;
     using CDataAccess::LoadSPCPlansSql;
     using CDataAccess::ObjectEngineerNameSql;
     using CDataAccess::UpdateOrderSql;

@@ -558,3 +558,30 @@ TEST(WriteStatementTest, OrderWriteAndAuditTimeLiterals)
 }
 
 } // namespace
+
+namespace {
+
+// The planned-activity statement of the dialect without a test engine: on Oracle an empty
+// order number is a single blank or NULL.
+TEST(WriteStatementTest, OraclePlansByObject)
+{
+    CUserSettings settings;
+    settings.scse = "^C1^C'2";
+    settings.vfrp = settings.vrlp = settings.vfip = settings.vtrp = settings.vcmp = 1;
+    CConfiguration configuration;
+    configuration.ccfg = "CF'1";
+    PlanningProbe oracle;
+    oracle.UseDialect(CDataAccessCore::Oracle);
+    EXPECT_EQ(" SELECT tsspc200.* ,tssoc210.asta FROM tsspc200, tssoc210, tscfg220 WHERE (tssoc210.orno (+)= "
+              "tsspc200.orno AND tssoc210.acln (+)= tsspc200.acln) AND tscfg220.ccfg = tsspc200.ccfg AND "
+              "tsspc200.ccfg = N'CF''1'  AND tscfg220.cwoc IN (N'C1',N'C''2') AND ( tsspc200.stat = 5  OR  ( "
+              "tsspc200.stat = 10 AND (tsspc200.orno = N' ' OR tsspc200.orno IS NULL))  OR  ( tsspc200.stat = 15 AND "
+              "(tsspc200.orno = N' ' OR tsspc200.orno IS NULL))  OR  tsspc200.orno <> N' ' AND EXISTS ( SELECT * "
+              "FROM tssoc210 WHERE tssoc210.orno = tsspc200.orno AND tssoc210.acln = tsspc200.acln AND "
+              "tssoc210.asta < 20)  OR  EXISTS ( SELECT * FROM tssoc210 WHERE tssoc210.orno = tsspc200.orno AND  "
+              "tssoc210.acln = tsspc200.acln AND tssoc210.asta >= 20)  ) AND TO_CHAR(tsspc200.psct, 'yyyy-mm-dd "
+              "HH24:MI:SS') <= '2024-03-03 23:59:59'ORDER BY tsspc200.crob, tsspc200.oseq, tsspc200.psct ",
+              oracle.LoadSPCPlansByObjectsSql(settings, configuration, COleDateTime(), Day(2024, 3, 3)).Str());
+}
+
+} // namespace
