@@ -156,6 +156,57 @@ TEST_P(WritesTest, ActivityWriteCarriesItsTimesToEveryLine)
     EXPECT_EQ("", ReadPlanningErrorLog());
 }
 
+TEST_P(WritesTest, ActivityWritesRoundTrip)
+{
+    const COleDateTime none = COleDateTime::Null();
+    const struct {
+        const char *name;
+        const char *orno; // as the program holds it
+        const char *key;  // as SQL text
+        const char *dsca;
+        COleDateTime estm, pstm, pftm, lftm, astm, aftm;
+        const char *linesPstm;
+    } cases[] = {
+        {"valid dates", "O2", "O2", "Prüfung \"Ｎｏｒｄ\"", At(2024, 3, 1, 6, 0, 0), At(2024, 3, 2, 7, 0, 0),
+         At(2024, 3, 2, 9, 30, 0), At(2024, 3, 9, 18, 0, 0), At(2024, 3, 2, 7, 5, 0), At(2024, 3, 2, 9, 25, 0),
+         "2024-03-02 07:00:00"},
+        {"null dates", "O'7", "O''7", "it's 東京", none, none, none, none, none, none, "<null>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CServiceActivity activity;
+        activity.orno = c.orno;
+        activity.acln = 10;
+        ASSERT_EQ(1, m_access.LoadActivity(&activity));
+        ASSERT_EQ(0xFF, activity.appo);
+        activity.dsca = c.dsca;
+        activity.estm = c.estm;
+        activity.activityPstm = c.pstm;
+        activity.activityPftm = c.pftm;
+        activity.lftm = c.lftm;
+        activity.activityAstm = c.astm;
+        activity.activityAftm = c.aftm;
+        ASSERT_EQ(1, m_access.Update(activity));
+        const std::string row = std::string(" FROM tssoc210 WHERE orno = '") + c.key + "' AND acln = 10";
+        const struct {
+            const char *column;
+            COleDateTime value;
+        } dates[] = {{"estm", c.estm}, {"pstm", c.pstm}, {"pftm", c.pftm},
+                     {"lftm", c.lftm}, {"astm", c.astm}, {"aftm", c.aftm}};
+        for (const auto &date : dates) {
+            const std::string expected = date.value.IsValid() ? date.value.Format("%Y-%m-%d %H:%M:%S").Str() : "<null>";
+            EXPECT_EQ(expected, Value(std::string("SELECT ") + date.column + row)) << date.column;
+        }
+        EXPECT_EQ(c.dsca, Value("SELECT dsca" + row));
+        EXPECT_EQ("1", Value("SELECT appo" + row));
+        EXPECT_EQ("U", Value(std::string("SELECT action FROM tssoc210_audit WHERE orno = '") + c.key + "' AND acln = 10"));
+        EXPECT_EQ(c.linesPstm, Value(std::string("SELECT pstm FROM tssoc206 WHERE orno = '") + c.key
+                                     + "' AND acln = 10 AND asln = 1"));
+    }
+    EXPECT_EQ(2, Count("tssoc210_audit"));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
 TEST_P(WritesTest, AssignmentLineWrites)
 {
     CServiceActivity line;
@@ -196,6 +247,48 @@ TEST_P(WritesTest, AssignmentLineWrites)
     orphan.acln = 77; // no such activity: no planned times, never 30 December 1899
     ASSERT_EQ(1, m_access.GetAndUpdate(orphan));
     EXPECT_EQ("<null>", Value("SELECT pstm FROM tssoc206 WHERE orno = 'O2' AND asln = 6"));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+// The nine dates of a line, written as the ERP answered: a date not set overwrites with NULL.
+TEST_P(WritesTest, LineWritesRoundTrip)
+{
+    const struct {
+        const char *name;
+        const char *orno, *key;
+        int asln;
+        const char *emno;
+        bool datesSet;
+        const char *action;
+    } cases[] = {
+        {"new line, no dates", "O'7", "O''7", 2, "Ｅ'1", false, "I"},
+        {"existing line, every date", "O'7", "O''7", 1, "E2", true, "U"},
+        {"existing line, no dates", "O2", "O2", 1, "E1", false, "U"},
+    };
+    const char *columns[] = {"dltm", "actm", "rjtm", "pstm", "pftm", "astm", "aftm", "jctm", "ltct"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CServiceActivity line;
+        line.orno = c.orno;
+        line.acln = 10;
+        line.asln = c.asln;
+        line.emno = c.emno;
+        COleDateTime *dates[] = {&line.dltm, &line.actm, &line.rjtm, &line.pstm, &line.pftm,
+                                 &line.astm, &line.aftm, &line.jctm, &line.ltct};
+        for (int i = 0; i < 9; ++i)
+            *dates[i] = c.datesSet ? At(2024, 3, 10, 8, i, 0) : COleDateTime::Null();
+        ASSERT_EQ(1, m_access.GetAndUpdateAssignments(line));
+        const std::string row = std::string(" FROM tssoc206 WHERE orno = '") + c.key + "' AND asln = "
+            + std::to_string(c.asln);
+        for (int i = 0; i < 9; ++i) {
+            const std::string expected = c.datesSet ? At(2024, 3, 10, 8, i, 0).Format("%Y-%m-%d %H:%M:%S").Str()
+                                                    : "<null>";
+            EXPECT_EQ(expected, Value(std::string("SELECT ") + columns[i] + row)) << columns[i];
+        }
+        EXPECT_EQ(c.emno, Value("SELECT emno" + row));
+        EXPECT_EQ(c.action, Value(std::string("SELECT action FROM tssoc206_audit WHERE orno = '") + c.key
+                                  + "' AND asln = " + std::to_string(c.asln) + " AND acln = 10"));
+    }
     EXPECT_EQ("", ReadPlanningErrorLog());
 }
 
