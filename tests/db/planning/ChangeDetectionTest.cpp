@@ -37,6 +37,15 @@ CUserSettings MarchHorizon()
     return settings;
 }
 
+// What a reader returns in one view mode for one engineer IN text.
+struct SelectionCase
+{
+    const char *name;
+    int viewMode;
+    const char *engineers;
+    std::multiset<std::string> expected;
+};
+
 class ChangeDetectionTest : public PlanningEngineTest
 {
 protected:
@@ -112,12 +121,7 @@ TEST_P(ChangeDetectionTest, ChangedOrdersPassTheSelection)
         Exec(std::string("INSERT INTO tssoc200_audit (orno, time, action) VALUES ('") + orno + "', '"
              + UtcText(Noon) + "', 'U')");
     Exec("UPDATE tssoc200_audit SET action = 'D' WHERE orno = 'O3'");
-    const struct {
-        const char *name;
-        int viewMode;
-        const char *engineers;
-        std::multiset<std::string> expected;
-    } cases[] = {
+    const SelectionCase cases[] = {
         {"engineer rows", 0, "'E1','E2'", {"O1", "O2", "O8"}},
         {"no engineer rows: orders without engineer only", 0, "", {"O1", "O8"}},
         {"configuration view: no engineer restriction", 1, "", {"O1", "O2", "O8"}},
@@ -153,12 +157,7 @@ TEST_P(ChangeDetectionTest, ChangedActivitiesPassTheSelection)
     for (const auto &line : lines)
         Exec(std::string("INSERT INTO tssoc206_audit (orno, asln, acln, time, action) VALUES ('") + line[0] + "', "
              + line[1] + ", " + line[2] + ", '" + UtcText(Noon) + "', 'U')");
-    const struct {
-        const char *name;
-        int viewMode;
-        const char *engineers;
-        std::multiset<std::string> expected;
-    } cases[] = {
+    const SelectionCase cases[] = {
         {"order engineer in the list brings every line", 2, "'E1'", {"O2/10/1", "O2/10/2"}},
         {"no engineer rows: nothing", 2, "", {}},
         {"object view: status and window only", 3, "", {"O2/10/1", "O2/10/2", "O3/10/1"}},
