@@ -24,9 +24,32 @@ void CDataAccess::SetClock(UtcClock clock)
     m_clock = std::move(clock);
 }
 
-std::unique_ptr<CTransactionScope> CDataAccess::BeginChange()
+namespace {
+
+constexpr const char *BeginChangeLog = " BeginChange: ";
+constexpr const char *CommitChangeLog = " CommitChange: ";
+
+} // namespace
+
+CDataAccess::Change::Change(CDataAccess &access)
+    : m_access(access)
 {
-    return std::make_unique<CTransactionScope>(*this);
+    m_access.Guarded(BeginChangeLog, [&] { m_scope = std::make_unique<CTransactionScope>(m_access); });
+}
+
+CDataAccess::Change::~Change() = default;
+
+int CDataAccess::Change::Commit()
+{
+    if (!m_scope)
+        return 0;
+    const std::unique_ptr<CTransactionScope> scope = std::move(m_scope);
+    return m_access.Guarded(CommitChangeLog, [&] { scope->Commit(); });
+}
+
+std::unique_ptr<CDataAccess::Change> CDataAccess::BeginChange()
+{
+    return std::unique_ptr<Change>(new Change(*this));
 }
 
 std::int64_t CDataAccess::NowUtc() const

@@ -54,9 +54,28 @@ public:
     // Replaces the system clock (tests).
     void SetClock(UtcClock clock);
 
-    // One transaction around several writing methods; they join it. Committed by
-    // CTransactionScope::Commit, rolled back when the scope ends without it.
-    std::unique_ptr<CTransactionScope> BeginChange();
+    // One change that a caller makes out of several writing methods (an unassign deletes
+    // the lines and writes back those the ERP still lists): the methods join its
+    // transaction. Rolled back when it ends without Commit.
+    class Change
+    {
+    public:
+        ~Change();
+        Change(const Change &) = delete;
+        Change &operator=(const Change &) = delete;
+
+        // 1 when the whole change is committed; 0 after a logged failure - a method inside
+        // it failed, or the commit did - with nothing of the change left in the database.
+        int Commit();
+
+    private:
+        friend class CDataAccess;
+        explicit Change(CDataAccess &access);
+
+        CDataAccess &m_access;
+        std::unique_ptr<CTransactionScope> m_scope; // none when the transaction could not begin
+    };
+    std::unique_ptr<Change> BeginChange();
 
     // --- Service orders ------------------------------------------------------------
     int LoadServiceOrders(int mode, CUserSettings settings, CServiceOrderList *orders, COleDateTime from,

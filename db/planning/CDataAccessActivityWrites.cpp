@@ -100,6 +100,11 @@ int CDataAccess::GetAndUpdate(CServiceActivity activity)
 int CDataAccess::SetActivityAudit(CString orderNumber, int activityLine, COleDateTime time)
 {
     const AccessLock lock = LockAccess();
+    if (!time.IsValid()) {
+        // A stamp of no time would hide the activity from every other board's change list.
+        LogMessage(SetActivityAuditLog, "The audit time is not a valid date and time");
+        return 0;
+    }
     return Transacted(SetActivityAuditLog, [&] {
         const CString auditTime = AuditTimeLiteral(AuditTime::LocalToUtcSeconds(time));
         const CString key = NationalLiteral(orderNumber);

@@ -37,6 +37,15 @@ CUserSettings MarchHorizon()
     return settings;
 }
 
+// What a reader returns in one view mode for one engineer IN text.
+struct SelectionCase
+{
+    const char *name;
+    int viewMode;
+    const char *engineers;
+    std::multiset<std::string> expected;
+};
+
 class ChangeDetectionTest : public PlanningEngineTest
 {
 protected:
@@ -112,12 +121,7 @@ TEST_P(ChangeDetectionTest, ChangedOrdersPassTheSelection)
         Exec(std::string("INSERT INTO tssoc200_audit (orno, time, action) VALUES ('") + orno + "', '"
              + UtcText(Noon) + "', 'U')");
     Exec("UPDATE tssoc200_audit SET action = 'D' WHERE orno = 'O3'");
-    const struct {
-        const char *name;
-        int viewMode;
-        const char *engineers;
-        std::multiset<std::string> expected;
-    } cases[] = {
+    const SelectionCase cases[] = {
         {"engineer rows", 0, "'E1','E2'", {"O1", "O2", "O8"}},
         {"no engineer rows: orders without engineer only", 0, "", {"O1", "O8"}},
         {"configuration view: no engineer restriction", 1, "", {"O1", "O2", "O8"}},
@@ -128,6 +132,43 @@ TEST_P(ChangeDetectionTest, ChangedOrdersPassTheSelection)
         CServiceOrderList orders;
         ASSERT_EQ(1, m_access.GetLatestOrders(&orders, CChangeKeyList(), MarchHorizon(), LocalAt(Noon), c.engineers));
         EXPECT_EQ(c.expected, AsSet(OrderKeys(orders)));
+    }
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+// Two programs can stamp one order twice (a look-up and an insert each, where the ERP's
+// audit table has no key); the order comes back once.
+TEST_P(ChangeDetectionTest, ChangedOrderComesBackOnceWhateverItsAuditRows)
+{
+    Exec("DROP TABLE tssoc200_audit");
+    Exec("CREATE TABLE tssoc200_audit (orno VARCHAR(9), time TIMESTAMP, action VARCHAR(1))");
+    Exec("INSERT INTO tssoc200_audit (orno, time, action) VALUES ('O2', '" + UtcText(Noon) + "', 'U')");
+    Exec("INSERT INTO tssoc200_audit (orno, time, action) VALUES ('O2', '" + UtcText(Noon + 1) + "', 'I')");
+    CServiceOrderList orders;
+    ASSERT_EQ(1, m_access.GetLatestOrders(&orders, CChangeKeyList(), MarchHorizon(), LocalAt(Noon), "'E1'"));
+    EXPECT_EQ((std::vector<std::string>{"O2"}), OrderKeys(orders));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+// Activities changed through their assignment lines, as each view's selection takes them.
+TEST_P(ChangeDetectionTest, ChangedActivitiesPassTheSelection)
+{
+    const char *lines[][3] = {{"O2", "1", "10"}, {"O3", "1", "10"}, {"O1", "1", "20"}};
+    for (const auto &line : lines)
+        Exec(std::string("INSERT INTO tssoc206_audit (orno, asln, acln, time, action) VALUES ('") + line[0] + "', "
+             + line[1] + ", " + line[2] + ", '" + UtcText(Noon) + "', 'U')");
+    const SelectionCase cases[] = {
+        {"order engineer in the list brings every line", 2, "'E1'", {"O2/10/1", "O2/10/2"}},
+        {"no engineer rows: nothing", 2, "", {}},
+        {"object view: status and window only", 3, "", {"O2/10/1", "O2/10/2", "O3/10/1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_view.viewMode = c.viewMode;
+        CServiceActivityList activities;
+        ASSERT_EQ(1, m_access.GetLatestActivities(&activities, CChangeKeyList(), MarchHorizon(), LocalAt(Noon),
+                                                  c.engineers));
+        EXPECT_EQ(c.expected, AsSet(ActivityKeys(activities, true)));
     }
     EXPECT_EQ("", ReadPlanningErrorLog());
 }
@@ -254,19 +295,88 @@ TEST_P(ChangeDetectionTest, TwoPlanners)
     EXPECT_EQ(0u, latestDescriptions.count("O2/10/1"));
     EXPECT_EQ("Neu geplant", latestDescriptions["O2/20/3"]);
 
-    // Further rounds without a change: no audit row is written, and nothing is listed
-    // beyond the seconds of overlap.
-    const int auditRows = std::stoi(m_database->Connect()->Execute("SELECT COUNT(*) FROM tssoc206_audit")->GetText(0).Str());
+    // Further rounds of B's whole road without a change: no audit row is written or
+    // stamped again, and nothing is listed beyond the seconds of overlap.
+    auto auditRows = [&] {
+        std::multiset<std::string> rows;
+        CAdoConnectionPtr connection = m_database->Connect();
+        for (const char *sql : {"SELECT orno, 0, 0, time, action FROM tssoc200_audit",
+                                "SELECT orno, acln, 0, time, action FROM tssoc210_audit",
+                                "SELECT orno, acln, asln, time, action FROM tssoc206_audit"}) {
+            for (CAdoRecordsetPtr r = connection->Execute(sql); !r->IsEOF(); r->MoveNext())
+                rows.insert(r->GetText(0).Str() + "/" + r->GetText(1).Str() + "/" + r->GetText(2).Str() + " "
+                            + r->GetText(3).Str() + " " + r->GetText(4).Str());
+        }
+        return rows;
+    };
+    const std::multiset<std::string> stamped = auditRows();
     for (std::int64_t round : {Noon + 33, Noon + 90}) {
+        SCOPED_TRACE(round - Noon);
         m_now = round + 20;
-        CChangeKeyList again;
-        ASSERT_EQ(1, m_access.GetActivityAuditList(&again, LocalAt(round)));
-        ASSERT_EQ(1, m_access.GetOrderAuditList(&again, LocalAt(round)));
-        EXPECT_EQ(round == Noon + 90 ? 0 : 5, again.GetCount());
+        const COleDateTime since = LocalAt(round);
+        ASSERT_EQ(1, m_access.CheckLogTableForChangedData(2, since));
+        CChangeKeyList againOrders, againActivities;
+        ASSERT_EQ(1, m_access.GetOrderAuditList(&againOrders, since));
+        ASSERT_EQ(1, m_access.GetActivityAuditList(&againActivities, since));
+        EXPECT_EQ(round == Noon + 90 ? 0 : 5, againOrders.GetCount() + againActivities.GetCount());
+        CServiceOrderList orders;
+        CServiceActivityList activities;
+        ASSERT_EQ(1, m_access.GetLatestOrders(&orders, againOrders, MarchHorizon(), since, engineers));
+        ASSERT_EQ(1, m_access.GetLatestActivities(&activities, againActivities, MarchHorizon(), since, engineers));
+        EXPECT_EQ(stamped, auditRows());
     }
-    EXPECT_EQ(auditRows,
-              std::stoi(m_database->Connect()->Execute("SELECT COUNT(*) FROM tssoc206_audit")->GetText(0).Str()));
     EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+// The readers compare with a timestamp literal in both dialects (never with plain quoted
+// text, which a login language can read day first), from the last load less the margin.
+TEST(ChangeStatementTest, AuditListsCompareWithATimestampLiteral)
+{
+    const struct {
+        int dialect;
+        const char *expected;
+    } cases[] = {
+        {CDataAccessCore::SqlServer, "SELECT tssoc210_audit.* FROM tssoc210_audit WHERE tssoc210_audit.time >= "
+                                     "{Ts '2024-03-20 11:59:55'} ORDER BY tssoc210_audit.time"},
+        {CDataAccessCore::Oracle, "SELECT tssoc210_audit.* FROM tssoc210_audit WHERE tssoc210_audit.time >= "
+                                  "TO_DATE('2024-03-20 11:59:55', 'yyyy-mm-dd HH24:MI:SS') ORDER BY "
+                                  "tssoc210_audit.time"},
+    };
+    for (const auto &c : cases) {
+        PlanningProbe access;
+        access.UseDialect(c.dialect);
+        EXPECT_EQ(c.expected, access.AuditListSql("tssoc210_audit", AuditTime::UtcToLocal(Noon)).Str());
+    }
+}
+
+// Every listed activity comes back: one condition per order and activity line, after the
+// statement's last closing parenthesis; a deleted activity entry brings nothing back.
+TEST(ChangeStatementTest, ListedActivitiesAreAppendedOncePerKey)
+{
+    PlanningProbe access;
+    access.UseDialect(CDataAccessCore::SqlServer);
+    CChangeKeyList keys;
+    const struct {
+        const char *action, *orno;
+        int acln, asln;
+    } listed[] = {
+        {"U", "O2", 10, 0}, {"U", "O2", 10, 3}, {"D", "O3", 10, 0}, {"D", "O'7", 10, 1}, {"I", "O8", 20, 2},
+    };
+    for (const auto &l : listed) {
+        CChangeKey key;
+        key.action = l.action;
+        key.orno = l.orno;
+        key.acln = l.acln;
+        key.asln = l.asln;
+        keys.AddKey(key);
+    }
+    const std::string sql = access.GetLatestActivitiesSql(keys, MarchHorizon(), AuditTime::UtcToLocal(Noon), "").Str();
+    const std::string tail = sql.substr(sql.rfind("tssoc206.acln = tssoc210.acln"));
+    EXPECT_EQ("tssoc206.acln = tssoc210.acln )))) OR (tssoc210.orno = N'O2' AND tssoc210.acln = 10) OR "
+              "(tssoc210.orno = N'O''7' AND tssoc210.acln = 10) OR (tssoc210.orno = N'O8' AND tssoc210.acln = 20) "
+              "ORDER BY tssoc210.pstm ",
+              tail);
+    EXPECT_NE(std::string::npos, sql.find("AND (1 = 0 OR 1 = 0 ")) << sql;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ChangeDetectionTest, testing::ValuesIn(TestEngines()), TestEngineName());

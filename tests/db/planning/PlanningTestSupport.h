@@ -20,6 +20,7 @@ class PlanningProbe : public CDataAccess
 {
 public:
     using CDataAccess::AuditListSql;
+    using CDataAccess::AuditTimeLiteral;
     using CDataAccess::Connection;
     using CDataAccess::GetLatestActivitiesSql;
     using CDataAccess::GetLatestOrdersSql;
@@ -32,6 +33,7 @@ public:
     using CDataAccess::LoadServiceActivitiesByObjectsSql;
     using CDataAccess::LoadServiceOrdersByConfigurationSql;
     using CDataAccess::LoadServiceOrdersSql;
+    using CDataAccess::LoadSPCPlansByObjectsSql;
     using CDataAccess::LoadSPCPlansSql;
     using CDataAccess::ObjectEngineerNameSql;
     using CDataAccess::UpdateOrderSql;

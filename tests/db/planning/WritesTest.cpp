@@ -17,6 +17,33 @@ namespace {
 // 2024-03-20 12:00:00 UTC
 constexpr std::int64_t Noon = 1710936000;
 
+// The process runs in Berlin time while it lives.
+class BerlinTime
+{
+public:
+    BerlinTime()
+        : m_had(std::getenv("TZ") != nullptr)
+        , m_saved(m_had ? std::getenv("TZ") : "")
+    {
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
+    ~BerlinTime()
+    {
+        if (m_had)
+            setenv("TZ", m_saved.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    BerlinTime(const BerlinTime &) = delete;
+    BerlinTime &operator=(const BerlinTime &) = delete;
+
+private:
+    bool m_had;
+    std::string m_saved;
+};
+
 class WritesTest : public PlanningEngineTest
 {
 protected:
@@ -129,6 +156,57 @@ TEST_P(WritesTest, ActivityWriteCarriesItsTimesToEveryLine)
     EXPECT_EQ("", ReadPlanningErrorLog());
 }
 
+TEST_P(WritesTest, ActivityWritesRoundTrip)
+{
+    const COleDateTime none = COleDateTime::Null();
+    const struct {
+        const char *name;
+        const char *orno; // as the program holds it
+        const char *key;  // as SQL text
+        const char *dsca;
+        COleDateTime estm, pstm, pftm, lftm, astm, aftm;
+        const char *linesPstm;
+    } cases[] = {
+        {"valid dates", "O2", "O2", "Prüfung \"Ｎｏｒｄ\"", At(2024, 3, 1, 6, 0, 0), At(2024, 3, 2, 7, 0, 0),
+         At(2024, 3, 2, 9, 30, 0), At(2024, 3, 9, 18, 0, 0), At(2024, 3, 2, 7, 5, 0), At(2024, 3, 2, 9, 25, 0),
+         "2024-03-02 07:00:00"},
+        {"null dates", "O'7", "O''7", "it's 東京", none, none, none, none, none, none, "<null>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CServiceActivity activity;
+        activity.orno = c.orno;
+        activity.acln = 10;
+        ASSERT_EQ(1, m_access.LoadActivity(&activity));
+        ASSERT_EQ(0xFF, activity.appo);
+        activity.dsca = c.dsca;
+        activity.estm = c.estm;
+        activity.activityPstm = c.pstm;
+        activity.activityPftm = c.pftm;
+        activity.lftm = c.lftm;
+        activity.activityAstm = c.astm;
+        activity.activityAftm = c.aftm;
+        ASSERT_EQ(1, m_access.Update(activity));
+        const std::string row = std::string(" FROM tssoc210 WHERE orno = '") + c.key + "' AND acln = 10";
+        const struct {
+            const char *column;
+            COleDateTime value;
+        } dates[] = {{"estm", c.estm}, {"pstm", c.pstm}, {"pftm", c.pftm},
+                     {"lftm", c.lftm}, {"astm", c.astm}, {"aftm", c.aftm}};
+        for (const auto &date : dates) {
+            const std::string expected = date.value.IsValid() ? date.value.Format("%Y-%m-%d %H:%M:%S").Str() : "<null>";
+            EXPECT_EQ(expected, Value(std::string("SELECT ") + date.column + row)) << date.column;
+        }
+        EXPECT_EQ(c.dsca, Value("SELECT dsca" + row));
+        EXPECT_EQ("1", Value("SELECT appo" + row));
+        EXPECT_EQ("U", Value(std::string("SELECT action FROM tssoc210_audit WHERE orno = '") + c.key + "' AND acln = 10"));
+        EXPECT_EQ(c.linesPstm, Value(std::string("SELECT pstm FROM tssoc206 WHERE orno = '") + c.key
+                                     + "' AND acln = 10 AND asln = 1"));
+    }
+    EXPECT_EQ(2, Count("tssoc210_audit"));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
 TEST_P(WritesTest, AssignmentLineWrites)
 {
     CServiceActivity line;
@@ -169,6 +247,48 @@ TEST_P(WritesTest, AssignmentLineWrites)
     orphan.acln = 77; // no such activity: no planned times, never 30 December 1899
     ASSERT_EQ(1, m_access.GetAndUpdate(orphan));
     EXPECT_EQ("<null>", Value("SELECT pstm FROM tssoc206 WHERE orno = 'O2' AND asln = 6"));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+}
+
+// The nine dates of a line, written as the ERP answered: a date not set overwrites with NULL.
+TEST_P(WritesTest, LineWritesRoundTrip)
+{
+    const struct {
+        const char *name;
+        const char *orno, *key;
+        int asln;
+        const char *emno;
+        bool datesSet;
+        const char *action;
+    } cases[] = {
+        {"new line, no dates", "O'7", "O''7", 2, "Ｅ'1", false, "I"},
+        {"existing line, every date", "O'7", "O''7", 1, "E2", true, "U"},
+        {"existing line, no dates", "O2", "O2", 1, "E1", false, "U"},
+    };
+    const char *columns[] = {"dltm", "actm", "rjtm", "pstm", "pftm", "astm", "aftm", "jctm", "ltct"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CServiceActivity line;
+        line.orno = c.orno;
+        line.acln = 10;
+        line.asln = c.asln;
+        line.emno = c.emno;
+        COleDateTime *dates[] = {&line.dltm, &line.actm, &line.rjtm, &line.pstm, &line.pftm,
+                                 &line.astm, &line.aftm, &line.jctm, &line.ltct};
+        for (int i = 0; i < 9; ++i)
+            *dates[i] = c.datesSet ? At(2024, 3, 10, 8, i, 0) : COleDateTime::Null();
+        ASSERT_EQ(1, m_access.GetAndUpdateAssignments(line));
+        const std::string row = std::string(" FROM tssoc206 WHERE orno = '") + c.key + "' AND asln = "
+            + std::to_string(c.asln);
+        for (int i = 0; i < 9; ++i) {
+            const std::string expected = c.datesSet ? At(2024, 3, 10, 8, i, 0).Format("%Y-%m-%d %H:%M:%S").Str()
+                                                    : "<null>";
+            EXPECT_EQ(expected, Value(std::string("SELECT ") + columns[i] + row)) << columns[i];
+        }
+        EXPECT_EQ(c.emno, Value("SELECT emno" + row));
+        EXPECT_EQ(c.action, Value(std::string("SELECT action FROM tssoc206_audit WHERE orno = '") + c.key
+                                  + "' AND asln = " + std::to_string(c.asln) + " AND acln = 10"));
+    }
     EXPECT_EQ("", ReadPlanningErrorLog());
 }
 
@@ -262,10 +382,24 @@ TEST_P(WritesTest, CallerScopeJoinsTheWriters)
     }
     EXPECT_EQ(2, Count("tssoc206 WHERE orno = 'O2' AND acln = 20"));
     EXPECT_EQ(0, Count("tssoc206_audit"));
+    Exec("ALTER TABLE tssoc200_audit RENAME TO audit_away");
     {
         auto change = m_access.BeginChange();
         EXPECT_TRUE(m_access.DeleteAllAssignments("O2", 20));
-        change->Commit();
+        CServiceOrder order = ReadOrder(m_access, "O2");
+        order.emno = "";
+        EXPECT_EQ(0, m_access.Update(order)); // its audit row cannot be written
+        EXPECT_EQ(0, change->Commit());       // the change fails as a whole
+    }
+    Exec("ALTER TABLE audit_away RENAME TO tssoc200_audit");
+    EXPECT_EQ(2, Count("tssoc206 WHERE orno = 'O2' AND acln = 20"));
+    EXPECT_EQ("E1", Value("SELECT emno FROM tssoc200 WHERE orno = 'O2'"));
+    EXPECT_EQ(0, Count("tssoc206_audit"));
+    EXPECT_NE(std::string::npos, ReadPlanningErrorLog().find(" CommitChange: "));
+    {
+        auto change = m_access.BeginChange();
+        EXPECT_TRUE(m_access.DeleteAllAssignments("O2", 20));
+        EXPECT_EQ(1, change->Commit());
     }
     EXPECT_EQ(0, Count("tssoc206 WHERE orno = 'O2' AND acln = 20"));
     EXPECT_EQ(2, Count("tssoc206_audit WHERE action = 'D'"));
@@ -417,16 +551,49 @@ TEST_P(WritesTest, OverlongTextsAreCutToTheirColumns)
     }
 }
 
+// Stamps come from the clock in UTC whatever the local time does; the last-load time is a
+// local time, and in the hour that occurs twice the readers take its earlier instant.
+TEST_P(WritesTest, AuditTimesAcrossTheAutumnChange)
+{
+    const BerlinTime berlin;
+    const COleDateTime lastLoad = At(2024, 10, 27, 2, 30, 0); // 00:30 or 01:30 UTC
+    const struct {
+        const char *name;
+        std::int64_t now;
+        const char *stamped;
+        int listed;
+    } cases[] = {
+        {"first 02:45", 1729989900, "2024-10-27 00:45:00", 1},
+        {"second 02:15", 1729991700, "2024-10-27 01:15:00", 1},
+        {"past 2038", 2224749600, "2040-07-01 10:00:00", 1},
+        {"before the last load and its margin", 1729989000 - CDataAccess::ClockSkewMarginSeconds - 1,
+         "2024-10-27 00:29:54", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("DELETE FROM tssoc200_audit");
+        m_now = c.now;
+        ASSERT_EQ(1, m_access.Update(ReadOrder(m_access, "O2")));
+        EXPECT_EQ(c.stamped, Value("SELECT time FROM tssoc200_audit WHERE orno = 'O2'"));
+        CChangeKeyList keys;
+        ASSERT_EQ(1, m_access.GetOrderAuditList(&keys, lastLoad));
+        EXPECT_EQ(c.listed, keys.GetCount());
+    }
+    ASSERT_EQ(1, m_access.SetActivityAudit("O2", 10, lastLoad));
+    EXPECT_EQ("2024-10-27 00:30:00", Value("SELECT time FROM tssoc210_audit WHERE orno = 'O2' AND acln = 10"));
+    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ(0, m_access.SetActivityAudit("O2", 10, COleDateTime::Null()));
+    EXPECT_EQ("2024-10-27 00:30:00", Value("SELECT time FROM tssoc210_audit WHERE orno = 'O2' AND acln = 10"));
+    EXPECT_NE(std::string::npos, ReadPlanningErrorLog().find(" SetActivityAudit: "));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WritesTest, testing::ValuesIn(TestEngines()), TestEngineName());
 
 // Audit stamps are UTC from the clock; the readers turn a local last-load time into UTC and
 // take the earlier instant of the hour that occurs twice when the clocks go back.
 TEST(AuditTimeTest, LocalTimesAcrossTheAutumnChange)
 {
-    const char *previous = std::getenv("TZ");
-    const std::string saved = previous ? previous : "";
-    setenv("TZ", "Europe/Berlin", 1);
-    tzset();
+    const BerlinTime berlin;
     const struct {
         COleDateTime local;
         const char *utc;
@@ -440,11 +607,74 @@ TEST(AuditTimeTest, LocalTimesAcrossTheAutumnChange)
     for (const auto &c : cases)
         EXPECT_EQ(c.utc, AuditTime::FormatUtc(AuditTime::LocalToUtcSeconds(c.local)).Str());
     EXPECT_EQ("2024-10-27 01:30:00", AuditTime::FormatUtc(1729992600).Str());
-    if (previous)
-        setenv("TZ", saved.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
+}
+
+// The literal forms of the order write and of the audit time, in both dialects: flags read
+// as 0xFF go out as 1, a date that is not set as NULL, quotes doubled.
+TEST(WriteStatementTest, OrderWriteAndAuditTimeLiterals)
+{
+    CServiceOrder order;
+    order.orno = "O'2";
+    order.ccfg = "CF'1";
+    order.emno = "Ｅ１";
+    order.osta = 10;
+    order.blyn = 0xFF;
+    order.otim = 0xFF;
+    order.emer = 1;
+    order.ordu = 2.5;
+    order.pstm = At(2006, 3, 1, 8, 30, 0);
+    for (COleDateTime *date : {&order.pftm, &order.estm, &order.lftm, &order.ract, &order.tstm, &order.astm,
+                               &order.aftm})
+        *date = COleDateTime::Null();
+    const std::string settings = " tssoc200.ccfg = N'CF''1', tssoc200.osta = 10, tssoc200.cwoc = N'', tssoc200.csar = "
+                                 "N'', tssoc200.emno = N'Ｅ１', tssoc200.blyn = 1, tssoc200.ityn = 0, tssoc200.crit = "
+                                 "N'', tssoc200.emer = 1, tssoc200.ordu = 2.50, tssoc200.tvdu = 0.00, tssoc200.pstm = ";
+    const std::string rest = ", tssoc200.pftm = NULL, tssoc200.estm = NULL, tssoc200.lftm = NULL, tssoc200.otim = "
+                             "1, tssoc200.appo = 0, tssoc200.rsrp = 0, tssoc200.ract = NULL, tssoc200.tstm = NULL, "
+                             "tssoc200.astm = NULL, tssoc200.aftm = NULL WHERE tssoc200.orno = N'O''2'";
+    const struct {
+        int dialect;
+        const char *date;
+        const char *auditTime;
+    } cases[] = {
+        {CDataAccessCore::SqlServer, "{Ts  '2006-03-01 08:30:00'}", "{Ts '2024-03-20 12:00:00'}"},
+        {CDataAccessCore::Oracle, "TO_DATE( '2006-03-01 08:30:00', 'yyyy-mm-dd HH24:MI:SS')",
+         "TO_DATE('2024-03-20 12:00:00', 'yyyy-mm-dd HH24:MI:SS')"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dialect);
+        PlanningProbe access;
+        access.UseDialect(c.dialect);
+        EXPECT_EQ(" UPDATE tssoc200 SET" + settings + c.date + rest, access.UpdateOrderSql(order).Str());
+        EXPECT_EQ(c.auditTime, access.AuditTimeLiteral(Noon).Str());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The planned-activity statement of the dialect without a test engine: on Oracle an empty
+// order number is a single blank or NULL.
+TEST(WriteStatementTest, OraclePlansByObject)
+{
+    CUserSettings settings;
+    settings.scse = "^C1^C'2";
+    settings.vfrp = settings.vrlp = settings.vfip = settings.vtrp = settings.vcmp = 1;
+    CConfiguration configuration;
+    configuration.ccfg = "CF'1";
+    PlanningProbe oracle;
+    oracle.UseDialect(CDataAccessCore::Oracle);
+    EXPECT_EQ(" SELECT tsspc200.* ,tssoc210.asta FROM tsspc200, tssoc210, tscfg220 WHERE (tssoc210.orno (+)= "
+              "tsspc200.orno AND tssoc210.acln (+)= tsspc200.acln) AND tscfg220.ccfg = tsspc200.ccfg AND "
+              "tsspc200.ccfg = N'CF''1'  AND tscfg220.cwoc IN (N'C1',N'C''2') AND ( tsspc200.stat = 5  OR  ( "
+              "tsspc200.stat = 10 AND (tsspc200.orno = N' ' OR tsspc200.orno IS NULL))  OR  ( tsspc200.stat = 15 AND "
+              "(tsspc200.orno = N' ' OR tsspc200.orno IS NULL))  OR  tsspc200.orno <> N' ' AND EXISTS ( SELECT * "
+              "FROM tssoc210 WHERE tssoc210.orno = tsspc200.orno AND tssoc210.acln = tsspc200.acln AND "
+              "tssoc210.asta < 20)  OR  EXISTS ( SELECT * FROM tssoc210 WHERE tssoc210.orno = tsspc200.orno AND  "
+              "tssoc210.acln = tsspc200.acln AND tssoc210.asta >= 20)  ) AND TO_CHAR(tsspc200.psct, 'yyyy-mm-dd "
+              "HH24:MI:SS') <= '2024-03-03 23:59:59'ORDER BY tsspc200.crob, tsspc200.oseq, tsspc200.psct ",
+              oracle.LoadSPCPlansByObjectsSql(settings, configuration, COleDateTime(), Day(2024, 3, 3)).Str());
 }
 
 } // namespace
