@@ -120,6 +120,17 @@ TEST_F(LanguageFilesTest, PathsLieInTheLangFolderOfTheCurrentDirectory)
     EXPECT_EQ(GetLangFolderPath("resLMT30.rcc", "lang"), CString(expected));
 }
 
+TEST_F(LanguageFilesTest, LostCurrentDirectoryGivesNoPathUnderTheRoot)
+{
+    const std::filesystem::path gone = std::filesystem::current_path() / "gone";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    EXPECT_EQ(GetLangFolderPath("resLMT30.rcc", "lang"), CString("lang/resLMT30.rcc"));
+    EXPECT_TRUE(GetResourceDllPath().IsEmpty());
+    EXPECT_EQ(GetHelpFilePath(), CString("lang/hlpPD22.chm"));
+}
+
 TEST_F(LanguageFilesTest, WithoutFilesBuiltInResourcesStayAndHelpFallsBack)
 {
     EXPECT_TRUE(GetResourceDllPath().IsEmpty());
