@@ -186,6 +186,25 @@ TEST_F(DialogTest, DialogEndedWhileInitialisingIsNeverShown)
     EXPECT_FALSE(dialog.IsWindow());
 }
 
+TEST_F(DialogTest, ModelessDialogBelongsToItsParentAndCancelOnlyHidesIt)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.Create(nullptr, 0, QRect(50, 50, 500, 400), true));
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Create(kTemplate, &owner));
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_EQ(dialog.GetOwner(), &owner);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(Control(dialog, kNameEdit))->text(), QStringLiteral("first"))
+        << "OnInitDialog filled the controls";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "modeless: the owner stays usable";
+
+    QTest::keyClick(dialog.GetWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_TRUE(dialog.IsWindow()) << "the caller destroys a modeless dialog";
+    EXPECT_TRUE(dialog.DestroyWindow());
+    EXPECT_FALSE(dialog.IsWindow());
+}
+
 TEST_F(DialogTest, MissingTemplateFails)
 {
     CDialog dialog(4711);
