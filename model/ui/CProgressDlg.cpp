@@ -122,8 +122,10 @@ void CProgressDlg::PumpMessages()
 
 void CProgressDlg::ShowPercent(int position)
 {
-    // An empty range would divide by zero; such a bar is full.
-    const int percent = m_upper == m_lower ? 100 : (position - m_lower) * 100 / (m_upper - m_lower);
+    // An empty range would divide by zero; such a bar is full. Wide integers keep a long
+    // range from overflowing.
+    const long long span = static_cast<long long>(m_upper) - m_lower;
+    const int percent = span == 0 ? 100 : static_cast<int>((static_cast<long long>(position) - m_lower) * 100 / span);
     const CString text = CString::Formatted("%d%c", percent == 100 ? percent : percent % 100, '%');
     if (GetDlgItemText(IDC_PROGRESS_PERCENT) != text)
         SetDlgItemText(IDC_PROGRESS_PERCENT, text);

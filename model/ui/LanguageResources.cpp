@@ -167,6 +167,10 @@ CString GetLangFolderPath(const CString &fileName, const CString &folderName)
     CString directory(std::filesystem::current_path(error).string());
     directory.Trim(' ');
     const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+    // A current directory that cannot be read (it was removed) must not turn the path
+    // into one under the file-system root; relative to the lost directory nothing is found.
+    if (directory.IsEmpty())
+        return folderName + separator + fileName;
     return directory + separator + folderName + separator + fileName;
 }
 

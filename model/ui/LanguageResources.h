@@ -22,7 +22,8 @@ int GetThreadLocaleId();
 // table does not name.
 CString GetLanguageCode(int localeId);
 
-// current directory, separator, folder, separator, file name.
+// current directory, separator, folder, separator, file name; only folder, separator,
+// file name when the current directory cannot be read.
 CString GetLangFolderPath(const CString &fileName, const CString &folderName);
 // The path of the language file of prefix and extension in the folder "lang" when that
 // file exists, otherwise empty text.

@@ -1,5 +1,6 @@
 #include "platform/ui/CComboBox.h"
 
+#include "platform/ui/ItemSearch.h"
 #include "platform/ui/QtText.h"
 
 #include <QComboBox>
@@ -13,16 +14,7 @@ QComboBox *Combo(QWidget *widget)
 
 int Find(const QComboBox *combo, int start, const QString &text, bool exact)
 {
-    const int count = combo->count();
-    for (int step = 1; step <= count; ++step) {
-        const int index = (start + step) % count;
-        const QString item = combo->itemText(index);
-        const bool match = exact ? item.compare(text, Qt::CaseInsensitive) == 0
-                                 : item.startsWith(text, Qt::CaseInsensitive);
-        if (match)
-            return index;
-    }
-    return CB_ERR;
+    return FindItemIndex(combo->count(), start, text, exact, [combo](int index) { return combo->itemText(index); });
 }
 
 } // namespace

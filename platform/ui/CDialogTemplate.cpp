@@ -55,8 +55,13 @@ QWidget *MakeControl(const CControlTemplate &control, QWidget *parent)
 {
     const QString text = QString::fromUtf8(control.text ? control.text : "");
     switch (control.kind) {
-    case ControlKind::Static:
-        return new QLabel(text, parent);
+    case ControlKind::Static: {
+        // Static texts show what they are given: order numbers, ERP messages and the
+        // like never turn into markup.
+        auto *label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
     case ControlKind::Edit: {
         auto *edit = new QLineEdit(text, parent);
         QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { CWnd::NotifyParent(edit, EN_CHANGE); });

@@ -1,5 +1,6 @@
 #include "platform/ui/CListBox.h"
 
+#include "platform/ui/ItemSearch.h"
 #include "platform/ui/QtText.h"
 
 #include <QListWidget>
@@ -13,16 +14,7 @@ QListWidget *List(QWidget *widget)
 
 int Find(const QListWidget *list, int start, const QString &text, bool exact)
 {
-    const int count = list->count();
-    for (int step = 1; step <= count; ++step) {
-        const int index = (start + step) % count;
-        const QString item = list->item(index)->text();
-        const bool match = exact ? item.compare(text, Qt::CaseInsensitive) == 0
-                                 : item.startsWith(text, Qt::CaseInsensitive);
-        if (match)
-            return index;
-    }
-    return LB_ERR;
+    return FindItemIndex(list->count(), start, text, exact, [list](int index) { return list->item(index)->text(); });
 }
 
 } // namespace

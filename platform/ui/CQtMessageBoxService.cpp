@@ -76,6 +76,9 @@ int CQtMessageBoxService::Show(const MessageBoxRequest &request)
 
     QMessageBox box(request.owner);
     box.setWindowTitle(ToQString(request.caption));
+    // Message texts often carry data (ERP answers, order numbers): shown as they are,
+    // never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(request.text));
     box.setIcon(IconOf(request.Icon()));
     box.setWindowModality(request.owner ? Qt::WindowModal : Qt::ApplicationModal);

@@ -28,6 +28,7 @@ bool CStatusBar::SetIndicators(const int *ids, int count)
     for (int i = 0; i < count; ++i) {
         const QString text = ids[i] == ID_SEPARATOR ? QString() : ToQString(AfxLoadString(ids[i]));
         auto *label = new QLabel(text, bar);
+        label->setTextFormat(Qt::PlainText);
         if (i == 0) {
             bar->addWidget(label, 1);
         } else {

@@ -118,6 +118,25 @@ TEST_F(LanguageFilesTest, PathsLieInTheLangFolderOfTheCurrentDirectory)
 {
     const std::string expected = std::filesystem::current_path().string() + "/lang/resLMT30.rcc";
     EXPECT_EQ(GetLangFolderPath("resLMT30.rcc", "lang"), CString(expected));
+
+    // A current directory deeper than 300 characters is kept whole.
+    const std::filesystem::path deep = std::filesystem::current_path() / std::string(120, 'd') / std::string(120, 'e')
+                                       / std::string(120, 'f');
+    std::filesystem::create_directories(deep);
+    std::filesystem::current_path(deep);
+    ASSERT_GT(deep.string().size(), 300u);
+    EXPECT_EQ(GetLangFolderPath("hlpPD22.chm", "lang"), CString(deep.string() + "/lang/hlpPD22.chm"));
+}
+
+TEST_F(LanguageFilesTest, LostCurrentDirectoryGivesNoPathUnderTheRoot)
+{
+    const std::filesystem::path gone = std::filesystem::current_path() / "gone";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    EXPECT_EQ(GetLangFolderPath("resLMT30.rcc", "lang"), CString("lang/resLMT30.rcc"));
+    EXPECT_TRUE(GetResourceDllPath().IsEmpty());
+    EXPECT_EQ(GetHelpFilePath(), CString("lang/hlpPD22.chm"));
 }
 
 TEST_F(LanguageFilesTest, WithoutFilesBuiltInResourcesStayAndHelpFallsBack)

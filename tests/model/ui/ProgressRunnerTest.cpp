@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -47,6 +48,9 @@ TEST_F(ProgressRunnerTest, PercentageAfterEachStepStartsOverPastTheUpperBound)
     runner.BeginProgress(100, 10, "Loading orders");
     EXPECT_EQ(Percent(runner), CString("0 %"));
     EXPECT_EQ(runner.Dialog().GetDlgItemText(IDC_PROGRESS_STATUS), CString("Loading orders"));
+    auto *status = qobject_cast<QLabel *>(runner.Dialog().GetDlgItemWidget(IDC_PROGRESS_STATUS));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->textFormat(), Qt::PlainText) << "a status text never turns into markup";
 
     std::vector<CString> shown;
     for (int step = 1; step <= 11; ++step) {
@@ -112,6 +116,7 @@ TEST_F(ProgressRunnerTest, EscapeAndCloseBoxOnlyRaiseTheCancelFlag)
 
 TEST_F(ProgressRunnerTest, OwnerIsDisabledWhileTheWindowIsOpen)
 {
+    m_main.MoveWindow(20, 20, 360, 220); // away from the middle of the screen
     EXPECT_TRUE(m_main.IsWindowEnabled());
     {
         CProgressRunner runner;
@@ -123,6 +128,8 @@ TEST_F(ProgressRunnerTest, OwnerIsDisabledWhileTheWindowIsOpen)
         ASSERT_NE(window->windowHandle(), nullptr);
         EXPECT_EQ(window->windowHandle()->transientParent(), m_main.GetWidget()->windowHandle());
         EXPECT_EQ(runner.Dialog().GetOwner(), &m_main);
+        EXPECT_TRUE(m_main.GetWidget()->frameGeometry().contains(window->frameGeometry().center()))
+            << "placed over its owner";
     }
     EXPECT_TRUE(m_main.IsWindowEnabled());
 }
@@ -149,6 +156,25 @@ TEST_F(ProgressRunnerTest, ChildWindowParentMeansItsTopLevelOwner)
     dialog.Close();
     EXPECT_TRUE(m_main.IsWindowEnabled());
     EXPECT_FALSE(dialog.IsWindow());
+}
+
+// A progress window whose creation fails after the owner was disabled.
+class FailingProgressDlg : public CProgressDlg
+{
+protected:
+    bool OnInitDialog() override
+    {
+        DestroyWindow();
+        return false;
+    }
+};
+
+TEST_F(ProgressRunnerTest, FailedCreateEnablesTheOwnerAgain)
+{
+    FailingProgressDlg dialog;
+    EXPECT_FALSE(dialog.Create(nullptr));
+    EXPECT_FALSE(dialog.IsWindow());
+    EXPECT_TRUE(m_main.IsWindowEnabled());
 }
 
 TEST_F(ProgressRunnerTest, SecondCreateKeepsTheOwnerToEnableAgain)
@@ -201,14 +227,19 @@ TEST_F(ProgressRunnerTest, WorkerThreadDrivesTheWindowOnTheUserInterfaceThread)
         } // the window goes on the UI thread too, so the UI loop runs until here
         done = true;
     });
-    for (int i = 0; i < 500 && !done; ++i) {
-        QTest::qWait(5);
-        if (begun && !ownerLooked) {
-            ownerDisabledMeanwhile = !m_main.IsWindowEnabled();
-            ownerLooked = true;
-        }
-    }
+    // The UI thread keeps its event loop running until the worker is through; joining a
+    // worker that still waits for this thread would hang, so a stuck worker ends the test.
+    const bool finished = QTest::qWaitFor(
+        [&] {
+            if (begun && !ownerLooked) {
+                ownerDisabledMeanwhile = !m_main.IsWindowEnabled();
+                ownerLooked = true;
+            }
+            return done.load();
+        },
+        60000);
     ownerLooked = true; // a worker that never began must not wait for ever
+    ASSERT_TRUE(finished) << "the worker's progress calls never ran on the UI thread";
     worker.join();
     QTest::qWait(5);
     EXPECT_EQ(goodSteps, 3);

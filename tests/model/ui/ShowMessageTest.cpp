@@ -70,8 +70,8 @@ TEST_F(ShowMessageTest, WorkerThreadMessageIsAnsweredOnTheUserInterfaceThread)
         answer = ShowMessage("The task is not yet complete.\nWait a little longer?", MessageKindInformation, MB_YESNO);
         done = true;
     });
-    for (int i = 0; i < 500 && !done; ++i)
-        QTest::qWait(10);
+    // Joining a worker that still waits for this thread would hang.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 60000)) << "the box never reached the UI thread";
     worker.join();
     EXPECT_EQ(answer, IDNO);
     EXPECT_EQ(m_boxes->Last().thread, std::this_thread::get_id());

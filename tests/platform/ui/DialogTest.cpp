@@ -1,5 +1,6 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CListBox.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
@@ -27,6 +28,7 @@ enum : int {
     kActiveCheck = 1004,
     kModeCombo = 1005,
     kApplyButton = 1006,
+    kNamesList = 1007,
 };
 
 class TestDialog : public CDialog
@@ -91,6 +93,7 @@ protected:
             {kActiveCheck, ControlKind::CheckBox, QRect(10, 100, 200, 22), "Active"},
             {kModeCombo, ControlKind::ComboBox, QRect(10, 130, 200, 22)},
             {kApplyButton, ControlKind::PushButton, QRect(220, 10, 70, 24), "Apply"},
+            {kNamesList, ControlKind::ListBox, QRect(10, 160, 200, 30)},
             {IDOK, ControlKind::DefPushButton, QRect(220, 130, 70, 24), "OK"},
             {IDCANCEL, ControlKind::PushButton, QRect(220, 160, 70, 24), "Cancel"},
         };
@@ -184,6 +187,53 @@ TEST_F(DialogTest, DialogEndedWhileInitialisingIsNeverShown)
     EXPECT_EQ(dialog.DoModal(), IDABORT);
     EXPECT_FALSE(shown);
     EXPECT_FALSE(dialog.IsWindow());
+}
+
+TEST_F(DialogTest, ModelessDialogBelongsToItsParentAndCancelOnlyHidesIt)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.Create(nullptr, 0, QRect(50, 50, 500, 400), true));
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Create(kTemplate, &owner));
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_EQ(dialog.GetOwner(), &owner);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(Control(dialog, kNameEdit))->text(), QStringLiteral("first"))
+        << "OnInitDialog filled the controls";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "modeless: the owner stays usable";
+
+    QTest::keyClick(dialog.GetWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_TRUE(dialog.IsWindow()) << "the caller destroys a modeless dialog";
+    EXPECT_TRUE(dialog.DestroyWindow());
+    EXPECT_FALSE(dialog.IsWindow());
+}
+
+TEST_F(DialogTest, ListAndComboSearchAfterTheStartAndWrapAround)
+{
+    TestDialog dialog; // its combo box holds Zero, One, Two
+    ASSERT_TRUE(dialog.Create(kTemplate, nullptr));
+    auto *combo = static_cast<CComboBox *>(dialog.GetDlgItem(kModeCombo));
+    auto *list = static_cast<CListBox *>(dialog.GetDlgItem(kNamesList));
+    for (const char *name : {"Zero", "One", "Two"})
+        list->AddString(name);
+    const struct
+    {
+        int start;
+        const char *text;
+        bool exact;
+        int found;
+    } cases[] = {
+        {-1, "t", false, 2}, {2, "z", false, 0},   {0, "one", true, 1}, {-1, "On", true, -1},
+        {1, "o", false, 1},  {-7, "Two", false, 2}, {4, "", false, 0},   {-1, "x", false, -1},
+    };
+    // A start that names no item searches from the top.
+    for (const auto &c : cases) {
+        const int inCombo = c.exact ? combo->FindStringExact(c.start, c.text) : combo->FindString(c.start, c.text);
+        const int inList = c.exact ? list->FindStringExact(c.start, c.text) : list->FindString(c.start, c.text);
+        EXPECT_EQ(inCombo, c.found) << c.start << " " << c.text;
+        EXPECT_EQ(inList, c.found) << c.start << " " << c.text;
+    }
+    dialog.DestroyWindow();
 }
 
 TEST_F(DialogTest, MissingTemplateFails)

@@ -4,7 +4,10 @@
 #include "platform/ui/CStatusBar.h"
 #include "platform/ui/CFrameWnd.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,10 @@ TEST(StatusBarTest, PanesShowTheirStringUntilTheirTextIsSet)
     EXPECT_EQ(bar.CommandToIndex(kPaneHost), 1);
     EXPECT_TRUE(bar.SetPaneText(1, "Host: erp01  ,  Company: 100"));
     EXPECT_EQ(bar.GetPaneText(1), CString("Host: erp01  ,  Company: 100"));
+    const QList<QLabel *> panes = frame.GetMainWindow()->statusBar()->findChildren<QLabel *>();
+    ASSERT_GE(panes.size(), 2);
+    for (const QLabel *pane : panes)
+        EXPECT_EQ(pane->textFormat(), Qt::PlainText) << "database texts never turn into markup";
     EXPECT_FALSE(bar.SetPaneText(2, "none"));
 }
 

@@ -53,9 +53,9 @@ TEST_F(MessageBoxTest, WorkerThreadBoxIsShownOnTheUserInterfaceThread)
         answer = AfxMessageBox("From a worker", MB_YESNO);
         done = true;
     });
-    // The UI thread keeps its event loop running while the worker waits.
-    for (int i = 0; i < 500 && !done; ++i)
-        QTest::qWait(10);
+    // The UI thread keeps its event loop running while the worker waits. Joining a worker
+    // that still waits for this thread would hang, so a lost answer ends the test instead.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 60000)) << "the box never reached the UI thread";
     worker.join();
 
     EXPECT_EQ(answer, IDYES);
@@ -95,15 +95,18 @@ TEST(QtMessageBoxTest, ShowsTextCaptionIconAndButtonsOfTheStyle)
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    Qt::TextFormat format = Qt::AutoText;
     WhenBoxOpens([&](QMessageBox *box) {
         text = box->text();
+        format = box->textFormat();
         title = box->windowTitle();
         icon = box->icon();
         buttons = box->standardButtons();
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    EXPECT_EQ(service.Show({"Gone?", "Caption", MB_OKCANCEL | MB_ICONEXCLAMATION, nullptr}), IDCANCEL);
-    EXPECT_EQ(text, QStringLiteral("Gone?"));
+    EXPECT_EQ(service.Show({"<b>Gone?</b>", "Caption", MB_OKCANCEL | MB_ICONEXCLAMATION, nullptr}), IDCANCEL);
+    EXPECT_EQ(text, QStringLiteral("<b>Gone?</b>"));
+    EXPECT_EQ(format, Qt::PlainText) << "a text is shown as it is, never as markup";
     EXPECT_EQ(title, QStringLiteral("Caption"));
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(buttons, QMessageBox::Ok | QMessageBox::Cancel);
