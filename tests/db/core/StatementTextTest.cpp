@@ -192,6 +192,7 @@ TEST_F(StatementTextTest, FilterInsertHandsBackItsId)
                  Dialect(SqlServer).InsertFilterSql("S'1", 2, "Mine", 0));
     EXPECT_STREQ("INSERT INTO Filters (cflt,seco,tviw,fltr)  VALUES ( 17, N'S''1', 2 , N'Mine')",
                  Dialect(Oracle).InsertFilterSql("S'1", 2, "Mine", 17));
+    EXPECT_STREQ("SELECT Filters_cflt.NEXTVAL FROM DUAL", CoreProbe::NextFilterIdSql());
     EXPECT_STREQ("INSERT INTO FilterConditions (cflt,seqn,cfld,oper,valu)  VALUES ( 17 , 1 , 4 , 2 , N'O''Brien')",
                  Dialect(Oracle).InsertFilterConditionSql(17, 1, 4, 2, "O'Brien"));
 }
