@@ -218,6 +218,8 @@ protected:
     CString FilterNameSql(const CString &settingsCode, int view, const CString &name) const;
     // The insert of a new filter, written so that it hands back the new id (see the .cpp).
     CString InsertFilterSql(const CString &settingsCode, int view, const CString &name, int filterId) const;
+    // Oracle: draws the id of a new filter.
+    static CString NextFilterIdSql();
     CString RenameFilterSql(int filterId, const CString &name) const;
     CString DeleteFilterConditionsSql(int filterId) const;
     CString DeleteFilterSql(int filterId) const;

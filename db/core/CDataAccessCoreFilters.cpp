@@ -85,6 +85,11 @@ CString CDataAccessCore::InsertFilterSql(const CString &settingsCode, int view, 
     return "INSERT INTO Filters (seco,tviw,fltr)  OUTPUT INSERTED.cflt VALUES ( " + values + ")";
 }
 
+CString CDataAccessCore::NextFilterIdSql()
+{
+    return "SELECT Filters_cflt.NEXTVAL FROM DUAL";
+}
+
 int CDataAccessCore::InsertFilterRow(const CString &settingsCode, int view, const CString &name)
 {
     int filterId = 0;
@@ -98,7 +103,7 @@ int CDataAccessCore::InsertFilterRow(const CString &settingsCode, int view, cons
         filterId = rows->GetInt(0);
         rows->Close();
     } else {
-        CAdoRecordsetPtr rows = OpenQuery("SELECT Filters_cflt.NEXTVAL FROM DUAL");
+        CAdoRecordsetPtr rows = OpenQuery(NextFilterIdSql());
         filterId = rows->GetInt(0);
         rows->Close();
         ExecuteCommand(InsertFilterSql(settingsCode, view, name, filterId));

@@ -5,7 +5,10 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <optional>
 #include <mutex>
 #include <vector>
 
@@ -133,6 +136,66 @@ CAdoRecordset::Cell ReadCell(SQLHSTMT stmt, SQLUSMALLINT column, std::vector<cha
     return value;
 }
 
+// The login of a connection string that names only "dsn", "uid" and "pwd" (any case, a
+// value plain or between braces with "}}" for "}"); nullopt for any other string.
+struct Login
+{
+    std::string dsn, uid, pwd;
+};
+
+std::optional<Login> LoginOf(const std::string &text)
+{
+    Login login;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == ';') {
+            ++i;
+            continue;
+        }
+        const std::size_t equals = text.find('=', i);
+        if (equals == std::string::npos)
+            return std::nullopt;
+        std::string key = text.substr(i, equals - i);
+        for (char &ch : key)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        std::string value;
+        i = equals + 1;
+        if (i < text.size() && text[i] == '{') {
+            for (++i;; ++i) {
+                if (i >= text.size())
+                    return std::nullopt; // no closing brace
+                if (text[i] == '}') {
+                    if (i + 1 < text.size() && text[i + 1] == '}') {
+                        value += '}';
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                value += text[i];
+            }
+            if (i < text.size() && text[i] != ';')
+                return std::nullopt;
+        } else {
+            const std::size_t end = std::min(text.find(';', i), text.size());
+            value = text.substr(i, end - i);
+            i = end;
+        }
+        if (key == "dsn")
+            login.dsn = value;
+        else if (key == "uid")
+            login.uid = value;
+        else if (key == "pwd")
+            login.pwd = value;
+        else
+            return std::nullopt;
+    }
+    if (login.dsn.empty())
+        return std::nullopt;
+    return login;
+}
+
 } // namespace
 
 struct CAdoConnection::Handles
@@ -176,10 +239,20 @@ void CAdoConnection::Open(const CString &connectionString)
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &m_handles->dbc)))
         throw Diagnostic(SQL_HANDLE_ENV, env, "Cannot allocate a connection");
 
+    // Drivers differ in how they read a braced value (the SQLite driver splits it at its
+    // ";"), so a user or password holding ";" could pass attributes of its own. A login of
+    // data source, user and password therefore goes to SQLConnect, which hands the three
+    // over as separate values; only other strings go to SQLDriverConnect.
     std::string text = connectionString.Str();
-    const SQLRETURN rc = SQLDriverConnect(m_handles->dbc, nullptr, reinterpret_cast<SQLCHAR *>(text.data()),
-                                          static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr,
-                                          SQL_DRIVER_NOPROMPT);
+    SQLRETURN rc = SQL_ERROR;
+    if (std::optional<Login> login = LoginOf(text)) {
+        rc = SQLConnect(m_handles->dbc, reinterpret_cast<SQLCHAR *>(login->dsn.data()), SQL_NTS,
+                        reinterpret_cast<SQLCHAR *>(login->uid.data()), SQL_NTS,
+                        reinterpret_cast<SQLCHAR *>(login->pwd.data()), SQL_NTS);
+    } else {
+        rc = SQLDriverConnect(m_handles->dbc, nullptr, reinterpret_cast<SQLCHAR *>(text.data()),
+                              static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    }
     if (!SQL_SUCCEEDED(rc)) {
         CAdoException error = Diagnostic(SQL_HANDLE_DBC, m_handles->dbc, "Cannot connect");
         SQLFreeHandle(SQL_HANDLE_DBC, m_handles->dbc);

@@ -10,7 +10,9 @@
 // A connection to an ODBC data source, shaped like the ADO connection the data layer was
 // written against. Every failure raises CAdoException ("SQLSTATE: driver message").
 //
-// - Open takes an ODBC connection string ("dsn=...;uid=...;pwd=...").
+// - Open takes an ODBC connection string ("dsn=...;uid=...;pwd=...", values with ";" or
+//   braces between braces, "}" doubled). A string of only these three keys is opened with
+//   the three values handed over separately, so no value can add attributes of its own.
 // - Execute runs command text and returns the whole result as a recordset (an empty,
 //   column-less one for statements without rows); rowsAffected receives the count of an
 //   UPDATE/INSERT/DELETE (-1 when the driver does not know it).

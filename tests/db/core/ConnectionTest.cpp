@@ -97,18 +97,43 @@ TEST_P(ConnectionTest, WrongPasswordIsRefusedWithoutWritingIt)
     EXPECT_EQ(std::string::npos, ReadErrorLog().find("Wrong-Pass"));
 }
 
-// A password cannot carry further connection attributes: the right password followed by
-// ";Database=..." is one wrong password, not a login to another database.
+// A user or password cannot carry further connection attributes: "Database=..." inside
+// either value never opens another database. A driver that checks logins refuses the
+// value as a wrong one; the SQLite driver, which takes no login, opens the data source's
+// own database (whatever it makes of braces).
 TEST_P(ConnectionTest, PasswordCannotInjectConnectionAttributes)
 {
-    if (GetParam() != "postgresql")
-        GTEST_SKIP() << "the SQLite driver neither checks passwords nor reads braced values";
-    const std::string password = Password() + ";Database=postgres";
-    CDataAccessCore access;
-    EXPECT_EQ(0, access.OpenCommunication(CUserSettings(), User().c_str(), password.c_str(), m_database->Dsn().c_str(),
-                                          "", "1"));
-    EXPECT_EQ(1, CountInErrorLog(" OpenCommunication: "));
-    EXPECT_EQ(std::string::npos, ReadErrorLog().find(password));
+    const bool checksLogin = GetParam() == "postgresql";
+    const std::string other = checksLogin ? "postgres" : (m_dir->Path() / "other.sqlite").string();
+    const std::string injected = ";Database=" + other;
+    struct Case
+    {
+        std::string user;
+        std::string password;
+    };
+    const Case cases[] = {
+        {User(), Password() + injected},
+        {User(), "{" + Password() + injected + "}"},
+        {User() + injected, Password()},
+        {User() + injected + ";", Password()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.user + " / " + c.password);
+        ::unlink("errlog.txt");
+        CDataAccessCore access;
+        const int opened =
+            access.OpenCommunication(CUserSettings(), c.user.c_str(), c.password.c_str(), m_database->Dsn().c_str(), "", "1");
+        EXPECT_FALSE(std::filesystem::exists(other));
+        if (checksLogin) {
+            EXPECT_EQ(0, opened);
+            EXPECT_EQ(1, CountInErrorLog(" OpenCommunication: "));
+            EXPECT_EQ(std::string::npos, ReadErrorLog().find(c.password));
+        } else {
+            ASSERT_EQ(1, opened);
+            CSkillList skills;
+            EXPECT_EQ(1, access.LoadSkills(&skills)) << ReadErrorLog();
+        }
+    }
 }
 
 TEST_P(ConnectionTest, CompanyIsTheFirstRowsNumber)

@@ -28,6 +28,7 @@ public:
     using CDataAccessCore::LoadConfigurationsSql;
     using CDataAccessCore::LoadObjectsSql;
     using CDataAccessCore::LoadSettingCodeDetailsSql;
+    using CDataAccessCore::NextFilterIdSql;
     using CDataAccessCore::SchemaStatement;
     using CDataAccessCore::UpdateSettingsSql;
     using CDataAccessCore::UpdateToolTipFieldsSql;

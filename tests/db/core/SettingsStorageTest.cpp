@@ -102,6 +102,13 @@ TEST_P(SettingsStorageTest, UpdateRewritesTheWholeRecord)
     ASSERT_EQ(1, m_access.UpdateToolTipFields(changed));
     EXPECT_STREQ("11", Load("U1").tobe);
     EXPECT_STREQ("", Load("U1").tpbo);
+    // A quote in a column of digits is stored as it is, and later saves of the code go on.
+    changed.tabe = "0'1";
+    ASSERT_EQ(1, m_access.UpdateToolTipFields(changed));
+    changed.dsuo = "2'";
+    ASSERT_TRUE(m_access.Update(changed));
+    EXPECT_STREQ("0'1", Load("U1").tabe);
+    EXPECT_STREQ("2'", Load("U1").dsuo);
     EXPECT_TRUE(m_access.Update(Record("NO_ROWS")));
     EXPECT_EQ(120, m_access.Connection().GetCommandTimeout());
 }

@@ -192,6 +192,7 @@ TEST_F(StatementTextTest, FilterInsertHandsBackItsId)
                  Dialect(SqlServer).InsertFilterSql("S'1", 2, "Mine", 0));
     EXPECT_STREQ("INSERT INTO Filters (cflt,seco,tviw,fltr)  VALUES ( 17, N'S''1', 2 , N'Mine')",
                  Dialect(Oracle).InsertFilterSql("S'1", 2, "Mine", 17));
+    EXPECT_STREQ("SELECT Filters_cflt.NEXTVAL FROM DUAL", CoreProbe::NextFilterIdSql());
     EXPECT_STREQ("INSERT INTO FilterConditions (cflt,seqn,cfld,oper,valu)  VALUES ( 17 , 1 , 4 , 2 , N'O''Brien')",
                  Dialect(Oracle).InsertFilterConditionSql(17, 1, 4, 2, "O'Brien"));
 }
@@ -245,6 +246,51 @@ TEST_F(StatementTextTest, SettingsRowOfTheOracleDialect)
     EXPECT_NE(-1, update002.Find(" cvst = TO_DATE( '2024-03-04 09:05:00','yyyy-mm-dd HH24:MI:SS') WHERE seco = "));
     EXPECT_EQ(0, update002.Find("UPDATE tslmt002 SET  vfro = 1,"));
     EXPECT_EQ(0, oracle.UpdateSettingsSql(3, settings, " Update: ").Find("UPDATE  tslmt003 SET  cfse = N' ',"));
+}
+
+// The Oracle rows of the second and third settings tables, whole.
+TEST_F(StatementTextTest, SettingsRowsOfTheOracleDialectWhole)
+{
+    CoreProbe &oracle = Dialect(Oracle);
+    const CUserSettings settings = FixedSettings();
+    const CString orpo = "N'0001020304050607080910111213141516171819202122232425262728293031323334353637'";
+    const CString acpo = "N'000102030405060708091011121314151617181920212223242526272829303132333435363738'";
+    struct Case
+    {
+        CString written;
+        CString expected;
+    };
+    const Case cases[] = {
+        {oracle.InsertSettingsSql(2, settings, " Insert: "),
+         "INSERT INTO tslmt002 (seco, vfro,vplo,vrlo,vcmo,vcoo,vcao,vclo,dsuo,dsua,flyn,flin,ftna,fonr,fonc,bcna,cfro,"
+         "cplo,crlo,ccmo,ccoo,ccao,cclo,sybl,syem,syap,syaa,orpo,acpo,avse,cavb,fint,tobe,tobc,tabe,tabo,tpbc,tpbo,catm,"
+         "cdtm,cctm,cjtm,crtm,alsk,cvma,vmaf,cvmi,vmif,cvmt,cvmc,cvst) VALUES (N'U''1',1,1,1,1,1,1,1,N'1',N'1',0,0,0,0,"
+         "0,8421504,12615680,8830969,4171324,7497560,8388672,8454143,32896,0,0,0,0,"
+             + orpo + "," + acpo
+             + ",N' ',N' ',0,N'00',N'00',N'00',N'00',N'00',N'00',5744565,32768,32896,8388672,7497560,1,0,0,0,0,0,1,"
+               "TO_DATE( '2024-03-04 09:05:00', 'yyyy-mm-dd HH24:MI:SS'))"},
+        {oracle.UpdateSettingsSql(2, settings, " Update: "),
+         "UPDATE tslmt002 SET  vfro = 1, vplo = 1, vrlo = 1, vcmo = 1, vcoo = 1, vcao = 1, vclo = 1, dsuo = N'1', "
+         "dsua = N'1', flyn = 0, flin = 0, ftna = 0, fonr = 0, fonc = 0, fint = 0, bcna = 8421504, cfro = 12615680, "
+         "cplo = 8830969, crlo = 4171324, ccmo = 7497560, ccoo = 8388672, ccao = 8454143, cclo = 32896, sybl = 0, "
+         "syem = 0, syap = 0, syaa = 0, orpo = "
+             + orpo + ", acpo = " + acpo
+             + ", avse = N' ', cavb = N' ', tobe = N'00', tobc = N'00', tabe = N'00', tabo = N'00', tpbc = N'00', "
+               "tpbo = N'00', catm = 5744565, cdtm = 32768, cctm = 32896, cjtm = 8388672, crtm = 7497560, alsk = 1, "
+               "cvma = 0, vmaf = 0, cvmi = 0, vmif = 0, cvmt = 0, cvmc = 1, "
+               "cvst = TO_DATE( '2024-03-04 09:05:00','yyyy-mm-dd HH24:MI:SS') WHERE seco = N'U''1'"},
+        {oracle.InsertSettingsSql(3, settings, " Insert: "),
+         "INSERT INTO tslmt003 (seco,cfse,vfrp,vrlp,vfip,vtrp,vcmp,crla,cfrp,crlp,cflp,ctrp,ccmp,cpts,csrp,bcrs,bcrv,"
+         "bctv,bcsa,prsh,zefpath, zefEngineMachine, vxpa) VALUES (N'U''1',N' ',1,1,1,1,1,0,12615680,5744565,32768,"
+         "32768,32768,N' ',N' ',12632256,12632256,12632256,12632256,10,N' ',N' ',N' ')"},
+        {oracle.UpdateSettingsSql(3, settings, " Update: "),
+         "UPDATE  tslmt003 SET  cfse = N' ', vfrp = 1, vrlp = 1, vfip = 1, vtrp = 1, vcmp = 1, crla = 0, "
+         "cfrp = 12615680, crlp = 5744565, cflp = 32768, ctrp = 32768, ccmp = 32768, cpts = N' ', csrp = N' ', "
+         "bcrs = 12632256, bcrv = 12632256, bctv = 12632256, bcsa = 12632256, prsh = 10, zefpath = N' ', "
+         "zefEngineMachine = N' ', vxpa = N' ' WHERE seco = N'U''1'"},
+    };
+    for (const Case &c : cases)
+        EXPECT_STREQ(c.expected, c.written);
 }
 
 TEST_F(StatementTextTest, SettingsDatesOfTheSqlServerDialect)
