@@ -204,6 +204,48 @@ TEST_F(ErpSessionResultTest, ReadRepeatedOnANewConnectionSetsItsTimeOutThere)
     EXPECT_EQ(m_client->timeoutsDuringCalls[1], 600000);
 }
 
+TEST_F(ErpSessionResultTest, OnlyCallsThatCannotHaveChangedDataAreRepeated)
+{
+    struct Case
+    {
+        const char *name;
+        bool change;
+        AutomationStatus failure;
+        int failures;
+        std::size_t expectedCalls;
+        const char *expectedResult;
+        std::size_t expectedMessages;
+    };
+    const Case cases[] = {
+        {"change not sent", true, AutomationStatus::NotConnected, 1, 2, "0", 0},
+        {"change sent without an answer", true, AutomationStatus::ConnectionLost, 1, 1, "-20", 1},
+        {"change timed out", true, AutomationStatus::TimedOut, 1, 1, "-10", 0},
+        {"read sent without an answer", false, AutomationStatus::ConnectionLost, 1, 2, "0", 0},
+        {"read failing twice", false, AutomationStatus::ConnectionLost, -1, 2, "-20", 1},
+        {"change not sent twice", true, AutomationStatus::NotConnected, -1, 2, "-20", 1},
+    };
+    std::vector<CString> messages;
+    m_session.SetConnectionLostHandler([&messages](const CString &message) { messages.push_back(message); });
+    m_client->outputs = {{2, "\"rec\""}};
+    for (const Case &c : cases) {
+        m_client->calls.clear();
+        m_client->failure = c.failure;
+        m_client->failureCount = c.failures;
+        messages.clear();
+        CString text;
+        const CString result = c.change ? m_session.TransferPlansToServiceOrder()
+                                        : m_session.GetFullOrderDetails(m_order, &text);
+        EXPECT_EQ(result.Str(), std::string(c.expectedResult)) << c.name;
+        EXPECT_EQ(m_client->calls.size(), c.expectedCalls) << c.name;
+        EXPECT_EQ(messages.size(), c.expectedMessages) << c.name;
+        if (c.expectedMessages > 0) {
+            EXPECT_EQ(messages[0], CErpServiceSession::ConnectionLostMessage) << c.name;
+        }
+        m_client->failure = AutomationStatus::Ok;
+        ASSERT_EQ(m_session.Connect("Test.Recorder"), 0) << c.name;
+    }
+}
+
 TEST_F(ErpSessionResultTest, ThrowingHandlersNeverLetAnExceptionOut)
 {
     m_session.SetConnectionLostHandler([](const CString &) { throw std::runtime_error("message box failed"); });
