@@ -63,8 +63,14 @@ AutomationServer::~AutomationServer()
 {
     for (int listener : m_listeners)
         ::close(listener);
-    if (!m_options.socketPath.empty())
+    ReleaseSocketPath();
+}
+
+void AutomationServer::ReleaseSocketPath()
+{
+    if (!m_pathReleased && !m_options.socketPath.empty())
         ::unlink(m_options.socketPath.c_str());
+    m_pathReleased = true;
 }
 
 bool AutomationServer::Listen(const Options &options, std::string &errorText)
@@ -150,8 +156,17 @@ int AutomationServer::Run()
                 --m_clients;
             }).detach();
         }
-        if (m_clients == 0 && NowMilliseconds() - m_lastActivity > m_options.linger.count())
+        if (m_clients == 0 && NowMilliseconds() - m_lastActivity > m_options.linger.count()) {
+            // The path goes first, so that a creator from now on starts a new
+            // server rather than reach this one as it ends (and so that this
+            // one never removes the path of its successor). A client that
+            // connected just before is accepted by one more round.
+            if (!m_pathReleased) {
+                ReleaseSocketPath();
+                continue;
+            }
             break;
+        }
     }
     return 0;
 }

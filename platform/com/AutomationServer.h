@@ -51,6 +51,8 @@ public:
 
 private:
     void Serve(std::unique_ptr<FrameConnection> connection);
+    // Removes the socket's path once; later creators cannot reach this server.
+    void ReleaseSocketPath();
 
     Factory m_factory;
     Options m_options;
@@ -59,4 +61,5 @@ private:
     std::atomic<int> m_clients{0};
     std::atomic<bool> m_stop{false};
     std::atomic<std::int64_t> m_lastActivity{0};
+    bool m_pathReleased = false;
 };

@@ -100,7 +100,7 @@ StandInOutcome MoveOrder(StandInContext &context, const std::string &orno, long 
 {
     StandInDatabase &db = context.Db();
     const auto order = ChangeableOrder(context, orno, status);
-    if (!order || BadTimes(start, finish) || UnknownEngineer(db, to))
+    if (!order || BadTimes(start, finish) || UnknownEngineer(db, from) || UnknownEngineer(db, to))
         return context.Refuse();
     if (finish == start)
         finish = start + std::lround(order->Double("ordu") * SecondsPerDay);
@@ -217,7 +217,9 @@ StandInOutcome RescheduleActivityWithCopy(StandInContext &context)
 {
     const std::string orno = context.Text(1);
     const long acln = context.Long(2);
+    const long copied = context.Long(3);
     const long status = context.Long(4);
+    const std::string from = context.Text(5);
     const std::string to = context.Text(6);
     const long start = context.Long(7);
     const long finish = context.Long(8);
@@ -225,6 +227,12 @@ StandInOutcome RescheduleActivityWithCopy(StandInContext &context)
     if (!ChangeableActivity(context, orno, acln, status) || BadTimes(start, finish) || to.empty()
         || UnknownEngineer(db, to) || HoldsActivityLine(db, orno, acln, to))
         return context.Refuse();
+    if (!from.empty()) {
+        // The line copied must be the from-engineer's line of this activity.
+        const auto line = context.Records().Line(orno, copied);
+        if (!line || line->Long("acln") != acln || line->Text("emno") != from)
+            return context.Refuse();
+    }
     const long asln = NextAssignmentLine(db, orno);
     InsertLine(db, orno, asln, acln, to, start, finish);
     if (status == Free)

@@ -65,9 +65,18 @@ bool ErpStandInFixture::SetUpWorld(const std::string &engine)
         "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm, astm, aftm) VALUES ('SO1', 2, 1, 'E1', '2024-01-08 08:00:00', '2024-01-08 12:00:00', '2024-01-08 08:00:00', '2024-01-08 10:30:00');"
         "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO2', 1, 0, 'E1', '2024-01-09 08:00:00', '2024-01-09 16:00:00');"
         "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO2', 2, 1, 'E1', '2024-01-09 08:00:00', '2024-01-09 16:00:00');"
+        // SO5: E2's order; E1 holds the only line of activity 1 and shares activity 2 (already released) with E2.
+        "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO5', 'CFG1', 10, 'C2', 'A1', 'E2', 0, 1, 0, '2024-02-05 08:00:00', '2024-02-05 16:00:00');"
+        "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, sklb, acdu, pstm, pftm) VALUES ('SO5', 1, 'ACT', 'Fit', 'CFG1', 'OBJ1', 1, 10, 'S1', 'S2', 0.5, '2024-02-05 08:00:00', '2024-02-05 12:00:00');"
+        "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, sklb, acdu, pstm, pftm) VALUES ('SO5', 2, 'ACT', 'Test', 'CFG1', 'OBJ1', 1, 15, '', '', 0.5, '2024-02-05 12:00:00', '2024-02-05 16:00:00');"
+        "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO5', 1, 0, 'E2', '2024-02-05 08:00:00', '2024-02-05 16:00:00');"
+        "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO5', 2, 1, 'E1', '2024-02-05 08:00:00', '2024-02-05 12:00:00');"
+        "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO5', 3, 2, 'E1', '2024-02-05 12:00:00', '2024-02-05 16:00:00');"
+        "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO5', 4, 2, 'E2', '2024-02-05 12:00:00', '2024-02-05 16:00:00');"
         "INSERT INTO tsspc200 (ccfg, crac, aseq, dsca, cwoc, csar, stat, adur, trtm, psct, pfct, orno, acln) VALUES ('CFG1', 'PM', 1, 'Service', 'C1', 'A1', 10, 0.25, 0.1, '2024-01-10 08:00:00', '2024-01-10 14:00:00', '', 0);"
         "INSERT INTO tsspc200 (ccfg, crac, aseq, dsca, cwoc, csar, stat, adur, trtm, psct, pfct, orno, acln) VALUES ('CFG1', 'PM', 2, 'Final', 'C1', 'A1', 15, 0.25, 0, '2024-01-10 08:00:00', '2024-01-10 14:00:00', '', 0);"
-        "INSERT INTO tsspc200 (ccfg, crac, aseq, dsca, cwoc, csar, stat, adur, trtm, psct, pfct, orno, acln) VALUES ('CFG1', 'PM', 3, 'Free', 'C1', 'A1', 5, 0.5, 0, '2024-01-11 08:00:00', '2024-01-11 20:00:00', '', 0)");
+        "INSERT INTO tsspc200 (ccfg, crac, aseq, dsca, cwoc, csar, stat, adur, trtm, psct, pfct, orno, acln) VALUES ('CFG1', 'PM', 3, 'Free', 'C1', 'A1', 5, 0.5, 0, '2024-01-11 08:00:00', '2024-01-11 20:00:00', '', 0);"
+        "INSERT INTO tsspc200 (ccfg, crac, aseq, dsca, cwoc, csar, stat, adur, trtm, psct, pfct, orno, acln) VALUES ('CFG1', 'PM', 4, 'Linked', 'C1', 'A1', 10, 2, 0, '2024-01-11 08:00:00', '2024-01-11 20:00:00', 'SO1', 1)");
 
     m_session.SetConnectionLostHandler([this](const CString &message) { m_messages.push_back(message); });
     m_session.SetDeadlineMargin(std::chrono::milliseconds(2000));

@@ -59,7 +59,61 @@ public:
     CString m_otherText;
 };
 
+// Writes down every hook the session runs.
+class HookRecordingSession : public CErpSession
+{
+public:
+    void OnRetry(int attempt) override { m_hooks.push_back("retry " + std::to_string(attempt)); }
+    void OnSuccess(const CString &, const CString &) override { m_hooks.push_back("success"); }
+    void OnError(const CString &, const CString &, long code) override
+    {
+        m_hooks.push_back("error " + std::to_string(code));
+    }
+    void OnTimeout(const CString &, const CString &, long timeout) override
+    {
+        m_hooks.push_back("timeout " + std::to_string(timeout));
+    }
+    void OnConnectionLost() override { m_hooks.push_back("lost"); }
+
+    std::vector<std::string> m_hooks;
+};
+
 } // namespace
+
+TEST(ErpSessionHookTest, HooksFollowTheCodeOfTheCall)
+{
+    struct Case
+    {
+        const char *name;
+        std::int32_t code;
+        AutomationStatus failure;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"done", 0, AutomationStatus::Ok, {"success"}},
+        {"the client's time-out", -10, AutomationStatus::Ok, {"timeout 600000", "error -10"}},
+        {"another code", 5, AutomationStatus::Ok, {"error 5"}},
+        {"failing twice", 0, AutomationStatus::NotConnected, {"retry 1", "lost", "error -20"}},
+    };
+    auto client = RecordingErpClient::Register();
+    for (const Case &c : cases) {
+        HookRecordingSession session;
+        ASSERT_EQ(session.Connect("Test.Recorder"), 0) << c.name;
+        client->code = c.code;
+        client->failure = c.failure;
+        CErpRequest request;
+        request.m_callText = "vodeveve400021.f(1)";
+        request.m_timeout = 600000;
+        session.Execute(request);
+        EXPECT_EQ(session.m_hooks, c.expected) << c.name;
+    }
+    // A fresh session on no ProgID reaches "Vorn.Application".
+    AutomationRegistry::Instance().RegisterInProcess("Vorn.Application", [client] { return client; });
+    HookRecordingSession session;
+    EXPECT_EQ(session.Connect(""), 0);
+    EXPECT_EQ(session.GetProgId(), "Vorn.Application");
+    AutomationRegistry::Instance().Unregister("Vorn.Application");
+}
 
 TEST(ErpSessionLockTest, ACallFromAnotherThreadWaitsUntilThisCallHasReadItsAnswer)
 {
@@ -202,6 +256,48 @@ TEST_F(ErpSessionResultTest, ReadRepeatedOnANewConnectionSetsItsTimeOutThere)
     EXPECT_EQ(text, "rec");
     ASSERT_EQ(m_client->timeoutsDuringCalls.size(), 2u);
     EXPECT_EQ(m_client->timeoutsDuringCalls[1], 600000);
+}
+
+TEST_F(ErpSessionResultTest, OnlyCallsThatCannotHaveChangedDataAreRepeated)
+{
+    struct Case
+    {
+        const char *name;
+        bool change;
+        AutomationStatus failure;
+        int failures;
+        std::size_t expectedCalls;
+        const char *expectedResult;
+        std::size_t expectedMessages;
+    };
+    const Case cases[] = {
+        {"change not sent", true, AutomationStatus::NotConnected, 1, 2, "0", 0},
+        {"change sent without an answer", true, AutomationStatus::ConnectionLost, 1, 1, "-20", 1},
+        {"change timed out", true, AutomationStatus::TimedOut, 1, 1, "-10", 0},
+        {"read sent without an answer", false, AutomationStatus::ConnectionLost, 1, 2, "0", 0},
+        {"read failing twice", false, AutomationStatus::ConnectionLost, -1, 2, "-20", 1},
+        {"change not sent twice", true, AutomationStatus::NotConnected, -1, 2, "-20", 1},
+    };
+    std::vector<CString> messages;
+    m_session.SetConnectionLostHandler([&messages](const CString &message) { messages.push_back(message); });
+    m_client->outputs = {{2, "\"rec\""}};
+    for (const Case &c : cases) {
+        m_client->calls.clear();
+        m_client->failure = c.failure;
+        m_client->failureCount = c.failures;
+        messages.clear();
+        CString text;
+        const CString result = c.change ? m_session.TransferPlansToServiceOrder()
+                                        : m_session.GetFullOrderDetails(m_order, &text);
+        EXPECT_EQ(result.Str(), std::string(c.expectedResult)) << c.name;
+        EXPECT_EQ(m_client->calls.size(), c.expectedCalls) << c.name;
+        EXPECT_EQ(messages.size(), c.expectedMessages) << c.name;
+        if (c.expectedMessages > 0) {
+            EXPECT_EQ(messages[0], CErpServiceSession::ConnectionLostMessage) << c.name;
+        }
+        m_client->failure = AutomationStatus::Ok;
+        ASSERT_EQ(m_session.Connect("Test.Recorder"), 0) << c.name;
+    }
 }
 
 TEST_F(ErpSessionResultTest, ThrowingHandlersNeverLetAnExceptionOut)

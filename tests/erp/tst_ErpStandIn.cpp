@@ -51,6 +51,23 @@ CSpcPlan Plan(int aseq, int status)
     return plan;
 }
 
+// The number of fields of a record text (0x01 between fields), then the
+// chosen fields, all joined by "|".
+CString Fields(const CString &record, std::initializer_list<int> wanted)
+{
+    std::vector<std::string> fields(1);
+    for (char c : record.Str()) {
+        if (c == '\x01')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    std::string text = std::to_string(fields.size());
+    for (int index : wanted)
+        text += "|" + (index < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(index)] : "?");
+    return CString(text);
+}
+
 struct Check
 {
     std::string sql;
@@ -167,7 +184,7 @@ TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
         {"Get.Full.Order.Details of an unknown order",
          [&](CErpServiceSession &s, CString &out) { return s.GetFullOrderDetails(Order("SO9", 10), &out); },
          "1", {}, ""},
-        {"Get.All.Assignments.Details",
+        {"get.all.engineer.details",
          [&](CErpServiceSession &s, CString &out) { return s.GetAllEngineerDetails(Order("SO2", 15), &out); },
          "0", {}, "SO2\x02" "1\x02" "E1\x02" "0\x01" "SO2\x02" "2\x02" "E1\x02" "1"},
         {"Get.Actual.Capacity",
@@ -179,12 +196,134 @@ TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
         {"Get.Actual.Weeks",
          [&](CErpServiceSession &s, CString &out) { return s.GetActualWeeks(LocalTime("2023-12-20 00:00:00"), monday8, &out); },
          "0", {}, "51\x01" "52\x01" "1\x01" "2"},
+        {"rescheduleorder from an unknown engineer",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO1", 10), Engineer("E9"), Engineer("E2"), tuesday8, tuesday12, 0, &out, nullptr); },
+         "1", {{"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "E1"}}, ""},
+        {"rescheduleorderforcopy after a cut moves the order",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrderForCopy(Order("SO1", 10), 1, Engineer("E1"), Engineer("E2"), tuesday8, tuesday12, &out, nullptr); },
+         "0", {{"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "E2"}, {"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1' AND acln = 0", "1"}}, ""},
+        {"rescheduleorderforcopy after a copy adds an engineer and keeps the header",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrderForCopy(Order("SO1", 10), 0, Engineer("E1"), Engineer("E2"), tuesday8, tuesday12, &out, nullptr); },
+         "0", {{"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "E1"}, {"SELECT emno FROM tssoc206 WHERE orno = 'SO1' AND acln = 0 AND asln = 3", "E2"}}, ""},
+        {"rescheduleorderforcopy to an engineer who holds the order already",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrderForCopy(Order("SO1", 10), 0, Engineer("E2"), Engineer("E1"), tuesday8, tuesday12, &out, nullptr); },
+         "1", {{"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1'", "2"}}, ""},
+        {"rescheduleactivity without engineers moves the times only",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO1", 1, 2, 10), Engineer(""), Engineer(""), tuesday8, tuesday12, &out, nullptr); },
+         "0", {{"SELECT pstm FROM tssoc210 WHERE orno = 'SO1' AND acln = 1", "2024-01-09 08:00:00"}, {"SELECT pstm FROM tssoc206 WHERE orno = 'SO1' AND asln = 2", "2024-01-09 08:00:00"}, {"SELECT emno FROM tssoc206 WHERE orno = 'SO1' AND asln = 2", "E1"}}, ""},
+        {"rescheduleactivity from an engineer who does not hold the line",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO1", 1, 2, 10), Engineer("E2"), Engineer("E1"), tuesday8, tuesday12, &out, nullptr); },
+         "1", {{"SELECT pstm FROM tssoc210 WHERE orno = 'SO1' AND acln = 1", "2024-01-08 08:00:00"}}, ""},
+        {"rescheduleactivity of an unknown activity line",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO1", 9, 0, 10), Engineer(""), Engineer("E2"), tuesday8, tuesday12, &out, nullptr); },
+         "1", {{"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1'", "2"}}, ""},
+        {"rescheduleactivitywithcopy to an engineer who holds a line already",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivityWithCopy(Activity("SO1", 1, 2, 10), Engineer("E1"), Engineer("E1"), tuesday8, tuesday12, &out, nullptr); },
+         "1", {{"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1'", "2"}}, ""},
+        {"rescheduleactivitywithcopy from an engineer who does not hold the line",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivityWithCopy(Activity("SO1", 1, 2, 10), Engineer("E2"), Engineer("E2"), tuesday8, tuesday12, &out, nullptr); },
+         "1", {{"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1'", "2"}}, ""},
+        {"releaseorder of a blocked order",
+         [&](CErpServiceSession &s, CString &out) { return s.ReleaseOrder(Order("SO4", 10), Engineer("E1"), tuesday8, tuesday8, &out, nullptr); },
+         "1", {{"SELECT osta FROM tssoc200 WHERE orno = 'SO4'", "10"}}, ""},
+        {"releaseactivity of the last open activity releases the order",
+         [&](CErpServiceSession &s, CString &out) { return s.ReleaseActivity(Activity("SO5", 1, 2, 10), Engineer("E1"), tuesday8, tuesday8, &out, nullptr); },
+         "10", {{"SELECT asta FROM tssoc210 WHERE orno = 'SO5' AND acln = 1", "15"}, {"SELECT osta FROM tssoc200 WHERE orno = 'SO5'", "15"}}, ""},
+        {"releaseactivity of a released activity",
+         [&](CErpServiceSession &s, CString &out) { return s.ReleaseActivity(Activity("SO5", 2, 3, 15), Engineer("E1"), tuesday8, tuesday8, &out, nullptr); },
+         "1", {{"SELECT osta FROM tssoc200 WHERE orno = 'SO5'", "10"}}, ""},
+        {"interruptorder resuming an order that is not interrupted",
+         [&](CErpServiceSession &s, CString &) { return s.InterruptOrder(Order("SO1", 10), 10, 0); },
+         "0", {{"SELECT ityn FROM tssoc200 WHERE orno = 'SO1'", "0"}}, ""},
+        {"interruptorder with a status changed elsewhere",
+         [&](CErpServiceSession &s, CString &) { return s.InterruptOrder(Order("SO2", 10), 10, 1); },
+         "-1", {{"SELECT ityn FROM tssoc200 WHERE orno = 'SO2'", "0"}}, ""},
+        {"interruptorder of a completed order",
+         [&](CErpServiceSession &s, CString &) { return s.InterruptOrder(Order("SO3", 20), 20, 0); },
+         "-1", {}, ""},
+        {"setappointment on the order",
+         [&](CErpServiceSession &s, CString &) { return s.SetAppointment(Order("SO1", 10), 0, 10, 1); },
+         "0", {{"SELECT appo FROM tssoc200 WHERE orno = 'SO1'", "1"}}, ""},
+        {"setappointment with a status changed elsewhere",
+         [&](CErpServiceSession &s, CString &) { return s.SetAppointment(Order("SO1", 10), 1, 5, 1); },
+         "1", {{"SELECT COUNT(*) FROM tssoc210 WHERE appo = 1", "0"}}, ""},
+        {"Remove.engineerforactivity of the last engineer of an activity",
+         [&](CErpServiceSession &s, CString &out) { return s.RemoveEngineerForActivity(Activity("SO5", 1, 2, 10), "E1", &out); },
+         "0", {{"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO5' AND acln = 1", "0"}, {"SELECT asta FROM tssoc210 WHERE orno = 'SO5' AND acln = 1", "5"}}, "5"},
+        {"Remove.engineerforactivity while another engineer remains",
+         [&](CErpServiceSession &s, CString &out) { return s.RemoveEngineerForActivity(Activity("SO5", 2, 3, 15), "E1", &out); },
+         "20", {{"SELECT emno FROM tssoc206 WHERE orno = 'SO5' AND acln = 2", "E2"}}, "15"},
+        {"rescheduleplannedactivity of a plan linked to an order",
+         [&](CErpServiceSession &s, CString &out) { return s.ReschedulePlannedActivity(Plan(4, 10), tuesday8, tuesday8, &out); },
+         "1", {{"SELECT psct FROM tsspc200 WHERE aseq = 4", "2024-01-11 08:00:00"}}, ""},
+        {"rescheduleplannedactivity of an unknown plan",
+         [&](CErpServiceSession &s, CString &out) { return s.ReschedulePlannedActivity(Plan(9, 5), tuesday8, tuesday8, &out); },
+         "1", {}, ""},
+        {"Get.Full.Activity.Details with its assignment line",
+         [&](CErpServiceSession &s, CString &out) {
+             const CString result = s.GetFullActivityDetails(Activity("SO1", 1, 2, 10), &out);
+             out = Fields(out, {0, 1, 2, 21, 22, 28, 29, 30, 34, 39, 40, 41, 42});
+             return result;
+         },
+         "0", {},
+         "43|SO1|1|10|2|" + std::to_string(monday8) + "|2|E1|0|" + std::to_string(LocalTime("2024-01-08 12:00:00")) + "|E2|CFG1|Object One|Config One"},
+        {"Get.Full.Activity.Details without an assignment line",
+         [&](CErpServiceSession &s, CString &out) {
+             const CString result = s.GetFullActivityDetails(Activity("SO1", 2, 0, 5), &out);
+             out = Fields(out, {0, 28, 29, 30});
+             return result;
+         },
+         "0", {}, "43|SO1|0||0"},
+        {"Get.Full.Activity.Details of a line of another activity",
+         [&](CErpServiceSession &s, CString &out) { return s.GetFullActivityDetails(Activity("SO1", 2, 1, 5), &out); },
+         "1", {}, ""},
+        {"Get.All.Activities.Details",
+         [&](CErpServiceSession &s, CString &out) { return s.GetAllActivitiesDetails(Order("SO1", 10), &out); },
+         "0", {},
+         "1\x02" "0\x02" + std::to_string(monday8) + "\x02" + std::to_string(LocalTime("2024-01-08 12:00:00"))
+             + "\x02" "0\x02" "10\x02" "2\x01" "2\x02" "0\x02" "0\x02" "0\x02" "0\x02" "5\x02" "2"},
+        {"Get.All.Assignments.Details",
+         [&](CErpServiceSession &s, CString &out) { return s.GetAllAssignmentsDetails(Order("SO2", 15), &out); },
+         "0", {},
+         "1\x02" "0\x02" "E1\x02" "0\x02" "0\x02" "0\x02" + std::to_string(tuesday8) + "\x02" + std::to_string(LocalTime("2024-01-09 16:00:00"))
+             + "\x02" "0\x02" "0\x02" "0\x02" "0\x01" "2\x02" "1\x02" "E1\x02" "0\x02" "0\x02" "0\x02" + std::to_string(tuesday8) + "\x02"
+             + std::to_string(LocalTime("2024-01-09 16:00:00")) + "\x02" "0\x02" "0\x02" "0\x02" "0"},
+        {"Get.All.Assignments.Details of an unknown order",
+         [&](CErpServiceSession &s, CString &out) { return s.GetAllAssignmentsDetails(Order("SO9", 10), &out); },
+         "1", {}, ""},
+        {"get.firstday.week",
+         [&](CErpServiceSession &s, CString &out) { int first = -1, second = -1; const CString r = s.GetFirstDayOfWeek(&first, &second); out.Format("%d|%d", first, second); return r; },
+         "0", {}, "2|2"},
+        {"get.planning.method",
+         [&](CErpServiceSession &s, CString &out) { long method = -1; const CString r = s.GetPlanningMethod(&method); out.Format("%ld", method); return r; },
+         "10", {}, "10"},
+        {"get.parameter.data",
+         [&](CErpServiceSession &s, CString &out) { return s.GetParameterData(&out); },
+         "0", {}, "Days\x01" "Zef\x01" "EUR"},
+        {"get.maximum.interruption",
+         [&](CErpServiceSession &s, CString &out) { double hours = -1; const CString r = s.GetMaximumInterruption(&hours); out.Format("%g", hours); return r; },
+         "24", {}, "24"},
+        {"get.labor.rate.time.unit",
+         [&](CErpServiceSession &s, CString &out) { return s.GetLaborRateTimeUnit(&out); },
+         "0", {}, "Hour"},
+        {"Get.Actual.CapacityPerWeek",
+         [&](CErpServiceSession &s, CString &out) { return s.GetActualCapacityPerWeek("E1", LocalTime("2024-01-01 00:00:00"), LocalTime("2024-01-14 23:59:59"), "AV", &out); },
+         "0", {}, "0.00\x01" "16.00"},
+        {"Get.Actual.Weeks ending before they start",
+         [&](CErpServiceSession &s, CString &out) { return s.GetActualWeeks(tuesday8, monday8, &out); },
+         "1", {}, ""},
+        {"get.efficiency.factor.for.service.activity",
+         [&](CErpServiceSession &s, CString &out) { long recommended = -1; int assigned = -1; const CString r = s.GetEfficiencyFactorForServiceActivity(Activity("SO5", 1, 0, 10), &recommended, &assigned); out.Format("%ld|%d", recommended, assigned); return r; },
+         "0", {}, "2|1"},
+        {"get.efficiency.factor.for.service.activity of an unknown activity",
+         [&](CErpServiceSession &s, CString &out) { long recommended = -1; int assigned = -1; const CString r = s.GetEfficiencyFactorForServiceActivity(Activity("SO5", 9, 0, 10), &recommended, &assigned); out.Format("%ld|%d", recommended, assigned); return r; },
+         "1", {}, "-1|-1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(SetUpWorld(GetParam()));
         CString output;
-        EXPECT_EQ(c.call(m_session, output), c.expectedReturn);
+        EXPECT_EQ(c.call(m_session, output).Str(), std::string(c.expectedReturn));
         for (const Check &check : c.checks)
             EXPECT_EQ(Value(check.sql), check.expected) << check.sql;
         if (!c.expectedOutput.empty()) {

@@ -77,6 +77,12 @@ TEST_F(ErpStandInFaultTest, EachConnectionIsAnErpSessionOfItsOwn)
     other.SetTimeout(1234);
     EXPECT_EQ(m_session.GetTimeout(), 600000);
     EXPECT_EQ(other.GetTimeout(), 1234);
+    // Closing one session leaves the other's as it was (a new session would
+    // start with the client's own time-out).
+    EXPECT_EQ(other.Disconnect(), 0);
+    EXPECT_EQ(m_session.GetTimeout(), 600000);
+    CString text;
+    EXPECT_EQ(m_session.GetFullOrderDetails(m_order, &text), "0");
 }
 
 TEST_F(ErpStandInFaultTest, LongAnswersAreNeverCutToThePlaceholder)
