@@ -2,6 +2,7 @@
 
 #include "platform/ado/CSqlDialectBridge.h"
 
+#include <langinfo.h>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -134,6 +135,18 @@ CAdoRecordset::Cell ReadCell(SQLHSTMT stmt, SQLUSMALLINT column, std::vector<cha
         value.append(buffer.data(), buffer.size() - 1);
     }
     return value;
+}
+
+// psqlODBC writes the decimal point of a number column in the process locale when it hands
+// the value out as text ("1,5" under de_DE, which a Qt program takes from the environment);
+// every reader of the layer expects the full stop that the other drivers give.
+void UseFullStop(CAdoRecordset::Cell &cell, const std::string &radix)
+{
+    if (!cell || radix.empty() || radix == ".")
+        return;
+    const std::size_t at = cell->find(radix);
+    if (at != std::string::npos)
+        cell->replace(at, radix.size(), ".");
 }
 
 // The login of a connection string that names only "dsn", "uid" and "pwd" (any case, a
@@ -358,6 +371,7 @@ CAdoRecordsetPtr CAdoConnection::ExecuteDirect(const std::string &sql, long *row
 
     if (columnCount > 0) {
         std::vector<char> buffer(512);
+        const std::string radix = nl_langinfo(RADIXCHAR);
         for (;;) {
             const SQLRETURN fetch = SQLFetch(stmt.Get());
             if (fetch == SQL_NO_DATA)
@@ -366,8 +380,11 @@ CAdoRecordsetPtr CAdoConnection::ExecuteDirect(const std::string &sql, long *row
                 throw Diagnostic(SQL_HANDLE_STMT, stmt.Get(), "Cannot fetch a row");
             std::vector<CAdoRecordset::Cell> row;
             row.reserve(static_cast<std::size_t>(columnCount));
-            for (SQLSMALLINT i = 1; i <= columnCount; ++i)
+            for (SQLSMALLINT i = 1; i <= columnCount; ++i) {
                 row.push_back(ReadCell(stmt.Get(), static_cast<SQLUSMALLINT>(i), buffer));
+                if (columns[static_cast<std::size_t>(i - 1)].kind == AdoColumnKind::Real)
+                    UseFullStop(row.back(), radix);
+            }
             rows.push_back(std::move(row));
         }
     }

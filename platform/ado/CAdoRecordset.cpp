@@ -3,6 +3,7 @@
 #include "platform/ado/CAdoException.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -40,9 +41,14 @@ bool ParseReal(const std::string &text, double &value)
     const std::string trimmed = Trimmed(text);
     if (trimmed.empty())
         return false;
-    char *end = nullptr;
-    value = std::strtod(trimmed.c_str(), &end);
-    return *end == '\0';
+    // Drivers write numbers with a full stop whatever the process locale (a Qt program takes
+    // de_DE or fr_FR from the environment), so the C library's locale-bound strtod is no use.
+    const char *first = trimmed.data();
+    const char *last = first + trimmed.size();
+    if (*first == '+')
+        ++first;
+    const std::from_chars_result result = std::from_chars(first, last, value);
+    return result.ec == std::errc() && result.ptr == last;
 }
 
 // "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS", optionally with a 'T' and a fraction, or "HH:MM:SS"

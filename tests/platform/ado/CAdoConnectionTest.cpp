@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <regex>
 
 namespace {
@@ -39,6 +40,29 @@ TEST_P(CAdoConnectionTest, ReadsValuesByNameAndPosition)
     EXPECT_EQ(rs->GetFieldCount(), 4);
     rs->MoveNext();
     EXPECT_TRUE(rs->IsEOF());
+}
+
+// A Qt program takes its locale from the environment; numbers from the driver keep their
+// full stop all the same.
+TEST_P(CAdoConnectionTest, NumbersReadTheSameUnderAGermanProcessLocale)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "locale de_DE.UTF-8 is not installed";
+    double half = 0, quarter = 0;
+    int whole = 0;
+    try {
+        CAdoRecordsetPtr rs = m_connection->Execute("SELECT 1.5, 2.0, '-0.25', '+3'");
+        half = rs->GetDouble(0);
+        whole = rs->GetInt(1);
+        quarter = rs->GetDouble(2);
+        EXPECT_EQ(rs->GetInt(3), 3);
+    } catch (const CAdoException &error) {
+        ADD_FAILURE() << error.what();
+    }
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_DOUBLE_EQ(half, 1.5);
+    EXPECT_EQ(whole, 2);
+    EXPECT_DOUBLE_EQ(quarter, -0.25);
 }
 
 TEST_P(CAdoConnectionTest, NullIsDetectedAndCannotBeReadAsText)
