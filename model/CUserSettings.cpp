@@ -38,14 +38,16 @@ CString CodeList(const BoundColumn<CString> &column)
     return text;
 }
 
-// A cut colour map ends in a partial entry; keep the entries up to the last
-// closing 0x01.
+// A whole colour map ends with its closing 0x01. Anything after the last one is a partial
+// entry of a map that was cut: on reading (too long for the buffer) or already when it was
+// written (an older program's SQL Server writes cut silently at the column's width), where
+// the read reports nothing. Only the whole entries are kept; a text without any 0x01 is no
+// map to judge and stays as it is.
 CString ColourMap(const BoundColumn<CString> &column)
 {
-    CString text = Text(column);
-    if (column.status == BindStatus::Truncated)
-        text = text.Left(text.ReverseFind('\x01') + 1);
-    return WithoutTrailingBlanks(text);
+    const CString text = WithoutTrailingBlanks(Text(column));
+    const int lastClose = text.ReverseFind('\x01');
+    return lastClose < 0 ? text : text.Left(lastClose + 1);
 }
 
 COleDateTime Date(const BoundColumn<COleDateTime> &column)

@@ -151,6 +151,32 @@ TEST(CUserSettingsTest, OverlongListsKeepOnlyWholeEntries)
     EXPECT_EQ(s.vxpa, CString("C:/erp/config/cut"));
 }
 
+// A map cut by the database when it was written reads back without any sign of the cut.
+TEST(CUserSettingsTest, ColourMapsKeepOnlyWholeEntriesWhateverTheReadSays)
+{
+    const struct
+    {
+        const char *stored;
+        const char *read;
+    } cases[] = {
+        {"\x01" "1\x02" "255\x01" "2\x02" "12", "\x01" "1\x02" "255\x01"},
+        {"\x01" "1\x02" "255\x01" "2\x02" "128\x01", "\x01" "1\x02" "255\x01" "2\x02" "128\x01"},
+        {"\x01" "1\x02" "255\x01   ", "\x01" "1\x02" "255\x01"},
+        {"\x01" "1\x02" "25", "\x01"},
+        {" ", ""},
+        {"no map", "no map"},
+    };
+    for (const auto &c : cases) {
+        CUserSettingsBinding row;
+        FillByOrdinal(row);
+        row.cavb.value = c.stored;
+        row.cavb.status = BindStatus::Ok;
+        CUserSettings s;
+        s.FromBinding(row);
+        EXPECT_EQ(s.cavb, CString(c.read)) << c.stored;
+    }
+}
+
 TEST(CUserSettingsListTest, CodesMatchExactlyAndFirstWins)
 {
     CUserSettings a, b, c;
