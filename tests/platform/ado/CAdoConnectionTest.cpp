@@ -1,9 +1,9 @@
 #include "platform/ado/CAdoConnection.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <regex>
 
 namespace {
@@ -46,23 +46,13 @@ TEST_P(CAdoConnectionTest, ReadsValuesByNameAndPosition)
 // full stop all the same.
 TEST_P(CAdoConnectionTest, NumbersReadTheSameUnderAGermanProcessLocale)
 {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "locale de_DE.UTF-8 is not installed";
-    double half = 0, quarter = 0;
-    int whole = 0;
-    try {
-        CAdoRecordsetPtr rs = m_connection->Execute("SELECT 1.5, 2.0, '-0.25', '+3'");
-        half = rs->GetDouble(0);
-        whole = rs->GetInt(1);
-        quarter = rs->GetDouble(2);
-        EXPECT_EQ(rs->GetInt(3), 3);
-    } catch (const CAdoException &error) {
-        ADD_FAILURE() << error.what();
-    }
-    std::setlocale(LC_ALL, previous.c_str());
-    EXPECT_DOUBLE_EQ(half, 1.5);
-    EXPECT_EQ(whole, 2);
-    EXPECT_DOUBLE_EQ(quarter, -0.25);
+    const ScopedLocale german("de_DE.UTF-8");
+    ASSERT_TRUE(german.ok()) << "locale de_DE.UTF-8 is not installed";
+    CAdoRecordsetPtr rs = m_connection->Execute("SELECT 1.5, 2.0, '-0.25', '+3'");
+    EXPECT_DOUBLE_EQ(rs->GetDouble(0), 1.5);
+    EXPECT_EQ(rs->GetInt(1), 2);
+    EXPECT_DOUBLE_EQ(rs->GetDouble(2), -0.25);
+    EXPECT_EQ(rs->GetInt(3), 3);
 }
 
 TEST_P(CAdoConnectionTest, NullIsDetectedAndCannotBeReadAsText)

@@ -1,6 +1,6 @@
 #include "platform/afx/CTime.h"
 
-#include "TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
