@@ -1,7 +1,7 @@
 #include "model/CAvailabilityType.h"
 
-#include "model/BindingValues.h"
-#include "model/CAvailabilityTypeBinding.h"
+#include "db/binding/BindingValues.h"
+#include "db/binding/CAvailabilityTypeBinding.h"
 
 void CAvailabilityType::FromBinding(const CAvailabilityTypeBinding &row)
 {

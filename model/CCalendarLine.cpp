@@ -1,7 +1,7 @@
 #include "model/CCalendarLine.h"
 
-#include "model/BindingValues.h"
-#include "model/CCalendarLineBinding.h"
+#include "db/binding/BindingValues.h"
+#include "db/binding/CCalendarLineBinding.h"
 
 void CCalendarLine::FromBinding(const CCalendarLineBinding &row)
 {

@@ -1,7 +1,7 @@
 #include "model/CConfiguration.h"
 
-#include "model/BindingValues.h"
-#include "model/CConfigurationBinding.h"
+#include "db/binding/BindingValues.h"
+#include "db/binding/CConfigurationBinding.h"
 
 void CConfiguration::FromBinding(const CConfigurationBinding &row)
 {

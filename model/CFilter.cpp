@@ -1,7 +1,7 @@
 #include "model/CFilter.h"
 
-#include "model/BindingValues.h"
-#include "model/CFilterBinding.h"
+#include "db/binding/BindingValues.h"
+#include "db/binding/CFilterBinding.h"
 
 void CFilter::FromBinding(const CFilterBinding &row)
 {

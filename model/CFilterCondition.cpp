@@ -1,6 +1,6 @@
 #include "model/CFilterCondition.h"
 
-#include "model/CFilterConditionBinding.h"
+#include "db/binding/CFilterConditionBinding.h"
 
 void CFilterCondition::FromBinding(const CFilterConditionBinding &row)
 {

@@ -1,7 +1,7 @@
 #include "model/CPriorityTimeScale.h"
 
-#include "model/BindingValues.h"
-#include "model/CPriorityTimeScaleBinding.h"
+#include "db/binding/BindingValues.h"
+#include "db/binding/CPriorityTimeScaleBinding.h"
 
 void CPriorityTimeScale::FromBinding(const CPriorityTimeScaleBinding &row)
 {

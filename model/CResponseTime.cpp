@@ -1,7 +1,7 @@
 #include "model/CResponseTime.h"
 
-#include "model/BindingValues.h"
-#include "model/CResponseTimeBinding.h"
+#include "db/binding/BindingValues.h"
+#include "db/binding/CResponseTimeBinding.h"
 
 void CResponseTime::FromBinding(const CResponseTimeBinding &row)
 {

@@ -1,10 +1,10 @@
 #include "model/CServiceActivity.h"
 
-#include "model/BoundColumn.h"
-#include "model/CActivityByObjectBinding.h"
-#include "model/CActivityJoinedBinding.h"
-#include "model/CActivityTableBinding.h"
-#include "model/CAssignedActivityBinding.h"
+#include "db/binding/BoundColumn.h"
+#include "db/binding/CActivityByObjectBinding.h"
+#include "db/binding/CActivityJoinedBinding.h"
+#include "db/binding/CActivityTableBinding.h"
+#include "db/binding/CAssignedActivityBinding.h"
 #include "model/CRecordText.h"
 
 namespace {

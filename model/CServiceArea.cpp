@@ -1,7 +1,7 @@
 #include "model/CServiceArea.h"
 
-#include "model/BindingValues.h"
-#include "model/CServiceAreaBinding.h"
+#include "db/binding/BindingValues.h"
+#include "db/binding/CServiceAreaBinding.h"
 
 void CServiceArea::FromBinding(const CServiceAreaBinding &row)
 {

@@ -1,7 +1,7 @@
 #include "model/CServiceCenter.h"
 
-#include "model/BindingValues.h"
-#include "model/CServiceCenterBinding.h"
+#include "db/binding/BindingValues.h"
+#include "db/binding/CServiceCenterBinding.h"
 
 void CServiceCenter::FromBinding(const CServiceCenterBinding &row)
 {

@@ -1,7 +1,7 @@
 #include "model/CServiceEmployee.h"
 
-#include "model/BindingValues.h"
-#include "model/CServiceEmployeeBinding.h"
+#include "db/binding/BindingValues.h"
+#include "db/binding/CServiceEmployeeBinding.h"
 
 void CServiceEmployee::FromBinding(const CServiceEmployeeBinding &row)
 {

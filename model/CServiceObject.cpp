@@ -1,7 +1,7 @@
 #include "model/CServiceObject.h"
 
-#include "model/BindingValues.h"
-#include "model/CServiceObjectBinding.h"
+#include "db/binding/BindingValues.h"
+#include "db/binding/CServiceObjectBinding.h"
 
 void CServiceObject::FromBinding(const CServiceObjectBinding &row)
 {

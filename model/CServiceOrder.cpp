@@ -1,9 +1,9 @@
 #include "model/CServiceOrder.h"
 
-#include "model/BoundColumn.h"
-#include "model/COrderColumnsBinding.h"
-#include "model/COrderJoinedBinding.h"
-#include "model/COrderTableBinding.h"
+#include "db/binding/BoundColumn.h"
+#include "db/binding/COrderColumnsBinding.h"
+#include "db/binding/COrderJoinedBinding.h"
+#include "db/binding/COrderTableBinding.h"
 #include "model/CRecordText.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "model/CServiceType.h"
 
-#include "model/BindingValues.h"
-#include "model/CServiceTypeBinding.h"
+#include "db/binding/BindingValues.h"
+#include "db/binding/CServiceTypeBinding.h"
 
 void CServiceType::FromBinding(const CServiceTypeBinding &row)
 {

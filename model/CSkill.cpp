@@ -1,7 +1,7 @@
 #include "model/CSkill.h"
 
-#include "model/BindingValues.h"
-#include "model/CSkillBinding.h"
+#include "db/binding/BindingValues.h"
+#include "db/binding/CSkillBinding.h"
 
 void CSkill::FromBinding(const CSkillBinding &row)
 {

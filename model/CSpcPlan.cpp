@@ -1,8 +1,8 @@
 #include "model/CSpcPlan.h"
 
-#include "model/BoundColumn.h"
+#include "db/binding/BoundColumn.h"
 #include "model/CRecordText.h"
-#include "model/CSpcPlanBinding.h"
+#include "db/binding/CSpcPlanBinding.h"
 
 CSpcPlan &CSpcPlan::FromString(CString text)
 {

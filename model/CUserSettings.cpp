@@ -1,7 +1,7 @@
 #include "model/CUserSettings.h"
 
-#include "model/BoundColumn.h"
-#include "model/CUserSettingsBinding.h"
+#include "db/binding/BoundColumn.h"
+#include "db/binding/CUserSettingsBinding.h"
 
 #include <algorithm>
 

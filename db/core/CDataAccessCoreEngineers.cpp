@@ -1,10 +1,10 @@
 #include "db/core/CDataAccessCore.h"
 
 #include "model/CCalendarLine.h"
-#include "model/CCalendarLineBinding.h"
+#include "db/binding/CCalendarLineBinding.h"
 #include "model/CCalendarLineList.h"
 #include "model/CServiceEmployee.h"
-#include "model/CServiceEmployeeBinding.h"
+#include "db/binding/CServiceEmployeeBinding.h"
 #include "model/CServiceEmployeeList.h"
 #include "model/CUserSettings.h"
 #include "model/ValueConversions.h"

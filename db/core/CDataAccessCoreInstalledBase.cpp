@@ -1,11 +1,11 @@
 #include "db/core/CDataAccessCore.h"
 
 #include "model/CConfiguration.h"
-#include "model/CConfigurationBinding.h"
+#include "db/binding/CConfigurationBinding.h"
 #include "model/CConfigurationList.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceObject.h"
-#include "model/CServiceObjectBinding.h"
+#include "db/binding/CServiceObjectBinding.h"
 #include "model/CServiceObjectList.h"
 #include "model/CUserSettings.h"
 #include "model/ValueConversions.h"

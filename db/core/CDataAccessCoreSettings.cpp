@@ -2,9 +2,9 @@
 
 #include "db/core/CTransactionScope.h"
 #include "model/CCursorStringList.h"
-#include "model/CSettingCodeBinding.h"
+#include "db/binding/CSettingCodeBinding.h"
 #include "model/CUserSettings.h"
-#include "model/CUserSettingsBinding.h"
+#include "db/binding/CUserSettingsBinding.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "db/planning/IPlanningViewState.h"
 #include "db/planning/PlanningSql.h"
-#include "model/CActivityByObjectBinding.h"
-#include "model/CActivityJoinedBinding.h"
+#include "db/binding/CActivityByObjectBinding.h"
+#include "db/binding/CActivityJoinedBinding.h"
 #include "model/CConfiguration.h"
 #include "model/CServiceActivityList.h"
 #include "model/CUserSettings.h"

@@ -3,8 +3,8 @@
 #include "db/planning/CDataAccess.h"
 
 #include "db/planning/PlanningSql.h"
-#include "model/CActivityJoinedBinding.h"
-#include "model/CAssignedActivityBinding.h"
+#include "db/binding/CActivityJoinedBinding.h"
+#include "db/binding/CAssignedActivityBinding.h"
 #include "model/CServiceActivityList.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"

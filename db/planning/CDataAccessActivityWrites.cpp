@@ -4,7 +4,7 @@
 
 #include "db/planning/AuditTime.h"
 #include "db/planning/ColumnTexts.h"
-#include "model/CActivityTableBinding.h"
+#include "db/binding/CActivityTableBinding.h"
 #include "model/CServiceActivity.h"
 #include "model/ValueConversions.h"
 

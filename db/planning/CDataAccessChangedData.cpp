@@ -4,8 +4,8 @@
 
 #include "db/planning/IPlanningViewState.h"
 #include "db/planning/PlanningSql.h"
-#include "model/CAssignedActivityBinding.h"
-#include "model/COrderJoinedBinding.h"
+#include "db/binding/CAssignedActivityBinding.h"
+#include "db/binding/COrderJoinedBinding.h"
 #include "model/CServiceActivityList.h"
 #include "model/CServiceOrderList.h"
 #include "model/CUserSettings.h"

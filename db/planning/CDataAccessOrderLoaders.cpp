@@ -4,8 +4,8 @@
 #include "db/planning/CDataAccess.h"
 
 #include "db/planning/PlanningSql.h"
-#include "model/COrderColumnsBinding.h"
-#include "model/COrderJoinedBinding.h"
+#include "db/binding/COrderColumnsBinding.h"
+#include "db/binding/COrderJoinedBinding.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrderList.h"
 #include "model/CUserSettings.h"

@@ -4,7 +4,7 @@
 
 #include "db/planning/ColumnTexts.h"
 #include "model/CConfiguration.h"
-#include "model/CSpcPlanBinding.h"
+#include "db/binding/CSpcPlanBinding.h"
 #include "model/CSpcPlanList.h"
 #include "model/CUserSettings.h"
 #include "model/ValueConversions.h"

@@ -1,7 +1,7 @@
 #include "model/CFilter.h"
-#include "model/CFilterBinding.h"
+#include "db/binding/CFilterBinding.h"
 #include "model/CFilterCondition.h"
-#include "model/CFilterConditionBinding.h"
+#include "db/binding/CFilterConditionBinding.h"
 #include "model/CFilterConditionCopyList.h"
 #include "model/CFilterList.h"
 

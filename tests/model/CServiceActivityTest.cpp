@@ -1,5 +1,5 @@
-#include "model/CActivityJoinedBinding.h"
-#include "model/CAssignedActivityBinding.h"
+#include "db/binding/CActivityJoinedBinding.h"
+#include "db/binding/CAssignedActivityBinding.h"
 #include "model/CServiceActivity.h"
 #include "model/ValueConversions.h"
 

@@ -1,5 +1,5 @@
 #include "model/CSpcPlan.h"
-#include "model/CSpcPlanBinding.h"
+#include "db/binding/CSpcPlanBinding.h"
 #include "model/CSpcPlanList.h"
 #include "model/ValueConversions.h"
 

@@ -1,5 +1,5 @@
 #include "model/CUserSettings.h"
-#include "model/CUserSettingsBinding.h"
+#include "db/binding/CUserSettingsBinding.h"
 #include "model/CUserSettingsList.h"
 
 #include "RecordBindingFill.h"

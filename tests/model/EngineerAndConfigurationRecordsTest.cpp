@@ -1,10 +1,10 @@
 #include "model/CAddressList.h"
-#include "model/CCalendarLineBinding.h"
+#include "db/binding/CCalendarLineBinding.h"
 #include "model/CCalendarLineList.h"
 #include "model/CConfigurationList.h"
-#include "model/CServiceEmployeeBinding.h"
+#include "db/binding/CServiceEmployeeBinding.h"
 #include "model/CServiceEmployeeList.h"
-#include "model/CServiceObjectBinding.h"
+#include "db/binding/CServiceObjectBinding.h"
 #include "model/CServiceObjectList.h"
 
 #include <gtest/gtest.h>

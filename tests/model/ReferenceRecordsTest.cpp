@@ -1,10 +1,10 @@
 #include "model/CAvailabilityTypeList.h"
 #include "model/CPriorityTimeScaleList.h"
 #include "model/CServiceAreaList.h"
-#include "model/CServiceCenterBinding.h"
+#include "db/binding/CServiceCenterBinding.h"
 #include "model/CServiceCenterList.h"
 #include "model/CServiceType.h"
-#include "model/CServiceTypeBinding.h"
+#include "db/binding/CServiceTypeBinding.h"
 #include "model/CSkillList.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,6 @@
+#include "db/binding/CCenterCodeBinding.h"
+
+CCenterCodeBinding::CCenterCodeBinding()
+{
+    BindText(1, cwoc, 6, cwocStatus);
+}

@@ -1,7 +1,0 @@
-#include "model/CAvailabilityTypeBinding.h"
-
-CAvailabilityTypeBinding::CAvailabilityTypeBinding()
-{
-    BindText(1, code, 6, codeStatus);
-    BindText(2, description, 30, descriptionStatus);
-}

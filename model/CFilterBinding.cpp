@@ -1,7 +1,0 @@
-#include "model/CFilterBinding.h"
-
-CFilterBinding::CFilterBinding()
-{
-    BindInt(1, cflt, cfltStatus);
-    BindText(2, fltr, 30, fltrStatus);
-}

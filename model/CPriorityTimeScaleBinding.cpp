@@ -1,7 +1,0 @@
-#include "model/CPriorityTimeScaleBinding.h"
-
-CPriorityTimeScaleBinding::CPriorityTimeScaleBinding()
-{
-    BindDouble(1, threshold, thresholdStatus);
-    BindText(2, description, 30, descriptionStatus);
-}

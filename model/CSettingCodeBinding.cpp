@@ -1,6 +1,0 @@
-#include "model/CSettingCodeBinding.h"
-
-CSettingCodeBinding::CSettingCodeBinding()
-{
-    BindText(1, seco, 10, secoStatus);
-}
