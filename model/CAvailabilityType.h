@@ -7,6 +7,7 @@ class CAvailabilityTypeBinding;
 class CAvailabilityType
 {
 public:
+    // Defined beside its row binding (db/binding).
     void FromBinding(const CAvailabilityTypeBinding &row);
 
     CString code;

@@ -11,6 +11,7 @@ class CCalendarLine
 public:
     // Hours that are not read become "0 hrs"; a date that is not read gets the
     // status null.
+    // Defined beside its row binding (db/binding).
     void FromBinding(const CCalendarLineBinding &row);
 
     CString ccal; // calendar code

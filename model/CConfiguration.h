@@ -9,6 +9,7 @@ class CConfigurationBinding;
 class CConfiguration
 {
 public:
+    // Defined beside its row binding (db/binding).
     void FromBinding(const CConfigurationBinding &row);
 
     CString ccfg; // configuration code

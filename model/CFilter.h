@@ -9,6 +9,7 @@ class CFilter
 {
 public:
     // cflt from the row (0 when NULL), fltr as read; reserved is left alone.
+    // Defined beside its row binding (db/binding).
     void FromBinding(const CFilterBinding &row);
 
     int reserved = 0; // carried along in copies; the filter storage does not use it

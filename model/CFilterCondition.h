@@ -9,6 +9,7 @@ class CFilterCondition
 {
 public:
     // All four columns as read.
+    // Defined beside its row binding (db/binding).
     void FromBinding(const CFilterConditionBinding &row);
 
     int seqn = 0; // 1-based row of the condition in the editor's grid

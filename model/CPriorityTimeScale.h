@@ -8,6 +8,7 @@ class CPriorityTimeScaleBinding;
 class CPriorityTimeScale
 {
 public:
+    // Defined beside its row binding (db/binding).
     void FromBinding(const CPriorityTimeScaleBinding &row);
 
     double threshold = 0.0;

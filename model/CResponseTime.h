@@ -8,6 +8,7 @@ class CResponseTimeBinding;
 class CResponseTime
 {
 public:
+    // Defined beside its row binding (db/binding).
     void FromBinding(const CResponseTimeBinding &row);
 
     CString code;

@@ -1,33 +1,6 @@
 #include "model/CServiceActivity.h"
 
-#include "db/binding/BoundColumn.h"
-#include "db/binding/CActivityByObjectBinding.h"
-#include "db/binding/CActivityJoinedBinding.h"
-#include "db/binding/CActivityTableBinding.h"
-#include "db/binding/CAssignedActivityBinding.h"
 #include "model/CRecordText.h"
-
-namespace {
-
-CAddressBlock TrimmedAddress(const CActivityTableBinding::Address &columns)
-{
-    CAddressBlock address;
-    address.nama = TrimmedOkText(columns.nama);
-    address.namc = TrimmedOkText(columns.namc);
-    address.hono = TrimmedOkText(columns.hono);
-    address.name = TrimmedOkText(columns.name);
-    address.pstc = TrimmedOkText(columns.pstc);
-    return address;
-}
-
-// An assignment-line time that came back NULL is no date at all: value 0 and
-// the status null, whatever the record held before.
-COleDateTime LineDate(const BoundColumn<COleDateTime> &column)
-{
-    return column.IsOk() ? column.value : COleDateTime::Null();
-}
-
-} // namespace
 
 CServiceActivity &CServiceActivity::FromString(CString text)
 {
@@ -105,101 +78,6 @@ CServiceActivity &CServiceActivity::ParseAssignmentLine(CString text)
     return *this;
 }
 
-void CServiceActivity::FromTableBinding(const CActivityTableBinding &row)
-{
-    orno = OkValueOrEmpty(row.orno);
-    acln = OkValueOrEmpty(row.acln);
-    asta = OkValueOrEmpty(row.asta);
-    dsca = OkValueOrEmpty(row.dsca);
-    crac = OkValueOrEmpty(row.crac);
-    cstp = OkValueOrEmpty(row.cstp);
-    cagr = OkValueOrEmpty(row.cagr);
-    ccfg = OkValueOrEmpty(row.ccfg);
-    crob = OkValueOrEmpty(row.crob);
-    oseq = OkValueOrEmpty(row.oseq);
-    ccll = OkValueOrEmpty(row.ccll);
-    crtc = OkValueOrEmpty(row.crtc);
-    prpr = OkValueOrEmpty(row.prpr);
-    cupr = OkValueOrEmpty(row.cupr);
-    obpr = OkValueOrEmpty(row.obpr);
-    cprl = OkValueOrEmpty(row.cprl);
-    cstn = OkValueOrEmpty(row.cstn);
-    skla = OkValueOrEmpty(row.skla);
-    sklb = OkValueOrEmpty(row.sklb);
-    sklc = OkValueOrEmpty(row.sklc);
-    acdu = OkValueOrEmpty(row.acdu);
-    appo = OkValueOrEmpty(row.appo);
-    TakeBoundDate(activityPstm, row.activityPstm);
-    TakeBoundDate(activityPftm, row.activityPftm);
-    TakeBoundDate(estm, row.estm);
-    TakeBoundDate(lftm, row.lftm);
-    TakeBoundDate(activityAstm, row.activityAstm);
-    TakeBoundDate(activityAftm, row.activityAftm);
-}
-
-void CServiceActivity::FromJoinedBinding(const CActivityJoinedBinding &row)
-{
-    FromTableBinding(row);
-    blyn = OkValueOrEmpty(row.blyn);
-    emer = OkValueOrEmpty(row.emer);
-    lcad = OkValueOrEmpty(row.lcad);
-    stna = OkValueOrEmpty(row.stna);
-    orderConfiguration = OkValueOrEmpty(row.orderConfiguration);
-    tecaName = TrimmedOkText(row.tecaName);
-    tecbName = TrimmedOkText(row.tecbName);
-    tecrName = TrimmedOkText(row.tecrName);
-    objectEngineerName = TrimmedOkText(row.objectEngineerName);
-    // A long configuration description is still worth showing cut.
-    configurationDescription = row.configurationDescription.status == BindStatus::Truncated
-        ? row.configurationDescription.value
-        : OkValueOrEmpty(row.configurationDescription);
-    objectDescription = OkValueOrEmpty(row.objectDescription);
-    objectAddress = TrimmedAddress(row.objectAddress);
-    configurationAddress = TrimmedAddress(row.configurationAddress);
-    locationAddress = TrimmedAddress(row.locationAddress);
-
-    preferredEngineer = objectEngineerName;
-    if (preferredEngineer.IsEmpty())
-        preferredEngineer = tecaName;
-    if (preferredEngineer.IsEmpty())
-        preferredEngineer = tecbName;
-    if (preferredEngineer.IsEmpty())
-        preferredEngineer = tecrName;
-
-    // The row is the activity itself, not one engineer's line of it.
-    asln = 0;
-    emno.Empty();
-    for (COleDateTime *lineDate : {&pstm, &pftm, &astm, &aftm, &dltm, &actm, &rjtm, &jctm})
-        lineDate->SetStatus(COleDateTime::null);
-
-    ChooseShownAddress();
-}
-
-void CServiceActivity::FromByObjectBinding(const CActivityByObjectBinding &row)
-{
-    FromTableBinding(row);
-    TakeOrderColumns(row);
-    ChooseShownAddress();
-}
-
-void CServiceActivity::FromAssignedBinding(const CAssignedActivityBinding &row)
-{
-    FromTableBinding(row);
-    TakeOrderColumns(row);
-    asln = OkValueOrEmpty(row.asln);
-    emno = OkValueOrEmpty(row.emno);
-    dltm = LineDate(row.dltm);
-    actm = LineDate(row.actm);
-    rjtm = LineDate(row.rjtm);
-    pstm = LineDate(row.pstm);
-    pftm = LineDate(row.pftm);
-    astm = LineDate(row.astm);
-    aftm = LineDate(row.aftm);
-    jctm = LineDate(row.jctm);
-    ltct = LineDate(row.ltct);
-    ChooseShownAddress();
-}
-
 // The assignment line's times, in the order both record texts give them.
 void CServiceActivity::ReadLineTimes(CRecordText &record)
 {
@@ -219,20 +97,6 @@ bool CServiceActivity::IsSameActivity(const CServiceActivity &other) const
     return orno == other.orno && acln == other.acln;
 }
 
-void CServiceActivity::TakeOrderColumns(const CActivityByObjectBinding &row)
-{
-    blyn = OkValueOrEmpty(row.blyn);
-    emer = OkValueOrEmpty(row.emer);
-    lcad = OkValueOrEmpty(row.lcad);
-    stna = OkValueOrEmpty(row.stna);
-    orderConfiguration = OkValueOrEmpty(row.orderConfiguration);
-    cadr = OkValueOrEmpty(row.cadr);
-    cdel = OkValueOrEmpty(row.cdel);
-    objectAddress = TrimmedAddress(row.objectAddress);
-    configurationAddress = TrimmedAddress(row.configurationAddress);
-    locationAddress = TrimmedAddress(row.locationAddress);
-}
-
 // The object's delivery address when it has one, else the configuration's,
 // else the order's location address.
 void CServiceActivity::ChooseShownAddress()
@@ -243,4 +107,26 @@ void CServiceActivity::ChooseShownAddress()
         shownAddress = configurationAddress;
     else
         shownAddress = locationAddress;
+}
+
+// The object's engineer when it names one, else the order's first, second and
+// responsible engineer, in that order.
+void CServiceActivity::ChoosePreferredEngineer()
+{
+    preferredEngineer = objectEngineerName;
+    if (preferredEngineer.IsEmpty())
+        preferredEngineer = tecaName;
+    if (preferredEngineer.IsEmpty())
+        preferredEngineer = tecbName;
+    if (preferredEngineer.IsEmpty())
+        preferredEngineer = tecrName;
+}
+
+// No engineer's assignment line: line 0, no engineer, its dates null (ltct is kept).
+void CServiceActivity::ClearAssignmentLine()
+{
+    asln = 0;
+    emno.Empty();
+    for (COleDateTime *lineDate : {&pstm, &pftm, &astm, &aftm, &dltm, &actm, &rjtm, &jctm})
+        lineDate->SetStatus(COleDateTime::null);
 }

@@ -30,12 +30,20 @@ public:
     CServiceActivity &ParseTimes(CString text);
     CServiceActivity &ParseAssignmentLine(CString text);
 
+    // The four row readers are defined beside their bindings (db/binding).
     void FromTableBinding(const CActivityTableBinding &row);
     // Also clears the assignment line; derives preferredEngineer and shownAddress.
     void FromJoinedBinding(const CActivityJoinedBinding &row);
     // Leaves names, descriptions, preferred engineer and assignment line as they were.
     void FromByObjectBinding(const CActivityByObjectBinding &row);
     void FromAssignedBinding(const CAssignedActivityBinding &row);
+
+    // preferredEngineer: the object's engineer, else tecaName, tecbName, tecrName.
+    void ChoosePreferredEngineer();
+    // shownAddress: the object's address, else the configuration's, else the location's.
+    void ChooseShownAddress();
+    // No assignment line: asln 0, emno empty, the line's dates null (ltct kept).
+    void ClearAssignmentLine();
 
     bool IsSameActivity(const CServiceActivity &other) const;
 
@@ -99,6 +107,4 @@ public:
 
 private:
     void ReadLineTimes(CRecordText &record);
-    void TakeOrderColumns(const CActivityByObjectBinding &row);
-    void ChooseShownAddress();
 };

@@ -7,6 +7,7 @@ class CServiceAreaBinding;
 class CServiceArea
 {
 public:
+    // Defined beside its row binding (db/binding).
     void FromBinding(const CServiceAreaBinding &row);
 
     CString csar; // service area code

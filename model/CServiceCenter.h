@@ -8,6 +8,7 @@ class CServiceCenter
 {
 public:
     // A cmwc that is not read becomes one blank, not empty text.
+    // Defined beside its row binding (db/binding).
     void FromBinding(const CServiceCenterBinding &row);
 
     CString cwoc; // service centre code

@@ -8,6 +8,7 @@ class CServiceEmployeeBinding;
 class CServiceEmployee
 {
 public:
+    // Defined beside its row binding (db/binding).
     void FromBinding(const CServiceEmployeeBinding &row);
 
     CString emno; // engineer code

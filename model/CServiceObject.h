@@ -10,6 +10,7 @@ class CServiceObjectBinding;
 class CServiceObject
 {
 public:
+    // Defined beside its row binding (db/binding).
     void FromBinding(const CServiceObjectBinding &row);
 
     CString ccfg; // configuration code

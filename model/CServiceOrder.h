@@ -22,11 +22,15 @@ public:
     // Text that is empty after trimming leaves the order unchanged.
     CServiceOrder &FromString(CString text);
 
+    // The three row readers are defined beside their bindings (db/binding).
     void FromTableBinding(const COrderTableBinding &row);
     // Also derives preferredEngineer from the trimmed engineer names.
     void FromJoinedBinding(const COrderJoinedBinding &row);
     // Also empties project, csco, csqu and stbp, which the row does not carry.
     void FromColumnsBinding(const COrderColumnsBinding &row);
+
+    // preferredEngineer: the object's engineer, else tecaName, tecbName, tecrName.
+    void ChoosePreferredEngineer();
 
     CString orno;
     CString ccfg;

@@ -8,6 +8,7 @@ class CServiceTypeBinding;
 class CServiceType
 {
 public:
+    // Defined beside its row binding (db/binding).
     void FromBinding(const CServiceTypeBinding &row);
 
     CString code;

@@ -7,6 +7,7 @@ class CSkillBinding;
 class CSkill
 {
 public:
+    // Defined beside its row binding (db/binding).
     void FromBinding(const CSkillBinding &row);
 
     CString code;

@@ -14,6 +14,7 @@ class CSpcPlan
 public:
     // Record text of the ERP functions; the travel time is not part of it.
     CSpcPlan &FromString(CString text);
+    // Defined beside its row binding (db/binding).
     CSpcPlan &FromBinding(const CSpcPlanBinding &row);
 
     // Same ccfg and crac (exact texts) and same aseq.

@@ -22,6 +22,7 @@ public:
     CUserSettings();
 
     bool IsSameCode(const CUserSettings &other) const;
+    // Defined beside its row binding (db/binding).
     void FromBinding(const CUserSettingsBinding &row);
 
     CString zefEngineMachine;   // machine of the scheduling-assistant engine
