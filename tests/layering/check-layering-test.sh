@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The layering check against small trees, each with one fault (or none): the check must
+# name the fault and fail, and pass the sound tree.
+# Usage: check-layering-test.sh <path of check-layering.sh>
+set -uo pipefail
+check="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "${work}"' EXIT
+
+# A tree: "low" at the bottom, "mid" and "side" above it, "top" above those.
+#   low  -          mid  -> low       side -> low       top -> mid
+make_tree() {
+  local dir="$1"
+  mkdir -p "${dir}/scripts" "${dir}/low" "${dir}/mid" "${dir}/side" "${dir}/top"
+  cat > "${dir}/scripts/layers.txt" <<'TABLE'
+# layer folder target links
+1 low  low  -
+2 mid  mid  low
+2 side side low Qt
+3 top  top  mid
+TABLE
+  printf '#pragma once\n#include <string>\n' > "${dir}/low/Low.h"
+  printf '#include "mid/Mid.h"\n#include "low/Low.h"\n' > "${dir}/mid/Mid.cpp"
+  printf '#pragma once\n#include "low/Low.h"\n' > "${dir}/mid/Mid.h"
+  printf '#include "low/Low.h"\n#include <QString>\n' > "${dir}/side/Side.cpp"
+  printf '#include "mid/Mid.h"\n#include "low/Low.h"\n' > "${dir}/top/Top.cpp"
+  printf 'dirs low mid side top\ntarget low \ntarget mid low\ntarget side low Qt6::Widgets\ntarget top mid\n' \
+    > "${dir}/links.txt"
+}
+
+failures=0
+# expect <case> <expected exit code> <expected text> : runs the check on the case's tree.
+expect() {
+  local name="$1" code="$2" text="$3" output actual
+  output="$(bash "${check}" --root "${work}/${name}" --links "${work}/${name}/links.txt" 2>&1)"
+  actual=$?
+  if [ "${actual}" -ne "${code}" ] || ! grep -qF -- "${text}" <<<"${output}"; then
+    echo "FAIL ${name}: exit ${actual} (expected ${code}), expected text: ${text}"
+    echo "${output}" | sed 's/^/    /'
+    failures=$((failures + 1))
+  else
+    echo "ok   ${name}"
+  fi
+}
+
+make_tree "${work}/sound"
+expect sound 0 "layering: ok (4 folders"
+
+make_tree "${work}/upper"
+printf '#include "top/Top.h"\n' >> "${work}/upper/mid/Mid.cpp"
+expect upper 1 "mid/Mid.cpp:3: includes top/Top.h, a header of the upper layer top"
+
+make_tree "${work}/unlinked"
+printf '#include "side/Side.h"\n' >> "${work}/unlinked/mid/Mid.cpp"
+expect unlinked 1 "mid/Mid.cpp:3: includes side/Side.h but mid does not link side"
+
+make_tree "${work}/through"
+printf '#include "low/Low.h"\n' > "${work}/through/top/Top.cpp"
+printf '#include "mid/Mid.h"\n' >> "${work}/through/top/Top.cpp"
+expect through 0 "layering: ok"
+
+make_tree "${work}/unused"
+printf '#include "mid/Mid.h"\n' > "${work}/unused/mid/Mid.cpp"
+printf '#pragma once\n' > "${work}/unused/mid/Mid.h"
+expect unused 1 "mid: links low but includes nothing of it"
+
+make_tree "${work}/qt"
+printf '#include <QWidget>\n' >> "${work}/qt/mid/Mid.cpp"
+expect qt 1 "mid/Mid.cpp:3: includes <QWidget> but mid does not link Qt"
+
+make_tree "${work}/linkup"
+sed -i 's/^1 low  low  -$/1 low  low  top/' "${work}/linkup/scripts/layers.txt"
+expect linkup 1 "low: links top, an upper layer"
+
+make_tree "${work}/cmake"
+sed -i 's/^target top mid$/target top mid side/' "${work}/cmake/links.txt"
+expect cmake 1 "CMake target top links mid side, the table says mid"
+
+make_tree "${work}/norow"
+sed -i 's/^dirs low mid side top$/dirs low mid side top extra/' "${work}/norow/links.txt"
+expect norow 1 "folder extra is built but has no row in the table"
+
+make_tree "${work}/order"
+sed -i 's/^dirs low mid side top$/dirs mid low side top/' "${work}/order/links.txt"
+expect order 1 "mid: added to the build out of the table order"
+
+exit $((failures > 0))
