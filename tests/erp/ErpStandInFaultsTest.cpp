@@ -3,6 +3,7 @@
 #include "erp/CErpConfiguration.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/com/AutomationRuntime.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -105,21 +106,17 @@ TEST_F(ErpStandInFaultTest, StandInReadsTimesInTheTimeZoneOfItsCreator)
 {
     // A zone no test machine runs in: a stand-in on its own clock would be
     // hours and minutes off.
-    const char *previous = std::getenv("TZ");
-    const std::string saved = previous ? previous : "";
     KillServer();
     m_session.Disconnect();
-    ::setenv("TZ", "PLD-5:45", 1);
-    ::tzset();
     CString text;
-    const CString result = m_session.GetFullOrderDetails(m_order, &text);
-    const long expected = LocalTime("2024-01-08 08:00:00");
-    KillServer();
-    if (previous)
-        ::setenv("TZ", saved.c_str(), 1);
-    else
-        ::unsetenv("TZ");
-    ::tzset();
+    CString result;
+    long expected = 0;
+    {
+        const ScopedTimeZone zone("PLD-5:45");
+        result = m_session.GetFullOrderDetails(m_order, &text);
+        expected = LocalTime("2024-01-08 08:00:00");
+        KillServer();
+    }
     ASSERT_EQ(result, "0");
     EXPECT_EQ(Field(text, 10), std::to_string(expected));
 }

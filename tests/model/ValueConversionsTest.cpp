@@ -2,6 +2,7 @@
 
 #include "model/ResourceText.h"
 #include "platform/afx/CTime.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -283,31 +284,6 @@ TEST(ValueConversions, NamesFollowTheInstalledLanguage)
 
 namespace {
 
-// Runs a test in a time zone with daylight saving (CI runs in UTC, where no
-// local time is ever skipped or repeated) and puts the previous zone back.
-class BerlinTimeZone
-{
-public:
-    BerlinTimeZone()
-    {
-        if (const char *zone = std::getenv("TZ"))
-            m_previous = zone;
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-    }
-    ~BerlinTimeZone()
-    {
-        if (m_previous)
-            setenv("TZ", m_previous->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> m_previous;
-};
-
 } // namespace
 
 // A time value shown to the user and typed back (the chart writes and reads its
@@ -315,7 +291,7 @@ private:
 // to the daylight-saving changes and at the end of the 32-bit range.
 TEST(ValueConversions, DisplayTextReadsBackToTheSameTimeValue)
 {
-    const BerlinTimeZone zone;
+    const ScopedTimeZone zone;
     const long summerNoon = 1719828000; // 2024-07-01 12:00:00 summer time
     const long times[] = {
         summerNoon,

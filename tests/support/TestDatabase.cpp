@@ -368,11 +368,6 @@ private:
     std::mutex m_mutex;
 };
 
-bool InCi()
-{
-    return EnvOr("CI", "") == "true";
-}
-
 } // namespace
 
 std::unique_ptr<TestDatabase> TestDatabase::Create(const std::string &engine)
@@ -452,8 +447,16 @@ void TestDatabase::ExecuteScript(const std::string &script)
 
 std::vector<std::string> TestEngines()
 {
-    std::vector<std::string> engines = {"sqlite"};
-    if (InCi() || PgServer::Instance().Available())
-        engines.push_back("postgresql");
-    return engines;
+    return {"sqlite", "postgresql"};
+}
+
+std::string ConnectionValue(const std::string &connectionString, const std::string &key)
+{
+    const std::string marker = key + "=";
+    const std::size_t start = connectionString.find(marker);
+    if (start == std::string::npos)
+        return std::string();
+    const std::size_t valueStart = start + marker.size();
+    const std::size_t end = connectionString.find(';', valueStart);
+    return connectionString.substr(valueStart, end == std::string::npos ? std::string::npos : end - valueStart);
 }

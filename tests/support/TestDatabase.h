@@ -46,8 +46,12 @@ private:
     CAdoConnectionPtr m_connection;
 };
 
-// "sqlite", and "postgresql" when the local test server answers. With CI=true in the
-// environment, "postgresql" is always listed, so a missing server fails its tests.
+// "uid" or "pwd" (any key) of a "dsn=...;uid=...;pwd=..." connection string; "" when absent.
+std::string ConnectionValue(const std::string &connectionString, const std::string &key);
+
+// "sqlite" and "postgresql", always: the list is read when the test programs are built
+// (test discovery), when the server may not run yet, and a variant that is not listed does
+// not run at all. A PostgreSQL variant whose server does not answer fails with the reason.
 std::vector<std::string> TestEngines();
 
 // Name for INSTANTIATE_TEST_SUITE_P(..., testing::ValuesIn(TestEngines()), TestEngineName).

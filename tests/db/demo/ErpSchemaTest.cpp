@@ -122,8 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Engines, ErpSchemaTest, testing::ValuesIn(TestEngines()
 TEST(ErpSchemaFilesTest, BothEnginesDefineTheSameColumns)
 {
     const std::vector<std::string> engines = TestEngines();
-    if (engines.size() < 2)
-        GTEST_SKIP() << "PostgreSQL test server not running";
     std::map<std::string, std::string> columns[2];
     const char *const tables[] = {"tsparameters", "tsmdm030", "tsclm024", "tsclm020", "tsmdm130", "tcccp001", "tsmdm100",
                                   "tsmdm105", "tsmdm140", "tsmdm135", "tcccp030", "tccom130", "tscfg220", "tscfg200",

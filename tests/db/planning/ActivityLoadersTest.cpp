@@ -82,7 +82,7 @@ TEST_P(ActivityLoadersTest, QueueActivitiesFollowModeViewAndWindow)
         ASSERT_EQ(1, m_access.LaodServiceActivities(c.mode, CUserSettings(), &activities, c.from, c.to));
         EXPECT_EQ(c.expected, AsSet(ActivityKeys(activities)));
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 // Centres and areas are the order's, the status flags test the activity's own status;
@@ -111,7 +111,7 @@ TEST_P(ActivityLoadersTest, ActivitiesFollowTheSelection)
             EXPECT_EQ(c.engineerRow, AsSet(ActivityKeys(engineerRow)));
         }
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(ActivityLoadersTest, JoinedAndCompletedActivitiesAgree)
@@ -168,7 +168,7 @@ TEST_P(ActivityLoadersTest, JoinedAndCompletedActivitiesAgree)
         EXPECT_EQ(expected.activityPstm, a.activityPstm);
         EXPECT_EQ(expected.activityPstm.GetStatus(), a.activityPstm.GetStatus());
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 // A 30-character description with two umlauts is 32 bytes of UTF-8: every activity read
@@ -245,7 +245,7 @@ TEST_P(ActivityLoadersTest, TextsAsWideAsTheirColumnsComeBackWhole)
             EXPECT_EQ(FullWidthTexts::Object, activity.objectDescription.Str());
         }
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 // Row by row, a completion that fails part-way leaves its row with what it filled
@@ -309,7 +309,7 @@ TEST_P(ActivityLoadersTest, CompletionFailingPartWayCarriesNothingOfThePreviousR
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.expected, c.load());
     }
-    const std::string log = ReadPlanningErrorLog();
+    const std::string log = ReadErrorLog();
     EXPECT_NE(std::string::npos, log.find(" GetRemainingOrderFields: "));
     EXPECT_NE(std::string::npos, log.find(" GetRemainingActyFields: "));
 }
@@ -338,7 +338,7 @@ TEST_P(ActivityLoadersTest, ActivitiesByObjectComeObjectByObject)
         EXPECT_EQ("Pump House", o2.objectAddress.nama.Str());
         EXPECT_EQ("", o2.tecbName.Str());
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(ActivityLoadersTest, EngineerRowHasOneActivityPerLine)
@@ -379,7 +379,7 @@ TEST_P(ActivityLoadersTest, EngineerRowHasOneActivityPerLine)
             EXPECT_EQ(At(2024, 3, 5, 8, 0, 0), a.activityPstm);
         }
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(ActivityLoadersTest, LoadActivityRereadsOrAnswersZero)
@@ -404,7 +404,7 @@ TEST_P(ActivityLoadersTest, LoadActivityRereadsOrAnswersZero)
         EXPECT_EQ(0, m_access.LoadActivity(&gone));
         EXPECT_EQ("kept", gone.dsca.Str());
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 
     // A failed read answers 0 in both dialects.
     for (int dialect : {CDataAccessCore::SqlServer, CDataAccessCore::Oracle}) {
@@ -465,7 +465,7 @@ TEST_P(ActivityLoadersTest, ActivityLookUps)
         EXPECT_EQ(1, m_access.GetPreferredEngineerForActivity(Activity("O'7", 10), &preferred));
         EXPECT_EQ("Bert Bauer", preferred.Str());
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 
     // The joined read takes a name of blanks as none and goes on with the next; an
     // activity that does not exist leaves the text as it was.
@@ -502,7 +502,7 @@ TEST_P(ActivityLoadersTest, ActivityLookUps)
     CString quotedName;
     EXPECT_EQ(1, m_access.GetActivitySpecificEngineer(quoted, &quotedName));
     EXPECT_EQ("   ", quotedName.Str());
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(ActivityLoadersTest, CompletionOfTheEngineersLine)
@@ -531,7 +531,7 @@ TEST_P(ActivityLoadersTest, CompletionOfTheEngineersLine)
     CServiceActivity untouched = noLine;
     ASSERT_EQ(1, m_access.GetRemainingActyFields(&noLine, 3));
     EXPECT_EQ(untouched.preferredEngineer, noLine.preferredEngineer);
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(ActivityLoadersTest, NoStatusFlagLoadsNothing)
@@ -545,7 +545,7 @@ TEST_P(ActivityLoadersTest, NoStatusFlagLoadsNothing)
     EXPECT_EQ(1, m_access.LoadServiceActivitiesByObjects(none, configuration, &activities, March1, March31));
     EXPECT_EQ(1, m_access.LoadAssignedServiceActivities(Engineer("E1"), none, &activities, March1, March31));
     EXPECT_TRUE(activities.IsEmpty());
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ActivityLoadersTest, testing::ValuesIn(TestEngines()), TestEngineName());

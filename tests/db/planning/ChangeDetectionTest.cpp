@@ -91,9 +91,9 @@ TEST_P(ChangeDetectionTest, FullSynchronisationsInvalidateChangedData)
     Exec("INSERT INTO tstables (tablename, in_use) VALUES ('tssoc206', 2)");
     EXPECT_EQ(1, m_access.CheckInUse("tssoc200"));
     EXPECT_EQ(0, m_access.CheckInUse("tssoc206"));
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
     EXPECT_EQ(0, m_access.CheckInUse("tcccp030"));
-    EXPECT_NE("", ReadPlanningErrorLog());
+    EXPECT_NE("", ReadErrorLog());
 }
 
 TEST_P(ChangeDetectionTest, AuditListsTakeRowsFromTheLastLoadLessTheMargin)
@@ -112,7 +112,7 @@ TEST_P(ChangeDetectionTest, AuditListsTakeRowsFromTheLastLoadLessTheMargin)
     CChangeKeyList activities;
     ASSERT_EQ(1, m_access.GetActivityAuditList(&activities, LocalAt(Noon)));
     EXPECT_EQ((std::vector<std::string>{"U:O1/10/0", "U:O4/10/0", "D:O2/10/1"}), KeyTexts(activities));
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(ChangeDetectionTest, ChangedOrdersPassTheSelection)
@@ -133,7 +133,7 @@ TEST_P(ChangeDetectionTest, ChangedOrdersPassTheSelection)
         ASSERT_EQ(1, m_access.GetLatestOrders(&orders, CChangeKeyList(), MarchHorizon(), LocalAt(Noon), c.engineers));
         EXPECT_EQ(c.expected, AsSet(OrderKeys(orders)));
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 // Two programs can stamp one order twice (a look-up and an insert each, where the ERP's
@@ -147,7 +147,7 @@ TEST_P(ChangeDetectionTest, ChangedOrderComesBackOnceWhateverItsAuditRows)
     CServiceOrderList orders;
     ASSERT_EQ(1, m_access.GetLatestOrders(&orders, CChangeKeyList(), MarchHorizon(), LocalAt(Noon), "'E1'"));
     EXPECT_EQ((std::vector<std::string>{"O2"}), OrderKeys(orders));
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 // Activities changed through their assignment lines, as each view's selection takes them.
@@ -170,7 +170,7 @@ TEST_P(ChangeDetectionTest, ChangedActivitiesPassTheSelection)
                                                   c.engineers));
         EXPECT_EQ(c.expected, AsSet(ActivityKeys(activities, true)));
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(ChangeDetectionTest, ListedActivitiesComeBackWithTheirRemainingLines)
@@ -199,7 +199,7 @@ TEST_P(ChangeDetectionTest, ListedActivitiesComeBackWithTheirRemainingLines)
             expected.insert("O2/20/4"); // the joined form brings every line of a listed activity
         EXPECT_EQ(expected, AsSet(ActivityKeys(activities, true)));
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 // Planner A changes an order and an activity and deletes an assignment line; planner B,
@@ -325,7 +325,7 @@ TEST_P(ChangeDetectionTest, TwoPlanners)
         ASSERT_EQ(1, m_access.GetLatestActivities(&activities, againActivities, MarchHorizon(), since, engineers));
         EXPECT_EQ(stamped, auditRows());
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 // The readers compare with a timestamp literal in both dialects (never with plain quoted

@@ -58,7 +58,7 @@ TEST_P(OrderLoadersTest, QueueOrdersFollowModeSelectionAndWindow)
         ASSERT_EQ(1, m_access.LoadServiceOrders(c.mode, c.settings, &orders, c.from, c.to));
         EXPECT_EQ(c.expected, AsSet(OrderKeys(orders)));
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 // Row by row, an empty engineer code is one blank or NULL (as Oracle stores it).
@@ -70,7 +70,7 @@ TEST_P(OrderLoadersTest, CompletedQueueCountsABlankOrNullEngineerAsNone)
     CServiceOrderList orders;
     ASSERT_EQ(1, m_access.LoadServiceOrders(30, Settings(), &orders, Open, Open));
     EXPECT_EQ((Keys{"O1", "O3", "O4", "O8"}), AsSet(OrderKeys(orders)));
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(OrderLoadersTest, NoStatusFlagReadsNothingAndKeepsTheList)
@@ -86,7 +86,7 @@ TEST_P(OrderLoadersTest, NoStatusFlagReadsNothingAndKeepsTheList)
     EXPECT_EQ(1, m_access.LoadServiceOrdersByConfiguration(10, none, &orders, March1, March31));
     EXPECT_EQ(1, m_access.LoadAssignedServiceOrders(CServiceEmployee(), none, &orders, March1, March31));
     EXPECT_EQ((std::vector<std::string>{"KEEP"}), OrderKeys(orders));
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(OrderLoadersTest, PlannedOrdersComeInPlannedStartOrder)
@@ -157,7 +157,7 @@ TEST_P(OrderLoadersTest, OracleCompletionMatchesTheJoinedRead)
         EXPECT_EQ(expected.pstm, order.pstm);
         EXPECT_EQ(expected.pstm.GetStatus(), order.pstm.GetStatus());
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 // A text as wide as its column, whose UTF-8 is longer than that, comes back whole from
@@ -226,7 +226,7 @@ TEST_P(OrderLoadersTest, TextsAsWideAsTheirColumnsComeBackWhole)
             EXPECT_EQ(FullWidthTexts::EngineerName, order.tecbName.Str());
         }
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(OrderLoadersTest, ChartAndEngineerOrders)
@@ -261,7 +261,7 @@ TEST_P(OrderLoadersTest, ChartAndEngineerOrders)
         ASSERT_EQ(1, m_access.LoadAssignedServiceOrders(anna, Settings("^C2", "^A2"), &orders, c.from, c.to));
         EXPECT_EQ(c.expected, OrderKeys(orders));
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(OrderLoadersTest, GetOrderRefillsOrLeavesTheRecord)
@@ -287,7 +287,7 @@ TEST_P(OrderLoadersTest, GetOrderRefillsOrLeavesTheRecord)
     missing.emno = "X";
     EXPECT_EQ(0, m_access.GetOrder(missing));
     EXPECT_EQ("X", missing.emno.Str());
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(OrderLoadersTest, LoadAssignedOrderCompletesInBothDialects)
@@ -327,7 +327,7 @@ TEST_P(OrderLoadersTest, LoadAssignedOrderCompletesInBothDialects)
     padded.lcad = "AD1  ";
     ASSERT_EQ(1, m_access.LoadAssignedOrder(padded));
     EXPECT_EQ("AD1", padded.lcad.Str());
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(OrderLoadersTest, OrderLookUps)
@@ -361,7 +361,7 @@ TEST_P(OrderLoadersTest, OrderLookUps)
     EXPECT_EQ(1, m_access.GetInterruptionFromOrder("O4"));
     EXPECT_EQ(0, m_access.GetInterruptionFromOrder("O2"));
     EXPECT_EQ(0, m_access.GetInterruptionFromOrder("NOPE"));
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 // Found and missing addresses are read once and kept; a failed read is tried again.
@@ -382,11 +382,11 @@ TEST_P(OrderLoadersTest, AddressCacheKeepsFoundAndMissingAddressesButNotFailedRe
     EXPECT_EQ("Depot Mitte", complete("O2", "AD1"));
     EXPECT_EQ("", complete("O3", "NOADR"));
     EXPECT_EQ("", complete("O1", "ad1")); // another key
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 
     Exec("ALTER TABLE tccom130 RENAME TO tccom130_away");
     EXPECT_EQ("", complete("O4", "AD2"));
-    EXPECT_NE(std::string::npos, ReadPlanningErrorLog().find(" GetAddressDetails: "));
+    EXPECT_NE(std::string::npos, ReadErrorLog().find(" GetAddressDetails: "));
     Exec("ALTER TABLE tccom130_away RENAME TO tccom130");
     EXPECT_EQ(WideLocation, complete("O4", "AD2"));
 }

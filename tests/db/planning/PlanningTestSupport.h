@@ -2,12 +2,12 @@
 
 #include "db/planning/CDataAccess.h"
 #include "db/planning/IPlanningViewState.h"
+#include "tests/support/AccessEngineTest.h"
+#include "tests/support/ErrorLogText.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,20 +57,6 @@ public:
     CString selectedOrder;
 };
 
-// Runs each test in a fresh temporary directory (the error log lies in the current one).
-class PlanningTempDir
-{
-public:
-    PlanningTempDir();
-    ~PlanningTempDir();
-
-private:
-    std::filesystem::path m_previous;
-    std::filesystem::path m_path;
-};
-
-std::string ReadPlanningErrorLog();
-
 COleDateTime Day(int year, int month, int day);
 COleDateTime At(int year, int month, int day, int hour, int minute, int second);
 
@@ -102,19 +88,15 @@ std::multiset<std::string> AsSet(const std::vector<std::string> &keys);
 
 // A test database of one engine with the fixture company, and the planning store logged
 // in to it in the SQL Server dialect.
-class PlanningEngineTest : public testing::TestWithParam<std::string>
+class PlanningEngineTest : public AccessEngineTest<PlanningProbe>
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void FillDatabase(TestDatabase &database) override { LoadPlanningFixture(database); }
+    void LoggedIn() override { m_access.SetViewState(&m_view); }
 
-    void Exec(const std::string &sql) { m_database->Execute(sql); }
     // The store in the Oracle dialect on the same connection (for the statements that
     // are plain enough to run here).
     void UseOracle() { m_access.UseDialect(CDataAccessCore::Oracle); }
 
-    std::unique_ptr<PlanningTempDir> m_dir;
-    std::unique_ptr<TestDatabase> m_database;
-    PlanningProbe m_access;
     FakeViewState m_view;
 };

@@ -7,6 +7,7 @@
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlanList.h"
 #include "model/CUserSettings.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -16,33 +17,6 @@ namespace {
 
 // 2024-03-20 12:00:00 UTC
 constexpr std::int64_t Noon = 1710936000;
-
-// The process runs in Berlin time while it lives.
-class BerlinTime
-{
-public:
-    BerlinTime()
-        : m_had(std::getenv("TZ") != nullptr)
-        , m_saved(m_had ? std::getenv("TZ") : "")
-    {
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-    }
-    ~BerlinTime()
-    {
-        if (m_had)
-            setenv("TZ", m_saved.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    BerlinTime(const BerlinTime &) = delete;
-    BerlinTime &operator=(const BerlinTime &) = delete;
-
-private:
-    bool m_had;
-    std::string m_saved;
-};
 
 class WritesTest : public PlanningEngineTest
 {
@@ -117,7 +91,7 @@ TEST_P(WritesTest, OrderWritesRoundTripWithOneAuditRow)
     EXPECT_EQ("2024-03-20 12:01:00", Value("SELECT time FROM tssoc200_audit WHERE orno = 'O2'"));
     EXPECT_EQ("2024-03-20 12:00:00", Value("SELECT time FROM tssoc200_audit WHERE orno = 'O''7'"));
     EXPECT_EQ(1, m_access.GetInterruptionFromOrder("O2"));
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(WritesTest, ActivityWriteCarriesItsTimesToEveryLine)
@@ -153,7 +127,7 @@ TEST_P(WritesTest, ActivityWriteCarriesItsTimesToEveryLine)
     fromErp.acln = 99;
     EXPECT_EQ(0, m_access.GetAndUpdate(fromErp));
     EXPECT_EQ(0, Count("tssoc210_audit WHERE acln = 99"));
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(WritesTest, ActivityWritesRoundTrip)
@@ -204,7 +178,7 @@ TEST_P(WritesTest, ActivityWritesRoundTrip)
                                      + "' AND acln = 10 AND asln = 1"));
     }
     EXPECT_EQ(2, Count("tssoc210_audit"));
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(WritesTest, AssignmentLineWrites)
@@ -247,7 +221,7 @@ TEST_P(WritesTest, AssignmentLineWrites)
     orphan.acln = 77; // no such activity: no planned times, never 30 December 1899
     ASSERT_EQ(1, m_access.GetAndUpdate(orphan));
     EXPECT_EQ("<null>", Value("SELECT pstm FROM tssoc206 WHERE orno = 'O2' AND asln = 6"));
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 // The nine dates of a line, written as the ERP answered: a date not set overwrites with NULL.
@@ -289,7 +263,7 @@ TEST_P(WritesTest, LineWritesRoundTrip)
         EXPECT_EQ(c.action, Value(std::string("SELECT action FROM tssoc206_audit WHERE orno = '") + c.key
                                   + "' AND asln = " + std::to_string(c.asln) + " AND acln = 10"));
     }
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 TEST_P(WritesTest, DeletesLeaveOneDeletionRowPerLine)
@@ -309,7 +283,7 @@ TEST_P(WritesTest, DeletesLeaveOneDeletionRowPerLine)
     EXPECT_EQ(1, Count("tssoc206_audit WHERE orno = 'O''7' AND action = 'D'"));
     EXPECT_EQ(1, m_access.DeleteEngineer("O3", 10, "E9"));
     EXPECT_EQ(1, Count("tssoc206 WHERE orno = 'O3'"));
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 // A failure after the change and before (or inside) its audit rows leaves nothing
@@ -363,7 +337,7 @@ TEST_P(WritesTest, FailureRollsTheWholeChangeBack)
         EXPECT_EQ(0, Count("tssoc210_audit"));
         EXPECT_EQ(0, Count("tssoc206_audit"));
     }
-    EXPECT_NE("", ReadPlanningErrorLog());
+    EXPECT_NE("", ReadErrorLog());
 }
 
 // The caller's scope around several writers: all or nothing.
@@ -395,7 +369,7 @@ TEST_P(WritesTest, CallerScopeJoinsTheWriters)
     EXPECT_EQ(2, Count("tssoc206 WHERE orno = 'O2' AND acln = 20"));
     EXPECT_EQ("E1", Value("SELECT emno FROM tssoc200 WHERE orno = 'O2'"));
     EXPECT_EQ(0, Count("tssoc206_audit"));
-    EXPECT_NE(std::string::npos, ReadPlanningErrorLog().find(" CommitChange: "));
+    EXPECT_NE(std::string::npos, ReadErrorLog().find(" CommitChange: "));
     {
         auto change = m_access.BeginChange();
         EXPECT_TRUE(m_access.DeleteAllAssignments("O2", 20));
@@ -461,7 +435,7 @@ TEST_P(WritesTest, PlannedActivities)
     plan.aseq = 42;
     EXPECT_EQ(0, m_access.Update(plan));
     EXPECT_EQ(0, Count("tssoc210_audit"));
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
 }
 
 // Every engine stores what the writers send: an over-long text is cut to its column's limit
@@ -542,10 +516,10 @@ TEST_P(WritesTest, OverlongTextsAreCutToTheirColumns)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::size_t logged = ReadPlanningErrorLog().size();
+        const std::size_t logged = ReadErrorLog().size();
         ASSERT_EQ(1, c.write(m_access, c.value.c_str()));
         EXPECT_EQ(c.expected, Value(c.stored));
-        const std::string entries = ReadPlanningErrorLog().substr(logged);
+        const std::string entries = ReadErrorLog().substr(logged);
         EXPECT_NE(std::string::npos, entries.find(c.logged)) << entries;
         EXPECT_EQ(entries.find(" cut from "), entries.rfind(" cut from ")) << entries;
     }
@@ -555,7 +529,7 @@ TEST_P(WritesTest, OverlongTextsAreCutToTheirColumns)
 // local time, and in the hour that occurs twice the readers take its earlier instant.
 TEST_P(WritesTest, AuditTimesAcrossTheAutumnChange)
 {
-    const BerlinTime berlin;
+    const ScopedTimeZone berlin;
     const COleDateTime lastLoad = At(2024, 10, 27, 2, 30, 0); // 00:30 or 01:30 UTC
     const struct {
         const char *name;
@@ -581,10 +555,10 @@ TEST_P(WritesTest, AuditTimesAcrossTheAutumnChange)
     }
     ASSERT_EQ(1, m_access.SetActivityAudit("O2", 10, lastLoad));
     EXPECT_EQ("2024-10-27 00:30:00", Value("SELECT time FROM tssoc210_audit WHERE orno = 'O2' AND acln = 10"));
-    EXPECT_EQ("", ReadPlanningErrorLog());
+    EXPECT_EQ("", ReadErrorLog());
     EXPECT_EQ(0, m_access.SetActivityAudit("O2", 10, COleDateTime::Null()));
     EXPECT_EQ("2024-10-27 00:30:00", Value("SELECT time FROM tssoc210_audit WHERE orno = 'O2' AND acln = 10"));
-    EXPECT_NE(std::string::npos, ReadPlanningErrorLog().find(" SetActivityAudit: "));
+    EXPECT_NE(std::string::npos, ReadErrorLog().find(" SetActivityAudit: "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WritesTest, testing::ValuesIn(TestEngines()), TestEngineName());
@@ -593,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, WritesTest, testing::ValuesIn(TestEngines()), 
 // take the earlier instant of the hour that occurs twice when the clocks go back.
 TEST(AuditTimeTest, LocalTimesAcrossTheAutumnChange)
 {
-    const BerlinTime berlin;
+    const ScopedTimeZone berlin;
     const struct {
         COleDateTime local;
         const char *utc;

@@ -99,9 +99,6 @@ INSTANTIATE_TEST_SUITE_P(Engines, CAdoRecordsetBindingTest, testing::ValuesIn(Te
 
 TEST(CAdoCommandTimeoutTest, LongStatementIsCancelled)
 {
-    const std::vector<std::string> engines = TestEngines();
-    if (engines.size() < 2)
-        GTEST_SKIP() << "PostgreSQL test server not running";
     auto db = TestDatabase::Create("postgresql");
     ASSERT_NE(db, nullptr);
     CAdoConnectionPtr connection = db->Connect();
