@@ -98,6 +98,7 @@ void CServiceActivity::FromJoinedBinding(const CActivityJoinedBinding &row)
     objectAddress = TrimmedAddress(row.objectAddress);
     configurationAddress = TrimmedAddress(row.configurationAddress);
     locationAddress = TrimmedAddress(row.locationAddress);
+
     ChoosePreferredEngineer();
 
     // The row is the activity itself, not one engineer's line of it.

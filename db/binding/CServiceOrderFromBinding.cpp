@@ -75,6 +75,7 @@ void CServiceOrder::FromJoinedBinding(const COrderJoinedBinding &row)
     tecrName = TrimmedOkText(row.tecrName);
     objectEngineerName = TrimmedOkText(row.objectEngineerName);
     configurationDescription = OkValueOrEmpty(row.configurationDescription);
+
     ChoosePreferredEngineer();
 }
 
