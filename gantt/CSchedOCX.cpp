@@ -51,6 +51,34 @@ CString rowText(const GanttControl &control, int row, int user)
     return ToCString(user < 0 ? r.name : r.user[static_cast<size_t>(user)]);
 }
 
+// The numbers of the control's events in the hosting window's event map, for the events
+// that come in two kinds and share one handler there: the only place where they stand.
+struct EventNumbers
+{
+    int leftOrStart;
+    int rightOrEnd;
+};
+constexpr EventNumbers kBarSelected{15, 16};  // Click::Left, Click::Right
+constexpr EventNumbers kRowClicked{21, 22};   // Click::Left, Click::Right
+constexpr EventNumbers kChartClicked{42, 43}; // Click::Left, Click::Right
+constexpr EventNumbers kStretching{44, 48};   // Edge::Start, Edge::End
+constexpr EventNumbers kMoveFinished{33, 34}; // Drag::Moved, Drag::Stretched
+
+constexpr int eventNumber(const EventNumbers &numbers, GanttControl::Click click)
+{
+    return click == GanttControl::Click::Left ? numbers.leftOrStart : numbers.rightOrEnd;
+}
+
+constexpr int eventNumber(const EventNumbers &numbers, GanttControl::Edge edge)
+{
+    return edge == GanttControl::Edge::Start ? numbers.leftOrStart : numbers.rightOrEnd;
+}
+
+constexpr int eventNumber(const EventNumbers &numbers, GanttControl::Drag drag)
+{
+    return drag == GanttControl::Drag::Moved ? numbers.leftOrStart : numbers.rightOrEnd;
+}
+
 } // namespace
 
 CSchedOCX::CSchedOCX() = default;
@@ -115,27 +143,30 @@ void CSchedOCX::ConnectEvents()
     QObject::connect(control, &GanttControl::barActivated, control, [sink](int bar) {
         if (auto *s = sink()) s->OnBarActivated(bar);
     });
-    QObject::connect(control, &GanttControl::barSelected, control, [sink](int event, int bar) {
-        if (auto *s = sink()) s->OnBarSelected(event, bar);
+    QObject::connect(control, &GanttControl::barSelected, control, [sink](GanttControl::Click click, int bar) {
+        if (auto *s = sink()) s->OnBarSelected(eventNumber(kBarSelected, click), bar);
     });
     QObject::connect(control, &GanttControl::rowHeaderActivated, control, [sink](int row, int column) {
         if (auto *s = sink()) s->OnRowHeaderActivated(row, column);
     });
-    QObject::connect(control, &GanttControl::rowClicked, control, [sink](int event, int row, int column) {
-        if (auto *s = sink()) s->OnRowClicked(event, row, column);
+    QObject::connect(control, &GanttControl::rowClicked, control,
+                     [sink](GanttControl::Click click, int row, int column) {
+        if (auto *s = sink()) s->OnRowClicked(eventNumber(kRowClicked, click), row, column);
     });
-    QObject::connect(control, &GanttControl::afterMove, control, [sink](int event, int bar) {
-        if (auto *s = sink()) s->OnMoveFinished(event, bar);
+    QObject::connect(control, &GanttControl::afterMove, control, [sink](GanttControl::Drag drag, int bar) {
+        if (auto *s = sink()) s->OnMoveFinished(eventNumber(kMoveFinished, drag), bar);
     });
     QObject::connect(control, &GanttControl::rowHeightChanged, control, [sink](int row, int height) {
         if (auto *s = sink()) s->OnRowHeightChanged(row, height);
     });
     QObject::connect(control, &GanttControl::chartClicked, control,
-                     [sink](int event, GanttTime date, int row, int button) {
-        if (auto *s = sink()) s->OnChartClicked(event, GanttDateText::Format(date), row, button);
+                     [sink](GanttControl::Click click, GanttTime date, int row, int button) {
+        if (auto *s = sink())
+            s->OnChartClicked(eventNumber(kChartClicked, click), GanttDateText::Format(date), row, button);
     });
-    QObject::connect(control, &GanttControl::stretching, control, [sink](int event, int bar, GanttTime date) {
-        if (auto *s = sink()) s->OnBarStretched(event, bar, GanttDateText::Format(date));
+    QObject::connect(control, &GanttControl::stretching, control,
+                     [sink](GanttControl::Edge edge, int bar, GanttTime date) {
+        if (auto *s = sink()) s->OnBarStretched(eventNumber(kStretching, edge), bar, GanttDateText::Format(date));
     });
     QObject::connect(control, &GanttControl::moveBegins, control, [sink](int bar, int row, int part) {
         if (auto *s = sink()) s->OnBarMoveBegin(bar, row, part);

@@ -7,18 +7,18 @@
 namespace {
 
 // The progress window: status text, bar, percentage and Cancel; the caption is set by
-// the window itself.
+// the window itself. In dialog units.
 CDialogTemplate ProgressDialog()
 {
     CDialogTemplate dialog;
     dialog.id = IDD_PROGRESS;
-    dialog.size = QSize(320, 104);
+    dialog.size = {186, 58};
     dialog.hasCaptionText = false;
     dialog.controls = {
-        {IDC_PROGRESS_STATUS, ControlKind::Static, QRect(12, 10, 296, 20), " "},
-        {IDC_PROGRESS_BAR, ControlKind::ProgressBar, QRect(12, 36, 296, 18)},
-        {IDC_PROGRESS_PERCENT, ControlKind::Static, QRect(12, 66, 120, 20), "0 %"},
-        {IDCANCEL, ControlKind::PushButton, QRect(228, 64, 80, 26), "Cancel"},
+        {IDC_PROGRESS_STATUS, ControlKind::Static, {7, 6, 172, 10}, " "},
+        {IDC_PROGRESS_BAR, ControlKind::ProgressBar, {7, 20, 172, 10}},
+        {IDC_PROGRESS_PERCENT, ControlKind::Static, {7, 39, 70, 10}, "0 %"},
+        {IDCANCEL, ControlKind::PushButton, {129, 37, 50, 14}, "Cancel"},
     };
     return dialog;
 }

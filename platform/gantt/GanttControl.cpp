@@ -410,15 +410,15 @@ void GanttControl::raise(const std::function<void()> &emitter)
     --m_handlerDepth;
 }
 
-void GanttControl::postAfterMove(int event, int bar)
+void GanttControl::postAfterMove(Drag drag, int bar)
 {
     // After the mouse-up, from the event loop, and never inside another handler.
-    QTimer::singleShot(0, this, [this, event, bar] {
+    QTimer::singleShot(0, this, [this, drag, bar] {
         if (m_handlerDepth > 0) {
-            QTimer::singleShot(10, this, [this, event, bar] { postAfterMove(event, bar); });
+            QTimer::singleShot(10, this, [this, drag, bar] { postAfterMove(drag, bar); });
             return;
         }
-        raise([&] { emit afterMove(event, bar); });
+        raise([&] { emit afterMove(drag, bar); });
     });
 }
 
@@ -475,15 +475,16 @@ void GanttControl::mousePressEvent(QMouseEvent *event)
     // The handler may have changed the chart (it may snap the bar's start): look again.
     ensureLayout();
     const bool left = event->button() == Qt::LeftButton;
+    const Click click = left ? Click::Left : Click::Right;
     if (m_geometry.chart().contains(p)) {
         const int bar = m_geometry.barAt(p);
         if (bar < 0) {
             const int row = m_geometry.rowAtY(p.y());
             const GanttTime date = m_geometry.timeForX(p.x());
-            raise([&] { emit chartClicked(left ? 42 : 43, date, row, button); });
+            raise([&] { emit chartClicked(click, date, row, button); });
             return;
         }
-        raise([&] { emit barSelected(left ? 15 : 16, bar); });
+        raise([&] { emit barSelected(click, bar); });
         if (!left || shift != 0 || !m_model.isBar(bar))
             return;
         const GanttBar &b = m_model.bar(bar);
@@ -507,7 +508,7 @@ void GanttControl::mousePressEvent(QMouseEvent *event)
         const int row = m_geometry.rowAtY(p.y());
         if (row >= 0) {
             const int column = rowListColumnAt(p.x());
-            raise([&] { emit rowClicked(left ? 21 : 22, row, column); });
+            raise([&] { emit rowClicked(click, row, column); });
         }
     }
 }
@@ -593,7 +594,7 @@ void GanttControl::updateDrag(const QPoint &point)
         if (m_drag.start != before.start) {
             const int bar = m_drag.bar;
             const GanttTime date = m_drag.start;
-            raise([&] { emit stretching(44, bar, date); });
+            raise([&] { emit stretching(Edge::Start, bar, date); });
         }
         break;
     case Gesture::StretchEnd:
@@ -601,7 +602,7 @@ void GanttControl::updateDrag(const QPoint &point)
         if (m_drag.end != before.end) {
             const int bar = m_drag.bar;
             const GanttTime date = m_drag.end;
-            raise([&] { emit stretching(48, bar, date); });
+            raise([&] { emit stretching(Edge::End, bar, date); });
         }
         break;
     default:
@@ -625,7 +626,7 @@ void GanttControl::finishDrag(QMouseEvent *event)
     const int shift = shiftCode(event->modifiers());
     raise([&] { emit moveEnded(done.bar); });
     raise([&] { emit mouseUp(button, shift, p.x(), p.y()); });
-    postAfterMove(stretched ? 34 : 33, done.bar);
+    postAfterMove(stretched ? Drag::Stretched : Drag::Moved, done.bar);
 }
 
 void GanttControl::mouseReleaseEvent(QMouseEvent *event)

@@ -34,23 +34,23 @@ struct GanttProperties
 //
 // Gestures and the signals they raise:
 //   press (any button, anywhere)          mouseDown (first, before anything of the control)
-//   left press on a bar                   barSelected(15, bar)
-//   right press on a bar                  barSelected(16, bar)
-//   double-click on a bar                 barActivated(bar)                      [5]
-//   left / right press on a row-list row  rowClicked(21 / 22, row, column)
-//   double-click on a row-list row        rowHeaderActivated(row, column)        [17]
+//   left / right press on a bar           barSelected(Left / Right, bar)
+//   double-click on a bar                 barActivated(bar)
+//   left / right press on a row-list row  rowClicked(Left / Right, row, column)
+//   double-click on a row-list row        rowHeaderActivated(row, column)
 //   drag of a row's lower border in the
-//   row list, at release                  rowHeightChanged(row, height)          [35]
-//   left / right press on empty chart     chartClicked(42 / 43, date, row, button)
-//   left drag of a movable bar            moveBegins(bar, row, 0)                [45]
-//                                          ... moveEnded(bar) [46], mouseUp, then
-//                                          afterMove(33, bar) from the event loop
-//   left drag of a stretchable bar's edge moveBegins; stretching(44 start / 48 end, bar,
-//                                          date) at each change; moveEnded; mouseUp;
-//                                          afterMove(34, bar) from the event loop
+//   row list, at release                  rowHeightChanged(row, height)
+//   left / right press on empty chart     chartClicked(Left / Right, date, row, button)
+//   left drag of a movable bar            moveBegins(bar, row, 0) ... moveEnded(bar),
+//                                          mouseUp, then afterMove(Moved, bar) from the
+//                                          event loop
+//   left drag of a stretchable bar's edge moveBegins; stretching(Start / End, bar, date)
+//                                          at each change; moveEnded; mouseUp;
+//                                          afterMove(Stretched, bar) from the event loop
 //   scrolling the timescale by the user   timescaleScrolled(start, columns, 0) once
-//                                          per step                                [61]
+//                                          per step
 //   mouse move / release                  mouseMove / mouseUp
+// The host gives these events the numbers of its own event map (CSchedOCX).
 // With Shift, Ctrl or Alt held a press selects but the control moves nothing itself.
 // moveEnded comes after the control has left its drag state: while its handler runs the
 // control moves no bar. No exception thrown by a handler leaves the control's event
@@ -61,6 +61,16 @@ class GanttControl : public QWidget
 {
     Q_OBJECT
 public:
+    // The mouse button of a press that selects or clicks.
+    enum class Click { Left, Right };
+    Q_ENUM(Click)
+    // The edge of a bar that a stretch moves.
+    enum class Edge { Start, End };
+    Q_ENUM(Edge)
+    // What a finished drag did to its bar.
+    enum class Drag { Moved, Stretched };
+    Q_ENUM(Drag)
+
     explicit GanttControl(QWidget *parent = nullptr);
     ~GanttControl() override;
 
@@ -112,16 +122,16 @@ signals:
     void mouseDown(int button, int shift, int x, int y);
     void mouseMove(int button, int shift, int x, int y);
     void mouseUp(int button, int shift, int x, int y);
-    void barSelected(int event, int bar);
+    void barSelected(GanttControl::Click click, int bar);
     void barActivated(int bar);
-    void rowClicked(int event, int row, int column);
+    void rowClicked(GanttControl::Click click, int row, int column);
     void rowHeaderActivated(int row, int column);
     void rowHeightChanged(int row, int height);
-    void chartClicked(int event, GanttTime date, int row, int button);
+    void chartClicked(GanttControl::Click click, GanttTime date, int row, int button);
     void moveBegins(int bar, int row, int part);
-    void stretching(int event, int bar, GanttTime date);
+    void stretching(GanttControl::Edge edge, int bar, GanttTime date);
     void moveEnded(int bar);
-    void afterMove(int event, int bar);
+    void afterMove(GanttControl::Drag drag, int bar);
     void timescaleScrolled(GanttTime start, int columns, int unused);
 
 protected:
@@ -146,7 +156,7 @@ private:
     void onVerticalScroll(int value);
     void userScrollColumns(int columns);
     void raise(const std::function<void()> &emitter);
-    void postAfterMove(int event, int bar);
+    void postAfterMove(Drag drag, int bar);
     int rowBorderAt(const QPoint &point) const;
     int rowListColumnAt(int x) const;
     GanttTime snapped(GanttTime time) const;

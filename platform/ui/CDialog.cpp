@@ -4,6 +4,7 @@
 #include "platform/ui/CResources.h"
 #include "platform/ui/CWinApp.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QWindow>
 
@@ -33,8 +34,8 @@ QWidget *CDialog::BuildWindow(const CDialogTemplate &dialogTemplate, QWidget *pa
 {
     auto *window = new CDialogWindow(parent);
     window->setWindowTitle(QString::fromUtf8(dialogTemplate.caption ? dialogTemplate.caption : ""));
-    if (dialogTemplate.size.isValid())
-        window->setFixedSize(dialogTemplate.size);
+    if (dialogTemplate.size.IsValid())
+        window->setFixedSize(dialogTemplate.PixelSize(window->font()));
     dialogTemplate.CreateControls(window);
     return window;
 }
@@ -86,6 +87,12 @@ bool CDialog::CreateModeless(int templateId, CWnd *qtParent, CWnd *owner)
     CenterWindow(owner);
     window->show();
     return true;
+}
+
+QRect CDialog::MapDialogRect(const CDlgRect &rect) const
+{
+    const QWidget *window = GetWidget();
+    return DialogUnits(window ? window->font() : QApplication::font()).ToPixels(rect);
 }
 
 void CDialog::EndDialog(int result)

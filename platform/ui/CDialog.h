@@ -2,6 +2,7 @@
 
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/DialogUnits.h"
 
 struct CDialogTemplate;
 
@@ -23,6 +24,10 @@ public:
     void EndDialog(int result);
 
     int GetTemplateId() const { return m_templateId; }
+
+    // Dialog units into pixels of this dialog's font (the units of its template), for code
+    // that places controls itself. Without a window, the application's font.
+    QRect MapDialogRect(const CDlgRect &rect) const;
 
 protected:
     // Default: fills the controls from the members (UpdateData(false)); answers true.

@@ -141,17 +141,23 @@ QWidget *MakeControl(const CControlTemplate &control, QWidget *parent)
 
 } // namespace
 
+QSize CDialogTemplate::PixelSize(const QFont &font) const
+{
+    return size.IsValid() ? DialogUnits(font).ToPixels(size) : QSize();
+}
+
 void CDialogTemplate::CreateControls(QWidget *parent) const
 {
     if (!parent)
         return;
+    const DialogUnits units(parent->font());
     auto *watcher = new FocusWatcher(parent);
     QButtonGroup *radioGroup = nullptr;
     for (const CControlTemplate &control : controls) {
         QWidget *widget = MakeControl(control, parent);
         CWnd::SetControlId(widget, control.id);
-        if (!control.rect.isEmpty())
-            widget->setGeometry(control.rect);
+        if (!control.rect.IsEmpty())
+            widget->setGeometry(units.ToPixels(control.rect));
         widget->setEnabled(control.enabled);
         widget->setVisible(control.visible);
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QRect>
-#include <QSize>
+#include "platform/ui/DialogUnits.h"
 
 #include <functional>
 #include <vector>
 
+class QFont;
 class QWidget;
 
 // Id of static controls that nobody addresses.
@@ -28,28 +28,34 @@ enum class ControlKind {
     Custom, // made by the factory registered for className
 };
 
-// One control of a dialog template; geometry in pixels of the dialog's client area.
+// One control of a dialog template; geometry in dialog units of the dialog's font, from
+// the top left of its client area.
 struct CControlTemplate
 {
     int id = IDC_STATIC;
     ControlKind kind = ControlKind::Static;
-    QRect rect;
+    CDlgRect rect;
     const char *text = ""; // UTF-8
     const char *className = nullptr; // ControlKind::Custom only
     bool visible = true;
     bool enabled = true;
 };
 
-// A dialog as data: caption, client size and controls, in tab order.
+// A dialog as data: caption, client size and controls, in tab order. Sizes and positions
+// are in dialog units (DialogUnits), turned into pixels with the font of the window that
+// gets the controls when it is built.
 struct CDialogTemplate
 {
     int id = 0;
-    QSize size;
+    CDlgSize size;
     const char *caption = ""; // UTF-8
     bool hasCaptionText = true;
     std::vector<CControlTemplate> controls;
 
-    // Builds the controls as children of parent and connects them to command routing:
+    // The client size in pixels for a window with the font.
+    QSize PixelSize(const QFont &font) const;
+    // Builds the controls as children of parent, placed in parent's dialog units, and
+    // connects them to command routing:
     // buttons report BN_CLICKED (the control's command), edits EN_CHANGE and
     // EN_KILLFOCUS, combo boxes CBN_SELCHANGE, CBN_EDITCHANGE and CBN_KILLFOCUS, list
     // boxes LBN_SELCHANGE and LBN_DBLCLK (see CWnd::NotifyParent).

@@ -9,8 +9,8 @@ QWidget *CFormView::CreateWidget(QWidget *parent)
 {
     auto *form = new QWidget(parent);
     if (const CDialogTemplate *formTemplate = CResources::Instance().FindDialog(m_templateId)) {
-        if (formTemplate->size.isValid())
-            form->resize(formTemplate->size);
+        if (formTemplate->size.IsValid())
+            form->resize(formTemplate->PixelSize(form->font()));
         formTemplate->CreateControls(form);
     }
     return form;

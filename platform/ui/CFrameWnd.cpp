@@ -3,8 +3,10 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CResources.h"
+#include "platform/ui/CStatusBar.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/IdleUpdateTrigger.h"
 #include "platform/ui/QtText.h"
 
 #include <QAction>
@@ -14,7 +16,6 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -62,7 +63,10 @@ void PromptAndTip(int id, QString &prompt, QString &tip)
 
 CFrameWnd::CFrameWnd() = default;
 
-CFrameWnd::~CFrameWnd() = default;
+CFrameWnd::~CFrameWnd()
+{
+    IdleUpdateTrigger::RemoveFrame(this);
+}
 
 QWidget *CFrameWnd::CreateWidget(QWidget *parent)
 {
@@ -106,12 +110,7 @@ bool CFrameWnd::LoadFrame(int resourceId, CWnd *parent)
             QObject::connect(shortcut, &QShortcut::activated, window, [this, id] { OnCommand(id); });
         }
     }
-    auto *updateTimer = new QTimer(window);
-    QObject::connect(updateTimer, &QTimer::timeout, window, [this] {
-        for (QToolBar *toolBar : GetMainWindow()->findChildren<QToolBar *>())
-            UpdateActions(toolBar->actions());
-    });
-    updateTimer->start(200);
+    IdleUpdateTrigger::AddFrame(this);
 
     if (OnCreate() == -1) {
         DestroyWindow();
@@ -205,6 +204,33 @@ void CFrameWnd::UpdateCommandUI()
     for (const auto &[id, action] : m_actions)
         actions.append(action);
     UpdateActions(actions);
+}
+
+void CFrameWnd::OnIdleUpdateCmdUI()
+{
+    QMainWindow *window = GetMainWindow();
+    if (!window)
+        return;
+    for (QToolBar *toolBar : window->findChildren<QToolBar *>())
+        UpdateActions(toolBar->actions());
+    if (QMenuBar *menuBar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly))
+        UpdateActions(menuBar->actions());
+    if (QStatusBar *bar = window->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (auto *statusBar = dynamic_cast<CStatusBar *>(CWnd::FromWidget(bar)))
+            statusBar->OnUpdateCmdUI(this);
+    }
+}
+
+void CFrameWnd::OnInitMenuPopup(QMenu *menu)
+{
+    if (!menu)
+        return;
+    const QList<QAction *> actions = menu->actions();
+    UpdateActions(actions);
+    for (QAction *action : actions) {
+        if (action->menu())
+            OnInitMenuPopup(action->menu());
+    }
 }
 
 QAction *CFrameWnd::FindCommandAction(int id) const

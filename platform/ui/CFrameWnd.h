@@ -16,10 +16,11 @@ struct CMenuItemTemplate;
 // The frame window: a QMainWindow with the menu, accelerators and toolbars of the
 // resources. Menu items, toolbar buttons and accelerators are commands, routed to the
 // active view (and its document), then the frame, then the application. Before a menu
-// opens, and every 200 ms for the toolbars, the update-UI handlers set each item's
-// enable, check and text; an item that no update handler enables is enabled exactly when
-// some target handles its command. A command whose update handler disables it does not
-// run, whichever way it is invoked.
+// opens, and once whenever the application becomes idle after input, a timer or a posted
+// event (IdleUpdateTrigger) for the toolbars, the menu bar and the status panes, the
+// update-UI handlers set each item's enable, check and text; an item that no update
+// handler enables is enabled exactly when some target handles its command. A command
+// whose update handler disables it does not run, whichever way it is invoked.
 class CFrameWnd : public CWnd
 {
 public:
@@ -45,6 +46,12 @@ public:
     QToolBar *AddToolBar(int resourceId);
     // Runs the update-UI handlers of every menu item and toolbar button now.
     void UpdateCommandUI();
+    // The idle pass: the update-UI handlers of the toolbar buttons, the commands of the
+    // menu bar itself and the status panes (the items of the popups update when they open).
+    void OnIdleUpdateCmdUI();
+    // Runs the update-UI handlers of the items of a menu and of its popups, as before the
+    // menu shows.
+    void OnInitMenuPopup(QMenu *menu);
     // The action of a command id (menu item or toolbar button), or null.
     QAction *FindCommandAction(int id) const;
 

@@ -1,5 +1,6 @@
 #include "platform/ui/CMenu.h"
 
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CMenuTemplate.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CWnd.h"
@@ -276,6 +277,10 @@ int CMenu::TrackPopupMenu(unsigned flags, int x, int y, CWnd *owner)
         std::lock_guard lock(g_hookMutex);
         hook = g_trackHook;
     }
+    // A frame as owner runs its update-UI handlers on the items before the menu shows, as
+    // for its own menus; another owner (a view) has set the items' states itself.
+    if (auto *frame = dynamic_cast<CFrameWnd *>(owner))
+        frame->OnInitMenuPopup(m_menu);
     int chosen = 0;
     if (hook) {
         chosen = hook(*this, QPoint(x, y));

@@ -34,7 +34,9 @@ inline constexpr unsigned TPM_RETURNCMD = 0x100;
 
 // A menu made from a menu resource or built item by item, mainly for context menus:
 // load, take a popup, grey, check, append or insert items, then track it. The items are
-// QActions of a QMenu; nothing runs update-UI handlers on them.
+// QActions of a QMenu. Tracked with a frame window as owner, the frame's update-UI
+// handlers set the items' states before the menu shows (items no target handles are
+// greyed); with any other owner the states set on the menu hold.
 class CMenu
 {
 public:

@@ -69,6 +69,16 @@ const CDialogTemplate *CResources::FindDialog(int id) const
     return it == m_dialogs.end() ? nullptr : &it->second;
 }
 
+std::vector<int> CResources::GetDialogIds() const
+{
+    std::shared_lock lock(m_mutex);
+    std::vector<int> ids;
+    ids.reserve(m_dialogs.size());
+    for (const auto &[id, dialog] : m_dialogs)
+        ids.push_back(id);
+    return ids;
+}
+
 void CResources::RegisterMenu(const CMenuTemplate &menu)
 {
     std::unique_lock lock(m_mutex);

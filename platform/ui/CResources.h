@@ -6,6 +6,7 @@
 
 #include <map>
 #include <shared_mutex>
+#include <vector>
 
 // The program's resources: the string table, dialog templates, menus, accelerator tables
 // and toolbars, registered at start-up by the resource module. On top of the built-in
@@ -28,6 +29,8 @@ public:
 
     void RegisterDialog(const CDialogTemplate &dialog);
     const CDialogTemplate *FindDialog(int id) const;
+    // The ids of every registered dialog template, ascending.
+    std::vector<int> GetDialogIds() const;
     void RegisterMenu(const CMenuTemplate &menu);
     const CMenuTemplate *FindMenu(int id) const;
     void RegisterAccelerators(const CAcceleratorTable &table);

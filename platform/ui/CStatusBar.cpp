@@ -1,5 +1,6 @@
 #include "platform/ui/CStatusBar.h"
 
+#include "platform/ui/CCmdUI.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/QtText.h"
@@ -37,7 +38,7 @@ bool CStatusBar::SetIndicators(const int *ids, int count)
             label->setFrameShadow(QFrame::Sunken);
             bar->addPermanentWidget(label);
         }
-        m_panes.push_back({ids[i], label});
+        m_panes.push_back({ids[i], label, text, true});
     }
     return true;
 }
@@ -60,13 +61,64 @@ bool CStatusBar::SetPaneText(int index, const CString &text)
 {
     if (index < 0 || index >= GetCount())
         return false;
-    m_panes[index].label->setText(ToQString(text));
+    Pane &pane = m_panes[index];
+    pane.text = ToQString(text);
+    if (pane.enabled)
+        pane.label->setText(pane.text);
     return true;
+}
+
+void CStatusBar::EnablePane(int index, bool enable)
+{
+    if (index < 0 || index >= GetCount())
+        return;
+    Pane &pane = m_panes[index];
+    if (pane.enabled == enable)
+        return;
+    pane.enabled = enable;
+    pane.label->setText(enable ? pane.text : QString());
+}
+
+namespace {
+
+// Carries out the update handlers' requests on one pane.
+class CStatusPaneCmdUI : public CCmdUI
+{
+public:
+    CStatusPaneCmdUI(CStatusBar &bar, int index) : CCmdUI(bar.GetItemID(index)), m_bar(bar), m_index(index) {}
+
+    void Enable(bool enable) override
+    {
+        CCmdUI::Enable(enable);
+        m_bar.EnablePane(m_index, enable);
+    }
+    void SetText(const CString &text) override
+    {
+        CCmdUI::SetText(text);
+        if (m_bar.GetPaneText(m_index) != text)
+            m_bar.SetPaneText(m_index, text);
+    }
+
+private:
+    CStatusBar &m_bar;
+    int m_index;
+};
+
+} // namespace
+
+void CStatusBar::OnUpdateCmdUI(CCmdTarget *target)
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        if (m_panes[i].id == ID_SEPARATOR)
+            continue;
+        CStatusPaneCmdUI ui(*this, i);
+        ui.DoUpdate(target, false);
+    }
 }
 
 CString CStatusBar::GetPaneText(int index) const
 {
     if (index < 0 || index >= GetCount())
         return CString();
-    return ToCString(m_panes[index].label->text());
+    return ToCString(m_panes[index].text);
 }

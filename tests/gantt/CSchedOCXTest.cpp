@@ -339,7 +339,8 @@ TEST_F(CSchedOCXTest, AMoveReachesTheEventSinkInOrder)
     ocx.SetScaleStart(0, text(2024, 5, 1, 7, 0, 0)); // programmatic: no scroll event
     QWidget *widget = ocx.GetWidget();
     drag(pointAt(0, 9, 30), pointAt(1, 11, 40));
-    QTest::qWait(10);
+    // The end of the move comes from the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder.events.empty() && recorder.events.back() == "33"; }, 10000));
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"down", "15:0", "45:0", "46:0", "up", "33"}));
     EXPECT_EQ(recorder.startSeenAtMoveEnd, text(2024, 5, 1, 11, 0, 0));
     EXPECT_EQ(ocx.GetBlockRow(bar), 1);
@@ -416,7 +417,13 @@ TEST_F(CSchedOCXTest, EveryGestureReachesItsHandlerWithItsArguments)
     for (const Case &c : cases) {
         recorder.events.clear();
         c.gesture();
-        QTest::qWait(10);
+        // The last event of each gesture is the one that comes last (the end of a move from
+        // the event loop).
+        const std::string &last = c.expected.back();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return std::find(recorder.events.begin(), recorder.events.end(), last) != recorder.events.end(); },
+            10000))
+            << c.name;
         std::vector<std::string> got = recorder.events;
         if (c.expected.size() == 1 && got.size() > 1) // a double-click: only its own event counts
             got.erase(std::remove_if(got.begin(), got.end(), [](const std::string &e) {
@@ -446,6 +453,9 @@ public:
         m_ocx.SetBlockStart(bar, m_start);
         m_ocx.SetBlockEnd(bar, m_end);
     }
+    void OnMoveFinished(int, int) override { m_finished = true; }
+
+    bool m_finished = false;
 
 private:
     CSchedOCX &m_ocx;
@@ -464,7 +474,7 @@ TEST_F(CSchedOCXTest, ABarPutBackAtTheEndOfAMoveStaysThere)
     const int bar = addBar(0, start, end, "1000", 2);
     const QPoint from = pointAt(0, 9, 30);
     drag(from, pointAt(2, 13, 30));
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handler.m_finished; }, 10000));
     ocx.SetEventSink(nullptr);
     EXPECT_EQ(ocx.GetBlockRow(bar), 0);
     EXPECT_EQ(ocx.GetBlockStart(bar), start);

@@ -241,11 +241,10 @@ TEST_F(ProgressRunnerTest, WorkerThreadDrivesTheWindowOnTheUserInterfaceThread)
     ownerLooked = true; // a worker that never began must not wait for ever
     ASSERT_TRUE(finished) << "the worker's progress calls never ran on the UI thread";
     worker.join();
-    QTest::qWait(5);
     EXPECT_EQ(goodSteps, 3);
     EXPECT_EQ(windowThread, qApp->thread());
     EXPECT_TRUE(ownerDisabledMeanwhile);
-    EXPECT_TRUE(m_main.IsWindowEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_main.IsWindowEnabled(); }, 10000));
 }
 
 TEST_F(ProgressRunnerTest, WindowRendersToAnImage)

@@ -72,39 +72,53 @@ protected:
     }
     int y(int row) const { return control.chartArea().top() + row * 30 + 15; }
 
+    static std::string clickTag(const char *what, GanttControl::Click click)
+    {
+        return std::string(what) + (click == GanttControl::Click::Left ? "-left" : "-right");
+    }
+
     void record()
     {
         auto add = [this](std::string e) { events.push_back(std::move(e)); };
         QObject::connect(&control, &GanttControl::mouseDown, [add](int, int, int, int) { add("down"); });
         QObject::connect(&control, &GanttControl::mouseUp, [add](int, int, int, int) { add("up"); });
-        QObject::connect(&control, &GanttControl::barSelected, [add](int e, int bar) {
-            add(std::to_string(e) + ":" + std::to_string(bar));
+        QObject::connect(&control, &GanttControl::barSelected, [add](GanttControl::Click e, int bar) {
+            add(clickTag("sel", e) + ":" + std::to_string(bar));
         });
-        QObject::connect(&control, &GanttControl::barActivated, [add](int bar) { add("5:" + std::to_string(bar)); });
-        QObject::connect(&control, &GanttControl::rowClicked, [add](int e, int row, int) {
-            add(std::to_string(e) + ":" + std::to_string(row));
+        QObject::connect(&control, &GanttControl::barActivated, [add](int bar) { add("activate:" + std::to_string(bar)); });
+        QObject::connect(&control, &GanttControl::rowClicked, [add](GanttControl::Click e, int row, int) {
+            add(clickTag("row", e) + ":" + std::to_string(row));
         });
         QObject::connect(&control, &GanttControl::rowHeaderActivated, [add](int row, int) {
-            add("17:" + std::to_string(row));
+            add("header:" + std::to_string(row));
         });
-        QObject::connect(&control, &GanttControl::chartClicked, [add](int e, GanttTime, int row, int) {
-            add(std::to_string(e) + ":" + std::to_string(row));
+        QObject::connect(&control, &GanttControl::chartClicked, [add](GanttControl::Click e, GanttTime, int row, int) {
+            add(clickTag("chart", e) + ":" + std::to_string(row));
         });
-        QObject::connect(&control, &GanttControl::moveBegins, [add](int bar, int, int) { add("45:" + std::to_string(bar)); });
-        QObject::connect(&control, &GanttControl::stretching, [add](int e, int, GanttTime) { add(std::to_string(e)); });
-        QObject::connect(&control, &GanttControl::moveEnded, [add](int bar) { add("46:" + std::to_string(bar)); });
-        QObject::connect(&control, &GanttControl::afterMove, [add](int e, int) { add(std::to_string(e)); });
-        QObject::connect(&control, &GanttControl::timescaleScrolled, [add](GanttTime, int, int) { add("61"); });
+        QObject::connect(&control, &GanttControl::moveBegins, [add](int bar, int, int) { add("begin:" + std::to_string(bar)); });
+        QObject::connect(&control, &GanttControl::stretching, [add](GanttControl::Edge e, int, GanttTime) {
+            add(e == GanttControl::Edge::Start ? "stretch-start" : "stretch-end");
+        });
+        QObject::connect(&control, &GanttControl::moveEnded, [add](int bar) { add("end:" + std::to_string(bar)); });
+        QObject::connect(&control, &GanttControl::afterMove, [add](GanttControl::Drag e, int) {
+            add(e == GanttControl::Drag::Moved ? "moved" : "stretched");
+        });
+        QObject::connect(&control, &GanttControl::timescaleScrolled, [add](GanttTime, int, int) { add("scroll"); });
     }
 
-    // Consecutive duplicates of stretch events collapse to one entry.
+    // Consecutive duplicates of stretch events collapse to one entry. The end of a move
+    // comes from the event loop: waits until every ended move has reported it.
     std::vector<std::string> drained()
     {
         QCoreApplication::processEvents();
-        QTest::qWait(5);
+        const auto count = [this](const char *prefix) {
+            return std::count_if(events.begin(), events.end(),
+                                 [prefix](const std::string &e) { return e.rfind(prefix, 0) == 0; });
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return count("end:") == count("moved") + count("stretched"); }, 10000));
         std::vector<std::string> out;
         for (const auto &e : events) {
-            if (out.empty() || out.back() != e || (e != "44" && e != "48"))
+            if (out.empty() || out.back() != e || (e != "stretch-start" && e != "stretch-end"))
                 out.push_back(e);
         }
         events.clear();
@@ -177,20 +191,20 @@ TEST_F(GanttControlTest, NothingPaintsWhileRedrawIsOffAndOneRepaintFollows)
 {
     PaintCounter counter;
     control.installEventFilter(&counter);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     const QImage before = control.grab().toImage();
     counter.count = 0;
     control.setAutoRedraw(false);
     for (int i = 0; i < 50; ++i)
         control.model().setBarStart(0, at(9, i));
     control.setScaleStart(at(9));
-    QTest::qWait(20);
-    EXPECT_EQ(counter.count, 0);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return counter.count > 0; }, 100));
     // A repaint the window system asks for meanwhile shows the chart as it was.
     EXPECT_EQ(control.grab().toImage(), before);
     counter.count = 0;
     control.setAutoRedraw(true);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.count > 0; }, 10000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(counter.count, 1);
     EXPECT_NE(control.grab().toImage(), before);
 }
@@ -206,14 +220,14 @@ TEST_F(GanttControlTest, ClicksRaiseTheirEvents)
         Events expected;
     };
     const std::vector<Case> cases = {
-        {"left on empty chart", Qt::LeftButton, false, QPoint(x(at(16)), y(0)), {"down", "42:0", "up"}},
-        {"right on empty chart", Qt::RightButton, false, QPoint(x(at(16)), y(2)), {"down", "43:2", "up"}},
-        {"left on bar", Qt::LeftButton, false, QPoint(x(at(10)), y(0)), {"down", "15:0", "up"}},
-        {"right on bar", Qt::RightButton, false, QPoint(x(at(10)), y(0)), {"down", "16:0", "up"}},
-        {"left on row list", Qt::LeftButton, false, QPoint(50, y(1)), {"down", "21:1", "up"}},
-        {"right on row list", Qt::RightButton, false, QPoint(50, y(1)), {"down", "22:1", "up"}},
-        {"double-click on bar", Qt::LeftButton, true, QPoint(x(at(14)), y(2)), {"down", "5:3"}},
-        {"double-click on row", Qt::LeftButton, true, QPoint(50, y(2)), {"down", "17:2"}},
+        {"left on empty chart", Qt::LeftButton, false, QPoint(x(at(16)), y(0)), {"down", "chart-left:0", "up"}},
+        {"right on empty chart", Qt::RightButton, false, QPoint(x(at(16)), y(2)), {"down", "chart-right:2", "up"}},
+        {"left on bar", Qt::LeftButton, false, QPoint(x(at(10)), y(0)), {"down", "sel-left:0", "up"}},
+        {"right on bar", Qt::RightButton, false, QPoint(x(at(10)), y(0)), {"down", "sel-right:0", "up"}},
+        {"left on row list", Qt::LeftButton, false, QPoint(50, y(1)), {"down", "row-left:1", "up"}},
+        {"right on row list", Qt::RightButton, false, QPoint(50, y(1)), {"down", "row-right:1", "up"}},
+        {"double-click on bar", Qt::LeftButton, true, QPoint(x(at(14)), y(2)), {"down", "activate:3"}},
+        {"double-click on row", Qt::LeftButton, true, QPoint(50, y(2)), {"down", "header:2"}},
     };
     for (const Case &c : cases) {
         if (c.doubleClick) {
@@ -245,7 +259,7 @@ TEST_F(GanttControlTest, MovingABarSnapsAndReportsInOrder)
     // From 10:00 on row 0 to about 10:33 on row 2: the start goes from 9:00 to 9:30.
     drag(QPoint(x(at(10)), y(0)), QPoint(x(at(10, 33)), y(2)));
     Events got = drained();
-    EXPECT_EQ(got, (Events{"down", "15:0", "45:0", "46:0", "up", "33"}));
+    EXPECT_EQ(got, (Events{"down", "sel-left:0", "begin:0", "end:0", "up", "moved"}));
     EXPECT_EQ(startSeenAt46, at(9, 30));
     EXPECT_EQ(rowSeenAt46, 2);
     EXPECT_EQ(model.bar(0).start, at(9, 30));
@@ -259,7 +273,7 @@ TEST_F(GanttControlTest, StretchingAnEdgeChangesOnlyThatEnd)
     const QRectF rect = control.barRectangle(0);
     const QPoint endEdge(static_cast<int>(rect.right()) - 1, y(0));
     drag(endEdge, endEdge + QPoint(x(at(12, 10)) - x(at(11)), 0));
-    EXPECT_EQ(drained(), (Events{"down", "15:0", "45:0", "48", "46:0", "up", "34"}));
+    EXPECT_EQ(drained(), (Events{"down", "sel-left:0", "begin:0", "stretch-end", "end:0", "up", "stretched"}));
     EXPECT_EQ(control.model().bar(0).start, at(9));
     EXPECT_EQ(control.model().bar(0).end, at(12));
 }
@@ -268,10 +282,10 @@ TEST_F(GanttControlTest, ShiftStatesAndFixedBarsMakeNoMove)
 {
     for (Qt::KeyboardModifier held : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
         drag(QPoint(x(at(10)), y(0)), QPoint(x(at(13)), y(1)), held);
-        EXPECT_EQ(drained(), (Events{"down", "15:0", "up"})) << held;
+        EXPECT_EQ(drained(), (Events{"down", "sel-left:0", "up"})) << held;
     }
     drag(QPoint(x(at(14)), y(2)), QPoint(x(at(16)), y(2)));
-    EXPECT_EQ(drained(), (Events{"down", "15:3", "up"}));
+    EXPECT_EQ(drained(), (Events{"down", "sel-left:3", "up"}));
     EXPECT_EQ(control.model().bar(0).start, at(9));
     EXPECT_EQ(control.model().bar(3).start, at(13));
 }
@@ -285,7 +299,7 @@ TEST_F(GanttControlTest, AnEdgeOfAMovableOnlyBarMovesTheWholeBar)
     control.setSnapMinutes(30);
     const QPoint endEdge(static_cast<int>(control.barRectangle(0).right()) - 1, y(0));
     drag(endEdge, endEdge + QPoint(x(at(12)) - x(at(11)), 0));
-    EXPECT_EQ(drained(), (Events{"down", "15:0", "45:0", "46:0", "up", "33"}));
+    EXPECT_EQ(drained(), (Events{"down", "sel-left:0", "begin:0", "end:0", "up", "moved"}));
     EXPECT_EQ(model.bar(0).start, at(10));
     EXPECT_EQ(model.bar(0).end, at(12));
 }
@@ -296,12 +310,16 @@ TEST_F(GanttControlTest, TheEndOfAMoveWaitsForARunningHandler)
     // message box does): the end of the move must not be reported inside that handler.
     bool inHandler = false;
     bool reportedInside = false;
-    QObject::connect(&control, &GanttControl::chartClicked, [&](int, GanttTime, int, int) {
+    QObject::connect(&control, &GanttControl::chartClicked, [&](GanttControl::Click, GanttTime, int, int) {
+        // An event loop of its own that runs at least until everything queued before it,
+        // the end of the move among it, has had its turn.
         inHandler = true;
-        QTest::qWait(30);
+        bool caughtUp = false;
+        QMetaObject::invokeMethod(&control, [&] { caughtUp = true; }, Qt::QueuedConnection);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return caughtUp; }, 10000));
         inHandler = false;
     });
-    QObject::connect(&control, &GanttControl::afterMove, [&](int, int) { reportedInside = reportedInside || inHandler; });
+    QObject::connect(&control, &GanttControl::afterMove, [&](GanttControl::Drag, int) { reportedInside = reportedInside || inHandler; });
     QObject::connect(&control, &GanttControl::moveEnded, [&](int) {
         const QPoint empty(x(at(16)), y(0));
         QCoreApplication::postEvent(&control, new QMouseEvent(QEvent::MouseButtonPress, QPointF(empty),
@@ -315,10 +333,10 @@ TEST_F(GanttControlTest, TheEndOfAMoveWaitsForARunningHandler)
     QTest::mouseMove(&control, to);
     QTest::mouseRelease(&control, Qt::LeftButton, {}, to);
     // The end of the move is put off while the handler runs, so it may come late on a busy machine.
-    const auto afterMoveSeen = [&] { return std::find(events.begin(), events.end(), "33") != events.end(); };
+    const auto afterMoveSeen = [&] { return std::find(events.begin(), events.end(), "moved") != events.end(); };
     EXPECT_TRUE(QTest::qWaitFor(afterMoveSeen, 10000));
     EXPECT_FALSE(reportedInside);
-    EXPECT_EQ(drained(), (Events{"down", "15:0", "45:0", "46:0", "up", "down", "42:0", "33"}));
+    EXPECT_EQ(drained(), (Events{"down", "sel-left:0", "begin:0", "end:0", "up", "down", "chart-left:0", "moved"}));
 }
 
 TEST_F(GanttControlTest, ADragFollowsItsBarWhenBarsAreTakenOffMeanwhile)
@@ -332,8 +350,8 @@ TEST_F(GanttControlTest, ADragFollowsItsBarWhenBarsAreTakenOffMeanwhile)
         Events expected;
     };
     const std::vector<Case> cases = {
-        {"an earlier bar", 0, {"down", "15:2", "45:2", "46:1", "up", "33"}},
-        {"the dragged bar", 2, {"down", "15:2", "45:2", "up"}},
+        {"an earlier bar", 0, {"down", "sel-left:2", "begin:2", "end:1", "up", "moved"}},
+        {"the dragged bar", 2, {"down", "sel-left:2", "begin:2", "up"}},
     };
     const std::vector<std::pair<int, GanttTime>> placed = {{0, at(9)}, {1, at(9)}, {1, at(10)}, {2, at(13)}};
     for (const Case &c : cases) {
@@ -386,7 +404,7 @@ TEST_F(GanttControlTest, OnlyTheUsersScrollingRaisesTheScrollEventOncePerStep)
     if (bar->orientation() != Qt::Horizontal)
         bar = control.findChildren<QScrollBar *>().at(1);
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(drained(), (Events{"61"}));
+    EXPECT_EQ(drained(), (Events{"scroll"}));
     EXPECT_EQ(control.scale().start(), at(7));
     QTest::mouseMove(&control, QPoint(x(at(12)), y(0)));
     QWheelEvent wheel(QPointF(x(at(12)), y(0)), control.mapToGlobal(QPointF(x(at(12)), y(0))), QPoint(),
@@ -394,7 +412,7 @@ TEST_F(GanttControlTest, OnlyTheUsersScrollingRaisesTheScrollEventOncePerStep)
     QCoreApplication::sendEvent(&control, &wheel);
     Events got = drained();
     got.erase(std::remove(got.begin(), got.end(), std::string("up")), got.end());
-    EXPECT_EQ(got, (Events{"61", "61"}));
+    EXPECT_EQ(got, (Events{"scroll", "scroll"}));
     EXPECT_EQ(control.scale().start(), at(9));
 }
 
@@ -428,7 +446,7 @@ TEST_F(GanttControlTest, AnExceptionInAHandlerStaysInsideTheControl)
         throw GanttCallError("handler failed");
     });
     QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(x(at(10)), y(0)));
-    EXPECT_EQ(drained(), (Events{"down", "15:0", "up"}));
+    EXPECT_EQ(drained(), (Events{"down", "sel-left:0", "up"}));
 }
 
 } // namespace

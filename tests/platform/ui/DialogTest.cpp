@@ -84,18 +84,18 @@ protected:
     {
         CDialogTemplate dialog;
         dialog.id = kTemplate;
-        dialog.size = QSize(300, 200);
+        dialog.size = {172, 114};
         dialog.caption = "Test dialog";
         dialog.controls = {
-            {kNameEdit, ControlKind::Edit, QRect(10, 10, 200, 22)},
-            {kCountEdit, ControlKind::Edit, QRect(10, 40, 200, 22)},
-            {kFactorEdit, ControlKind::Edit, QRect(10, 70, 200, 22)},
-            {kActiveCheck, ControlKind::CheckBox, QRect(10, 100, 200, 22), "Active"},
-            {kModeCombo, ControlKind::ComboBox, QRect(10, 130, 200, 22)},
-            {kApplyButton, ControlKind::PushButton, QRect(220, 10, 70, 24), "Apply"},
-            {kNamesList, ControlKind::ListBox, QRect(10, 160, 200, 30)},
-            {IDOK, ControlKind::DefPushButton, QRect(220, 130, 70, 24), "OK"},
-            {IDCANCEL, ControlKind::PushButton, QRect(220, 160, 70, 24), "Cancel"},
+            {kNameEdit, ControlKind::Edit, {6, 6, 114, 12}},
+            {kCountEdit, ControlKind::Edit, {6, 23, 114, 12}},
+            {kFactorEdit, ControlKind::Edit, {6, 40, 114, 12}},
+            {kActiveCheck, ControlKind::CheckBox, {6, 57, 114, 12}, "Active"},
+            {kModeCombo, ControlKind::ComboBox, {6, 74, 114, 12}},
+            {kApplyButton, ControlKind::PushButton, {126, 6, 40, 14}, "Apply"},
+            {kNamesList, ControlKind::ListBox, {6, 91, 114, 17}},
+            {IDOK, ControlKind::DefPushButton, {126, 74, 40, 14}, "OK"},
+            {IDCANCEL, ControlKind::PushButton, {126, 91, 40, 14}, "Cancel"},
         };
         CResources::Instance().RegisterDialog(dialog);
         CMessageBoxService::Install(m_boxes);

@@ -31,7 +31,7 @@ protected:
 
 TEST(FormViewTest, ControlsOfTheTemplateExchangeDataAndNotifyTheView)
 {
-    CResources::Instance().RegisterDialog({kForm, QSize(200, 60), "", true, {{kNameEdit, ControlKind::Edit, QRect(5, 5, 150, 22)}}});
+    CResources::Instance().RegisterDialog({kForm, {114, 34}, "", true, {{kNameEdit, ControlKind::Edit, {3, 3, 86, 12}}}});
     CDocument document;
     NameForm form;
     ASSERT_TRUE(form.Create(nullptr));

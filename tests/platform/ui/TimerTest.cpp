@@ -40,8 +40,8 @@ TEST(TimerTest, TimersTickByIdUntilKilled)
 
     wnd.DestroyWindow();
     const int afterDestroy = wnd.m_ticks[1001];
-    QTest::qWait(40);
-    EXPECT_EQ(wnd.m_ticks[1001], afterDestroy);
+    // Several of its periods: a tick now would be one too many.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return wnd.m_ticks[1001] != afterDestroy; }, 100));
 }
 
 } // namespace
@@ -75,8 +75,8 @@ TEST(TimerTest, HandlerMayKillItsOwnTimerAndStartAnother)
     ASSERT_TRUE(wnd.Create(nullptr, 0, QRect(0, 0, 50, 50), false));
     wnd.SetTimer(1005, 5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.m_followUps > 0; }, 10000));
-    // Both timers were killed by their handlers: neither fires again.
-    QTest::qWait(50);
+    // Both timers were killed by their handlers: neither fires again within many periods.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return wnd.m_fired > 1 || wnd.m_followUps > 1; }, 100));
     EXPECT_EQ(wnd.m_fired, 1);
     EXPECT_EQ(wnd.m_followUps, 1);
 }
