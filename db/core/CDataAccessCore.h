@@ -185,6 +185,28 @@ protected:
     // True for the exact zero of a date (30 December 1899 00:00), an open window side.
     static bool IsZeroDate(const COleDateTime &value);
 
+    // --- Statement clauses -----------------------------------------------------------
+    // The end of a day that a window side takes: its first second or its last.
+    enum class DayEdge { First, Last };
+    // The first ("00:00:00") or last ("23:59:59") second of the day as a timestamp literal:
+    // m_sqlTimestamp open day time "'" m_sqlClose. open stands between the keyword and the
+    // day; most statements write " '", a few "'".
+    CString DayEdgeLiteral(const COleDateTime &day, DayEdge edge, const char *open = " '") const;
+    // A date-time column compared with the first (">=") or last ("<=") second of a day.
+    // SQL Server compares the column with DayEdgeLiteral; Oracle compares the column's text,
+    // m_sqlDate column m_sqlClose " >= '" day " 00:00:00'".
+    CString DayBound(const CString &column, const COleDateTime &day, DayEdge edge) const;
+    // " AND " DayBound(from, First) " AND " DayBound(to, Last); a side given as the zero date
+    // is left out.
+    CString DayWindow(const CString &column, const COleDateTime &from, const COleDateTime &to) const;
+    // column " IN " MakeSqlInList(codes) for a "^" code list that names codes (blanks around
+    // it trimmed), otherwise empty text.
+    CString InListTerm(const CString &column, CString codes) const;
+    // The work centres and service areas chosen in the settings as tests of table.cwoc and
+    // table.csar: the first after firstLead, the second after " AND "; empty text when
+    // neither list names a code.
+    CString CentreAreaTerms(const CUserSettings &settings, const char *table, const char *firstLead = " AND ") const;
+
     // --- Members ---------------------------------------------------------------------
     CAdoConnectionPtr m_pConnection;
     int m_dialect = 0;

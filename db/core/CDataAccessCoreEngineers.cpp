@@ -54,26 +54,17 @@ CString CDataAccessCore::LaodServiceEmployeesSql(CUserSettings settings, const C
     if (settings.scse.IsEmpty() && settings.sase.IsEmpty() && settings.skse.IsEmpty() && !availability)
         return sql + " ORDER BY tsmdm140.dsca";
 
-    const CString centres = settings.scse.IsEmpty() ? CString() : MakeSqlInList(settings.scse);
-    const CString areas = settings.sase.IsEmpty() ? CString() : MakeSqlInList(settings.sase);
-    const CString skills = settings.skse.IsEmpty() ? CString() : MakeSqlInList(settings.skse);
+    const CString skills = InListTerm("tsmdm135.skll", settings.skse);
     const CString types = settings.avse.IsEmpty() ? CString() : MakeSqlInList(settings.avse);
 
-    bool conditionWritten = false;
-    if (!centres.IsEmpty()) {
-        sql += " WHERE tsmdm140.cwoc IN " + centres;
-        conditionWritten = true;
-    }
-    if (!areas.IsEmpty()) {
-        sql += conditionWritten ? " AND tsmdm140.csar IN " : " WHERE tsmdm140.csar IN ";
-        sql += areas;
-        conditionWritten = true;
-    }
+    const CString selection = CentreAreaTerms(settings, "tsmdm140", " WHERE ");
+    bool conditionWritten = !selection.IsEmpty();
+    sql += selection;
 
     if (!skills.IsEmpty()) {
         const bool first = !conditionWritten;
         CString withSkills = " SELECT tsmdm135.emno FROM tsmdm135 WHERE tsmdm135.emno = tsmdm140.emno AND ";
-        withSkills += " tsmdm135.skll IN " + skills;
+        withSkills += " " + skills;
         if (settings.alsk)
             withSkills += " GROUP BY tsmdm135.emno HAVING COUNT(*) = " + CountListItems(settings.skse);
         else
@@ -100,8 +91,6 @@ CString CDataAccessCore::LaodServiceEmployeesSql(CUserSettings settings, const C
 
     if (availability) {
         const bool first = !conditionWritten;
-        const CString fromDay = DayText(from);
-        const CString toDay = DayText(to);
         if (first)
             sql += " WHERE EXISTS( SELECT tcccp030.ract FROM tcccp030 WHERE ( tcccp030.ccal = tsmdm140.ccal OR ";
         else
@@ -109,17 +98,17 @@ CString CDataAccessCore::LaodServiceEmployeesSql(CUserSettings settings, const C
 
         if (IsSqlServer()) {
             sql += " ( tsmdm100.ccal = tcccp030.ccal and tsmdm140.ccal = '' )) and tcccp030.ract in " + types;
-            sql += " AND tcccp030.stdt <= " + m_sqlTimestamp + " '" + toDay + " 23:59:59" + (first ? "'" : "' ")
-                + m_sqlClose;
-            sql += " AND tcccp030.endt >= " + m_sqlTimestamp + " '" + fromDay + " 00:00:00" + "'" + m_sqlClose
-                + (first ? ")" : " )");
+            // After another condition this form has a blank before the literal's closing brace.
+            sql += first ? " AND " + DayBound("tcccp030.stdt", to, DayEdge::Last)
+                         : " AND tcccp030.stdt <= " + m_sqlTimestamp + " '" + DayText(to) + " 23:59:59' " + m_sqlClose;
+            sql += " AND " + DayBound("tcccp030.endt", from, DayEdge::First) + (first ? ")" : " )");
         } else {
             sql += " ( tsmdm100.ccal = tcccp030.ccal AND (tsmdm140.ccal = " + m_sqlN + "' ' OR tsmdm140.ccal IS NULL)";
             sql += first ? ")) AND tcccp030.ract IN " : " )) and  tcccp030.ract in ";
             sql += types;
-            sql += " AND " + m_sqlDate + "tcccp030.stdt" + m_sqlClose + " <= '" + toDay + " 23:59:59" + "'";
-            sql += " AND " + m_sqlDate + (first ? "tcccp030.endt " : "tcccp030.endt") + m_sqlClose + " >= '"
-                + fromDay + " 00:00:00" + "'" + (first ? ")" : " )");
+            sql += " AND " + DayBound("tcccp030.stdt", to, DayEdge::Last);
+            sql += " AND " + DayBound(first ? "tcccp030.endt " : "tcccp030.endt", from, DayEdge::First)
+                + (first ? ")" : " )");
         }
         sql += " and tsmdm100.cwoc = tsmdm140.cwoc";
     }
@@ -176,8 +165,8 @@ CString CDataAccessCore::LoadCalendarLinesSql(const CString &calendar, const CUs
 
     const bool fromOpen = IsZeroDate(from);
     const bool toOpen = IsZeroDate(to);
-    const CString start = m_sqlTimestamp + " '" + DayText(from) + " 00:00:00" + "'" + m_sqlClose;
-    const CString end = m_sqlTimestamp + " '" + DayText(to) + " 23:59:59" + "'" + m_sqlClose;
+    const CString start = DayEdgeLiteral(from, DayEdge::First);
+    const CString end = DayEdgeLiteral(to, DayEdge::Last);
     if (!fromOpen && !toOpen) {
         sql += " AND ";
         sql += " ((tcccp030.ustm >= " + start + " AND " + " tcccp030.ustm <= " + end + ") OR (";

@@ -12,18 +12,7 @@
 
 CString CDataAccessCore::LoadConfigurationsSql(CUserSettings settings) const
 {
-    settings.scse.Trim();
-    settings.sase.Trim();
-    const CString centres = settings.scse.IsEmpty() ? CString() : MakeSqlInList(settings.scse);
-    const CString areas = settings.sase.IsEmpty() ? CString() : MakeSqlInList(settings.sase);
-
-    CString sql = "SELECT tscfg220.* FROM tscfg220 WHERE 1 = 1 ";
-    if (!centres.IsEmpty())
-        sql += " AND tscfg220.cwoc IN " + centres;
-    if (!areas.IsEmpty())
-        sql += " AND tscfg220.csar IN " + areas;
-    sql += " ORDER BY ccfg ";
-    return sql;
+    return "SELECT tscfg220.* FROM tscfg220 WHERE 1 = 1 " + CentreAreaTerms(settings, "tscfg220") + " ORDER BY ccfg ";
 }
 
 int CDataAccessCore::LoadConfigurations(CUserSettings settings, CConfigurationList *list)

@@ -50,23 +50,16 @@ CString CDataAccess::LaodServiceActivitiesSql(int mode, CUserSettings settings, 
         sql = " SELECT tssoc210.* FROM tssoc210, tssoc200 WHERE tssoc210.orno = tssoc200.orno ";
     }
 
-    const CString centres = MakeSqlInList(settings.scse.Trim());
-    const CString areas = MakeSqlInList(settings.sase.Trim());
-    if (!centres.IsEmpty())
-        sql += " AND tssoc200.cwoc IN " + centres;
-    if (!areas.IsEmpty())
-        sql += " AND tssoc200.csar IN " + areas;
+    sql += CentreAreaTerms(settings, "tssoc200");
     sql += " AND (" + OrderStatusTerms(settings, "tssoc210.asta") + " )";
 
     const bool hasFrom = !IsZeroDate(from);
     const bool hasTo = !IsZeroDate(to);
-    const CString fromText = DayText(from) + " 00:00:00'";
-    const CString toText = DayText(to) + " 23:59:59'";
-    const CString lower = sqlServer ? " tssoc210.pstm >= " + m_sqlTimestamp + "'" + fromText + m_sqlClose
-                                    : m_sqlDate + " tssoc210.pstm " + m_sqlClose + " >= '" + fromText;
+    // This statement's own spacing: a tight literal on SQL Server, a padded column on Oracle.
+    const CString lower = sqlServer ? " tssoc210.pstm >= " + DayEdgeLiteral(from, DayEdge::First, "'")
+                                    : DayBound(" tssoc210.pstm ", from, DayEdge::First);
     if (mode == 30) {
-        const CString upper = sqlServer ? "  tssoc210.pstm <= " + m_sqlTimestamp + " '" + toText + m_sqlClose
-                                        : m_sqlDate + "tssoc210.pstm" + m_sqlClose + " <= '" + toText;
+        const CString upper = (sqlServer ? "  " : "") + DayBound("tssoc210.pstm", to, DayEdge::Last);
         if (hasFrom && hasTo) {
             sql += " AND (( ";
             sql += " ( tssoc210.pstm IS NULL or " + lower + ") ";
@@ -85,11 +78,12 @@ CString CDataAccess::LaodServiceActivitiesSql(int mode, CUserSettings settings, 
         if (hasFrom)
             sql += lower;
         if (hasTo && hasFrom) {
-            sql += sqlServer ? " and tssoc210.pstm <= " + m_sqlTimestamp + "'" + toText + m_sqlClose
-                             : " and " + m_sqlDate + "tssoc210.pstm " + m_sqlClose + "<= '" + toText;
+            sql += sqlServer ? " and tssoc210.pstm <= " + DayEdgeLiteral(to, DayEdge::Last, "'")
+                             : " and " + m_sqlDate + "tssoc210.pstm " + m_sqlClose + "<= '" + DayText(to)
+                    + " 23:59:59'";
         } else if (hasTo) {
-            sql += sqlServer ? " tssoc210.pstm <= " + m_sqlTimestamp + "'" + toText + m_sqlClose
-                             : m_sqlDate + " tssoc210.pstm " + m_sqlClose + " <= '" + toText;
+            sql += sqlServer ? " tssoc210.pstm <= " + DayEdgeLiteral(to, DayEdge::Last, "'")
+                             : DayBound(" tssoc210.pstm ", to, DayEdge::Last);
         }
     }
 
@@ -158,24 +152,10 @@ CString CDataAccess::LoadServiceActivitiesByObjectsSql(CUserSettings settings, c
     }
     sql += " AND tssoc210.ccfg = " + NationalLiteral(configuration.ccfg);
 
-    const CString centres = MakeSqlInList(settings.scse.Trim());
-    const CString areas = MakeSqlInList(settings.sase.Trim());
-    if (!centres.IsEmpty())
-        sql += " AND tssoc200.cwoc IN " + centres;
-    if (!areas.IsEmpty())
-        sql += " AND tssoc200.csar IN " + areas;
+    sql += CentreAreaTerms(settings, "tssoc200");
     sql += " AND (" + OrderStatusTerms(settings, "tssoc210.asta") + " )";
 
-    if (!IsZeroDate(from)) {
-        sql += sqlServer
-            ? " AND tssoc210.pstm >= " + m_sqlTimestamp + " '" + DayText(from) + " 00:00:00'" + m_sqlClose
-            : " AND " + m_sqlDate + "tssoc210.pstm" + m_sqlClose + " >= '" + DayText(from) + " 00:00:00'";
-    }
-    if (!IsZeroDate(to)) {
-        sql += sqlServer
-            ? " AND tssoc210.pstm <= " + m_sqlTimestamp + " '" + DayText(to) + " 23:59:59'" + m_sqlClose
-            : " AND " + m_sqlDate + "tssoc210.pstm" + m_sqlClose + " <= '" + DayText(to) + " 23:59:59'";
-    }
+    sql += DayWindow("tssoc210.pstm", from, to);
     sql += " ORDER BY tssoc210.crob, tssoc210.oseq, tssoc210.pstm";
     return sql;
 }

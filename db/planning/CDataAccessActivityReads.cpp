@@ -74,17 +74,14 @@ CString CDataAccess::LoadAssignedServiceActivitiesSql(const CServiceEmployee &en
     if (hasFrom || hasTo)
         sql += " AND ";
     if (hasFrom) {
-        sql += sqlServer ? " tssoc206.pstm >=" + m_sqlTimestamp + " '" + DayText(from) + " 00:00:00'" + m_sqlClose
-                         : m_sqlDate + "tssoc206.pstm" + m_sqlClose + " >= '" + DayText(from) + " 00:00:00'";
+        sql += sqlServer ? " tssoc206.pstm >=" + DayEdgeLiteral(from, DayEdge::First)
+                         : DayBound("tssoc206.pstm", from, DayEdge::First);
     }
     if (hasTo) {
-        if (sqlServer) {
-            sql += hasFrom ? " AND tssoc206.pstm <= " : " tssoc206.pstm <= ";
-            sql += m_sqlTimestamp + "'" + DayText(to) + " 23:59:59'" + m_sqlClose;
-        } else {
-            sql += (hasFrom ? CString(" AND ") : CString()) + m_sqlDate + "tssoc206.pstm" + m_sqlClose + " <= '";
-            sql += DayText(to) + " 23:59:59'";
-        }
+        if (sqlServer)
+            sql += (hasFrom ? " AND tssoc206.pstm <= " : " tssoc206.pstm <= ") + DayEdgeLiteral(to, DayEdge::Last, "'");
+        else
+            sql += (hasFrom ? " AND " : "") + DayBound("tssoc206.pstm", to, DayEdge::Last);
     }
     sql += " AND tssoc206.pstm IS NOT NULL  ";
     sql += " ORDER BY tssoc210.pstm ";

@@ -76,9 +76,8 @@ CString CDataAccess::GetLatestOrdersSql(const CUserSettings &settings, const COl
     sql += " AND (" + OrderStatusTerms(settings, "tssoc200.osta") + " )";
     const bool hasStart = !IsZeroDate(settings.pbst);
     const bool hasEnd = !IsZeroDate(settings.pbet);
-    const CString start = " tssoc200.pstm IS NULL OR tssoc200.pstm >=" + m_sqlTimestamp + " '" + DayText(settings.pbst)
-        + " 00:00:00'" + m_sqlClose;
-    const CString end = m_sqlTimestamp + "'" + DayText(settings.pbet) + " 23:59:59'" + m_sqlClose;
+    const CString start = " tssoc200.pstm IS NULL OR tssoc200.pstm >=" + DayEdgeLiteral(settings.pbst, DayEdge::First);
+    const CString end = DayEdgeLiteral(settings.pbet, DayEdge::Last, "'");
     if (hasStart && hasEnd)
         sql += " AND ((" + start + " AND tssoc200.pstm <= " + end + ")))";
     else if (hasStart)
@@ -166,8 +165,8 @@ CString CDataAccess::GetLatestActivitiesSql(const CChangeKeyList &keys, const CU
 
     const bool hasStart = !IsZeroDate(settings.pbst);
     const bool hasEnd = !IsZeroDate(settings.pbet);
-    const CString start = "tssoc210.pstm >=" + m_sqlTimestamp + " '" + DayText(settings.pbst) + " 00:00:00'" + m_sqlClose;
-    const CString end = " tssoc206.pstm <= " + m_sqlTimestamp + "'" + DayText(settings.pbet) + " 23:59:59'" + m_sqlClose;
+    const CString start = "tssoc210.pstm >=" + DayEdgeLiteral(settings.pbst, DayEdge::First);
+    const CString end = " tssoc206.pstm <= " + DayEdgeLiteral(settings.pbet, DayEdge::Last, "'");
     const CString queue = " OR (tssoc210.pstm IS NULL OR NOT EXISTS(SELECT tssoc206.orno FROM tssoc206 WHERE "
                           " tssoc206.orno = tssoc200.orno AND tssoc206.acln = tssoc210.acln ))))";
     if (hasStart && hasEnd)

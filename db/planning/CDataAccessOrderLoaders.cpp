@@ -51,17 +51,10 @@ CString CDataAccess::LoadServiceOrdersSql(int mode, CUserSettings settings, cons
         sql = "SELECT tssoc200.* FROM tssoc200 WHERE ";
     }
 
-    bool condition = false;
-    const CString centres = MakeSqlInList(settings.scse.Trim());
-    const CString areas = MakeSqlInList(settings.sase.Trim());
-    if (!centres.IsEmpty()) {
-        sql += (sqlServer ? " AND tssoc200.cwoc IN " : "tssoc200.cwoc IN ") + centres;
-        condition = true;
-    }
-    if (!areas.IsEmpty()) {
-        sql += (sqlServer || condition ? " AND tssoc200.csar IN " : "tssoc200.csar IN ") + areas;
-        condition = true;
-    }
+    // The Oracle form has written its WHERE already: its first term stands without AND.
+    const CString selection = CentreAreaTerms(settings, "tssoc200", sqlServer ? " AND " : "");
+    const bool condition = !selection.IsEmpty();
+    sql += selection;
 
     sql += (sqlServer || condition) ? " AND (" : " (";
     sql += OrderStatusTerms(settings, "tssoc200.osta") + " )";
@@ -72,9 +65,8 @@ CString CDataAccess::LoadServiceOrdersSql(int mode, CUserSettings settings, cons
     const bool hasTo = !IsZeroDate(to);
     const CString lower = sqlServer ? " tssoc200.pstm >= " + m_sqlDate + " '" + DayText(from) + "'" + m_sqlClose
                                     : m_sqlDate + " tssoc200.pstm, 'yyyy-mm-dd') >= '" + DayText(from) + "'";
-    const CString upper = sqlServer
-        ? " tssoc200.pstm <= " + m_sqlTimestamp + " '" + DayText(to) + " 23:59:59'" + m_sqlClose
-        : m_sqlDate + " tssoc200.pstm, 'yyyy-mm-dd') <= '" + DayText(to) + "'";
+    const CString upper = sqlServer ? " " + DayBound("tssoc200.pstm", to, DayEdge::Last)
+                                    : m_sqlDate + " tssoc200.pstm, 'yyyy-mm-dd') <= '" + DayText(to) + "'";
     if (mode == 30) {
         if (hasFrom && hasTo) {
             sql += " AND (( ";
@@ -153,23 +145,13 @@ CString CDataAccess::LoadServiceOrdersByConfigurationSql(int mode, CUserSettings
     sql += sqlServer ? "FROM tssoc200 LEFT JOIN tccom130 ON tccom130.cadr = tssoc200.lcad WHERE 1=1 "
                      : "FROM tssoc200, tccom130 WHERE tssoc200.lcad = tccom130.cadr(+) ";
 
-    const CString centres = MakeSqlInList(settings.scse.Trim());
-    const CString areas = MakeSqlInList(settings.sase.Trim());
-    if (!centres.IsEmpty())
-        sql += " AND tssoc200.cwoc IN " + centres;
-    if (!areas.IsEmpty())
-        sql += " AND tssoc200.csar IN " + areas;
+    sql += CentreAreaTerms(settings, "tssoc200");
     sql += " AND (" + OrderStatusTerms(settings, "tssoc200.osta") + " )";
 
     const bool hasFrom = !IsZeroDate(from);
     const bool hasTo = !IsZeroDate(to);
-    const CString lower = sqlServer
-        ? " tssoc200.pstm >= " + m_sqlTimestamp + " '" + DayText(from) + " 00:00:00'" + m_sqlClose
-        : m_sqlDate + "tssoc200.pstm" + m_sqlClose + " >= '" + DayText(from) + " 00:00:00'";
-    auto upper = [&](const char *sqlServerLead) {
-        return sqlServer ? sqlServerLead + m_sqlTimestamp + " '" + DayText(to) + " 23:59:59'" + m_sqlClose
-                         : m_sqlDate + "tssoc200.pstm" + m_sqlClose + " <= '" + DayText(to) + " 23:59:59'";
-    };
+    const CString lower = (sqlServer ? " " : "") + DayBound("tssoc200.pstm", from, DayEdge::First);
+    const CString upper = DayBound("tssoc200.pstm", to, DayEdge::Last);
     if (mode == 30) {
         if (hasFrom || hasTo)
             sql += (hasFrom && hasTo) ? " AND (( " : " AND ( ";
@@ -180,7 +162,7 @@ CString CDataAccess::LoadServiceOrdersByConfigurationSql(int mode, CUserSettings
         }
         if (hasTo) {
             sql += hasFrom ? " AND ( tssoc200.pstm IS NULL  OR " : " ( tssoc200.pstm IS NULL OR ";
-            sql += upper("tssoc200.pstm <= ") + "))";
+            sql += upper + "))";
         }
         if (hasFrom && hasTo)
             sql += " ) ";
@@ -188,12 +170,8 @@ CString CDataAccess::LoadServiceOrdersByConfigurationSql(int mode, CUserSettings
         sql += " AND ";
         if (hasFrom)
             sql += lower;
-        if (hasTo) {
-            if (sqlServer)
-                sql += upper(hasFrom ? " AND tssoc200.pstm <= " : " tssoc200.pstm <= ");
-            else
-                sql += (hasFrom ? " AND " : "") + upper("");
-        }
+        if (hasTo)
+            sql += (hasFrom ? " AND " : (sqlServer ? " " : "")) + upper;
     }
 
     if (mode == 30) {
@@ -255,12 +233,11 @@ CString CDataAccess::LoadAssignedServiceOrdersSql(const CServiceEmployee &engine
     const bool hasTo = !IsZeroDate(to);
     if (hasFrom || hasTo)
         sql += " AND ";
+    // Both dialects compare with the timestamp literal here.
     if (hasFrom)
-        sql += " tssoc200.pstm >= " + m_sqlTimestamp + " '" + DayText(from) + " 00:00:00'" + m_sqlClose;
-    if (hasTo) {
-        sql += hasFrom ? " AND tssoc200.pstm <= " : " tssoc200.pstm <= ";
-        sql += m_sqlTimestamp + " '" + DayText(to) + " 23:59:59'" + m_sqlClose;
-    }
+        sql += " tssoc200.pstm >= " + DayEdgeLiteral(from, DayEdge::First);
+    if (hasTo)
+        sql += (hasFrom ? " AND tssoc200.pstm <= " : " tssoc200.pstm <= ") + DayEdgeLiteral(to, DayEdge::Last);
     sql += " AND tssoc200.pstm IS NOT NULL  ";
     sql += " AND tssoc200.ityn = 0 ";
     sql += " ORDER BY tssoc200.pstm ";

@@ -93,22 +93,9 @@ CString CDataAccess::LoadSPCPlansSql(CUserSettings settings, const COleDateTime 
                             : CString(" SELECT tsspc200.* , tssoc210.asta FROM tsspc200, tssoc210, tscfg220 WHERE ")
             + "(tssoc210.orno (+)= tsspc200.orno AND tssoc210.acln (+)= tsspc200.acln) AND "
             + " tsspc200.ccfg = tscfg220.ccfg ";
-    const CString centres = MakeSqlInList(settings.scse.Trim());
-    const CString areas = MakeSqlInList(settings.sase.Trim());
-    if (!centres.IsEmpty())
-        sql += " AND tscfg220.cwoc IN " + centres;
-    if (!areas.IsEmpty())
-        sql += " AND tscfg220.csar IN " + areas;
+    sql += CentreAreaTerms(settings, "tscfg220");
     sql += PlanStatusGroup(settings, PlanFilter{sqlServer, false, m_sqlN});
-    if (!IsZeroDate(from)) {
-        sql += sqlServer
-            ? " AND tsspc200.psct >= " + m_sqlTimestamp + " '" + DayText(from) + " 00:00:00'" + m_sqlClose
-            : " AND " + m_sqlDate + "tsspc200.psct" + m_sqlClose + " >= '" + DayText(from) + " 00:00:00'";
-    }
-    if (!IsZeroDate(to)) {
-        sql += sqlServer ? " AND tsspc200.psct <= " + m_sqlTimestamp + " '" + DayText(to) + " 23:59:59'" + m_sqlClose
-                         : " AND " + m_sqlDate + "tsspc200.psct" + m_sqlClose + " <= '" + DayText(to) + " 23:59:59'";
-    }
+    sql += DayWindow("tsspc200.psct", from, to);
     return sql + " ORDER BY tsspc200.ccfg, tsspc200.psct ";
 }
 
@@ -125,22 +112,9 @@ CString CDataAccess::LoadSPCPlansByObjectsSql(CUserSettings settings, const CCon
         : CString(" SELECT tsspc200.* ,tssoc210.asta FROM tsspc200, tssoc210, tscfg220 WHERE (tssoc210.orno (+)= ")
             + "tsspc200.orno AND tssoc210.acln (+)= tsspc200.acln) AND tscfg220.ccfg = "
             + "tsspc200.ccfg AND tsspc200.ccfg = " + NationalLiteral(configuration.ccfg) + " ";
-    const CString centres = MakeSqlInList(settings.scse.Trim());
-    const CString areas = MakeSqlInList(settings.sase.Trim());
-    if (!centres.IsEmpty())
-        sql += " AND tscfg220.cwoc IN " + centres;
-    if (!areas.IsEmpty())
-        sql += " AND tscfg220.csar IN " + areas;
+    sql += CentreAreaTerms(settings, "tscfg220");
     sql += PlanStatusGroup(settings, PlanFilter{sqlServer, true, m_sqlN});
-    if (!IsZeroDate(from)) {
-        sql += sqlServer
-            ? " AND tsspc200.psct >= " + m_sqlTimestamp + " '" + DayText(from) + " 00:00:00'" + m_sqlClose
-            : " AND " + m_sqlDate + "tsspc200.psct" + m_sqlClose + " >= '" + DayText(from) + " 00:00:00'";
-    }
-    if (!IsZeroDate(to)) {
-        sql += sqlServer ? " AND tsspc200.psct <= " + m_sqlTimestamp + " '" + DayText(to) + " 23:59:59'" + m_sqlClose
-                         : " AND " + m_sqlDate + "tsspc200.psct" + m_sqlClose + " <= '" + DayText(to) + " 23:59:59'";
-    }
+    sql += DayWindow("tsspc200.psct", from, to);
     return sql + "ORDER BY tsspc200.crob, tsspc200.oseq, tsspc200.psct ";
 }
 

@@ -2,6 +2,7 @@
 // the loaders document, as exact strings.
 #include "PlanningTestSupport.h"
 
+#include "model/CChangeKeyList.h"
 #include "model/CConfiguration.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceEmployee.h"
@@ -203,6 +204,90 @@ TEST(StatementTextTest, SqlServerQueueActivitiesAsDocumented)
               "tssoc200.ityn = 1 OR NOT EXISTS(SELECT tssoc206.orno FROM tssoc206 WHERE tssoc206.orno  = "
               "tssoc200.orno AND tssoc206.acln = tssoc210.acln )) ",
               After(sqlServer.LaodServiceActivitiesSql(30, FreeAndPlanned("^C1", ""), March1, March31), "WHERE 1 = 1"));
+}
+
+// The day windows and the centre and area selections of the reads not shown above, in the
+// dialects whose spacing differs, after the fixed head of each statement.
+TEST(StatementTextTest, WindowsAndSelectionsOfTheOtherReads)
+{
+    CUserSettings settings = FreeAndPlanned("^C1", "^A1^A'2");
+    settings.vrlp = settings.vfip = settings.vtrp = settings.vcmp = 0;
+    settings.pbst = March1;
+    settings.pbet = March31;
+    CConfiguration configuration;
+    configuration.ccfg = "CF1";
+    CServiceEmployee engineer;
+    engineer.emno = "E1";
+    PlanningProbe sqlServer;
+    sqlServer.UseDialect(CDataAccessCore::SqlServer);
+    PlanningProbe oracle;
+    oracle.UseDialect(CDataAccessCore::Oracle);
+    CChangeKeyList keys;
+
+    const std::string selection = " AND tscfg220.cwoc IN (N'C1') AND tscfg220.csar IN (N'A1',N'A''2') AND ( "
+                                  "tsspc200.stat = 5  )";
+    const std::string activitySelection = " AND tssoc200.cwoc IN (N'C1') AND tssoc200.csar IN (N'A1',N'A''2') "
+                                          "AND ( tssoc210.asta = 5  OR  tssoc210.asta = 10  )";
+    const struct {
+        const char *name;
+        CString sql;
+        const char *marker;
+        std::string expected;
+    } cases[] = {
+        {"plans, SQL Server", sqlServer.LoadSPCPlansSql(settings, March1, March31), "tscfg220.ccfg ",
+         selection + " AND tsspc200.psct >= {Ts  '2024-03-01 00:00:00'} AND tsspc200.psct <= {Ts  '2024-03-31 "
+                     "23:59:59'} ORDER BY tsspc200.ccfg, tsspc200.psct "},
+        {"plans, Oracle", oracle.LoadSPCPlansSql(settings, March1, March31), "tscfg220.ccfg ",
+         selection + " AND TO_CHAR(tsspc200.psct, 'yyyy-mm-dd HH24:MI:SS') >= '2024-03-01 00:00:00' AND "
+                     "TO_CHAR(tsspc200.psct, 'yyyy-mm-dd HH24:MI:SS') <= '2024-03-31 23:59:59' ORDER BY "
+                     "tsspc200.ccfg, tsspc200.psct "},
+        {"object plans, SQL Server", sqlServer.LoadSPCPlansByObjectsSql(settings, configuration, March1, Open),
+         "'CF1' ",
+         selection + " AND tsspc200.psct >= {Ts  '2024-03-01 00:00:00'}ORDER BY tsspc200.crob, tsspc200.oseq, "
+                     "tsspc200.psct "},
+        {"object activities, SQL Server",
+         sqlServer.LoadServiceActivitiesByObjectsSql(settings, configuration, March1, Open), "N'CF1'",
+         activitySelection + " AND tssoc210.pstm >= {Ts  '2024-03-01 00:00:00'} ORDER BY tssoc210.crob, "
+                             "tssoc210.oseq, tssoc210.pstm"},
+        {"queue activities, SQL Server", sqlServer.LaodServiceActivitiesSql(10, settings, March1, March31),
+         "WHERE 1 = 1",
+         activitySelection + " AND  tssoc210.pstm >= {Ts '2024-03-01 00:00:00'} and tssoc210.pstm <= {Ts "
+                             "'2024-03-31 23:59:59'}"},
+        {"queue activities, Oracle", oracle.LaodServiceActivitiesSql(10, settings, March1, March31),
+         "tssoc210.orno = tssoc200.orno ",
+         activitySelection + " AND TO_CHAR( tssoc210.pstm , 'yyyy-mm-dd HH24:MI:SS') >= '2024-03-01 00:00:00' and "
+                             "TO_CHAR(tssoc210.pstm , 'yyyy-mm-dd HH24:MI:SS')<= '2024-03-31 23:59:59'"},
+        {"assigned activities, Oracle", oracle.LaodServiceActivitiesSql(20, settings, Open, March31),
+         "tssoc210.orno = tssoc200.orno ",
+         activitySelection + " AND TO_CHAR( tssoc210.pstm , 'yyyy-mm-dd HH24:MI:SS') <= '2024-03-31 23:59:59' "
+                             "AND tssoc200.ityn = 0 "},
+        {"queue orders, SQL Server", sqlServer.LoadServiceOrdersSql(10, settings, Open, Open), "WHERE 1 = 1 ",
+         " AND tssoc200.cwoc IN (N'C1') AND tssoc200.csar IN (N'A1',N'A''2') AND ( tssoc200.osta = 5  OR  "
+         "tssoc200.osta = 10  ) ORDER BY tssoc200.pstm "},
+        {"queue orders, Oracle", oracle.LoadServiceOrdersSql(10, settings, Open, Open), "FROM tssoc200 ",
+         "WHERE tssoc200.cwoc IN (N'C1') AND tssoc200.csar IN (N'A1',N'A''2') AND ( tssoc200.osta = 5  OR  "
+         "tssoc200.osta = 10  ) ORDER BY tssoc200.pstm "},
+        {"engineer activities, SQL Server",
+         sqlServer.LoadAssignedServiceActivitiesSql(engineer, settings, March1, March31), "tssoc200.ityn = 0 ",
+         " AND ( tssoc210.asta = 5  OR  tssoc210.asta = 10  ) AND  tssoc206.pstm >={Ts  '2024-03-01 00:00:00'} "
+         "AND tssoc206.pstm <= {Ts '2024-03-31 23:59:59'} AND tssoc206.pstm IS NOT NULL   ORDER BY tssoc210.pstm "},
+        {"engineer activities to a day, SQL Server",
+         sqlServer.LoadAssignedServiceActivitiesSql(engineer, settings, Open, March31), "tssoc200.ityn = 0 ",
+         " AND ( tssoc210.asta = 5  OR  tssoc210.asta = 10  ) AND  tssoc206.pstm <= {Ts '2024-03-31 23:59:59'} "
+         "AND tssoc206.pstm IS NOT NULL   ORDER BY tssoc210.pstm "},
+        {"changed orders, SQL Server", sqlServer.GetLatestOrdersSql(settings, March1, "N'E1'"), "N'E1')",
+         " AND ( tssoc200.osta = 5  OR  tssoc200.osta = 10  ) AND (( tssoc200.pstm IS NULL OR tssoc200.pstm "
+         ">={Ts  '2024-03-01 00:00:00'} AND tssoc200.pstm <= {Ts '2024-03-31 23:59:59'}))) ORDER BY "
+         "tssoc200.pstm "},
+        {"changed activities, SQL Server", sqlServer.GetLatestActivitiesSql(keys, settings, March1, "N'E1'"),
+         "tssoc206.emno IN (N'E1') ",
+         " AND ( tssoc210.asta = 5  OR  tssoc210.asta = 10  ) AND (( tssoc210.pstm IS NULL OR (tssoc210.pstm "
+         ">={Ts  '2024-03-01 00:00:00'} AND tssoc206.pstm <= {Ts '2024-03-31 23:59:59'})) OR (tssoc210.pstm IS "
+         "NULL OR NOT EXISTS(SELECT tssoc206.orno FROM tssoc206 WHERE  tssoc206.orno = tssoc200.orno AND "
+         "tssoc206.acln = tssoc210.acln )))) ORDER BY tssoc210.pstm "},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.expected, After(c.sql, c.marker)) << c.name;
 }
 
 } // namespace
