@@ -35,8 +35,10 @@ CString GetHelpFilePath();
 
 // Loads the language's resource bundle when there is one: each of its strings replaces
 // the built-in one of the same id, but only when both have the same printf conversions.
-// Without a bundle, or when it cannot be read, the built-in resources stay and nothing is
-// reported. Answers true when a bundle was loaded.
+// The bundle is checked whole before Qt reads it (header, every offset and size inside
+// the file, at most 8 MiB before and after decompression); a bundle that fails is refused
+// with one log line. Without a bundle, or when it is refused, the built-in resources stay.
+// Answers true when a bundle was loaded.
 bool LoadLanguageResources();
 
 // True when both texts have the same printf conversions in the same order ("%%" is

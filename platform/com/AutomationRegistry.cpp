@@ -1,6 +1,7 @@
 #include "platform/com/AutomationRegistry.h"
 
 #include "platform/com/AutomationRuntime.h"
+#include "platform/com/AutomationSecret.h"
 #include "platform/com/LocalServerLauncher.h"
 #include "platform/com/RemoteObject.h"
 
@@ -205,12 +206,15 @@ AutomationStatus AutomationRegistry::CreateRemoteObject(const std::string &progI
         errorText = "invalid ProgID";
         return AutomationStatus::ClassNotRegistered;
     }
+    std::string secret;
+    if (!AutomationSecret::ReadConfigured(secret, errorText))
+        return AutomationStatus::NotConnected;
     auto connection = FrameConnection::ConnectTcp(machine, port, CreateTimeout);
     if (!connection) {
         errorText = "cannot reach " + machine + ":" + std::to_string(port);
         return AutomationStatus::ServerStartFailed;
     }
-    return RemoteObject::Create(std::move(connection), progId, CreateTimeout, object, errorText);
+    return RemoteObject::Create(std::move(connection), progId, CreateTimeout, object, errorText, secret);
 }
 
 void AutomationRegistry::RegisterActiveObject(const std::string &progId, std::shared_ptr<AutomationObject> object)

@@ -159,6 +159,9 @@ std::string AutomationWire::Encode(const AutomationMessage &message)
     case AutomationMessage::Kind::Create:
         writer.Text(message.progId);
         break;
+    case AutomationMessage::Kind::Hello:
+        writer.Text(message.secret);
+        break;
     case AutomationMessage::Kind::Invoke:
         writer.U32(static_cast<std::uint32_t>(message.call.dispId));
         writer.Text(message.call.name);
@@ -187,6 +190,10 @@ std::optional<AutomationMessage> AutomationWire::Decode(const std::string &paylo
     switch (message.kind) {
     case AutomationMessage::Kind::Create:
         if (!reader.Text(message.progId))
+            return std::nullopt;
+        break;
+    case AutomationMessage::Kind::Hello:
+        if (!reader.Text(message.secret))
             return std::nullopt;
         break;
     case AutomationMessage::Kind::Invoke: {

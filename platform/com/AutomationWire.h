@@ -6,8 +6,11 @@
 //   Invoke   kind 2, request id, dispatch id, member name, invoke kind,
 //            argument count, arguments                  -> Reply
 //   Reply    kind 3, request id of the request, status, value, error text
-// The first request on a connection creates the one object that the
-// connection then serves; closing the connection releases it.
+//   Hello    kind 4, request id, secret                 -> Reply
+// A client that holds the listener's secret sends Hello first; a TCP listener
+// with a secret closes a connection that opens with anything else. The first
+// Create on a connection creates the one object that the connection then
+// serves; closing the connection releases it.
 
 #include "platform/com/AutomationCall.h"
 
@@ -17,11 +20,12 @@
 
 struct AutomationMessage
 {
-    enum class Kind : std::uint8_t { Create = 1, Invoke = 2, Reply = 3 };
+    enum class Kind : std::uint8_t { Create = 1, Invoke = 2, Reply = 3, Hello = 4 };
 
     Kind kind = Kind::Invoke;
     std::uint64_t requestId = 0;
     std::string progId;     // Create
+    std::string secret;     // Hello
     AutomationCall call;    // Invoke
     AutomationReply reply;  // Reply
 };

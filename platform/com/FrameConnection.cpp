@@ -122,8 +122,13 @@ bool FrameConnection::WaitFor(short events, Clock::time_point deadline) const
         const int ready = ::poll(&poller, 1, RemainingMilliseconds(deadline));
         if (ready > 0)
             return true;
-        if (ready == 0)
+        if (ready == 0) {
+            // One poll waits at most about a quarter of an hour; a later deadline
+            // (or none) means waiting on.
+            if (Clock::now() < deadline)
+                continue;
             return false;
+        }
         if (errno != EINTR)
             return true; // let the following read or write report the failure
     }
@@ -131,7 +136,7 @@ bool FrameConnection::WaitFor(short events, Clock::time_point deadline) const
 
 FrameConnection::SendResult FrameConnection::Send(const std::string &payload, Clock::time_point deadline)
 {
-    if (m_socket < 0 || payload.size() > MaxFrameSize)
+    if (m_socket < 0 || payload.size() > m_maxFrameSize)
         return SendResult::NotSent;
     std::string frame;
     frame.reserve(payload.size() + 4);
@@ -167,7 +172,7 @@ bool FrameConnection::TakeFrame(std::string &payload, bool &malformed)
     std::uint32_t size = 0;
     for (int i = 0; i < 4; ++i)
         size |= static_cast<std::uint32_t>(static_cast<unsigned char>(m_input[i])) << (8 * i);
-    if (size > MaxFrameSize) {
+    if (size > m_maxFrameSize) {
         malformed = true;
         return false;
     }
@@ -175,10 +180,12 @@ bool FrameConnection::TakeFrame(std::string &payload, bool &malformed)
         return false;
     payload.assign(m_input, 4, size);
     m_input.erase(0, 4 + static_cast<std::size_t>(size));
+    m_frameStarted = Clock::now(); // the next frame, when part of it came with this one
     return true;
 }
 
-FrameConnection::ReceiveResult FrameConnection::Receive(std::string &payload, Clock::time_point deadline)
+FrameConnection::ReceiveResult FrameConnection::Receive(std::string &payload, Clock::time_point deadline,
+                                                        Clock::duration frameTime)
 {
     for (;;) {
         bool malformed = false;
@@ -188,7 +195,10 @@ FrameConnection::ReceiveResult FrameConnection::Receive(std::string &payload, Cl
             return ReceiveResult::Malformed;
         if (m_socket < 0)
             return ReceiveResult::Closed;
-        if (!WaitFor(POLLIN, deadline))
+        Clock::time_point waitUntil = deadline;
+        if (!m_input.empty() && frameTime != Clock::duration::max() && m_frameStarted + frameTime < waitUntil)
+            waitUntil = m_frameStarted + frameTime;
+        if (!WaitFor(POLLIN, waitUntil))
             return ReceiveResult::TimedOut;
         char buffer[65536];
         const ssize_t count = ::recv(m_socket, buffer, sizeof buffer, MSG_DONTWAIT);
@@ -199,6 +209,8 @@ FrameConnection::ReceiveResult FrameConnection::Receive(std::string &payload, Cl
                 continue;
             return ReceiveResult::Closed;
         }
+        if (m_input.empty())
+            m_frameStarted = Clock::now();
         m_input.append(buffer, static_cast<std::size_t>(count));
     }
 }

@@ -17,7 +17,11 @@ public:
     enum class SendResult { Sent, NotSent };
     enum class ReceiveResult { Received, Closed, TimedOut, Malformed };
 
-    static constexpr std::uint32_t MaxFrameSize = 64u * 1024u * 1024u;
+    // The largest frame either side accepts unless told otherwise. The largest real
+    // messages are ERP calls whose text holds a filter's where-clause and skill condition
+    // (a few KiB even for long lists of centres and areas) and their answers; a mebibyte
+    // leaves ample room and bounds what one peer can make the other buffer.
+    static constexpr std::uint32_t MaxFrameSize = 1024u * 1024u;
 
     explicit FrameConnection(int socket);
     ~FrameConnection();
@@ -38,7 +42,14 @@ public:
     // deadline passed before the last byte was written; the connection is
     // then closed, so a partial frame is never completed.
     SendResult Send(const std::string &payload, Clock::time_point deadline);
-    ReceiveResult Receive(std::string &payload, Clock::time_point deadline);
+    // Waits for one whole frame until the deadline. With a frame time, a frame must also
+    // arrive whole within that time after its first byte came in (a peer that stops
+    // half-way through a frame times out even when the deadline is far).
+    ReceiveResult Receive(std::string &payload, Clock::time_point deadline,
+                          Clock::duration frameTime = Clock::duration::max());
+
+    // Frames larger than this are neither sent nor received (Malformed).
+    void SetMaxFrameSize(std::uint32_t size) { m_maxFrameSize = size; }
 
     void Close();
 
@@ -48,4 +59,6 @@ private:
 
     int m_socket = -1;
     std::string m_input;
+    Clock::time_point m_frameStarted;
+    std::uint32_t m_maxFrameSize = MaxFrameSize;
 };

@@ -21,9 +21,19 @@ RemoteObject::RemoteObject(std::unique_ptr<FrameConnection> connection) : m_conn
 
 AutomationStatus RemoteObject::Create(std::unique_ptr<FrameConnection> connection, const std::string &progId,
                                       std::chrono::milliseconds timeout, std::shared_ptr<AutomationObject> &object,
-                                      std::string &errorText)
+                                      std::string &errorText, const std::string &secret)
 {
     auto proxy = std::make_shared<RemoteObject>(std::move(connection));
+    if (!secret.empty()) {
+        AutomationMessage hello;
+        hello.kind = AutomationMessage::Kind::Hello;
+        hello.secret = secret;
+        const AutomationReply reply = proxy->Request(hello, timeout);
+        if (reply.status != AutomationStatus::Ok) {
+            errorText = reply.errorText.empty() ? "the server did not accept the secret" : reply.errorText;
+            return reply.status;
+        }
+    }
     AutomationMessage message;
     message.kind = AutomationMessage::Kind::Create;
     message.progId = progId;

@@ -17,10 +17,11 @@ class RemoteObject : public AutomationObject
 public:
     explicit RemoteObject(std::unique_ptr<FrameConnection> connection);
 
-    // Creates the object of the ProgID on the connection's server.
+    // Creates the object of the ProgID on the connection's server; with a secret, the
+    // connection is introduced with it first.
     static AutomationStatus Create(std::unique_ptr<FrameConnection> connection, const std::string &progId,
                                    std::chrono::milliseconds timeout, std::shared_ptr<AutomationObject> &object,
-                                   std::string &errorText);
+                                   std::string &errorText, const std::string &secret = std::string());
 
     AutomationReply Invoke(const AutomationCall &call, std::chrono::milliseconds timeout) override;
     bool IsAlive() const override;

@@ -2,15 +2,19 @@
 
 #include "platform/ui/CResources.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -188,6 +192,160 @@ TEST_F(LanguageFilesTest, UnreadableBundleKeepsTheBuiltInResources)
     junk.close();
     EXPECT_FALSE(LoadLanguageResources());
     EXPECT_EQ(AfxLoadString(59215), CString("Save Order?"));
+}
+
+std::vector<std::string> &LoggedLines()
+{
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+void RecordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    LoggedLines().push_back(message.toStdString());
+}
+
+// The sound test bundle, taken apart so that cases can change one field of it.
+class BundleBytes
+{
+public:
+    BundleBytes()
+    {
+        QFile file(QStringLiteral(TEST_LANGUAGE_BUNDLE));
+        if (file.open(QIODevice::ReadOnly))
+            m_bytes = file.readAll();
+    }
+    bool IsSound() const { return m_bytes.startsWith("qres") && Read32(4) == 3; }
+
+    quint32 Read32(qsizetype at) const { return qFromBigEndian<quint32>(m_bytes.constData() + at); }
+    void Write32(qsizetype at, quint32 value) { qToBigEndian(value, m_bytes.data() + at); }
+    void Write16(qsizetype at, quint16 value) { qToBigEndian(value, m_bytes.data() + at); }
+
+    quint32 Tree() const { return Read32(8); }
+    quint32 Data() const { return Read32(12); }
+    quint32 Names() const { return Read32(16); }
+    // The nodes: the root folder, then strings.json (22 bytes each in version 3).
+    qsizetype Root() const { return Tree(); }
+    qsizetype Entry() const { return Tree() + 22; }
+
+    // The same bundle with the string table's entry replaced: payload stored as is, under
+    // the given node flags (1: zlib).
+    void ReplaceEntry(const QByteArray &payload, quint16 flags)
+    {
+        const QByteArray rest = m_bytes.mid(Names()); // names, then the tree
+        QByteArray bytes = m_bytes.left(Data());
+        QByteArray size(4, '\0');
+        qToBigEndian(static_cast<quint32>(payload.size()), size.data());
+        bytes += size + payload;
+        const auto names = static_cast<quint32>(bytes.size());
+        const quint32 tree = names + (Tree() - Names());
+        bytes += rest;
+        m_bytes = bytes;
+        Write32(8, tree);
+        Write32(16, names);
+        Write16(Entry() + 4, flags);
+    }
+
+    QByteArray m_bytes;
+};
+
+const QByteArray &StringTable()
+{
+    static const QByteArray table = [] {
+        QFile file(QStringLiteral(TEST_LANGUAGE_BUNDLE));
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        BundleBytes bundle;
+        return bytes.mid(bundle.Data() + 4, bundle.Read32(bundle.Data()));
+    }();
+    return table;
+}
+
+class CorruptBundleTest : public LanguageFilesTest
+{
+protected:
+    void SetUp() override
+    {
+        LanguageFilesTest::SetUp();
+        LoggedLines().clear();
+        m_previousHandler = qInstallMessageHandler(RecordMessage);
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(m_previousHandler);
+        LanguageFilesTest::TearDown();
+    }
+    void WriteBundle(const QByteArray &bytes)
+    {
+        QDir(m_directory.path()).mkpath(QStringLiteral("lang"));
+        QFile file(LangFile(QStringLiteral("resLMT30.rcc")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    QtMessageHandler m_previousHandler = nullptr;
+};
+
+TEST_F(CorruptBundleTest, CorruptBundlesLoadNothingAndAreLoggedOnce)
+{
+    ASSERT_TRUE(BundleBytes().IsSound()) << "the test bundle is not a version 3 resource";
+    QByteArray bomb = qCompress(StringTable() + QByteArray(4 * 1024 * 1024, ' '), 9);
+    qToBigEndian(static_cast<quint32>(StringTable().size()), bomb.data()); // announces the table alone
+
+    const struct
+    {
+        const char *name;
+        std::function<void(BundleBytes &)> corrupt;
+    } cases[] = {
+        {"empty", [](BundleBytes &b) { b.m_bytes.clear(); }},
+        {"header only", [](BundleBytes &b) { b.m_bytes.truncate(24); }},
+        {"cut in the data", [](BundleBytes &b) { b.m_bytes.truncate(b.Data() + 40); }},
+        {"cut in the tree", [](BundleBytes &b) { b.m_bytes.chop(1); }},
+        {"unknown version", [](BundleBytes &b) { b.Write32(4, 9); }},
+        {"tree past the end", [](BundleBytes &b) { b.Write32(8, static_cast<quint32>(b.m_bytes.size() + 100)); }},
+        {"names past the end", [](BundleBytes &b) { b.Write32(16, 0xFFFFFFF0u); }},
+        {"data inside the header", [](BundleBytes &b) { b.Write32(12, 2); }},
+        {"size field past the end", [](BundleBytes &b) { b.Write32(b.Data(), static_cast<quint32>(b.m_bytes.size())); }},
+        {"huge size", [](BundleBytes &b) { b.Write32(b.Data(), 0xFFFFFFF0u); }},
+        {"entry data past the end", [](BundleBytes &b) { b.Write32(b.Entry() + 10, 0x7FFFFF00u); }},
+        {"huge name length", [](BundleBytes &b) { b.Write16(b.Names(), 0xFFFF); }},
+        {"name past the end", [](BundleBytes &b) { b.Write32(b.Entry(), 0x00FFFFFFu); }},
+        {"huge child count", [](BundleBytes &b) { b.Write32(b.Root() + 6, 0x7FFFFFFFu); }},
+        {"folder holding itself", [](BundleBytes &b) { b.Write32(b.Root() + 10, 0); }},
+        {"children past the tree", [](BundleBytes &b) { b.Write32(b.Root() + 10, 2); }},
+        {"root is a file", [](BundleBytes &b) { b.Write16(b.Root() + 4, 0); }},
+        {"unknown node flags", [](BundleBytes &b) { b.Write16(b.Entry() + 4, 0x40); }},
+        {"plain text marked compressed", [](BundleBytes &b) { b.Write16(b.Entry() + 4, 1); }},
+        {"compressed size beyond the cap", [](BundleBytes &b) {
+             QByteArray packed = qCompress(StringTable());
+             qToBigEndian(0x7FFFFFF0u, packed.data());
+             b.ReplaceEntry(packed, 1);
+         }},
+        {"stream longer than announced", [&bomb](BundleBytes &b) { b.ReplaceEntry(bomb, 1); }},
+        {"stream cut short", [](BundleBytes &b) { b.ReplaceEntry(qCompress(StringTable()).chopped(6), 1); }},
+        {"larger than the cap", [](BundleBytes &b) { b.m_bytes += QByteArray(9 * 1024 * 1024, '\0'); }},
+    };
+    for (const auto &c : cases) {
+        BundleBytes bundle;
+        c.corrupt(bundle);
+        WriteBundle(bundle.m_bytes);
+        LoggedLines().clear();
+        EXPECT_FALSE(LoadLanguageResources()) << c.name;
+        EXPECT_EQ(AfxLoadString(59215), CString("Save Order?")) << c.name;
+        ASSERT_EQ(LoggedLines().size(), 1u) << c.name;
+        EXPECT_NE(LoggedLines().front().find("resLMT30.rcc"), std::string::npos) << c.name << ": " << LoggedLines().front();
+    }
+}
+
+TEST_F(CorruptBundleTest, CompressedBundleIsRead)
+{
+    BundleBytes bundle;
+    ASSERT_TRUE(bundle.IsSound());
+    bundle.ReplaceEntry(qCompress(StringTable(), 9), 1);
+    WriteBundle(bundle.m_bytes);
+    ASSERT_TRUE(LoadLanguageResources());
+    EXPECT_EQ(AfxLoadString(59215), CString("Auftrag speichern?"));
+    EXPECT_TRUE(LoggedLines().empty());
 }
 
 } // namespace

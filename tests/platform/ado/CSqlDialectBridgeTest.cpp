@@ -1,4 +1,5 @@
 #include "platform/ado/CSqlDialectBridge.h"
+#include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -95,5 +96,87 @@ TEST(CSqlDialectBridgeTest, KeepsNationalLiteralsOnPostgreSql)
     EXPECT_EQ(CSqlDialectBridge::Translate("SELECT a FROM t WHERE b = N'x'", SqlEngine::PostgreSQL),
               "SELECT a FROM t WHERE b = N'x'");
 }
+
+// Runs of a mebibyte where a rule looks for blanks, a name or the end of a literal: every
+// rule must get through them in one pass, with no more stack than for a short statement.
+constexpr std::size_t LongRun = 1024 * 1024;
+
+TEST(CSqlDialectBridgeTest, LongRunsOfBlanksWordsAndLiteralsTranslate)
+{
+    const std::string blanks(LongRun, ' ');
+    const std::string word(LongRun, 'a');
+    const struct
+    {
+        std::string input;
+        std::string sqlite;
+        std::string postgresql;
+    } cases[] = {
+        {"SELECT" + blanks + "1", "SELECT" + blanks + "1", "SELECT" + blanks + "1"},
+        {"SELECT ISNULL" + blanks + "(a, 1) FROM t", "SELECT IFNULL" + blanks + "(a, 1) FROM t",
+         "SELECT COALESCE" + blanks + "(a, 1) FROM t"},
+        {"SELECT ISNULL" + blanks + "a", "SELECT ISNULL" + blanks + "a", "SELECT ISNULL" + blanks + "a"},
+        {"UPDATE" + blanks + "t" + blanks + "SET t.a = 1", "UPDATE" + blanks + "t" + blanks + "SET a = 1",
+         "UPDATE" + blanks + "t" + blanks + "SET a = 1"},
+        {"UPDATE " + word + " SET " + word + ".a = 1", "UPDATE " + word + " SET a = 1", "UPDATE " + word + " SET a = 1"},
+        {"UPDATE t " + word + " X", "UPDATE t " + word + " X", "UPDATE t " + word + " X"},
+        {"SELECT " + word + " FROM t", "SELECT " + word + " FROM t", "SELECT " + word + " FROM t"},
+        {"SELECT x FROM t WHERE y = {t" + blanks + "'7:30:00'" + blanks + "}",
+         "SELECT x FROM t WHERE y = {ts '1899-12-30 07:30:00'}", "SELECT x FROM t WHERE y = {ts '1899-12-30 07:30:00'}"},
+        {"SELECT x FROM t WHERE y = {" + blanks + "ts'2024-01-05 10:00:00'}", "SELECT x FROM t WHERE y = {ts '2024-01-05 10:00:00'}",
+         "SELECT x FROM t WHERE y = {ts '2024-01-05 10:00:00'}"},
+        {"SELECT N'" + blanks + "ISNULL(" + word + "'", "SELECT '" + blanks + "ISNULL(" + word + "'",
+         "SELECT N'" + blanks + "ISNULL(" + word + "'"},
+        {"USE" + blanks + word + blanks + ";", "", ""},
+        {"ALTER SESSION SET CURRENT_SCHEMA" + blanks + "=" + blanks + word + " x", "ALTER SESSION SET CURRENT_SCHEMA" + blanks + "=" + blanks + word + " x",
+         "ALTER SESSION SET CURRENT_SCHEMA" + blanks + "=" + blanks + word + " x"},
+        {"SET" + blanks + "ANSI_WARNINGS" + blanks + "ON" + blanks, "", ""},
+    };
+    for (const auto &c : cases) {
+        const std::string shown = c.input.substr(0, 40);
+        EXPECT_EQ(CSqlDialectBridge::Translate(c.input, SqlEngine::SQLite), c.sqlite) << shown;
+        EXPECT_EQ(CSqlDialectBridge::Translate(c.input, SqlEngine::PostgreSQL), c.postgresql) << shown;
+    }
+}
+
+// The same runs sent to the database: each statement either runs or raises the engine's
+// error; none brings the process down.
+class LongStatementTest : public testing::TestWithParam<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        m_db = TestDatabase::Create(GetParam());
+        ASSERT_NE(m_db, nullptr);
+        m_connection = m_db->Connect();
+    }
+
+    std::unique_ptr<TestDatabase> m_db;
+    CAdoConnectionPtr m_connection;
+};
+
+TEST_P(LongStatementTest, MebibyteStatementsRunOrFailCleanly)
+{
+    const std::string blanks(LongRun, ' ');
+    const std::string word(LongRun, 'w');
+
+    CAdoRecordsetPtr rs = m_connection->Execute(CString("SELECT ISNULL" + blanks + "(NULL, 7)" + blanks));
+    EXPECT_EQ(rs->GetInt(0), 7);
+
+    rs = m_connection->Execute(CString("SELECT LENGTH('" + blanks + "ISNULL (" + blanks + "{t ''7:30:00''}')"));
+    EXPECT_EQ(rs->GetInt(0), static_cast<int>(2 * LongRun + 21));
+
+    m_db->Execute("CREATE TABLE longtexts (id INTEGER, body TEXT)");
+    m_db->Execute("INSERT INTO longtexts (id, body) VALUES (1, 'x')");
+    long changed = 0;
+    m_connection->Execute(CString("UPDATE" + blanks + "longtexts" + blanks + "SET longtexts.body = '" + word + "'"), &changed);
+    EXPECT_EQ(changed, 1);
+    rs = m_connection->Execute("SELECT LENGTH(body) FROM longtexts");
+    EXPECT_EQ(rs->GetInt(0), static_cast<int>(LongRun));
+
+    EXPECT_THROW(m_connection->Execute(CString("SELECT " + word + " FROM longtexts")), CAdoException);
+    EXPECT_THROW(m_connection->Execute(CString("UPDATE " + word + " SET " + word + ".a = 1")), CAdoException);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LongStatementTest, testing::ValuesIn(TestEngines()), TestEngineName());
 
 } // namespace
