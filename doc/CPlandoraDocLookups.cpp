@@ -3,10 +3,12 @@
 #include "model/CPriorityTimeScale.h"
 #include "platform/afx/COleDateTimeSpan.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -46,7 +48,7 @@ std::string AssignmentKey(const CServiceActivity &activity)
     return activity.orno.Str() + '\x01' + std::to_string(activity.acln) + '\x01' + std::to_string(activity.asln);
 }
 
-// Merges the loaded elements (ascending planned start) into the chart list, which is kept
+// Merges the loaded elements into the chart list, which is kept
 // in ascending planned start. An element of the chart list with the key of a loaded one is
 // an older copy of the same item - perhaps at another start - and gives way to the loaded
 // one. One walk removes those copies; a cursor that never goes back places the loaded
@@ -70,10 +72,19 @@ int MergeByStart(List &chart, const List &loaded, KeyOf keyOf)
         }
     }
 
+    // The loader orders assignment lines by their activity's start, not by the line's
+    // own: the merge takes the loaded elements by start (equal starts in loaded order).
+    std::vector<const Element *> ordered;
+    ordered.reserve(static_cast<std::size_t>(loaded.GetCount()));
+    for (POSITION pos = loaded.GetHeadPosition(); pos;)
+        ordered.push_back(&loaded.GetNext(pos));
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Element *a, const Element *b) { return a->pstm < b->pstm; });
+
     int added = 0;
     POSITION cursor = chart.GetHeadPosition();
-    for (POSITION pos = loaded.GetHeadPosition(); pos;) {
-        const Element &element = loaded.GetNext(pos);
+    for (const Element *loadedElement : ordered) {
+        const Element &element = *loadedElement;
         while (cursor && !(element.pstm < chart.GetAt(cursor).pstm))
             chart.GetNext(cursor);
         if (cursor)
