@@ -11,5 +11,7 @@ void RegisterResources()
         RegisterAcceleratorTables();
         RegisterMenus();
         RegisterToolBars();
+        RegisterBitmaps();
+        RegisterControlClasses();
     });
 }

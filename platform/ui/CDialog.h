@@ -4,6 +4,8 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/DialogUnits.h"
 
+#include <functional>
+
 struct CDialogTemplate;
 
 // A dialog built from a dialog template of the resources, run modally (DoModal) or
@@ -28,6 +30,10 @@ public:
     // Dialog units into pixels of this dialog's font (the units of its template), for code
     // that places controls itself. Without a window, the application's font.
     QRect MapDialogRect(const CDlgRect &rect) const;
+    // Called by every DoModal once the dialog is initialised, right before it runs (a
+    // driver that fills and presses dialogs from a script); null removes it.
+    using ModalHook = std::function<void(CDialog &dialog)>;
+    static void SetModalHook(ModalHook hook);
 
 protected:
     // Default: fills the controls from the members (UpdateData(false)); answers true.

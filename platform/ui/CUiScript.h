@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/afx/CString.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// A script that drives the program's modal dialogs and message boxes without a person, for
+// smoke tests and demonstrations. One step per line, run in order; blank lines and lines
+// starting with '#' are ignored:
+//
+//   dialog 178: set 1001 "text"; check 1004 1; select 1005 2; press 1
+//       the next modal dialog must be the one of template 178: fill its controls, then
+//       press its buttons, in the order written. Actions:
+//         set ID "text"      text of an edit, of an editable combo, or the combo/list item
+//                            with that text
+//         check ID 0|1       check box or radio button (clicked when it changes)
+//         select ID N        item N of a combo box or list box (as the user picks it)
+//         select ID "text"   the item with that text
+//         press ID           clicks the button
+//   messagebox 59544: answer 6
+//       the next message box must show the text of string 59544 (its text up to the first
+//       '%' when the string is a format); answered with button 6 (IDYES). The box may also
+//       be named by its text in quotes, or by * for any box. Answers are numbers or one of
+//       ok, cancel, abort, retry, ignore, yes, no.
+//   filedialog: answer "/path/file.vxc"     or     filedialog: cancel
+//   wait maximised        until the main window is shown maximised
+//   wait 500              500 milliseconds
+//   close                 closes the main window
+//   timeout 30            later steps fail after waiting 30 seconds (default 60)
+//
+// Texts are in double quotes with \" and \\ as escapes. A line that does not parse is an
+// error naming the line and what was wrong.
+class CUiScript
+{
+public:
+    enum class Kind { Dialog, MessageBox, FileDialog, WaitMaximised, WaitTime, Close, Timeout };
+    enum class ActionKind { Set, Check, Select, Press };
+
+    struct Action
+    {
+        ActionKind kind = ActionKind::Press;
+        int control = 0;
+        CString text;     // Set, Select by text
+        int value = -1;   // Check (0/1), Select by index
+        bool byText = false;
+    };
+
+    struct Step
+    {
+        int line = 0;
+        Kind kind = Kind::Close;
+        int id = 0;                // dialog template, message-box string (0: by text or any)
+        CString text;              // message-box text, file path
+        bool anyBox = false;
+        int answer = 0;            // message-box button; file dialog: 1 answer, 0 cancel
+        int number = 0;            // milliseconds of WaitTime, seconds of Timeout
+        std::vector<Action> actions;
+
+        // The step as the script wrote it, for messages.
+        CString Describe() const;
+    };
+
+    // Parses a whole script; on a bad line answers nothing and sets error to
+    // "line N: what was wrong".
+    static std::optional<CUiScript> Parse(std::string_view text, CString &error);
+    // Reads and parses a file; a file that cannot be read is an error too.
+    static std::optional<CUiScript> Load(const CString &path, CString &error);
+
+    const std::vector<Step> &Steps() const { return m_steps; }
+
+private:
+    std::vector<Step> m_steps;
+};
