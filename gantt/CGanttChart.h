@@ -20,7 +20,7 @@ class CServiceEmployee;
 class CServiceObject;
 class CServiceOrder;
 class CSpcPlan;
-class IChartDocument;
+class CPlandoraDoc;
 class IChartFrameState;
 
 // The chart of the planning board: the one Gantt control, with the counters and
@@ -36,9 +36,10 @@ public:
     CGanttChart();
     ~CGanttChart() override;
 
-    // The document and the frame state; neither is owned.
-    void SetDocument(IChartDocument *doc) { m_doc = doc; }
-    IChartDocument *GetDocument() const { return m_doc; }
+    // The document (set by the view when it is first updated) and the frame state;
+    // neither is owned.
+    void SetDocument(CPlandoraDoc *doc) { m_doc = doc; }
+    CPlandoraDoc *GetDocument() const { return m_doc; }
     void SetFrameState(const IChartFrameState *frame) { m_frame = frame; }
     // Called by ResetChart after it dropped the selected bar, so the view drops its own.
     void SetSelectionResetHandler(std::function<void()> handler) { m_onSelectionReset = std::move(handler); }
@@ -170,7 +171,7 @@ public:
     int m_styleCount = 2;
     int m_currentRow = 0;
     int m_selectedBar = -1;
-    IChartDocument *m_doc = nullptr;
+    CPlandoraDoc *m_doc = nullptr;
 
     static constexpr int MaxTwins = 301;
 

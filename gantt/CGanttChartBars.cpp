@@ -2,7 +2,7 @@
 
 #include "gantt/CChartLookupMemo.h"
 #include "gantt/ChartDateText.h"
-#include "gantt/IChartDocument.h"
+#include "doc/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceActivityList.h"
 #include "model/CServiceOrder.h"
@@ -108,14 +108,14 @@ void CGanttChart::AddPlannedBar(CSpcPlan plan)
 
 CString CGanttChart::OrderLabel(const CServiceOrder &order)
 {
-    const int choice = m_doc ? StringToInt(m_doc->GetSettings().obdc) : 1;
+    const int choice = m_doc ? StringToInt(m_doc->m_settings.obdc) : 1;
     switch (choice) {
     case 0:
         return order.name;
     case 1:
         if (order.ccfg.IsEmpty() || !m_doc)
             return CString();
-        return m_memo->ConfigurationDesc(m_doc->GetDataAccess(), order.ccfg);
+        return m_memo->ConfigurationDesc(m_doc->m_dataAccess, order.ccfg);
     case 3:
         return order.nama;
     case 4:
@@ -129,7 +129,7 @@ CString CGanttChart::OrderLabel(const CServiceOrder &order)
 
 CString CGanttChart::ActivityLabel(const CServiceActivity &activity)
 {
-    const int choice = m_doc ? StringToInt(m_doc->GetSettings().abdc) : 0;
+    const int choice = m_doc ? StringToInt(m_doc->m_settings.abdc) : 0;
     switch (choice) {
     case 1:
         return activity.shownAddress.namc;
@@ -138,7 +138,7 @@ CString CGanttChart::ActivityLabel(const CServiceActivity &activity)
     case 3:
         if (activity.ccfg.IsEmpty() || !m_doc)
             return CString();
-        return m_memo->ConfigurationDesc(m_doc->GetDataAccess(), activity.ccfg);
+        return m_memo->ConfigurationDesc(m_doc->m_dataAccess, activity.ccfg);
     case 4:
         return activity.stna;
     case 5:
@@ -146,16 +146,16 @@ CString CGanttChart::ActivityLabel(const CServiceActivity &activity)
     case 6:
         if (activity.ccfg.IsEmpty() || !m_doc)
             return CString();
-        return m_memo->ObjectDesc(m_doc->GetDataAccess(), activity);
+        return m_memo->ObjectDesc(m_doc->m_dataAccess, activity);
     case 7:
         return activity.shownAddress.nama;
     case 8: {
         if (!m_doc)
             return CString();
-        const CString engineer = m_memo->ActivityEngineer(m_doc->GetDataAccess(), activity);
+        const CString engineer = m_memo->ActivityEngineer(m_doc->m_dataAccess, activity);
         if (!engineer.IsEmpty())
             return engineer;
-        return m_memo->OrderEngineer(m_doc->GetDataAccess(), activity);
+        return m_memo->OrderEngineer(m_doc->m_dataAccess, activity);
     }
     case 9:
         return activity.shownAddress.pstc;
@@ -177,7 +177,7 @@ void CGanttChart::GetOrderFromBar(const int &bar, CServiceOrder &order) const
         order.orno = GetBlockUser1(bar);
         order.emno = GetBlockUser2(bar);
         if (m_doc)
-            m_doc->GetChartOrders().FindOrder(order);
+            m_doc->m_chartOrders.FindOrder(order);
     } else if (mode == 2) {
         order.orno = GetBlockUser1(bar);
     }
@@ -199,7 +199,7 @@ void CGanttChart::GetActivityFromBar(const int &bar, CServiceActivity &activity)
     activity.asln = static_cast<int>(StringToLong(GetBlockUser4(bar)));
     const int mode = ViewMode();
     if (m_doc) {
-        CServiceActivityList &activities = m_doc->GetChartActivities();
+        CServiceActivityList &activities = m_doc->m_chartActivities;
         if (mode == 2 || mode == 6)
             activities.FindActivityExact(activity);
         else
@@ -225,6 +225,6 @@ void CGanttChart::GetPlannedFromBar(const int &bar, CSpcPlan &plan) const
     plan.crac = GetBlockUser2(bar);
     plan.aseq = static_cast<int>(StringToLong(GetBlockUser3(bar)));
     if (m_doc)
-        m_doc->GetPlannedActivities().FindPlan(plan);
+        m_doc->m_plannedActivities.FindPlan(plan);
     ReadBarDates(bar, plan.psct, plan.pfct);
 }

@@ -3,7 +3,7 @@
 #include "db/planning/CDataAccess.h"
 #include "gantt/ChartColourMap.h"
 #include "gantt/ChartDateText.h"
-#include "gantt/IChartDocument.h"
+#include "doc/CPlandoraDoc.h"
 #include "gantt/RedrawOffScope.h"
 #include "model/CCalendarLineList.h"
 #include "model/CServiceEmployeeList.h"
@@ -21,9 +21,9 @@ void CGanttChart::LoadCalendarsForWindow()
     if (!m_doc)
         return;
     ComputeLoadDays();
-    const int days = m_doc->GetLoadDays();
-    const CUserSettings &settings = m_doc->GetSettings();
-    const COleDateTime visible = m_doc->GetVisibleStart();
+    const int days = m_doc->m_loadDays;
+    const CUserSettings &settings = m_doc->m_settings;
+    const COleDateTime visible = m_doc->m_visibleStart;
     const bool atEdge = (visible == settings.pbst && visible.GetStatus() == settings.pbst.GetStatus())
         || (visible == settings.pbet && visible.GetStatus() == settings.pbet.GetStatus());
     const COleDateTime first = ChartDateText::FromText(GetScaleStart(0));
@@ -33,13 +33,14 @@ void CGanttChart::LoadCalendarsForWindow()
     const COleDateTime from = first - COleDateTimeSpan(before, 0, 0, 0);
     const COleDateTime to = first + COleDateTimeSpan(after, 0, 0, 0);
 
-    CTimeIntervalList &loaded = m_doc->GetLoadedIntervals();
+    CTimeIntervalList &loaded = m_doc->m_loadedIntervals;
     CTimeIntervalList free;
     GetFreeIntervals(from, to, loaded, free, settings.pbst, settings.pbet);
     bool recorded = false;
     for (POSITION pos = free.GetHeadPosition(); pos;) {
         const CTimeInterval part = free.GetNext(pos);
-        m_doc->SetCalendarWindow(part.from, part.to);
+        m_doc->m_calendarStart = part.from;
+        m_doc->m_calendarEnd = part.to;
         if (!LoadCalendarBlocks())
             continue; // left free: the next load reads it again
         loaded.InsertSorted(part);
@@ -54,7 +55,7 @@ int CGanttChart::ReadCalendar(const CString &code, CCalendarLineList &lines, con
 {
     if (m_calendarReader)
         return m_calendarReader(code, lines, from, to);
-    return m_doc->GetDataAccess().LoadCalendarLines(code, m_doc->GetSettings(), &lines, from, to);
+    return m_doc->m_dataAccess.LoadCalendarLines(code, m_doc->m_settings, &lines, from, to);
 }
 
 bool CGanttChart::LoadCalendarBlocks()
@@ -71,7 +72,7 @@ bool CGanttChart::LoadCalendarBlocks()
     };
     std::vector<Calendar> calendars;
     std::unordered_map<std::string, std::size_t> byCode;
-    CServiceEmployeeList &engineers = m_doc->GetEngineers();
+    CServiceEmployeeList &engineers = m_doc->m_engineers;
     for (POSITION pos = engineers.GetHeadPosition(); pos;) {
         const CServiceEmployee &engineer = engineers.GetNext(pos);
         const std::string code = WithoutTrailingBlanks(engineer.ccal).Str();
@@ -86,7 +87,8 @@ bool CGanttChart::LoadCalendarBlocks()
     // Every calendar is read before any block is drawn: a failed read leaves the window
     // without blocks, so it is not taken for loaded.
     COleDateTime from, to;
-    m_doc->GetCalendarWindow(from, to);
+    from = m_doc->m_calendarStart;
+    to = m_doc->m_calendarEnd;
     for (Calendar &calendar : calendars) {
         if (ReadCalendar(calendar.code, calendar.lines, from, to) == 0)
             return false;
@@ -104,7 +106,7 @@ bool CGanttChart::LoadCalendarBlocks()
 
 void CGanttChart::AddCalendarBlocks(const int &row, CCalendarLineList lines)
 {
-    const CUserSettings &settings = m_doc->GetSettings();
+    const CUserSettings &settings = m_doc->m_settings;
     long colour = settings.bcsa;
     bool first = true;
     CString previousType;

@@ -1,6 +1,6 @@
 #include "gantt/CGanttChart.h"
 
-#include "gantt/IChartDocument.h"
+#include "doc/CPlandoraDoc.h"
 #include "model/CConfiguration.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceObject.h"
@@ -23,8 +23,8 @@ std::string ObjectKey(const CString &configuration, const CString &object, int n
 
 void CGanttChart::ResetChart(CString title)
 {
-    const int getLatest = m_doc ? m_doc->GetGetLatestFlag() : 0;
-    const bool rebuildRows = m_doc && (m_doc->GetReloadPending() == 1 || m_doc->GetConfigurationObjectView() == 1);
+    const int getLatest = m_doc ? m_doc->m_getLatest : 0;
+    const bool rebuildRows = m_doc && (m_doc->m_reloadPending == 1 || m_doc->m_configObjectView == 1);
     try {
         if (getLatest == 0)
             ClearBlocks();
@@ -46,8 +46,8 @@ void CGanttChart::ResetChart(CString title)
         m_styleCount = 2;
         m_currentStyle = 1;
         SetStyleCount(2);
-        const CUserSettings settings = m_doc ? m_doc->GetSettings() : CUserSettings();
-        const CString font = m_doc ? m_doc->GetUiFontName() : CString("Arial");
+        const CUserSettings settings = m_doc ? m_doc->m_settings : CUserSettings();
+        const CString font = m_doc ? m_doc->m_fontName : CString("Arial");
         SetStyleData(1, "", 100, 0, settings.bcna, 6, 4, 0, 0, "", false, 0, font, 100, false, false, 0, 0,
                      settings.bcna, 100, 0, 0, 0, settings.bcna, 100, 0);
     } catch (...) {
@@ -63,8 +63,8 @@ void CGanttChart::ResetChart(CString title)
 int CGanttChart::AppendRow(const CString &name, const CString &user1, const CString &user2, const CString &user3,
                            const CString &user4)
 {
-    const long rowColour = m_doc ? m_doc->GetSettings().bcrv : CUserSettings().bcrv;
-    const CString font = m_doc ? m_doc->GetUiFontName() : CString("Arial");
+    const long rowColour = m_doc ? m_doc->m_settings.bcrv : CUserSettings().bcrv;
+    const CString font = m_doc ? m_doc->m_fontName : CString("Arial");
     SetRowCount(m_rowCount + 1);
     ++m_rowCount;
     m_currentRow = GetLastRow();

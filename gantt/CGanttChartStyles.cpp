@@ -2,7 +2,7 @@
 
 #include "gantt/CChartLookupMemo.h"
 #include "gantt/ChartDateText.h"
-#include "gantt/IChartDocument.h"
+#include "doc/CPlandoraDoc.h"
 #include "gantt/RedrawOffScope.h"
 #include "model/CServiceActivity.h"
 #include "platform/gantt/GanttCallError.h"
@@ -92,7 +92,7 @@ void CGanttChart::ApplyPriorityColor(StyleLook &look, const COleDateTime &planne
 {
     double threshold = 0.0;
     int colour = -1;
-    switch (m_doc->GetSettings().prsh) {
+    switch (m_doc->m_settings.prsh) {
     case 10: colour = m_doc->GetPriorityColor(plannedStart, &threshold); break;
     case 20: colour = m_doc->GetPriorityColor(plannedFinish, &threshold); break;
     case 30: colour = m_doc->GetPriorityColorBetween(latestFinish, plannedFinish, &threshold); break;
@@ -129,7 +129,7 @@ void CGanttChart::ApplySymbolRule(StyleLook &look, bool blocked, bool emergency,
 
 CGanttChart::StyleLook CGanttChart::OrderLook(const CServiceOrder &order, bool restyle)
 {
-    const CUserSettings &s = m_doc->GetSettings();
+    const CUserSettings &s = m_doc->m_settings;
     StyleLook look;
     StatusLook(s, order.osta, look.color, look.barType, 4);
     if (ViewMode() == 0 && order.astm.IsValid() && !PlannedProgress()) {
@@ -146,7 +146,7 @@ CGanttChart::StyleLook CGanttChart::OrderLook(const CServiceOrder &order, bool r
 
 CGanttChart::StyleLook CGanttChart::ActivityLook(const CServiceActivity &a, bool, bool blocked, bool emergency)
 {
-    const CUserSettings &s = m_doc->GetSettings();
+    const CUserSettings &s = m_doc->m_settings;
     StyleLook look;
     StatusLook(s, a.asta, look.color, look.barType, 0);
     const int mode = ViewMode();
@@ -186,7 +186,7 @@ CGanttChart::StyleLook CGanttChart::ActivityLook(const CServiceActivity &a, bool
 
 CGanttChart::StyleLook CGanttChart::PlannedLook(const CSpcPlan &plan)
 {
-    const CUserSettings &s = m_doc->GetSettings();
+    const CUserSettings &s = m_doc->m_settings;
     StyleLook look;
     look.barType = 0;
     switch (plan.stat) {
@@ -218,7 +218,7 @@ CGanttChart::StyleLook CGanttChart::PlannedLook(const CSpcPlan &plan)
 void CGanttChart::DefineStyle(int style, const CString &label, const StyleLook &look, long field167)
 {
     SetStyleData(style, label, BarHeight, BarOffset, look.color, PatternNormal, look.barType, 5, 14, "", true,
-                 field167, m_doc->GetUiFontName(), 90, false, false, look.startShape, 0, look.color, BarHeight,
+                 field167, m_doc->m_fontName, 90, false, false, look.startShape, 0, look.color, BarHeight,
                  BarOffset, look.endShape, 0, look.color, BarHeight, BarOffset);
 }
 
@@ -260,7 +260,7 @@ void CGanttChart::DefineActivityStyle(const CServiceActivity &activity, const CS
 {
     unsigned char blocked = activity.blyn;
     unsigned char emergency = activity.emer;
-    m_memo->OrderFlags(m_doc->GetDataAccess(), activity.orno, blocked, emergency);
+    m_memo->OrderFlags(m_doc->m_dataAccess, activity.orno, blocked, emergency);
     DefineStyle(m_currentStyle, label, ActivityLook(activity, false, blocked != 0, emergency != 0),
                 0);
 }
@@ -302,7 +302,7 @@ void CGanttChart::RecolourAllBars(int viewMode)
 void CGanttChart::RecolourAllOrders()
 {
     std::unordered_map<std::string, const CServiceOrder *> byNumber;
-    CServiceOrderList &orders = m_doc->GetChartOrders();
+    CServiceOrderList &orders = m_doc->m_chartOrders;
     for (POSITION pos = orders.GetHeadPosition(); pos;) {
         const CServiceOrder &order = orders.GetNext(pos);
         byNumber.emplace(order.orno.Str(), &order);
@@ -337,7 +337,7 @@ void CGanttChart::RecolourAllActivities()
 {
     std::unordered_map<std::string, const CServiceActivity *> byLine;
     std::unordered_map<std::string, const CServiceActivity *> byActivity;
-    CServiceActivityList &activities = m_doc->GetChartActivities();
+    CServiceActivityList &activities = m_doc->m_chartActivities;
     for (POSITION pos = activities.GetHeadPosition(); pos;) {
         const CServiceActivity &activity = activities.GetNext(pos);
         byLine.emplace(LineKey(activity.orno, activity.acln, activity.asln), &activity);
@@ -375,7 +375,7 @@ void CGanttChart::RecolourAllActivities()
 void CGanttChart::RecolourAllPlanned()
 {
     std::unordered_map<std::string, const CSpcPlan *> byKey;
-    CSpcPlanList &plans = m_doc->GetPlannedActivities();
+    CSpcPlanList &plans = m_doc->m_plannedActivities;
     auto key = [](const CString &ccfg, const CString &crac, int aseq) {
         return LineKey(WithoutTrailingBlanks(ccfg) + "\x01" + WithoutTrailingBlanks(crac), aseq, 0);
     };

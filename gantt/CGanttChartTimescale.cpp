@@ -1,7 +1,7 @@
 #include "gantt/CGanttChart.h"
 
 #include "gantt/ChartDateText.h"
-#include "gantt/IChartDocument.h"
+#include "doc/CPlandoraDoc.h"
 #include "gantt/RedrawOffScope.h"
 #include "model/CTimeIntervalList.h"
 #include "model/CUserSettings.h"
@@ -37,7 +37,7 @@ void CGanttChart::ApplyTimescale(int preset)
 void CGanttChart::ApplyTodayPreset()
 {
     const COleDateTime today = Midnight(Now());
-    const CUserSettings settings = m_doc ? m_doc->GetSettings() : CUserSettings();
+    const CUserSettings settings = m_doc ? m_doc->m_settings : CUserSettings();
     int columns = 12;
     int hoursPerColumn = 2;
     COleDateTime start = today;
@@ -119,7 +119,7 @@ void CGanttChart::ApplyYearPreset()
 
 void CGanttChart::ApplyCustomTimescale()
 {
-    const CUserSettings settings = m_doc ? m_doc->GetSettings() : CUserSettings();
+    const CUserSettings settings = m_doc ? m_doc->m_settings : CUserSettings();
     SetScaleStart(0, ChartDateText::ToText(settings.cvst));
     SetScaleTicks(0, settings.cvmt);
     SetScaleCount(0, settings.cvmc);
@@ -144,24 +144,24 @@ void CGanttChart::ComputeLoadDays()
 {
     if (!m_doc)
         return;
-    switch (m_doc->GetTimescale()) {
-    case TodayScale: m_doc->SetLoadDays(5); return;
-    case WeekScale: m_doc->SetLoadDays(13); return;
-    case MonthScale: m_doc->SetLoadDays(35); return;
-    case QuarterScale: m_doc->SetLoadDays(95); return;
-    case YearScale: m_doc->SetLoadDays(365); return;
+    switch (m_doc->m_timescale) {
+    case TodayScale: m_doc->m_loadDays = 5; return;
+    case WeekScale: m_doc->m_loadDays = 13; return;
+    case MonthScale: m_doc->m_loadDays = 35; return;
+    case QuarterScale: m_doc->m_loadDays = 95; return;
+    case YearScale: m_doc->m_loadDays = 365; return;
     case CustomScale: break;
     default: return;
     }
-    const int n = m_doc->GetSettings().cvmc;
-    switch (m_doc->GetSettings().cvmi) {
-    case UnitYear: m_doc->SetLoadDays(365 * n); return;
-    case UnitQuarter: m_doc->SetLoadDays(95 * n); return;
-    case UnitMonth: m_doc->SetLoadDays(35 * n); return;
-    case UnitWeek: m_doc->SetLoadDays(7 * n + 6); return;
-    case UnitDay: m_doc->SetLoadDays(n + 5); return;
-    case UnitHour: m_doc->SetLoadDays(3); return;
-    case 6: m_doc->SetLoadDays(1); return;
+    const int n = m_doc->m_settings.cvmc;
+    switch (m_doc->m_settings.cvmi) {
+    case UnitYear: m_doc->m_loadDays = 365 * n; return;
+    case UnitQuarter: m_doc->m_loadDays = 95 * n; return;
+    case UnitMonth: m_doc->m_loadDays = 35 * n; return;
+    case UnitWeek: m_doc->m_loadDays = 7 * n + 6; return;
+    case UnitDay: m_doc->m_loadDays = n + 5; return;
+    case UnitHour: m_doc->m_loadDays = 3; return;
+    case 6: m_doc->m_loadDays = 1; return;
     default: return;
     }
 }
@@ -170,34 +170,35 @@ void CGanttChart::AfterLoad()
 {
     if (!m_doc)
         return;
-    const CUserSettings &settings = m_doc->GetSettings();
+    const CUserSettings &settings = m_doc->m_settings;
     COleDateTime visible = ChartDateText::FromText(GetScaleStart(0));
     if (settings.pbet < visible)
         visible = settings.pbet;
     else if (settings.pbst > visible)
         visible = settings.pbst;
-    m_doc->SetVisibleStart(visible);
+    m_doc->m_visibleStart = visible;
 
     RedrawOffScope redraw(*this);
     SetRowOption(10);
-    if (m_doc->GetReloadPending() != 1)
+    if (m_doc->m_reloadPending != 1)
         return;
     ClearCalendarBlocks();
-    m_doc->GetLoadedIntervals().RemoveAll();
+    m_doc->m_loadedIntervals.RemoveAll();
     ComputeLoadDays();
-    const int days = m_doc->GetLoadDays();
+    const int days = m_doc->m_loadDays;
     COleDateTime from, to;
     GetTimeWindow(visible, TimeWindowAround, days, days, from, to, settings.pbst, settings.pbet);
-    m_doc->SetCalendarWindow(from, to);
+    m_doc->m_calendarStart = from;
+    m_doc->m_calendarEnd = to;
     if (LoadCalendarBlocks())
-        m_doc->GetLoadedIntervals().InsertSorted(CTimeInterval(from, to));
-    m_doc->SetReloadPending(0);
+        m_doc->m_loadedIntervals.InsertSorted(CTimeInterval(from, to));
+    m_doc->m_reloadPending = 0;
 }
 
 void CGanttChart::ApplySnapInterval()
 {
     static const char *const intervals[] = {"1 Min", "5 Min", "10 Min", "15 Min", "20 Min", "30 Min"};
-    const int grid = m_doc ? m_doc->GetSettings().grid : 0;
+    const int grid = m_doc ? m_doc->m_settings.grid : 0;
     if (grid < 0 || grid > 5)
         return;
     SetSnapInterval(intervals[grid]);
