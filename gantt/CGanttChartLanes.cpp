@@ -190,7 +190,7 @@ bool CGanttChart::RowHasOrder(const int &row, CServiceOrder order) const
     for (int bar = NextBlockOfRow(-1, row); bar != -1; bar = NextBlockOfRow(bar, row)) {
         CServiceOrder behind;
         GetOrderFromBar(bar, behind);
-        if (behind.orno == order.orno)
+        if (WithoutTrailingBlanks(behind.orno) == WithoutTrailingBlanks(order.orno))
             return true;
     }
     return false;
@@ -201,7 +201,7 @@ bool CGanttChart::RowHasActivity(const int &row, CServiceActivity activity) cons
     for (int bar = NextBlockOfRow(-1, row); bar != -1; bar = NextBlockOfRow(bar, row)) {
         CServiceActivity behind;
         GetActivityFromBar(bar, behind);
-        if (behind.orno == activity.orno && behind.acln == activity.acln)
+        if (WithoutTrailingBlanks(behind.orno) == WithoutTrailingBlanks(activity.orno) && behind.acln == activity.acln)
             return true;
     }
     return false;
