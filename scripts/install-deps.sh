@@ -24,7 +24,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # Locales the date and number tests run under.
-wanted=(en_US.UTF-8 en_GB.UTF-8 de_DE.UTF-8 fr_FR.UTF-8)
+wanted=(en_US.UTF-8 en_GB.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 ja_JP.UTF-8)
 regen=0
 for l in "${wanted[@]}"; do
   if ! locale -a 2>/dev/null | grep -qi "^${l%.UTF-8}.utf8$"; then

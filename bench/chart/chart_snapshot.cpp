@@ -1,0 +1,93 @@
+// Saves a picture of the planning board's chart for one view mode, built offscreen from
+// the demo ERP database (scripts/setup.sh writes it and its ODBC configuration under var/).
+//   chart_snapshot <view mode 0-5> out.png [width height]
+// The data source is PLANDORA_DSN when set, else "dsn=plandora_demo;uid=;pwd="; without
+// ODBCINI the project's var/odbc/odbc.ini of the current directory is used.
+#include "ChartDemoLoad.h"
+
+#include "platform/gantt/GanttControl.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const char *const ModeNames[] = {"Orders by Engineer",     "Orders by Configuration", "Activities by Engineer",
+                                 "Activities by Object",   "Planned by Configuration", "Planned by Object"};
+
+bool ReadNumber(const char *text, int low, int high, int &value)
+{
+    char *end = nullptr;
+    const long number = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || number < low || number > high)
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+void UseProjectOdbcFiles()
+{
+    if (std::getenv("ODBCINI"))
+        return;
+    const std::filesystem::path folder = std::filesystem::absolute("var/odbc");
+    if (!std::filesystem::exists(folder / "odbc.ini"))
+        return;
+    setenv("ODBCINI", (folder / "odbc.ini").c_str(), 1);
+    setenv("ODBCSYSINI", folder.c_str(), 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int mode = 0;
+    int width = 1600;
+    int height = 900;
+    if ((argc != 3 && argc != 5) || !ReadNumber(argv[1], 0, 5, mode)
+        || (argc == 5 && (!ReadNumber(argv[3], 200, 10000, width) || !ReadNumber(argv[4], 150, 10000, height)))) {
+        std::fprintf(stderr,
+                     "usage: %s <view mode 0-5> out.png [width height]\n"
+                     "  view mode 0 to 5; width 200 to 10000, height 150 to 10000\n",
+                     argc > 0 ? argv[0] : "chart_snapshot");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseProjectOdbcFiles();
+    QApplication app(argc, argv);
+
+    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
+    ToolFrameState frame;
+    CGanttChart chart;
+    chart.Create("chart", 0, QRect(0, 0, width, height), nullptr, 1000);
+    chart.SetDocument(&doc);
+    chart.SetFrameState(&frame);
+    GanttControl *control = chart.GetControl();
+    control->resize(width, height);
+    int bars = 0;
+    try {
+        const char *dsn = std::getenv("PLANDORA_DSN");
+        OpenDemoDocument(doc, dsn ? dsn : "dsn=plandora_demo;uid=;pwd=", "DEMO");
+        bars = LoadChartForMode(chart, doc, frame, mode);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    control->render(&image);
+    if (!image.save(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    std::printf("%s: view mode %d (%s), %d rows, %d bars, %dx%d\n", argv[2], mode, ModeNames[mode],
+                chart.GetRowCount(), bars, width, height);
+    return 0;
+}

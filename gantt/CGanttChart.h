@@ -1,0 +1,242 @@
+#pragma once
+
+#include "gantt/CSchedOCX.h"
+#include "model/CIntList.h"
+#include "platform/afx/COleDateTime.h"
+#include "platform/afx/CString.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CCalendarLineList;
+class CChartLookupMemo;
+class CConfiguration;
+class COverlapSlotList;
+class CServiceActivity;
+class CServiceEmployee;
+class CServiceObject;
+class CServiceOrder;
+class CSpcPlan;
+class CPlandoraDoc;
+class IChartFrameState;
+
+// The chart of the planning board: the one Gantt control, with the counters and
+// indexes that tie its rows, bars and styles to the document's records. It holds no
+// planning data: a row carries the keys of its engineer, configuration or object, a bar
+// those of its order, activity or planned activity, in their user texts.
+//
+// Counters are 32-bit: a board that refreshes all day adds styles past 32767 before its
+// next reset. User-interface thread only (the control checks it in debug builds).
+class CGanttChart : public CSchedOCX
+{
+public:
+    CGanttChart();
+    ~CGanttChart() override;
+
+    // The document (set by the view when it is first updated) and the frame state;
+    // neither is owned.
+    void SetDocument(CPlandoraDoc *doc) { m_doc = doc; }
+    CPlandoraDoc *GetDocument() const { return m_doc; }
+    void SetFrameState(const IChartFrameState *frame) { m_frame = frame; }
+    // Called by ResetChart after it dropped the selected bar, so the view drops its own.
+    void SetSelectionResetHandler(std::function<void()> handler) { m_onSelectionReset = std::move(handler); }
+
+    // --- Rows ------------------------------------------------------------------------
+    void ResetChart(CString title);
+    void AddEngineerRow(CServiceEmployee engineer);
+    void AddConfigurationRow(CConfiguration configuration);
+    void AddObjectRow(CServiceObject object);
+    void AddPlainRow(CString name, CString key);
+    int GetRowCount() const { return m_rowCount; }
+    int FindRow(CString key) const;
+    int FindConfigurationRow(CConfiguration configuration) const;
+    int FindObjectRow(CServiceObject object) const;
+    void GetRowKeyAndName(const int &row, CString &key, CString &name) const;
+    void GetObjectFromRow(const int &row, CServiceObject &object) const;
+    void GetEngineerFromRow(const int &row, CServiceEmployee &engineer) const;
+
+    // --- Bars ------------------------------------------------------------------------
+    void AddOrderBar(CServiceOrder order);
+    void AddOrderBarToRow(int row, CServiceOrder order);
+    void AddActivityBar(CServiceActivity activity);
+    void AddActivityBarToRow(int row, CServiceActivity activity);
+    void AddPlannedBar(CSpcPlan plan);
+    void GetOrderFromBar(const int &bar, CServiceOrder &order) const;
+    void GetActivityFromBar(const int &bar, CServiceActivity &activity) const;
+    void GetPlannedFromBar(const int &bar, CSpcPlan &plan) const;
+
+    // A bulk run (a load, a refresh of changed bars): while the returned object lives,
+    // labels, engineer names and the flags of re-read orders are read once per key.
+    class LookupRun
+    {
+    public:
+        explicit LookupRun(CGanttChart &chart);
+        ~LookupRun();
+        LookupRun(const LookupRun &) = delete;
+        LookupRun &operator=(const LookupRun &) = delete;
+
+    private:
+        CGanttChart &m_chart;
+        bool m_owner = false;
+    };
+    // Database reads the current or last bulk run made (benchmarks, tests).
+    long GetLookupReadCount() const;
+
+    // --- Styles ----------------------------------------------------------------------
+    void SetOrderBarStyle(CServiceOrder order);
+    void UpdateOrderBarStyle(int bar, CServiceOrder order);
+    void SetActivityBarStyle(CServiceActivity activity);
+    void UpdateActivityBarStyle(int bar, CServiceActivity activity);
+    void SetPlannedBarStyle(CSpcPlan plan);
+    void UpdatePlannedBarStyle(int bar, CSpcPlan plan);
+    static bool PickBarDates(const COleDateTime &start, const COleDateTime &finish, COleDateTime &barStart,
+                             COleDateTime &barEnd);
+    static bool PickBarDatesPreferSecond(const COleDateTime &start, const COleDateTime &finish,
+                                         const COleDateTime &secondStart, const COleDateTime &secondFinish,
+                                         COleDateTime &barStart, COleDateTime &barEnd);
+    void RecolourAllBars(int viewMode);
+    void HighlightStyle(int previousStyle, int newStyle);
+
+    // --- Overlaps, twins, lanes ------------------------------------------------------
+    int FindBarOnRow(const int &row, CServiceOrder order) const;
+    int FindActivityBarOnRow(const int &row, CServiceActivity activity) const;
+    int FindActivityTwins(const int &bar, CServiceActivity activity);
+    int FindOrderTwins(const int &bar, CServiceOrder order);
+    int GetTwinBar(int index) const;
+    static bool BarsOverlap(const COleDateTime &startA, const COleDateTime &endA, const COleDateTime &startB,
+                            const COleDateTime &endB);
+    bool GetOverlapText(const int &bar, CString &text) const;
+    bool RowHasOrder(const int &row, CServiceOrder order) const;
+    bool RowHasActivity(const int &row, CServiceActivity activity) const;
+    void ApplyLanes(COverlapSlotList &slotList, bool force);
+    int RelayoutRowLanes(const int &oldRow, CString key, CString name, const int &newRow, COleDateTime start,
+                         COleDateTime end);
+    // Slots in start order (stable for equal starts), counted into lanes; the loaders
+    // and the relayout build their lists with it.
+    struct BarTime
+    {
+        int bar = -1;
+        COleDateTime start;
+        COleDateTime end;
+    };
+    static void BuildSlotList(std::vector<BarTime> bars, COverlapSlotList &slotList);
+    // The bars of a row with their times, in the control's order.
+    std::vector<BarTime> GetRowBarTimes(int row) const;
+
+    // --- Checks ----------------------------------------------------------------------
+    int CheckOrderWindow(CServiceOrder order) const;
+    int CheckActivityWindow(CServiceActivity activity) const;
+    int CheckPlannedWindow(CSpcPlan plan) const;
+
+    // --- Timescale -------------------------------------------------------------------
+    void ApplyTimescale(int preset);
+    void ApplyTodayPreset();
+    void ApplyWeekPreset();
+    void ApplyMonthPreset();
+    void ApplyQuarterPreset();
+    void ApplyYearPreset();
+    void ApplyCustomTimescale();
+    void ApplyDefaultTimescale();
+    void ComputeLoadDays();
+    void AfterLoad();
+    void ApplySnapInterval();
+    // The clock of the presets; tests fix it.
+    void SetClock(std::function<COleDateTime()> clock) { m_clock = std::move(clock); }
+
+    // --- Calendar blocks -------------------------------------------------------------
+    void LoadCalendarsForWindow();
+    // True when every calendar of the window was read (the caller records the window
+    // as loaded only then).
+    bool LoadCalendarBlocks();
+    void AddCalendarBlocks(const int &row, CCalendarLineList lines);
+    // Reads the calendar lines of one code; tests inject failures here.
+    using CalendarReader = std::function<int(const CString &code, CCalendarLineList &lines, const COleDateTime &from,
+                                             const COleDateTime &to)>;
+    void SetCalendarReader(CalendarReader reader) { m_calendarReader = std::move(reader); }
+
+    // --- State -----------------------------------------------------------------------
+    int m_currentBar = 0;
+    int m_currentStyle = 1;
+    int m_newBarNumber = 0;
+    std::vector<int> m_twinBars;
+    CIntList m_stoppedBars;
+    CIntList m_flashingBars;
+    CIntList m_menuBars;
+    int m_flashPhase = 0;
+    int m_rowCount = 0;
+    int m_barCount = 0;
+    int m_styleCount = 2;
+    int m_currentRow = 0;
+    int m_selectedBar = -1;
+    CPlandoraDoc *m_doc = nullptr;
+
+    static constexpr int MaxTwins = 301;
+
+private:
+    friend class LookupRun;
+
+    int ViewMode() const;
+    bool PlannedProgress() const;
+    CString ActivitiesByOrderOrder() const;
+    COleDateTime Now() const;
+
+    // Rows.
+    int AppendRow(const CString &name, const CString &user1, const CString &user2, const CString &user3,
+                  const CString &user4);
+    void IndexRow(int row, const CString &user1, const CString &user2, const CString &user3);
+    void ClearRowIndex();
+
+    // Bars.
+    int AppendBar(int row, const COleDateTime &start, const COleDateTime &end, const CString &user1,
+                  const CString &user2, const CString &user3, const CString &user4,
+                  const std::function<void()> &defineStyle);
+    bool PickOrderDates(const CServiceOrder &order, COleDateTime &start, COleDateTime &end) const;
+    bool PickActivityDates(const CServiceActivity &activity, bool givenRow, COleDateTime &start,
+                           COleDateTime &end) const;
+    CString OrderLabel(const CServiceOrder &order);
+    CString ActivityLabel(const CServiceActivity &activity);
+    void ReadBarDates(int bar, COleDateTime &start, COleDateTime &end) const;
+
+    // Styles.
+    struct StyleLook
+    {
+        long color = 0xFFFFFF;
+        int barType = 4;
+        int startShape = 0;
+        int endShape = 0;
+    };
+    StyleLook OrderLook(const CServiceOrder &order, bool restyle);
+    StyleLook ActivityLook(const CServiceActivity &activity, bool restyle, bool blocked, bool emergency);
+    StyleLook PlannedLook(const CSpcPlan &plan);
+    void ApplySymbolRule(StyleLook &look, bool blocked, bool emergency, bool appointment);
+    void ApplyPriorityColor(StyleLook &look, const COleDateTime &plannedStart, const COleDateTime &plannedFinish,
+                            const COleDateTime &latestFinish, const COleDateTime &earliestStart, bool appointment);
+    void DefineOrderStyle(const CServiceOrder &order, const CString &label);
+    void DefineActivityStyle(const CServiceActivity &activity, const CString &label);
+    void DefineStyle(int style, const CString &label, const StyleLook &look, long field167);
+    void WriteRestyle(int style, const StyleLook &look, bool barColour, bool symbolColours);
+    void RecolourAllOrders();
+    void RecolourAllActivities();
+    void RecolourAllPlanned();
+
+    // Lanes.
+    void SetLane(int bar, int height, int offset);
+    void RelayoutRow(int row);
+
+    // Calendar blocks.
+    int ReadCalendar(const CString &code, CCalendarLineList &lines, const COleDateTime &from,
+                     const COleDateTime &to);
+
+    const IChartFrameState *m_frame = nullptr;
+    std::function<void()> m_onSelectionReset;
+    std::function<COleDateTime()> m_clock;
+    CalendarReader m_calendarReader;
+    // Right-trimmed user text 1 -> first row; (user 1, user 2, number of user 3) -> first row.
+    std::unordered_map<std::string, int> m_rowsByKey;
+    std::unordered_map<std::string, int> m_rowsByObject;
+    std::unique_ptr<CChartLookupMemo> m_memo;
+    int m_memoDepth = 0;
+};

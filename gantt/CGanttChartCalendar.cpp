@@ -1,0 +1,124 @@
+#include "gantt/CGanttChart.h"
+
+#include "db/planning/CDataAccess.h"
+#include "gantt/ChartColourMap.h"
+#include "gantt/ChartDateText.h"
+#include "doc/CPlandoraDoc.h"
+#include "gantt/RedrawOffScope.h"
+#include "model/CCalendarLineList.h"
+#include "model/CServiceEmployeeList.h"
+#include "model/CTimeIntervalList.h"
+#include "model/CUserSettings.h"
+#include "model/CodeLookup.h"
+#include "model/TimeIntervals.h"
+#include "platform/afx/COleDateTimeSpan.h"
+
+#include <unordered_map>
+#include <vector>
+
+void CGanttChart::LoadCalendarsForWindow()
+{
+    if (!m_doc)
+        return;
+    ComputeLoadDays();
+    const int days = m_doc->m_loadDays;
+    const CUserSettings &settings = m_doc->m_settings;
+    const COleDateTime visible = m_doc->m_visibleStart;
+    const bool atEdge = (visible == settings.pbst && visible.GetStatus() == settings.pbst.GetStatus())
+        || (visible == settings.pbet && visible.GetStatus() == settings.pbet.GetStatus());
+    const COleDateTime first = ChartDateText::FromText(GetScaleStart(0));
+    // Scrolling runs forward more often than back: the window reaches further ahead.
+    const int before = atEdge ? days : days / 2;
+    const int after = atEdge ? days : days + days / 2;
+    const COleDateTime from = first - COleDateTimeSpan(before, 0, 0, 0);
+    const COleDateTime to = first + COleDateTimeSpan(after, 0, 0, 0);
+
+    CTimeIntervalList &loaded = m_doc->m_loadedIntervals;
+    CTimeIntervalList free;
+    GetFreeIntervals(from, to, loaded, free, settings.pbst, settings.pbet);
+    bool recorded = false;
+    for (POSITION pos = free.GetHeadPosition(); pos;) {
+        const CTimeInterval part = free.GetNext(pos);
+        m_doc->m_calendarStart = part.from;
+        m_doc->m_calendarEnd = part.to;
+        if (!LoadCalendarBlocks())
+            continue; // left free: the next load reads it again
+        loaded.InsertSorted(part);
+        recorded = true;
+    }
+    if (recorded)
+        loaded.MergeAdjacent();
+}
+
+int CGanttChart::ReadCalendar(const CString &code, CCalendarLineList &lines, const COleDateTime &from,
+                              const COleDateTime &to)
+{
+    if (m_calendarReader)
+        return m_calendarReader(code, lines, from, to);
+    return m_doc->m_dataAccess.LoadCalendarLines(code, m_doc->m_settings, &lines, from, to);
+}
+
+bool CGanttChart::LoadCalendarBlocks()
+{
+    if (!m_doc)
+        return false;
+    // Calendars in the order their first engineer comes; codes that differ only by
+    // trailing blanks are one calendar.
+    struct Calendar
+    {
+        CString code;
+        std::vector<CString> engineers;
+        CCalendarLineList lines;
+    };
+    std::vector<Calendar> calendars;
+    std::unordered_map<std::string, std::size_t> byCode;
+    CServiceEmployeeList &engineers = m_doc->m_engineers;
+    for (POSITION pos = engineers.GetHeadPosition(); pos;) {
+        const CServiceEmployee &engineer = engineers.GetNext(pos);
+        const std::string code = WithoutTrailingBlanks(engineer.ccal).Str();
+        auto found = byCode.find(code);
+        if (found == byCode.end()) {
+            found = byCode.emplace(code, calendars.size()).first;
+            calendars.push_back(Calendar{engineer.ccal, {}, {}});
+        }
+        calendars[found->second].engineers.push_back(engineer.emno);
+    }
+
+    // Every calendar is read before any block is drawn: a failed read leaves the window
+    // without blocks, so it is not taken for loaded.
+    COleDateTime from, to;
+    from = m_doc->m_calendarStart;
+    to = m_doc->m_calendarEnd;
+    for (Calendar &calendar : calendars) {
+        if (ReadCalendar(calendar.code, calendar.lines, from, to) == 0)
+            return false;
+    }
+    RedrawOffScope redraw(*this);
+    for (Calendar &calendar : calendars) {
+        for (const CString &engineer : calendar.engineers) {
+            const int row = FindRow(engineer);
+            if (row != -1)
+                AddCalendarBlocks(row, calendar.lines);
+        }
+    }
+    return true;
+}
+
+void CGanttChart::AddCalendarBlocks(const int &row, CCalendarLineList lines)
+{
+    const CUserSettings &settings = m_doc->m_settings;
+    long colour = settings.bcsa;
+    bool first = true;
+    CString previousType;
+    for (POSITION pos = lines.GetHeadPosition(); pos;) {
+        const CCalendarLine &line = lines.GetNext(pos);
+        if (first || line.ract != previousType) {
+            const int mapped = LookupColourMap(settings.cavb, WithoutTrailingBlanks(line.ract));
+            colour = mapped >= 0 && mapped <= 0xFFFFFF ? mapped : settings.bcsa;
+        }
+        first = false;
+        previousType = line.ract;
+        AddCalendarBlock(0, 4, 0, ChartDateText::ToText(line.ustm), ChartDateText::ToText(line.uftm), line.ahrs, 0,
+                         row, colour);
+    }
+}

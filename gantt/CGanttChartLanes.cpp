@@ -1,0 +1,208 @@
+#include "gantt/CGanttChart.h"
+
+#include "gantt/ChartDateText.h"
+#include "gantt/IChartFrameState.h"
+#include "gantt/RedrawOffScope.h"
+#include "model/COverlapSlotList.h"
+#include "model/CServiceActivity.h"
+#include "model/CServiceOrder.h"
+#include "model/CodeLookup.h"
+#include "model/ValueConversions.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LaneArea = 60;
+constexpr int LaneTop = 20;
+constexpr int MaxLanes = 60;
+
+} // namespace
+
+bool CGanttChart::BarsOverlap(const COleDateTime &startA, const COleDateTime &endA, const COleDateTime &startB,
+                              const COleDateTime &endB)
+{
+    if (startA <= startB)
+        return endA > startB;
+    return endB > startA;
+}
+
+std::vector<CGanttChart::BarTime> CGanttChart::GetRowBarTimes(int row) const
+{
+    std::vector<BarTime> bars;
+    for (int bar = NextBlockOfRow(-1, row); bar != -1; bar = NextBlockOfRow(bar, row)) {
+        BarTime time;
+        time.bar = bar;
+        ReadBarDates(bar, time.start, time.end);
+        bars.push_back(time);
+    }
+    return bars;
+}
+
+void CGanttChart::BuildSlotList(std::vector<BarTime> bars, COverlapSlotList &slotList)
+{
+    // The entry counting stacks lanes only for slotList in start order: B[5,15) before
+    // A[0,10) would leave both at full height, one hiding the other.
+    std::stable_sort(bars.begin(), bars.end(), [](const BarTime &a, const BarTime &b) { return a.start < b.start; });
+    for (const BarTime &time : bars) {
+        COverlapSlot entry;
+        entry.from = time.start;
+        entry.to = time.end;
+        entry.id = static_cast<short>(time.bar);
+        slotList.AddSlot(entry);
+    }
+}
+
+void CGanttChart::SetLane(int bar, int height, int offset)
+{
+    const int style = GetBlockStyle(bar);
+    SetStyleBarHeight(style, height);
+    SetStyleBarOffset(style, offset);
+    SetStyleStartHeight(style, height);
+    SetStyleStartOffset(style, offset);
+    SetStyleEndHeight(style, height);
+    SetStyleEndOffset(style, offset);
+}
+
+void CGanttChart::ApplyLanes(COverlapSlotList &slotList, bool force)
+{
+    for (POSITION pos = slotList.GetHeadPosition(); pos;) {
+        const COverlapSlot &entry = slotList.GetNext(pos);
+        int lanes = entry.count;
+        if (lanes == 0) {
+            if (!force)
+                continue;
+            lanes = 1;
+        }
+        lanes = std::min(lanes, MaxLanes);
+        const int height = LaneArea / lanes;
+        const int level = std::min<int>(entry.level, MaxLanes - 1);
+        SetLane(entry.id, height, level * height + LaneTop);
+    }
+}
+
+void CGanttChart::RelayoutRow(int row)
+{
+    const std::vector<BarTime> bars = GetRowBarTimes(row);
+    if (bars.empty())
+        return;
+    if (bars.size() == 1) {
+        SetLane(bars.front().bar, LaneArea, LaneTop);
+        return;
+    }
+    COverlapSlotList slotList;
+    BuildSlotList(bars, slotList);
+    ApplyLanes(slotList, true);
+}
+
+int CGanttChart::RelayoutRowLanes(const int &oldRow, CString, CString, const int &newRow, COleDateTime, COleDateTime)
+{
+    RedrawOffScope redraw(*this);
+    RelayoutRow(newRow);
+    if (oldRow != newRow)
+        RelayoutRow(oldRow);
+    return 1;
+}
+
+int CGanttChart::FindBarOnRow(const int &row, CServiceOrder order) const
+{
+    const CString number = WithoutTrailingBlanks(order.orno);
+    for (int bar = NextBlockOfRow(-1, row); bar != -1; bar = NextBlockOfRow(bar, row)) {
+        if (WithoutTrailingBlanks(GetBlockUser1(bar)) == number)
+            return bar;
+    }
+    return -1;
+}
+
+int CGanttChart::FindActivityBarOnRow(const int &row, CServiceActivity activity) const
+{
+    const CString number = WithoutTrailingBlanks(activity.orno);
+    const int mode = ViewMode();
+    const bool withLine = mode == 2 || mode == 6;
+    for (int bar = NextBlockOfRow(-1, row); bar != -1; bar = NextBlockOfRow(bar, row)) {
+        if (WithoutTrailingBlanks(GetBlockUser1(bar)) != number)
+            continue;
+        if (StringToLong(GetBlockUser2(bar)) != activity.acln)
+            continue;
+        if (withLine && StringToLong(GetBlockUser4(bar)) != activity.asln)
+            continue;
+        return bar;
+    }
+    return -1;
+}
+
+int CGanttChart::FindActivityTwins(const int &bar, CServiceActivity)
+{
+    m_twinBars.clear();
+    const CString number = WithoutTrailingBlanks(GetBlockUser1(bar));
+    const long line = StringToLong(GetBlockUser2(bar));
+    const CString assignment = GetBlockUser4(bar);
+    const int count = GetBlockCount();
+    for (int other = 0; other < count && static_cast<int>(m_twinBars.size()) < MaxTwins; ++other) {
+        if (other == bar)
+            continue;
+        if (WithoutTrailingBlanks(GetBlockUser1(other)) == number && StringToLong(GetBlockUser2(other)) == line
+            && GetBlockUser4(other) == assignment)
+            m_twinBars.push_back(other);
+    }
+    return static_cast<int>(m_twinBars.size());
+}
+
+int CGanttChart::FindOrderTwins(const int &bar, CServiceOrder)
+{
+    m_twinBars.clear();
+    const CString number = WithoutTrailingBlanks(GetBlockUser1(bar));
+    const int count = GetBlockCount();
+    for (int other = 0; other < count && static_cast<int>(m_twinBars.size()) < MaxTwins; ++other) {
+        if (other != bar && WithoutTrailingBlanks(GetBlockUser1(other)) == number)
+            m_twinBars.push_back(other);
+    }
+    return static_cast<int>(m_twinBars.size());
+}
+
+int CGanttChart::GetTwinBar(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_twinBars.size()))
+        return -1;
+    return m_twinBars[static_cast<std::size_t>(index)];
+}
+
+bool CGanttChart::GetOverlapText(const int &bar, CString &text) const
+{
+    const int row = GetBlockRow(bar);
+    COleDateTime start, end;
+    ReadBarDates(bar, start, end);
+    for (int other = NextBlockOfRow(-1, row); other != -1; other = NextBlockOfRow(other, row)) {
+        if (other == bar)
+            continue;
+        COleDateTime otherStart, otherEnd;
+        ReadBarDates(other, otherStart, otherEnd);
+        if (BarsOverlap(start, end, otherStart, otherEnd)) {
+            text.Format("%s %s", "Overlapped with ", GetBlockUser1(other).GetString());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CGanttChart::RowHasOrder(const int &row, CServiceOrder order) const
+{
+    for (int bar = NextBlockOfRow(-1, row); bar != -1; bar = NextBlockOfRow(bar, row)) {
+        CServiceOrder behind;
+        GetOrderFromBar(bar, behind);
+        if (WithoutTrailingBlanks(behind.orno) == WithoutTrailingBlanks(order.orno))
+            return true;
+    }
+    return false;
+}
+
+bool CGanttChart::RowHasActivity(const int &row, CServiceActivity activity) const
+{
+    for (int bar = NextBlockOfRow(-1, row); bar != -1; bar = NextBlockOfRow(bar, row)) {
+        CServiceActivity behind;
+        GetActivityFromBar(bar, behind);
+        if (WithoutTrailingBlanks(behind.orno) == WithoutTrailingBlanks(activity.orno) && behind.acln == activity.acln)
+            return true;
+    }
+    return false;
+}

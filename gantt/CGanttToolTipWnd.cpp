@@ -1,0 +1,168 @@
+#include "gantt/CGanttToolTipWnd.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NormalLineHeight = 14;
+constexpr int CompactLineHeight = 12;
+constexpr int BottomMargin = 12;
+
+QColor FromColorRef(long colour)
+{
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+// The painted box: fill, raised edge, the lines. Lets every mouse event through to the
+// owner beneath.
+class ToolTipOverlay : public QWidget
+{
+public:
+    ToolTipOverlay(QWidget *owner, const CToolTipLines &content, const CString &face, int lineHeight)
+        : QWidget(owner), m_content(content), m_face(face), m_lineHeight(lineHeight)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect box = rect();
+        painter.fillRect(box, FromColorRef(m_content.m_backColor));
+        // Raised edge: light outer and inner lines top and left, dark ones bottom and right.
+        const QColor light = palette().color(QPalette::Light);
+        const QColor mid = palette().color(QPalette::Mid);
+        const QColor dark = palette().color(QPalette::Dark);
+        const QColor shadow = palette().color(QPalette::Shadow);
+        auto edge = [&](int inset, const QColor &topLeft, const QColor &bottomRight) {
+            const QRect r = box.adjusted(inset, inset, -inset - 1, -inset - 1);
+            painter.setPen(topLeft);
+            painter.drawLine(r.topLeft(), r.topRight());
+            painter.drawLine(r.topLeft(), r.bottomLeft());
+            painter.setPen(bottomRight);
+            painter.drawLine(r.bottomLeft(), r.bottomRight());
+            painter.drawLine(r.topRight(), r.bottomRight());
+        };
+        edge(0, light, shadow);
+        edge(1, palette().color(QPalette::Midlight), dark);
+        (void)mid;
+
+        QFont font(QString::fromStdString(m_face.Str()));
+        font.setPixelSize(m_lineHeight);
+        font.setWeight(QFont::Normal);
+        font.setItalic(false);
+        font.setUnderline(false);
+        painter.setFont(font);
+        painter.setPen(FromColorRef(m_content.m_textColor));
+        const int count = std::min<int>(m_content.m_lineCount, static_cast<int>(m_content.m_lines.size()));
+        for (int i = 0; i < count; ++i) {
+            const QRect line(8, 5 + i * (m_lineHeight - 1), box.width() - 8, m_lineHeight);
+            painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                             QString::fromStdString(m_content.m_lines[static_cast<std::size_t>(i)].Str()));
+        }
+    }
+
+private:
+    CToolTipLines m_content;
+    CString m_face;
+    int m_lineHeight;
+};
+
+} // namespace
+
+CGanttToolTipWnd::CGanttToolTipWnd() = default;
+
+CGanttToolTipWnd::~CGanttToolTipWnd()
+{
+    delete m_overlay.data();
+}
+
+void CGanttToolTipWnd::MeasureText(const CToolTipLines &content)
+{
+    m_lineCount = content.m_lineCount;
+    m_longestLine = 0;
+    const int count = std::min<int>(content.m_lineCount, static_cast<int>(content.m_lines.size()));
+    for (int i = 0; i < count; ++i)
+        m_longestLine = std::max(m_longestLine, content.m_lines[static_cast<std::size_t>(i)].GetLength());
+    m_boxHeight = m_lineCount * (m_lineHeight - 1) + 12;
+    m_boxWidth = (20 + 15 * m_longestLine) / 2; // 10 + 7.5 per character, the fraction dropped
+}
+
+QRect CGanttToolTipWnd::OwnerRect() const
+{
+    QWidget *owner = m_owner ? m_owner->GetWidget() : nullptr;
+    return owner ? QRect(0, 0, owner->width(), owner->height()) : QRect();
+}
+
+void CGanttToolTipWnd::CalcPosition(int x, int y, QRect &box)
+{
+    m_lineHeight = NormalLineHeight;
+    const QRect owner = OwnerRect();
+    const int ownerLeft = owner.x();
+    const int ownerTop = owner.y();
+    const int ownerRight = owner.x() + owner.width();
+    const int ownerBottom = owner.y() + owner.height();
+
+    int top = y;
+    if (y + m_boxHeight > ownerBottom) {
+        if (owner.height() - BottomMargin >= m_boxHeight) {
+            top = ownerBottom - BottomMargin - m_boxHeight;
+        } else {
+            m_lineHeight = CompactLineHeight;
+            m_boxHeight = 11 * m_lineCount + 12;
+            m_boxWidth = 7 * m_longestLine + 10;
+            top = ownerTop + 1;
+        }
+    }
+    int left = x;
+    if (x + m_boxWidth > ownerRight)
+        left = x - m_boxWidth > ownerLeft ? x - m_boxWidth : ownerLeft + 1;
+    box = QRect(left, top, m_boxWidth, m_boxHeight);
+}
+
+void CGanttToolTipWnd::Show(int x, int y, const CToolTipLines &content, const CString &face)
+{
+    if (content.m_lineCount == 0)
+        return;
+    QWidget *owner = m_owner ? m_owner->GetWidget() : nullptr;
+    if (!owner)
+        return;
+    // A compact box before must not make this one's measure too small.
+    m_lineHeight = NormalLineHeight;
+    MeasureText(content);
+    QRect box;
+    CalcPosition(x, y, box);
+    delete m_overlay.data();
+    auto *overlay = new ToolTipOverlay(owner, content, face, m_lineHeight);
+    overlay->setGeometry(box);
+    overlay->show();
+    overlay->raise();
+    m_overlay = overlay;
+}
+
+void CGanttToolTipWnd::Hide(int x, int y)
+{
+    if (m_boxHeight == 0 || m_boxWidth == 0)
+        return;
+    QRect box;
+    CalcPosition(x, y, box);
+    QWidget *overlay = m_overlay.data();
+    m_overlay.clear();
+    if (overlay) {
+        box = box.united(overlay->geometry());
+        delete overlay;
+    }
+    if (QWidget *owner = m_owner ? m_owner->GetWidget() : nullptr)
+        owner->repaint(box);
+    m_boxHeight = 0;
+    m_boxWidth = 0;
+}

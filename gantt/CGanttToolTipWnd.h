@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gantt/CToolTipLines.h"
+#include "platform/ui/CWnd.h"
+
+#include <QPointer>
+#include <QRect>
+
+class QWidget;
+
+// The box that shows a bar's tooltip over the planning board view. It is no window of
+// its own in the owner's tab or focus chain: Show lays a child overlay on the owner that
+// lets the mouse through and paints the framed box; Hide takes it away and repaints that
+// part of the owner at once.
+class CGanttToolTipWnd : public CWnd
+{
+public:
+    CGanttToolTipWnd();
+    ~CGanttToolTipWnd() override;
+
+    void SetOwner(CWnd *owner) { m_owner = owner; }
+    // x, y in the owner's client pixels; face is the font's face name.
+    void Show(int x, int y, const CToolTipLines &content, const CString &face);
+    void Hide(int x, int y);
+
+    // Box size from the lines: n lines, the longest L characters.
+    virtual void MeasureText(const CToolTipLines &content);
+    // Places the box for the point inside the owner (may switch to the compact layout).
+    virtual void CalcPosition(int x, int y, QRect &box);
+
+    int GetBoxHeight() const { return m_boxHeight; }
+    int GetBoxWidth() const { return m_boxWidth; }
+    int GetLineHeight() const { return m_lineHeight; }
+    bool IsShown() const { return !m_overlay.isNull(); }
+
+private:
+    QRect OwnerRect() const;
+
+    CWnd *m_owner = nullptr;
+    int m_boxHeight = 0;
+    int m_boxWidth = 0;
+    int m_lineHeight = 14;
+    int m_lineCount = 0;
+    int m_longestLine = 0;
+    QPointer<QWidget> m_overlay;
+};
