@@ -6,7 +6,7 @@
 #include "erp/CErpSession.h"
 #include "model/CTokenizer.h"
 #include "model/ValueConversions.h"
-#include "model/ui/ShowMessage.h"
+#include "ui/ShowMessage.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/WindowConstants.h"
