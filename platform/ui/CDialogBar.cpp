@@ -2,6 +2,7 @@
 
 #include "platform/ui/CDialogTemplate.h"
 #include "platform/ui/CResources.h"
+#include "platform/ui/DialogUnits.h"
 
 bool CDialogBar::Create(CWnd *parent, int templateId, unsigned /*style*/, int id)
 {
@@ -12,8 +13,8 @@ bool CDialogBar::Create(CWnd *parent, int templateId, unsigned /*style*/, int id
         return false;
     m_templateId = templateId;
     QWidget *bar = GetWidget();
-    if (dialogTemplate->size.isValid())
-        bar->setFixedSize(dialogTemplate->size);
+    if (dialogTemplate->size.IsValid())
+        bar->setFixedSize(DialogUnits(bar->font()).ToPixels(dialogTemplate->size));
     dialogTemplate->CreateControls(bar);
     UpdateData(false);
     return true;
