@@ -1,8 +1,5 @@
 #include "db/binding/CServiceEmployeeBinding.h"
 
-#include "db/binding/BindingValues.h"
-#include "model/CServiceEmployee.h"
-
 CServiceEmployeeBinding::CServiceEmployeeBinding()
 {
     BindText(1, emno, 6, emnoStatus);
@@ -13,16 +10,4 @@ CServiceEmployeeBinding::CServiceEmployeeBinding()
     BindDouble(7, column7, column7Status);
     BindText(9, ccal, 9, ccalStatus);
     BindText(10, column10, 9, column10Status);
-}
-
-void CServiceEmployee::FromBinding(const CServiceEmployeeBinding &row)
-{
-    emno = BoundText(row.emno, row.emnoStatus);
-    dsca = BoundText(row.dsca, row.dscaStatus);
-    cwoc = BoundText(row.cwoc, row.cwocStatus);
-    csar = BoundText(row.csar, row.csarStatus);
-    column8 = BoundText(row.column8, row.column8Status);
-    column7 = BoundDouble(row.column7, row.column7Status);
-    ccal = BoundText(row.ccal, row.ccalStatus);
-    column10 = BoundText(row.column10, row.column10Status);
 }
