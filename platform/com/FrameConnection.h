@@ -18,9 +18,10 @@ public:
     enum class ReceiveResult { Received, Closed, TimedOut, Malformed };
 
     // The largest frame either side accepts unless told otherwise. The largest real
-    // messages are ERP calls whose text holds a filter's where-clause and skill condition
-    // (a few KiB even for long lists of centres and areas) and their answers; a mebibyte
-    // leaves ample room and bounds what one peer can make the other buffer.
+    // messages are ERP calls whose text holds a where-clause built from the settings'
+    // centre, area and skill selections (1200 characters each at most), a few KiB in all,
+    // and answers with output texts of at most 1000 characters; a mebibyte leaves ample
+    // room and bounds what one peer can make the other buffer.
     static constexpr std::uint32_t MaxFrameSize = 1024u * 1024u;
 
     explicit FrameConnection(int socket);

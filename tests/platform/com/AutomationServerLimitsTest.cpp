@@ -363,3 +363,35 @@ TEST(AutomationServerLimitsTest, IdleConnectionsDoNotKeepTheServerFromItsIdleExi
         idle.push_back(FrameConnection::ConnectTcp("127.0.0.1", server.Port(), std::chrono::seconds(5)));
     EXPECT_TRUE(server.Exited());
 }
+
+TEST(AutomationServerLimitsTest, CommandLineSetsAddressSecretAndLimits)
+{
+    const struct
+    {
+        std::vector<std::string> arguments;
+        bool accepted;
+    } cases[] = {
+        {{"--tcp-port", "0", "--tcp-address", "10.1.2.3", "--secret-file", "/etc/plandora/secret", "--max-connections",
+          "8", "--receive-timeout-ms", "2500"},
+         true},
+        {{"--max-connections", "0"}, false},
+        {{"--max-connections", "many"}, false},
+        {{"--receive-timeout-ms", "-5"}, false},
+        {{"--secret-file"}, false},
+    };
+    for (const auto &c : cases) {
+        std::vector<char *> argv = {const_cast<char *>("server")};
+        for (const std::string &argument : c.arguments)
+            argv.push_back(const_cast<char *>(argument.c_str()));
+        AutomationServer::Options options;
+        std::string error;
+        EXPECT_EQ(AutomationServer::ParseArguments(static_cast<int>(argv.size()), argv.data(), options, error), c.accepted)
+            << c.arguments.front() << ": " << error;
+        if (!c.accepted)
+            continue;
+        EXPECT_EQ(options.tcpAddress, "10.1.2.3");
+        EXPECT_EQ(options.secretPath, "/etc/plandora/secret");
+        EXPECT_EQ(options.maxConnections, 8);
+        EXPECT_EQ(options.receiveTimeout, std::chrono::milliseconds(2500));
+    }
+}
