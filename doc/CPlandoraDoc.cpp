@@ -106,6 +106,8 @@ void CPlandoraDoc::StartUp(IDocumentStartupUi &ui)
     WriteIniFile(IniFileName);
     ReadErpParameterData();
     m_started = true;
+    // The start-up dialogs belong to the start-up; the interface need not outlive it.
+    m_ui = nullptr;
 }
 
 void CPlandoraDoc::LogIn(IDocumentStartupUi &ui, bool child, const ChildStartValues &childValues)

@@ -133,7 +133,22 @@ void EngineerRowsRatio(benchmark::State &state)
     using Clock = std::chrono::steady_clock;
     double bestAlone = 1e300;
     double bestDocument = 1e300;
+    double bestAppend = 1e300;
     for (auto _ : state) {
+        // The loaders with the rows appended to one list: the copies without the merge.
+        const Clock::time_point appendStart = Clock::now();
+        {
+            CServiceActivityList all;
+            for (const CServiceEmployee &engineer : engineers) {
+                CServiceActivityList row;
+                document.m_dataAccess.LoadAssignedServiceActivities(engineer, document.m_settings, &row, From, To);
+                for (POSITION pos = row.GetHeadPosition(); pos;)
+                    all.AddTail(row.GetNext(pos));
+            }
+        }
+        bestAppend = std::min(bestAppend,
+                              std::chrono::duration<double, std::milli>(Clock::now() - appendStart).count());
+
         const Clock::time_point start = Clock::now();
         for (const CServiceEmployee &engineer : engineers) {
             CServiceActivityList row;
@@ -151,6 +166,7 @@ void EngineerRowsRatio(benchmark::State &state)
     }
     state.counters["alone_ms"] = bestAlone;
     state.counters["document_ms"] = bestDocument;
+    state.counters["append_ms"] = bestAppend;
     state.counters["ratio"] = bestDocument / bestAlone;
 }
 
