@@ -5,6 +5,7 @@
 #include "gantt/GanttDesignTime.h"
 #include "platform/gantt/GanttCallError.h"
 #include "platform/gantt/GanttControl.h"
+#include "platform/ui/IdleUpdateTrigger.h"
 #include "platform/ui/QtText.h"
 
 #include <QRegularExpression>
@@ -139,52 +140,68 @@ void CSchedOCX::ConnectEvents()
     m_connected = control;
     if (!control)
         return;
+    // Each event runs as a handler of the program: no update-UI pass comes in between,
+    // even when the handler shows a message box.
     auto sink = [this] { return m_sink; };
     QObject::connect(control, &GanttControl::barActivated, control, [sink](int bar) {
+        const IdleUpdateTrigger::HandlerScope handler;
         if (auto *s = sink()) s->OnBarActivated(bar);
     });
     QObject::connect(control, &GanttControl::barSelected, control, [sink](GanttControl::Click click, int bar) {
+        const IdleUpdateTrigger::HandlerScope handler;
         if (auto *s = sink()) s->OnBarSelected(eventNumber(kBarSelected, click), bar);
     });
     QObject::connect(control, &GanttControl::rowHeaderActivated, control, [sink](int row, int column) {
+        const IdleUpdateTrigger::HandlerScope handler;
         if (auto *s = sink()) s->OnRowHeaderActivated(row, column);
     });
     QObject::connect(control, &GanttControl::rowClicked, control,
                      [sink](GanttControl::Click click, int row, int column) {
+        const IdleUpdateTrigger::HandlerScope handler;
         if (auto *s = sink()) s->OnRowClicked(eventNumber(kRowClicked, click), row, column);
     });
     QObject::connect(control, &GanttControl::afterMove, control, [sink](GanttControl::Drag drag, int bar) {
+        const IdleUpdateTrigger::HandlerScope handler;
         if (auto *s = sink()) s->OnMoveFinished(eventNumber(kMoveFinished, drag), bar);
     });
     QObject::connect(control, &GanttControl::rowHeightChanged, control, [sink](int row, int height) {
+        const IdleUpdateTrigger::HandlerScope handler;
         if (auto *s = sink()) s->OnRowHeightChanged(row, height);
     });
     QObject::connect(control, &GanttControl::chartClicked, control,
                      [sink](GanttControl::Click click, GanttTime date, int row, int button) {
+        const IdleUpdateTrigger::HandlerScope handler;
         if (auto *s = sink())
             s->OnChartClicked(eventNumber(kChartClicked, click), GanttDateText::Format(date), row, button);
     });
     QObject::connect(control, &GanttControl::stretching, control,
                      [sink](GanttControl::Edge edge, int bar, GanttTime date) {
+        const IdleUpdateTrigger::HandlerScope handler;
         if (auto *s = sink()) s->OnBarStretched(eventNumber(kStretching, edge), bar, GanttDateText::Format(date));
     });
     QObject::connect(control, &GanttControl::moveBegins, control, [sink](int bar, int row, int part) {
+        const IdleUpdateTrigger::HandlerScope handler;
         if (auto *s = sink()) s->OnBarMoveBegin(bar, row, part);
     });
     QObject::connect(control, &GanttControl::moveEnded, control, [sink](int bar) {
+        const IdleUpdateTrigger::HandlerScope handler;
         if (auto *s = sink()) s->OnBarMoved(bar);
     });
     QObject::connect(control, &GanttControl::timescaleScrolled, control,
                      [sink](GanttTime start, int columns, int unused) {
+        const IdleUpdateTrigger::HandlerScope handler;
         if (auto *s = sink()) s->OnTimescaleScrolled(GanttDateText::Format(start), columns, unused);
     });
     QObject::connect(control, &GanttControl::mouseDown, control, [sink](int button, int shift, int x, int y) {
+        const IdleUpdateTrigger::HandlerScope handler;
         if (auto *s = sink()) s->OnMouseDown(button, shift, x, y);
     });
     QObject::connect(control, &GanttControl::mouseMove, control, [sink](int button, int shift, int x, int y) {
+        const IdleUpdateTrigger::HandlerScope handler;
         if (auto *s = sink()) s->OnMouseMove(button, shift, x, y);
     });
     QObject::connect(control, &GanttControl::mouseUp, control, [sink](int button, int shift, int x, int y) {
+        const IdleUpdateTrigger::HandlerScope handler;
         if (auto *s = sink()) s->OnMouseUp(button, shift, x, y);
     });
 }

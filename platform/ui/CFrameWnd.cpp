@@ -261,6 +261,7 @@ bool CFrameWnd::OnCmdMsg(int id, int code, CCmdUI *cmdUI, bool probeOnly)
 
 bool CFrameWnd::OnCommand(int id)
 {
+    const IdleUpdateTrigger::HandlerScope handler;
     CCmdUI state(id);
     state.DoUpdate(this, true);
     if (!state.IsEnabled())

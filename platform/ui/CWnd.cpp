@@ -9,6 +9,7 @@
 #include "platform/ui/CProgressCtrl.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CStatic.h"
+#include "platform/ui/IdleUpdateTrigger.h"
 #include "platform/ui/QtText.h"
 
 #include <QAbstractButton>
@@ -172,10 +173,12 @@ void CWnd::ReleaseWidget(bool destroy)
 bool CWnd::HandleEvent(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Close:
+    case QEvent::Close: {
         event->ignore();
+        const IdleUpdateTrigger::HandlerScope handler;
         OnClose();
         return true;
+    }
     case QEvent::Resize: {
         const auto *resize = static_cast<QResizeEvent *>(event);
         OnSize(resize->size().width(), resize->size().height());
@@ -488,7 +491,10 @@ int CWnd::SetTimer(int id, int elapseMs)
     QTimer *timer = m_timers.count(id) ? m_timers[id].data() : nullptr;
     if (!timer) {
         timer = new QTimer(m_widget);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, id] { OnTimer(id); });
+        QObject::connect(timer, &QTimer::timeout, timer, [this, id] {
+            const IdleUpdateTrigger::HandlerScope handler;
+            OnTimer(id);
+        });
         m_timers[id] = timer;
     }
     timer->start(std::max(0, elapseMs));
@@ -552,6 +558,7 @@ void CWnd::NotifyParent(QWidget *control, int code)
         if (!target)
             continue;
         const int id = GetControlId(control);
+        const IdleUpdateTrigger::HandlerScope handler;
         if (code == BN_CLICKED)
             target->OnCommand(id);
         else

@@ -79,13 +79,34 @@ bool IdleUpdateTrigger::MayChangeCommandState(const QObject *watched, const QEve
 
 bool IdleUpdateTrigger::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_idle.isActive() && !m_inPass && watched != this && !m_frames.empty() && MayChangeCommandState(watched, event))
+    if (!m_idle.isActive() && !m_deferred && !m_inPass && watched != this && !m_frames.empty() && MayChangeCommandState(watched, event))
         Arm();
     return false;
 }
 
+IdleUpdateTrigger::HandlerScope::HandlerScope()
+{
+    if (IdleUpdateTrigger *trigger = Instance(false))
+        ++trigger->m_handlerDepth;
+}
+
+IdleUpdateTrigger::HandlerScope::~HandlerScope()
+{
+    IdleUpdateTrigger *trigger = Instance(false);
+    if (!trigger || trigger->m_handlerDepth == 0)
+        return;
+    if (--trigger->m_handlerDepth == 0 && trigger->m_deferred) {
+        trigger->m_deferred = false;
+        trigger->Arm();
+    }
+}
+
 void IdleUpdateTrigger::Arm()
 {
+    if (m_handlerDepth > 0) {
+        m_deferred = true;
+        return;
+    }
     m_idle.start(0, this);
 }
 
@@ -101,6 +122,10 @@ void IdleUpdateTrigger::timerEvent(QTimerEvent *event)
 void IdleUpdateTrigger::RunPass()
 {
     m_idle.stop();
+    if (m_handlerDepth > 0) {
+        m_deferred = true;
+        return;
+    }
     m_inPass = true;
     ++m_passes;
     // A frame may go away during another frame's pass; walk a copy and skip the gone.

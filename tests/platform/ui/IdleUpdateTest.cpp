@@ -25,6 +25,7 @@ enum : int {
     kToggle = 9501,
     kUnhandled = 9502,
     kCountPane = 9503,
+    kPumping = 9504,
 };
 
 // A command that flips a state which its update handler shows as the check mark, a
@@ -42,6 +43,17 @@ public:
             ++m_updates;
             ui->SetCheck(m_on ? 1 : 0);
         });
+        // A long command that keeps the window alive by pumping events, as the progress
+        // window does, with input arriving meanwhile.
+        MapCommand(kPumping, [this] {
+            m_on = !m_on;
+            const int passes = IdleUpdateTrigger::PassCount();
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(GetWidget(), Qt::Key_A);
+                QCoreApplication::processEvents();
+            }
+            m_passesDuringCommand = IdleUpdateTrigger::PassCount() - passes;
+        });
         MapUpdateCommandUI(kCountPane, [this](CCmdUI *ui) {
             ui->SetText(CString("Toggled ") + CString(std::to_string(m_toggles).c_str()));
             ui->Enable(m_toggles < 2);
@@ -51,6 +63,7 @@ public:
     bool m_on = false;
     int m_toggles = 0;
     int m_updates = 0;
+    int m_passesDuringCommand = -1;
 };
 
 class IdleUpdateTest : public ::testing::Test
@@ -136,6 +149,16 @@ TEST_F(IdleUpdateTest, NoPassRunsWhileNothingHappens)
     // Longer than any polling interval would be; nothing may come.
     EXPECT_FALSE(QTest::qWaitFor([&] { return IdleUpdateTrigger::PassCount() != passes; }, 700));
     EXPECT_EQ(m_frame.m_updates, updates);
+}
+
+TEST_F(IdleUpdateTest, NoPassRunsInsideACommandThatPumpsEventsButOneAfterIt)
+{
+    const int passes = IdleUpdateTrigger::PassCount();
+    EXPECT_TRUE(m_frame.OnCommand(kPumping));
+    EXPECT_EQ(m_frame.m_passesDuringCommand, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(IdleUpdateTrigger::PassCount(), passes + 1);
+    EXPECT_TRUE(ToggleButton()->isChecked());
 }
 
 TEST_F(IdleUpdateTest, ProgramTimerLeadsToAPass)
