@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
+  clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev zlib1g-dev
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql sqlite3

@@ -137,6 +137,93 @@ CAdoRecordset::Cell ReadCell(SQLHSTMT stmt, SQLUSMALLINT column, std::vector<cha
     return value;
 }
 
+// What SQLDescribeCol says of a result column: its SQL type and size in characters.
+struct ColumnSize
+{
+    SQLSMALLINT type;
+    SQLULEN size;
+};
+
+// Reads the columns of the current row as text. Where the driver allows it, every column of
+// a short declared size is bound to a buffer, so that SQLFetch hands the row over in one
+// call instead of one SQLGetData per column and row (that per-call cost is most of what a
+// small statement costs beyond the server's answer). Long and unsized columns, and a value
+// longer than its column declares (SQLite keeps any length), are read with SQLGetData.
+class ResultReader
+{
+public:
+    ResultReader(SQLHSTMT stmt, const std::vector<ColumnSize> &sizes, bool bindShortColumns)
+        : m_stmt(stmt)
+        , m_buffer(512)
+        , m_bound(sizes.size())
+    {
+        if (!bindShortColumns)
+            return;
+        std::size_t total = 0;
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            const std::size_t bytes = BoundBytes(sizes[i]);
+            m_bound[i] = {total, bytes, 0};
+            total += bytes;
+        }
+        m_row.resize(total);
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            Bound &column = m_bound[i];
+            if (column.bytes == 0)
+                continue;
+            if (!SQL_SUCCEEDED(SQLBindCol(m_stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR,
+                                          m_row.data() + column.offset, static_cast<SQLLEN>(column.bytes),
+                                          &column.indicator)))
+                column.bytes = 0; // read it with SQLGetData instead
+        }
+    }
+
+    CAdoRecordset::Cell Read(SQLUSMALLINT column)
+    {
+        const Bound &bound = m_bound[column - 1];
+        if (bound.bytes == 0)
+            return ReadCell(m_stmt, column, m_buffer);
+        if (bound.indicator == SQL_NULL_DATA)
+            return std::nullopt;
+        if (bound.indicator == SQL_NO_TOTAL || bound.indicator < 0
+            || static_cast<std::size_t>(bound.indicator) >= bound.bytes)
+            return ReadCell(m_stmt, column, m_buffer); // cut off: read it whole again
+        return std::string(m_row.data() + bound.offset);
+    }
+
+private:
+    struct Bound
+    {
+        std::size_t offset;
+        std::size_t bytes; // 0: not bound
+        SQLLEN indicator;
+    };
+
+    // Buffer bytes for a column: its characters in UTF-8 and the terminator, at least room
+    // for any number or date text; 0 for long or unsized columns.
+    static std::size_t BoundBytes(const ColumnSize &column)
+    {
+        constexpr SQLULEN LongestBound = 1000;
+        switch (column.type) {
+        case SQL_LONGVARCHAR:
+        case SQL_WLONGVARCHAR:
+        case SQL_LONGVARBINARY:
+        case SQL_BINARY:
+        case SQL_VARBINARY:
+            return 0;
+        default:
+            break;
+        }
+        if (column.size == 0 || column.size > LongestBound)
+            return 0;
+        return std::max<std::size_t>(column.size * 4 + 1, 64);
+    }
+
+    SQLHSTMT m_stmt;
+    std::vector<char> m_buffer;
+    std::vector<Bound> m_bound;
+    std::vector<char> m_row;
+};
+
 // psqlODBC writes the decimal point of a number column in the process locale when it hands
 // the value out as text ("1,5" under de_DE, which a Qt program takes from the environment);
 // every reader of the layer expects the full stop that the other drivers give.
@@ -215,6 +302,9 @@ struct CAdoConnection::Handles
 {
     SQLHDBC dbc = SQL_NULL_HDBC;
     bool connected = false;
+    // The driver lets SQLGetData read unbound columns in any place and bound ones again, so
+    // short columns can be bound and fetched with the row (see ResultReader).
+    bool bindShortColumns = false;
 };
 
 CAdoConnection::CAdoConnection()
@@ -279,6 +369,12 @@ void CAdoConnection::Open(const CString &connectionString)
     if (SQL_SUCCEEDED(SQLGetInfo(m_handles->dbc, SQL_DBMS_NAME, name, sizeof(name), &length)))
         m_dbmsName = CString(reinterpret_cast<const char *>(name));
     m_engine = EngineOf(m_dbmsName.Str());
+    SQLUINTEGER getDataExtensions = 0;
+    const SQLUINTEGER needed = SQL_GD_ANY_COLUMN | SQL_GD_BOUND;
+    m_handles->bindShortColumns =
+        SQL_SUCCEEDED(SQLGetInfo(m_handles->dbc, SQL_GETDATA_EXTENSIONS, &getDataExtensions, sizeof getDataExtensions,
+                                 nullptr))
+        && (getDataExtensions & needed) == needed;
     m_defaultDatabase.Empty();
     m_transactionDepth = 0;
     m_transactionFailed = false;
@@ -358,6 +454,7 @@ CAdoRecordsetPtr CAdoConnection::ExecuteDirect(const std::string &sql, long *row
     }
 
     std::vector<CAdoRecordset::Column> columns;
+    std::vector<ColumnSize> sizes;
     std::vector<std::vector<CAdoRecordset::Cell>> rows;
     for (SQLSMALLINT i = 1; i <= columnCount; ++i) {
         SQLCHAR name[256] = {0};
@@ -367,10 +464,12 @@ CAdoRecordsetPtr CAdoConnection::ExecuteDirect(const std::string &sql, long *row
                                           &nameLength, &type, &size, &digits, &nullable)))
             throw Diagnostic(SQL_HANDLE_STMT, stmt.Get(), "Cannot describe a result column");
         columns.push_back({CString(reinterpret_cast<const char *>(name)), KindOf(type)});
+        sizes.push_back({type, size});
     }
 
+    // Declared after the statement handle, so the bound buffers outlive every call on it.
+    ResultReader reader(stmt.Get(), sizes, m_handles->bindShortColumns);
     if (columnCount > 0) {
-        std::vector<char> buffer(512);
         const std::string radix = nl_langinfo(RADIXCHAR);
         for (;;) {
             const SQLRETURN fetch = SQLFetch(stmt.Get());
@@ -381,7 +480,7 @@ CAdoRecordsetPtr CAdoConnection::ExecuteDirect(const std::string &sql, long *row
             std::vector<CAdoRecordset::Cell> row;
             row.reserve(static_cast<std::size_t>(columnCount));
             for (SQLSMALLINT i = 1; i <= columnCount; ++i) {
-                row.push_back(ReadCell(stmt.Get(), static_cast<SQLUSMALLINT>(i), buffer));
+                row.push_back(reader.Read(static_cast<SQLUSMALLINT>(i)));
                 if (columns[static_cast<std::size_t>(i - 1)].kind == AdoColumnKind::Real)
                     UseFullStop(row.back(), radix);
             }

@@ -13,7 +13,6 @@
 namespace {
 
 const QColor gridColor(225, 225, 225);
-const QColor majorGridColor(185, 185, 185);
 const QColor lineColor(160, 160, 160);
 
 } // namespace

@@ -109,6 +109,30 @@ TEST_P(CAdoConnectionTest, LongTextsArriveWhole)
     EXPECT_EQ(m_connection->Execute("SELECT scse FROM tslmt001")->GetText(0).Str(), list);
 }
 
+// Short columns are fetched into buffers of their declared width; values beside NULLs and
+// long columns, and a value longer than its column declares (SQLite keeps any length), still
+// arrive whole.
+TEST_P(CAdoConnectionTest, ValuesArriveWholeWhateverTheirDeclaredWidth)
+{
+    const bool sqlite = m_db->Engine() == "sqlite";
+    const std::string code = sqlite ? std::string(700, 'c') : std::string("abc");
+    const std::string longText(1200, 'x');
+    m_db->Execute("CREATE TABLE narrow (code VARCHAR(3), note VARCHAR(2000), num INTEGER)");
+    m_db->Execute("INSERT INTO narrow (code, note, num) VALUES ('" + code + "', '" + longText + "', 7)");
+    m_db->Execute("INSERT INTO narrow (code, num) VALUES ('zz', 8)");
+    CAdoRecordsetPtr rs = m_connection->Execute("SELECT code, note, num, code FROM narrow ORDER BY num");
+    ASSERT_FALSE(rs->IsEOF());
+    EXPECT_EQ(rs->GetText(0).Str(), code);
+    EXPECT_EQ(rs->GetText(1).Str(), longText);
+    EXPECT_EQ(rs->GetInt(2), 7);
+    EXPECT_EQ(rs->GetText(3).Str(), code);
+    rs->MoveNext();
+    ASSERT_FALSE(rs->IsEOF());
+    EXPECT_EQ(rs->GetText(0).Str(), "zz");
+    EXPECT_TRUE(rs->IsNull(1));
+    EXPECT_EQ(rs->GetInt(2), 8);
+}
+
 TEST_P(CAdoConnectionTest, StatementsOfTheSqlServerDialectRun)
 {
     const char *const statements[] = {

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Configures and builds the project in ./build-asan: Debug (so the debug-only checks run)
+# with AddressSanitizer and UndefinedBehaviorSanitizer, built by clang together with the
+# fuzz targets. Source scripts/sanitizer-env.sh before running anything built here.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+# shellcheck source=scripts/sanitizer-env.sh
+. scripts/sanitizer-env.sh
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DPLANDORA_SANITIZE=ON -DPLANDORA_BUILD_FUZZ=ON -DPLANDORA_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+cmake --build build-asan -j "${PLANDORA_JOBS:-$(nproc)}"
