@@ -315,7 +315,8 @@ void CGanttChart::RecolourAllBars(int viewMode)
 // The walks below read each bar back as GetOrderFromBar and its siblings do, with the
 // document's list hashed by key once instead of searched once per bar. A bar's dates
 // change its look only through the priority colour: they are read only then (the
-// actual-time tests see the same validity either way).
+// order tests see the same validity either way; an activity's actual pair is read when
+// the bar's dates go into it).
 void CGanttChart::RecolourAllOrders()
 {
     const bool datesMatter = m_doc->m_settings.crla == 1;
@@ -382,13 +383,16 @@ void CGanttChart::RecolourAllActivities()
         const bool byLineOnly = exact || activity.asln > 0;
         const auto &index = byLineOnly ? byLine : byActivity;
         const auto found = index.find(LineKey(activity.orno, activity.acln, byLineOnly ? activity.asln : 0));
-        if (found != index.end() && !datesMatter) {
+        // The actual pair read back from the bar turns a zero date into a set one.
+        const bool actualFromBar = found != index.end() && exact && found->second->astm.IsValid()
+            && found->second->aftm.IsValid() && !PlannedProgress();
+        if (found != index.end() && !datesMatter && !actualFromBar) {
             RestyleActivity(bar, *found->second); // the record as it stands: no copy
             continue;
         }
         if (found != index.end())
             activity = *found->second;
-        if (datesMatter) {
+        if (datesMatter || actualFromBar) {
             COleDateTime start, end;
             ReadBarDates(bar, start, end);
             if (exact && activity.astm.IsValid() && activity.aftm.IsValid() && !PlannedProgress()) {
