@@ -218,6 +218,9 @@ private:
     void DefineActivityStyle(const CServiceActivity &activity, const CString &label);
     void DefineStyle(int style, const CString &label, const StyleLook &look, long field167);
     void WriteRestyle(int style, const StyleLook &look, bool barColour, bool symbolColours);
+    void RestyleOrder(int bar, const CServiceOrder &order);
+    void RestyleActivity(int bar, const CServiceActivity &activity);
+    void RestylePlanned(int bar, const CSpcPlan &plan);
     void RecolourAllOrders();
     void RecolourAllActivities();
     void RecolourAllPlanned();

@@ -247,6 +247,11 @@ void CGanttChart::DefineOrderStyle(const CServiceOrder &order, const CString &la
 
 void CGanttChart::UpdateOrderBarStyle(int bar, CServiceOrder order)
 {
+    RestyleOrder(bar, order);
+}
+
+void CGanttChart::RestyleOrder(int bar, const CServiceOrder &order)
+{
     const int style = GetBlockStyle(bar);
     WriteRestyle(style, OrderLook(order, true), order.ordu != 0.0 || order.tvdu != 0.0, true);
 }
@@ -267,6 +272,11 @@ void CGanttChart::DefineActivityStyle(const CServiceActivity &activity, const CS
 
 void CGanttChart::UpdateActivityBarStyle(int bar, CServiceActivity activity)
 {
+    RestyleActivity(bar, activity);
+}
+
+void CGanttChart::RestyleActivity(int bar, const CServiceActivity &activity)
+{
     const int style = GetBlockStyle(bar);
     const bool hasDuration = activity.acdu != 0.0;
     WriteRestyle(style, ActivityLook(activity, true, activity.blyn != 0, activity.emer != 0), hasDuration,
@@ -279,6 +289,11 @@ void CGanttChart::SetPlannedBarStyle(CSpcPlan plan)
 }
 
 void CGanttChart::UpdatePlannedBarStyle(int bar, CSpcPlan plan)
+{
+    RestylePlanned(bar, plan);
+}
+
+void CGanttChart::RestylePlanned(int bar, const CSpcPlan &plan)
 {
     const int style = GetBlockStyle(bar);
     WriteRestyle(style, PlannedLook(plan), plan.adur != 0.0, true);
@@ -298,11 +313,16 @@ void CGanttChart::RecolourAllBars(int viewMode)
 }
 
 // The walks below read each bar back as GetOrderFromBar and its siblings do, with the
-// document's list hashed by key once instead of searched once per bar.
+// document's list hashed by key once instead of searched once per bar. A bar's dates
+// change its look only through the priority colour: they are read only then (the
+// order tests see the same validity either way; an activity's actual pair is read when
+// the bar's dates go into it).
 void CGanttChart::RecolourAllOrders()
 {
+    const bool datesMatter = m_doc->m_settings.crla == 1;
     std::unordered_map<std::string, const CServiceOrder *> byNumber;
     CServiceOrderList &orders = m_doc->m_chartOrders;
+    byNumber.reserve(static_cast<std::size_t>(orders.GetCount()));
     for (POSITION pos = orders.GetHeadPosition(); pos;) {
         const CServiceOrder &order = orders.GetNext(pos);
         byNumber.emplace(order.orno.Str(), &order);
@@ -315,29 +335,38 @@ void CGanttChart::RecolourAllOrders()
             order.orno = GetBlockUser1(bar);
             order.emno = GetBlockUser2(bar);
             const auto found = byNumber.find(order.orno.Str());
+            if (found != byNumber.end() && !datesMatter) {
+                RestyleOrder(bar, *found->second); // the record as it stands: no copy
+                continue;
+            }
             if (found != byNumber.end())
                 order = *found->second;
         } else if (mode == 2) {
             order.orno = GetBlockUser1(bar);
         }
-        COleDateTime start, end;
-        ReadBarDates(bar, start, end);
-        if (mode == 0 && order.astm.IsValid() && order.aftm.IsValid() && !PlannedProgress()) {
-            order.astm = start;
-            order.aftm = end;
-        } else {
-            order.pstm = start;
-            order.pftm = end;
+        if (datesMatter) {
+            COleDateTime start, end;
+            ReadBarDates(bar, start, end);
+            if (mode == 0 && order.astm.IsValid() && order.aftm.IsValid() && !PlannedProgress()) {
+                order.astm = start;
+                order.aftm = end;
+            } else {
+                order.pstm = start;
+                order.pftm = end;
+            }
         }
-        UpdateOrderBarStyle(bar, order);
+        RestyleOrder(bar, order);
     }
 }
 
 void CGanttChart::RecolourAllActivities()
 {
+    const bool datesMatter = m_doc->m_settings.crla == 1;
     std::unordered_map<std::string, const CServiceActivity *> byLine;
     std::unordered_map<std::string, const CServiceActivity *> byActivity;
     CServiceActivityList &activities = m_doc->m_chartActivities;
+    byLine.reserve(static_cast<std::size_t>(activities.GetCount()));
+    byActivity.reserve(static_cast<std::size_t>(activities.GetCount()));
     for (POSITION pos = activities.GetHeadPosition(); pos;) {
         const CServiceActivity &activity = activities.GetNext(pos);
         byLine.emplace(LineKey(activity.orno, activity.acln, activity.asln), &activity);
@@ -354,28 +383,39 @@ void CGanttChart::RecolourAllActivities()
         const bool byLineOnly = exact || activity.asln > 0;
         const auto &index = byLineOnly ? byLine : byActivity;
         const auto found = index.find(LineKey(activity.orno, activity.acln, byLineOnly ? activity.asln : 0));
+        // The actual pair read back from the bar turns a zero date into a set one.
+        const bool actualFromBar = found != index.end() && exact && found->second->astm.IsValid()
+            && found->second->aftm.IsValid() && !PlannedProgress();
+        if (found != index.end() && !datesMatter && !actualFromBar) {
+            RestyleActivity(bar, *found->second); // the record as it stands: no copy
+            continue;
+        }
         if (found != index.end())
             activity = *found->second;
-        COleDateTime start, end;
-        ReadBarDates(bar, start, end);
-        if (exact && activity.astm.IsValid() && activity.aftm.IsValid() && !PlannedProgress()) {
-            activity.astm = start;
-            activity.aftm = end;
-        } else if (mode == 3) {
-            activity.activityPstm = start;
-            activity.activityPftm = end;
-        } else {
-            activity.pstm = start;
-            activity.pftm = end;
+        if (datesMatter || actualFromBar) {
+            COleDateTime start, end;
+            ReadBarDates(bar, start, end);
+            if (exact && activity.astm.IsValid() && activity.aftm.IsValid() && !PlannedProgress()) {
+                activity.astm = start;
+                activity.aftm = end;
+            } else if (mode == 3) {
+                activity.activityPstm = start;
+                activity.activityPftm = end;
+            } else {
+                activity.pstm = start;
+                activity.pftm = end;
+            }
         }
-        UpdateActivityBarStyle(bar, activity);
+        RestyleActivity(bar, activity);
     }
 }
 
 void CGanttChart::RecolourAllPlanned()
 {
+    const bool datesMatter = m_doc->m_settings.crla == 1;
     std::unordered_map<std::string, const CSpcPlan *> byKey;
     CSpcPlanList &plans = m_doc->m_plannedActivities;
+    byKey.reserve(static_cast<std::size_t>(plans.GetCount()));
     auto key = [](const CString &ccfg, const CString &crac, int aseq) {
         return LineKey(WithoutTrailingBlanks(ccfg) + "\x01" + WithoutTrailingBlanks(crac), aseq, 0);
     };
@@ -397,8 +437,9 @@ void CGanttChart::RecolourAllPlanned()
             plan.ccfg = ccfg;
             plan.crac = crac;
         }
-        ReadBarDates(bar, plan.psct, plan.pfct);
-        UpdatePlannedBarStyle(bar, plan);
+        if (datesMatter)
+            ReadBarDates(bar, plan.psct, plan.pfct);
+        RestylePlanned(bar, plan);
     }
 }
 
