@@ -3,7 +3,7 @@
 
 #include "FuzzInput.h"
 
-#include "model/ui/LanguageResources.h"
+#include "ui/LanguageResources.h"
 
 #include <cstdio>
 #include <cstdlib>
