@@ -67,17 +67,6 @@ std::string ReadWholeFile(const std::filesystem::path &path)
     return text.str();
 }
 
-std::string ConnectionValue(const std::string &connection, const std::string &key)
-{
-    const std::string marker = key + "=";
-    const std::size_t start = connection.find(marker);
-    if (start == std::string::npos)
-        return std::string();
-    const std::size_t valueStart = start + marker.size();
-    const std::size_t end = connection.find(';', valueStart);
-    return connection.substr(valueStart, end == std::string::npos ? std::string::npos : end - valueStart);
-}
-
 void DocWorldTest::SetUp()
 {
     m_dir = std::make_unique<ScopedTempDir>();

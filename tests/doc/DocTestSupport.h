@@ -59,7 +59,6 @@ private:
 
 std::string ReadWholeFile(const std::filesystem::path &path);
 // The value of key in "key=value;..." text.
-std::string ConnectionValue(const std::string &connection, const std::string &key);
 
 // The ERP world of the stand-in tests, a settings code "DEMO" whose vxpa names a valid
 // configuration file, and a scripted message box; runs in its own temporary directory.
