@@ -1,45 +1,70 @@
-#include "res/Bitmaps.h"
-
 #include "res/Resource.h"
+#include "res/Resources.h"
 
-#include <QFont>
-#include <QLinearGradient>
+#include "platform/ui/CImageList.h"
+
 #include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 
+// The small images of the list cells, 32 x 15 pixels on white, drawn here rather than
+// shipped as files: blank, check mark, double arrow (due soon) and pause sign (an
+// interruption to be removed).
 namespace {
 
-// The start-up picture: the program's name over a band of bars, as on the board.
-QPixmap SplashBitmap()
+constexpr int kWidth = 32;
+constexpr int kHeight = 15;
+
+QPixmap Blank()
 {
-    QPixmap pixmap(420, 240);
+    QPixmap pixmap(kWidth, kHeight);
+    pixmap.fill(Qt::white);
+    return pixmap;
+}
+
+QPixmap CheckMark()
+{
+    QPixmap pixmap = Blank();
     QPainter painter(&pixmap);
-    QLinearGradient background(0, 0, 0, 240);
-    background.setColorAt(0, QColor(0x1F, 0x3B, 0x5C));
-    background.setColorAt(1, QColor(0x3E, 0x6E, 0x9E));
-    painter.fillRect(pixmap.rect(), background);
-    const QColor bars[] = {QColor(0xF9, 0xBF, 0x86), QColor(0x3C, 0xA6, 0x3F), QColor(0x00, 0x80, 0xC0),
-                           QColor(0xB5, 0xA7, 0x57)};
-    for (int row = 0; row < 4; ++row)
-        painter.fillRect(QRect(40 + row * 50, 150 + row * 18, 160 + (row % 2) * 60, 12), bars[row]);
-    painter.setPen(Qt::white);
-    QFont title = painter.font();
-    title.setPointSize(22);
-    title.setBold(true);
-    painter.setFont(title);
-    painter.drawText(QRect(0, 40, 420, 50), Qt::AlignCenter, QStringLiteral("Zef Service Plandora"));
-    QFont subtitle = painter.font();
-    subtitle.setPointSize(11);
-    subtitle.setBold(false);
-    painter.setFont(subtitle);
-    painter.drawText(QRect(0, 92, 420, 30), Qt::AlignCenter, QStringLiteral("Planning board"));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath tick;
+    tick.moveTo(10, 7.5);
+    tick.lineTo(14, 11.5);
+    tick.lineTo(22, 3);
+    painter.drawPath(tick);
+    return pixmap;
+}
+
+QPixmap DoubleArrow()
+{
+    QPixmap pixmap = Blank();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (int left : {8, 16}) {
+        const QPointF arrow[] = {QPointF(left, 2), QPointF(left + 8, 7.5), QPointF(left, 13)};
+        painter.drawPolygon(arrow, 3);
+    }
+    return pixmap;
+}
+
+QPixmap PauseSign()
+{
+    QPixmap pixmap = Blank();
+    QPainter painter(&pixmap);
+    painter.fillRect(QRect(11, 2, 4, 11), Qt::black);
+    painter.fillRect(QRect(18, 2, 4, 11), Qt::black);
     return pixmap;
 }
 
 } // namespace
 
-QPixmap LoadBitmapResource(int id)
+void RegisterBitmaps()
 {
-    if (id == IDB_SPLASH)
-        return SplashBitmap();
-    return QPixmap();
+    CImageList::RegisterBitmap(IDB_LIST_BLANK, Blank);
+    CImageList::RegisterBitmap(IDB_LIST_CHECK, CheckMark);
+    CImageList::RegisterBitmap(IDB_LIST_DUE_SOON, DoubleArrow);
+    CImageList::RegisterBitmap(IDB_LIST_PAUSE, PauseSign);
 }

@@ -14,6 +14,12 @@ inline constexpr int IDR_MENU_PLANNED_ACTIVITIES = 171;
 inline constexpr int IDR_MENU_OBJECT = 172;
 inline constexpr int IDR_MENU_FILTER = 211;
 
+// Cell images of list controls (32 x 15).
+inline constexpr int IDB_LIST_BLANK = 163;
+inline constexpr int IDB_LIST_CHECK = 164;
+inline constexpr int IDB_LIST_PAUSE = 217;
+inline constexpr int IDB_LIST_DUE_SOON = 218;
+
 // Progress window.
 inline constexpr int IDD_PROGRESS = 173;
 inline constexpr int IDC_PROGRESS_BAR = 1169;

@@ -11,5 +11,6 @@ void RegisterResources()
         RegisterAcceleratorTables();
         RegisterMenus();
         RegisterToolBars();
+        RegisterBitmaps();
     });
 }

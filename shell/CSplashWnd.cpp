@@ -1,7 +1,7 @@
 #include "shell/CSplashWnd.h"
 
 #include "platform/ui/CWinApp.h"
-#include "res/Bitmaps.h"
+#include "res/SplashBitmap.h"
 #include "res/Resource.h"
 
 #include <QEvent>

@@ -1,0 +1,428 @@
+#include "platform/ui/CListCtrlModel.h"
+
+#include "platform/ui/CImageList.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace {
+
+const QSize kDefaultSwatchSize(32, 15);
+
+} // namespace
+
+CListCtrlModel::CListCtrlModel(QObject *parent) : QAbstractTableModel(parent)
+{
+}
+
+CListCtrlModel::~CListCtrlModel() = default;
+
+int CListCtrlModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int CListCtrlModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+QVariant CListCtrlModel::data(const QModelIndex &index, int role) const
+{
+    if (!ValidCell(index.row(), index.column()))
+        return QVariant();
+    const Row &row = *m_rows[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return row.cells[static_cast<std::size_t>(index.column())].text;
+    case Qt::DecorationRole: {
+        QPixmap image = CellImage(row, index.column());
+        return image.isNull() ? QVariant() : QVariant(image);
+    }
+    case Qt::ForegroundRole:
+        if (row.dropHighlight)
+            return QApplication::palette().brush(QPalette::HighlightedText);
+        return m_textColour.isValid() ? QVariant(m_textColour) : QVariant();
+    case Qt::BackgroundRole:
+        return row.dropHighlight ? QVariant(QApplication::palette().brush(QPalette::Highlight)) : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant CListCtrlModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(m_columns.size()))
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return m_columns[static_cast<std::size_t>(section)].title;
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    return QVariant();
+}
+
+Qt::ItemFlags CListCtrlModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+int CListCtrlModel::InsertColumn(int column, const Column &definition)
+{
+    const int count = static_cast<int>(m_columns.size());
+    if (column < 0 || column > count)
+        column = count;
+    beginInsertColumns(QModelIndex(), column, column);
+    m_columns.insert(m_columns.begin() + column, definition);
+    for (auto &row : m_rows)
+        row->cells.insert(row->cells.begin() + column, Cell());
+    for (int &key : m_keyColumns) {
+        if (key >= column)
+            ++key;
+    }
+    endInsertColumns();
+    return column;
+}
+
+bool CListCtrlModel::DeleteColumn(int column)
+{
+    if (column < 0 || column >= static_cast<int>(m_columns.size()))
+        return false;
+    beginRemoveColumns(QModelIndex(), column, column);
+    m_columns.erase(m_columns.begin() + column);
+    for (auto &row : m_rows)
+        row->cells.erase(row->cells.begin() + column);
+    const bool keyLost = IsKeyColumn(column);
+    std::erase(m_keyColumns, column);
+    for (int &key : m_keyColumns) {
+        if (key > column)
+            --key;
+    }
+    endRemoveColumns();
+    if (keyLost)
+        RebuildKeyIndex();
+    return true;
+}
+
+const CListCtrlModel::Column *CListCtrlModel::GetColumn(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(m_columns.size()))
+        return nullptr;
+    return &m_columns[static_cast<std::size_t>(column)];
+}
+
+bool CListCtrlModel::SetColumnTitle(int column, const QString &title)
+{
+    if (!GetColumn(column))
+        return false;
+    m_columns[static_cast<std::size_t>(column)].title = title;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+    return true;
+}
+
+void CListCtrlModel::SetColumnWidthValue(int column, int width)
+{
+    if (GetColumn(column))
+        m_columns[static_cast<std::size_t>(column)].width = width;
+}
+
+int CListCtrlModel::InsertRow(int row, const QString &text, int image)
+{
+    const int count = static_cast<int>(m_rows.size());
+    if (row < 0 || row > count)
+        row = count;
+    auto item = std::make_unique<Row>();
+    item->cells.resize(m_columns.size());
+    if (!item->cells.empty()) {
+        item->cells[0].text = text;
+        item->cells[0].image = image;
+    }
+    beginInsertRows(QModelIndex(), row, row);
+    Row &inserted = **m_rows.insert(m_rows.begin() + row, std::move(item));
+    Renumber(row, static_cast<int>(m_rows.size()));
+    IndexRow(inserted);
+    endInsertRows();
+    return row;
+}
+
+bool CListCtrlModel::RemoveRow(int row)
+{
+    if (!ValidRow(row))
+        return false;
+    beginRemoveRows(QModelIndex(), row, row);
+    UnindexRow(*m_rows[static_cast<std::size_t>(row)]);
+    m_rows.erase(m_rows.begin() + row);
+    Renumber(row, static_cast<int>(m_rows.size()));
+    endRemoveRows();
+    return true;
+}
+
+void CListCtrlModel::RemoveAllRows()
+{
+    if (m_rows.empty())
+        return;
+    beginRemoveRows(QModelIndex(), 0, static_cast<int>(m_rows.size()) - 1);
+    m_rows.clear();
+    m_keyIndex.clear();
+    endRemoveRows();
+}
+
+bool CListCtrlModel::MoveRow(int from, int to)
+{
+    if (!ValidRow(from) || !ValidRow(to))
+        return false;
+    if (from == to)
+        return true;
+    // Qt names the destination as the position before which the row goes.
+    const int destination = to > from ? to + 1 : to;
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), destination);
+    auto moved = std::move(m_rows[static_cast<std::size_t>(from)]);
+    m_rows.erase(m_rows.begin() + from);
+    m_rows.insert(m_rows.begin() + to, std::move(moved));
+    Renumber(std::min(from, to), std::max(from, to) + 1);
+    endMoveRows();
+    return true;
+}
+
+bool CListCtrlModel::ApplyPermutation(const std::vector<int> &newOrder)
+{
+    const std::size_t count = m_rows.size();
+    if (newOrder.size() != count)
+        return false;
+    std::vector<int> oldToNew(count, -1);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int old = newOrder[i];
+        if (old < 0 || static_cast<std::size_t>(old) >= count || oldToNew[static_cast<std::size_t>(old)] != -1)
+            return false;
+        oldToNew[static_cast<std::size_t>(old)] = static_cast<int>(i);
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<std::unique_ptr<Row>> reordered;
+    reordered.reserve(count);
+    for (int old : newOrder)
+        reordered.push_back(std::move(m_rows[static_cast<std::size_t>(old)]));
+    m_rows = std::move(reordered);
+    Renumber(0, static_cast<int>(count));
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after.append(this->index(oldToNew[static_cast<std::size_t>(index.row())], index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return true;
+}
+
+const CListCtrlModel::Cell *CListCtrlModel::GetCell(int row, int column) const
+{
+    if (!ValidCell(row, column))
+        return nullptr;
+    return &m_rows[static_cast<std::size_t>(row)]->cells[static_cast<std::size_t>(column)];
+}
+
+bool CListCtrlModel::SetCellText(int row, int column, const QString &text)
+{
+    if (!ValidCell(row, column))
+        return false;
+    Row &item = *m_rows[static_cast<std::size_t>(row)];
+    const bool key = IsKeyColumn(column);
+    if (key)
+        UnindexRow(item);
+    item.cells[static_cast<std::size_t>(column)].text = text;
+    if (key)
+        IndexRow(item);
+    const QModelIndex at = index(row, column);
+    emit dataChanged(at, at, {Qt::DisplayRole});
+    return true;
+}
+
+bool CListCtrlModel::SetCellImage(int row, int column, int image)
+{
+    if (!ValidCell(row, column))
+        return false;
+    m_rows[static_cast<std::size_t>(row)]->cells[static_cast<std::size_t>(column)].image = image;
+    const QModelIndex at = index(row, column);
+    emit dataChanged(at, at, {Qt::DecorationRole});
+    return true;
+}
+
+bool CListCtrlModel::SetRowSwatch(int row, const QColor &colour)
+{
+    if (!ValidRow(row))
+        return false;
+    m_rows[static_cast<std::size_t>(row)]->swatch = colour;
+    if (!m_columns.empty()) {
+        const QModelIndex at = index(row, 0);
+        emit dataChanged(at, at, {Qt::DecorationRole});
+    }
+    return true;
+}
+
+QColor CListCtrlModel::GetRowSwatch(int row) const
+{
+    return ValidRow(row) ? m_rows[static_cast<std::size_t>(row)]->swatch : QColor();
+}
+
+bool CListCtrlModel::SetRowData(int row, std::uintptr_t data)
+{
+    if (!ValidRow(row))
+        return false;
+    m_rows[static_cast<std::size_t>(row)]->data = data;
+    return true;
+}
+
+std::uintptr_t CListCtrlModel::GetRowData(int row) const
+{
+    return ValidRow(row) ? m_rows[static_cast<std::size_t>(row)]->data : 0;
+}
+
+bool CListCtrlModel::SetRowDropHighlight(int row, bool on)
+{
+    if (!ValidRow(row))
+        return false;
+    Row &item = *m_rows[static_cast<std::size_t>(row)];
+    if (item.dropHighlight == on)
+        return true;
+    item.dropHighlight = on;
+    RedrawRow(row);
+    return true;
+}
+
+bool CListCtrlModel::IsRowDropHighlighted(int row) const
+{
+    return ValidRow(row) && m_rows[static_cast<std::size_t>(row)]->dropHighlight;
+}
+
+void CListCtrlModel::RedrawRow(int row)
+{
+    if (!ValidRow(row) || m_columns.empty())
+        return;
+    emit dataChanged(index(row, 0), index(row, static_cast<int>(m_columns.size()) - 1));
+}
+
+void CListCtrlModel::SetKeyColumns(std::vector<int> columns)
+{
+    m_keyColumns = std::move(columns);
+    RebuildKeyIndex();
+}
+
+int CListCtrlModel::FindRowByKey(const std::vector<QString> &keyTexts) const
+{
+    if (keyTexts.size() != m_keyColumns.size())
+        return -1;
+    std::string key;
+    for (const QString &text : keyTexts) {
+        key += '\x01';
+        key += text.toStdString();
+        key += '\x02';
+    }
+    int found = -1;
+    const auto [first, last] = m_keyIndex.equal_range(key);
+    for (auto it = first; it != last; ++it) {
+        if (found < 0 || it->second->position < found)
+            found = it->second->position;
+    }
+    return found;
+}
+
+void CListCtrlModel::SetTextColour(const QColor &colour)
+{
+    m_textColour = colour;
+    if (!m_rows.empty() && !m_columns.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::ForegroundRole});
+}
+
+QSize CListCtrlModel::SwatchSize() const
+{
+    if (m_images && m_images->GetImageSize().isValid())
+        return m_images->GetImageSize();
+    return kDefaultSwatchSize;
+}
+
+bool CListCtrlModel::ValidCell(int row, int column) const
+{
+    return ValidRow(row) && column >= 0 && column < static_cast<int>(m_columns.size());
+}
+
+void CListCtrlModel::Renumber(int from, int to)
+{
+    for (int i = from; i < to; ++i)
+        m_rows[static_cast<std::size_t>(i)]->position = i;
+}
+
+bool CListCtrlModel::IsKeyColumn(int column) const
+{
+    return std::find(m_keyColumns.begin(), m_keyColumns.end(), column) != m_keyColumns.end();
+}
+
+std::string CListCtrlModel::MakeKey(const Row &row) const
+{
+    std::string key;
+    bool any = false;
+    for (int column : m_keyColumns) {
+        const QString &text = row.cells[static_cast<std::size_t>(column)].text;
+        any = any || !text.isEmpty();
+        key += '\x01';
+        key += text.toStdString();
+        key += '\x02';
+    }
+    return any ? key : std::string();
+}
+
+void CListCtrlModel::IndexRow(Row &row)
+{
+    row.key = MakeKey(row);
+    if (!row.key.empty())
+        m_keyIndex.emplace(row.key, &row);
+}
+
+void CListCtrlModel::UnindexRow(Row &row)
+{
+    if (row.key.empty())
+        return;
+    const auto [first, last] = m_keyIndex.equal_range(row.key);
+    for (auto it = first; it != last; ++it) {
+        if (it->second == &row) {
+            m_keyIndex.erase(it);
+            break;
+        }
+    }
+    row.key.clear();
+}
+
+void CListCtrlModel::RebuildKeyIndex()
+{
+    m_keyIndex.clear();
+    for (auto &row : m_rows)
+        IndexRow(*row);
+}
+
+QPixmap CListCtrlModel::Swatch(const QColor &colour) const
+{
+    const QRgb rgb = colour.rgb();
+    auto it = m_swatchCache.constFind(rgb);
+    if (it != m_swatchCache.constEnd())
+        return *it;
+    QPixmap swatch(SwatchSize());
+    swatch.fill(colour);
+    QPainter painter(&swatch);
+    painter.setPen(Qt::black);
+    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    painter.end();
+    m_swatchCache.insert(rgb, swatch);
+    return swatch;
+}
+
+QPixmap CListCtrlModel::CellImage(const Row &row, int column) const
+{
+    if (column == 0 && row.swatch.isValid())
+        return Swatch(row.swatch);
+    const int image = row.cells[static_cast<std::size_t>(column)].image;
+    if (image < 0 || !m_images)
+        return QPixmap();
+    return m_images->GetImage(image);
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CImageList;
+
+// The rows of a report list control. Row order IS the display order: a row index is a
+// position everywhere (callers, view, sort). Rows are stable objects held by pointer, so
+// an insert or removal moves pointers only and is announced with row signals (never a
+// reset); a reorder is one permutation and one layout change.
+//
+// Each cell has a text and an image index (-1 none) into the control's image list. A row
+// may carry a swatch colour: column 0 then shows a swatch of that colour instead of its
+// image (one cached pixmap per colour). Rows can be found through a key index over chosen
+// key columns, kept in step with every text change, insert, removal and reorder.
+class CListCtrlModel : public QAbstractTableModel
+{
+public:
+    struct Cell
+    {
+        QString text;
+        int image = -1;
+    };
+
+    struct Column
+    {
+        QString title;
+        int format = 0;
+        int width = 100;
+    };
+
+    explicit CListCtrlModel(QObject *parent = nullptr);
+    ~CListCtrlModel() override;
+
+    // Qt model interface.
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // Columns.
+    int InsertColumn(int column, const Column &definition);
+    bool DeleteColumn(int column);
+    const Column *GetColumn(int column) const;
+    bool SetColumnTitle(int column, const QString &title);
+    void SetColumnWidthValue(int column, int width);
+
+    // Rows; every index is a position. Bad indexes are refused (false, -1, empty text).
+    int InsertRow(int row, const QString &text, int image);
+    bool RemoveRow(int row);
+    void RemoveAllRows();
+    bool MoveRow(int from, int to);
+    // newOrder[i] is the old position of the row that goes to position i; it must be a
+    // permutation of all rows.
+    bool ApplyPermutation(const std::vector<int> &newOrder);
+
+    const Cell *GetCell(int row, int column) const;
+    bool SetCellText(int row, int column, const QString &text);
+    bool SetCellImage(int row, int column, int image);
+    bool SetRowSwatch(int row, const QColor &colour); // an invalid colour removes it
+    QColor GetRowSwatch(int row) const;
+    bool SetRowData(int row, std::uintptr_t data);
+    std::uintptr_t GetRowData(int row) const;
+    bool SetRowDropHighlight(int row, bool on);
+    bool IsRowDropHighlighted(int row) const;
+    void RedrawRow(int row);
+
+    // Key index: the texts of the key columns joined identify a row. A row whose key
+    // cells are all empty is not indexed.
+    void SetKeyColumns(std::vector<int> columns);
+    const std::vector<int> &GetKeyColumns() const { return m_keyColumns; }
+    // The first row (lowest position) whose key cells equal the texts, -1 when none.
+    int FindRowByKey(const std::vector<QString> &keyTexts) const;
+
+    void SetImageList(const CImageList *images) { m_images = images; }
+    const CImageList *GetImageList() const { return m_images; }
+    void SetTextColour(const QColor &colour);
+    QSize SwatchSize() const;
+    // Distinct swatch colours painted so far (one cached pixmap each).
+    int CachedSwatchCount() const { return static_cast<int>(m_swatchCache.size()); }
+
+private:
+    struct Row
+    {
+        std::vector<Cell> cells;
+        QColor swatch;
+        std::uintptr_t data = 0;
+        bool dropHighlight = false;
+        int position = 0;
+        std::string key; // empty: not indexed
+    };
+
+    bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
+    bool ValidCell(int row, int column) const;
+    void Renumber(int from, int to);
+    bool IsKeyColumn(int column) const;
+    std::string MakeKey(const Row &row) const;
+    void IndexRow(Row &row);
+    void UnindexRow(Row &row);
+    void RebuildKeyIndex();
+    QPixmap Swatch(const QColor &colour) const;
+    QPixmap CellImage(const Row &row, int column) const;
+
+    std::vector<Column> m_columns;
+    std::vector<std::unique_ptr<Row>> m_rows;
+    std::vector<int> m_keyColumns;
+    std::unordered_multimap<std::string, Row *> m_keyIndex;
+    const CImageList *m_images = nullptr;
+    QColor m_textColour;
+    mutable QHash<QRgb, QPixmap> m_swatchCache;
+};

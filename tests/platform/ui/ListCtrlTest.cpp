@@ -1,0 +1,336 @@
+#include "platform/ui/CDialogTemplate.h"
+#include "platform/ui/CImageList.h"
+#include "platform/ui/CListCtrl.h"
+#include "platform/ui/CListCtrlModel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A shown list of four columns; rows "r<i>" with cells "r<i>c<col>" and key column 2.
+class ListCtrlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_list.Create(nullptr, 1004, QRect(0, 0, 500, 300)));
+        for (int column = 0; column < 4; ++column)
+            m_list.InsertColumn(column, CString("Title ") + CString(std::to_string(column)), LVCFMT_LEFT, 100 + column);
+    }
+
+    void Fill(int rows)
+    {
+        for (int row = 0; row < rows; ++row) {
+            const std::string name = "r" + std::to_string(row);
+            const int at = m_list.InsertItem(-1, CString(name + "c0"), -1);
+            for (int column = 1; column < 4; ++column)
+                m_list.SetItemText(at, column, CString(name + "c" + std::to_string(column)));
+        }
+    }
+
+    std::vector<std::string> Column(int column) const
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < m_list.GetItemCount(); ++row)
+            texts.push_back(m_list.GetItemText(row, column).Str());
+        return texts;
+    }
+
+    CListCtrl m_list;
+};
+
+TEST_F(ListCtrlTest, ColumnsHaveTitlesWidthsAndCanBeDeleted)
+{
+    EXPECT_EQ(m_list.GetColumnCount(), 4);
+    EXPECT_EQ(m_list.GetColumnTitle(2), CString("Title 2"));
+    EXPECT_EQ(m_list.GetColumnWidth(3), 103);
+    EXPECT_TRUE(m_list.SetColumnWidth(3, 105));
+    EXPECT_EQ(m_list.GetColumnWidth(3), 105);
+    Fill(2);
+    EXPECT_TRUE(m_list.DeleteColumn(0));
+    EXPECT_EQ(m_list.GetColumnCount(), 3);
+    EXPECT_EQ(m_list.GetItemText(1, 0), CString("r1c1"));
+    EXPECT_FALSE(m_list.DeleteColumn(7));
+    while (m_list.GetColumnCount() > 0)
+        m_list.DeleteColumn(0);
+    EXPECT_EQ(m_list.GetItemCount(), 2);
+}
+
+TEST_F(ListCtrlTest, ColumnOrderArrayRoundTripsAndRefusesNonPermutations)
+{
+    EXPECT_EQ(m_list.GetColumnOrderArray(), (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_TRUE(m_list.SetColumnOrderArray({3, 0, 2, 1}));
+    EXPECT_EQ(m_list.GetColumnOrderArray(), (std::vector<int>{3, 0, 2, 1}));
+    // The user drags a header: the order array follows the header.
+    m_list.GetListWidget()->horizontalHeader()->moveSection(0, 3);
+    EXPECT_EQ(m_list.GetColumnOrderArray(), (std::vector<int>{0, 2, 1, 3}));
+
+    const std::vector<std::vector<int>> refused = {{0, 1, 2}, {0, 1, 1, 2}, {0, 1, 2, 99}, {-1, 0, 1, 2}, {0, 1, 2, 3, 4}};
+    for (const auto &order : refused) {
+        EXPECT_FALSE(m_list.SetColumnOrderArray(order));
+        EXPECT_EQ(m_list.GetColumnOrderArray(), (std::vector<int>{0, 2, 1, 3}));
+    }
+}
+
+TEST_F(ListCtrlTest, RowsInsertAtPositionsAndKeepTheirCells)
+{
+    Fill(3);
+    EXPECT_EQ(m_list.InsertItem(1, "new", 2), 1);
+    EXPECT_EQ(m_list.InsertItem(99, "end"), 4);
+    EXPECT_EQ(m_list.InsertItem(-1, "last"), 5);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"r0c0", "new", "r1c0", "r2c0", "end", "last"}));
+    EXPECT_EQ(m_list.GetItemImage(1, 0), 2);
+    EXPECT_EQ(m_list.GetItemImage(0, 0), -1);
+    EXPECT_TRUE(m_list.SetItem(2, 3, "yes", 1));
+    EXPECT_EQ(m_list.GetItemText(2, 3), CString("yes"));
+    EXPECT_EQ(m_list.GetItemImage(2, 3), 1);
+    EXPECT_TRUE(m_list.SetItemData(2, 77));
+    EXPECT_TRUE(m_list.DeleteItem(1));
+    EXPECT_EQ(m_list.GetItemData(1), 77u);
+    EXPECT_FALSE(m_list.DeleteItem(5));
+    EXPECT_FALSE(m_list.SetItemText(5, 0, "x"));
+    EXPECT_FALSE(m_list.SetItemText(0, 4, "x"));
+    EXPECT_EQ(m_list.GetItemText(9, 0), CString());
+    const std::string whole(400, 'w');
+    m_list.SetItemText(0, 1, CString(whole));
+    EXPECT_EQ(m_list.GetItemText(0, 1).Str(), whole);
+}
+
+TEST_F(ListCtrlTest, InsertAndRemovalEmitRowSignalsNeverAReset)
+{
+    Fill(5);
+    CListCtrlModel *model = m_list.GetModel();
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy moved(model, &QAbstractItemModel::rowsMoved);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QSignalSpy layout(model, &QAbstractItemModel::layoutChanged);
+
+    m_list.InsertItem(2, "mid");
+    m_list.DeleteItem(0);
+    m_list.MoveItem(0, 3);
+    m_list.DeleteAllItems();
+
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 2);
+    ASSERT_EQ(removed.count(), 2);
+    EXPECT_EQ(removed[0][1].toInt(), 0);
+    EXPECT_EQ(removed[1][1].toInt(), 0);
+    EXPECT_EQ(removed[1][2].toInt(), 4);
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(layout.count(), 0);
+}
+
+TEST_F(ListCtrlTest, MoveItemKeepsCellsImagesAndSwatch)
+{
+    struct Case
+    {
+        int from, to;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {1, 3, {"r0c0", "r2c0", "r3c0", "r1c0", "r4c0"}},
+        {3, 1, {"r0c0", "r3c0", "r1c0", "r2c0", "r4c0"}},
+        {2, 2, {"r0c0", "r1c0", "r2c0", "r3c0", "r4c0"}},
+    };
+    for (const Case &c : cases) {
+        m_list.DeleteAllItems();
+        Fill(5);
+        m_list.SetItemImage(c.from, 1, 3);
+        m_list.SetItemSwatch(c.from, QColor(10, 20, 30));
+        EXPECT_TRUE(m_list.MoveItem(c.from, c.to));
+        EXPECT_EQ(Column(0), c.expected);
+        EXPECT_EQ(m_list.GetItemImage(c.to, 1), 3);
+        EXPECT_EQ(m_list.GetItemSwatch(c.to), QColor(10, 20, 30));
+    }
+    EXPECT_FALSE(m_list.MoveItem(0, 5));
+}
+
+TEST_F(ListCtrlTest, KeyIndexFollowsInsertsRemovalsTextsAndMoves)
+{
+    Fill(4);
+    m_list.SetKeyColumns({2, 3});
+    EXPECT_EQ(m_list.FindItemByKey({"r2c2", "r2c3"}), 2);
+    EXPECT_EQ(m_list.FindItemByKey({"r2c2", "r1c3"}), -1);
+    EXPECT_EQ(m_list.FindItemByKey({"r2c2"}), -1);
+
+    m_list.InsertItem(0, "front");
+    EXPECT_EQ(m_list.FindItemByKey({"r2c2", "r2c3"}), 3);
+    m_list.SetItemText(0, 2, "k");
+    EXPECT_EQ(m_list.FindItemByKey({"k", ""}), 0);
+    m_list.SetItemText(0, 2, "");
+    EXPECT_EQ(m_list.FindItemByKey({"k", ""}), -1);
+    m_list.DeleteItem(1);
+    EXPECT_EQ(m_list.FindItemByKey({"r0c2", "r0c3"}), -1);
+    EXPECT_EQ(m_list.FindItemByKey({"r3c2", "r3c3"}), 3);
+    m_list.MoveItem(3, 0);
+    EXPECT_EQ(m_list.FindItemByKey({"r3c2", "r3c3"}), 0);
+    // The keys are whole texts: "A" does not find "AB", nor a split of the same bytes.
+    m_list.SetItemText(1, 2, "AB");
+    m_list.SetItemText(1, 3, "C");
+    EXPECT_EQ(m_list.FindItemByKey({"A", "BC"}), -1);
+    EXPECT_EQ(m_list.FindItemByKey({"A", "C"}), -1);
+    // Equal keys: the first position answers.
+    m_list.SetItemText(2, 2, "AB");
+    m_list.SetItemText(2, 3, "C");
+    EXPECT_EQ(m_list.FindItemByKey({"AB", "C"}), 1);
+    m_list.DeleteItem(1);
+    EXPECT_EQ(m_list.FindItemByKey({"AB", "C"}), 1);
+    m_list.DeleteColumn(0);
+    EXPECT_EQ(m_list.FindItemByKey({"AB", "C"}), 1);
+}
+
+TEST_F(ListCtrlTest, SelectionFocusAndDropHighlight)
+{
+    Fill(6);
+    EXPECT_EQ(m_list.GetNextItem(-1, LVNI_SELECTED), -1);
+    ASSERT_TRUE(m_list.SetItemState(4, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED));
+    EXPECT_EQ(m_list.GetNextItem(-1, LVNI_SELECTED), 4);
+    EXPECT_EQ(m_list.GetNextItem(4, LVNI_SELECTED), -1);
+    EXPECT_EQ(m_list.GetNextItem(-1, LVNI_FOCUSED), 4);
+    EXPECT_EQ(m_list.GetItemState(4, LVIS_SELECTED | LVIS_FOCUSED), LVIS_SELECTED | LVIS_FOCUSED);
+    // Single selection.
+    m_list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(m_list.GetSelectedCount(), 1);
+    EXPECT_EQ(m_list.GetNextItem(-1, LVNI_SELECTED), 1);
+    // The selection follows its row when rows go in front of it.
+    m_list.InsertItem(0, "front");
+    EXPECT_EQ(m_list.GetNextItem(-1, LVNI_SELECTED), 2);
+    m_list.SetItemState(2, 0, LVIS_SELECTED);
+    EXPECT_EQ(m_list.GetNextItem(-1, LVNI_SELECTED), -1);
+
+    CListCtrlModel *model = m_list.GetModel();
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    m_list.SetItemState(3, LVIS_DROPHILITED, LVIS_DROPHILITED);
+    EXPECT_EQ(m_list.GetItemState(3, LVIS_DROPHILITED), LVIS_DROPHILITED);
+    EXPECT_TRUE(model->data(model->index(3, 1), Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(model->data(model->index(2, 1), Qt::BackgroundRole).isValid());
+    m_list.SetItemState(3, 0, LVIS_DROPHILITED);
+    EXPECT_EQ(m_list.GetItemState(3, LVIS_DROPHILITED), 0u);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(m_list.GetNextItem(-1, LVNI_SELECTED), -1);
+}
+
+TEST_F(ListCtrlTest, RedrawRowIsOneDataChangedOverTheRow)
+{
+    Fill(3);
+    CListCtrlModel *model = m_list.GetModel();
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    m_list.RedrawRow(1);
+    m_list.RedrawRow(7);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), model->index(1, 0));
+    EXPECT_EQ(changed[0][1].toModelIndex(), model->index(1, 3));
+}
+
+TEST_F(ListCtrlTest, HitTestAndEnsureVisible)
+{
+    Fill(200);
+    m_list.GetWidget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_list.GetWidget()));
+    const QRect second = m_list.GetItemRect(1);
+    ASSERT_TRUE(second.isValid());
+    int column = -1;
+    EXPECT_EQ(m_list.SubItemHitTest(second.center(), &column), 1);
+    EXPECT_EQ(column, 2); // columns 100, 101 and 102 wide: the row's centre near x 250 lies in column 2
+    // The header is no row.
+    EXPECT_EQ(m_list.HitTest(QPoint(5, 2)), -1);
+    EXPECT_EQ(m_list.HitTest(QPoint(490, second.center().y())), -1);
+
+    EXPECT_EQ(m_list.GetTopIndex(), 0);
+    EXPECT_TRUE(m_list.EnsureVisible(150));
+    EXPECT_GT(m_list.GetTopIndex(), 100);
+    const QRect shown = m_list.GetItemRect(150);
+    EXPECT_EQ(m_list.HitTest(shown.center()), 150);
+    EXPECT_GT(m_list.GetCountPerPage(), 5);
+}
+
+TEST_F(ListCtrlTest, ImagesAndOneCachedSwatchPerColour)
+{
+    CImageList images;
+    ASSERT_TRUE(images.Create(32, 15));
+    QPixmap blue(10, 10);
+    blue.fill(Qt::blue);
+    images.Add(blue);
+    EXPECT_EQ(images.GetImage(0).size(), QSize(32, 15));
+    m_list.SetImageList(&images);
+    Fill(3);
+    CListCtrlModel *model = m_list.GetModel();
+    m_list.SetItemImage(1, 2, 0);
+    const QVariant image = model->data(model->index(1, 2), Qt::DecorationRole);
+    ASSERT_TRUE(image.canConvert<QPixmap>());
+    EXPECT_EQ(image.value<QPixmap>().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_FALSE(model->data(model->index(1, 1), Qt::DecorationRole).isValid());
+    m_list.SetItemImage(1, 1, 9); // beyond the image list: nothing shown
+    EXPECT_FALSE(model->data(model->index(1, 1), Qt::DecorationRole).isValid());
+
+    m_list.SetItemSwatch(0, QColor(200, 0, 0));
+    m_list.SetItemSwatch(1, QColor(200, 0, 0));
+    m_list.SetItemSwatch(2, QColor(0, 200, 0));
+    m_list.SetItemImage(2, 0, 0);
+    for (int row = 0; row < 3; ++row) {
+        const QPixmap swatch = model->data(model->index(row, 0), Qt::DecorationRole).value<QPixmap>();
+        EXPECT_EQ(swatch.size(), QSize(32, 15));
+        EXPECT_EQ(swatch.toImage().pixelColor(10, 7), m_list.GetItemSwatch(row)) << row;
+    }
+    EXPECT_EQ(model->CachedSwatchCount(), 2);
+}
+
+TEST_F(ListCtrlTest, ReportsHeaderClicksAndDoubleClicks)
+{
+    Fill(5);
+    std::vector<CListNotify> seen;
+    m_list.SetNotifyHandler([&seen](const CListNotify &notify) { seen.push_back(notify); });
+    m_list.GetWidget()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_list.GetWidget()));
+    QHeaderView *header = m_list.GetListWidget()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) + 10, 5));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().code, LVN_COLUMNCLICK);
+    EXPECT_EQ(seen.back().column, 2);
+
+    seen.clear();
+    const QRect third = m_list.GetItemRect(2);
+    QWidget *viewport = m_list.GetListWidget()->viewport();
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, viewport->mapFrom(m_list.GetWidget(), third.center()));
+    bool doubleClick = false;
+    for (const CListNotify &notify : seen) {
+        if (notify.code == NM_DBLCLK) {
+            doubleClick = true;
+            EXPECT_EQ(notify.row, 2);
+        }
+    }
+    EXPECT_TRUE(doubleClick);
+    EXPECT_EQ(m_list.GetNextItem(-1, LVNI_SELECTED), 2);
+}
+
+TEST(ListCtrlTemplateTest, DialogTemplateBuildsAReportList)
+{
+    CListCtrl::RegisterControlClass();
+    CDialogTemplate form;
+    form.controls.push_back(CControlTemplate{1004, ControlKind::Custom, QRect(0, 0, 200, 100), "", kListCtrlClassName});
+    QWidget parent;
+    form.CreateControls(&parent);
+    CWnd host;
+    host.Attach(&parent);
+    CListCtrl list;
+    list.Attach(host.GetDlgItemWidget(1004));
+    ASSERT_NE(list.GetListWidget(), nullptr);
+    EXPECT_EQ(list.InsertColumn(0, "Only"), 0);
+    EXPECT_EQ(list.InsertItem(0, "row"), 0);
+    // Another wrapper of the same control sees the same rows.
+    CListCtrl again;
+    again.Attach(host.GetDlgItemWidget(1004));
+    EXPECT_EQ(again.GetItemText(0, 0), CString("row"));
+    list.Detach();
+    again.Detach();
+    host.Detach();
+}
+
+} // namespace
