@@ -1,0 +1,210 @@
+#pragma once
+
+#include "db/planning/CDataAccess.h"
+#include "erp/CErpServiceSession.h"
+#include "model/CAvailabilityTypeList.h"
+#include "model/CChangeKeyList.h"
+#include "model/CConfiguration.h"
+#include "model/CConfigurationList.h"
+#include "model/CCursorStringList.h"
+#include "model/CFilterList.h"
+#include "model/CPriorityTimeScaleList.h"
+#include "model/CResponseTimeList.h"
+#include "model/CServiceActivityList.h"
+#include "model/CServiceAreaList.h"
+#include "model/CServiceCenterList.h"
+#include "model/CServiceEmployee.h"
+#include "model/CServiceEmployeeList.h"
+#include "model/CServiceObjectList.h"
+#include "model/CServiceOrderList.h"
+#include "model/CServiceTypeList.h"
+#include "model/CSkillList.h"
+#include "model/CSpcPlanList.h"
+#include "model/CTimeIntervalList.h"
+#include "model/CUserSettings.h"
+#include "model/CUserSettingsList.h"
+#include "platform/afx/COleDateTime.h"
+#include "platform/afx/CString.h"
+#include "platform/ui/CDocument.h"
+
+class IDocumentStartupUi;
+struct ChildStartValues;
+class IPlanningViewState;
+
+// The one document of the process: the data layer (database access and ERP session),
+// every record list that the views, the frame and the dialogs show or change, the
+// current user settings, the login values and the flags through which the frame, the
+// chart and the queue agree on what must be reloaded.
+//
+// Constructing it with a start-up interface is the whole start-up of the data layer:
+// lmt.ini, login, company, dialect, settings code, reference data, ERP configuration and
+// connection, the ERP values the chart needs. A start-up that cannot go on throws
+// CStartupExit (exit code 1), after its message where it has one. The destructor of a
+// started document stores the login values and the settings code in lmt.ini and ends the
+// ERP session.
+//
+// The data members are public: the frame, the views, the chart and the dialogs read and
+// write them directly. The document is used on the user-interface thread; worker threads
+// write the status text and the lists without a lock.
+class CPlandoraDoc : public CDocument
+{
+public:
+    // The whole start-up (see the class comment).
+    explicit CPlandoraDoc(IDocumentStartupUi &ui);
+    // Members with their initial values only, no start-up (tests and tools that connect
+    // the data layer themselves). Its destructor stores nothing.
+    struct NoStartup {};
+    explicit CPlandoraDoc(NoStartup);
+    ~CPlandoraDoc() override;
+
+    CPlandoraDoc(const CPlandoraDoc &) = delete;
+    CPlandoraDoc &operator=(const CPlandoraDoc &) = delete;
+
+    // The class library's new-document handling: nothing to do, TRUE.
+    virtual bool OnNewDocument();
+
+    // The ProgID of the ERP client from the configuration file named by the settings'
+    // vxpa; sets the ERP host. Shows the file dialog (at most once) when the file is
+    // missing or not valid; throws CStartupExit when no valid file is found.
+    CString CheckVxConfiguration();
+
+    // --- lmt.ini -------------------------------------------------------------------
+    // Remembers the current directory as the start directory, then reads the six login
+    // values from the file there. FALSE (fields unchanged) without name or file.
+    bool ReadIniFile(const CString &fileName);
+    // Writes the six login values (never the password) to the file in the start
+    // directory. FALSE when it cannot be written.
+    bool WriteIniFile(const CString &fileName);
+
+    // --- Data sets per view mode ------------------------------------------------------
+    void ReloadMasterData();
+    void ReloadConfigurations();
+    void ClearDataLists();
+    void LoadOrdersByEngineerData();        // view mode 0
+    void LoadOrdersByConfigurationData();   // view mode 1
+    void LoadActivitiesByEngineerData();    // view modes 2 and 6
+    void LoadActivitiesByObjectData();      // view mode 3
+    void LoadPlannedByConfigurationData();  // view mode 4
+    void LoadPlannedByObjectData();         // view mode 5
+
+    // --- Look-ups ----------------------------------------------------------------------
+    // The colour of a service type in the settings' csrp map, or -1.
+    int LookupSettingColor(CString serviceType);
+    // The priority colour of the time from now until date (cpts map), or -1; the
+    // threshold of the priority time scale found is written to threshold.
+    int GetPriorityColor(COleDateTime date, double *threshold);
+    // The same for the time from earlier until later.
+    int GetPriorityColorBetween(COleDateTime later, COleDateTime earlier, double *threshold);
+
+    // Refills rowList with the engineer's orders of the load window and merges them into
+    // the chart-order list in planned-start order; an order already there (same order
+    // number) is replaced. Answers the number of orders added to the chart-order list.
+    int LoadEngineerOrders(CServiceEmployee engineer, CServiceOrderList *rowList);
+    // The same for the engineer's assignment lines and the chart-activity list (key:
+    // order number, activity line, assignment line). Answers the number of lines loaded.
+    int LoadEngineerAssignments(CServiceEmployee engineer, CServiceActivityList *rowList);
+
+    // The Gantt control's symbol shape of each symbol setting.
+    int GetBlockStartShape() const;
+    int GetBlockEndShape() const;
+    int GetEmergencyStartShape() const;
+    int GetEmergencyEndShape() const;
+    int GetEmergencyAppointmentStartShape() const;
+    int GetEmergencyAppointmentEndShape() const;
+    int GetAppointmentStartShape() const;
+    int GetAppointmentEndShape() const;
+
+    // Empties the settings list and the settings-code list, then reads every stored
+    // settings code into the latter.
+    void ReloadSettingCodes();
+
+    // --- Around the data --------------------------------------------------------------
+    // The main window's view state for the activity loaders (may stay unset).
+    void SetViewState(const IPlanningViewState *viewState);
+    // True in a child instance (a further view started with a command line).
+    bool IsChildInstance() const { return m_childInstance; }
+
+    // --- Members ----------------------------------------------------------------------
+    CDataAccess m_dataAccess;
+    CErpServiceSession m_erpSession;
+    CServiceCenterList m_serviceCenters;
+    CServiceAreaList m_serviceAreas;
+    CServiceEmployeeList m_engineers;
+    CSkillList m_skills;
+    CAvailabilityTypeList m_availabilityTypes;
+    CPriorityTimeScaleList m_priorityTimeScales;
+    CResponseTimeList m_responseTimes;
+    CServiceTypeList m_serviceTypes;
+    CConfigurationList m_configurations;
+    CServiceObjectList m_objects;
+    CServiceOrderList m_chartOrders;
+    CServiceOrderList m_queueOrders;
+    CServiceActivityList m_queueActivities;
+    CServiceActivityList m_chartActivities;
+    CSpcPlanList m_plannedActivities;
+    CUserSettingsList m_settingsList;
+    CCursorStringList m_settingCodes;
+    CFilterList m_filters;
+    int m_activeFilter = -1;
+    CUserSettings m_settings;
+    CConfiguration m_objectViewConfiguration;
+    CString m_login;
+    CString m_password;
+    CString m_dataSource;
+    CString m_database;
+    CString m_storedSettingCode;
+    CString m_platform;
+    CString m_serverName;
+    int m_planningMethod = 0;
+    double m_maxInterruption = 0.0;
+    int m_reloadPending = 0;
+    int m_availabilityWindow = 0;
+    int m_company = 0;
+    CString m_erpHost;
+    int m_weekStartRule = 0;
+    int m_weekStartDay = 0;
+    CString m_startDirectory; // kept whole, however long
+    COleDateTime m_calendarStart;
+    COleDateTime m_calendarEnd;
+    COleDateTime m_lastLoadTime;
+    int m_loadDays = 0;
+    CServiceOrderList m_changedOrders;
+    CServiceActivityList m_changedActivities;
+    CChangeKeyList m_changedOrderKeys;
+    CChangeKeyList m_changedActivityKeys;
+    CString m_fontName;
+    CString m_durationUnit;
+    int m_savedTimescale = 0;
+    CUserSettings m_savedSettings;
+    CString m_statusText;
+    CTimeIntervalList m_loadedIntervals;
+    int m_previousTimescale = 0;
+    COleDateTime m_visibleStart;
+    int m_timescale = 0;
+    COleDateTime m_refreshTo;
+    COleDateTime m_refreshFrom;
+    int m_getLatest = 0;
+    int m_configObjectView = 0;
+
+private:
+    // Start-up steps.
+    void StartUp(IDocumentStartupUi &ui);
+    void LogIn(IDocumentStartupUi &ui, bool child, const ChildStartValues &childValues);
+    void ChooseSettingsCode(IDocumentStartupUi &ui, bool child, const ChildStartValues &childValues);
+    void ConnectErp(const CString &progId);
+    void ReadErpParameterData();
+    // Opens the configuration file at path: ProgID and host on success.
+    bool OpenConfiguration(const CString &path, CString &progId);
+    // The settings list's entry of the current code becomes a copy of the current settings.
+    void ReplaceCurrentSettingsEntry();
+
+    // The date window of a data set and of the engineer-row loaders.
+    COleDateTime WindowFrom() const;
+    COleDateTime WindowTo() const;
+    // Engineers of modes 0, 2 and 6, only while a reload is pending.
+    void ReloadEngineers();
+
+    IDocumentStartupUi *m_ui = nullptr;
+    bool m_childInstance = false;
+    bool m_started = false;
+};
