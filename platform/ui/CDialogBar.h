@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/ui/CWnd.h"
+
+// Alignment of a control bar in its frame.
+inline constexpr unsigned CBRS_ALIGN_TOP = 0x1000;
+inline constexpr unsigned CBRS_ALIGN_BOTTOM = 0x2000;
+// Id the frame gives a dialog bar.
+inline constexpr int AFX_IDW_DIALOGBAR = 0xE805;
+
+// A bar built from a dialog template: the template's controls on a strip as wide and high
+// as the template. Commands and notifications of its controls go to the bar's own maps
+// first; what the bar does not handle goes on to its frame (the top-level window).
+class CDialogBar : public CWnd
+{
+public:
+    // False when the template is missing or the bar exists already.
+    bool Create(CWnd *parent, int templateId, unsigned style, int id);
+    int GetTemplateId() const { return m_templateId; }
+
+    bool OnCommand(int id) override;
+    bool OnNotify(int id, int code) override;
+
+private:
+    CWnd *Frame() const;
+
+    int m_templateId = 0;
+};
