@@ -12,9 +12,13 @@
 #include "res/Resource.h"
 #include "shell/CBusyGuard.h"
 #include "shell/CPlandoraApp.h"
+#include "res/SplashBitmap.h"
 #include "shell/CSplashWnd.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QSplitter>
 #include <QFontDatabase>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -25,6 +29,9 @@ namespace {
 constexpr int kIdIndicatorCaps = 59137;
 constexpr int kIdIndicatorNum = 59138;
 constexpr int kIdIndicatorScroll = 59139;
+
+constexpr unsigned kBandStyle = RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP;
+constexpr unsigned kBarBandStyle = kBandStyle | RBBS_BREAK;
 
 const int kIndicators[] = {ID_SEPARATOR, ID_SEPARATOR, IDS_STATUS_TEXT_PANE,
                            kIdIndicatorCaps, kIdIndicatorNum, kIdIndicatorScroll};
@@ -114,24 +121,31 @@ int CMainFrame::OnCreate()
 {
     if (CFrameWnd::OnCreate() == -1 || !OnCreateClient())
         return -1;
-    QMainWindow *window = GetMainWindow();
 
     m_pToolBar = AddToolBar(IDR_MAINFRAME);
     if (!m_pToolBar)
         return -1;
     m_pToolBar->setIconSize(QSize(16, 15));
-    if (!CreateDialogBar(m_wndSelectionBar, IDD_SELECTION_BAR)
-        || !CreateDialogBar(m_wndAvailabilityBar, IDD_AVAILABILITY_BAR))
+    m_pToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (QAction *action : m_pToolBar->actions()) {
+        const QVariant id = action->property("plandoraCommandId");
+        if (id.isValid())
+            action->setIcon(QIcon(LoadToolBarButton(id.toInt())));
+    }
+    if (!m_wndSelectionBar.Create(this, IDD_SELECTION_BAR, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR)
+        || !m_wndAvailabilityBar.Create(this, IDD_AVAILABILITY_BAR, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR))
         return -1;
     // Three bands, each with its gripper: the toolbar, the selection bar, the availability bar.
-    for (QToolBar *band : window->findChildren<QToolBar *>()) {
-        band->setMovable(true);
-        band->setFloatable(false);
-    }
+    // The bands keep the window's own background: a band bitmap paints black in a picture
+    // taken without a screen.
+    const QPixmap background;
+    if (!m_wndReBar.Create(this) || !m_wndReBar.AddBar(m_pToolBar, CString(), background, kBandStyle)
+        || !m_wndReBar.AddBar(&m_wndSelectionBar, CString(), background, kBarBandStyle)
+        || !m_wndReBar.AddBar(&m_wndAvailabilityBar, CString(), background, kBandStyle))
+        return -1;
 
     if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, std::size(kIndicators)))
         return -1;
-    m_pToolBar->setToolTipDuration(-1);
 
     if (m_showSplash) {
         CSplashWnd::ShowSplashScreen(this);
@@ -144,46 +158,32 @@ int CMainFrame::OnCreate()
     return 0;
 }
 
-bool CMainFrame::CreateDialogBar(CWnd &bar, int templateId)
+bool CMainFrame::OnCreateClient()
 {
-    const CDialogTemplate *dialogTemplate = CResources::Instance().FindDialog(templateId);
-    if (!dialogTemplate)
+    if (!m_wndSplitter.CreateStatic(this, 2, 1))
         return false;
-    auto *widget = new QWidget;
-    widget->setFixedSize(dialogTemplate->size);
-    dialogTemplate->CreateControls(widget);
-    CWnd::SetControlId(widget, templateId);
-    bar.Attach(widget, false);
-    QToolBar *band = GetMainWindow()->addToolBar(QString());
-    CWnd::SetControlId(band, templateId);
-    band->addWidget(widget);
+    GetMainWindow()->setCentralWidget(m_wndSplitter.GetWidget());
+
+    auto chart = std::make_unique<CPlandoraView>();
+    auto queue = std::make_unique<CListCtrlView>();
+    const QRect client = GetClientRect();
+    if (!m_wndSplitter.CreateView(0, 0, chart.get(), client.height() / 2)
+        || !m_wndSplitter.CreateView(1, 0, queue.get(), client.height() / 2))
+        return false;
+    chart->SetDocument(m_pDoc);
+    queue->SetDocument(m_pDoc);
+    SetActiveView(chart.get());
+    m_ownedChart = std::move(chart);
+    m_ownedQueue = std::move(queue);
     return true;
 }
 
-bool CMainFrame::OnCreateClient()
+void CMainFrame::EqualizeRows()
 {
-    QMainWindow *window = GetMainWindow();
-    if (!m_wndSplitter.Create(this, 0xE900))
-        return false;
-    window->setCentralWidget(m_wndSplitter.GetWidget());
-
-    auto *chart = CPlandoraView::CreateObject();
-    auto *queue = CListCtrlView::CreateObject();
-    const QRect client = GetClientRect();
-    const QRect half(0, 0, client.width() / 2, client.height() / 2);
-    if (!chart->Create(&m_wndSplitter, 0xE900, half) || !queue->Create(&m_wndSplitter, 0xE910, half)) {
-        delete chart;
-        delete queue;
-        return false;
+    if (auto *splitter = qobject_cast<QSplitter *>(m_wndSplitter.GetWidget())) {
+        const int height = splitter->height();
+        splitter->setSizes({height / 2, height - height / 2});
     }
-    // The views live as long as their widgets, which the splitter owns.
-    QObject::connect(chart->GetWidget(), &QObject::destroyed, [chart] { delete chart; });
-    QObject::connect(queue->GetWidget(), &QObject::destroyed, [queue] { delete queue; });
-    chart->SetDocument(m_pDoc);
-    queue->SetDocument(m_pDoc);
-    m_wndSplitter.SetEqualRows(client.height());
-    SetActiveView(chart);
-    return true;
 }
 
 void CMainFrame::OnUpdateFrameTitle()

@@ -6,7 +6,11 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CStatusBar.h"
 #include "queue/IQueueFrame.h"
-#include "shell/CFrameSplitter.h"
+
+#include <memory>
+#include "platform/ui/CDialogBar.h"
+#include "platform/ui/CReBar.h"
+#include "platform/ui/CSplitterWndEx.h"
 
 class CListCtrlView;
 class CPlandoraDoc;
@@ -38,6 +42,8 @@ public:
     bool CreateFrame(CPlandoraDoc *document, bool childInstance, bool showSplash);
 
     void FindViewsAndShowHost();
+    // Gives the chart row and the queue row equal heights (once the window has its size).
+    void EqualizeRows();
     void ApplySettingsToFrame() override;
 
     void OnShowGantt();
@@ -66,11 +72,12 @@ public:
     CPlandoraDoc *GetDocument() const { return m_pDoc; }
     CPlandoraView *GetChartView() const { return m_pChartView; }
     CListCtrlView *GetQueueView() const { return m_pQueueView; }
-    CFrameSplitter &GetSplitter() { return m_wndSplitter; }
+    CSplitterWndEx &GetSplitter() { return m_wndSplitter; }
+    CReBar &GetReBar() { return m_wndReBar; }
     CStatusBar &GetStatusBar() { return m_wndStatusBar; }
     QToolBar *GetToolBar() const { return m_pToolBar; }
-    CWnd &GetSelectionBar() { return m_wndSelectionBar; }
-    CWnd &GetAvailabilityBar() { return m_wndAvailabilityBar; }
+    CDialogBar &GetSelectionBar() { return m_wndSelectionBar; }
+    CDialogBar &GetAvailabilityBar() { return m_wndAvailabilityBar; }
     bool IsChildInstance() const { return m_childInstance; }
 
     // --- Members ----------------------------------------------------------------------
@@ -107,7 +114,6 @@ protected:
     void OnTimer(int id) override;
 
 private:
-    bool CreateDialogBar(CWnd &bar, int templateId);
     void OpenNewView(int viewCode);
     void RecomputeRelativeHorizon();
     bool IsQueueMode() const { return m_viewMode == 0 || m_viewMode == 2 || m_viewMode == 6; }
@@ -115,9 +121,13 @@ private:
     bool m_childInstance = false;
     bool m_showSplash = false;
     QToolBar *m_pToolBar = nullptr;
-    CWnd m_wndSelectionBar;
-    CWnd m_wndAvailabilityBar;
+    CReBar m_wndReBar;
+    CDialogBar m_wndSelectionBar;
+    CDialogBar m_wndAvailabilityBar;
     CStatusBar m_wndStatusBar;
-    CFrameSplitter m_wndSplitter;
+    CSplitterWndEx m_wndSplitter;
     bool m_closing = false;
+    // The two views, owned here and destroyed before the splitter.
+    std::unique_ptr<CPlandoraView> m_ownedChart;
+    std::unique_ptr<CListCtrlView> m_ownedQueue;
 };

@@ -5,7 +5,9 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/ui/LanguageResources.h"
 #include "platform/com/AutomationRegistry.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CUiScript.h"
 #include "platform/ui/QtText.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
@@ -19,7 +21,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QMainWindow>
 #include <QProcess>
 
@@ -58,6 +59,7 @@ CPlandoraApp::~CPlandoraApp()
 bool CPlandoraApp::InitInstance()
 {
     RegisterResources();
+    CUiScript::LoadFromEnvironment();
     // 1. The command line; a child's password follows on standard input.
     m_cmdInfo.ParseCommandLine(m_arguments);
     m_cmdInfo.ReadPasswordFromStdin(PasswordTimeout);
@@ -86,6 +88,8 @@ bool CPlandoraApp::InitInstance()
         return false;
     // 16.
     m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
+    QApplication::processEvents();
+    m_pFrame->EqualizeRows();
     m_pMainWnd->UpdateWindow();
     return true;
 }
@@ -265,13 +269,9 @@ int CPlandoraApp::RunSettingsCodeDialog(CPlandoraDoc &document)
 
 int CPlandoraApp::RunConfigurationFileDialog(const CString &filter, CString &path)
 {
-    // "Description(*.ext)|*.ext|" becomes Qt's "Description(*.ext)".
-    QString description = ToQString(filter);
-    if (const qsizetype bar = description.indexOf(QLatin1Char('|')); bar >= 0)
-        description = description.left(bar);
-    const QString chosen = QFileDialog::getOpenFileName(nullptr, QString(), QString(), description);
-    if (chosen.isEmpty())
+    CFileDialog dialog(true, CString(), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter);
+    if (dialog.DoModal() != IDOK)
         return IDCANCEL;
-    path = ToCString(chosen);
+    path = dialog.GetPathName();
     return IDOK;
 }
