@@ -46,30 +46,7 @@ build/db/demo/plandora-demo --size "${SIZE}" "dsn=${DSN};uid=;pwd="
 # configuration file that the DEMO settings name, and the file that tells the ERP client
 # stand-in how to reach the database (readable by the user alone).
 DEMO="${VAR}/demo"
-mkdir -p "${DEMO}"
-cat > "${DEMO}/lmt.ini" <<INI
-# login
-login = demo
-
-# dsn
-dsn = ${DSN}
-
-# database 
-database = plandora
-# setting
-setting = DEMO
-# platform
-platform = 1
-dbservername = localhost
-INI
-cat > "${DEMO}/plandora.vxc" <<VXC
-# ERP client configuration of the demo
-host=demo-erp
-progid=Vorn.Application
-VXC
-( umask 077 && printf 'dsn=%s;uid=;pwd=\n' "${DSN}" > "${DEMO}/standin-connection" )
-chmod 600 "${DEMO}/standin-connection"
-sqlite3 "${DATABASE}" "UPDATE tslmt003 SET vxpa = '${DEMO}/plandora.vxc' WHERE seco = 'DEMO'"
+bash scripts/prepare-demo-folder.sh "${DEMO}" "${DSN}" "${DATABASE}"
 export PLANDORA_ERP_STANDIN_DB_FILE="${DEMO}/standin-connection"
 
 cat <<TEXT

@@ -63,6 +63,13 @@ private:
 
 std::shared_ptr<ScriptMessageBoxes> g_messageBoxes;
 
+// Chooses an item as the planner does: the selection, then the choice reported.
+void Choose(QComboBox *combo, int index)
+{
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
 CDialog *ActiveDialog()
 {
     QWidget *modal = QApplication::activeModalWidget();
@@ -187,14 +194,14 @@ bool CUiScript::RunStep(const QString &step)
         if (auto *edit = qobject_cast<QLineEdit *>(control))
             edit->setText(value);
         else if (auto *combo = qobject_cast<QComboBox *>(control))
-            combo->setCurrentIndex(combo->findText(value));
+            Choose(combo, combo->findText(value));
         else
             Fail(QStringLiteral("control %1 takes no text").arg(id));
         return true;
     }
     if (verb == QLatin1String("select")) {
         if (auto *combo = qobject_cast<QComboBox *>(control))
-            combo->setCurrentIndex(value.toInt());
+            Choose(combo, value.toInt());
         else
             Fail(QStringLiteral("control %1 is no combo box").arg(id));
         return true;
