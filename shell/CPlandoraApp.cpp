@@ -59,9 +59,10 @@ CPlandoraApp::~CPlandoraApp()
 bool CPlandoraApp::InitInstance()
 {
     RegisterResources();
-    CUiScript::LoadFromEnvironment();
     // 1. The command line; a child's password follows on standard input.
     m_cmdInfo.ParseCommandLine(m_arguments);
+    // A scripted run (smoke tests, pictures) drives a further view with a script of its own.
+    CUiScript::LoadFromEnvironment(m_cmdInfo.IsChildInstance() ? "PLANDORA_UI_CHILD_SCRIPT" : "PLANDORA_UI_SCRIPT");
     m_cmdInfo.ReadPasswordFromStdin(PasswordTimeout);
     // 2. A second main instance hands over to the running one and ends.
     if (!m_cmdInfo.IsChildInstance() && !ActivateRunningInstance()) {

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QTimer>
@@ -99,9 +100,9 @@ CUiScript *CUiScript::Current()
     return g_current;
 }
 
-bool CUiScript::LoadFromEnvironment()
+bool CUiScript::LoadFromEnvironment(const char *variable)
 {
-    const QString path = qEnvironmentVariable("PLANDORA_UI_SCRIPT");
+    const QString path = qEnvironmentVariable(variable);
     if (path.isEmpty())
         return false;
     QFile file(path);
@@ -163,6 +164,28 @@ bool CUiScript::RunStep(const QString &step)
         CWnd *main = AfxGetMainWnd();
         return main && main->IsWindow() && main->GetWidget()->isVisible() && main->GetWidget()->isMaximized()
                && !QApplication::activeModalWidget();
+    }
+    if (verb == QLatin1String("sleep")) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (m_sleepUntil == 0)
+            m_sleepUntil = now + rest.trimmed().toLongLong();
+        if (now < m_sleepUntil)
+            return false;
+        m_sleepUntil = 0;
+        return true;
+    }
+    if (verb == QLatin1String("wait-file"))
+        return QFile::exists(rest.trimmed());
+    if (verb == QLatin1String("command")) {
+        CWnd *main = AfxGetMainWnd();
+        if (!main || !main->IsWindow()) {
+            Fail(QStringLiteral("no main window"));
+            return true;
+        }
+        const int id = rest.trimmed().toInt();
+        ++m_next;
+        QTimer::singleShot(0, main->GetWidget(), [main, id] { main->OnCommand(id); });
+        return true;
     }
     if (verb == QLatin1String("grab")) {
         CWnd *main = AfxGetMainWnd();

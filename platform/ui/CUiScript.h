@@ -20,6 +20,9 @@ class QTimer;
 //   answer ok|cancel|yes|no   the answer to the next message box (each box takes one)
 //   wait-frame                wait until the main window shows maximised
 //   grab <file.png>           save a picture of the main window
+//   command <id>              run a command of the main window (as its menu item does)
+//   wait-file <path>          wait until the file exists
+//   sleep <milliseconds>      wait that long
 //   close                     close the main window (its close command)
 // Message boxes that no "answer" step covers are written to standard error and get their
 // first button. A step that cannot be done (a control that is missing) is written to
@@ -30,8 +33,9 @@ public:
     explicit CUiScript(QStringList steps);
     ~CUiScript() override;
 
-    // Starts the script of PLANDORA_UI_SCRIPT; false when none is named or it cannot be read.
-    static bool LoadFromEnvironment();
+    // Starts the script that the environment variable names (PLANDORA_UI_SCRIPT unless
+    // told otherwise); false when none is named or it cannot be read.
+    static bool LoadFromEnvironment(const char *variable = "PLANDORA_UI_SCRIPT");
     static CUiScript *Current();
 
     bool IsFinished() const { return m_next >= m_steps.size(); }
@@ -44,5 +48,6 @@ private:
 
     QStringList m_steps;
     int m_next = 0;
+    qint64 m_sleepUntil = 0;
     QTimer *m_timer = nullptr;
 };
