@@ -12,5 +12,6 @@ void RegisterResources()
         RegisterMenus();
         RegisterToolBars();
         RegisterBitmaps();
+        RegisterControlClasses();
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Registers the program's built-in resources (string table, dialog templates,
-// menus, accelerator tables, toolbars, bitmaps) with CResources. Safe to call more than once; the program and every
+// menus, accelerator tables, toolbars, bitmaps, control classes) with CResources. Safe to call more than once; the program and every
 // test that shows windows or loads strings calls it at start-up.
 void RegisterResources();
 
@@ -12,3 +12,4 @@ void RegisterAcceleratorTables();
 void RegisterMenus();
 void RegisterToolBars();
 void RegisterBitmaps();
+void RegisterControlClasses();

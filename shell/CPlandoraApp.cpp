@@ -7,7 +7,8 @@
 #include "platform/com/AutomationRegistry.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMessageBoxService.h"
-#include "platform/ui/CUiScript.h"
+#include "platform/ui/CUiScriptDriver.h"
+#include "platform/ui/GrabToPng.h"
 #include "platform/ui/QtText.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
@@ -24,6 +25,7 @@
 #include <QMainWindow>
 #include <QProcess>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -61,8 +63,11 @@ bool CPlandoraApp::InitInstance()
     RegisterResources();
     // 1. The command line; a child's password follows on standard input.
     m_cmdInfo.ParseCommandLine(m_arguments);
-    // A scripted run (smoke tests, pictures) drives a further view with a script of its own.
-    CUiScript::LoadFromEnvironment(m_cmdInfo.IsChildInstance() ? "PLANDORA_UI_CHILD_SCRIPT" : "PLANDORA_UI_SCRIPT");
+    // A scripted run (smoke tests, pictures) answers the dialogs from its script.
+    CString scriptError;
+    m_uiScript = CUiScriptDriver::StartFromEnvironment(scriptError);
+    if (!scriptError.IsEmpty())
+        std::fprintf(stderr, "%s\n", scriptError.GetString());
     m_cmdInfo.ReadPasswordFromStdin(PasswordTimeout);
     // 2. A second main instance hands over to the running one and ends.
     if (!m_cmdInfo.IsChildInstance() && !ActivateRunningInstance()) {
@@ -92,30 +97,37 @@ bool CPlandoraApp::InitInstance()
     QApplication::processEvents();
     m_pFrame->EqualizeRows();
     m_pMainWnd->UpdateWindow();
+    SavePictureIfAsked();
     return true;
 }
 
 bool CPlandoraApp::ActivateRunningInstance()
 {
-    std::string error;
-    const CInstanceService::MainResult result =
-        m_instances.AcquireMain([this] { ActivateMainWindow(); }, error);
-    return result != CInstanceService::MainResult::HandedOver;
+    CString error;
+    if (m_instances.AcquireMain(error)) {
+        m_instances.SetActivateHandler([this] { ActivateMainWindow(); });
+        return true;
+    }
+    // Another main instance runs: bring it forward. A lock that could not be taken for
+    // another reason fails the registration of this instance instead (step 3).
+    if (!error.IsEmpty()) {
+        m_instanceError = error;
+        return true;
+    }
+    m_instances.ActivateRunningMain();
+    return false;
 }
 
 bool CPlandoraApp::RegisterInstance()
 {
-    std::string error;
-    if (m_cmdInfo.IsChildInstance()) {
-        return m_instances.ListenAsChild(
-            [this] {
-                if (m_pFrame && m_pFrame->IsWindow())
-                    m_pFrame->DestroyWindow();
-            },
-            error);
-    }
-    // The main instance took its lock and socket when it looked for a running one.
-    return true;
+    if (!m_cmdInfo.IsChildInstance())
+        return m_instanceError.IsEmpty();
+    m_instances.SetCloseHandler([this] {
+        if (m_pFrame && m_pFrame->IsWindow())
+            m_pFrame->DestroyWindow();
+    });
+    CString error;
+    return m_instances.ListenAsChild(error);
 }
 
 void CPlandoraApp::ActivateMainWindow()
@@ -152,6 +164,16 @@ bool CPlandoraApp::ProcessShellCommand()
     return true;
 }
 
+void CPlandoraApp::SavePictureIfAsked()
+{
+    const QString path = qEnvironmentVariable(PictureVariable);
+    if (path.isEmpty())
+        return;
+    QApplication::processEvents();
+    if (!GrabToPng(m_pMainWnd->GetWidget(), path))
+        std::fprintf(stderr, "cannot write the picture %s\n", qPrintable(path));
+}
+
 int CPlandoraApp::ExitInstance()
 {
     if (m_eventFilter)
@@ -159,7 +181,6 @@ int CPlandoraApp::ExitInstance()
     m_pFrame.reset();
     // The document's destructor stores lmt.ini and ends the ERP session.
     m_pDocument.reset();
-    m_instances.Release();
     return 0;
 }
 
@@ -219,9 +240,9 @@ void CPlandoraApp::OpenNewView(int viewCode, CPlandoraDoc &document)
     ::close(pipeFds[0]);
 }
 
-std::vector<CInstanceService::ChildOutcome> CPlandoraApp::CloseChildInstances()
+int CPlandoraApp::CloseChildInstances()
 {
-    return m_instances.CloseChildren(ChildCloseWait);
+    return m_instances.CloseChildren(static_cast<int>(ChildCloseWait.count()));
 }
 
 bool CPlandoraApp::GetChildStartValues(ChildStartValues &values)

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CMainFrame;
+class CUiScriptDriver;
 class CPlandoraDoc;
 class QEvent;
 class QObject;
@@ -34,6 +35,8 @@ public:
     // to close.
     static constexpr std::chrono::milliseconds PasswordTimeout{10000};
     static constexpr std::chrono::milliseconds ChildCloseWait{10000};
+    // Names a PNG file: once the main window shows, a picture of it is saved there.
+    static constexpr const char *PictureVariable = "PLANDORA_PICTURE";
 
     CPlandoraApp();
     ~CPlandoraApp() override;
@@ -64,8 +67,9 @@ public:
 
     // Starts a further view of the board in view code viewCode for the document's login.
     void OpenNewView(int viewCode, CPlandoraDoc &document);
-    // Asks every child instance once to close and ends those that do not.
-    std::vector<CInstanceService::ChildOutcome> CloseChildInstances();
+    // Asks every child instance once to close and ends those that do not; answers how many
+    // had to be ended.
+    int CloseChildInstances();
 
     const CAppCommandLineInfo &GetCommandLineInfo() const { return m_cmdInfo; }
     CAppCommandLineInfo &GetCommandLineInfo() { return m_cmdInfo; }
@@ -80,12 +84,15 @@ public:
 
 private:
     bool RegisterInstance();
+    void SavePictureIfAsked();
     bool ProcessShellCommand();
 
     CAppCommandLineInfo m_cmdInfo;
     std::vector<std::string> m_arguments;
     std::string m_programPath;
     CInstanceService m_instances;
+    CString m_instanceError;
+    std::unique_ptr<CUiScriptDriver> m_uiScript;
     std::unique_ptr<CPlandoraDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<QObject> m_eventFilter;

@@ -23,6 +23,17 @@ public:
     }
 };
 
+namespace {
+
+CDialog::ModalHook g_modalHook;
+
+} // namespace
+
+void CDialog::SetModalHook(ModalHook hook)
+{
+    g_modalHook = std::move(hook);
+}
+
 CDialog::CDialog(int templateId, CWnd *parent) : m_templateId(templateId), m_pParentWnd(parent)
 {
 }
@@ -52,8 +63,11 @@ int CDialog::DoModal()
     m_result = IDCANCEL;
     OnInitDialog();
     // A dialog that ended itself while it initialised is not shown at all.
-    if (IsWindow() && !m_ended)
+    if (IsWindow() && !m_ended) {
+        if (const ModalHook hook = g_modalHook)
+            hook(*this);
         window->exec();
+    }
     DestroyWindow();
     return m_result;
 }

@@ -3,6 +3,8 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWnd.h"
 
+#include <functional>
+
 struct CDialogTemplate;
 
 // A dialog built from a dialog template of the resources, run modally (DoModal) or
@@ -23,6 +25,11 @@ public:
     void EndDialog(int result);
 
     int GetTemplateId() const { return m_templateId; }
+
+    // Called by every DoModal once the dialog is initialised, right before it runs (a
+    // driver that fills and presses dialogs from a script); null removes it.
+    using ModalHook = std::function<void(CDialog &dialog)>;
+    static void SetModalHook(ModalHook hook);
 
 protected:
     // Default: fills the controls from the members (UpdateData(false)); answers true.

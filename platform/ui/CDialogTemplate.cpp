@@ -1,5 +1,6 @@
 #include "platform/ui/CDialogTemplate.h"
 
+#include "platform/ui/CDateTimeWidget.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WindowConstants.h"
 
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +45,11 @@ protected:
         if (event->type() != QEvent::FocusOut)
             return false;
         auto *widget = qobject_cast<QWidget *>(watched);
+        // Focus going to a combo box's own drop-down list has not left the control; a
+        // control that reports its focus loss itself is left alone.
+        if (static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason
+            || (widget && widget->property("ownFocusNotify").toBool()))
+            return false;
         if (qobject_cast<QComboBox *>(widget))
             CWnd::NotifyParent(widget, CBN_KILLFOCUS);
         else if (widget)
@@ -116,11 +123,8 @@ QWidget *MakeControl(const CControlTemplate &control, QWidget *parent)
         bar->setValue(0);
         return bar;
     }
-    case ControlKind::DateTimePicker: {
-        auto *picker = new QDateTimeEdit(parent);
-        picker->setCalendarPopup(true);
-        return picker;
-    }
+    case ControlKind::DateTimePicker:
+        return new CDateTimeWidget(parent);
     case ControlKind::Custom: {
         CDialogTemplate::ControlFactory factory;
         {

@@ -1,273 +1,318 @@
 #include "platform/ui/CInstanceService.h"
 
-#include <QSocketNotifier>
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <poll.h>
+#include <fstream>
+#include <string>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
 
-const char kMainSocket[] = "main.sock";
-const char kLockFile[] = "main.lock";
-const char kChildPrefix[] = "child-";
-const char kChildSuffix[] = ".sock";
+const QString kMainLock = "main.lock";
+const QString kMainSocket = "main.sock";
+const QString kChildPrefix = "child-";
+const QString kSocketSuffix = ".sock";
+constexpr int kReplyWaitMs = 2000;
+constexpr int kPollMs = 20;
 
-bool MakeAddress(const std::string &path, sockaddr_un &address)
+struct Peer
 {
-    std::memset(&address, 0, sizeof address);
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return true;
-}
+    bool known = false;
+    uid_t uid = 0;
+    pid_t pid = 0;
+};
 
-int Connect(const std::string &path)
+Peer PeerOf(const QLocalSocket &socket)
 {
-    sockaddr_un address{};
-    if (!MakeAddress(path, address))
-        return -1;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
+    Peer peer;
+    ucred credentials{};
+    socklen_t size = sizeof(credentials);
+    const int fd = static_cast<int>(socket.socketDescriptor());
+    if (fd >= 0 && getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0) {
+        peer.known = true;
+        peer.uid = credentials.uid;
+        peer.pid = credentials.pid;
     }
-    return fd;
+    return peer;
 }
 
-bool SendLine(int fd, const std::string &message)
+// A process of this user that runs (a zombie has ended).
+bool ProcessRuns(long long pid)
 {
-    const std::string line = message + "\n";
-    return ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
-}
-
-// One line of at most a few bytes, waiting at most timeout.
-std::string ReadLine(int fd, std::chrono::milliseconds timeout)
-{
-    std::string line;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (line.size() < 64) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd input{fd, POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&input, 1, static_cast<int>(left.count())) <= 0)
-            break;
-        char c = 0;
-        if (::recv(fd, &c, 1, 0) != 1 || c == '\n')
-            break;
-        line.push_back(c);
-    }
-    return line;
-}
-
-bool ProcessRunning(pid_t pid)
-{
-    // A child of this process (started by New View) is reaped here so it does not linger.
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid)
+    if (pid <= 0 || kill(static_cast<pid_t>(pid), 0) != 0)
         return false;
-    return ::kill(pid, 0) == 0 || errno == EPERM;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string content;
+    std::getline(stat, content);
+    const std::size_t close = content.rfind(')');
+    return close == std::string::npos || close + 2 >= content.size() || content[close + 2] != 'Z';
+}
+
+bool WaitForEnd(long long pid, int timeoutMs)
+{
+    for (int waited = 0; waited < timeoutMs; waited += kPollMs) {
+        if (!ProcessRuns(pid))
+            return true;
+        QThread::msleep(kPollMs);
+    }
+    return !ProcessRuns(pid);
+}
+
+long long ChildPidOf(const QString &fileName)
+{
+    if (!fileName.startsWith(kChildPrefix) || !fileName.endsWith(kSocketSuffix))
+        return 0;
+    bool ok = false;
+    const long long pid = fileName.mid(kChildPrefix.size(), fileName.size() - kChildPrefix.size() - kSocketSuffix.size()).toLongLong(&ok);
+    return ok && pid > 0 ? pid : 0;
+}
+
+// Sends one line and waits for the answer line; empty when there is none.
+QByteArray Ask(QLocalSocket &socket, const QByteArray &line)
+{
+    socket.write(line + '\n');
+    if (!socket.waitForBytesWritten(kReplyWaitMs))
+        return QByteArray();
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(kReplyWaitMs))
+            return QByteArray();
+    }
+    return socket.readLine().trimmed();
 }
 
 } // namespace
 
-CInstanceService::CInstanceService() = default;
+CInstanceService::CInstanceService(const QString &folder) : m_folder(folder)
+{
+    if (m_folder.isEmpty()) {
+        CString error;
+        m_folder = DefaultFolder(error);
+    }
+}
 
 CInstanceService::~CInstanceService()
 {
-    Release();
+    if (m_server) {
+        const QString path = m_server->fullServerName();
+        m_server->close();
+        QFile::remove(path);
+    }
+    if (m_lockFd >= 0)
+        close(m_lockFd); // releases the lock
 }
 
-std::string CInstanceService::InstanceFolder(std::string &error)
+QString CInstanceService::DefaultFolder(CString &error)
 {
-    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string base = runtime && *runtime ? runtime : "/tmp";
-    const std::string folder = base + "/plandora-" + std::to_string(::getuid());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        error = "cannot create " + folder + ": " + std::strerror(errno);
-        return std::string();
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (base.isEmpty() || !QDir(base).exists())
+        base = "/tmp";
+    const QString folder = base + "/plandora-" + QString::number(getuid());
+    return PrepareFolder(folder, error) ? folder : QString();
+}
+
+bool CInstanceService::PrepareFolder(const QString &folder, CString &error)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        error = CString("cannot make the folder ") + CString(path.toStdString()) + CString(": ") + CString(std::strerror(errno));
+        return false;
     }
     struct stat info{};
-    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()
-        || (info.st_mode & 077) != 0) {
-        error = folder + " must be a folder of the user, closed to others";
-        return std::string();
-    }
-    return folder;
-}
-
-bool CInstanceService::Listen(const std::string &path, std::string &error)
-{
-    sockaddr_un address{};
-    if (!MakeAddress(path, address)) {
-        error = "socket path too long: " + path;
+    if (lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        error = CString(path.toStdString()) + CString(" is not a folder");
         return false;
     }
-    ::unlink(path.c_str());
-    m_listenFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (m_listenFd < 0 || ::bind(m_listenFd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
-        || ::listen(m_listenFd, 8) != 0) {
-        error = "cannot listen on " + path + ": " + std::strerror(errno);
-        if (m_listenFd >= 0)
-            ::close(m_listenFd);
-        m_listenFd = -1;
+    if (info.st_uid != getuid()) {
+        error = CString(path.toStdString()) + CString(" belongs to another user");
         return false;
     }
-    m_socketPath = path;
-    m_notifier = std::make_unique<QSocketNotifier>(m_listenFd, QSocketNotifier::Read);
-    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { OnReadable(); });
+    if ((info.st_mode & 0777) != 0700 && chmod(path.constData(), 0700) != 0) {
+        error = CString("cannot make ") + CString(path.toStdString()) + CString(" private: ") + CString(std::strerror(errno));
+        return false;
+    }
     return true;
 }
 
-void CInstanceService::OnReadable()
+bool CInstanceService::AcquireMain(CString &error)
 {
-    for (;;) {
-        const int client = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0)
-            return;
-        ucred peer{};
-        socklen_t length = sizeof peer;
-        const bool sameUser = ::getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0
-                              && peer.uid == ::getuid();
-        const std::string message = sameUser ? ReadLine(client, std::chrono::milliseconds(1000)) : std::string();
-        ::close(client);
-        if (!message.empty() && m_onMessage)
-            m_onMessage(message);
-    }
-}
-
-CInstanceService::MainResult CInstanceService::AcquireMain(std::function<void()> onActivate, std::string &error)
-{
-    m_folder = InstanceFolder(error);
-    if (m_folder.empty())
-        return MainResult::Failed;
-    const std::string lockPath = m_folder + "/" + kLockFile;
-    m_lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (m_lockFd < 0) {
-        error = "cannot open " + lockPath + ": " + std::strerror(errno);
-        return MainResult::Failed;
-    }
-    if (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(m_lockFd);
-        m_lockFd = -1;
-        // The owner may still be starting: give its socket a moment to appear.
-        const std::string socketPath = m_folder + "/" + kMainSocket;
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            const int fd = Connect(socketPath);
-            if (fd >= 0) {
-                SendLine(fd, "activate");
-                ::close(fd);
-                return MainResult::HandedOver;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        error = "another main instance holds the lock but does not answer";
-        return MainResult::Failed;
-    }
-    m_onMessage = [onActivate](const std::string &message) {
-        if (message == "activate" && onActivate)
-            onActivate();
-    };
-    if (!Listen(m_folder + "/" + kMainSocket, error)) {
-        Release();
-        return MainResult::Failed;
-    }
-    return MainResult::Acquired;
-}
-
-bool CInstanceService::ListenAsChild(std::function<void()> onClose, std::string &error)
-{
-    m_folder = InstanceFolder(error);
-    if (m_folder.empty())
+    error.Empty();
+    if (m_lockFd >= 0)
+        return true;
+    if (!PrepareFolder(m_folder, error))
         return false;
-    m_onMessage = [onClose](const std::string &message) {
-        if (message == "close" && onClose)
-            onClose();
-    };
-    return Listen(m_folder + "/" + kChildPrefix + std::to_string(::getpid()) + kChildSuffix, error);
+    const QByteArray path = QFile::encodeName(Path(kMainLock));
+    const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        error = CString("cannot open ") + CString(path.toStdString()) + CString(": ") + CString(std::strerror(errno));
+        return false;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        close(fd);
+        if (why != EWOULDBLOCK)
+            error = CString("cannot lock ") + CString(path.toStdString()) + CString(": ") + CString(std::strerror(why));
+        return false;
+    }
+    const std::string pid = std::to_string(getpid()) + "\n";
+    if (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+        error = CString("cannot write ") + CString(path.toStdString());
+        close(fd);
+        return false;
+    }
+    m_lockFd = fd;
+    m_isChild = false;
+    return Listen(kMainSocket, error);
 }
 
-std::vector<CInstanceService::ChildOutcome> CInstanceService::CloseChildren(std::chrono::milliseconds wait)
+long long CInstanceService::MainPid() const
 {
-    std::vector<ChildOutcome> children;
-    std::string error;
-    const std::string folder = m_folder.empty() ? InstanceFolder(error) : m_folder;
-    DIR *dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
-    if (!dir)
-        return children;
-    std::vector<std::pair<pid_t, std::string>> found;
-    while (dirent *entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        const std::size_t prefix = std::strlen(kChildPrefix);
-        const std::size_t suffix = std::strlen(kChildSuffix);
-        if (name.size() <= prefix + suffix || name.compare(0, prefix, kChildPrefix) != 0
-            || name.compare(name.size() - suffix, suffix, kChildSuffix) != 0)
-            continue;
-        const std::string digits = name.substr(prefix, name.size() - prefix - suffix);
-        if (digits.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        found.emplace_back(static_cast<pid_t>(std::atol(digits.c_str())), folder + "/" + name);
+    if (m_lockFd >= 0)
+        return getpid();
+    const QByteArray path = QFile::encodeName(Path(kMainLock));
+    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return 0;
+    // Only a held lock names a running main instance.
+    long long pid = 0;
+    if (flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        char text[32] = {};
+        if (pread(fd, text, sizeof(text) - 1, 0) > 0)
+            pid = std::atoll(text);
+    } else {
+        flock(fd, LOCK_UN);
     }
-    ::closedir(dir);
-
-    // Each child is asked once; a socket nobody listens on is a leftover and goes.
-    for (const auto &[pid, path] : found) {
-        ChildOutcome outcome;
-        outcome.pid = pid;
-        const int fd = Connect(path);
-        if (fd < 0) {
-            ::unlink(path.c_str());
-            continue;
-        }
-        ucred peer{};
-        socklen_t length = sizeof peer;
-        const bool trusted = ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0
-                             && peer.uid == ::getuid() && peer.pid == pid;
-        if (trusted)
-            outcome.asked = SendLine(fd, "close");
-        ::close(fd);
-        if (trusted)
-            children.push_back(outcome);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (ChildOutcome &child : children) {
-        while (ProcessRunning(child.pid) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (!ProcessRunning(child.pid)) {
-            child.ended = true;
-            continue;
-        }
-        ::kill(child.pid, SIGKILL);
-        child.killed = true;
-        for (int i = 0; i < 50 && ProcessRunning(child.pid); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return children;
+    close(fd);
+    return pid;
 }
 
-void CInstanceService::Release()
+bool CInstanceService::ActivateRunningMain(int timeoutMs)
 {
-    m_notifier.reset();
-    if (m_listenFd >= 0) {
-        ::close(m_listenFd);
-        m_listenFd = -1;
-        ::unlink(m_socketPath.c_str());
+    const long long mainPid = MainPid();
+    if (mainPid <= 0)
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(Path(kMainSocket));
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    const Peer peer = PeerOf(socket);
+    if (!peer.known || peer.uid != getuid() || peer.pid != mainPid)
+        return false;
+    return Ask(socket, "activate") == "ok";
+}
+
+bool CInstanceService::ListenAsChild(CString &error)
+{
+    error.Empty();
+    if (!PrepareFolder(m_folder, error))
+        return false;
+    m_isChild = true;
+    return Listen(kChildPrefix + QString::number(getpid()) + kSocketSuffix, error);
+}
+
+bool CInstanceService::Listen(const QString &name, CString &error)
+{
+    const QString path = Path(name);
+    QLocalServer::removeServer(path);
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(path)) {
+        error = CString("cannot listen on ") + CString(path.toStdString()) + CString(": ")
+                + CString(m_server->errorString().toStdString());
+        m_server.reset();
+        return false;
     }
-    if (m_lockFd >= 0) {
-        ::close(m_lockFd);
-        m_lockFd = -1;
+    QObject::connect(m_server.get(), &QLocalServer::newConnection, m_server.get(), [this] { OnConnection(); });
+    return true;
+}
+
+void CInstanceService::OnConnection()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        const Peer peer = PeerOf(*socket);
+        if (!peer.known || peer.uid != getuid()) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, peer] {
+            if (!socket->canReadLine())
+                return;
+            const QByteArray line = socket->readLine().trimmed();
+            std::function<void()> handler;
+            if (!m_isChild && line == "activate") {
+                handler = m_onActivate;
+            } else if (m_isChild && line == "close" && peer.pid == MainPid()) {
+                handler = m_onClose;
+            } else {
+                socket->write("refused\n");
+                socket->disconnectFromServer();
+                return;
+            }
+            socket->write("ok\n");
+            socket->flush();
+            socket->disconnectFromServer();
+            // The handler may close windows or end the event loop: not inside this signal.
+            if (handler)
+                QTimer::singleShot(0, m_server.get(), handler);
+        });
     }
+}
+
+std::vector<long long> CInstanceService::RunningChildren() const
+{
+    std::vector<long long> pids;
+    const QStringList files = QDir(m_folder).entryList({kChildPrefix + '*' + kSocketSuffix}, QDir::System | QDir::Files);
+    for (const QString &file : files) {
+        const long long pid = ChildPidOf(file);
+        if (pid <= 0)
+            continue;
+        if (ProcessRuns(pid))
+            pids.push_back(pid);
+        else
+            QFile::remove(Path(file));
+    }
+    return pids;
+}
+
+int CInstanceService::CloseChildren(int timeoutMs)
+{
+    if (m_lockFd < 0)
+        return -1;
+    int ended = 0;
+    // Each child once, from one list: a child that stays is ended, never asked again.
+    for (long long pid : RunningChildren()) {
+        const QString path = Path(kChildPrefix + QString::number(pid) + kSocketSuffix);
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        if (!socket.waitForConnected(kReplyWaitMs)) {
+            if (!ProcessRuns(pid))
+                QFile::remove(path);
+            continue;
+        }
+        const Peer peer = PeerOf(socket);
+        if (!peer.known || peer.uid != getuid() || peer.pid != pid)
+            continue; // not the child the socket is named after: leave that process alone
+        Ask(socket, "close");
+        socket.disconnectFromServer();
+        if (WaitForEnd(pid, timeoutMs))
+            continue;
+        kill(static_cast<pid_t>(pid), SIGTERM);
+        if (!WaitForEnd(pid, 500))
+            kill(static_cast<pid_t>(pid), SIGKILL);
+        ++ended;
+    }
+    return ended;
 }

@@ -1,68 +1,74 @@
 #pragma once
 
-#include <chrono>
+#include "platform/afx/CString.h"
+
+#include <QString>
+
 #include <functional>
 #include <memory>
-#include <string>
-#include <sys/types.h>
 #include <vector>
 
-class QSocketNotifier;
+class QLocalServer;
 
-// How running copies of the program find each other. Every user has a folder of their own
-// (mode 0700, "plandora-<uid>" under $XDG_RUNTIME_DIR, else /tmp). The main instance holds
-// a lock file there and listens on "main.sock"; a second main instance finds the lock
-// taken, asks the running one to come forward ("activate") and ends. A lock whose owner
-// died is free again (the kernel drops it with the process). Each child instance listens
-// on "child-<pid>.sock"; when the main instance closes it asks each child once to close
-// ("close"), after checking that the socket's peer is the same user and the named process,
-// and ends a child that is still running after the wait.
+// Finds and talks to the other running instances of the program of the same user.
 //
-// Messages arrive on the user-interface thread through the handlers.
+// Everything lives in one folder per user, mode 0700: "plandora-<uid>" under
+// $XDG_RUNTIME_DIR, or under /tmp when that is not set. The main instance holds an
+// exclusive lock on "main.lock" (the lock goes with the process, so a lock file left by a
+// crash is no obstacle), writes its pid into it and listens on "main.sock" for "activate"
+// (bring the window forward). Child instances listen on "child-<pid>.sock" for "close". A
+// listener answers only peers of the same user, and a child takes "close" only from the
+// process that holds the main lock. Messages are one line each, answered with "ok".
 class CInstanceService
 {
 public:
-    enum class MainResult { Acquired, HandedOver, Failed };
-
-    struct ChildOutcome
-    {
-        pid_t pid = 0;
-        bool asked = false;  // the close request was delivered
-        bool ended = false;  // the process ended within the wait
-        bool killed = false; // it did not, and was killed
-    };
-
-    CInstanceService();
+    // folder: where the lock and sockets live; empty: DefaultFolder().
+    explicit CInstanceService(const QString &folder = QString());
     ~CInstanceService();
+
     CInstanceService(const CInstanceService &) = delete;
     CInstanceService &operator=(const CInstanceService &) = delete;
 
-    // The user's folder, created when missing; empty (with error) when it cannot be made or
-    // belongs to someone else or is open to others.
-    static std::string InstanceFolder(std::string &error);
+    // The user's folder, made (mode 0700) when missing. Empty, with error set, when it
+    // cannot be made or is not a folder of this user only (another owner, a symbolic link).
+    static QString DefaultFolder(CString &error);
+    // Makes folder as DefaultFolder does for its own; false with error when unsafe.
+    static bool PrepareFolder(const QString &folder, CString &error);
+    QString GetFolder() const { return m_folder; }
 
-    // Main instance: takes the lock and listens; onActivate runs when a later main instance
-    // hands over. With the lock held elsewhere: sends "activate" to its owner and answers
-    // HandedOver.
-    MainResult AcquireMain(std::function<void()> onActivate, std::string &error);
-    // Child instance: listens on its own socket; onClose runs at the main's request.
-    bool ListenAsChild(std::function<void()> onClose, std::string &error);
+    // Main instance: true when this process now holds the main lock and listens for
+    // "activate"; false when another main instance holds it (error empty) or on failure
+    // (error set).
+    bool AcquireMain(CString &error);
+    // A second main instance: asks the running one to come forward; true when it answered.
+    bool ActivateRunningMain(int timeoutMs = 3000);
+    void SetActivateHandler(std::function<void()> handler) { m_onActivate = std::move(handler); }
 
-    // The children that listen now, each asked once to close, waited for up to wait in all,
-    // and killed when still running.
-    std::vector<ChildOutcome> CloseChildren(std::chrono::milliseconds wait);
+    // Child instance: listens on its own socket for "close".
+    bool ListenAsChild(CString &error);
+    void SetCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
 
-    // Stops listening and gives the lock and socket back.
-    void Release();
+    // Pids of the running child instances; sockets of children that are gone are removed.
+    std::vector<long long> RunningChildren() const;
+    // Main instance: sends "close" to every running child once, waits up to timeoutMs for
+    // each to end, and ends one that is still running (SIGTERM, then SIGKILL). A process is
+    // only ended when the socket's peer proves to be that child of this user. Answers the
+    // number of children that had to be ended; -1 when this process is not the main
+    // instance (only the main instance closes children).
+    int CloseChildren(int timeoutMs = 10000);
+
+    // The pid written by the main instance, 0 when none runs.
+    long long MainPid() const;
 
 private:
-    bool Listen(const std::string &path, std::string &error);
-    void OnReadable();
+    QString Path(const QString &name) const { return m_folder + '/' + name; }
+    bool Listen(const QString &name, CString &error);
+    void OnConnection();
 
-    std::string m_folder;
-    std::string m_socketPath;
+    QString m_folder;
     int m_lockFd = -1;
-    int m_listenFd = -1;
-    std::unique_ptr<QSocketNotifier> m_notifier;
-    std::function<void(const std::string &)> m_onMessage;
+    std::unique_ptr<QLocalServer> m_server;
+    bool m_isChild = false;
+    std::function<void()> m_onActivate;
+    std::function<void()> m_onClose;
 };

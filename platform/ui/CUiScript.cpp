@@ -1,244 +1,321 @@
 #include "platform/ui/CUiScript.h"
 
-#include "platform/ui/CDialog.h"
-#include "platform/ui/CMessageBoxService.h"
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/GrabToPng.h"
-#include "platform/ui/QtText.h"
+#include "platform/ui/WindowConstants.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QDateTime>
-#include <QFile>
-#include <QLineEdit>
-#include <QTimer>
-
-#include <cstdio>
-#include <deque>
-#include <mutex>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace {
 
-CUiScript *g_current = nullptr;
-
-// Message boxes answered from the script's "answer" steps.
-class ScriptMessageBoxes : public CMessageBoxService
+// Reads the tokens of one line: words, numbers, quoted texts and the marks ':' and ';'.
+class LineReader
 {
 public:
-    int Show(const MessageBoxRequest &request) override
+    explicit LineReader(std::string_view text) : m_text(text) {}
+
+    bool AtEnd()
     {
-        std::fprintf(stderr, "message box: %s\n", request.text.GetString());
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_answers.empty())
-            return FirstButton(request.Buttons());
-        const int answer = m_answers.front();
-        m_answers.pop_front();
-        return answer;
+        SkipBlanks();
+        return m_pos >= m_text.size();
     }
-    void Plan(int answer)
+
+    bool Mark(char mark)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_answers.push_back(answer);
+        SkipBlanks();
+        if (m_pos < m_text.size() && m_text[m_pos] == mark) {
+            ++m_pos;
+            return true;
+        }
+        return false;
+    }
+
+    std::string Word()
+    {
+        SkipBlanks();
+        const std::size_t start = m_pos;
+        while (m_pos < m_text.size() && (std::isalpha(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '*'))
+            ++m_pos;
+        std::string word(m_text.substr(start, m_pos - start));
+        for (char &ch : word)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return word;
+    }
+
+    bool Number(int &value)
+    {
+        SkipBlanks();
+        const char *first = m_text.data() + m_pos;
+        const char *last = m_text.data() + m_text.size();
+        const auto [end, error] = std::from_chars(first, last, value);
+        if (error != std::errc() || end == first)
+            return false;
+        m_pos += static_cast<std::size_t>(end - first);
+        return true;
+    }
+
+    bool PeekQuote()
+    {
+        SkipBlanks();
+        return m_pos < m_text.size() && m_text[m_pos] == '"';
+    }
+
+    // A quoted text; false (with error set) when it is not closed.
+    bool Quoted(CString &value, std::string &error)
+    {
+        if (!Mark('"')) {
+            error = "a text in double quotes expected";
+            return false;
+        }
+        std::string text;
+        while (m_pos < m_text.size()) {
+            const char ch = m_text[m_pos++];
+            if (ch == '"') {
+                value = CString(text);
+                return true;
+            }
+            if (ch == '\\' && m_pos < m_text.size())
+                text += m_text[m_pos++];
+            else
+                text += ch;
+        }
+        error = "the text in double quotes is not closed";
+        return false;
     }
 
 private:
-    static int FirstButton(unsigned buttons)
+    void SkipBlanks()
     {
-        switch (buttons) {
-        case MB_YESNO:
-        case MB_YESNOCANCEL:
-            return IDYES;
-        case MB_RETRYCANCEL:
-            return IDRETRY;
-        case MB_ABORTRETRYIGNORE:
-            return IDABORT;
-        default:
-            return IDOK;
-        }
+        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' || m_text[m_pos] == '\r'))
+            ++m_pos;
     }
 
-    std::mutex m_mutex;
-    std::deque<int> m_answers;
+    std::string_view m_text;
+    std::size_t m_pos = 0;
 };
 
-std::shared_ptr<ScriptMessageBoxes> g_messageBoxes;
-
-// Chooses an item as the planner does: the selection, then the choice reported.
-void Choose(QComboBox *combo, int index)
+bool ReadAnswer(LineReader &reader, int &answer)
 {
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    if (reader.Number(answer))
+        return answer > 0;
+    static const std::pair<const char *, int> names[] = {{"ok", IDOK},       {"cancel", IDCANCEL}, {"abort", IDABORT},
+                                                         {"retry", IDRETRY}, {"ignore", IDIGNORE}, {"yes", IDYES},
+                                                         {"no", IDNO}};
+    const std::string word = reader.Word();
+    for (const auto &[name, value] : names) {
+        if (word == name) {
+            answer = value;
+            return true;
+        }
+    }
+    return false;
 }
 
-CDialog *ActiveDialog()
+bool ParseAction(LineReader &reader, CUiScript::Action &action, std::string &error)
 {
-    QWidget *modal = QApplication::activeModalWidget();
-    return modal ? dynamic_cast<CDialog *>(CWnd::FromWidget(modal)) : nullptr;
+    const std::string verb = reader.Word();
+    if (verb == "set")
+        action.kind = CUiScript::ActionKind::Set;
+    else if (verb == "check")
+        action.kind = CUiScript::ActionKind::Check;
+    else if (verb == "select")
+        action.kind = CUiScript::ActionKind::Select;
+    else if (verb == "press")
+        action.kind = CUiScript::ActionKind::Press;
+    else {
+        error = verb.empty() ? "an action (set, check, select, press) expected" : "unknown action \"" + verb + "\"";
+        return false;
+    }
+    if (!reader.Number(action.control)) {
+        error = verb + ": a control id expected";
+        return false;
+    }
+    switch (action.kind) {
+    case CUiScript::ActionKind::Set:
+        action.byText = true;
+        return reader.Quoted(action.text, error);
+    case CUiScript::ActionKind::Check:
+        if (!reader.Number(action.value) || (action.value != 0 && action.value != 1)) {
+            error = "check: 0 or 1 expected";
+            return false;
+        }
+        return true;
+    case CUiScript::ActionKind::Select:
+        if (reader.PeekQuote()) {
+            action.byText = true;
+            return reader.Quoted(action.text, error);
+        }
+        if (!reader.Number(action.value) || action.value < 0) {
+            error = "select: an item index or a text in quotes expected";
+            return false;
+        }
+        return true;
+    case CUiScript::ActionKind::Press:
+        return true;
+    }
+    return true;
+}
+
+bool ParseStep(std::string_view line, CUiScript::Step &step, std::string &error)
+{
+    LineReader reader(line);
+    const std::string keyword = reader.Word();
+    if (keyword == "dialog") {
+        step.kind = CUiScript::Kind::Dialog;
+        if (!reader.Number(step.id) || step.id <= 0) {
+            error = "dialog: a template id expected";
+            return false;
+        }
+        if (!reader.Mark(':')) {
+            error = "dialog: ':' expected after the template id";
+            return false;
+        }
+        do {
+            CUiScript::Action action;
+            if (!ParseAction(reader, action, error))
+                return false;
+            step.actions.push_back(action);
+        } while (reader.Mark(';'));
+    } else if (keyword == "messagebox") {
+        step.kind = CUiScript::Kind::MessageBox;
+        if (reader.PeekQuote()) {
+            if (!reader.Quoted(step.text, error))
+                return false;
+        } else if (reader.Mark('*')) {
+            step.anyBox = true;
+        } else if (!reader.Number(step.id) || step.id <= 0) {
+            error = "messagebox: a string id, a text in quotes or * expected";
+            return false;
+        }
+        if (!reader.Mark(':') || reader.Word() != "answer") {
+            error = "messagebox: \": answer\" expected";
+            return false;
+        }
+        if (!ReadAnswer(reader, step.answer)) {
+            error = "messagebox: a button (a number, ok, cancel, yes, no ...) expected";
+            return false;
+        }
+    } else if (keyword == "filedialog") {
+        step.kind = CUiScript::Kind::FileDialog;
+        if (!reader.Mark(':')) {
+            error = "filedialog: ':' expected";
+            return false;
+        }
+        const std::string verb = reader.Word();
+        if (verb == "cancel") {
+            step.answer = 0;
+        } else if (verb == "answer") {
+            step.answer = 1;
+            if (!reader.Quoted(step.text, error))
+                return false;
+        } else {
+            error = "filedialog: answer \"path\" or cancel expected";
+            return false;
+        }
+    } else if (keyword == "wait") {
+        if (reader.Number(step.number)) {
+            step.kind = CUiScript::Kind::WaitTime;
+            if (step.number < 0) {
+                error = "wait: milliseconds must not be negative";
+                return false;
+            }
+        } else {
+            const std::string what = reader.Word();
+            if (what != "maximised" && what != "maximized") {
+                error = "wait: maximised or a number of milliseconds expected";
+                return false;
+            }
+            step.kind = CUiScript::Kind::WaitMaximised;
+        }
+    } else if (keyword == "close") {
+        step.kind = CUiScript::Kind::Close;
+    } else if (keyword == "timeout") {
+        step.kind = CUiScript::Kind::Timeout;
+        if (!reader.Number(step.number) || step.number <= 0) {
+            error = "timeout: a number of seconds above 0 expected";
+            return false;
+        }
+    } else {
+        error = keyword.empty() ? "a step expected" : "unknown step \"" + keyword + "\"";
+        return false;
+    }
+    if (!reader.AtEnd()) {
+        error = "unexpected text at the end of the line";
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
-CUiScript::CUiScript(QStringList steps) : m_steps(std::move(steps))
+std::optional<CUiScript> CUiScript::Parse(std::string_view text, CString &error)
 {
-    g_current = this;
-    g_messageBoxes = std::make_shared<ScriptMessageBoxes>();
-    CMessageBoxService::Install(g_messageBoxes);
-    m_timer = new QTimer(this);
-    QObject::connect(m_timer, &QTimer::timeout, this, [this] { Tick(); });
-    m_timer->start(50);
-}
-
-CUiScript::~CUiScript()
-{
-    if (g_current == this)
-        g_current = nullptr;
-}
-
-CUiScript *CUiScript::Current()
-{
-    return g_current;
-}
-
-bool CUiScript::LoadFromEnvironment(const char *variable)
-{
-    const QString path = qEnvironmentVariable(variable);
-    if (path.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "ui script: cannot read %s\n", qPrintable(path));
-        return false;
-    }
-    QStringList steps;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        const QString step = line.trimmed();
-        if (!step.isEmpty() && !step.startsWith(QLatin1Char('#')))
-            steps << step;
-    }
-    // Lives as long as the application.
-    new CUiScript(steps);
-    return true;
-}
-
-void CUiScript::Fail(const QString &why)
-{
-    std::fprintf(stderr, "ui script: step %d \"%s\": %s\n", m_next + 1, qPrintable(m_steps.value(m_next)),
-                 qPrintable(why));
-    m_next = static_cast<int>(m_steps.size());
-    m_timer->stop();
-}
-
-void CUiScript::Tick()
-{
-    // Steps run from the timer, so a step that opens a modal loop (press, close) leaves the
-    // driver free to serve the next dialog from inside that loop.
-    if (IsFinished()) {
-        m_timer->stop();
-        return;
-    }
-    const QString step = m_steps.at(m_next);
-    const int current = m_next;
-    if (RunStep(step) && m_next == current)
-        ++m_next;
-}
-
-bool CUiScript::RunStep(const QString &step)
-{
-    const QString verb = step.section(QLatin1Char(' '), 0, 0);
-    const QString rest = step.section(QLatin1Char(' '), 1);
-    if (verb == QLatin1String("answer")) {
-        const QString word = rest.trimmed().toLower();
-        const int answer = word == QLatin1String("yes") ? IDYES
-                           : word == QLatin1String("no") ? IDNO
-                           : word == QLatin1String("cancel") ? IDCANCEL
-                                                            : IDOK;
-        g_messageBoxes->Plan(answer);
-        return true;
-    }
-    if (verb == QLatin1String("dialog")) {
-        CDialog *dialog = ActiveDialog();
-        return dialog && dialog->GetTemplateId() == rest.trimmed().toInt();
-    }
-    if (verb == QLatin1String("wait-frame")) {
-        CWnd *main = AfxGetMainWnd();
-        return main && main->IsWindow() && main->GetWidget()->isVisible() && main->GetWidget()->isMaximized()
-               && !QApplication::activeModalWidget();
-    }
-    if (verb == QLatin1String("sleep")) {
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        if (m_sleepUntil == 0)
-            m_sleepUntil = now + rest.trimmed().toLongLong();
-        if (now < m_sleepUntil)
-            return false;
-        m_sleepUntil = 0;
-        return true;
-    }
-    if (verb == QLatin1String("wait-file"))
-        return QFile::exists(rest.trimmed());
-    if (verb == QLatin1String("command")) {
-        CWnd *main = AfxGetMainWnd();
-        if (!main || !main->IsWindow()) {
-            Fail(QStringLiteral("no main window"));
-            return true;
+    CUiScript script;
+    int number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++number;
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos || line[first] == '#')
+            continue;
+        Step step;
+        step.line = number;
+        std::string what;
+        if (!ParseStep(line, step, what)) {
+            error = CString("line ") + CString(std::to_string(number)) + CString(": ") + CString(what);
+            return std::nullopt;
         }
-        const int id = rest.trimmed().toInt();
-        ++m_next;
-        QTimer::singleShot(0, main->GetWidget(), [main, id] { main->OnCommand(id); });
-        return true;
+        script.m_steps.push_back(std::move(step));
     }
-    if (verb == QLatin1String("grab")) {
-        CWnd *main = AfxGetMainWnd();
-        if (!main || !GrabToPng(main->GetWidget(), rest.trimmed()))
-            Fail(QStringLiteral("cannot write the picture"));
-        return true;
+    return script;
+}
+
+std::optional<CUiScript> CUiScript::Load(const CString &path, CString &error)
+{
+    std::ifstream file(path.Str(), std::ios::binary);
+    if (!file) {
+        error = CString("cannot read the UI script \"") + path + CString("\"");
+        return std::nullopt;
     }
-    if (verb == QLatin1String("close")) {
-        CWnd *main = AfxGetMainWnd();
-        if (!main || !main->IsWindow()) {
-            Fail(QStringLiteral("no main window"));
-            return true;
-        }
-        ++m_next;
-        QTimer::singleShot(0, main->GetWidget(), [main] { main->GetWidget()->close(); });
-        return true;
+    std::ostringstream content;
+    content << file.rdbuf();
+    CString parseError;
+    std::optional<CUiScript> script = Parse(content.str(), parseError);
+    if (!script)
+        error = path + CString(": ") + parseError;
+    return script;
+}
+
+CString CUiScript::Step::Describe() const
+{
+    std::string text = "line " + std::to_string(line) + " (";
+    switch (kind) {
+    case Kind::Dialog:
+        text += "dialog " + std::to_string(id);
+        break;
+    case Kind::MessageBox:
+        text += anyBox ? std::string("any message box")
+                       : id > 0 ? "message box " + std::to_string(id) : "message box \"" + this->text.Str() + "\"";
+        break;
+    case Kind::FileDialog:
+        text += "file dialog";
+        break;
+    case Kind::WaitMaximised:
+        text += "wait maximised";
+        break;
+    case Kind::WaitTime:
+        text += "wait " + std::to_string(number);
+        break;
+    case Kind::Close:
+        text += "close";
+        break;
+    case Kind::Timeout:
+        text += "timeout " + std::to_string(number);
+        break;
     }
-    CDialog *dialog = ActiveDialog();
-    if (!dialog)
-        return false;
-    const int id = rest.section(QLatin1Char(' '), 0, 0).toInt();
-    const QString value = rest.section(QLatin1Char(' '), 1);
-    QWidget *control = dialog->GetDlgItemWidget(id);
-    if (!control) {
-        Fail(QStringLiteral("the dialog has no control %1").arg(id));
-        return true;
-    }
-    if (verb == QLatin1String("set")) {
-        if (auto *edit = qobject_cast<QLineEdit *>(control))
-            edit->setText(value);
-        else if (auto *combo = qobject_cast<QComboBox *>(control))
-            Choose(combo, combo->findText(value));
-        else
-            Fail(QStringLiteral("control %1 takes no text").arg(id));
-        return true;
-    }
-    if (verb == QLatin1String("select")) {
-        if (auto *combo = qobject_cast<QComboBox *>(control))
-            Choose(combo, value.toInt());
-        else
-            Fail(QStringLiteral("control %1 is no combo box").arg(id));
-        return true;
-    }
-    if (verb == QLatin1String("press")) {
-        auto *button = qobject_cast<QAbstractButton *>(control);
-        if (!button) {
-            Fail(QStringLiteral("control %1 is no button").arg(id));
-            return true;
-        }
-        ++m_next;
-        QTimer::singleShot(0, button, [button] { button->click(); });
-        return true;
-    }
-    Fail(QStringLiteral("unknown step"));
-    return true;
+    return CString(text + ")");
 }

@@ -1,53 +1,75 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
-#include <QStringList>
+#include "platform/afx/CString.h"
 
-#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
-class QTimer;
-
-// Drives the program's dialogs from a script, for smoke tests and pictures without a
-// person at the screen. The program loads the script that PLANDORA_UI_SCRIPT names; without
-// that variable nothing happens.
+// A script that drives the program's modal dialogs and message boxes without a person, for
+// smoke tests and demonstrations. One step per line, run in order; blank lines and lines
+// starting with '#' are ignored:
 //
-// One step per line, run in order; "#" starts a comment:
-//   dialog <template id>      wait until the modal dialog of that template shows
-//   set <control id> <text>   type text into an edit, or choose the combo item with it
-//   select <control id> <n>   choose item n of a combo box
-//   press <control id>        press a button of the dialog (1 OK, 2 Cancel)
-//   answer ok|cancel|yes|no   the answer to the next message box (each box takes one)
-//   wait-frame                wait until the main window shows maximised
-//   grab <file.png>           save a picture of the main window
-//   command <id>              run a command of the main window (as its menu item does)
-//   wait-file <path>          wait until the file exists
-//   sleep <milliseconds>      wait that long
-//   close                     close the main window (its close command)
-// Message boxes that no "answer" step covers are written to standard error and get their
-// first button. A step that cannot be done (a control that is missing) is written to
-// standard error and the script stops.
-class CUiScript : public QObject
+//   dialog 178: set 1001 "text"; check 1004 1; select 1005 2; press 1
+//       the next modal dialog must be the one of template 178: fill its controls, then
+//       press its buttons, in the order written. Actions:
+//         set ID "text"      text of an edit, of an editable combo, or the combo/list item
+//                            with that text
+//         check ID 0|1       check box or radio button (clicked when it changes)
+//         select ID N        item N of a combo box or list box (as the user picks it)
+//         select ID "text"   the item with that text
+//         press ID           clicks the button
+//   messagebox 59544: answer 6
+//       the next message box must show the text of string 59544 (its text up to the first
+//       '%' when the string is a format); answered with button 6 (IDYES). The box may also
+//       be named by its text in quotes, or by * for any box. Answers are numbers or one of
+//       ok, cancel, abort, retry, ignore, yes, no.
+//   filedialog: answer "/path/file.vxc"     or     filedialog: cancel
+//   wait maximised        until the main window is shown maximised
+//   wait 500              500 milliseconds
+//   close                 closes the main window
+//   timeout 30            later steps fail after waiting 30 seconds (default 60)
+//
+// Texts are in double quotes with \" and \\ as escapes. A line that does not parse is an
+// error naming the line and what was wrong.
+class CUiScript
 {
 public:
-    explicit CUiScript(QStringList steps);
-    ~CUiScript() override;
+    enum class Kind { Dialog, MessageBox, FileDialog, WaitMaximised, WaitTime, Close, Timeout };
+    enum class ActionKind { Set, Check, Select, Press };
 
-    // Starts the script that the environment variable names (PLANDORA_UI_SCRIPT unless
-    // told otherwise); false when none is named or it cannot be read.
-    static bool LoadFromEnvironment(const char *variable = "PLANDORA_UI_SCRIPT");
-    static CUiScript *Current();
+    struct Action
+    {
+        ActionKind kind = ActionKind::Press;
+        int control = 0;
+        CString text;     // Set, Select by text
+        int value = -1;   // Check (0/1), Select by index
+        bool byText = false;
+    };
 
-    bool IsFinished() const { return m_next >= m_steps.size(); }
+    struct Step
+    {
+        int line = 0;
+        Kind kind = Kind::Close;
+        int id = 0;                // dialog template, message-box string (0: by text or any)
+        CString text;              // message-box text, file path
+        bool anyBox = false;
+        int answer = 0;            // message-box button; file dialog: 1 answer, 0 cancel
+        int number = 0;            // milliseconds of WaitTime, seconds of Timeout
+        std::vector<Action> actions;
+
+        // The step as the script wrote it, for messages.
+        CString Describe() const;
+    };
+
+    // Parses a whole script; on a bad line answers nothing and sets error to
+    // "line N: what was wrong".
+    static std::optional<CUiScript> Parse(std::string_view text, CString &error);
+    // Reads and parses a file; a file that cannot be read is an error too.
+    static std::optional<CUiScript> Load(const CString &path, CString &error);
+
+    const std::vector<Step> &Steps() const { return m_steps; }
 
 private:
-    void Tick();
-    // True when the step is done (false: try again at the next tick).
-    bool RunStep(const QString &step);
-    void Fail(const QString &why);
-
-    QStringList m_steps;
-    int m_next = 0;
-    qint64 m_sleepUntil = 0;
-    QTimer *m_timer = nullptr;
+    std::vector<Step> m_steps;
 };

@@ -1,3 +1,4 @@
+#include "doc/CPlandoraDoc.h"
 #include "doc/CStartupExit.h"
 #include "platform/ui/CInstanceService.h"
 #include "platform/ui/CMessageBoxService.h"
@@ -9,7 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -88,8 +93,8 @@ TEST_F(Startup, CancelInTheLoginDialogEndsWithExitCodeOneAndNoMessage)
 TEST_F(Startup, ASecondMainInstanceHandsOverAndEndsWithExitCodeZero)
 {
     CInstanceService running;
-    std::string error;
-    ASSERT_EQ(running.AcquireMain([] {}, error), CInstanceService::MainResult::Acquired) << error;
+    CString error;
+    ASSERT_TRUE(running.AcquireMain(error)) << error.GetString();
     ScriptedApp app;
     EXPECT_EQ(Start(app), 0);
     EXPECT_EQ(app.m_loginDialogs, 0);
@@ -100,8 +105,8 @@ TEST_F(Startup, AChildWithWrongValuesShowsTheThreeLoginMessagesWithoutADialog)
 {
     // Only main instances count for the single-instance test: a main runs already.
     CInstanceService running;
-    std::string error;
-    ASSERT_EQ(running.AcquireMain([] {}, error), CInstanceService::MainResult::Acquired) << error;
+    CString error;
+    ASSERT_TRUE(running.AcquireMain(error)) << error.GetString();
     ScriptedApp app;
     app.SetArguments({"user", "no_such_data_source", "db", "pw", "2", "DEMO", "", ""});
     EXPECT_EQ(Start(app), 1);
@@ -111,6 +116,57 @@ TEST_F(Startup, AChildWithWrongValuesShowsTheThreeLoginMessagesWithoutADialog)
     EXPECT_EQ(shown[0].request.text, AfxLoadString(IDS_VERIFY_LOGIN));
     EXPECT_EQ(shown[1].request.text, AfxLoadString(IDS_VERIFY_LOGIN));
     EXPECT_EQ(shown[2].request.text, AfxLoadString(IDS_CANNOT_CONNECT));
+}
+
+} // namespace
+
+namespace {
+
+// New View starts this program again: here a stand-in that writes down its arguments, its
+// standard input and its working directory.
+TEST_F(Startup, NewViewStartsTheProgramWithTheValuesAsAListAndThePasswordOnStandardInput)
+{
+    const fs::path out = m_folder / "out";
+    fs::create_directories(out);
+    const fs::path program = m_folder / "fake-plandora";
+    {
+        std::ofstream script(program);
+        script << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (out / "arguments").string() << ".part'\n"
+               << "cat > '" << (out / "stdin").string() << "'\npwd > '" << (out / "directory").string() << "'\n"
+               << "mv '" << (out / "arguments").string() << ".part' '" << (out / "arguments").string() << "'\n";
+    }
+    fs::permissions(program, fs::perms::owner_all);
+    const fs::path start = m_folder / std::string(320, 'd').substr(0, 200) / std::string(150, 'e');
+    fs::create_directories(start);
+
+    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
+    doc.m_login = "first planner";
+    doc.m_password = "-pass word";
+    doc.m_dataSource = "erp data";
+    doc.m_database = "";
+    doc.m_serverName = "/server";
+    doc.m_settings.seco = "MY CODE";
+    doc.m_settings.vxpa = "/path with blank/erp.vxc";
+    doc.m_startDirectory = start.string();
+
+    ScriptedApp app;
+    app.SetProgramPath(program.string());
+    app.OpenNewView(3, doc);
+    for (int i = 0; i < 200 && !(fs::exists(out / "arguments") && fs::exists(out / "directory")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ASSERT_TRUE(fs::exists(out / "arguments"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    auto read = [](const fs::path &path) {
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    EXPECT_EQ(read(out / "arguments"), "first planner\nerp data\n___|EMPTY|___\n___|STDIN|___\n3\nMY CODE\n"
+                                       "/path with blank/erp.vxc\n/server\n");
+    EXPECT_EQ(read(out / "stdin"), "-pass word");
+    EXPECT_EQ(read(out / "directory"), start.string() + "\n");
 }
 
 } // namespace

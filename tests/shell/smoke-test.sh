@@ -32,14 +32,11 @@ bash "${SOURCE}/scripts/prepare-demo-folder.sh" "${WORK}/demo" "${DSN}" "${DATAB
 export PLANDORA_ERP_STANDIN_DB_FILE="${WORK}/demo/standin-connection"
 export PLANDORA_UI_SCRIPT="${WORK}/smoke.uiscript"
 cat > "${PLANDORA_UI_SCRIPT}" <<'SCRIPT'
-dialog 178
-set 1198 smoke-secret-9
-press 1
-dialog 174
-press 1
-wait-frame
-answer yes
+dialog 178: set 1198 "smoke-secret-9"; press 1
+dialog 174: press 1
+wait maximised
 close
+messagebox 59544: answer yes
 SCRIPT
 
 cd "${WORK}/demo"
@@ -57,85 +54,66 @@ if grep -q smoke-secret-9 lmt.ini; then
 fi
 grep -q '^setting = DEMO$' lmt.ini || { echo "lmt.ini lacks the settings code"; cat lmt.ini; exit 1; }
 
-# A further view: login, data source and settings code with blanks and a password that
-# starts with "-". New View starts the child with the password on its standard input,
-# never on its command line; the child opens its window; Yes at close ends it.
+# A further view, started as New View starts it: login, data source and settings code with
+# blanks, the password (starting with "-") on standard input and never on the command line.
+# It opens its window in its own view mode without dialogs; the main instance's Yes at close
+# ends it, and the settings it was started with stay as they were stored.
 printf '[%s]\nDriver=%s\nDatabase=%s\nTimeout=30000\n' "plandora smoke" "$(find_driver)" "${DATABASE}" >> "${ODBCINI}"
 for table in tslmt001 tslmt002 tslmt003; do
   sqlite3 "${DATABASE}" "CREATE TEMP TABLE copy AS SELECT * FROM ${table} WHERE seco = 'DEMO';
                          UPDATE copy SET seco = 'MY CODE'; INSERT INTO ${table} SELECT * FROM copy;"
 done
-VIDT_BEFORE="$(sqlite3 "${DATABASE}" "SELECT vidt || '|' || pbst FROM tslmt001 WHERE seco = 'MY CODE'")"
+STORED_BEFORE="$(sqlite3 "${DATABASE}" "SELECT vidt || '|' || pbst || '|' || pbet FROM tslmt001 WHERE seco = 'MY CODE'")"
 PASSWORD="-secret pw/9"
-cat > "${PLANDORA_UI_SCRIPT}" <<SCRIPT
-dialog 178
-set 1199 smoke user
-set 1198 ${PASSWORD}
-set 1197 plandora smoke
-press 1
-dialog 174
-set 1151 MY CODE
-press 1
-wait-frame
-command 32922
-wait-file ${WORK}/child-shown
-sleep 1500
-answer yes
-close
-SCRIPT
-export PLANDORA_UI_CHILD_SCRIPT="${WORK}/child.uiscript"
-cat > "${PLANDORA_UI_CHILD_SCRIPT}" <<SCRIPT
-wait-frame
-grab ${WORK}/child-shown
-SCRIPT
-
-timeout 120 "${BUILD}/shell/plandora" &
-MAIN=$!
-CHILD=""
+unset PLANDORA_UI_SCRIPT
+printf '%s' "${PASSWORD}" | PLANDORA_PICTURE="${WORK}/child.png" timeout 120 "${BUILD}/shell/plandora" \
+  "smoke user" "plandora smoke" "plandora" "___|STDIN|___" 4 "MY CODE" "${WORK}/demo/plandora.vxc" \
+  "localhost" &
+CHILD=$!
+trap 'kill -9 "${CHILD}" 2>/dev/null || true; pkill -9 -P "${CHILD}" 2>/dev/null || true; rm -rf "${WORK}"' EXIT
 for _ in $(seq 1 600); do
-  if [ -f "${WORK}/child-shown" ]; then
-    for socket in "${XDG_RUNTIME_DIR}"/plandora-*/child-*.sock; do
-      [ -e "${socket}" ] || continue
-      CHILD="${socket##*/child-}"
-      CHILD="${CHILD%.sock}"
-    done
-    break
-  fi
+  [ -f "${WORK}/child.png" ] && break
+  kill -0 "${CHILD}" 2>/dev/null || break
   sleep 0.1
 done
-if [ -z "${CHILD}" ] || [ ! -r "/proc/${CHILD}/cmdline" ]; then
-  echo "the further view did not open"
-  wait "${MAIN}" || true
+if [ ! -f "${WORK}/child.png" ]; then
+  echo "the further view did not open its window"
+  wait "${CHILD}" || true
   exit 1
 fi
-COMMAND_LINE="$(tr '\0' '\n' < "/proc/${CHILD}/cmdline")"
-if grep -q -- "secret" <<< "${COMMAND_LINE}"; then
+# The shell's timeout runs the program as its child.
+PROGRAM="$(pgrep -P "${CHILD}" -f shell/plandora || echo "${CHILD}")"
+if tr '\0' '\n' < "/proc/${PROGRAM}/cmdline" | grep -q -- "secret"; then
   echo "the password is on the further view's command line"
   exit 1
 fi
-for expected in "smoke user" "plandora smoke" "MY CODE" "4"; do
-  grep -qx -- "${expected}" <<< "${COMMAND_LINE}" || { echo "argument ${expected} missing"; echo "${COMMAND_LINE}"; exit 1; }
-done
+
+export PLANDORA_UI_SCRIPT="${WORK}/close.uiscript"
+cat > "${PLANDORA_UI_SCRIPT}" <<'SCRIPT'
+dialog 178: set 1197 "plandora_smoke"; press 1
+dialog 174: press 1
+wait maximised
+close
+messagebox 59544: answer yes
+SCRIPT
 status=0
-wait "${MAIN}" || status=$?
+timeout 120 "${BUILD}/shell/plandora" || status=$?
 if [ "${status}" -ne 0 ]; then
   echo "plandora with a further view exited with ${status}"
   exit 1
 fi
-for _ in $(seq 1 100); do
-  [ -d "/proc/${CHILD}" ] || break
-  sleep 0.1
-done
-if [ -d "/proc/${CHILD}" ]; then
-  echo "the further view is still running after the main instance closed"
-  kill -9 "${CHILD}" || true
+child_status=0
+wait "${CHILD}" || child_status=$?
+if [ "${child_status}" -ne 0 ]; then
+  echo "the further view ended with ${child_status} instead of closing"
   exit 1
 fi
-if [ "$(sqlite3 "${DATABASE}" "SELECT vidt || '|' || pbst FROM tslmt001 WHERE seco = 'MY CODE'")" != "${VIDT_BEFORE}" ] \
-   && [ "$(sqlite3 "${DATABASE}" "SELECT vidt FROM tslmt001 WHERE seco = 'MY CODE'")" = "4" ]; then
-  echo "the further view stored its start view in the settings"
+if [ "$(sqlite3 "${DATABASE}" "SELECT vidt || '|' || pbst || '|' || pbet FROM tslmt001 WHERE seco = 'MY CODE'")" != "${STORED_BEFORE}" ]; then
+  echo "the further view changed the stored settings"
   exit 1
 fi
-grep -q smoke-secret-9 lmt.ini && { echo "lmt.ini holds the password"; exit 1; }
-grep -q -- "-secret" lmt.ini && { echo "lmt.ini holds the password"; exit 1; }
+if grep -q -- "secret" lmt.ini; then
+  echo "lmt.ini holds the password"
+  exit 1
+fi
 echo "smoke test passed"

@@ -1,0 +1,374 @@
+#include "platform/ui/CUiScriptDriver.h"
+
+#include "platform/afx/COleDateTime.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CResources.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/QtText.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kPollMs = 20;
+
+// The message-box service while a script runs.
+class ScriptedBoxes : public CMessageBoxService
+{
+public:
+    explicit ScriptedBoxes(CUiScriptDriver *driver) : m_driver(driver) {}
+    int Show(const MessageBoxRequest &request) override { return m_driver->OnMessageBox(request); }
+
+private:
+    CUiScriptDriver *m_driver;
+};
+
+CUiScriptDriver *g_running = nullptr;
+
+int FindComboText(const QComboBox *combo, const QString &text)
+{
+    return combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+}
+
+int FindListText(const QListWidget *list, const QString &text)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text() == text)
+            return row;
+    }
+    return -1;
+}
+
+bool PickComboItem(QComboBox *combo, int index)
+{
+    if (index < 0 || index >= combo->count())
+        return false;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    return true;
+}
+
+CString Number(int value)
+{
+    return CString(std::to_string(value));
+}
+
+} // namespace
+
+CUiScriptDriver::CUiScriptDriver(CUiScript script) : m_script(std::move(script))
+{
+    m_onFailure = [](const CString &message) {
+        std::fprintf(stderr, "UI script: %s\n", message.GetString());
+        std::fflush(stderr);
+        std::_Exit(3);
+    };
+    m_timer.setInterval(kPollMs);
+    m_timer.callOnTimeout([this] { Poll(); });
+}
+
+CUiScriptDriver::~CUiScriptDriver()
+{
+    if (!m_started)
+        return;
+    m_timer.stop();
+    CDialog::SetModalHook(nullptr);
+    CMessageBoxService::Install(m_previousBoxes);
+    CFileDialog::SetAnswerer(m_previousFileAnswerer);
+    g_running = nullptr;
+}
+
+void CUiScriptDriver::Start()
+{
+    if (m_started || g_running)
+        return;
+    m_started = true;
+    g_running = this;
+    m_previousBoxes = CMessageBoxService::Current();
+    CMessageBoxService::Install(std::make_shared<ScriptedBoxes>(this));
+    CDialog::SetModalHook([this](CDialog &dialog) { OnModalDialog(dialog); });
+    m_previousFileAnswerer = CFileDialog::SetAnswerer(
+        [this](const CFileDialog::Request &request, CString &path) { return OnFileDialog(request, path); });
+    m_stepClock.start();
+    m_timer.start();
+    Poll();
+}
+
+std::unique_ptr<CUiScriptDriver> CUiScriptDriver::StartFromEnvironment(CString &error)
+{
+    error.Empty();
+    const QByteArray path = qgetenv(kEnvironmentVariable);
+    if (path.isEmpty())
+        return nullptr;
+    std::optional<CUiScript> script = CUiScript::Load(CString(path.toStdString()), error);
+    if (!script)
+        return nullptr;
+    auto driver = std::make_unique<CUiScriptDriver>(std::move(*script));
+    driver->Start();
+    return driver;
+}
+
+const CUiScript::Step *CUiScriptDriver::Current() const
+{
+    return IsFinished() ? nullptr : &m_script.Steps()[m_next];
+}
+
+void CUiScriptDriver::Advance()
+{
+    ++m_next;
+    m_stepClock.restart();
+    if (IsFinished())
+        m_timer.stop();
+}
+
+void CUiScriptDriver::Fail(const CString &message)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_timer.stop();
+    if (m_onFailure)
+        m_onFailure(message);
+}
+
+void CUiScriptDriver::Poll()
+{
+    while (!m_failed && Current()) {
+        const CUiScript::Step &step = *Current();
+        switch (step.kind) {
+        case CUiScript::Kind::Timeout:
+            m_timeoutMs = step.number * 1000;
+            Advance();
+            continue;
+        case CUiScript::Kind::Close: {
+            Advance();
+            CWnd *main = AfxGetMainWnd();
+            if (!main || !main->IsWindow()) {
+                Fail(step.Describe() + CString(": there is no main window to close"));
+                return;
+            }
+            // Closing runs the frame's own close handling, which may show message boxes.
+            QPointer<QWidget> window = main->GetWidget();
+            QTimer::singleShot(0, window, [window] {
+                if (window)
+                    window->close();
+            });
+            continue;
+        }
+        case CUiScript::Kind::WaitTime:
+            if (m_stepClock.elapsed() < step.number)
+                return;
+            Advance();
+            continue;
+        case CUiScript::Kind::WaitMaximised: {
+            CWnd *main = AfxGetMainWnd();
+            QWidget *window = main ? main->GetWidget() : nullptr;
+            if (!window || !window->isVisible() || !(window->windowState() & Qt::WindowMaximized))
+                break;
+            Advance();
+            continue;
+        }
+        default:
+            break;
+        }
+        if (m_stepClock.elapsed() > m_timeoutMs)
+            Fail(step.Describe() + CString(": nothing happened within ") + Number(m_timeoutMs / 1000) + CString(" s"));
+        return;
+    }
+}
+
+void CUiScriptDriver::OnModalDialog(CDialog &dialog)
+{
+    QPointer<QWidget> window = dialog.GetWidget();
+    const int templateId = dialog.GetTemplateId();
+    const CUiScript::Step *step = Current();
+    if (!m_failed && (!step || step->kind != CUiScript::Kind::Dialog || step->id != templateId)) {
+        Fail((step ? step->Describe() : CString("after the last step")) + CString(": dialog ") + Number(templateId)
+             + CString(" opened"));
+    }
+    if (m_failed) {
+        QTimer::singleShot(0, window, [window] {
+            if (auto *qtDialog = qobject_cast<QDialog *>(window.data()))
+                qtDialog->reject();
+        });
+        return;
+    }
+    QTimer::singleShot(0, window, [this, window, templateId] { RunDialogActions(window, templateId); });
+}
+
+void CUiScriptDriver::RunDialogActions(QWidget *window, int templateId)
+{
+    const CUiScript::Step *step = Current();
+    if (!window || m_failed || !step || step->kind != CUiScript::Kind::Dialog || step->id != templateId)
+        return;
+    const CUiScript::Step current = *step;
+    Advance();
+    QPointer<QWidget> guard = window;
+    for (const CUiScript::Action &action : current.actions) {
+        if (!guard || !guard->isVisible()) {
+            Fail(current.Describe() + CString(": the dialog closed before all its actions ran"));
+            return;
+        }
+        CString error;
+        if (!RunAction(guard, action, error)) {
+            Fail(current.Describe() + CString(": ") + error);
+            if (auto *qtDialog = qobject_cast<QDialog *>(guard.data()))
+                qtDialog->reject();
+            return;
+        }
+    }
+    // A dialog that stays open (a refused OK, say) takes the next step when it is its own.
+    if (guard && guard->isVisible()) {
+        QTimer::singleShot(0, guard, [this, guard, templateId] { RunDialogActions(guard, templateId); });
+    }
+}
+
+bool CUiScriptDriver::RunAction(QWidget *window, const CUiScript::Action &action, CString &error)
+{
+    QWidget *control = nullptr;
+    if (CWnd *dialog = CWnd::FromWidget(window))
+        control = dialog->GetDlgItemWidget(action.control);
+    if (!control) {
+        error = CString("no control ") + Number(action.control);
+        return false;
+    }
+    const QString text = ToQString(action.text);
+    const CString name = CString("control ") + Number(action.control);
+    switch (action.kind) {
+    case CUiScript::ActionKind::Set:
+        if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+            edit->setText(text);
+        } else if (auto *plain = qobject_cast<QPlainTextEdit *>(control)) {
+            plain->setPlainText(text);
+        } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            if (combo->isEditable())
+                combo->setEditText(text);
+            else if (!PickComboItem(combo, FindComboText(combo, text))) {
+                error = name + CString(" has no item \"") + action.text + CString("\"");
+                return false;
+            }
+        } else if (auto *list = qobject_cast<QListWidget *>(control)) {
+            const int row = FindListText(list, text);
+            if (row < 0) {
+                error = name + CString(" has no item \"") + action.text + CString("\"");
+                return false;
+            }
+            list->setCurrentRow(row);
+        } else if (auto *picker = qobject_cast<QDateTimeEdit *>(control)) {
+            COleDateTime value;
+            if (!value.ParseDateTime(action.text) || !value.IsValid()) {
+                error = name + CString(": \"") + action.text + CString("\" is no date");
+                return false;
+            }
+            picker->setDateTime(QDateTime(QDate(value.GetYear(), value.GetMonth(), value.GetDay()),
+                                          QTime(value.GetHour(), value.GetMinute(), value.GetSecond())));
+        } else if (auto *label = qobject_cast<QLabel *>(control)) {
+            label->setText(text);
+        } else {
+            error = name + CString(" takes no text");
+            return false;
+        }
+        return true;
+    case CUiScript::ActionKind::Check: {
+        auto *button = qobject_cast<QAbstractButton *>(control);
+        if (!button || !button->isCheckable()) {
+            error = name + CString(" is no check box or radio button");
+            return false;
+        }
+        if (button->isChecked() != (action.value == 1))
+            button->click();
+        return true;
+    }
+    case CUiScript::ActionKind::Select:
+        if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            const int index = action.byText ? FindComboText(combo, text) : action.value;
+            if (!PickComboItem(combo, index)) {
+                error = name + CString(" has no such item");
+                return false;
+            }
+            return true;
+        }
+        if (auto *list = qobject_cast<QListWidget *>(control)) {
+            const int row = action.byText ? FindListText(list, text) : action.value;
+            if (row < 0 || row >= list->count()) {
+                error = name + CString(" has no such item");
+                return false;
+            }
+            list->setCurrentRow(row);
+            return true;
+        }
+        error = name + CString(" is no combo box or list box");
+        return false;
+    case CUiScript::ActionKind::Press: {
+        auto *button = qobject_cast<QAbstractButton *>(control);
+        if (!button) {
+            error = name + CString(" is no button");
+            return false;
+        }
+        if (!button->isEnabled() || !button->isVisible()) {
+            error = name + CString(" cannot be pressed (disabled or hidden)");
+            return false;
+        }
+        button->click();
+        return true;
+    }
+    }
+    return false;
+}
+
+bool CUiScriptDriver::MessageMatches(const CUiScript::Step &step, const MessageBoxRequest &request)
+{
+    if (step.anyBox)
+        return true;
+    const QString shown = ToQString(request.text).trimmed();
+    if (step.id <= 0)
+        return shown == ToQString(step.text).trimmed();
+    const QString expected = ToQString(AfxLoadString(step.id));
+    if (expected.isEmpty())
+        return false;
+    const int format = expected.indexOf('%');
+    if (format >= 0)
+        return shown.startsWith(expected.left(format).trimmed());
+    return shown == expected.trimmed();
+}
+
+int CUiScriptDriver::OnMessageBox(const MessageBoxRequest &request)
+{
+    if (m_failed)
+        return IDCANCEL;
+    const CUiScript::Step *step = Current();
+    if (!step || step->kind != CUiScript::Kind::MessageBox || !MessageMatches(*step, request)) {
+        Fail((step ? step->Describe() : CString("after the last step")) + CString(": message box \"") + request.text
+             + CString("\" shown"));
+        return IDCANCEL;
+    }
+    const int answer = step->answer;
+    Advance();
+    return answer;
+}
+
+bool CUiScriptDriver::OnFileDialog(const CFileDialog::Request & /*request*/, CString &path)
+{
+    if (m_failed)
+        return false;
+    const CUiScript::Step *step = Current();
+    if (!step || step->kind != CUiScript::Kind::FileDialog) {
+        Fail((step ? step->Describe() : CString("after the last step")) + CString(": a file dialog opened"));
+        return false;
+    }
+    const bool answered = step->answer == 1;
+    path = step->text;
+    Advance();
+    return answered;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/afx/CString.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CUiScript.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class CDialog;
+class CMessageBoxService;
+struct MessageBoxRequest;
+
+// Runs a CUiScript in the program: while started it sees every modal dialog (by its
+// template id), every message box and every file dialog, and answers them from the
+// script's steps in order; waits and close run from a timer. Anything the script does not
+// expect (another dialog, a missing control, a step that waits longer than its time-out)
+// is a failure: the failure handler gets the message, and from then on dialogs are
+// cancelled and message boxes answered with Cancel so that nothing waits for a person.
+// The default failure handler writes the message to stderr and ends the process with
+// exit code 3. All calls belong to the user-interface thread.
+class CUiScriptDriver
+{
+public:
+    explicit CUiScriptDriver(CUiScript script);
+    ~CUiScriptDriver();
+
+    CUiScriptDriver(const CUiScriptDriver &) = delete;
+    CUiScriptDriver &operator=(const CUiScriptDriver &) = delete;
+
+    // Installs the hooks and starts the timer. One driver at a time.
+    void Start();
+    bool IsFinished() const { return m_next >= m_script.Steps().size(); }
+    bool HasFailed() const { return m_failed; }
+
+    using FailureHandler = std::function<void(const CString &message)>;
+    void SetFailureHandler(FailureHandler handler) { m_onFailure = std::move(handler); }
+
+    // The driver of the script named by the environment variable PLANDORA_UI_SCRIPT,
+    // started; null when the variable is not set (the program runs as usual) or when the
+    // script cannot be read or parsed (error then says why).
+    static std::unique_ptr<CUiScriptDriver> StartFromEnvironment(CString &error);
+    static constexpr const char *kEnvironmentVariable = "PLANDORA_UI_SCRIPT";
+
+    // Used by the hooks.
+    void OnModalDialog(CDialog &dialog);
+    int OnMessageBox(const MessageBoxRequest &request);
+    bool OnFileDialog(const CFileDialog::Request &request, CString &path);
+
+private:
+    const CUiScript::Step *Current() const;
+    void Advance();
+    void Poll();
+    void Fail(const CString &message);
+    void RunDialogActions(QWidget *window, int templateId);
+    bool RunAction(QWidget *window, const CUiScript::Action &action, CString &error);
+    static bool MessageMatches(const CUiScript::Step &step, const MessageBoxRequest &request);
+
+    CUiScript m_script;
+    std::size_t m_next = 0;
+    bool m_started = false;
+    bool m_failed = false;
+    int m_timeoutMs = 60000;
+    QElapsedTimer m_stepClock;
+    QTimer m_timer;
+    FailureHandler m_onFailure;
+    std::shared_ptr<CMessageBoxService> m_previousBoxes;
+    CFileDialog::Answerer m_previousFileAnswerer;
+};

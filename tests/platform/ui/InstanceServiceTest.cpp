@@ -1,0 +1,168 @@
+#include "platform/ui/CInstanceService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Runs the peer program until it prints "ready" (or ends).
+std::unique_ptr<QProcess> StartPeer(const QStringList &arguments)
+{
+    auto peer = std::make_unique<QProcess>();
+    peer->start(INSTANCE_PEER_PATH, arguments);
+    EXPECT_TRUE(peer->waitForStarted(5000));
+    return peer;
+}
+
+bool WaitForLine(QProcess &peer, const QByteArray &line)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        if (peer.canReadLine())
+            return peer.readLine().trimmed() == line;
+        if (peer.state() == QProcess::NotRunning)
+            return false;
+        peer.waitForReadyRead(50);
+    }
+    return false;
+}
+
+// Waits for a peer to end while this process's event loop runs (it may have to answer).
+bool WaitForEnd(QProcess &peer, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (peer.state() != QProcess::NotRunning && clock.elapsed() < timeoutMs)
+        QTest::qWait(20);
+    return peer.state() == QProcess::NotRunning;
+}
+
+int Mode(const QString &path)
+{
+    struct stat info{};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+}
+
+class InstanceServiceTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir m_base;
+    QString Folder() const { return m_base.path() + "/plandora-" + QString::number(getuid()); }
+};
+
+TEST_F(InstanceServiceTest, FolderIsPrivateToTheUser)
+{
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", m_base.path().toUtf8());
+    CString error;
+    EXPECT_EQ(CInstanceService::DefaultFolder(error), Folder());
+    EXPECT_EQ(Mode(Folder()), 0700);
+    // A folder made too open is closed again.
+    chmod(QFile::encodeName(Folder()).constData(), 0755);
+    EXPECT_EQ(CInstanceService::DefaultFolder(error), Folder());
+    EXPECT_EQ(Mode(Folder()), 0700);
+    // A symbolic link in its place is refused.
+    QDir(Folder()).removeRecursively();
+    ASSERT_TRUE(QFile::link(m_base.path(), Folder()));
+    EXPECT_TRUE(CInstanceService::DefaultFolder(error).isEmpty());
+    EXPECT_EQ(error, CString(Folder().toStdString() + " is not a folder"));
+    QFile::remove(Folder());
+
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(CInstanceService::DefaultFolder(error), "/tmp/plandora-" + QString::number(getuid()));
+    if (!saved.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+TEST_F(InstanceServiceTest, OneMainAtATimeAndASecondOneActivatesIt)
+{
+    CInstanceService first(Folder());
+    CString error;
+    // What a crashed main left behind is no obstacle.
+    ASSERT_TRUE(CInstanceService::PrepareFolder(Folder(), error));
+    QFile stale(Folder() + "/main.lock");
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("999999\n");
+    stale.close();
+    QFile(Folder() + "/main.sock").open(QIODevice::WriteOnly);
+    EXPECT_EQ(first.MainPid(), 0);
+
+    ASSERT_TRUE(first.AcquireMain(error)) << error.Str();
+    EXPECT_EQ(first.MainPid(), getpid());
+    int activations = 0;
+    first.SetActivateHandler([&activations] { ++activations; });
+
+    CInstanceService second(Folder());
+    EXPECT_FALSE(second.AcquireMain(error));
+    EXPECT_TRUE(error.IsEmpty());
+    EXPECT_EQ(second.MainPid(), getpid());
+
+    auto peer = StartPeer({"activate", Folder()});
+    ASSERT_TRUE(WaitForEnd(*peer));
+    EXPECT_EQ(peer->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(peer->exitCode(), 0);
+    QTest::qWait(50);
+    EXPECT_EQ(activations, 1);
+}
+
+TEST_F(InstanceServiceTest, WithoutMainASecondStartBecomesMain)
+{
+    auto peer = StartPeer({"activate", Folder()});
+    ASSERT_TRUE(WaitForEnd(*peer));
+    EXPECT_EQ(peer->exitCode(), 2);
+}
+
+TEST_F(InstanceServiceTest, MainClosesEachChildOnceAndEndsOneThatStays)
+{
+    auto obedient = StartPeer({"child", Folder()});
+    auto stubborn = StartPeer({"child", Folder(), "ignore"});
+    ASSERT_TRUE(WaitForLine(*obedient, "ready"));
+    ASSERT_TRUE(WaitForLine(*stubborn, "ready"));
+    CString error;
+    ASSERT_TRUE(CInstanceService::PrepareFolder(Folder(), error));
+    QFile(Folder() + "/child-999999.sock").open(QIODevice::WriteOnly); // left by a crash
+
+    CInstanceService main(Folder());
+    std::vector<long long> children = main.RunningChildren();
+    std::sort(children.begin(), children.end());
+    std::vector<long long> expected = {obedient->processId(), stubborn->processId()};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(children, expected);
+    EXPECT_FALSE(QFile::exists(Folder() + "/child-999999.sock"));
+
+    // Only the main instance closes children: before this process holds the main lock,
+    // it closes none, and a "close" sent by hand is refused.
+    EXPECT_EQ(main.CloseChildren(300), -1);
+    QLocalSocket socket;
+    socket.connectToServer(Folder() + "/child-" + QString::number(obedient->processId()) + ".sock");
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    socket.write("close\n");
+    while (!socket.canReadLine() && socket.waitForReadyRead(2000)) {
+    }
+    EXPECT_EQ(socket.readLine().trimmed(), QByteArray("refused"));
+    QTest::qWait(100);
+    EXPECT_EQ(obedient->state(), QProcess::Running);
+    EXPECT_EQ(stubborn->state(), QProcess::Running);
+
+    ASSERT_TRUE(main.AcquireMain(error)) << error.Str();
+    EXPECT_EQ(main.CloseChildren(1000), 1);
+    ASSERT_TRUE(WaitForEnd(*obedient, 2000));
+    EXPECT_EQ(obedient->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(obedient->exitCode(), 0);
+    ASSERT_TRUE(WaitForEnd(*stubborn, 2000));
+    EXPECT_EQ(stubborn->exitStatus(), QProcess::CrashExit);
+    EXPECT_TRUE(main.RunningChildren().empty());
+}
+
+} // namespace

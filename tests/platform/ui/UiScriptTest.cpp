@@ -1,0 +1,300 @@
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CResources.h"
+#include "platform/ui/CUiScript.h"
+#include "platform/ui/CUiScriptDriver.h"
+#include "platform/ui/CWinApp.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+enum : int {
+    kScriptDialog = 9400,
+    kSaveQuestion = 9401,
+    kNameEdit = 1001,
+    kActiveCheck = 1002,
+    kModeCombo = 1003,
+    kScriptFrame = 9402,
+};
+
+TEST(UiScriptTest, ParsesEveryKindOfStep)
+{
+    CString error;
+    const auto script = CUiScript::Parse("# start-up\n"
+                                         "dialog 178: set 1001 \"say \\\"hi\\\"\"; check 1004 1; select 1005 2; select 1006 \"Two\"; press 1\r\n"
+                                         "\n"
+                                         "messagebox 59544: answer 6\n"
+                                         "messagebox \"Saved.\": answer ok\n"
+                                         "messagebox *: answer No\n"
+                                         "filedialog: answer \"/tmp/a b.vxc\"\n"
+                                         "filedialog: cancel\n"
+                                         "  wait maximised\n"
+                                         "wait 250\n"
+                                         "timeout 5\n"
+                                         "close",
+                                         error);
+    ASSERT_TRUE(script) << error.Str();
+    const auto &steps = script->Steps();
+    ASSERT_EQ(steps.size(), 10u);
+    EXPECT_EQ(steps[0].line, 2);
+    EXPECT_EQ(steps[0].kind, CUiScript::Kind::Dialog);
+    EXPECT_EQ(steps[0].id, 178);
+    ASSERT_EQ(steps[0].actions.size(), 5u);
+    EXPECT_EQ(steps[0].actions[0].text, CString("say \"hi\""));
+    EXPECT_EQ(steps[0].actions[1].kind, CUiScript::ActionKind::Check);
+    EXPECT_EQ(steps[0].actions[1].value, 1);
+    EXPECT_EQ(steps[0].actions[2].value, 2);
+    EXPECT_FALSE(steps[0].actions[2].byText);
+    EXPECT_TRUE(steps[0].actions[3].byText);
+    EXPECT_EQ(steps[0].actions[4].kind, CUiScript::ActionKind::Press);
+    EXPECT_EQ(steps[0].actions[4].control, 1);
+    EXPECT_EQ(steps[1].id, 59544);
+    EXPECT_EQ(steps[1].answer, IDYES);
+    EXPECT_EQ(steps[2].text, CString("Saved."));
+    EXPECT_EQ(steps[2].answer, IDOK);
+    EXPECT_TRUE(steps[3].anyBox);
+    EXPECT_EQ(steps[3].answer, IDNO);
+    EXPECT_EQ(steps[4].text, CString("/tmp/a b.vxc"));
+    EXPECT_EQ(steps[4].answer, 1);
+    EXPECT_EQ(steps[5].answer, 0);
+    EXPECT_EQ(steps[6].kind, CUiScript::Kind::WaitMaximised);
+    EXPECT_EQ(steps[7].number, 250);
+    EXPECT_EQ(steps[8].number, 5);
+    EXPECT_EQ(steps[9].kind, CUiScript::Kind::Close);
+    EXPECT_EQ(steps[9].line, 12);
+}
+
+TEST(UiScriptTest, BadLinesNameTheLineAndTheFault)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"dialog x: press 1", "line 1: dialog: a template id expected"},
+        {"dialog 178 press 1", "line 1: dialog: ':' expected after the template id"},
+        {"dialog 178: push 1", "line 1: unknown action \"push\""},
+        {"dialog 178:", "line 1: an action (set, check, select, press) expected"},
+        {"dialog 178: press", "line 1: press: a control id expected"},
+        {"dialog 178: set 1001 text", "line 1: a text in double quotes expected"},
+        {"dialog 178: set 1001 \"open", "line 1: the text in double quotes is not closed"},
+        {"dialog 178: check 1004 2", "line 1: check: 0 or 1 expected"},
+        {"dialog 178: select 1005 -1", "line 1: select: an item index or a text in quotes expected"},
+        {"dialog 178: press 1; ", "line 1: an action (set, check, select, press) expected"},
+        {"# fine\n\nmessagebox 59544: answer maybe", "line 3: messagebox: a button (a number, ok, cancel, yes, no ...) expected"},
+        {"messagebox 59544 answer 6", "line 1: messagebox: \": answer\" expected"},
+        {"messagebox: answer 6", "line 1: messagebox: a string id, a text in quotes or * expected"},
+        {"filedialog: open", "line 1: filedialog: answer \"path\" or cancel expected"},
+        {"wait forever", "line 1: wait: maximised or a number of milliseconds expected"},
+        {"timeout 0", "line 1: timeout: a number of seconds above 0 expected"},
+        {"close now", "line 1: unexpected text at the end of the line"},
+        {"close\nfrobnicate 3", "line 2: unknown step \"frobnicate\""},
+    };
+    for (const auto &[text, expected] : cases) {
+        CString error;
+        EXPECT_FALSE(CUiScript::Parse(text, error)) << text;
+        EXPECT_EQ(error, CString(expected)) << text;
+    }
+}
+
+TEST(UiScriptTest, EnvironmentWithoutScriptIsInertAndBadScriptsAreReported)
+{
+    CString error;
+    qunsetenv(CUiScriptDriver::kEnvironmentVariable);
+    EXPECT_EQ(CUiScriptDriver::StartFromEnvironment(error), nullptr);
+    EXPECT_TRUE(error.IsEmpty());
+
+    qputenv(CUiScriptDriver::kEnvironmentVariable, "/nonexistent/script.ui");
+    EXPECT_EQ(CUiScriptDriver::StartFromEnvironment(error), nullptr);
+    EXPECT_EQ(error, CString("cannot read the UI script \"/nonexistent/script.ui\""));
+
+    const std::string path = testing::TempDir() + "bad-script.ui";
+    std::ofstream(path) << "close\nwait\n";
+    qputenv(CUiScriptDriver::kEnvironmentVariable, QByteArray::fromStdString(path));
+    EXPECT_EQ(CUiScriptDriver::StartFromEnvironment(error), nullptr);
+    EXPECT_EQ(error, CString(path + ": line 2: wait: maximised or a number of milliseconds expected"));
+    qunsetenv(CUiScriptDriver::kEnvironmentVariable);
+    std::remove(path.c_str());
+}
+
+class ScriptDialog : public CDialog
+{
+public:
+    ScriptDialog() : CDialog(kScriptDialog) {}
+
+    CString m_name;
+    int m_active = 0;
+    int m_mode = 0;
+    int m_refusals = 0;
+
+protected:
+    bool OnInitDialog() override
+    {
+        auto *combo = static_cast<CComboBox *>(GetDlgItem(kModeCombo));
+        for (const char *text : {"Zero", "One", "Two"})
+            combo->AddString(text);
+        return CDialog::OnInitDialog();
+    }
+    void DoDataExchange(CDataExchange *pDX) override
+    {
+        DDX_Text(pDX, kNameEdit, m_name);
+        DDX_Check(pDX, kActiveCheck, m_active);
+        DDX_CBIndex(pDX, kModeCombo, m_mode);
+    }
+    void OnOK() override
+    {
+        UpdateData(true);
+        if (m_name.IsEmpty()) {
+            ++m_refusals;
+            AfxMessageBox("Name missing");
+            return;
+        }
+        CDialog::OnOK();
+    }
+};
+
+class UiScriptDriverTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CDialogTemplate dialog;
+        dialog.id = kScriptDialog;
+        dialog.size = QSize(300, 160);
+        dialog.controls = {
+            {kNameEdit, ControlKind::Edit, QRect(10, 10, 200, 22)},
+            {kActiveCheck, ControlKind::CheckBox, QRect(10, 40, 200, 22), "Active"},
+            {kModeCombo, ControlKind::ComboBox, QRect(10, 70, 200, 22)},
+            {IDOK, ControlKind::DefPushButton, QRect(220, 10, 70, 24), "OK"},
+            {IDCANCEL, ControlKind::PushButton, QRect(220, 40, 70, 24), "Cancel"},
+        };
+        CResources::Instance().RegisterDialog(dialog);
+        CResources::Instance().SetString(kSaveQuestion, "Save the plan %s now?");
+    }
+
+    std::unique_ptr<CUiScriptDriver> Driver(const char *text)
+    {
+        CString error;
+        auto script = CUiScript::Parse(text, error);
+        EXPECT_TRUE(script) << error.Str();
+        auto driver = std::make_unique<CUiScriptDriver>(std::move(*script));
+        driver->SetFailureHandler([this](const CString &message) { m_failures.push_back(message.Str()); });
+        driver->Start();
+        return driver;
+    }
+
+    std::vector<std::string> m_failures;
+};
+
+TEST_F(UiScriptDriverTest, FillsAndPressesDialogsAndAnswersBoxesAndFileDialogs)
+{
+    auto driver = Driver("dialog 9400: set 1001 \"\"; press 1\n"
+                         "messagebox \"Name missing\": answer ok\n"
+                         "dialog 9400: set 1001 \"Plan A\"; check 1002 1; select 1003 \"Two\"; press 1\n"
+                         "messagebox 9401: answer yes\n"
+                         "filedialog: answer \"/tmp/site one.vxc\"\n"
+                         "filedialog: cancel\n");
+    ScriptDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_refusals, 1);
+    EXPECT_EQ(dialog.m_name, CString("Plan A"));
+    EXPECT_EQ(dialog.m_active, 1);
+    EXPECT_EQ(dialog.m_mode, 2);
+    EXPECT_EQ(AfxMessageBox("Save the plan A now?", MB_YESNO), IDYES);
+    CFileDialog open(true);
+    EXPECT_EQ(open.DoModal(), IDOK);
+    EXPECT_EQ(open.GetPathName(), CString("/tmp/site one.vxc"));
+    EXPECT_EQ(open.DoModal(), IDCANCEL);
+    EXPECT_TRUE(driver->IsFinished());
+    EXPECT_TRUE(m_failures.empty()) << m_failures.front();
+}
+
+TEST_F(UiScriptDriverTest, TheUnexpectedFailsOnceAndNothingWaitsForAPerson)
+{
+    const std::shared_ptr<CMessageBoxService> before = CMessageBoxService::Current();
+    {
+        auto driver = Driver("dialog 9999: press 1\n");
+        ScriptDialog dialog;
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(AfxMessageBox("Anything", MB_OKCANCEL), IDCANCEL);
+        ScriptDialog again;
+        EXPECT_EQ(again.DoModal(), IDCANCEL);
+        ASSERT_EQ(m_failures.size(), 1u);
+        EXPECT_EQ(m_failures[0], "line 1 (dialog 9999): dialog 9400 opened");
+    }
+    m_failures.clear();
+    {
+        auto driver = Driver("dialog 9400: set 4242 \"x\"; press 1\n");
+        ScriptDialog dialog;
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        ASSERT_EQ(m_failures.size(), 1u);
+        EXPECT_EQ(m_failures[0], "line 1 (dialog 9400): no control 4242");
+    }
+    m_failures.clear();
+    {
+        auto driver = Driver("messagebox 9401: answer 6\n");
+        EXPECT_EQ(AfxMessageBox("Delete the plan?", MB_YESNO), IDCANCEL);
+        ASSERT_EQ(m_failures.size(), 1u);
+        EXPECT_EQ(m_failures[0], "line 1 (message box 9401): message box \"Delete the plan?\" shown");
+    }
+    m_failures.clear();
+    {
+        auto driver = Driver("timeout 1\ndialog 9400: press 1\n");
+        QElapsedTimer clock;
+        clock.start();
+        while (m_failures.empty() && clock.elapsed() < 5000)
+            QTest::qWait(20);
+        ASSERT_EQ(m_failures.size(), 1u);
+        EXPECT_EQ(m_failures[0], "line 2 (dialog 9400): nothing happened within 1 s");
+    }
+    // Without a driver the message boxes go to the service of before again.
+    EXPECT_EQ(CMessageBoxService::Current(), before);
+}
+
+class ScriptApp : public CWinApp
+{
+};
+
+class ScriptFrame : public CFrameWnd
+{
+protected:
+    void OnClose() override
+    {
+        if (AfxMessageBox("Close every view?", MB_YESNO) == IDYES)
+            CFrameWnd::OnClose();
+    }
+};
+
+TEST_F(UiScriptDriverTest, WaitsForTheMaximisedFrameAndClosesIt)
+{
+    ScriptApp app;
+    CMenuTemplate menu;
+    menu.id = kScriptFrame;
+    menu.items = {{"&File", 0, {{"E&xit", 9499}}}};
+    CResources::Instance().RegisterMenu(menu);
+    auto frame = std::make_unique<ScriptFrame>();
+    ASSERT_TRUE(frame->LoadFrame(kScriptFrame));
+    app.m_pMainWnd = frame.get();
+    auto driver = Driver("wait 50\nwait maximised\nclose\nmessagebox \"Close every view?\": answer no\n"
+                         "close\nmessagebox *: answer yes\n");
+    QTest::qWait(100);
+    EXPECT_FALSE(driver->IsFinished());
+    frame->GetWidget()->showMaximized();
+    QElapsedTimer clock;
+    clock.start();
+    while (!driver->IsFinished() && clock.elapsed() < 5000)
+        QTest::qWait(20);
+    QTest::qWait(50);
+    EXPECT_TRUE(driver->IsFinished());
+    EXPECT_FALSE(frame->IsWindow());
+    EXPECT_TRUE(m_failures.empty()) << m_failures.front();
+    app.m_pMainWnd = nullptr;
+}
+
+} // namespace
