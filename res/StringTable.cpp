@@ -134,6 +134,7 @@ const StringEntry kStrings[] = {
         {59309, "Cancel"},
         {59310, "Description"},
         {59311, "User Settings ID Is Empty"},
+        {59312, "User Settings ID already exists."},
         {59313, "User Settings ID is in use. Unable to delete."},
         {59316, "Order"},
         {59317, "Close"},

@@ -23,11 +23,9 @@ int RunOpen(CLoginDlg &dialog, const std::function<void(CLoginDlg &)> &whileOpen
 {
     QTimer::singleShot(0, [&dialog, whileOpen] {
         whileOpen(dialog);
+        // Tied to the dialog's window: it does not outlive the dialog.
         if (dialog.IsWindow())
-            QTimer::singleShot(0, [&dialog] {
-                if (dialog.IsWindow())
-                    dialog.EndDialog(IDCANCEL);
-            });
+            QTimer::singleShot(0, dialog.GetWidget(), [&dialog] { dialog.EndDialog(IDCANCEL); });
     });
     return dialog.DoModal();
 }
