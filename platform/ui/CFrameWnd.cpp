@@ -108,7 +108,11 @@ bool CFrameWnd::LoadFrame(int resourceId, CWnd *parent)
     }
     auto *updateTimer = new QTimer(window);
     QObject::connect(updateTimer, &QTimer::timeout, window, [this] {
-        for (QToolBar *toolBar : GetMainWindow()->findChildren<QToolBar *>())
+        // The window may be on its way out (destroyed later by the event loop).
+        QMainWindow *mainWindow = GetMainWindow();
+        if (!mainWindow)
+            return;
+        for (QToolBar *toolBar : mainWindow->findChildren<QToolBar *>())
             UpdateActions(toolBar->actions());
     });
     updateTimer->start(200);
