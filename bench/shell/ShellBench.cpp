@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
 
 #include <benchmark/benchmark.h>
 
