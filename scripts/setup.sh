@@ -42,6 +42,13 @@ export ODBCSYSINI="${VAR}/odbc"
 rm -f "${DATABASE}" "${DATABASE}-wal" "${DATABASE}-shm"
 build/db/demo/plandora-demo --size "${SIZE}" "dsn=${DSN};uid=;pwd="
 
+# The board's working folder: lmt.ini (login values without password), the ERP client
+# configuration file that the DEMO settings name, and the file that tells the ERP client
+# stand-in how to reach the database (readable by the user alone).
+DEMO="${VAR}/demo"
+bash scripts/prepare-demo-folder.sh "${DEMO}" "${DSN}" "${DATABASE}"
+export PLANDORA_ERP_STANDIN_DB_FILE="${DEMO}/standin-connection"
+
 cat <<TEXT
 
 Demo ERP database created:
@@ -50,12 +57,26 @@ Demo ERP database created:
   data         build/db/demo/plandora-demo --size ${SIZE} "dsn=${DSN};uid=;pwd="
   data source  ${DSN} in ${ODBCINI}
   environment  export ODBCINI=${ODBCINI} ODBCSYSINI=${ODBCSYSINI}
+               export PLANDORA_ERP_STANDIN_DB_FILE=${DEMO}/standin-connection
   login        data source ${DSN}, any user and password, settings code DEMO
+  board        started in ${DEMO} (lmt.ini, plandora.vxc)
 TEXT
 
-APP="build/app/plandora"
-if [ -x "${APP}" ]; then
-  exec "${APP}"
+APP="${ROOT}/build/shell/plandora"
+if [ ! -x "${APP}" ]; then
+  echo
+  echo "The planning board program is not built yet; setup stops after creating the demo database."
+  exit 0
 fi
-echo
-echo "The planning board program is not built yet; setup stops after creating the demo database."
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
+  cat <<TEXT
+
+No display is available, so the board cannot open its window here. Either
+  - run this script in a desktop session (or with ssh -X), or
+  - start a virtual display:  sudo apt-get install -y xvfb && xvfb-run -a bash scripts/setup.sh, or
+  - take a picture of the main window without any display (see README, "Developer notes").
+TEXT
+  exit 0
+fi
+cd "${DEMO}"
+exec "${APP}"

@@ -228,3 +228,26 @@ void AutomationRegistry::RevokeActiveObject(const std::string &progId)
     std::lock_guard lock(m_mutex);
     m_active.erase(progId);
 }
+
+void AutomationRegistry::RegisterClassIds(const std::string &progId, const std::string &classId,
+                                          const std::string &interfaceId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_classIds[progId] = ClassIds{classId, interfaceId};
+}
+
+bool AutomationRegistry::FindClassIds(const std::string &progId, ClassIds &ids)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_classIds.find(progId);
+    if (found == m_classIds.end())
+        return false;
+    ids = found->second;
+    return true;
+}
+
+std::size_t AutomationRegistry::ClassIdCount()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_classIds.size();
+}

@@ -52,6 +52,17 @@ public:
     AutomationStatus CreateRemoteObject(const std::string &progId, const std::string &machine, std::uint16_t port,
                                         std::shared_ptr<AutomationObject> &object, std::string &errorText);
 
+    // The class and interface ids under which a ProgID's class is known. Registering the
+    // same ProgID again replaces its entry; nothing else changes.
+    struct ClassIds
+    {
+        std::string classId;
+        std::string interfaceId;
+    };
+    void RegisterClassIds(const std::string &progId, const std::string &classId, const std::string &interfaceId);
+    bool FindClassIds(const std::string &progId, ClassIds &ids);
+    std::size_t ClassIdCount();
+
     void RegisterActiveObject(const std::string &progId, std::shared_ptr<AutomationObject> object);
     void RevokeActiveObject(const std::string &progId);
 
@@ -73,4 +84,5 @@ private:
     bool m_defaultLoaded = false;
     std::map<std::string, Entry> m_entries;
     std::map<std::string, std::shared_ptr<AutomationObject>> m_active;
+    std::map<std::string, ClassIds> m_classIds;
 };

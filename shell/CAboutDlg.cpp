@@ -1,0 +1,7 @@
+#include "shell/CAboutDlg.h"
+
+#include "res/Resource.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX)
+{
+}

@@ -1,0 +1,383 @@
+#include "shell/CMainFrame.h"
+
+#include "board/CPlandoraView.h"
+#include "dialogs/CUserSettingsDlg.h"
+#include "doc/CPlandoraDoc.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CDialogTemplate.h"
+#include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CResources.h"
+#include "platform/ui/QtText.h"
+#include "queue/CListCtrlView.h"
+#include "res/Resource.h"
+#include "shell/CBusyGuard.h"
+#include "shell/CPlandoraApp.h"
+#include "res/SplashBitmap.h"
+#include "shell/CSplashWnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QSplitter>
+#include <QFontDatabase>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+constexpr int kIdIndicatorCaps = 59137;
+constexpr int kIdIndicatorNum = 59138;
+constexpr int kIdIndicatorScroll = 59139;
+
+constexpr unsigned kBandStyle = RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP;
+constexpr unsigned kBarBandStyle = kBandStyle | RBBS_BREAK;
+
+const int kIndicators[] = {ID_SEPARATOR, ID_SEPARATOR, IDS_STATUS_TEXT_PANE,
+                           kIdIndicatorCaps, kIdIndicatorNum, kIdIndicatorScroll};
+
+int TimescaleCommand(int vitt)
+{
+    switch (vitt) {
+    case 1:
+        return ID_TIMESCALE_WEEK;
+    case 2:
+        return ID_TIMESCALE_MONTH;
+    case 3:
+        return ID_TIMESCALE_QUARTER;
+    case 4:
+        return ID_TIMESCALE_YEAR;
+    case 5:
+        return ID_TIMESCALE_CUSTOM;
+    default:
+        return ID_TIMESCALE_TODAY;
+    }
+}
+
+int ViewModeCommand(int vidt)
+{
+    switch (vidt) {
+    case 1:
+        return ID_VIEW_ORDERS_BY_CONFIGURATION;
+    case 2:
+        return ID_VIEW_ACTIVITIES_BY_ENGINEER;
+    case 3:
+        return ID_VIEW_ACTIVITIES_BY_OBJECT;
+    case 4:
+        return ID_VIEW_PLANNED_BY_CONFIGURATION;
+    case 5:
+        return ID_VIEW_PLANNED_BY_OBJECT;
+    case 6:
+        return ID_VIEW_ACTIVITIES_BY_ORDER;
+    default:
+        return ID_VIEW_ORDERS_BY_ENGINEER;
+    }
+}
+
+} // namespace
+
+CMainFrame::CMainFrame()
+{
+    MapCommand(ID_SHOW_GANTT, &CMainFrame::OnShowGantt);
+    MapCommand(ID_SHOW_UNASSIGNED_QUEUE, &CMainFrame::OnShowUnassignedQueue);
+    MapCommand(ID_VIEW_PLANNED_PROGRESS, &CMainFrame::OnViewPlannedProgress);
+    MapCommand(ID_CREATE_DELETE_SETTING_ID, &CMainFrame::OnCreateDeleteSettingId);
+    MapUpdateCommandUI(ID_SHOW_GANTT, &CMainFrame::OnUpdateShowGantt);
+    MapUpdateCommandUI(ID_SHOW_UNASSIGNED_QUEUE, &CMainFrame::OnUpdateShowUnassignedQueue);
+    MapUpdateCommandUI(ID_VIEW_PLANNED_PROGRESS, &CMainFrame::OnUpdateViewPlannedProgress);
+    MapCommand(ID_NEW_VIEW_ORDERS_BY_ENGINEER, &CMainFrame::OnNewViewOrdersByEngineer);
+    MapCommand(ID_NEW_VIEW_ORDERS_BY_CONFIGURATION, &CMainFrame::OnNewViewOrdersByConfiguration);
+    MapCommand(ID_NEW_VIEW_ACTIVITIES_BY_ENGINEER, &CMainFrame::OnNewViewActivitiesByEngineer);
+    MapCommand(ID_NEW_VIEW_ACTIVITIES_BY_OBJECT, &CMainFrame::OnNewViewActivitiesByObject);
+    MapCommand(ID_NEW_VIEW_PLANNED_BY_CONFIGURATION, &CMainFrame::OnNewViewPlannedByConfiguration);
+    MapCommand(ID_NEW_VIEW_PLANNED_BY_OBJECT, &CMainFrame::OnNewViewPlannedByObject);
+    MapUpdateCommandUIRange(ID_NEW_VIEW_ORDERS_BY_ENGINEER, ID_NEW_VIEW_PLANNED_BY_OBJECT, [this](CCmdUI *ui) {
+        OnUpdateNewView(ui);
+    });
+    MapCommand(ID_APP_EXIT, [this] { OnClose(); });
+}
+
+CMainFrame::~CMainFrame() = default;
+
+const char *CMainFrame::WindowClassName(bool child)
+{
+    return child ? "ZUZOZ21CHILD" : "ZUZOZ21";
+}
+
+bool CMainFrame::CreateFrame(CPlandoraDoc *document, bool childInstance, bool showSplash)
+{
+    m_pDoc = document;
+    m_childInstance = childInstance;
+    m_showSplash = showSplash;
+    if (!LoadFrame(IDR_MAINFRAME))
+        return false;
+    // The window class by which running instances know each other.
+    GetWidget()->setObjectName(QString::fromLatin1(WindowClassName(childInstance)));
+    OnUpdateFrameTitle();
+    return true;
+}
+
+int CMainFrame::OnCreate()
+{
+    if (CFrameWnd::OnCreate() == -1 || !OnCreateClient())
+        return -1;
+
+    m_pToolBar = AddToolBar(IDR_MAINFRAME);
+    if (!m_pToolBar)
+        return -1;
+    m_pToolBar->setIconSize(QSize(16, 15));
+    m_pToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (QAction *action : m_pToolBar->actions()) {
+        const QVariant id = action->property("plandoraCommandId");
+        if (id.isValid())
+            action->setIcon(QIcon(LoadToolBarButton(id.toInt())));
+    }
+    if (!m_wndSelectionBar.Create(this, IDD_SELECTION_BAR, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR)
+        || !m_wndAvailabilityBar.Create(this, IDD_AVAILABILITY_BAR, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR))
+        return -1;
+    // Three bands, each with its gripper: the toolbar, the selection bar, the availability bar.
+    // The bands keep the window's own background: a band bitmap paints black in a picture
+    // taken without a screen.
+    const QPixmap background;
+    if (!m_wndReBar.Create(this) || !m_wndReBar.AddBar(m_pToolBar, CString(), background, kBandStyle)
+        || !m_wndReBar.AddBar(&m_wndSelectionBar, CString(), background, kBarBandStyle)
+        || !m_wndReBar.AddBar(&m_wndAvailabilityBar, CString(), background, kBandStyle))
+        return -1;
+
+    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, std::size(kIndicators)))
+        return -1;
+
+    if (m_showSplash) {
+        CSplashWnd::ShowSplashScreen(this);
+        m_splash = CSplashWnd::GetSplashWnd() ? 1 : 0;
+    } else {
+        m_splash = 0;
+    }
+    m_orderPreset = 0;
+    m_firstApplication = 1;
+    return 0;
+}
+
+bool CMainFrame::OnCreateClient()
+{
+    if (!m_wndSplitter.CreateStatic(this, 2, 1))
+        return false;
+    GetMainWindow()->setCentralWidget(m_wndSplitter.GetWidget());
+
+    auto chart = std::make_unique<CPlandoraView>();
+    auto queue = std::make_unique<CListCtrlView>();
+    const QRect client = GetClientRect();
+    if (!m_wndSplitter.CreateView(0, 0, chart.get(), client.height() / 2)
+        || !m_wndSplitter.CreateView(1, 0, queue.get(), client.height() / 2))
+        return false;
+    chart->SetDocument(m_pDoc);
+    queue->SetDocument(m_pDoc);
+    SetActiveView(chart.get());
+    m_ownedChart = std::move(chart);
+    m_ownedQueue = std::move(queue);
+    return true;
+}
+
+void CMainFrame::EqualizeRows()
+{
+    if (auto *splitter = qobject_cast<QSplitter *>(m_wndSplitter.GetWidget())) {
+        const int height = splitter->height();
+        splitter->setSizes({height / 2, height - height / 2});
+    }
+}
+
+void CMainFrame::OnUpdateFrameTitle()
+{
+    if (QWidget *widget = GetWidget())
+        widget->setWindowTitle(ToQString(AfxLoadString(IDS_APP_TITLE)));
+}
+
+void CMainFrame::FindViewsAndShowHost()
+{
+    m_pChartView = nullptr;
+    m_pQueueView = nullptr;
+    if (m_pDoc) {
+        for (CView *view : m_pDoc->GetViews()) {
+            if (auto *queue = dynamic_cast<CListCtrlView *>(view))
+                m_pQueueView = queue;
+            else if (auto *chart = dynamic_cast<CPlandoraView *>(view))
+                m_pChartView = chart;
+        }
+    }
+    CString text;
+    text.Format("%s %s  ,  %s %d", AfxLoadString(IDS_HOST).GetString(),
+                m_pDoc ? m_pDoc->m_erpHost.GetString() : "", AfxLoadString(IDS_COMPANY).GetString(),
+                m_pDoc ? m_pDoc->m_company : 0);
+    m_wndStatusBar.SetPaneText(PaneHost, text);
+}
+
+void CMainFrame::RecomputeRelativeHorizon()
+{
+    CUserSettings &settings = m_pDoc->m_settings;
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    settings.pbst = now - COleDateTimeSpan(settings.rlst, 0, 0, 0);
+    settings.pbet = now + COleDateTimeSpan(settings.rlen, 23, 59, 59);
+}
+
+void CMainFrame::ApplySettingsToFrame()
+{
+    if (!m_pDoc)
+        return;
+    if (m_firstApplication && m_pDoc->m_settings.plmd == 1) {
+        RecomputeRelativeHorizon();
+        // A further view works with the horizon in memory only: the stored settings are the
+        // planner's, and a child must not change the start view or horizon they keep.
+        if (!m_childInstance)
+            m_pDoc->m_dataAccess.Update(m_pDoc->m_settings);
+    }
+    m_firstApplication = 0;
+    m_flashCycle = 0;
+    m_refreshTimerRunning = 0;
+
+    FindViewsAndShowHost();
+    if (!m_pChartView || !m_pQueueView)
+        return;
+    m_pDoc->m_reloadPending = 1;
+    m_pDoc->m_configObjectView = 0;
+    m_pDoc->m_getLatest = 0;
+    m_pDoc->m_availabilityWindow = 0;
+    m_pQueueView->m_queueOnlyRefresh = 0;
+
+    const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    m_pDoc->m_fontName = family.isEmpty() ? AfxLoadString(IDS_DEFAULT_FONT) : ToCString(family);
+
+    OnCmdMsg(TimescaleCommand(m_pDoc->m_settings.vitt), CN_COMMAND);
+    OnCmdMsg(ViewModeCommand(m_pDoc->m_settings.vidt), CN_COMMAND);
+
+    if (m_splash) {
+        CSplashWnd::HideSplash();
+        m_splash = 0;
+    }
+}
+
+void CMainFrame::OnShowGantt()
+{
+    CBusyGuard busy(m_busy);
+    if (m_chartRowShown) {
+        if (!m_queueRowShown)
+            return;
+        m_wndSplitter.HideRow(0);
+        m_chartRowShown = 0;
+        return;
+    }
+    m_chartRowShown = 1;
+    m_wndSplitter.ShowRow();
+}
+
+void CMainFrame::OnShowUnassignedQueue()
+{
+    CBusyGuard busy(m_busy);
+    if (m_queueRowShown) {
+        if (!m_chartRowShown)
+            return;
+        m_wndSplitter.HideRow(1);
+        m_queueRowShown = 0;
+        return;
+    }
+    m_queueRowShown = 1;
+    m_wndSplitter.ShowRow();
+}
+
+void CMainFrame::OnUpdateShowGantt(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(IsQueueMode() && (!m_chartRowShown || m_queueRowShown));
+    cmdUI->SetCheck(m_chartRowShown ? 1 : 0);
+}
+
+void CMainFrame::OnUpdateShowUnassignedQueue(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(IsQueueMode() && (!m_queueRowShown || m_chartRowShown));
+    cmdUI->SetCheck(m_queueRowShown ? 1 : 0);
+}
+
+void CMainFrame::OnViewPlannedProgress()
+{
+    CBusyGuard busy(m_busy);
+    m_plannedProgress = m_plannedProgress ? 0 : 1;
+    // The bars are redrawn with the chart once it refreshes its bars by progress.
+}
+
+void CMainFrame::OnUpdateViewPlannedProgress(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(IsQueueMode());
+    cmdUI->SetCheck(m_plannedProgress ? 1 : 0);
+}
+
+void CMainFrame::OnCreateDeleteSettingId()
+{
+    CBusyGuard busy(m_busy);
+    CUserSettingsDlg dialog;
+    dialog.m_pDoc = m_pDoc;
+    dialog.m_mode = CUserSettingsDlg::MaintenanceMode;
+    dialog.DoModal();
+}
+
+void CMainFrame::OpenNewView(int viewCode)
+{
+    CBusyGuard busy(m_busy);
+    if (auto *app = dynamic_cast<CPlandoraApp *>(AfxGetApp()); app && m_pDoc)
+        app->OpenNewView(viewCode, *m_pDoc);
+}
+
+void CMainFrame::OnNewViewOrdersByEngineer()
+{
+    OpenNewView(0);
+}
+
+void CMainFrame::OnNewViewOrdersByConfiguration()
+{
+    OpenNewView(1);
+}
+
+void CMainFrame::OnNewViewActivitiesByEngineer()
+{
+    OpenNewView(2);
+}
+
+void CMainFrame::OnNewViewActivitiesByObject()
+{
+    OpenNewView(3);
+}
+
+void CMainFrame::OnNewViewPlannedByConfiguration()
+{
+    OpenNewView(4);
+}
+
+void CMainFrame::OnNewViewPlannedByObject()
+{
+    OpenNewView(5);
+}
+
+void CMainFrame::OnUpdateNewView(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(!m_childInstance);
+}
+
+void CMainFrame::OnTimer(int id)
+{
+    // A tick that arrives in the middle of a command is dropped, not repeated.
+    if (m_busy)
+        return;
+    CFrameWnd::OnTimer(id);
+}
+
+void CMainFrame::OnClose()
+{
+    if (m_closing)
+        return;
+    if (!m_childInstance) {
+        CBusyGuard busy(m_busy);
+        if (AfxMessageBox(IDS_CLOSE_QUESTION, MB_ICONQUESTION | MB_YESNO) != IDYES)
+            return;
+        if (auto *app = dynamic_cast<CPlandoraApp *>(AfxGetApp()))
+            app->CloseChildInstances();
+    }
+    m_closing = true;
+    DestroyWindow();
+}

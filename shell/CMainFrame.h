@@ -1,0 +1,133 @@
+#pragma once
+
+#include "board/IBoardFrame.h"
+#include "db/planning/IPlanningViewState.h"
+#include "model/CServiceOrder.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CStatusBar.h"
+#include "queue/IQueueFrame.h"
+
+#include <memory>
+#include "platform/ui/CDialogBar.h"
+#include "platform/ui/CReBar.h"
+#include "platform/ui/CSplitterWndEx.h"
+
+class CListCtrlView;
+class CPlandoraDoc;
+class CPlandoraView;
+class QToolBar;
+
+// The main window of every instance: the view mode, the timescale mode, the busy flag,
+// the timers, the copy and cut marks, the order of Activities by Order, and the window
+// furniture: menu, toolbar, the selection and availability bars in bands below it, the
+// six-pane status bar and the splitter with the planning board above the unassigned queue.
+class CMainFrame : public CFrameWnd, public IPlanningViewState, public IBoardFrame, public IQueueFrame
+{
+public:
+    // Status-bar panes.
+    static constexpr int PaneMessage = 0;
+    static constexpr int PaneHost = 1;
+    static constexpr int PaneStatusText = 2;
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    static const char *GetRuntimeClassName() { return "CMainFrame"; }
+
+    // Window class of the instance kind: "ZUZOZ21" or "ZUZOZ21CHILD".
+    static const char *WindowClassName(bool child);
+
+    // Creates the window for document (menu, toolbar, bars, status bar, splitter and the
+    // two views). False when any part cannot be created.
+    bool CreateFrame(CPlandoraDoc *document, bool childInstance, bool showSplash);
+
+    void FindViewsAndShowHost();
+    // Gives the chart row and the queue row equal heights (once the window has its size).
+    void EqualizeRows();
+    void ApplySettingsToFrame() override;
+
+    void OnShowGantt();
+    void OnShowUnassignedQueue();
+    void OnViewPlannedProgress();
+    void OnCreateDeleteSettingId();
+    void OnUpdateShowGantt(CCmdUI *cmdUI);
+    void OnUpdateShowUnassignedQueue(CCmdUI *cmdUI);
+    void OnUpdateViewPlannedProgress(CCmdUI *cmdUI);
+
+    void OnNewViewOrdersByEngineer();
+    void OnNewViewOrdersByConfiguration();
+    void OnNewViewActivitiesByEngineer();
+    void OnNewViewActivitiesByObject();
+    void OnNewViewPlannedByConfiguration();
+    void OnNewViewPlannedByObject();
+    void OnUpdateNewView(CCmdUI *cmdUI);
+
+    // IPlanningViewState, IBoardFrame, IQueueFrame.
+    int GetCurrentViewMode() const override { return m_viewMode; }
+    CString GetSelectedOrder() const override { return m_activitiesByOrderOrder.orno; }
+    int GetViewMode() const override { return m_viewMode; }
+    int GetBusyFlag() const override { return m_busy; }
+    void SetBusyFlag(int busy) override { m_busy = busy; }
+
+    CPlandoraDoc *GetDocument() const { return m_pDoc; }
+    CPlandoraView *GetChartView() const { return m_pChartView; }
+    CListCtrlView *GetQueueView() const { return m_pQueueView; }
+    CSplitterWndEx &GetSplitter() { return m_wndSplitter; }
+    CReBar &GetReBar() { return m_wndReBar; }
+    CStatusBar &GetStatusBar() { return m_wndStatusBar; }
+    QToolBar *GetToolBar() const { return m_pToolBar; }
+    CDialogBar &GetSelectionBar() { return m_wndSelectionBar; }
+    CDialogBar &GetAvailabilityBar() { return m_wndAvailabilityBar; }
+    bool IsChildInstance() const { return m_childInstance; }
+
+    // --- Members ----------------------------------------------------------------------
+    int m_timescaleMode = 0;
+    int m_viewMode = 0;
+    int m_flashTimer = 0;
+    int m_blinkTimer = 0;
+    int m_refreshTimer = 0;
+    int m_busy = 0;
+    int m_copyMark = 0;
+    int m_cutMark = 0;
+    CListCtrlView *m_pQueueView = nullptr;
+    CPlandoraView *m_pChartView = nullptr;
+    int m_splash = 0;
+    int m_refreshTimerRunning = 0;
+    int m_plannedProgress = 0;
+    int m_queueRowShown = 1;
+    int m_chartRowShown = 1;
+    int m_orderPreset = 0;
+    int m_orderLookupInQueue = 0;
+    CServiceOrder m_activitiesByOrderOrder;
+    int m_previousViewMode = 0;
+    void *m_pPreviousAssistantThread = nullptr;
+    int m_assistantJob = 0;
+    int m_flashCycle = 0;
+    int m_firstApplication = 1;
+    CPlandoraDoc *m_pDoc = nullptr;
+
+protected:
+    int OnCreate() override;
+    bool OnCreateClient();
+    void OnUpdateFrameTitle();
+    void OnClose() override;
+    void OnTimer(int id) override;
+
+private:
+    void OpenNewView(int viewCode);
+    void RecomputeRelativeHorizon();
+    bool IsQueueMode() const { return m_viewMode == 0 || m_viewMode == 2 || m_viewMode == 6; }
+
+    bool m_childInstance = false;
+    bool m_showSplash = false;
+    QToolBar *m_pToolBar = nullptr;
+    CReBar m_wndReBar;
+    CDialogBar m_wndSelectionBar;
+    CDialogBar m_wndAvailabilityBar;
+    CStatusBar m_wndStatusBar;
+    CSplitterWndEx m_wndSplitter;
+    bool m_closing = false;
+    // The two views, owned here and destroyed before the splitter.
+    std::unique_ptr<CPlandoraView> m_ownedChart;
+    std::unique_ptr<CListCtrlView> m_ownedQueue;
+};
