@@ -28,24 +28,24 @@ CDialogTemplate LoginDialog()
 {
     CDialogTemplate dialog;
     dialog.id = IDD_LOGIN;
-    dialog.size = QSize(372, 272);
+    dialog.size = CDlgSize{213, 155};
     dialog.caption = "Login";
     dialog.controls = {
-        {IDC_STATIC, ControlKind::GroupBox, QRect(8, 6, 356, 220), ""},
-        {IDC_STATIC, ControlKind::Static, QRect(20, 24, 150, 22), "Platform"},
-        {IDC_LOGIN_PLATFORM, ControlKind::ComboBox, QRect(176, 22, 176, 24)},
-        {IDC_STATIC, ControlKind::Static, QRect(20, 58, 150, 22), "User Name"},
-        {IDC_LOGIN_USER, ControlKind::Edit, QRect(176, 56, 176, 24)},
-        {IDC_STATIC, ControlKind::Static, QRect(20, 92, 150, 22), "Password"},
-        {IDC_LOGIN_PASSWORD, ControlKind::Edit, QRect(176, 90, 176, 24)},
-        {IDC_STATIC, ControlKind::Static, QRect(20, 126, 150, 22), "Data Source Name"},
-        {IDC_LOGIN_DSN, ControlKind::Edit, QRect(176, 124, 176, 24)},
-        {IDC_LOGIN_DATABASE_LABEL, ControlKind::Static, QRect(20, 160, 150, 22), "Database"},
-        {IDC_LOGIN_DATABASE, ControlKind::Edit, QRect(176, 158, 176, 24)},
-        {IDC_LOGIN_SERVER_LABEL, ControlKind::Static, QRect(20, 194, 154, 22), "Database Server Name "},
-        {IDC_LOGIN_SERVER, ControlKind::Edit, QRect(176, 192, 176, 24)},
-        {IDOK, ControlKind::DefPushButton, QRect(188, 236, 80, 28), "OK"},
-        {IDCANCEL, ControlKind::PushButton, QRect(280, 236, 80, 28), "Cancel"},
+        {IDC_STATIC, ControlKind::GroupBox, CDlgRect{5, 3, 203, 126}, ""},
+        {IDC_STATIC, ControlKind::Static, CDlgRect{11, 14, 86, 13}, "Platform"},
+        {IDC_LOGIN_PLATFORM, ControlKind::ComboBox, CDlgRect{101, 13, 101, 14}},
+        {IDC_STATIC, ControlKind::Static, CDlgRect{11, 33, 86, 13}, "User Name"},
+        {IDC_LOGIN_USER, ControlKind::Edit, CDlgRect{101, 32, 101, 14}},
+        {IDC_STATIC, ControlKind::Static, CDlgRect{11, 53, 86, 13}, "Password"},
+        {IDC_LOGIN_PASSWORD, ControlKind::Edit, CDlgRect{101, 51, 101, 14}},
+        {IDC_STATIC, ControlKind::Static, CDlgRect{11, 72, 86, 13}, "Data Source Name"},
+        {IDC_LOGIN_DSN, ControlKind::Edit, CDlgRect{101, 71, 101, 14}},
+        {IDC_LOGIN_DATABASE_LABEL, ControlKind::Static, CDlgRect{11, 91, 86, 13}, "Database"},
+        {IDC_LOGIN_DATABASE, ControlKind::Edit, CDlgRect{101, 90, 101, 14}},
+        {IDC_LOGIN_SERVER_LABEL, ControlKind::Static, CDlgRect{11, 111, 88, 13}, "Database Server Name "},
+        {IDC_LOGIN_SERVER, ControlKind::Edit, CDlgRect{101, 110, 101, 14}},
+        {IDOK, ControlKind::DefPushButton, CDlgRect{107, 135, 46, 16}, "OK"},
+        {IDCANCEL, ControlKind::PushButton, CDlgRect{160, 135, 46, 16}, "Cancel"},
     };
     return dialog;
 }
@@ -55,19 +55,19 @@ CDialogTemplate UserSettingsDialog()
 {
     CDialogTemplate dialog;
     dialog.id = IDD_USER_SETTINGS;
-    dialog.size = QSize(360, 150);
+    dialog.size = CDlgSize{206, 86};
     dialog.caption = "User Settings";
     dialog.controls = {
-        {IDC_SETTINGS_GROUP, ControlKind::GroupBox, QRect(8, 6, 344, 64), ""},
-        {IDC_SETTINGS_CODE_LABEL, ControlKind::Static, QRect(20, 28, 120, 22), ""},
-        {IDC_SETTINGS_CODES, ControlKind::ComboBox, QRect(146, 26, 196, 24)},
-        {IDC_SETTINGS_NEW_CODE, ControlKind::Edit, QRect(146, 26, 196, 24), "", nullptr, false},
-        {IDC_SETTINGS_DESCRIPTION_LABEL, ControlKind::Static, QRect(20, 54, 120, 22), "", nullptr, false},
-        {IDC_SETTINGS_DESCRIPTION, ControlKind::Edit, QRect(146, 52, 196, 24), "", nullptr, false},
-        {IDOK, ControlKind::DefPushButton, QRect(8, 80, 80, 28), ""},
-        {IDC_SETTINGS_NEW, ControlKind::PushButton, QRect(96, 80, 80, 28), ""},
-        {IDC_SETTINGS_DELETE, ControlKind::PushButton, QRect(184, 80, 80, 28), ""},
-        {IDCANCEL, ControlKind::PushButton, QRect(272, 80, 80, 28), ""},
+        {IDC_SETTINGS_GROUP, ControlKind::GroupBox, CDlgRect{5, 3, 197, 37}, ""},
+        {IDC_SETTINGS_CODE_LABEL, ControlKind::Static, CDlgRect{11, 16, 69, 13}, ""},
+        {IDC_SETTINGS_CODES, ControlKind::ComboBox, CDlgRect{83, 15, 112, 14}},
+        {IDC_SETTINGS_NEW_CODE, ControlKind::Edit, CDlgRect{83, 15, 112, 14}, "", nullptr, false},
+        {IDC_SETTINGS_DESCRIPTION_LABEL, ControlKind::Static, CDlgRect{11, 31, 69, 13}, "", nullptr, false},
+        {IDC_SETTINGS_DESCRIPTION, ControlKind::Edit, CDlgRect{83, 30, 112, 14}, "", nullptr, false},
+        {IDOK, ControlKind::DefPushButton, CDlgRect{5, 46, 46, 16}, ""},
+        {IDC_SETTINGS_NEW, ControlKind::PushButton, CDlgRect{55, 46, 46, 16}, ""},
+        {IDC_SETTINGS_DELETE, ControlKind::PushButton, CDlgRect{105, 46, 46, 16}, ""},
+        {IDCANCEL, ControlKind::PushButton, CDlgRect{155, 46, 46, 16}, ""},
     };
     return dialog;
 }
@@ -77,9 +77,9 @@ CDialogTemplate PlanningForm()
 {
     CDialogTemplate dialog;
     dialog.id = IDD_PLANDORA_FORM;
-    dialog.size = QSize(400, 200);
+    dialog.size = CDlgSize{229, 114};
     dialog.hasCaptionText = false;
-    dialog.controls = {{IDC_GANTT, ControlKind::Custom, QRect(0, 0, 400, 200), "", "GanttControl"}};
+    dialog.controls = {{IDC_GANTT, ControlKind::Custom, CDlgRect{0, 0, 229, 114}, "", "GanttControl"}};
     return dialog;
 }
 
@@ -88,7 +88,7 @@ CDialogTemplate DialogBar(int id, int width)
 {
     CDialogTemplate dialog;
     dialog.id = id;
-    dialog.size = QSize(width, 28);
+    dialog.size = CDlgSize{width, 16};
     dialog.hasCaptionText = false;
     return dialog;
 }
@@ -97,12 +97,12 @@ CDialogTemplate AboutDialog()
 {
     CDialogTemplate dialog;
     dialog.id = IDD_ABOUTBOX;
-    dialog.size = QSize(320, 110);
+    dialog.size = CDlgSize{183, 63};
     dialog.caption = "About Zef Service Plandora ";
     dialog.controls = {
-        {IDC_ABOUT_VERSION, ControlKind::Static, QRect(16, 16, 288, 22), "Zef Service Plandora  Version 2.1"},
-        {IDC_STATIC, ControlKind::Static, QRect(16, 42, 288, 22), "Planning board for field-service dispatchers"},
-        {IDOK, ControlKind::DefPushButton, QRect(228, 74, 80, 28), "OK"},
+        {IDC_ABOUT_VERSION, ControlKind::Static, CDlgRect{9, 9, 165, 13}, "Zef Service Plandora  Version 2.1"},
+        {IDC_STATIC, ControlKind::Static, CDlgRect{9, 24, 165, 13}, "Planning board for field-service dispatchers"},
+        {IDOK, ControlKind::DefPushButton, CDlgRect{130, 42, 46, 16}, "OK"},
     };
     return dialog;
 }
@@ -116,7 +116,7 @@ void RegisterDialogTemplates()
     resources.RegisterDialog(LoginDialog());
     resources.RegisterDialog(UserSettingsDialog());
     resources.RegisterDialog(PlanningForm());
-    resources.RegisterDialog(DialogBar(IDD_SELECTION_BAR, 600));
-    resources.RegisterDialog(DialogBar(IDD_AVAILABILITY_BAR, 400));
+    resources.RegisterDialog(DialogBar(IDD_SELECTION_BAR, 343));
+    resources.RegisterDialog(DialogBar(IDD_AVAILABILITY_BAR, 229));
     resources.RegisterDialog(AboutDialog());
 }
