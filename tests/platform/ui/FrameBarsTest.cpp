@@ -4,6 +4,7 @@
 #include "platform/ui/CReBar.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CSplitterWndEx.h"
+#include "platform/ui/DialogUnits.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
@@ -117,7 +118,8 @@ TEST_F(FrameBarsTest, DialogBarBuildsItsTemplateAndPassesCommandsOnToTheFrame)
     EXPECT_FALSE(bar.Create(&m_frame, 424242, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR));
     ASSERT_TRUE(bar.Create(&m_frame, kBarTemplate, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR));
     EXPECT_FALSE(bar.Create(&m_frame, kBarTemplate, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR));
-    EXPECT_EQ(bar.GetWidget()->size(), QSize(300, 30));
+    // The template is 171 x 17 dialog units of the bar's font.
+    EXPECT_EQ(bar.GetWidget()->size(), DialogUnits(bar.GetWidget()->font()).ToPixels(CDlgSize{171, 17}));
     ASSERT_NE(bar.GetDlgItemWidget(kBarEdit), nullptr);
     bar.SetDlgItemText(kBarEdit, "centre");
     EXPECT_EQ(bar.GetDlgItemText(kBarEdit), CString("centre"));
