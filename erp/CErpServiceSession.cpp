@@ -11,30 +11,6 @@ namespace {
 constexpr char Library[] = "ovodeveve400021";
 constexpr char FailureValue[] = "-20";
 
-// A whole or decimal number, blanks around it allowed.
-bool IsNumberText(const CString &text)
-{
-    const std::string &s = text.Str();
-    std::size_t i = s.find_first_not_of(" \t");
-    if (i == std::string::npos)
-        return false;
-    if (s[i] == '-' || s[i] == '+')
-        ++i;
-    bool digits = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-        digits = true;
-        ++i;
-    }
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-            digits = true;
-            ++i;
-        }
-    }
-    return digits && s.find_first_not_of(" \t", i) == std::string::npos;
-}
-
 // Shows the wait cursor for the time of a call. A failing handler never
 // stops the call, and never leaves the scope by an exception.
 class BusyScope
@@ -60,6 +36,30 @@ private:
 };
 
 } // namespace
+
+// A whole or decimal number, blanks around it allowed.
+bool CErpServiceSession::IsNumberText(const CString &text)
+{
+    const std::string &s = text.Str();
+    std::size_t i = s.find_first_not_of(" \t");
+    if (i == std::string::npos)
+        return false;
+    if (s[i] == '-' || s[i] == '+')
+        ++i;
+    bool digits = false;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        digits = true;
+        ++i;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            digits = true;
+            ++i;
+        }
+    }
+    return digits && s.find_first_not_of(" \t", i) == std::string::npos;
+}
 
 CErpServiceSession::CErpServiceSession() = default;
 CErpServiceSession::~CErpServiceSession() = default;
@@ -168,6 +168,19 @@ bool CErpServiceSession::AnswerRepeatsCall(const CString &callText,
 bool CErpServiceSession::RunTypedCall(const char *pattern, std::initializer_list<CErpCallArgument> arguments,
                                       CallKind kind, CString &result)
 {
+    if (!CompleteTypedCall(pattern, arguments, kind, result))
+        return false;
+    if (!IsNumberText(result)) {
+        Log("the ERP answered no number (\"" + result + "\")");
+        result = FailureValue;
+        return false;
+    }
+    return true;
+}
+
+bool CErpServiceSession::CompleteTypedCall(const char *pattern, std::initializer_list<CErpCallArgument> arguments,
+                                           CallKind kind, CString &result)
+{
     CString callText;
     CString error;
     if (!CErpCallText::Build(pattern, arguments, callText, error)) {
@@ -186,11 +199,6 @@ bool CErpServiceSession::RunTypedCall(const char *pattern, std::initializer_list
         return false;
     }
     result = GetReturnValue();
-    if (!IsNumberText(result)) {
-        Log("the ERP answered no number (\"" + result + "\"): " + callText);
-        result = FailureValue;
-        return false;
-    }
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "model/CConfiguration.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceEmployee.h"
+#include "model/CServiceObject.h"
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"
 
@@ -111,11 +112,42 @@ public:
     CString GetEfficiencyFactorForServiceOrder(CServiceOrder order, long *recommended, int *assigned);
     CString GetEfficiencyFactorForServiceActivity(CServiceActivity activity, long *recommended, int *assigned);
 
-    // Screens of the ERP client.
+    // Screens of the ERP client. None is repeated once it may have reached
+    // the client (a second screen would open).
+    //
+    // The four that hand back a record text fill it when the call completed
+    // and the answer repeats the keys sent, whatever the return value says
+    // (the screen's return value tells nothing about the record); otherwise
+    // the text is emptied. The caller judges the text itself.
+    CString ShowOrderDetails(CServiceOrder order, CString *orderText);
+    CString ShowActivityDetails(CServiceActivity activity, CString *activityText);
+    CString ShowPlannedActivityDetails(CSpcPlan plan, CString *planText);
+    CString ShowGlobalSrp(CServiceOrder order, CString *orderText);
+
+    CString ShowOrders(CServiceOrder order);
+    CString ShowActivities(CServiceActivity activity);
+    CString ShowEstimatedMaterialLines(CServiceOrder order);
+    CString ShowActualMaterialLines(CServiceOrder order);
+    CString ShowEstimatedLaborLines(CServiceOrder order);
+    CString ShowActualLaborLines(CServiceOrder order);
+    CString ShowEstimatedOtherLines(CServiceOrder order);
+    CString ShowActualOtherLines(CServiceOrder order);
+    CString ShowOrderEngineers(CServiceOrder order);
+    CString ShowHoursAccounting(CServiceOrder order);
     CString ShowObjects(CConfiguration configuration);
     CString ShowConfigurationDetails(CConfiguration configuration);
+    CString ShowEngineerDetails(CServiceEmployee engineer);
     CString ShowSkillsByEngineer(CServiceEmployee engineer);
     CString ShowHoursAccountingByEmployee(CServiceEmployee engineer);
+    CString ShowCallSession();
+    CString ShowPlannedMaterialLines(CSpcPlan plan);
+    CString ShowPlannedLaborLines(CSpcPlan plan);
+    CString ShowPlannedOtherLines(CSpcPlan plan);
+    CString ShowPlannedActivities();
+    CString ShowObjectDetails(CServiceObject object);
+    CString ShowDetailSrp();
+    CString StartCalendars();
+    CString StartOgaBrowser();
 
 private:
     enum class CallKind { Change, Read };
@@ -126,6 +158,11 @@ private:
     // then the return value, otherwise the failure value.
     bool RunTypedCall(const char *pattern, std::initializer_list<CErpCallArgument> arguments, CallKind kind,
                       CString &result);
+    // RunTypedCall without judging the return value: true when the call
+    // completed with code 0 and its answer repeats the call's input
+    // arguments; result then holds the return value as answered.
+    bool CompleteTypedCall(const char *pattern, std::initializer_list<CErpCallArgument> arguments, CallKind kind,
+                           CString &result);
     // Reads every output when done (all or none), else empties them; a
     // missing output turns the result into the failure value.
     void FinishTextOutputs(bool done, CString &result, TextOutputs outputs);
@@ -135,6 +172,8 @@ private:
     // output was read into its text; otherwise the texts are left alone.
     bool RunNumberRead(const char *pattern, std::initializer_list<CErpCallArgument> arguments, TextOutputs outputs,
                        CString &result);
+    // A whole or decimal number, blanks around it allowed.
+    static bool IsNumberText(const CString &text);
     bool AnswerRepeatsCall(const CString &callText, std::initializer_list<CErpCallArgument> arguments) const;
 
     // A call without outputs that is not repeated once it may have been sent.
@@ -143,6 +182,9 @@ private:
                                    const CServiceEmployee &from, const CServiceEmployee &to, long start, long finish,
                                    CString *activityText, CString *secondText, bool tenIsDone);
     CString ReschedulePlanCall(const char *function, const CSpcPlan &plan, long start, long finish, CString *planText);
+    // A screen whose answer carries a record text in output argument index.
+    CString ScreenWithRecordCall(const char *pattern, std::initializer_list<CErpCallArgument> arguments, int index,
+                                 CString *text);
     CString ReadRecordCall(const char *pattern, std::initializer_list<CErpCallArgument> arguments, int index,
                            CString *text);
 

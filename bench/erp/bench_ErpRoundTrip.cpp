@@ -1,9 +1,11 @@
 // Round trip of one ERP call to the out-of-process stand-in: a bare call
-// (refused before any database work), and a rescheduleorder with its
-// database work on SQLite. Each benchmark reports the median and the 99th
+// (refused before any database work, the floor), a rescheduleorder with its
+// database work on SQLite, a screen without a record, and the order details
+// screen with the take-over of its record. Each benchmark reports the median and the 99th
 // percentile of 1,000 calls.
 
 #include "erp/CErpServiceSession.h"
+#include "erp/CRecordTakeOver.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/com/AutomationRuntime.h"
 #include "tests/support/TestDatabase.h"
@@ -111,6 +113,42 @@ void BM_RescheduleOrder(benchmark::State &state)
     Report(state, micros);
 }
 BENCHMARK(BM_RescheduleOrder)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_ScreenCall(benchmark::State &state)
+{
+    World &world = TheWorld();
+    CServiceOrder order;
+    order.orno = "SO1";
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        const CString result = world.m_session.ShowOrders(order);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+        if (result != "0")
+            state.SkipWithError("show.orders failed");
+    }
+    Report(state, micros);
+}
+BENCHMARK(BM_ScreenCall)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_OrderDetailsWithTakeOver(benchmark::State &state)
+{
+    World &world = TheWorld();
+    CServiceOrder order;
+    order.orno = "SO1";
+    std::vector<double> micros;
+    for (auto _ : state) {
+        CString text;
+        const auto begin = std::chrono::steady_clock::now();
+        world.m_session.ShowOrderDetails(order, &text);
+        const auto record = CRecordTakeOver::Order(text, order);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+        if (!record)
+            state.SkipWithError("show.order.details gave no record");
+    }
+    Report(state, micros);
+}
+BENCHMARK(BM_OrderDetailsWithTakeOver)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

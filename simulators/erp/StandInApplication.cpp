@@ -1,7 +1,9 @@
 #include "simulators/erp/StandInApplication.h"
 
 #include "simulators/erp/StandInCall.h"
+#include "simulators/erp/StandInEdit.h"
 #include "simulators/erp/StandInFunctions.h"
+#include "simulators/erp/StandInScreenLog.h"
 #include "simulators/erp/StandInScripts.h"
 
 #include <cstdio>
@@ -11,7 +13,7 @@
 namespace {
 
 enum Member { CallTimeout = 1, ExtraResult = 2, ReturnValue = 3, OutputCall = 4, CloseSession = 7, CallFunctionId = 8,
-              Script = 100, ProcessId = 101, ClearScripts = 102 };
+              Script = 100, ProcessId = 101, ClearScripts = 102, ScreenLog = 103, ClearScreenLog = 104 };
 
 constexpr int ScriptedExitCode = 9;
 
@@ -39,6 +41,8 @@ StandInApplication::StandInApplication()
     m_members.Add(Script, "Script");
     m_members.Add(ProcessId, "ProcessId");
     m_members.Add(ClearScripts, "ClearScripts");
+    m_members.Add(ScreenLog, "ScreenLog");
+    m_members.Add(ClearScreenLog, "ClearScreenLog");
 }
 
 AutomationReply StandInApplication::Invoke(const AutomationCall &call, std::chrono::milliseconds)
@@ -82,6 +86,11 @@ AutomationReply StandInApplication::Invoke(const AutomationCall &call, std::chro
         return AutomationReply::Success(AutomationValue::FromInt(static_cast<std::int32_t>(::getpid())));
     case ClearScripts:
         StandInScripts::Instance().Clear();
+        return AutomationReply::Success();
+    case ScreenLog:
+        return AutomationReply::Success(AutomationValue::FromText(StandInScreenLog::Instance().Text()));
+    case ClearScreenLog:
+        StandInScreenLog::Instance().Clear();
         return AutomationReply::Success();
     default:
         return AutomationReply::Failure(AutomationStatus::UnknownMember);
@@ -153,6 +162,8 @@ AutomationReply StandInApplication::CallFunction(const std::string &library, con
         }
         if (function->changesData)
             m_database->Begin();
+        if (action == "edit")
+            StandInEdit::Apply(context, call.function, script->parameter);
         outcome = function->handler(context);
         if (action == "slow")
             std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds(script->parameter)));

@@ -11,6 +11,8 @@
 //   100 Script(function, action, parameter)   see StandInScripts
 //   101 ProcessId    property
 //   102 ClearScripts method
+//   103 ScreenLog    property: the screen calls so far, one a line
+//   104 ClearScreenLog method
 //
 // Properties 2 to 4 are cleared at the start of every call. A function that
 // changes data runs in one transaction.

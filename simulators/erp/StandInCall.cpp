@@ -88,6 +88,7 @@ bool StandInCall::Parse(const std::string &text, StandInCall &call, std::string 
         error = "text after the call";
         return false;
     }
+    call.text = text;
     return true;
 }
 

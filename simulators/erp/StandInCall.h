@@ -29,6 +29,7 @@ public:
     // only the first keepArguments ones.
     std::string Format(const std::map<int, std::string> &outputs, int keepArguments = -1) const;
 
+    std::string text; // as received
     std::string function;
     std::vector<StandInArgument> arguments;
 };

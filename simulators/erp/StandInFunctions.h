@@ -30,6 +30,7 @@ public:
     {
     }
 
+    const StandInCall &Call() const { return m_call; }
     const std::string &Text(int index) const { return m_call.arguments.at(static_cast<std::size_t>(index)).value; }
     long Long(int index) const;
     double Double(int index) const;
@@ -116,4 +117,11 @@ StandInOutcome OvertimeActualTime(StandInContext &context);
 StandInOutcome ActivityProgress(StandInContext &context);
 StandInOutcome EfficiencyForOrder(StandInContext &context);
 StandInOutcome EfficiencyForActivity(StandInContext &context);
+
+StandInOutcome ShowOrderDetails(StandInContext &context);
+StandInOutcome ShowGlobalSrp(StandInContext &context);
+StandInOutcome ShowActivityDetails(StandInContext &context);
+StandInOutcome ShowPlannedActivityDetails(StandInContext &context);
+// Any screen without a record: the screen opens (the call is logged).
+StandInOutcome OpenScreen(StandInContext &context);
 } // namespace standin

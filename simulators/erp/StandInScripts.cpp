@@ -9,7 +9,7 @@ StandInScripts &StandInScripts::Instance()
 bool StandInScripts::IsKnownAction(const std::string &action)
 {
     for (const char *known : {"return", "output", "drop-outputs", "foreign", "code", "fail", "die", "commit-die",
-                              "hang", "slow"}) {
+                              "hang", "slow", "edit"}) {
         if (action == known)
             return true;
     }

@@ -22,6 +22,9 @@
 //   slow <ms>         wait inside the function's transaction; when that
 //                     outlasts the call's time-out the work is rolled back
 //                     and the call answers code -10
+//   edit <col=value;…> change the rows of the record that a screen shows
+//                     before it answers, in the call's transaction (see
+//                     StandInEdit)
 
 #include <mutex>
 #include <optional>

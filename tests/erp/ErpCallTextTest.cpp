@@ -144,6 +144,76 @@ TEST_P(ErpCallTextTest, EveryFunctionWritesItsTemplateInTheOneLibrary)
     }
 }
 
+TEST_P(ErpCallTextTest, EveryScreenWritesItsTemplate)
+{
+    CString text;
+    CServiceOrder noOrder;
+    CServiceEmployee engineer;
+    engineer.emno = "E1 "; // codes are passed as they stand, blanks included
+    CServiceObject object;
+    object.ccfg = "CFG";
+    object.crob = "OB ";
+    object.oseq = 3;
+    const std::string p199 = Blanks(199), p399 = Blanks(399);
+    const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+        {[&] { m_session.ShowOrderDetails(m_order, &text); },
+         "vodeveve400021.show.order.details(100,\"SO1\", \"" + p199 + "\")"},
+        {[&] { m_session.ShowOrders(m_order); }, "vodeveve400021.show.orders(100,\"SO1\")"},
+        {[&] { m_session.ShowOrders(noOrder); }, "vodeveve400021.show.orders(100,\"\")"},
+        {[&] { m_session.ShowActivities(m_activity); }, "vodeveve400021.show.activities(100,\"SO1\")"},
+        {[&] { m_session.ShowEstimatedMaterialLines(m_order); },
+         "vodeveve400021.show.estimated.materiallines(100,\"SO1\")"},
+        {[&] { m_session.ShowActualMaterialLines(m_order); }, "vodeveve400021.show.actual.materiallines(100,\"SO1\")"},
+        {[&] { m_session.ShowEstimatedLaborLines(m_order); }, "vodeveve400021.show.estimated.laborlines(100,\"SO1\")"},
+        {[&] { m_session.ShowActualLaborLines(m_order); }, "vodeveve400021.show.actual.laborlines(100,\"SO1\")"},
+        {[&] { m_session.ShowEstimatedOtherLines(m_order); }, "vodeveve400021.show.estimated.otherlines(100,\"SO1\")"},
+        {[&] { m_session.ShowActualOtherLines(m_order); }, "vodeveve400021.show.actual.otherlines(100,\"SO1\")"},
+        {[&] { m_session.ShowOrderEngineers(m_order); }, "vodeveve400021.show.orderengineers(100,\"SO1\")"},
+        {[&] { m_session.ShowHoursAccounting(m_order); }, "vodeveve400021.show.hoursaccounting(100,\"SO1\")"},
+        {[&] { m_session.ShowHoursAccountingByEmployee(engineer); },
+         "vodeveve400021.show.hoursaccounting.by.emno(100,\"E1 \")"},
+        {[&] { m_session.ShowActivityDetails(m_activity, &text); },
+         "vodeveve400021.show.activity.details(100,\"SO1\",2,3,\"" + p399 + "\")"},
+        {[&] { m_session.ShowObjects(m_configuration); }, "vodeveve400021.show.objects(100,\"CFG \")"},
+        {[&] { m_session.ShowConfigurationDetails(m_configuration); },
+         "vodeveve400021.show.configuration.details(100,\"CFG \")"},
+        {[&] { m_session.ShowEngineerDetails(engineer); }, "vodeveve400021.show.engineer.details(100,\"E1 \")"},
+        {[&] { m_session.ShowSkillsByEngineer(engineer); }, "vodeveve400021.show.skills.by.engineer(100,\"E1 \")"},
+        {[&] { m_session.ShowPlannedActivityDetails(m_plan, &text); },
+         "vodeveve400021.show.planned.activity.details(100,\"CFG\",\"ACT\",4, \"" + p399 + "\")"},
+        {[&] { m_session.ShowCallSession(); }, "vodeveve400021.show.tsclm1100(100)"},
+        {[&] { m_session.ShowPlannedMaterialLines(m_plan); }, "vodeveve400021.show.tsspc2510(100,\"CFG\", \"ACT\",4)"},
+        {[&] { m_session.ShowPlannedLaborLines(m_plan); }, "vodeveve400021.show.tsspc2511(100,\"CFG\", \"ACT\",4)"},
+        {[&] { m_session.ShowPlannedOtherLines(m_plan); }, "vodeveve400021.show.tsspc2512(100,\"CFG\", \"ACT\",4)"},
+        {[&] { m_session.ShowPlannedActivities(); }, "vodeveve400021.show.tsspc2500(100)"},
+        {[&] { m_session.ShowObjectDetails(object); }, "vodeveve400021.show.tscfg2100(100,\"CFG\",\"OB \",3)"},
+        {[&] { m_session.ShowDetailSrp(); }, "vodeveve400021.show.DSRP(100)"},
+        {[&] { m_session.ShowGlobalSrp(m_order, &text); }, "vodeveve400021.show.GSRP(100,\"SO1\", \"" + p199 + "\")"},
+        {[&] { m_session.ShowGlobalSrp(noOrder, &text); }, "vodeveve400021.show.GSRP(100,\"\", \"" + p199 + "\")"},
+        {[&] { m_session.StartCalendars(); }, "vodeveve400021.start.calenders(100)"},
+        {[&] { m_session.StartOgaBrowser(); }, "vodeveve400021.start.oga.browser(100)"},
+    };
+    for (const auto &[call, expected] : cases) {
+        const std::size_t before = m_client->calls.size();
+        call();
+        ASSERT_EQ(m_client->calls.size(), before + 1) << expected;
+        EXPECT_EQ(m_client->calls.back(), expected);
+        EXPECT_EQ(m_client->libraries.back(), "ovodeveve400021");
+    }
+}
+
+TEST_P(ErpCallTextTest, ScreensAreNotOpenedTwiceAfterALostAnswer)
+{
+    // The first call may have opened the screen: a second screen would open.
+    m_client->failure = AutomationStatus::ConnectionLost;
+    m_client->failureCount = -1;
+    CString text = "previous";
+    EXPECT_EQ(m_session.ShowOrders(m_order), "-20");
+    EXPECT_EQ(m_session.ShowOrderDetails(m_order, &text), "-20");
+    EXPECT_TRUE(text.IsEmpty());
+    EXPECT_EQ(m_client->calls.size(), 2u);
+}
+
 TEST_P(ErpCallTextTest, TextThatTheCallCannotCarryIsNeverSent)
 {
     for (const char *orno : {"SO\"1", "SO\x01" "1", "SO\x02" "1"}) {
@@ -152,6 +222,10 @@ TEST_P(ErpCallTextTest, TextThatTheCallCannotCarryIsNeverSent)
         EXPECT_EQ(m_session.RescheduleOrder(m_order, m_from, m_to, 1000, 2000, 0, &text, nullptr), "-20");
         EXPECT_EQ(m_session.InterruptOrder(m_order, 15, 1), "-1");
         EXPECT_TRUE(text.IsEmpty());
+        text = "previous";
+        EXPECT_EQ(m_session.ShowOrderDetails(m_order, &text), "-20");
+        EXPECT_TRUE(text.IsEmpty());
+        EXPECT_EQ(m_session.ShowOrders(m_order), "-20");
     }
     EXPECT_TRUE(m_client->calls.empty());
 }

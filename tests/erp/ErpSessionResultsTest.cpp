@@ -176,6 +176,75 @@ TEST_F(ErpSessionResultTest, OnlyACompletedCallThatSaysDoneYieldsItsRecord)
     }
 }
 
+TEST_F(ErpSessionResultTest, ScreenRecordsComeOnlyFromACompletedAnswerWithTheKeysSent)
+{
+    struct Case
+    {
+        const char *name;
+        std::int32_t code;
+        std::string returnValue;
+        std::map<int, std::string> outputs;
+        std::string outputCall;
+        std::string expectedResult;
+        std::string expectedRecord;
+    };
+    const std::string blanks(199, ' ');
+    const Case cases[] = {
+        {"done", 0, "0", {{2, "\"rec\x01x\""}}, "", "0", "rec\x01x"},
+        // The screen's return value says nothing about the record it leaves.
+        {"other return value", 0, "1", {{2, "\"rec\""}}, "", "1", "rec"},
+        {"non-numeric return value", 0, "ok", {{2, "\"rec\""}}, "", "-20", "rec"},
+        {"placeholder as sent", 0, "1", {}, "", "1", blanks},
+        {"client time-out", -10, "0", {{2, "\"rec\""}}, "", "-10", ""},
+        {"client failure code", 5, "0", {{2, "\"rec\""}}, "", "-20", ""},
+        {"answer for another order", 0, "0", {},
+         "vodeveve400021.show.order.details(100,\"SO2\", \"rec\")", "-20", ""},
+        {"answer for another company", 0, "0", {},
+         "vodeveve400021.show.order.details(101,\"SO1\", \"rec\")", "-20", ""},
+        {"answer of another function", 0, "0", {}, "vodeveve400021.show.GSRP(100,\"SO1\", \"rec\")", "-20", ""},
+        {"answer without the output", 0, "0", {}, "vodeveve400021.show.order.details(100,\"SO1\")", "0", ""},
+        {"answer ends inside quotes", 0, "0", {{2, "\"rec"}}, "", "-20", ""},
+    };
+    for (const Case &c : cases) {
+        m_client->code = c.code;
+        m_client->returnValue = c.returnValue;
+        m_client->outputs = c.outputs;
+        m_client->outputCall = c.outputCall;
+        CString record = "previous record";
+        EXPECT_EQ(m_session.ShowOrderDetails(m_order, &record).Str(), c.expectedResult) << c.name;
+        EXPECT_EQ(record.Str(), c.expectedRecord) << c.name;
+    }
+}
+
+TEST_F(ErpSessionResultTest, ActivityAndPlanScreensCheckEveryKeySent)
+{
+    CServiceActivity activity;
+    activity.orno = "SO1";
+    activity.acln = 2;
+    activity.asln = 3;
+    CSpcPlan plan;
+    plan.ccfg = "CFG";
+    plan.crac = "ACT";
+    plan.aseq = 4;
+    CString text = "previous";
+    m_client->outputCall = "vodeveve400021.show.activity.details(100,\"SO1\",2,4,\"rec\")";
+    EXPECT_EQ(m_session.ShowActivityDetails(activity, &text), "-20");
+    EXPECT_TRUE(text.IsEmpty());
+    m_client->outputCall = "vodeveve400021.show.activity.details(100,\"SO1\",2,3,\"rec\")";
+    EXPECT_EQ(m_session.ShowActivityDetails(activity, &text), "0");
+    EXPECT_EQ(text, "rec");
+    m_client->outputCall = "vodeveve400021.show.planned.activity.details(100,\"CFG\",\"ACX\",4, \"rec\")";
+    EXPECT_EQ(m_session.ShowPlannedActivityDetails(plan, &text), "-20");
+    EXPECT_TRUE(text.IsEmpty());
+    m_client->outputCall = "vodeveve400021.show.planned.activity.details(100,\"CFG\",\"ACT\",4, \"rec\")";
+    EXPECT_EQ(m_session.ShowPlannedActivityDetails(plan, &text), "0");
+    EXPECT_EQ(text, "rec");
+    m_client->outputCall = "vodeveve400021.show.GSRP(100,\"\", \"  \")";
+    CServiceOrder noOrder;
+    EXPECT_EQ(m_session.ShowGlobalSrp(noOrder, &text), "0");
+    EXPECT_EQ(text, "  ");
+}
+
 TEST_F(ErpSessionResultTest, InterruptOrderAnswersTheNewStateOrRefused)
 {
     const std::pair<std::string, std::string> cases[] = {

@@ -103,6 +103,22 @@ void ErpStandInFixture::Script(const std::string &function, const std::string &a
               AutomationStatus::Ok);
 }
 
+std::string ErpStandInFixture::ScreenLog()
+{
+    AutomationDriver control;
+    EXPECT_EQ(control.AttachActive("Vorn.Application"), AutomationStatus::Ok);
+    AutomationValue log;
+    EXPECT_EQ(control.GetProperty(103, log), AutomationStatus::Ok);
+    return log.AsText();
+}
+
+void ErpStandInFixture::ClearScreenLog()
+{
+    AutomationDriver control;
+    ASSERT_EQ(control.AttachActive("Vorn.Application"), AutomationStatus::Ok);
+    ASSERT_EQ(control.InvokeMethod(104, {}), AutomationStatus::Ok);
+}
+
 void ErpStandInFixture::KillServer()
 {
     // Only the server of this run is ended, by its own process id.

@@ -25,6 +25,9 @@ public:
     // Scripts the stand-in's next call of a function (see the stand-in's scripts).
     void Script(const std::string &function, const std::string &action, const std::string &parameter = {});
     void KillServer();
+    // The screen calls the stand-in has served, one a line, and forgetting them.
+    std::string ScreenLog();
+    void ClearScreenLog();
     // The single value the query answers, as text ("" for NULL or no row).
     std::string Value(const std::string &sql);
 

@@ -1,0 +1,80 @@
+#include "erp/CRecordTakeOver.h"
+
+#include "erp/CErpSession.h"
+#include "model/CRecordText.h"
+
+namespace {
+
+// Blanks around a text are the rest of the output placeholder.
+CString Trimmed(const CString &text)
+{
+    CString trimmed = text;
+    trimmed.Trim();
+    return trimmed;
+}
+
+bool HasFieldCount(const CString &text, bool fieldSeparatorOnly, int expected, const char *what)
+{
+    const int count = CRecordTakeOver::CountFields(text, fieldSeparatorOnly);
+    if (count == expected)
+        return true;
+    if (count == 0)
+        CErpSession::Log(CString("no ") + what + " record: the ERP left no record text");
+    else
+        CErpSession::Log(CString::Formatted("no %s record: the ERP text has %d fields, not %d", what, count, expected));
+    return false;
+}
+
+} // namespace
+
+int CRecordTakeOver::CountFields(const CString &text, bool fieldSeparatorOnly)
+{
+    const CString trimmed = Trimmed(text);
+    if (trimmed.IsEmpty())
+        return 0;
+    int count = 1;
+    for (char c : trimmed.Str()) {
+        if (c == CRecordText::FieldSeparator || (!fieldSeparatorOnly && c == CRecordText::AlternateSeparator))
+            ++count;
+    }
+    return count;
+}
+
+std::optional<CServiceOrder> CRecordTakeOver::Order(const CString &text, const CServiceOrder &asked)
+{
+    if (!HasFieldCount(text, false, OrderFieldCount, "order"))
+        return std::nullopt;
+    CServiceOrder order = asked;
+    order.FromString(text);
+    return order;
+}
+
+std::optional<CServiceActivity> CRecordTakeOver::Activity(const CString &text, const CServiceActivity &asked)
+{
+    if (!HasFieldCount(text, true, ActivityFieldCount, "activity"))
+        return std::nullopt;
+    CServiceActivity activity = asked;
+    activity.FromString(text);
+    if (activity.orno != asked.orno || activity.acln != asked.acln || activity.asln != asked.asln) {
+        CErpSession::Log(CString::Formatted("no activity record: the ERP answered %s/%d/%d for %s/%d/%d",
+                                            activity.orno.GetString(), activity.acln, activity.asln,
+                                            asked.orno.GetString(), asked.acln, asked.asln));
+        return std::nullopt;
+    }
+    return activity;
+}
+
+std::optional<CSpcPlan> CRecordTakeOver::Plan(const CString &text, const CSpcPlan &asked)
+{
+    if (!HasFieldCount(text, false, PlanFieldCount, "planned activity"))
+        return std::nullopt;
+    CSpcPlan plan = asked;
+    plan.FromString(text);
+    if (!plan.IsSameKey(asked)) {
+        CErpSession::Log(CString::Formatted("no planned activity record: the ERP answered %s/%s/%d for %s/%s/%d",
+                                            plan.ccfg.GetString(), plan.crac.GetString(), plan.aseq,
+                                            asked.ccfg.GetString(), asked.crac.GetString(), asked.aseq));
+        return std::nullopt;
+    }
+    return plan;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// The screens the stand-in has opened: the text of every screen call that
+// passed its checks, in order. Like the scripts it belongs to the server,
+// so a test reads it through its own connection (members 103 and 104).
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+class StandInScreenLog
+{
+public:
+    static StandInScreenLog &Instance();
+
+    void Append(const std::string &callText);
+    // The call texts, one a line.
+    std::string Text();
+    void Clear();
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_calls;
+};
