@@ -16,6 +16,11 @@ public:
     explicit CDialog(int templateId = 0, CWnd *parent = nullptr);
     ~CDialog() override;
 
+    // Called by every DoModal once the dialog is initialised, right before it runs (a
+    // driver that fills and presses dialogs from a script); null removes it.
+    using ModalHook = std::function<void(CDialog &dialog)>;
+    static void SetModalHook(ModalHook hook);
+
     // Runs the dialog modally over its parent (the main window when none) and answers
     // the result given to EndDialog (IDOK, IDCANCEL ...), -1 when the template is missing.
     virtual int DoModal();
@@ -25,11 +30,6 @@ public:
     void EndDialog(int result);
 
     int GetTemplateId() const { return m_templateId; }
-
-    // Called by every DoModal once the dialog is initialised, right before it runs (a
-    // driver that fills and presses dialogs from a script); null removes it.
-    using ModalHook = std::function<void(CDialog &dialog)>;
-    static void SetModalHook(ModalHook hook);
 
 protected:
     // Default: fills the controls from the members (UpdateData(false)); answers true.
