@@ -49,6 +49,8 @@ QVariant CListCtrlModel::data(const QModelIndex &index, int role) const
         return m_textColour.isValid() ? QVariant(m_textColour) : QVariant();
     case Qt::BackgroundRole:
         return row.dropHighlight ? QVariant(QApplication::palette().brush(QPalette::Highlight)) : QVariant();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Alignment(index.column()));
     default:
         return QVariant();
     }
@@ -61,7 +63,7 @@ QVariant CListCtrlModel::headerData(int section, Qt::Orientation orientation, in
     if (role == Qt::DisplayRole)
         return m_columns[static_cast<std::size_t>(section)].title;
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        return QVariant::fromValue(Alignment(section));
     return QVariant();
 }
 
@@ -342,6 +344,19 @@ QSize CListCtrlModel::SwatchSize() const
     if (m_images && m_images->GetImageSize().isValid())
         return m_images->GetImageSize();
     return kDefaultSwatchSize;
+}
+
+Qt::Alignment CListCtrlModel::Alignment(int column) const
+{
+    // Column formats: 0 left, 1 right, 2 centred.
+    switch (m_columns[static_cast<std::size_t>(column)].format & 0x3) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
 }
 
 bool CListCtrlModel::ValidCell(int row, int column) const

@@ -104,6 +104,7 @@ private:
 
     bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
     bool ValidCell(int row, int column) const;
+    Qt::Alignment Alignment(int column) const;
     void Renumber(int from, int to);
     bool IsKeyColumn(int column) const;
     std::string MakeKey(const Row &row) const;

@@ -52,6 +52,16 @@ TEST_F(ListCtrlTest, ColumnsHaveTitlesWidthsAndCanBeDeleted)
     EXPECT_EQ(m_list.GetColumnWidth(3), 103);
     EXPECT_TRUE(m_list.SetColumnWidth(3, 105));
     EXPECT_EQ(m_list.GetColumnWidth(3), 105);
+    m_list.InsertColumn(4, "Right", LVCFMT_RIGHT, 60);
+    m_list.InsertColumn(5, "Centre", LVCFMT_CENTER, 60);
+    m_list.InsertItem(0, "x");
+    CListCtrlModel *model = m_list.GetModel();
+    EXPECT_EQ(model->data(model->index(0, 4), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(model->data(model->index(0, 5), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_TRUE(m_list.DeleteColumn(5));
+    EXPECT_TRUE(m_list.DeleteColumn(4));
+    EXPECT_TRUE(m_list.DeleteItem(0));
     Fill(2);
     EXPECT_TRUE(m_list.DeleteColumn(0));
     EXPECT_EQ(m_list.GetColumnCount(), 3);
