@@ -117,6 +117,8 @@ struct Floor
         view.setModel(&model);
         view.resize(1920, 600);
         view.verticalHeader()->hide();
+        // The same rows per page as the list shows.
+        view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 4);
     }
     QStandardItemModel model;
     QTableView view;

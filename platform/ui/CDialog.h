@@ -17,6 +17,11 @@ public:
     explicit CDialog(int templateId = 0, CWnd *parent = nullptr);
     ~CDialog() override;
 
+    // Called by every DoModal once the dialog is initialised, right before it runs (a
+    // driver that fills and presses dialogs from a script); null removes it.
+    using ModalHook = std::function<void(CDialog &dialog)>;
+    static void SetModalHook(ModalHook hook);
+
     // Runs the dialog modally over its parent (the main window when none) and answers
     // the result given to EndDialog (IDOK, IDCANCEL ...), -1 when the template is missing.
     virtual int DoModal();
@@ -30,10 +35,6 @@ public:
     // Dialog units into pixels of this dialog's font (the units of its template), for code
     // that places controls itself. Without a window, the application's font.
     QRect MapDialogRect(const CDlgRect &rect) const;
-    // Called by every DoModal once the dialog is initialised, right before it runs (a
-    // driver that fills and presses dialogs from a script); null removes it.
-    using ModalHook = std::function<void(CDialog &dialog)>;
-    static void SetModalHook(ModalHook hook);
 
 protected:
     // Default: fills the controls from the members (UpdateData(false)); answers true.

@@ -16,6 +16,16 @@ bool CDialogBar::Create(CWnd *parent, int templateId, unsigned /*style*/, int id
     if (dialogTemplate->size.IsValid())
         bar->setFixedSize(DialogUnits(bar->font()).ToPixels(dialogTemplate->size));
     dialogTemplate->CreateControls(bar);
+    if (!OnInitDialog()) {
+        DestroyWindow();
+        m_templateId = 0;
+        return false;
+    }
+    return true;
+}
+
+bool CDialogBar::OnInitDialog()
+{
     UpdateData(false);
     return true;
 }

@@ -14,12 +14,18 @@ inline constexpr int AFX_IDW_DIALOGBAR = 0xE805;
 class CDialogBar : public CWnd
 {
 public:
-    // False when the template is missing or the bar exists already.
+    // False when the template is missing, the bar exists already or OnInitDialog fails
+    // (the bar is then destroyed again).
     bool Create(CWnd *parent, int templateId, unsigned style, int id);
     int GetTemplateId() const { return m_templateId; }
 
     bool OnCommand(int id) override;
     bool OnNotify(int id, int code) override;
+
+protected:
+    // After the controls exist: the default moves the members to the controls
+    // (UpdateData(false)) and answers true.
+    virtual bool OnInitDialog();
 
 private:
     CWnd *Frame() const;

@@ -3,7 +3,6 @@
 #include "platform/ui/CImageList.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QPalette>
 
 #include <algorithm>
@@ -38,6 +37,8 @@ QVariant CListCtrlModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return row.cells[static_cast<std::size_t>(index.column())].text;
+    case SwatchRole:
+        return index.column() == 0 && row.swatch.isValid() ? QVariant(row.swatch) : QVariant();
     case Qt::DecorationRole: {
         QPixmap image = CellImage(row, index.column());
         return image.isNull() ? QVariant() : QVariant(image);
@@ -48,6 +49,8 @@ QVariant CListCtrlModel::data(const QModelIndex &index, int role) const
         return m_textColour.isValid() ? QVariant(m_textColour) : QVariant();
     case Qt::BackgroundRole:
         return row.dropHighlight ? QVariant(QApplication::palette().brush(QPalette::Highlight)) : QVariant();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Alignment(index.column()));
     default:
         return QVariant();
     }
@@ -60,7 +63,7 @@ QVariant CListCtrlModel::headerData(int section, Qt::Orientation orientation, in
     if (role == Qt::DisplayRole)
         return m_columns[static_cast<std::size_t>(section)].title;
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        return QVariant::fromValue(Alignment(section));
     return QVariant();
 }
 
@@ -257,7 +260,7 @@ bool CListCtrlModel::SetRowSwatch(int row, const QColor &colour)
     m_rows[static_cast<std::size_t>(row)]->swatch = colour;
     if (!m_columns.empty()) {
         const QModelIndex at = index(row, 0);
-        emit dataChanged(at, at, {Qt::DecorationRole});
+        emit dataChanged(at, at, {Qt::DecorationRole, SwatchRole});
     }
     return true;
 }
@@ -343,6 +346,19 @@ QSize CListCtrlModel::SwatchSize() const
     return kDefaultSwatchSize;
 }
 
+Qt::Alignment CListCtrlModel::Alignment(int column) const
+{
+    // Column formats: 0 left, 1 right, 2 centred.
+    switch (m_columns[static_cast<std::size_t>(column)].format & 0x3) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
 bool CListCtrlModel::ValidCell(int row, int column) const
 {
     return ValidRow(row) && column >= 0 && column < static_cast<int>(m_columns.size());
@@ -401,26 +417,10 @@ void CListCtrlModel::RebuildKeyIndex()
         IndexRow(*row);
 }
 
-QPixmap CListCtrlModel::Swatch(const QColor &colour) const
-{
-    const QRgb rgb = colour.rgb();
-    auto it = m_swatchCache.constFind(rgb);
-    if (it != m_swatchCache.constEnd())
-        return *it;
-    QPixmap swatch(SwatchSize());
-    swatch.fill(colour);
-    QPainter painter(&swatch);
-    painter.setPen(Qt::black);
-    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
-    painter.end();
-    m_swatchCache.insert(rgb, swatch);
-    return swatch;
-}
-
 QPixmap CListCtrlModel::CellImage(const Row &row, int column) const
 {
     if (column == 0 && row.swatch.isValid())
-        return Swatch(row.swatch);
+        return QPixmap();
     const int image = row.cells[static_cast<std::size_t>(column)].image;
     if (image < 0 || !m_images)
         return QPixmap();

@@ -2,7 +2,6 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
-#include <QHash>
 #include <QPixmap>
 #include <QString>
 
@@ -20,8 +19,8 @@ class CImageList;
 // reset); a reorder is one permutation and one layout change.
 //
 // Each cell has a text and an image index (-1 none) into the control's image list. A row
-// may carry a swatch colour: column 0 then shows a swatch of that colour instead of its
-// image (one cached pixmap per colour). Rows can be found through a key index over chosen
+// may carry a swatch colour: column 0 then gives it in SwatchRole instead of its image,
+// and the list's delegate paints it. Rows can be found through a key index over chosen
 // key columns, kept in step with every text change, insert, removal and reorder.
 class CListCtrlModel : public QAbstractTableModel
 {
@@ -38,6 +37,9 @@ public:
         int format = 0;
         int width = 100;
     };
+
+    // Column 0's swatch colour, when the row has one.
+    static constexpr int SwatchRole = Qt::UserRole + 1;
 
     explicit CListCtrlModel(QObject *parent = nullptr);
     ~CListCtrlModel() override;
@@ -86,9 +88,8 @@ public:
     void SetImageList(const CImageList *images) { m_images = images; }
     const CImageList *GetImageList() const { return m_images; }
     void SetTextColour(const QColor &colour);
+    // The image size of the list (its image list's, 32 x 15 without one).
     QSize SwatchSize() const;
-    // Distinct swatch colours painted so far (one cached pixmap each).
-    int CachedSwatchCount() const { return static_cast<int>(m_swatchCache.size()); }
 
 private:
     struct Row
@@ -103,13 +104,13 @@ private:
 
     bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
     bool ValidCell(int row, int column) const;
+    Qt::Alignment Alignment(int column) const;
     void Renumber(int from, int to);
     bool IsKeyColumn(int column) const;
     std::string MakeKey(const Row &row) const;
     void IndexRow(Row &row);
     void UnindexRow(Row &row);
     void RebuildKeyIndex();
-    QPixmap Swatch(const QColor &colour) const;
     QPixmap CellImage(const Row &row, int column) const;
 
     std::vector<Column> m_columns;
@@ -118,5 +119,4 @@ private:
     std::unordered_multimap<std::string, Row *> m_keyIndex;
     const CImageList *m_images = nullptr;
     QColor m_textColour;
-    mutable QHash<QRgb, QPixmap> m_swatchCache;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/CListCtrlWidget.h"
 
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CListCtrlDelegate.h"
 #include "platform/ui/CListCtrlModel.h"
 
 #include <QApplication>
@@ -23,9 +24,11 @@ int ButtonNumber(Qt::MouseButton button)
 
 } // namespace
 
-CListCtrlWidget::CListCtrlWidget(QWidget *parent) : QTableView(parent), m_model(new CListCtrlModel(this))
+CListCtrlWidget::CListCtrlWidget(QWidget *parent)
+    : QTableView(parent), m_model(new CListCtrlModel(this)), m_delegate(new CListCtrlDelegate(this))
 {
     setModel(m_model);
+    setItemDelegate(m_delegate);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setShowGrid(true);

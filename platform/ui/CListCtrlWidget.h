@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class CListCtrlDelegate;
 class CListCtrlModel;
 
 // What a report list tells its owner: the code (LVN_ / NM_ values of CListCtrl.h), the
@@ -30,6 +31,7 @@ public:
     explicit CListCtrlWidget(QWidget *parent = nullptr);
 
     CListCtrlModel *ListModel() const { return m_model; }
+    CListCtrlDelegate *ListDelegate() const { return m_delegate; }
 
     using NotifyHandler = std::function<void(const CListNotify &)>;
     void SetNotifyHandler(NotifyHandler handler) { m_handler = std::move(handler); }
@@ -48,6 +50,7 @@ private:
     CListNotify MouseNotify(int code, const QMouseEvent *event) const;
 
     CListCtrlModel *m_model;
+    CListCtrlDelegate *m_delegate;
     NotifyHandler m_handler;
     QPoint m_pressPoint;
     int m_pressRow = -1;

@@ -1,3 +1,4 @@
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/CDialogBar.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CFrameWnd.h"
@@ -37,6 +38,12 @@ class TestBar : public CDialogBar
 public:
     TestBar() { MapCommand(kBarOwnButton, [this] { ++m_ownCommands; }); }
     int m_ownCommands = 0;
+    CString m_label = "centre";
+    bool m_initOk = true;
+
+protected:
+    void DoDataExchange(CDataExchange *pDX) override { DDX_Text(pDX, kBarEdit, m_label); }
+    bool OnInitDialog() override { return CDialogBar::OnInitDialog() && m_initOk; }
 };
 
 class FrameBarsTest : public ::testing::Test
@@ -121,8 +128,15 @@ TEST_F(FrameBarsTest, DialogBarBuildsItsTemplateAndPassesCommandsOnToTheFrame)
     // The template is 171 x 17 dialog units of the bar's font.
     EXPECT_EQ(bar.GetWidget()->size(), DialogUnits(bar.GetWidget()->font()).ToPixels(CDlgSize{171, 17}));
     ASSERT_NE(bar.GetDlgItemWidget(kBarEdit), nullptr);
-    bar.SetDlgItemText(kBarEdit, "centre");
-    EXPECT_EQ(bar.GetDlgItemText(kBarEdit), CString("centre"));
+    EXPECT_EQ(bar.GetDlgItemText(kBarEdit), CString("centre")); // the members reach the controls
+    bar.SetDlgItemText(kBarEdit, "area");
+    EXPECT_TRUE(bar.UpdateData(true));
+    EXPECT_EQ(bar.m_label, CString("area"));
+
+    TestBar failing;
+    failing.m_initOk = false;
+    EXPECT_FALSE(failing.Create(&m_frame, kBarTemplate, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR));
+    EXPECT_FALSE(failing.IsWindow());
 
     CReBar rebar;
     ASSERT_TRUE(rebar.Create(&m_frame));

@@ -1,6 +1,7 @@
 #include "platform/ui/CDialogTemplate.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CListCtrlDelegate.h"
 #include "platform/ui/CListCtrlModel.h"
 
 #include <QApplication>
@@ -51,6 +52,16 @@ TEST_F(ListCtrlTest, ColumnsHaveTitlesWidthsAndCanBeDeleted)
     EXPECT_EQ(m_list.GetColumnWidth(3), 103);
     EXPECT_TRUE(m_list.SetColumnWidth(3, 105));
     EXPECT_EQ(m_list.GetColumnWidth(3), 105);
+    m_list.InsertColumn(4, "Right", LVCFMT_RIGHT, 60);
+    m_list.InsertColumn(5, "Centre", LVCFMT_CENTER, 60);
+    m_list.InsertItem(0, "x");
+    CListCtrlModel *model = m_list.GetModel();
+    EXPECT_EQ(model->data(model->index(0, 4), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(model->data(model->index(0, 5), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_TRUE(m_list.DeleteColumn(5));
+    EXPECT_TRUE(m_list.DeleteColumn(4));
+    EXPECT_TRUE(m_list.DeleteItem(0));
     Fill(2);
     EXPECT_TRUE(m_list.DeleteColumn(0));
     EXPECT_EQ(m_list.GetColumnCount(), 3);
@@ -274,12 +285,23 @@ TEST_F(ListCtrlTest, ImagesAndOneCachedSwatchPerColour)
     m_list.SetItemSwatch(1, QColor(200, 0, 0));
     m_list.SetItemSwatch(2, QColor(0, 200, 0));
     m_list.SetItemImage(2, 0, 0);
+    EXPECT_EQ(model->data(model->index(2, 0), CListCtrlModel::SwatchRole).value<QColor>(), QColor(0, 200, 0));
+    EXPECT_FALSE(model->data(model->index(2, 0), Qt::DecorationRole).isValid()); // the swatch, not the image
+    EXPECT_FALSE(model->data(model->index(2, 1), CListCtrlModel::SwatchRole).isValid());
+
+    // The swatches are painted in column 0, one cached image per colour.
+    CListCtrlWidget *widget = m_list.GetListWidget();
+    const QImage shown = widget->viewport()->grab().toImage();
     for (int row = 0; row < 3; ++row) {
-        const QPixmap swatch = model->data(model->index(row, 0), Qt::DecorationRole).value<QPixmap>();
-        EXPECT_EQ(swatch.size(), QSize(32, 15));
-        EXPECT_EQ(swatch.toImage().pixelColor(10, 7), m_list.GetItemSwatch(row)) << row;
+        const QRect cell = widget->visualRect(model->index(row, 0));
+        int swatchPixels = 0;
+        for (int x = cell.left(); x < cell.left() + 40; ++x)
+            swatchPixels += shown.pixelColor(x, cell.center().y()) == m_list.GetItemSwatch(row) ? 1 : 0;
+        EXPECT_GE(swatchPixels, 20) << row;
     }
-    EXPECT_EQ(model->CachedSwatchCount(), 2);
+    EXPECT_EQ(widget->ListDelegate()->CachedSwatchCount(), 2);
+    m_list.SetItemSwatch(2, QColor());
+    EXPECT_EQ(model->data(model->index(2, 0), Qt::DecorationRole).value<QPixmap>().toImage().pixelColor(5, 5), QColor(Qt::blue));
 }
 
 TEST_F(ListCtrlTest, ReportsHeaderClicksAndDoubleClicks)
