@@ -106,6 +106,8 @@ void CPlandoraDoc::StartUp(IDocumentStartupUi &ui)
     WriteIniFile(IniFileName);
     ReadErpParameterData();
     m_started = true;
+    // The start-up dialogs belong to the start-up; the interface need not outlive it.
+    m_ui = nullptr;
 }
 
 void CPlandoraDoc::LogIn(IDocumentStartupUi &ui, bool child, const ChildStartValues &childValues)
@@ -154,14 +156,20 @@ void CPlandoraDoc::ChooseSettingsCode(IDocumentStartupUi &ui, bool child, const 
 
 void CPlandoraDoc::ConnectErp(const CString &progId)
 {
-    if (m_erpSession.Connect(progId) == ConnectNoClient) {
+    const int connected = m_erpSession.Connect(progId);
+    if (connected == ConnectNoClient) {
         StartupMessage(IdsErpNotReachable);
         ExitStartup();
     }
     m_erpSession.SetCompany(m_company);
 
-    m_erpSession.GetFirstDayOfWeek(&m_weekStartDay, &m_weekStartRule);
-    bool failed = AutomationFailed(m_erpSession);
+    // Without a connection to the configured client the first reads cannot be made: the
+    // session would otherwise reach some other client on its own.
+    bool failed = connected != 0;
+    if (!failed) {
+        m_erpSession.GetFirstDayOfWeek(&m_weekStartDay, &m_weekStartRule);
+        failed = AutomationFailed(m_erpSession);
+    }
     if (!failed) {
         long method = 0;
         m_erpSession.GetPlanningMethod(&method);

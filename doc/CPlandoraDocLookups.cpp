@@ -3,10 +3,15 @@
 #include "model/CPriorityTimeScale.h"
 #include "platform/afx/COleDateTimeSpan.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -36,54 +41,112 @@ int SymbolShape(int setting)
     return Shapes[setting];
 }
 
-std::string OrderKey(const CServiceOrder &order)
+// The identity of a chart item: the order number, and for assignment lines the activity
+// line and the assignment line. Views into the records, so that no text is copied.
+struct ItemKey
 {
-    return order.orno.Str();
+    std::string_view orno;
+    int acln = 0;
+    int asln = 0;
+
+    bool operator==(const ItemKey &other) const
+    {
+        return acln == other.acln && asln == other.asln && orno == other.orno;
+    }
+};
+
+struct ItemKeyHash
+{
+    std::size_t operator()(const ItemKey &key) const noexcept
+    {
+        return std::hash<std::string_view>()(key.orno) ^ (static_cast<std::size_t>(key.acln) * 0x9E3779B1u)
+            ^ (static_cast<std::size_t>(key.asln) << 20);
+    }
+};
+
+// A quick, rough test of an order number against the loaded ones, so that the walk over
+// the chart list hashes only the few elements that may match: a 1024-bit filter over the
+// length and the first eight characters.
+class OrderNumberFilter
+{
+public:
+    void Add(std::string_view orno) { m_bits[Slot(orno) >> 6] |= std::uint64_t(1) << (Slot(orno) & 63); }
+    bool MayHold(std::string_view orno) const
+    {
+        return (m_bits[Slot(orno) >> 6] >> (Slot(orno) & 63)) & 1;
+    }
+
+private:
+    static unsigned Slot(std::string_view orno)
+    {
+        std::uint64_t head = 0;
+        std::memcpy(&head, orno.data(), std::min<std::size_t>(orno.size(), sizeof head));
+        head ^= orno.size() * 0x9E3779B97F4A7C15ull;
+        return static_cast<unsigned>((head * 0xFF51AFD7ED558CCDull) >> 54);
+    }
+
+    std::uint64_t m_bits[16] = {};
+};
+
+ItemKey OrderKey(const CServiceOrder &order)
+{
+    return ItemKey{order.orno.View(), 0, 0};
 }
 
-std::string AssignmentKey(const CServiceActivity &activity)
+ItemKey AssignmentKey(const CServiceActivity &activity)
 {
-    return activity.orno.Str() + '\x01' + std::to_string(activity.acln) + '\x01' + std::to_string(activity.asln);
+    return ItemKey{activity.orno.View(), activity.acln, activity.asln};
 }
 
-// Merges the loaded elements (ascending planned start) into the chart list, which is kept
-// in ascending planned start. An element of the chart list with the key of a loaded one is
-// an older copy of the same item - perhaps at another start - and gives way to the loaded
-// one. One walk removes those copies; a cursor that never goes back places the loaded
-// elements after every chart element that does not start later. Answers the number of
-// loaded elements whose item was not on the chart before.
+// Merges the loaded elements into the chart list, which is kept in ascending planned
+// start. An element of the chart list with the key of a loaded one is an older copy of
+// the same item - perhaps at another start - and gives way to the loaded one. One walk
+// over the chart list removes those copies and places the loaded elements (taken by
+// start; the loader orders assignment lines by their activity's start) after every chart
+// element that does not start later. Answers the number of loaded elements whose item
+// was not on the chart before.
 template<typename List, typename KeyOf>
 int MergeByStart(List &chart, const List &loaded, KeyOf keyOf)
 {
     using Element = typename std::decay_t<decltype(loaded.GetHead())>;
-    std::unordered_set<std::string> loadedKeys;
-    for (POSITION pos = loaded.GetHeadPosition(); pos;)
-        loadedKeys.insert(keyOf(loaded.GetNext(pos)));
-
-    std::unordered_set<std::string> replaced;
-    for (POSITION pos = chart.GetHeadPosition(); pos;) {
-        const POSITION current = pos;
-        const std::string key = keyOf(chart.GetNext(pos));
-        if (loadedKeys.count(key)) {
-            replaced.insert(key);
-            chart.RemoveAt(current);
-        }
-    }
-
-    int added = 0;
-    POSITION cursor = chart.GetHeadPosition();
+    struct Loaded
+    {
+        const Element *element;
+        std::int64_t start;
+    };
+    std::vector<Loaded> ordered;
+    ordered.reserve(static_cast<std::size_t>(loaded.GetCount()));
+    std::unordered_set<ItemKey, ItemKeyHash> loadedKeys;
+    OrderNumberFilter filter;
     for (POSITION pos = loaded.GetHeadPosition(); pos;) {
         const Element &element = loaded.GetNext(pos);
-        while (cursor && !(element.pstm < chart.GetAt(cursor).pstm))
-            chart.GetNext(cursor);
-        if (cursor)
-            chart.InsertBefore(cursor, element);
-        else
-            chart.AddTail(element);
-        if (!replaced.count(keyOf(element)))
-            ++added;
+        ordered.push_back(Loaded{&element, element.pstm.GetLinearSeconds()});
+        loadedKeys.insert(keyOf(element));
+        filter.Add(element.orno.View());
     }
-    return added;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Loaded &a, const Loaded &b) { return a.start < b.start; });
+
+    std::size_t next = 0;
+    std::unordered_set<ItemKey, ItemKeyHash> replaced;
+    for (POSITION pos = chart.GetHeadPosition(); pos;) {
+        const POSITION current = pos;
+        const Element &element = chart.GetNext(pos);
+        if (filter.MayHold(element.orno.View())) {
+            const auto found = loadedKeys.find(keyOf(element));
+            if (found != loadedKeys.end()) {
+                replaced.insert(*found);
+                chart.RemoveAt(current);
+                continue;
+            }
+        }
+        const std::int64_t start = element.pstm.GetLinearSeconds();
+        for (; next < ordered.size() && ordered[next].start < start; ++next)
+            chart.InsertBefore(current, *ordered[next].element);
+    }
+    for (; next < ordered.size(); ++next)
+        chart.AddTail(*ordered[next].element);
+    return static_cast<int>(ordered.size() - replaced.size());
 }
 
 } // namespace
