@@ -48,7 +48,7 @@ void CGanttChart::BuildSlotList(std::vector<BarTime> bars, COverlapSlotList &slo
         COverlapSlot entry;
         entry.from = time.start;
         entry.to = time.end;
-        entry.id = static_cast<short>(time.bar);
+        entry.id = time.bar;
         slotList.AddSlot(entry);
     }
 }

@@ -15,7 +15,7 @@ public:
 
     COleDateTime from;
     COleDateTime to;
-    short id = 0; // the caller's key of the bar
-    short count = 0;
-    short level = 0;
+    int id = 0; // the caller's key of the bar (a bar index: charts hold more than 32,767 bars)
+    int count = 0;
+    int level = 0;
 };

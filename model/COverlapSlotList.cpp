@@ -12,14 +12,14 @@ COverlapSlotList &COverlapSlotList::operator=(const COverlapSlotList &other)
 void COverlapSlotList::AddSlot(COverlapSlot &slot)
 {
     bool held = false;
-    short raisedCount = 0;
+    int raisedCount = 0;
     for (POSITION pos = m_groupStart ? m_groupStart : GetHeadPosition(); pos;) {
         COverlapSlot &holder = GetNext(pos);
         if (slot.from < holder.from || !(slot.from < holder.to))
             continue;
-        holder.count = holder.count == 0 ? 2 : static_cast<short>(holder.count + 1);
+        holder.count = holder.count == 0 ? 2 : holder.count + 1;
         raisedCount = holder.count;
-        slot.level = static_cast<short>(holder.level + 1);
+        slot.level = holder.level + 1;
         held = true;
     }
     if (!held) {

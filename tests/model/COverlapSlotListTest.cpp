@@ -9,8 +9,8 @@ namespace {
 
 struct Lane
 {
-    short count;
-    short level;
+    int count;
+    int level;
     bool operator==(const Lane &) const = default;
 };
 
@@ -27,7 +27,7 @@ COleDateTime At(int hour)
 std::vector<Lane> Layout(const std::vector<std::pair<int, int>> &bars)
 {
     COverlapSlotList slots;
-    short id = 0;
+    int id = 0;
     for (const auto &[from, to] : bars) {
         COverlapSlot slot;
         slot.from = At(from);
@@ -118,4 +118,23 @@ TEST(COverlapSlotList, RemovingSlotsNeverLeavesTheGroupStartBehind)
     slots.AddSlot(slot);
     EXPECT_EQ(slots.GetCount(), 1);
     EXPECT_EQ((Lane{slot.count, slot.level}), (Lane{0, 0}));
+}
+
+TEST(COverlapSlotList, BarKeysBeyondSixteenBitsComeBackWhole)
+{
+    // A chart that refreshes all day holds bar indexes far above 32,767.
+    COverlapSlotList slots;
+    const int keys[] = {32767, 32768, 40000, 2000000};
+    for (int key : keys) {
+        COverlapSlot slot;
+        slot.from = At(8);
+        slot.to = At(9);
+        slot.id = key;
+        slots.AddSlot(slot);
+    }
+    std::vector<int> seen;
+    COverlapSlot slot;
+    for (int more = slots.GetFirst(slot); more; more = slots.GetNext(slot))
+        seen.push_back(slot.id);
+    EXPECT_EQ(seen, std::vector<int>(std::begin(keys), std::end(keys)));
 }
