@@ -236,6 +236,7 @@ const StringEntry kStrings[] = {
         {59614, "Database Server name should not be empty"},
         {59615, "Failed to get appropriate Instance of Zef Service Concordix "},
         {59617, "Incomplete entries"},
+        {59620, "The value may hold at most 30 characters."},
 };
 
 } // namespace
