@@ -20,8 +20,8 @@ TEST(ControlClassesTest, TemplatesBuildReportListsAndCheckComboBoxes)
     RegisterResources();
     CDialogTemplate form;
     form.controls = {
-        {1004, ControlKind::Custom, QRect(0, 0, 200, 100), "", kListCtrlClassName},
-        {1024, ControlKind::Custom, QRect(0, 110, 200, 24), "", kCheckComboBoxClassName},
+        {1004, ControlKind::Custom, CDlgRect{0, 0, 114, 57}, "", kListCtrlClassName},
+        {1024, ControlKind::Custom, CDlgRect{0, 63, 114, 14}, "", kCheckComboBoxClassName},
     };
     QWidget parent;
     form.CreateControls(&parent);

@@ -111,9 +111,9 @@ TEST(TemplateFocusTest, TemplateControlsReportFocusLossOnce)
     CCheckComboBox::RegisterControlClass();
     CDialogTemplate form;
     form.controls = {
-        {1024, ControlKind::Custom, QRect(0, 0, 100, 24), "", kCheckComboBoxClassName},
-        {1191, ControlKind::ComboBox, QRect(0, 30, 100, 24)},
-        {1228, ControlKind::DateTimePicker, QRect(0, 60, 100, 24)},
+        {1024, ControlKind::Custom, CDlgRect{0, 0, 57, 14}, "", kCheckComboBoxClassName},
+        {1191, ControlKind::ComboBox, CDlgRect{0, 18, 57, 14}},
+        {1228, ControlKind::DateTimePicker, CDlgRect{0, 36, 57, 14}},
     };
     Recorder host;
     ASSERT_TRUE(host.Create(nullptr));

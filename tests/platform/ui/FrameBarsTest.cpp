@@ -49,11 +49,11 @@ protected:
         CResources::Instance().RegisterMenu(menu);
         CDialogTemplate bar;
         bar.id = kBarTemplate;
-        bar.size = QSize(300, 30);
+        bar.size = CDlgSize{171, 17};
         bar.controls = {
-            {kBarEdit, ControlKind::Edit, QRect(5, 4, 100, 22)},
-            {kBarOwnButton, ControlKind::PushButton, QRect(110, 4, 80, 22), "Own"},
-            {kBarFrameButton, ControlKind::PushButton, QRect(200, 4, 80, 22), "Frame"},
+            {kBarEdit, ControlKind::Edit, CDlgRect{3, 2, 57, 13}},
+            {kBarOwnButton, ControlKind::PushButton, CDlgRect{63, 2, 46, 13}, "Own"},
+            {kBarFrameButton, ControlKind::PushButton, CDlgRect{114, 2, 46, 13}, "Frame"},
         };
         CResources::Instance().RegisterDialog(bar);
         bar.id = kOtherBarTemplate;

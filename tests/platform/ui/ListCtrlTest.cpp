@@ -314,7 +314,7 @@ TEST(ListCtrlTemplateTest, DialogTemplateBuildsAReportList)
 {
     CListCtrl::RegisterControlClass();
     CDialogTemplate form;
-    form.controls.push_back(CControlTemplate{1004, ControlKind::Custom, QRect(0, 0, 200, 100), "", kListCtrlClassName});
+    form.controls.push_back(CControlTemplate{1004, ControlKind::Custom, CDlgRect{0, 0, 114, 57}, "", kListCtrlClassName});
     QWidget parent;
     form.CreateControls(&parent);
     CWnd host;

@@ -166,13 +166,13 @@ protected:
     {
         CDialogTemplate dialog;
         dialog.id = kScriptDialog;
-        dialog.size = QSize(300, 160);
+        dialog.size = CDlgSize{171, 91};
         dialog.controls = {
-            {kNameEdit, ControlKind::Edit, QRect(10, 10, 200, 22)},
-            {kActiveCheck, ControlKind::CheckBox, QRect(10, 40, 200, 22), "Active"},
-            {kModeCombo, ControlKind::ComboBox, QRect(10, 70, 200, 22)},
-            {IDOK, ControlKind::DefPushButton, QRect(220, 10, 70, 24), "OK"},
-            {IDCANCEL, ControlKind::PushButton, QRect(220, 40, 70, 24), "Cancel"},
+            {kNameEdit, ControlKind::Edit, CDlgRect{6, 6, 114, 13}},
+            {kActiveCheck, ControlKind::CheckBox, CDlgRect{6, 23, 114, 13}, "Active"},
+            {kModeCombo, ControlKind::ComboBox, CDlgRect{6, 40, 114, 13}},
+            {IDOK, ControlKind::DefPushButton, CDlgRect{126, 6, 40, 14}, "OK"},
+            {IDCANCEL, ControlKind::PushButton, CDlgRect{126, 23, 40, 14}, "Cancel"},
         };
         CResources::Instance().RegisterDialog(dialog);
         CResources::Instance().SetString(kSaveQuestion, "Save the plan %s now?");
