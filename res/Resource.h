@@ -56,6 +56,37 @@ inline constexpr int IDC_SETTINGS_DESCRIPTION_LABEL = 1177;
 
 // Bitmaps.
 inline constexpr int IDB_SPLASH = 205;
+// Find dialog.
+inline constexpr int IDD_FIND = 210;
+inline constexpr int IDC_FIND_KEY1_LABEL = 1276;
+inline constexpr int IDC_FIND_KEY2_LABEL = 1277;
+inline constexpr int IDC_FIND_KEY3_LABEL = 1278;
+inline constexpr int IDC_FIND_KEY1 = 1279;
+inline constexpr int IDC_FIND_KEY2 = 1280;
+inline constexpr int IDC_FIND_KEY3 = 1281;
+inline constexpr int IDC_FIND_SEARCH_QUEUE = 1282;
+inline constexpr int IDC_FIND_ORDER_ACTIVITIES = 1284;
+
+// Filter condition dialog.
+inline constexpr int IDD_FILTER_CONDITION = 213;
+inline constexpr int IDC_FILTER_GRID = 1283;
+inline constexpr int IDC_FILTER_ATTRIBUTE = 1285;
+inline constexpr int IDC_FILTER_CONDITION = 1286;
+inline constexpr int IDC_FILTER_VALUE = 1287;
+inline constexpr int IDC_FILTER_NAME = 1288;
+inline constexpr int IDC_FILTER_NAME_LABEL = 1289;
+inline constexpr int IDC_FILTER_DATE = 1292;
+inline constexpr int IDC_FILTER_TIME = 1293;
+inline constexpr int IDC_FILTER_REMOVE = 3;
+inline constexpr int IDC_FILTER_APPLY = 4;
+
+// Filter list dialog.
+inline constexpr int IDD_FILTER_LIST = 215;
+inline constexpr int IDC_FILTER_LIST_GRID = 1291;
+
+// Class names of the grids in dialog templates, each with its design-time state.
+inline constexpr const char *kFilterConditionGridClass = "MSFlexGrid.FilterConditions";
+inline constexpr const char *kFilterListGridClass = "MSFlexGrid.FilterList";
 
 // Strings.
 inline constexpr int IDS_APP_TITLE = 57344;

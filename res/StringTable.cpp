@@ -263,6 +263,7 @@ const StringEntry kStrings[] = {
         {32807, "Open Other Lines"},
         {32892, "Shows Hours Accounting by Order"},
         {59455, "                                                 "},
+        {59620, "The value may hold at most 30 characters."},
 };
 
 } // namespace

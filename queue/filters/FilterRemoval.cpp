@@ -1,0 +1,23 @@
+#include "queue/filters/FilterRemoval.h"
+
+CFilterRemoval DecideFilterRemoval(int gridRows, bool onlyRowEmpty, int chosen, int activeIndex)
+{
+    CFilterRemoval result;
+    result.activeIndex = activeIndex;
+    if (chosen < 0)
+        return result;
+    if (gridRows == 1 && onlyRowEmpty) {
+        result.messageId = kMessageNoMoreFilters;
+        return result;
+    }
+    if (chosen == activeIndex) {
+        result.messageId = kMessageFilterInUse;
+        return result;
+    }
+    result.remove = true;
+    if (gridRows == 1)
+        result.activeIndex = -1;
+    else if (activeIndex > chosen)
+        result.activeIndex = activeIndex - 1;
+    return result;
+}
