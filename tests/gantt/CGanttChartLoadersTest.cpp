@@ -275,6 +275,7 @@ TEST_P(ChartEngineerLoadersTest, CancelAfterThreeEngineersKeepsTheirBars)
         EXPECT_TRUE(BarsOfRow(row).empty()) << row;
     }
     EXPECT_EQ(5u, progress.size());
+    EXPECT_GT(chart.GetBlockCount(), 0);
     EXPECT_TRUE(chart.GetControl()->autoRedraw());
 }
 

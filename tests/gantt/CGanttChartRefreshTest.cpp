@@ -160,6 +160,8 @@ TEST_F(ChartRefreshTest, RemoveChangedOrdersTakesNeighboursOff)
     EXPECT_EQ(2, chart.GetBlockCount());
 }
 
+// An assignment-line entry concerns every line of its activity (the change-key rule);
+// another order's line with the same numbers stays.
 TEST_F(ChartRefreshTest, RemoveChangedActivitiesByAssignmentLine)
 {
     frame.viewMode = 2;
@@ -171,12 +173,13 @@ TEST_F(ChartRefreshTest, RemoveChangedActivitiesByAssignmentLine)
     key.acln = 10;
     key.asln = 2;
     doc.m_changedActivityKeys.AddKey(key);
+    AddActivity(1, Activity("SO1", 20, 1, "E2", 8, 9));
     chart.RemoveChangedBars(2);
     ASSERT_EQ(2, chart.GetBlockCount());
-    EXPECT_EQ(CString("1"), chart.GetBlockUser4(0));
-    EXPECT_EQ(CString("SO2"), chart.GetBlockUser1(1));
+    EXPECT_EQ(CString("SO2"), chart.GetBlockUser1(0));
+    EXPECT_EQ(CString("20"), chart.GetBlockUser2(1));
     ASSERT_EQ(2, doc.m_chartActivities.GetCount());
-    EXPECT_EQ(1, doc.m_chartActivities.GetHead().asln);
+    EXPECT_EQ(CString("SO2"), doc.m_chartActivities.GetHead().orno);
 }
 
 TEST_F(ChartRefreshTest, AddedTwiceGivesOneBar)
