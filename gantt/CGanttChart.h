@@ -257,6 +257,7 @@ private:
 
     // Loaders.
     void LoadEngineers(bool orders);
+    bool ReadEngineerItems(const std::function<void()> &read, const CString &engineer) const;
     void LoadPlannedRuns(int viewMode);
     void Log(const CString &line) const;
     void LogSkipped(const char *what, int count) const;

@@ -18,6 +18,7 @@
 #include "platform/gantt/GanttCallError.h"
 #include "ui/CProgressRunner.h"
 
+#include <exception>
 #include <string>
 
 namespace {
@@ -139,6 +140,18 @@ int CGanttChart::ChoosePlannedRow(const CSpcPlan &plan, int viewMode) const
     return row == -1 ? 0 : row;
 }
 
+bool CGanttChart::ReadEngineerItems(const std::function<void()> &read, const CString &engineer) const
+{
+    // One engineer's failed read leaves his row empty; the others still load.
+    try {
+        read();
+        return true;
+    } catch (const std::exception &error) {
+        Log("engineer " + engineer + " not loaded: " + CString(error.what()));
+        return false;
+    }
+}
+
 void CGanttChart::LoadEngineers(bool orders)
 {
     if (!m_doc)
@@ -169,7 +182,8 @@ void CGanttChart::LoadEngineers(bool orders)
             const int row = FindRow(engineer.emno);
             if (orders) {
                 CServiceOrderList list;
-                m_doc->LoadEngineerOrders(engineer, &list);
+                if (!ReadEngineerItems([&] { m_doc->LoadEngineerOrders(engineer, &list); }, engineer.emno))
+                    continue;
                 if (row == -1) {
                     skipped += static_cast<int>(list.GetCount());
                     continue;
@@ -193,7 +207,8 @@ void CGanttChart::LoadEngineers(bool orders)
                 }
             } else {
                 CServiceActivityList list;
-                m_doc->LoadEngineerAssignments(engineer, &list);
+                if (!ReadEngineerItems([&] { m_doc->LoadEngineerAssignments(engineer, &list); }, engineer.emno))
+                    continue;
                 if (row == -1) {
                     skipped += static_cast<int>(list.GetCount());
                     continue;
