@@ -59,19 +59,14 @@ void CBarKeyIndex::Remove(int bar)
     Erase(m_byLine, keys.line, bar);
     Erase(m_byAssignment, keys.assignment, bar);
     m_keys.erase(m_keys.begin() + bar);
-    // The bars above move down by one; only the lists of their keys hold them.
-    for (std::size_t index = static_cast<std::size_t>(bar); index < m_keys.size(); ++index) {
-        const Keys &moved = m_keys[index];
-        const int old = static_cast<int>(index) + 1;
-        for (Map *map : {&m_byOrder, &m_byLine, &m_byAssignment}) {
-            const std::string &key = map == &m_byOrder ? moved.order : map == &m_byLine ? moved.line : moved.assignment;
-            const auto found = map->find(key);
-            if (found == map->end())
+    // The bars above move down by one: a plain pass over the lists, no key is hashed.
+    for (Map *map : {&m_byOrder, &m_byLine, &m_byAssignment}) {
+        for (auto &entry : *map) {
+            std::vector<int> &bars = entry.second;
+            if (bars.back() < bar)
                 continue;
-            std::vector<int> &bars = found->second;
-            const auto at = std::lower_bound(bars.begin(), bars.end(), old);
-            if (at != bars.end() && *at == old)
-                *at = old - 1;
+            for (auto at = std::upper_bound(bars.begin(), bars.end(), bar); at != bars.end(); ++at)
+                --*at;
         }
     }
 }

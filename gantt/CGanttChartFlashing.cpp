@@ -5,12 +5,17 @@
 #include "gantt/RedrawOffScope.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
+#include "model/CServiceActivityList.h"
 #include "model/CServiceOrder.h"
+#include "model/CServiceOrderList.h"
+#include "model/ValueConversions.h"
 #include "model/CUserSettings.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/gantt/GanttCallError.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -35,32 +40,85 @@ bool NeedsAttention(int status, const COleDateTime &plannedStart, const COleDate
 
 } // namespace
 
+namespace {
+
+std::string ActivityKey(const CString &orderNumber, long line, long assignment)
+{
+    return orderNumber.Str() + '\x01' + std::to_string(line) + '\x01' + std::to_string(assignment);
+}
+
+// The records behind the bars, by the keys the bars carry: the first of each key, as the
+// document's list answers it.
+struct RecordsByKey
+{
+    std::unordered_map<std::string, const CServiceOrder *> orders;
+    std::unordered_map<std::string, const CServiceActivity *> activities; // order, line, assignment
+    std::unordered_map<std::string, const CServiceActivity *> lines;      // order, line (any assignment)
+
+    const CServiceActivity *Activity(const CString &orderNumber, long line, long assignment, bool exact) const
+    {
+        if (exact || assignment > 0) {
+            const auto found = activities.find(ActivityKey(orderNumber, line, assignment));
+            return found == activities.end() ? nullptr : found->second;
+        }
+        const auto found = lines.find(ActivityKey(orderNumber, line, 0));
+        return found == lines.end() ? nullptr : found->second;
+    }
+};
+
+} // namespace
+
 void CGanttChart::UpdateFlashing(int viewMode)
 {
-    if (viewMode < 0 || viewMode > 3) {
-        if (viewMode != 6)
-            return;
-    }
+    const bool orders = viewMode == 0 || viewMode == 1;
+    const bool activities = viewMode == 2 || viewMode == 3 || viewMode == 6;
+    if (!orders && !activities)
+        return;
     const CUserSettings settings = m_doc ? m_doc->m_settings : CUserSettings();
     const COleDateTime now = Now();
     const COleDateTime releaseLimit = now + COleDateTimeSpan(0, 0, settings.fonr, 0);
     const COleDateTime completionLimit = now - COleDateTimeSpan(0, 0, settings.fonc, 0);
-    const bool orders = viewMode == 0 || viewMode == 1;
+    const bool actualShown = !PlannedProgress() && (viewMode == 0 || viewMode == 2 || viewMode == 6);
+
+    // Each bar's item is rebuilt as GetOrderFromBar and GetActivityFromBar do, with the
+    // document's list indexed once per step instead of walked once per bar.
+    RecordsByKey records;
+    if (m_doc && orders) {
+        for (POSITION pos = m_doc->m_chartOrders.GetHeadPosition(); pos;) {
+            const CServiceOrder &order = m_doc->m_chartOrders.GetNext(pos);
+            records.orders.emplace(order.orno.Str(), &order);
+        }
+    } else if (m_doc) {
+        for (POSITION pos = m_doc->m_chartActivities.GetHeadPosition(); pos;) {
+            const CServiceActivity &activity = m_doc->m_chartActivities.GetNext(pos);
+            records.activities.emplace(ActivityKey(activity.orno, activity.acln, activity.asln), &activity);
+            records.lines.emplace(ActivityKey(activity.orno, activity.acln, 0), &activity);
+        }
+    }
+    const bool exactLine = viewMode == 2 || viewMode == 6;
     try {
         const int count = GetBlockCount();
         for (int bar = 0; bar < count; ++bar) {
+            COleDateTime barStart, barEnd;
+            ReadBarDates(bar, barStart, barEnd);
             bool start = false;
             if (orders) {
-                CServiceOrder order;
-                GetOrderFromBar(bar, order);
-                start = NeedsAttention(order.osta, order.pstm, order.pftm, releaseLimit, completionLimit);
+                const auto found = viewMode <= 1 ? records.orders.find(GetBlockUser1(bar).Str()) : records.orders.end();
+                const CServiceOrder *order = found == records.orders.end() ? nullptr : found->second;
+                const int status = order ? order->osta : 0;
+                const bool actual = actualShown && order && order->astm.IsValid() && order->aftm.IsValid();
+                start = NeedsAttention(status, actual ? order->pstm : barStart, actual ? order->pftm : barEnd,
+                                       releaseLimit, completionLimit);
             } else {
-                CServiceActivity activity;
-                GetActivityFromBar(bar, activity);
-                // Activities by Object shows the activity's own plan; the others its line's.
-                const COleDateTime &plannedStart = viewMode == 3 ? activity.activityPstm : activity.pstm;
-                const COleDateTime &plannedFinish = viewMode == 3 ? activity.activityPftm : activity.pftm;
-                start = NeedsAttention(activity.asta, plannedStart, plannedFinish, releaseLimit, completionLimit);
+                const CServiceActivity *activity =
+                    records.Activity(GetBlockUser1(bar), StringToLong(GetBlockUser2(bar)),
+                                     StringToLong(GetBlockUser4(bar)), exactLine);
+                const int status = activity ? activity->asta : 0;
+                // Activities by Object shows the activity's own plan; the others its line's,
+                // which the bar carries unless it shows the actual times.
+                const bool actual = actualShown && activity && activity->astm.IsValid() && activity->aftm.IsValid();
+                start = NeedsAttention(status, actual ? activity->pstm : barStart, actual ? activity->pftm : barEnd,
+                                       releaseLimit, completionLimit);
             }
             if (start)
                 StartFlashing(bar);
