@@ -25,6 +25,9 @@ int CGanttChart::AppendBar(int row, const COleDateTime &start, const COleDateTim
                            const CString &user2, const CString &user3, const CString &user4,
                            const std::function<void()> &defineStyle)
 {
+    // Without the document a bar would get no style of its own: the caller's bug, no bar.
+    if (!m_doc)
+        return -1;
     ++m_barCount;
     ++m_styleCount;
     SetBlockCount(m_barCount);

@@ -106,6 +106,8 @@ bool CGanttChart::LoadCalendarBlocks()
 
 void CGanttChart::AddCalendarBlocks(const int &row, CCalendarLineList lines)
 {
+    if (!m_doc)
+        return;
     const CUserSettings &settings = m_doc->m_settings;
     long colour = settings.bcsa;
     bool first = true;

@@ -237,6 +237,8 @@ void CGanttChart::WriteRestyle(int style, const StyleLook &look, bool barColour,
 
 void CGanttChart::SetOrderBarStyle(CServiceOrder order)
 {
+    if (!m_doc)
+        return; // styles come from the document's settings
     DefineOrderStyle(order, OrderLabel(order));
 }
 
@@ -247,6 +249,8 @@ void CGanttChart::DefineOrderStyle(const CServiceOrder &order, const CString &la
 
 void CGanttChart::UpdateOrderBarStyle(int bar, CServiceOrder order)
 {
+    if (!m_doc)
+        return; // styles come from the document's settings
     RestyleOrder(bar, order);
 }
 
@@ -258,6 +262,8 @@ void CGanttChart::RestyleOrder(int bar, const CServiceOrder &order)
 
 void CGanttChart::SetActivityBarStyle(CServiceActivity activity)
 {
+    if (!m_doc)
+        return; // styles come from the document's settings
     DefineActivityStyle(activity, ActivityLabel(activity));
 }
 
@@ -272,6 +278,8 @@ void CGanttChart::DefineActivityStyle(const CServiceActivity &activity, const CS
 
 void CGanttChart::UpdateActivityBarStyle(int bar, CServiceActivity activity)
 {
+    if (!m_doc)
+        return; // styles come from the document's settings
     RestyleActivity(bar, activity);
 }
 
@@ -285,11 +293,15 @@ void CGanttChart::RestyleActivity(int bar, const CServiceActivity &activity)
 
 void CGanttChart::SetPlannedBarStyle(CSpcPlan plan)
 {
+    if (!m_doc)
+        return; // styles come from the document's settings
     DefineStyle(m_currentStyle, plan.dsca, PlannedLook(plan), White);
 }
 
 void CGanttChart::UpdatePlannedBarStyle(int bar, CSpcPlan plan)
 {
+    if (!m_doc)
+        return; // styles come from the document's settings
     RestylePlanned(bar, plan);
 }
 
