@@ -1,9 +1,11 @@
 #include "gantt/CGanttChart.h"
 
+#include "gantt/CBarKeyIndex.h"
 #include "gantt/CChartLookupMemo.h"
 #include "gantt/IChartFrameState.h"
 
-CGanttChart::CGanttChart() : m_memo(std::make_unique<CChartLookupMemo>())
+CGanttChart::CGanttChart()
+    : m_barIndex(std::make_unique<CBarKeyIndex>()), m_memo(std::make_unique<CChartLookupMemo>())
 {
     m_twinBars.reserve(MaxTwins);
 }

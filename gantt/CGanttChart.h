@@ -9,11 +9,16 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CCalendarLineList;
+class CBarKeyIndex;
 class CChartLookupMemo;
 class CConfiguration;
+class CMenu;
+class CServiceActivityList;
+class CServiceOrderList;
 class COverlapSlotList;
 class CServiceActivity;
 class CServiceEmployee;
@@ -22,6 +27,8 @@ class CServiceOrder;
 class CSpcPlan;
 class CPlandoraDoc;
 class IChartFrameState;
+class IChartProgress;
+class IChartView;
 
 // The chart of the planning board: the one Gantt control, with the counters and
 // indexes that tie its rows, bars and styles to the document's records. It holds no
@@ -43,6 +50,70 @@ public:
     void SetFrameState(const IChartFrameState *frame) { m_frame = frame; }
     // Called by ResetChart after it dropped the selected bar, so the view drops its own.
     void SetSelectionResetHandler(std::function<void()> handler) { m_onSelectionReset = std::move(handler); }
+    // The view's side of loads and removals (not owned; may be null).
+    void SetView(IChartView *view) { m_view = view; }
+    // The progress window of the engineer loaders; unset, a progress window over the view.
+    using ProgressFactory = std::function<std::unique_ptr<IChartProgress>()>;
+    void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
+    // Where the chart notes items it could not place; unset, the error log file.
+    using LogWriter = std::function<void(const CString &line)>;
+    void SetLogWriter(LogWriter writer) { m_logWriter = std::move(writer); }
+
+    // --- View-mode setups ------------------------------------------------------------
+    void SetupEngineerOrderView();
+    void SetupConfigurationOrderView();
+    void SetupEngineerActivityView();
+    void SetupObjectActivityView();
+    void SetupConfigurationPlannedView();
+    void SetupObjectPlannedView();
+
+    // --- Loaders ---------------------------------------------------------------------
+    void LoadEngineersWithOrders();
+    void LoadConfigurationsWithOrders();
+    void LoadEngineersWithActivities();
+    void LoadObjectsWithActivities();
+    void LoadConfigurationsWithPlanned();
+    void LoadObjectsWithPlanned();
+    // The row an item goes on in a view mode, shared by the loaders and the changed-bar
+    // adders; -1 when the item has no row in that view.
+    int ChooseOrderRow(const CServiceOrder &order, int viewMode) const;
+    int ChooseActivityRow(const CServiceActivity &activity, int viewMode) const;
+    int ChoosePlannedRow(const CSpcPlan &plan, int viewMode) const;
+
+    // --- Bar look-ups ----------------------------------------------------------------
+    int FindOrderBar(CServiceOrder order) const;
+    int FindActivityBar(CServiceActivity activity) const;
+    int FindBarByOrder(CServiceOrder order);
+    int FindBarByOrderLine(CServiceActivity activity);
+    int FindPlannedBarOnRow(const int &row, CSpcPlan plan) const;
+
+    // --- Flashing --------------------------------------------------------------------
+    void UpdateFlashing(int viewMode);
+    void ToggleFlashing();
+    void StartFlashing(int bar);
+    void StopFlashing(int bar);
+    bool IsFlashing(int bar) const;
+    void StopAllFlashing();
+    void RemoveBar(int bar);
+
+    // --- Context-menu bar lists ------------------------------------------------------
+    static constexpr int FirstMenuBarId = 63001;
+    void ClearMenuBars();
+    bool CollectBarsInInterval(int row, COleDateTime start, COleDateTime end);
+    void AppendOrderMenuItems(CMenu *menu, int clickedBar) const;
+    void AppendActivityMenuItems(CMenu *menu, int clickedBar) const;
+    void AppendPlannedMenuItems(CMenu *menu, int clickedBar) const;
+    int GetMenuBar(int id) const;
+
+    // --- Refresh and changed data ----------------------------------------------------
+    void UpdateOrderBar(int bar, CServiceOrder order);
+    void UpdateActivityBar(int bar, CServiceActivity activity);
+    void UpdatePlannedBar(int bar, CSpcPlan plan);
+    void RefreshOrderBars();
+    void RefreshActivityBars();
+    int RemoveChangedBars(int viewMode);
+    void AddChangedActivityBars(CServiceActivityList &activities, int viewMode);
+    void AddChangedOrderBars(CServiceOrderList &orders, int viewMode);
 
     // --- Rows ------------------------------------------------------------------------
     void ResetChart(CString title);
@@ -176,6 +247,29 @@ public:
     static constexpr int MaxTwins = 301;
 
 private:
+    // Setups.
+    enum class SetupKind { Order, Activity, Planned };
+    void BeginSetup(const CString &title, SetupKind kind);
+    void FinishSetup();
+    void SetupRowColumns(int views);
+    void SetupBarColumns(SetupKind kind);
+    CString UnitTitle(const char *title) const;
+
+    // Loaders.
+    void LoadEngineers(bool orders);
+    bool ReadEngineerItems(const std::function<void()> &read, const CString &engineer) const;
+    void LoadPlannedRuns(int viewMode);
+    void Log(const CString &line) const;
+    void LogSkipped(const char *what, int count) const;
+
+    // Bar-key index upkeep and menu text.
+    void ClearBarIndex();
+    void IndexNewBar(int bar, const CString &user1, const CString &user2, const CString &user4);
+    bool FillTwinsFrom(const std::vector<int> *bars, int exclude);
+    void AppendMenuItems(CMenu *menu, int clickedBar, const std::function<CString(int)> &text) const;
+    void SetBarDates(int bar, const COleDateTime &start, const COleDateTime &end);
+    bool HasBarOnRow(const std::vector<int> *bars, int row) const;
+
     friend class LookupRun;
 
     int ViewMode() const;
@@ -234,6 +328,13 @@ private:
                      const COleDateTime &to);
 
     const IChartFrameState *m_frame = nullptr;
+    IChartView *m_view = nullptr;
+    ProgressFactory m_progressFactory;
+    LogWriter m_logWriter;
+    std::unique_ptr<CBarKeyIndex> m_barIndex;
+    // Mirrors of the flashing and stopped lists for membership tests.
+    std::unordered_set<int> m_flashingSet;
+    std::unordered_set<int> m_stoppedSet;
     std::function<void()> m_onSelectionReset;
     std::function<COleDateTime()> m_clock;
     CalendarReader m_calendarReader;

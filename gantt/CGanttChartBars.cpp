@@ -40,6 +40,7 @@ int CGanttChart::AppendBar(int row, const COleDateTime &start, const COleDateTim
     const CString endText = ChartDateText::ToText(end);
     SetBlockData(m_currentBar, row, startText, endText, "", m_currentStyle, m_newBarNumber, user1, user2, user3,
                  user4);
+    IndexNewBar(m_currentBar, user1, user2, user4);
     SetBlockFlag(m_currentBar, 1);
     SetBlockStart(m_currentBar, startText);
     SetBlockEnd(m_currentBar, endText);

@@ -1,5 +1,6 @@
 #include "gantt/CGanttChart.h"
 
+#include "gantt/CBarKeyIndex.h"
 #include "gantt/ChartDateText.h"
 #include "gantt/IChartFrameState.h"
 #include "gantt/RedrawOffScope.h"
@@ -133,30 +134,16 @@ int CGanttChart::FindActivityBarOnRow(const int &row, CServiceActivity activity)
 
 int CGanttChart::FindActivityTwins(const int &bar, CServiceActivity)
 {
-    m_twinBars.clear();
-    const CString number = WithoutTrailingBlanks(GetBlockUser1(bar));
-    const long line = StringToLong(GetBlockUser2(bar));
-    const CString assignment = GetBlockUser4(bar);
-    const int count = GetBlockCount();
-    for (int other = 0; other < count && static_cast<int>(m_twinBars.size()) < MaxTwins; ++other) {
-        if (other == bar)
-            continue;
-        if (WithoutTrailingBlanks(GetBlockUser1(other)) == number && StringToLong(GetBlockUser2(other)) == line
-            && GetBlockUser4(other) == assignment)
-            m_twinBars.push_back(other);
-    }
+    // The other bars with equal user texts 1, 2 and 4, from the bar-key index.
+    FillTwinsFrom(m_barIndex->ByAssignment(GetBlockUser1(bar), StringToLong(GetBlockUser2(bar)),
+                                           StringToLong(GetBlockUser4(bar))),
+                  bar);
     return static_cast<int>(m_twinBars.size());
 }
 
 int CGanttChart::FindOrderTwins(const int &bar, CServiceOrder)
 {
-    m_twinBars.clear();
-    const CString number = WithoutTrailingBlanks(GetBlockUser1(bar));
-    const int count = GetBlockCount();
-    for (int other = 0; other < count && static_cast<int>(m_twinBars.size()) < MaxTwins; ++other) {
-        if (other != bar && WithoutTrailingBlanks(GetBlockUser1(other)) == number)
-            m_twinBars.push_back(other);
-    }
+    FillTwinsFrom(m_barIndex->ByOrder(GetBlockUser1(bar)), bar);
     return static_cast<int>(m_twinBars.size());
 }
 

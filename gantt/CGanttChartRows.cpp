@@ -36,6 +36,7 @@ void CGanttChart::ResetChart(CString title)
         SetRowColumnTitle(1, title);
         m_barCount = 0;
         m_currentBar = 0;
+        ClearBarIndex();
         if (rebuildRows) {
             m_rowCount = 0;
             m_currentRow = 0;

@@ -1,9 +1,10 @@
 #include "ChartDemoLoad.h"
 
-#include "model/COverlapSlotList.h"
+#include "gantt/IChartProgress.h"
 #include "model/CServiceActivityList.h"
 #include "model/CServiceOrderList.h"
 
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -19,49 +20,6 @@ std::string Value(const std::string &text, const std::string &key)
     const std::size_t from = start + key.size() + 1;
     const std::size_t end = text.find(';', from);
     return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-}
-
-// Lanes of every row from the times the bars were given, in start order.
-void LayOutAllRows(CGanttChart &chart)
-{
-    for (int row = 0; row < chart.GetRowCount(); ++row) {
-        COverlapSlotList slotList;
-        CGanttChart::BuildSlotList(chart.GetRowBarTimes(row), slotList);
-        chart.ApplyLanes(slotList, false);
-    }
-}
-
-void LoadEngineerRows(CGanttChart &chart, CPlandoraDoc &doc, bool orders)
-{
-    CServiceEmployee engineer;
-    for (int more = doc.m_engineers.GetFirst(engineer); more; more = doc.m_engineers.GetNext(engineer)) {
-        chart.AddEngineerRow(engineer);
-        if (orders) {
-            CServiceOrderList rowList;
-            doc.LoadEngineerOrders(engineer, &rowList);
-            CServiceOrder order;
-            for (int next = rowList.GetFirst(order); next; next = rowList.GetNext(order))
-                chart.AddOrderBar(order);
-        } else {
-            CServiceActivityList rowList;
-            doc.LoadEngineerAssignments(engineer, &rowList);
-            CServiceActivity activity;
-            for (int next = rowList.GetFirst(activity); next; next = rowList.GetNext(activity))
-                chart.AddActivityBar(activity);
-        }
-    }
-}
-
-void AddConfigurationRows(CGanttChart &chart, CPlandoraDoc &doc)
-{
-    for (POSITION pos = doc.m_configurations.GetHeadPosition(); pos;)
-        chart.AddConfigurationRow(doc.m_configurations.GetNext(pos));
-}
-
-void AddObjectRows(CGanttChart &chart, CPlandoraDoc &doc)
-{
-    for (POSITION pos = doc.m_objects.GetHeadPosition(); pos;)
-        chart.AddObjectRow(doc.m_objects.GetNext(pos));
 }
 
 // The configuration of the object views: the settings' one, else the first with objects.
@@ -90,6 +48,14 @@ void ChooseObjectConfiguration(CPlandoraDoc &doc)
     doc.m_objectViewConfiguration.ccfg = best;
 }
 
+// The loaders' progress window has nobody to show it to here.
+class SilentProgress : public IChartProgress
+{
+public:
+    void Begin(int, int, const CString &) override {}
+    bool Step(const CString &) override { return true; }
+};
+
 } // namespace
 
 void OpenDemoDocument(CPlandoraDoc &doc, const std::string &dataSource, const CString &settingsCode)
@@ -110,78 +76,57 @@ void OpenDemoDocument(CPlandoraDoc &doc, const std::string &dataSource, const CS
 
 int LoadChartForMode(CGanttChart &chart, CPlandoraDoc &doc, ToolFrameState &frame, int viewMode)
 {
+    // What the view-mode command does: the document's data set, the setup and the loader
+    // of the mode, then the timescale preset (which loads the calendar blocks it shows).
     frame.viewMode = viewMode;
-    const bool engineerView = viewMode == 0 || viewMode == 2;
     doc.m_reloadPending = 1;
-    doc.m_configObjectView = engineerView ? 0 : 1;
+    doc.m_getLatest = 0;
     doc.m_loadedIntervals.RemoveAll();
     doc.m_timescale = MonthTimescale;
-    chart.ResetChart(engineerView ? "Engineer" : viewMode == 3 || viewMode == 5 ? "Object" : "Configuration");
-    CGanttChart::LookupRun run(chart);
+    chart.SetProgressFactory([] { return std::make_unique<SilentProgress>(); });
     switch (viewMode) {
     case 0:
+        doc.m_configObjectView = 0;
         doc.LoadOrdersByEngineerData();
-        LoadEngineerRows(chart, doc, true);
+        chart.SetupEngineerOrderView();
+        chart.LoadEngineersWithOrders();
         break;
     case 1:
+        doc.m_configObjectView = 1;
         doc.LoadOrdersByConfigurationData();
-        AddConfigurationRows(chart, doc);
-        for (POSITION pos = doc.m_chartOrders.GetHeadPosition(); pos;) {
-            const CServiceOrder &order = doc.m_chartOrders.GetNext(pos);
-            const int row = chart.FindRow(order.ccfg);
-            if (row != -1)
-                chart.AddOrderBarToRow(row, order);
-        }
+        chart.SetupConfigurationOrderView();
+        chart.LoadConfigurationsWithOrders();
         break;
     case 2:
+        doc.m_configObjectView = 0;
         doc.LoadActivitiesByEngineerData();
-        LoadEngineerRows(chart, doc, false);
+        chart.SetupEngineerActivityView();
+        chart.LoadEngineersWithActivities();
         break;
     case 3:
+        doc.m_configObjectView = 1;
         ChooseObjectConfiguration(doc);
         doc.LoadActivitiesByObjectData();
-        AddObjectRows(chart, doc);
-        for (POSITION pos = doc.m_chartActivities.GetHeadPosition(); pos;) {
-            const CServiceActivity &activity = doc.m_chartActivities.GetNext(pos);
-            CServiceObject object;
-            object.ccfg = activity.ccfg;
-            object.crob = activity.crob;
-            object.oseq = activity.oseq;
-            const int row = chart.FindObjectRow(object);
-            if (row != -1)
-                chart.AddActivityBarToRow(row, activity);
-        }
+        chart.SetupObjectActivityView();
+        chart.LoadObjectsWithActivities();
         break;
     case 4:
+        doc.m_configObjectView = 1;
+        doc.LoadPlannedByConfigurationData();
+        chart.SetupConfigurationPlannedView();
+        chart.LoadConfigurationsWithPlanned();
+        break;
     case 5:
-        if (viewMode == 4) {
-            doc.LoadPlannedByConfigurationData();
-            AddConfigurationRows(chart, doc);
-        } else {
-            ChooseObjectConfiguration(doc);
-            doc.LoadPlannedByObjectData();
-            AddObjectRows(chart, doc);
-        }
-        for (POSITION pos = doc.m_plannedActivities.GetHeadPosition(); pos;) {
-            const CSpcPlan &plan = doc.m_plannedActivities.GetNext(pos);
-            CServiceObject object;
-            object.ccfg = plan.ccfg;
-            object.crob = plan.crob;
-            object.oseq = plan.oseq;
-            const int row = viewMode == 4 ? chart.FindRow(plan.ccfg) : chart.FindObjectRow(object);
-            if (row == -1)
-                continue;
-            chart.m_currentRow = row;
-            chart.AddPlannedBar(plan);
-        }
+        doc.m_configObjectView = 1;
+        ChooseObjectConfiguration(doc);
+        doc.LoadPlannedByObjectData();
+        chart.SetupObjectPlannedView();
+        chart.LoadObjectsWithPlanned();
         break;
     default:
         throw std::runtime_error("view mode must be 0 to 5");
     }
-    LayOutAllRows(chart);
     chart.ApplyTimescale(doc.m_timescale);
-    if (engineerView)
-        chart.AfterLoad();
     doc.m_reloadPending = 0;
     chart.SetAutoRedraw(true);
     return chart.GetBlockCount();

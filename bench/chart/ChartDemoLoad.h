@@ -20,7 +20,7 @@ public:
 // reference data. Throws std::runtime_error when the database cannot be opened.
 void OpenDemoDocument(CPlandoraDoc &doc, const std::string &dataSource, const CString &settingsCode);
 
-// Fills the chart with one view mode's rows and bars from the document's data set (0 to
-// 5), lays out the lanes, applies the month timescale and loads the calendar blocks of
-// the engineer views. Returns the number of bars.
+// Runs one view mode (0 to 5) as its command does: the document's data set, the mode's
+// setup and loader, the month timescale with its calendar blocks. Returns the number of
+// bars.
 int LoadChartForMode(CGanttChart &chart, CPlandoraDoc &doc, ToolFrameState &frame, int viewMode);

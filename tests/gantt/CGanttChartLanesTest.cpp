@@ -180,17 +180,20 @@ TEST_F(ChartLanesTest, FindsOnARowAndTwinsAcrossTheChart)
     EXPECT_FALSE(chart.RowHasActivity(1, probe));
 }
 
-TEST_F(ChartLanesTest, TwinSearchRecordsAtMost301)
+// The twin list grows with the bars found; reading past its end gives -1.
+TEST_F(ChartLanesTest, TwinSearchRecordsEveryTwin)
 {
     chart.SetAutoRedraw(false);
     for (int i = 0; i < 310; ++i)
         Bar(i % 2, "O1", 8, 9);
     chart.SetAutoRedraw(true);
     CServiceOrder order;
-    EXPECT_EQ(301, chart.FindOrderTwins(0, order));
+    order.orno = "O1";
+    EXPECT_EQ(309, chart.FindOrderTwins(0, order));
     EXPECT_EQ(1, chart.GetTwinBar(0));
     EXPECT_EQ(301, chart.GetTwinBar(300));
-    EXPECT_EQ(-1, chart.GetTwinBar(301));
+    EXPECT_EQ(309, chart.GetTwinBar(308));
+    EXPECT_EQ(-1, chart.GetTwinBar(309));
     EXPECT_TRUE(chart.RowHasOrder(1, [] { CServiceOrder o; o.orno = "O1"; return o; }()));
 }
 

@@ -1,0 +1,259 @@
+#include "gantt/CGanttChart.h"
+
+#include "gantt/CBarKeyIndex.h"
+#include "gantt/IChartView.h"
+#include "gantt/RedrawOffScope.h"
+#include "doc/CPlandoraDoc.h"
+#include "model/CServiceActivity.h"
+#include "model/CServiceActivityList.h"
+#include "model/CServiceOrder.h"
+#include "model/CServiceOrderList.h"
+#include "model/ValueConversions.h"
+#include "model/CUserSettings.h"
+#include "platform/afx/COleDateTimeSpan.h"
+#include "platform/gantt/GanttCallError.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+constexpr int PatternNormal = 0;
+constexpr int PatternSelectedFlash = 4;
+constexpr int PatternFlash = 7;
+constexpr int PatternSelected = 11;
+
+constexpr int StatusFree = 5;
+constexpr int StatusPlanned = 10;
+constexpr int StatusReleased = 15;
+
+bool NeedsAttention(int status, const COleDateTime &plannedStart, const COleDateTime &plannedFinish,
+                    const COleDateTime &releaseLimit, const COleDateTime &completionLimit)
+{
+    if (status == StatusFree || status == StatusPlanned)
+        return plannedStart.IsValid() && plannedStart < releaseLimit;
+    if (status == StatusReleased)
+        return plannedFinish.IsValid() && plannedFinish < completionLimit;
+    return false;
+}
+
+} // namespace
+
+namespace {
+
+std::string ActivityKey(const CString &orderNumber, long line, long assignment)
+{
+    return orderNumber.Str() + '\x01' + std::to_string(line) + '\x01' + std::to_string(assignment);
+}
+
+// The records behind the bars, by the keys the bars carry: the first of each key, as the
+// document's list answers it.
+struct RecordsByKey
+{
+    std::unordered_map<std::string, const CServiceOrder *> orders;
+    std::unordered_map<std::string, const CServiceActivity *> activities; // order, line, assignment
+    std::unordered_map<std::string, const CServiceActivity *> lines;      // order, line (any assignment)
+
+    const CServiceActivity *Activity(const CString &orderNumber, long line, long assignment, bool exact) const
+    {
+        if (exact || assignment > 0) {
+            const auto found = activities.find(ActivityKey(orderNumber, line, assignment));
+            return found == activities.end() ? nullptr : found->second;
+        }
+        const auto found = lines.find(ActivityKey(orderNumber, line, 0));
+        return found == lines.end() ? nullptr : found->second;
+    }
+};
+
+} // namespace
+
+void CGanttChart::UpdateFlashing(int viewMode)
+{
+    const bool orders = viewMode == 0 || viewMode == 1;
+    const bool activities = viewMode == 2 || viewMode == 3 || viewMode == 6;
+    if (!orders && !activities)
+        return;
+    const CUserSettings settings = m_doc ? m_doc->m_settings : CUserSettings();
+    const COleDateTime now = Now();
+    const COleDateTime releaseLimit = now + COleDateTimeSpan(0, 0, settings.fonr, 0);
+    const COleDateTime completionLimit = now - COleDateTimeSpan(0, 0, settings.fonc, 0);
+    const bool actualShown = !PlannedProgress() && (viewMode == 0 || viewMode == 2 || viewMode == 6);
+
+    // Each bar's item is rebuilt as GetOrderFromBar and GetActivityFromBar do, with the
+    // document's list indexed once per step instead of walked once per bar.
+    RecordsByKey records;
+    if (m_doc && orders) {
+        for (POSITION pos = m_doc->m_chartOrders.GetHeadPosition(); pos;) {
+            const CServiceOrder &order = m_doc->m_chartOrders.GetNext(pos);
+            records.orders.emplace(order.orno.Str(), &order);
+        }
+    } else if (m_doc) {
+        for (POSITION pos = m_doc->m_chartActivities.GetHeadPosition(); pos;) {
+            const CServiceActivity &activity = m_doc->m_chartActivities.GetNext(pos);
+            records.activities.emplace(ActivityKey(activity.orno, activity.acln, activity.asln), &activity);
+            records.lines.emplace(ActivityKey(activity.orno, activity.acln, 0), &activity);
+        }
+    }
+    const bool exactLine = viewMode == 2 || viewMode == 6;
+    try {
+        const int count = GetBlockCount();
+        for (int bar = 0; bar < count; ++bar) {
+            COleDateTime barStart, barEnd;
+            ReadBarDates(bar, barStart, barEnd);
+            bool start = false;
+            if (orders) {
+                const auto found = viewMode <= 1 ? records.orders.find(GetBlockUser1(bar).Str()) : records.orders.end();
+                const CServiceOrder *order = found == records.orders.end() ? nullptr : found->second;
+                const int status = order ? order->osta : 0;
+                const bool actual = actualShown && order && order->astm.IsValid() && order->aftm.IsValid();
+                start = NeedsAttention(status, actual ? order->pstm : barStart, actual ? order->pftm : barEnd,
+                                       releaseLimit, completionLimit);
+            } else {
+                const CServiceActivity *activity =
+                    records.Activity(GetBlockUser1(bar), StringToLong(GetBlockUser2(bar)),
+                                     StringToLong(GetBlockUser4(bar)), exactLine);
+                const int status = activity ? activity->asta : 0;
+                // Activities by Object shows the activity's own plan; the others its line's,
+                // which the bar carries unless it shows the actual times.
+                const bool actual = actualShown && activity && activity->astm.IsValid() && activity->aftm.IsValid();
+                start = NeedsAttention(status, actual ? activity->pstm : barStart, actual ? activity->pftm : barEnd,
+                                       releaseLimit, completionLimit);
+            }
+            if (start)
+                StartFlashing(bar);
+        }
+    } catch (const GanttCallError &) {
+        // A refused read ends this collection step; the next one starts afresh.
+    }
+}
+
+void CGanttChart::ToggleFlashing()
+{
+    m_flashPhase = m_flashPhase == 0 ? PatternFlash : PatternNormal;
+    if (m_flashingBars.IsEmpty())
+        return;
+    RedrawOffScope redraw(*this);
+    try {
+        for (POSITION pos = m_flashingBars.GetHeadPosition(); pos;) {
+            const int bar = m_flashingBars.GetNext(pos);
+            const int style = GetBlockStyle(bar);
+            int pattern = m_flashPhase;
+            if (bar == m_selectedBar)
+                pattern = GetStylePattern(style) == PatternSelectedFlash ? PatternSelected : PatternSelectedFlash;
+            SetStylePattern(style, pattern);
+        }
+    } catch (const GanttCallError &) {
+        // A refused bar ends the blink step; redraw goes back on with the scope.
+    }
+}
+
+void CGanttChart::StartFlashing(int bar)
+{
+    if (m_flashingSet.count(bar) || m_stoppedSet.count(bar))
+        return;
+    m_flashingBars.AddInt(bar);
+    m_flashingSet.insert(bar);
+}
+
+void CGanttChart::StopFlashing(int bar)
+{
+    if (!m_flashingSet.count(bar))
+        return;
+    m_flashingBars.RemoveInt(bar);
+    m_flashingSet.erase(bar);
+    m_stoppedBars.AddInt(bar);
+    m_stoppedSet.insert(bar);
+    // A stopped bar looks as it does without flashing: normal, or highlighted when selected.
+    try {
+        SetStylePattern(GetBlockStyle(bar), bar == m_selectedBar ? PatternSelected : PatternNormal);
+    } catch (const GanttCallError &) {
+        // The bar is gone from the control; the lists are right all the same.
+    }
+}
+
+bool CGanttChart::IsFlashing(int bar) const
+{
+    return m_flashingSet.count(bar) != 0;
+}
+
+void CGanttChart::StopAllFlashing()
+{
+    if (!m_flashingBars.IsEmpty()) {
+        RedrawOffScope redraw(*this);
+        for (POSITION pos = m_flashingBars.GetHeadPosition(); pos;) {
+            const int bar = m_flashingBars.GetNext(pos);
+            try {
+                SetStylePattern(GetBlockStyle(bar), bar == m_selectedBar ? PatternSelected : PatternNormal);
+            } catch (const GanttCallError &) {
+                // A bar the control no longer has needs no pattern.
+            }
+        }
+    }
+    m_flashPhase = PatternNormal;
+    m_flashingBars.RemoveAll();
+    m_stoppedBars.RemoveAll();
+    m_flashingSet.clear();
+    m_stoppedSet.clear();
+}
+
+namespace {
+
+// Lowers every index above the removed bar by one; the removed bar becomes -1 when asked.
+void LowerAbove(std::vector<int> &bars, int removed, bool markRemoved)
+{
+    for (int &bar : bars) {
+        if (bar > removed)
+            --bar;
+        else if (bar == removed && markRemoved)
+            bar = -1;
+    }
+}
+
+void RebuildSet(CIntList &list, std::unordered_set<int> &set)
+{
+    set.clear();
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        set.insert(list.GetNext(pos));
+}
+
+} // namespace
+
+void CGanttChart::RemoveBar(int bar)
+{
+    SetBlockDeleted(bar, 1);
+    m_barCount = std::max(0, m_barCount - 1);
+    m_barIndex->Remove(bar);
+
+    if (m_flashingSet.count(bar))
+        m_flashingBars.RemoveInt(bar);
+    else if (m_stoppedSet.count(bar))
+        m_stoppedBars.RemoveInt(bar);
+    m_flashingBars.DecrementAbove(bar);
+    m_stoppedBars.DecrementAbove(bar);
+    RebuildSet(m_flashingBars, m_flashingSet);
+    RebuildSet(m_stoppedBars, m_stoppedSet);
+
+    // The twin list keeps its positions, so a caller taking its bars off in list order
+    // reads the right indexes; the bar just removed reads -1.
+    LowerAbove(m_twinBars, bar, true);
+
+    // Menu entries follow their bars; the entry of the removed bar is dropped.
+    CIntList menu;
+    for (POSITION pos = m_menuBars.GetHeadPosition(); pos;) {
+        const int entry = m_menuBars.GetNext(pos);
+        if (entry != bar)
+            menu.AddInt(entry > bar ? entry - 1 : entry);
+    }
+    m_menuBars.Copy(menu);
+
+    if (m_currentBar > bar)
+        --m_currentBar;
+    if (m_selectedBar < bar)
+        return;
+    m_selectedBar = m_selectedBar == bar ? -1 : m_selectedBar - 1;
+    if (m_view)
+        m_view->SelectedBarChanged(m_selectedBar);
+    else if (m_selectedBar == -1 && m_onSelectionReset)
+        m_onSelectionReset();
+}

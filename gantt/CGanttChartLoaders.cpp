@@ -1,0 +1,402 @@
+#include "gantt/CGanttChart.h"
+
+#include "gantt/IChartProgress.h"
+#include "gantt/IChartView.h"
+#include "gantt/RedrawOffScope.h"
+#include "db/core/CErrorLog.h"
+#include "doc/CPlandoraDoc.h"
+#include "model/CConfiguration.h"
+#include "model/COverlapSlotList.h"
+#include "model/CServiceActivity.h"
+#include "model/CServiceActivityList.h"
+#include "model/CServiceEmployee.h"
+#include "model/CServiceObject.h"
+#include "model/CServiceOrder.h"
+#include "model/CServiceOrderList.h"
+#include "model/CSpcPlan.h"
+#include "model/ValueConversions.h"
+#include "platform/gantt/GanttCallError.h"
+#include "ui/CProgressRunner.h"
+
+#include <exception>
+#include <string>
+
+namespace {
+
+CString TrimmedLeft(CString text)
+{
+    text.TrimLeft(' ');
+    return text;
+}
+
+CString Trimmed(CString text)
+{
+    text.TrimLeft(' ');
+    text.TrimRight(' ');
+    return text;
+}
+
+// The progress window over the planning board view.
+class ViewProgress : public IChartProgress
+{
+public:
+    void Begin(int upper, int step, const CString &text) override { m_runner.BeginProgressOverView(upper, step, text); }
+    bool Step(const CString &text) override { return m_runner.StepProgress(text); }
+
+private:
+    CProgressRunner m_runner;
+};
+
+// Collects the slots of one row's or run's bars and lays them out in lanes.
+class LaneRun
+{
+public:
+    explicit LaneRun(CGanttChart &chart) : m_chart(chart) {}
+    void Add(int bar, const COleDateTime &start, const COleDateTime &end)
+    {
+        m_bars.push_back(CGanttChart::BarTime{bar, start, end});
+    }
+    void Flush()
+    {
+        if (m_bars.empty())
+            return;
+        COverlapSlotList slotList;
+        CGanttChart::BuildSlotList(m_bars, slotList);
+        m_chart.ApplyLanes(slotList, false);
+        slotList.RemoveAll();
+        m_bars.clear();
+    }
+
+private:
+    CGanttChart &m_chart;
+    std::vector<CGanttChart::BarTime> m_bars;
+};
+
+} // namespace
+
+void CGanttChart::Log(const CString &line) const
+{
+    if (m_logWriter) {
+        m_logWriter(line);
+        return;
+    }
+    CErrorLog().Write(" CGanttChart: ", line, true);
+}
+
+void CGanttChart::LogSkipped(const char *what, int count) const
+{
+    if (count == 0)
+        return;
+    Log(IntToString(count) + " " + what + " without a row or dates were not drawn");
+}
+
+int CGanttChart::ChooseOrderRow(const CServiceOrder &order, int viewMode) const
+{
+    if (viewMode == 0)
+        return FindRow(order.emno);
+    if (m_rowCount == 0)
+        return -1;
+    const CString configuration = TrimmedLeft(order.ccfg);
+    if (configuration.IsEmpty())
+        return 0;
+    CConfiguration probe;
+    probe.ccfg = configuration;
+    const int row = FindConfigurationRow(probe);
+    return row == -1 ? 0 : row;
+}
+
+int CGanttChart::ChooseActivityRow(const CServiceActivity &activity, int viewMode) const
+{
+    if (viewMode == 2 || viewMode == 6)
+        return FindRow(activity.emno);
+    if (m_rowCount == 0)
+        return -1;
+    CServiceObject object;
+    object.ccfg = Trimmed(activity.ccfg);
+    object.crob = Trimmed(activity.crob);
+    object.oseq = activity.oseq;
+    if (object.ccfg.IsEmpty() || object.crob.IsEmpty())
+        return 0;
+    const int row = FindObjectRow(object);
+    return row == -1 ? 0 : row;
+}
+
+int CGanttChart::ChoosePlannedRow(const CSpcPlan &plan, int viewMode) const
+{
+    if (viewMode == 4) {
+        CConfiguration probe;
+        probe.ccfg = plan.ccfg;
+        return FindConfigurationRow(probe);
+    }
+    if (m_rowCount == 0)
+        return -1;
+    if (Trimmed(plan.crob).IsEmpty())
+        return 0;
+    CServiceObject object;
+    object.ccfg = plan.ccfg;
+    object.crob = plan.crob;
+    object.oseq = plan.oseq;
+    const int row = FindObjectRow(object);
+    return row == -1 ? 0 : row;
+}
+
+bool CGanttChart::ReadEngineerItems(const std::function<void()> &read, const CString &engineer) const
+{
+    // One engineer's failed read leaves his row empty; the others still load.
+    try {
+        read();
+        return true;
+    } catch (const std::exception &error) {
+        Log("engineer " + engineer + " not loaded: " + CString(error.what()));
+        return false;
+    }
+}
+
+void CGanttChart::LoadEngineers(bool orders)
+{
+    if (!m_doc)
+        return;
+    const bool byOrder = !orders && ViewMode() == 6;
+    CString firstOrder = "NoOrders";
+    CString firstLine;
+    bool loadedAny = false;
+    {
+        RedrawOffScope redraw(*this);
+        LookupRun run(*this);
+        std::unique_ptr<IChartProgress> progress =
+            m_progressFactory ? m_progressFactory() : std::make_unique<ViewProgress>();
+        progress->Begin(static_cast<int>(m_doc->m_engineers.GetCount()), 1, "Loading Engineers . . .");
+        if (m_doc->m_reloadPending == 1) {
+            for (POSITION pos = m_doc->m_engineers.GetHeadPosition(); pos;)
+                AddEngineerRow(m_doc->m_engineers.GetNext(pos));
+        }
+        int skipped = 0;
+        LaneRun lanes(*this);
+        for (POSITION pos = m_doc->m_engineers.GetHeadPosition(); pos;) {
+            const CServiceEmployee engineer = m_doc->m_engineers.GetNext(pos);
+            CString text;
+            text.Format(orders ? "Loading Orders for Engineer : %s" : "Loading Activities for Engineer : %s",
+                        engineer.dsca.GetString());
+            if (!progress->Step(text))
+                break;
+            const int row = FindRow(engineer.emno);
+            if (orders) {
+                CServiceOrderList list;
+                if (!ReadEngineerItems([&] { m_doc->LoadEngineerOrders(engineer, &list); }, engineer.emno))
+                    continue;
+                if (row == -1) {
+                    skipped += static_cast<int>(list.GetCount());
+                    continue;
+                }
+                m_currentRow = row;
+                for (POSITION item = list.GetHeadPosition(); item;) {
+                    const CServiceOrder &order = list.GetNext(item);
+                    COleDateTime start, end;
+                    if (!PickOrderDates(order, start, end)) {
+                        ++skipped;
+                        continue;
+                    }
+                    try {
+                        AddOrderBar(order);
+                    } catch (const GanttCallError &error) {
+                        Log("order " + order.orno + " not drawn: " + CString(error.what()));
+                        ++skipped;
+                        continue;
+                    }
+                    lanes.Add(m_currentBar, start, end);
+                }
+            } else {
+                CServiceActivityList list;
+                if (!ReadEngineerItems([&] { m_doc->LoadEngineerAssignments(engineer, &list); }, engineer.emno))
+                    continue;
+                if (row == -1) {
+                    skipped += static_cast<int>(list.GetCount());
+                    continue;
+                }
+                m_currentRow = row;
+                for (POSITION item = list.GetHeadPosition(); item;) {
+                    const CServiceActivity &activity = list.GetNext(item);
+                    COleDateTime start, end;
+                    if (!PickActivityDates(activity, false, start, end)) {
+                        ++skipped;
+                        continue;
+                    }
+                    try {
+                        AddActivityBar(activity);
+                    } catch (const GanttCallError &error) {
+                        Log("activity " + activity.orno + "/" + IntToString(activity.acln)
+                            + " not drawn: " + CString(error.what()));
+                        ++skipped;
+                        continue;
+                    }
+                    lanes.Add(m_currentBar, start, end);
+                    if (!loadedAny) {
+                        loadedAny = true;
+                        firstOrder = activity.orno;
+                        firstLine = IntToString(activity.acln);
+                    }
+                }
+            }
+            lanes.Flush();
+        }
+        LogSkipped(orders ? "orders" : "activities", skipped);
+        m_doc->m_getLatest = 0;
+    }
+    if (m_doc->m_reloadPending == 1)
+        AfterLoad();
+    if (byOrder && m_view)
+        m_view->ShowItemAfterLoad(firstOrder, firstLine);
+}
+
+void CGanttChart::LoadEngineersWithOrders()
+{
+    LoadEngineers(true);
+}
+
+void CGanttChart::LoadEngineersWithActivities()
+{
+    LoadEngineers(false);
+}
+
+void CGanttChart::LoadConfigurationsWithOrders()
+{
+    if (!m_doc)
+        return;
+    RedrawOffScope redraw(*this);
+    LookupRun run(*this);
+    AddPlainRow("Empty Configuration", " ");
+    for (POSITION pos = m_doc->m_configurations.GetHeadPosition(); pos;)
+        AddConfigurationRow(m_doc->m_configurations.GetNext(pos));
+    LaneRun lanes(*this);
+    CString previous;
+    int skipped = 0;
+    for (POSITION pos = m_doc->m_chartOrders.GetHeadPosition(); pos;) {
+        const CServiceOrder &order = m_doc->m_chartOrders.GetNext(pos);
+        const CString key = TrimmedLeft(order.ccfg);
+        if (key != previous) {
+            lanes.Flush();
+            previous = key;
+        }
+        COleDateTime start, end;
+        const int row = ChooseOrderRow(order, 1);
+        if (row == -1 || !PickOrderDates(order, start, end)) {
+            ++skipped;
+            continue;
+        }
+        m_currentRow = row;
+        try {
+            AddOrderBar(order);
+        } catch (const GanttCallError &error) {
+            Log("order " + order.orno + " not drawn: " + CString(error.what()));
+            ++skipped;
+            continue;
+        }
+        lanes.Add(m_currentBar, start, end);
+    }
+    lanes.Flush();
+    LogSkipped("orders", skipped);
+    m_doc->m_getLatest = 0;
+}
+
+void CGanttChart::LoadObjectsWithActivities()
+{
+    if (!m_doc)
+        return;
+    RedrawOffScope redraw(*this);
+    LookupRun run(*this);
+    AddPlainRow("All Objects", " ");
+    for (POSITION pos = m_doc->m_objects.GetHeadPosition(); pos;)
+        AddObjectRow(m_doc->m_objects.GetNext(pos));
+    LaneRun lanes(*this);
+    CString previousObject;
+    int previousNumber = 0;
+    int skipped = 0;
+    for (POSITION pos = m_doc->m_chartActivities.GetHeadPosition(); pos;) {
+        const CServiceActivity &activity = m_doc->m_chartActivities.GetNext(pos);
+        const CString object = Trimmed(activity.crob);
+        if (object != previousObject || activity.oseq != previousNumber) {
+            lanes.Flush();
+            previousObject = object;
+            previousNumber = activity.oseq;
+        }
+        COleDateTime start, end;
+        const int row = ChooseActivityRow(activity, 3);
+        if (row == -1 || !PickBarDates(activity.activityPstm, activity.activityPftm, start, end)) {
+            ++skipped;
+            continue;
+        }
+        m_currentRow = row;
+        try {
+            AddActivityBar(activity);
+        } catch (const GanttCallError &error) {
+            Log("activity " + activity.orno + "/" + IntToString(activity.acln) + " not drawn: "
+                + CString(error.what()));
+            ++skipped;
+            continue;
+        }
+        lanes.Add(m_currentBar, start, end);
+    }
+    lanes.Flush();
+    LogSkipped("activities", skipped);
+    m_doc->m_getLatest = 0;
+}
+
+void CGanttChart::LoadConfigurationsWithPlanned()
+{
+    if (!m_doc)
+        return;
+    RedrawOffScope redraw(*this);
+    LookupRun run(*this);
+    for (POSITION pos = m_doc->m_configurations.GetHeadPosition(); pos;)
+        AddConfigurationRow(m_doc->m_configurations.GetNext(pos));
+    LoadPlannedRuns(4);
+}
+
+void CGanttChart::LoadObjectsWithPlanned()
+{
+    if (!m_doc)
+        return;
+    RedrawOffScope redraw(*this);
+    LookupRun run(*this);
+    AddPlainRow("All Objects", " ");
+    for (POSITION pos = m_doc->m_objects.GetHeadPosition(); pos;)
+        AddObjectRow(m_doc->m_objects.GetNext(pos));
+    LoadPlannedRuns(5);
+}
+
+void CGanttChart::LoadPlannedRuns(int viewMode)
+{
+    LaneRun lanes(*this);
+    CString previousCode;
+    int previousNumber = 0;
+    int skipped = 0;
+    for (POSITION pos = m_doc->m_plannedActivities.GetHeadPosition(); pos;) {
+        const CSpcPlan &plan = m_doc->m_plannedActivities.GetNext(pos);
+        // Runs by the configuration (by configuration) or the object and its number.
+        const CString code = viewMode == 4 ? plan.ccfg : plan.crob;
+        const int number = viewMode == 4 ? 0 : plan.oseq;
+        if (code != previousCode || number != previousNumber) {
+            lanes.Flush();
+            previousCode = code;
+            previousNumber = number;
+        }
+        COleDateTime start, end;
+        const int row = ChoosePlannedRow(plan, viewMode);
+        if (row == -1 || !PickBarDates(plan.psct, plan.pfct, start, end)) {
+            ++skipped;
+            continue;
+        }
+        m_currentRow = row;
+        try {
+            AddPlannedBar(plan);
+        } catch (const GanttCallError &error) {
+            Log("planned activity " + plan.ccfg + "/" + plan.crac + " not drawn: " + CString(error.what()));
+            ++skipped;
+            continue;
+        }
+        lanes.Add(m_currentBar, start, end);
+    }
+    lanes.Flush();
+    LogSkipped("planned activities", skipped);
+    m_doc->m_getLatest = 0;
+}

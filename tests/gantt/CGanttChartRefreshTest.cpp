@@ -1,0 +1,268 @@
+#include "ChartTestSupport.h"
+
+#include "gantt/ChartDateText.h"
+#include "model/CChangeKey.h"
+#include "model/CServiceActivity.h"
+#include "model/CServiceActivityList.h"
+#include "model/CServiceEmployee.h"
+#include "model/CServiceObject.h"
+#include "model/CServiceOrder.h"
+#include "model/CServiceOrderList.h"
+#include "model/CSpcPlan.h"
+#include "platform/afx/COleDateTimeSpan.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+COleDateTime Hour(int hour, int minute = 0)
+{
+    return At(2024, 5, 15, 0) + COleDateTimeSpan(0, hour, minute, 0);
+}
+
+class ChartRefreshTest : public ChartTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        doc.m_settings.obdc = "0";
+        doc.m_settings.abdc = "0";
+        chart.SetLogWriter([this](const CString &line) { log.push_back(line.Str()); });
+        AddEngineers();
+    }
+
+    void AddEngineers()
+    {
+        for (const char *code : {"E1", "E2"}) {
+            CServiceEmployee engineer;
+            engineer.emno = code;
+            chart.AddEngineerRow(engineer);
+        }
+    }
+
+    static CServiceOrder Order(const char *number, const char *engineer, int from, int to)
+    {
+        CServiceOrder order;
+        order.orno = number;
+        order.emno = engineer;
+        order.osta = 10;
+        order.pstm = Hour(from);
+        order.pftm = Hour(to);
+        return order;
+    }
+
+    static CServiceActivity Activity(const char *number, int line, int assignment, const char *engineer, int from,
+                                     int to)
+    {
+        CServiceActivity activity;
+        activity.orno = number;
+        activity.acln = line;
+        activity.asln = assignment;
+        activity.emno = engineer;
+        activity.asta = 10;
+        activity.pstm = activity.activityPstm = Hour(from);
+        activity.pftm = activity.activityPftm = Hour(to);
+        return activity;
+    }
+
+    int AddActivity(int row, const CServiceActivity &activity)
+    {
+        chart.m_currentRow = row;
+        chart.AddActivityBar(activity);
+        doc.m_chartActivities.AddActivity(activity);
+        return chart.m_currentBar;
+    }
+
+    std::string Dates(int bar)
+    {
+        return chart.GetBlockStart(bar).Str() + " - " + chart.GetBlockEnd(bar).Str();
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(ChartRefreshTest, TwinsFollowAndOtherAssignmentLinesKeepTheirTimes)
+{
+    frame.viewMode = 2;
+    const int bar = AddActivity(0, Activity("SO1", 10, 1, "E1", 8, 9));
+    const int twin = AddActivity(1, Activity("SO1", 10, 1, "E2", 8, 9));
+    const int other = AddActivity(1, Activity("SO1", 10, 2, "E2", 8, 9));
+    CServiceActivity moved = Activity("SO1", 10, 1, "E1", 14, 16);
+    moved.asta = 15;
+    chart.UpdateActivityBar(bar, moved);
+    EXPECT_EQ(ChartDateText::ToText(Hour(14)), chart.GetBlockStart(bar));
+    EXPECT_EQ(Dates(bar), Dates(twin));
+    EXPECT_EQ(StyleOf(bar).color, StyleOf(twin).color);
+    EXPECT_EQ(ChartDateText::ToText(Hour(8)), chart.GetBlockStart(other));
+}
+
+TEST_F(ChartRefreshTest, PlannedProgressShowsPlannedTimes)
+{
+    frame.viewMode = 0;
+    CServiceOrder order = Order("SO1", "E1", 8, 10);
+    order.astm = Hour(9);
+    order.aftm = Hour(12);
+    doc.m_chartOrders.AddOrder(order);
+    chart.AddOrderBarToRow(0, order);
+    ASSERT_EQ(ChartDateText::ToText(Hour(9)), chart.GetBlockStart(0));
+    frame.plannedProgress = true;
+    chart.RefreshOrderBars();
+    EXPECT_EQ(ChartDateText::ToText(Hour(8)), chart.GetBlockStart(0));
+    EXPECT_EQ(ChartDateText::ToText(Hour(10)), chart.GetBlockEnd(0));
+    frame.plannedProgress = false;
+    chart.RefreshOrderBars();
+    EXPECT_EQ(ChartDateText::ToText(Hour(12)), chart.GetBlockEnd(0));
+}
+
+// A cleared planned start keeps the bar where it was; a cleared finish takes the start.
+TEST_F(ChartRefreshTest, UnsetDatesFollowThePickRule)
+{
+    frame.viewMode = 1;
+    CServiceOrder order = Order("SO1", "E1", 8, 10);
+    chart.AddOrderBarToRow(0, order);
+    const std::string before = Dates(0);
+    order.pstm = COleDateTime();
+    order.osta = 15;
+    ASSERT_NO_THROW(chart.UpdateOrderBar(0, order));
+    EXPECT_EQ(before, Dates(0));
+    order.pstm = Hour(14);
+    order.pftm = COleDateTime();
+    chart.UpdateOrderBar(0, order);
+    EXPECT_EQ(ChartDateText::ToText(Hour(14)), chart.GetBlockStart(0));
+    EXPECT_EQ(ChartDateText::ToText(Hour(14)), chart.GetBlockEnd(0));
+}
+
+TEST_F(ChartRefreshTest, RemoveChangedOrdersTakesNeighboursOff)
+{
+    frame.viewMode = 0;
+    for (const char *number : {"SO1", "SO2", "SO3", "SO4"}) {
+        const CServiceOrder order = Order(number, "E1", 8, 9);
+        doc.m_chartOrders.AddOrder(order);
+        chart.AddOrderBarToRow(0, order);
+    }
+    for (const char *number : {"SO2", "SO3", "GONE"}) {
+        CChangeKey key;
+        key.orno = number;
+        doc.m_changedOrderKeys.AddKey(key);
+    }
+    chart.StartFlashing(3);
+    EXPECT_EQ(1, chart.RemoveChangedBars(0));
+    ASSERT_EQ(2, chart.GetBlockCount());
+    EXPECT_EQ(CString("SO1"), chart.GetBlockUser1(0));
+    EXPECT_EQ(CString("SO4"), chart.GetBlockUser1(1));
+    EXPECT_TRUE(chart.IsFlashing(1));
+    EXPECT_EQ(2, doc.m_chartOrders.GetCount());
+    EXPECT_EQ(-1, chart.FindOrderBar(Order("SO2", "", 0, 0)));
+    EXPECT_EQ(1, chart.FindOrderBar(Order("SO4", "", 0, 0)));
+    EXPECT_EQ(1, chart.RemoveChangedBars(4));
+    EXPECT_EQ(2, chart.GetBlockCount());
+}
+
+// An assignment-line entry concerns every line of its activity (the change-key rule);
+// another order's line with the same numbers stays.
+TEST_F(ChartRefreshTest, RemoveChangedActivitiesByAssignmentLine)
+{
+    frame.viewMode = 2;
+    AddActivity(0, Activity("SO1", 10, 1, "E1", 8, 9));
+    AddActivity(1, Activity("SO1", 10, 2, "E2", 8, 9));
+    AddActivity(1, Activity("SO2", 10, 1, "E2", 8, 9));
+    CChangeKey key;
+    key.orno = "SO1";
+    key.acln = 10;
+    key.asln = 2;
+    doc.m_changedActivityKeys.AddKey(key);
+    AddActivity(1, Activity("SO1", 20, 1, "E2", 8, 9));
+    chart.RemoveChangedBars(2);
+    ASSERT_EQ(2, chart.GetBlockCount());
+    EXPECT_EQ(CString("SO2"), chart.GetBlockUser1(0));
+    EXPECT_EQ(CString("20"), chart.GetBlockUser2(1));
+    ASSERT_EQ(2, doc.m_chartActivities.GetCount());
+    EXPECT_EQ(CString("SO2"), doc.m_chartActivities.GetHead().orno);
+}
+
+TEST_F(ChartRefreshTest, AddedTwiceGivesOneBar)
+{
+    frame.viewMode = 2;
+    CServiceActivityList changed;
+    changed.AddActivity(Activity("SO1", 10, 1, "E2", 8, 9));
+    changed.AddActivity(Activity("SO1", 10, 1, "E2", 8, 9));
+    chart.AddChangedActivityBars(changed, 2);
+    chart.AddChangedActivityBars(changed, 2);
+    ASSERT_EQ(1, chart.GetBlockCount());
+    EXPECT_EQ(1, chart.GetBlockRow(0));
+    EXPECT_EQ(1, doc.m_chartActivities.GetCount());
+
+    frame.viewMode = 0;
+    Reset(0);
+    AddEngineers();
+    doc.m_getLatest = 1;
+    CServiceOrderList orders;
+    orders.AddOrder(Order("SO5", "E1", 8, 9));
+    orders.AddOrder(Order("SO5", "E1", 8, 9));
+    chart.AddChangedOrderBars(orders, 0);
+    EXPECT_EQ(1, chart.GetBlockCount());
+    EXPECT_EQ(0, doc.m_getLatest);
+}
+
+// An engineer without a row: no bar, not listed, one log line.
+TEST_F(ChartRefreshTest, ActivityOfAnEngineerWithoutARow)
+{
+    frame.viewMode = 2;
+    CServiceActivityList changed;
+    changed.AddActivity(Activity("SO1", 10, 1, "NOBODY", 8, 9));
+    chart.AddChangedActivityBars(changed, 2);
+    EXPECT_EQ(0, chart.GetBlockCount());
+    EXPECT_EQ(0, doc.m_chartActivities.GetCount());
+    ASSERT_EQ(1u, log.size());
+}
+
+// An activity with a configuration but no object comes back on "All Objects", as the
+// loader placed it.
+TEST_F(ChartRefreshTest, ChangedActivityWithoutObjectReturnsOnAllObjects)
+{
+    frame.viewMode = 3;
+    Reset(3);
+    chart.AddPlainRow("All Objects", " ");
+    CServiceObject object;
+    object.ccfg = "CFG";
+    object.crob = "OBJ";
+    object.oseq = 1;
+    chart.AddObjectRow(object);
+    CServiceActivityList changed;
+    CServiceActivity loose = Activity("SO1", 10, 0, "", 8, 9);
+    loose.ccfg = "CFG";
+    changed.AddActivity(loose);
+    CServiceActivity placed = Activity("SO2", 10, 0, "", 8, 9);
+    placed.ccfg = " CFG ";
+    placed.crob = "OBJ ";
+    placed.oseq = 1;
+    changed.AddActivity(placed);
+    chart.AddChangedActivityBars(changed, 3);
+    ASSERT_EQ(2, chart.GetBlockCount());
+    EXPECT_EQ(0, chart.GetBlockRow(0));
+    EXPECT_EQ(1, chart.GetBlockRow(1));
+    EXPECT_EQ(2, doc.m_chartActivities.GetCount());
+}
+
+TEST_F(ChartRefreshTest, PlannedBarTakesNewDates)
+{
+    Reset(4);
+    chart.AddPlainRow("Configuration", "CFG");
+    CSpcPlan plan;
+    plan.ccfg = "CFG";
+    plan.crac = "ACT";
+    plan.aseq = 1;
+    plan.psct = Hour(8);
+    plan.pfct = Hour(9);
+    chart.m_currentRow = 0;
+    chart.AddPlannedBar(plan);
+    plan.psct = Hour(20);
+    plan.pfct = Hour(22);
+    chart.UpdatePlannedBar(0, plan);
+    EXPECT_EQ(ChartDateText::ToText(Hour(20)), chart.GetBlockStart(0));
+    EXPECT_EQ(ChartDateText::ToText(Hour(22)), chart.GetBlockEnd(0));
+}
+
+} // namespace
