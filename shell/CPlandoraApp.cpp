@@ -95,6 +95,10 @@ bool CPlandoraApp::InitInstance()
     // 16.
     m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
     QApplication::processEvents();
+    // The window may already be closed again while those events ran (a UI script that
+    // waits for the maximised frame and closes it, a fast user): nothing is left to lay out.
+    if (!m_pMainWnd)
+        return true;
     m_pFrame->EqualizeRows();
     m_pMainWnd->UpdateWindow();
     SavePictureIfAsked();
@@ -170,6 +174,8 @@ void CPlandoraApp::SavePictureIfAsked()
     if (path.isEmpty())
         return;
     QApplication::processEvents();
+    if (!m_pMainWnd)
+        return;
     if (!GrabToPng(m_pMainWnd->GetWidget(), path))
         std::fprintf(stderr, "cannot write the picture %s\n", qPrintable(path));
 }
@@ -190,6 +196,10 @@ int CPlandoraApp::RunApplication()
         ExitInstance();
         return m_startupExitCode;
     }
+    // A main window closed during start-up asked the event loop to quit before it ran,
+    // which Qt does not remember: do not wait in a loop that nothing will end.
+    if (!m_pMainWnd)
+        return ExitInstance();
     QApplication::setQuitOnLastWindowClosed(false);
     const int loopResult = QApplication::exec();
     const int exitResult = ExitInstance();
