@@ -21,11 +21,13 @@ namespace {
 // cancelled unless whileOpen ended it.
 int RunOpen(CLoginDlg &dialog, const std::function<void(CLoginDlg &)> &whileOpen)
 {
-    QTimer::singleShot(0, [&dialog, whileOpen] {
+    // Tied to this call: a dialog that ends before its loop runs leaves nothing behind.
+    QObject call;
+    QTimer::singleShot(0, &call, [&dialog, &call, whileOpen] {
         whileOpen(dialog);
-        // Tied to the dialog's window: it does not outlive the dialog.
+        // Tied to this call as well: the window may outlive the dialog object.
         if (dialog.IsWindow())
-            QTimer::singleShot(0, dialog.GetWidget(), [&dialog] { dialog.EndDialog(IDCANCEL); });
+            QTimer::singleShot(0, &call, [&dialog] { dialog.EndDialog(IDCANCEL); });
     });
     return dialog.DoModal();
 }

@@ -53,11 +53,13 @@ protected:
         CUserSettingsDlg dialog;
         dialog.m_pDoc = &m_doc;
         dialog.m_mode = mode;
-        QTimer::singleShot(0, [&] {
+        // Tied to this call: a dialog that ends before its loop runs leaves nothing behind.
+        QObject call;
+        QTimer::singleShot(0, &call, [&] {
             whileOpen(dialog);
-            // Tied to the dialog's window: it does not outlive the dialog.
+            // Tied to this call as well: the window may outlive the dialog object.
             if (dialog.IsWindow())
-                QTimer::singleShot(0, dialog.GetWidget(), [&] { dialog.EndDialog(IDABORT); });
+                QTimer::singleShot(0, &call, [&] { dialog.EndDialog(IDABORT); });
         });
         return dialog.DoModal();
     }
