@@ -14,8 +14,7 @@
 //   build/bench/chart/bench_chart_views [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
 
-#include "db/demo/CDemoDataGenerator.h"
-#include "db/demo/CErpSchema.h"
+#include "LargeDemoDatabase.h"
 #include "gantt/IChartProgress.h"
 #include "model/CChangeKey.h"
 #include "model/CServiceActivityList.h"
@@ -39,36 +38,9 @@ namespace {
 
 const char *const Dsn = "bench_chart_views_sqlite";
 
-std::string SqliteDriver()
-{
-    for (const char *dir : {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc", "/usr/lib/odbc"}) {
-        const fs::path path = fs::path(dir) / "libsqlite3odbc.so";
-        if (fs::exists(path))
-            return path.string();
-    }
-    return "libsqlite3odbc.so";
-}
-
 void PrepareDatabase()
 {
-    static const bool prepared = [] {
-        const fs::path folder = fs::temp_directory_path() / "plandora-bench-chart-views";
-        fs::create_directories(folder);
-        const fs::path file = folder / "large.sqlite";
-        fs::remove(file);
-        std::ofstream(folder / "odbc.ini") << "[" << Dsn << "]\nDriver=" << SqliteDriver()
-                                           << "\nDatabase=" << file.string() << "\nTimeout=30000\n";
-        std::ofstream(folder / "odbcinst.ini").flush();
-        setenv("ODBCINI", (folder / "odbc.ini").c_str(), 1);
-        setenv("ODBCSYSINI", folder.c_str(), 1);
-        fs::current_path(folder);
-        CAdoConnection connection;
-        connection.Open(CString("dsn=") + Dsn);
-        CErpSchema::Apply(connection);
-        CDemoDataGenerator(DemoSize::Large(), 20240105, 2024, 3, 4).Generate(connection);
-        return true;
-    }();
-    (void)prepared;
+    PrepareLargeDemoDatabase(Dsn, "plandora-bench-chart-views");
 }
 
 const COleDateTime DemoDay(2024, 3, 4, 10, 0, 0);

@@ -6,8 +6,7 @@
 //
 // SQLite driver; the database is generated once per run in a temporary folder.
 #include "db/core/CDataAccessCore.h"
-#include "db/demo/CDemoDataGenerator.h"
-#include "db/demo/CErpSchema.h"
+#include "LargeDemoDatabase.h"
 #include "model/CAvailabilityTypeList.h"
 #include "model/CPriorityTimeScaleList.h"
 #include "model/CResponseTimeList.h"
@@ -36,39 +35,9 @@ namespace {
 
 const char *const Dsn = "bench_dbcore_sqlite";
 
-std::string SqliteDriver()
-{
-    for (const char *dir : {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc", "/usr/lib/odbc"}) {
-        const fs::path path = fs::path(dir) / "libsqlite3odbc.so";
-        if (fs::exists(path))
-            return path.string();
-    }
-    return "libsqlite3odbc.so";
-}
-
-// A private ODBC configuration with the large company in a new SQLite file; the process
-// works in that folder, so the error log lands there too.
 void PrepareDatabase()
 {
-    static const bool prepared = [] {
-        const fs::path folder = fs::temp_directory_path() / "plandora-bench-dbcore";
-        fs::create_directories(folder);
-        const fs::path file = folder / "large.sqlite";
-        fs::remove(file);
-        std::ofstream(folder / "odbc.ini") << "[" << Dsn << "]\nDriver=" << SqliteDriver() << "\nDatabase=" << file.string()
-                                           << "\nTimeout=30000\n";
-        std::ofstream(folder / "odbcinst.ini").flush();
-        setenv("ODBCINI", (folder / "odbc.ini").c_str(), 1);
-        setenv("ODBCSYSINI", folder.c_str(), 1);
-        fs::current_path(folder);
-
-        CAdoConnection connection;
-        connection.Open(CString("dsn=") + Dsn);
-        CErpSchema::Apply(connection);
-        CDemoDataGenerator(DemoSize::Large(), 20240105, 2024, 3, 4).Generate(connection);
-        return true;
-    }();
-    (void)prepared;
+    PrepareLargeDemoDatabase(Dsn, "plandora-bench-dbcore");
 }
 
 void OpenAccess(CDataAccessCore &access)

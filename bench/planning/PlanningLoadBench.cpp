@@ -8,8 +8,7 @@
 // SQLite driver; the database is generated once per run in a temporary folder. With
 // PLANDORA_BENCH_SQL set, the raw benchmarks also write the statements they run, in
 // SQLite's dialect, one per line to that file (for EXPLAIN QUERY PLAN in sqlite3).
-#include "db/demo/CDemoDataGenerator.h"
-#include "db/demo/CErpSchema.h"
+#include "LargeDemoDatabase.h"
 #include "db/planning/CDataAccess.h"
 #include "model/CServiceActivityList.h"
 #include "model/CServiceEmployee.h"
@@ -34,36 +33,9 @@ namespace {
 
 const char *const Dsn = "bench_planning_sqlite";
 
-std::string SqliteDriver()
-{
-    for (const char *dir : {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc", "/usr/lib/odbc"}) {
-        const fs::path path = fs::path(dir) / "libsqlite3odbc.so";
-        if (fs::exists(path))
-            return path.string();
-    }
-    return "libsqlite3odbc.so";
-}
-
 void PrepareDatabase()
 {
-    static const bool prepared = [] {
-        const fs::path folder = fs::temp_directory_path() / "plandora-bench-planning";
-        fs::create_directories(folder);
-        const fs::path file = folder / "large.sqlite";
-        fs::remove(file);
-        std::ofstream(folder / "odbc.ini") << "[" << Dsn << "]\nDriver=" << SqliteDriver() << "\nDatabase=" << file.string()
-                                           << "\nTimeout=30000\n";
-        std::ofstream(folder / "odbcinst.ini").flush();
-        setenv("ODBCINI", (folder / "odbc.ini").c_str(), 1);
-        setenv("ODBCSYSINI", folder.c_str(), 1);
-        fs::current_path(folder);
-        CAdoConnection connection;
-        connection.Open(CString("dsn=") + Dsn);
-        CErpSchema::Apply(connection);
-        CDemoDataGenerator(DemoSize::Large(), 20240105, 2024, 3, 4).Generate(connection);
-        return true;
-    }();
-    (void)prepared;
+    PrepareLargeDemoDatabase(Dsn, "plandora-bench-planning");
 }
 
 // The store with its statement texts reachable, for the raw comparison.
