@@ -52,21 +52,47 @@ void CBarKeyIndex::Erase(Map &map, const std::string &key, int bar)
 
 void CBarKeyIndex::Remove(int bar)
 {
-    if (bar < 0 || static_cast<std::size_t>(bar) >= m_keys.size())
+    Remove(std::vector<int>{bar});
+}
+
+void CBarKeyIndex::Remove(const std::vector<int> &bars)
+{
+    std::vector<int> removed;
+    removed.reserve(bars.size());
+    for (int bar : bars) {
+        if (bar >= 0 && static_cast<std::size_t>(bar) < m_keys.size() && (removed.empty() || bar > removed.back()))
+            removed.push_back(bar);
+    }
+    if (removed.empty())
         return;
-    const Keys &keys = m_keys[static_cast<std::size_t>(bar)];
-    Erase(m_byOrder, keys.order, bar);
-    Erase(m_byLine, keys.line, bar);
-    Erase(m_byAssignment, keys.assignment, bar);
-    m_keys.erase(m_keys.begin() + bar);
-    // The bars above move down by one: a plain pass over the lists, no key is hashed.
+    for (int bar : removed) {
+        const Keys &keys = m_keys[static_cast<std::size_t>(bar)];
+        Erase(m_byOrder, keys.order, bar);
+        Erase(m_byLine, keys.line, bar);
+        Erase(m_byAssignment, keys.assignment, bar);
+    }
+    std::size_t next = 0;
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < m_keys.size(); ++at) {
+        if (next < removed.size() && static_cast<std::size_t>(removed[next]) == at) {
+            ++next;
+            continue;
+        }
+        if (kept != at)
+            m_keys[kept] = std::move(m_keys[at]);
+        ++kept;
+    }
+    m_keys.resize(kept);
+    // The bars above move down by the number removed below them: one pass over the
+    // lists for the whole batch, no key is hashed.
+    const int lowest = removed.front();
     for (Map *map : {&m_byOrder, &m_byLine, &m_byAssignment}) {
         for (auto &entry : *map) {
-            std::vector<int> &bars = entry.second;
-            if (bars.back() < bar)
+            std::vector<int> &list = entry.second;
+            if (list.back() < lowest)
                 continue;
-            for (auto at = std::upper_bound(bars.begin(), bars.end(), bar); at != bars.end(); ++at)
-                --*at;
+            for (auto at = std::upper_bound(list.begin(), list.end(), lowest); at != list.end(); ++at)
+                *at -= static_cast<int>(std::lower_bound(removed.begin(), removed.end(), *at) - removed.begin());
         }
     }
 }

@@ -19,6 +19,8 @@ class CBarKeyIndex
 public:
     void Add(int bar, const CString &user1, const CString &user2, const CString &user4);
     void Remove(int bar);
+    // Several bars in one pass (ascending, no repeats).
+    void Remove(const std::vector<int> &bars);
     void Clear();
 
     // Null when no bar has the key.

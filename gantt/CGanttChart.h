@@ -95,6 +95,9 @@ public:
     bool IsFlashing(int bar) const;
     void StopAllFlashing();
     void RemoveBar(int bar);
+    // Several bars in one pass (ascending, no repeats): the same end state as taking them
+    // off one by one from the highest down.
+    void RemoveBars(const std::vector<int> &bars);
 
     // --- Context-menu bar lists ------------------------------------------------------
     static constexpr int FirstMenuBarId = 63001;

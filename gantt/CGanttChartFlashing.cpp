@@ -199,15 +199,41 @@ void CGanttChart::StopAllFlashing()
 
 namespace {
 
-// Lowers every index above the removed bar by one; the removed bar becomes -1 when asked.
-void LowerAbove(std::vector<int> &bars, int removed, bool markRemoved)
+// How many of the removed bars (ascending) lie below `bar`: how far it moves down.
+int RemovedBelow(const std::vector<int> &removed, int bar)
+{
+    return static_cast<int>(std::lower_bound(removed.begin(), removed.end(), bar) - removed.begin());
+}
+
+bool IsRemoved(const std::vector<int> &removed, int bar)
+{
+    return std::binary_search(removed.begin(), removed.end(), bar);
+}
+
+// Lowers every index by the removed bars below it; a removed bar becomes -1 when asked.
+void LowerAbove(std::vector<int> &bars, const std::vector<int> &removed, bool markRemoved)
 {
     for (int &bar : bars) {
-        if (bar > removed)
-            --bar;
-        else if (bar == removed && markRemoved)
+        if (bar < 0)
+            continue;
+        if (markRemoved && IsRemoved(removed, bar))
             bar = -1;
+        else
+            bar -= RemovedBelow(removed, bar);
     }
+}
+
+// Drops the first entry of each bar in `dropped` and lowers the rest, the order kept.
+void DropAndLower(CIntList &list, std::unordered_set<int> dropped, const std::vector<int> &removed)
+{
+    CIntList kept;
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        const int entry = list.GetNext(pos);
+        if (dropped.erase(entry))
+            continue;
+        kept.AddInt(entry - RemovedBelow(removed, entry));
+    }
+    list.Copy(kept);
 }
 
 void RebuildSet(CIntList &list, std::unordered_set<int> &set)
@@ -221,37 +247,47 @@ void RebuildSet(CIntList &list, std::unordered_set<int> &set)
 
 void CGanttChart::RemoveBar(int bar)
 {
-    SetBlockDeleted(bar, 1);
-    m_barCount = std::max(0, m_barCount - 1);
-    m_barIndex->Remove(bar);
+    RemoveBars(std::vector<int>{bar});
+}
 
-    if (m_flashingSet.count(bar))
-        m_flashingBars.RemoveInt(bar);
-    else if (m_stoppedSet.count(bar))
-        m_stoppedBars.RemoveInt(bar);
-    m_flashingBars.DecrementAbove(bar);
-    m_stoppedBars.DecrementAbove(bar);
+void CGanttChart::RemoveBars(const std::vector<int> &bars)
+{
+    if (bars.empty())
+        return;
+    SetBlocksDeleted(bars);
+    m_barCount = std::max(0, m_barCount - static_cast<int>(bars.size()));
+    m_barIndex->Remove(bars);
+
+    std::unordered_set<int> flashing;
+    std::unordered_set<int> stopped;
+    for (int bar : bars) {
+        if (m_flashingSet.count(bar))
+            flashing.insert(bar);
+        else if (m_stoppedSet.count(bar))
+            stopped.insert(bar);
+    }
+    DropAndLower(m_flashingBars, std::move(flashing), bars);
+    DropAndLower(m_stoppedBars, std::move(stopped), bars);
     RebuildSet(m_flashingBars, m_flashingSet);
     RebuildSet(m_stoppedBars, m_stoppedSet);
 
     // The twin list keeps its positions, so a caller taking its bars off in list order
-    // reads the right indexes; the bar just removed reads -1.
-    LowerAbove(m_twinBars, bar, true);
+    // reads the right indexes; the bars just removed read -1.
+    LowerAbove(m_twinBars, bars, true);
 
-    // Menu entries follow their bars; the entry of the removed bar is dropped.
+    // Menu entries follow their bars; the entries of removed bars are dropped.
     CIntList menu;
     for (POSITION pos = m_menuBars.GetHeadPosition(); pos;) {
         const int entry = m_menuBars.GetNext(pos);
-        if (entry != bar)
-            menu.AddInt(entry > bar ? entry - 1 : entry);
+        if (!IsRemoved(bars, entry))
+            menu.AddInt(entry - RemovedBelow(bars, entry));
     }
     m_menuBars.Copy(menu);
 
-    if (m_currentBar > bar)
-        --m_currentBar;
-    if (m_selectedBar < bar)
+    m_currentBar -= RemovedBelow(bars, m_currentBar);
+    if (m_selectedBar < bars.front())
         return;
-    m_selectedBar = m_selectedBar == bar ? -1 : m_selectedBar - 1;
+    m_selectedBar = IsRemoved(bars, m_selectedBar) ? -1 : m_selectedBar - RemovedBelow(bars, m_selectedBar);
     if (m_view)
         m_view->SelectedBarChanged(m_selectedBar);
     else if (m_selectedBar == -1 && m_onSelectionReset)

@@ -13,35 +13,61 @@
 #include "model/ValueConversions.h"
 #include "platform/gantt/GanttCallError.h"
 
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 namespace {
 
-// Takes the activity's own assignment line out of the list; an activity without one
-// (Activities by Object) takes its first line.
-void RemoveListedActivity(CServiceActivityList &list, const CServiceActivity &activity)
+std::string ActivityKey(const CServiceActivity &activity)
 {
-    for (POSITION pos = list.FindPosition(activity); pos; pos = list.FindPosition(activity, pos)) {
-        if (list.GetAt(pos).asln == activity.asln) {
-            list.RemoveAt(pos);
-            return;
-        }
-        list.GetNext(pos);
-        if (!pos)
-            break;
-    }
-    if (activity.asln == 0)
-        list.RemoveActivity(activity);
+    return activity.orno.Str() + '\x01' + std::to_string(activity.acln) + '\x01' + std::to_string(activity.asln);
 }
 
-bool ListHoldsActivity(const CServiceActivityList &list, const CServiceActivity &activity)
+// Takes each activity's own assignment line out of the list (the first in list order),
+// all in one walk; an activity without one (Activities by Object) whose line is not
+// listed takes its activity's first line.
+void RemoveListedActivities(CServiceActivityList &list, const std::vector<CServiceActivity> &activities)
 {
-    for (POSITION pos = list.FindPosition(activity); pos; pos = list.FindPosition(activity, pos)) {
-        if (list.GetAt(pos).asln == activity.asln)
-            return true;
-        list.GetNext(pos);
-        if (!pos)
-            break;
+    if (activities.empty())
+        return;
+    std::unordered_map<std::string, int> wanted;
+    for (const CServiceActivity &activity : activities)
+        ++wanted[ActivityKey(activity)];
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        const POSITION current = pos;
+        const auto found = wanted.find(ActivityKey(list.GetNext(pos)));
+        if (found == wanted.end() || found->second == 0)
+            continue;
+        --found->second;
+        list.RemoveAt(current);
     }
-    return false;
+    for (const CServiceActivity &activity : activities) {
+        int &left = wanted[ActivityKey(activity)];
+        if (activity.asln != 0 || left == 0)
+            continue;
+        --left;
+        list.RemoveActivity(activity);
+    }
+}
+
+// Takes the first listed order of each number out, in one walk.
+void RemoveListedOrders(CServiceOrderList &list, const std::vector<CString> &numbers)
+{
+    if (numbers.empty())
+        return;
+    std::unordered_map<std::string, int> wanted;
+    for (const CString &number : numbers)
+        ++wanted[number.Str()];
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        const POSITION current = pos;
+        const auto found = wanted.find(list.GetNext(pos).orno.Str());
+        if (found == wanted.end() || found->second == 0)
+            continue;
+        --found->second;
+        list.RemoveAt(current);
+    }
 }
 
 } // namespace
@@ -146,33 +172,44 @@ int CGanttChart::RemoveChangedBars(int viewMode)
     if (!m_doc || (!activities && !orders))
         return 1;
     RedrawOffScope redraw(*this);
-    // Taking a bar off moves the next one to its index, which is examined next. No audit
-    // stamp is written here: the store's reader already answers the keys it listed.
-    for (int bar = 0; bar < GetBlockCount();) {
+    CChangeKeyList &keys = activities ? m_doc->m_changedActivityKeys : m_doc->m_changedOrderKeys;
+    // A key only matches a bar of its own order number, so most bars are passed over
+    // without walking the key list.
+    std::unordered_set<std::string> keyOrders;
+    CChangeKey *listed = nullptr;
+    for (int more = keys.GetFirstPointer(listed); more; more = keys.GetNextPointer(listed))
+        keyOrders.insert(listed->orno.Str());
+    // The bars are collected first and taken off in one pass at the end. No audit stamp
+    // is written here: the store's reader already answers the keys it listed.
+    std::vector<int> removed;
+    std::vector<CServiceActivity> removedActivities;
+    std::vector<CString> removedOrders;
+    const int count = GetBlockCount();
+    for (int bar = 0; bar < count; ++bar) {
         CChangeKey key;
         key.orno = GetBlockUser1(bar);
+        if (!keyOrders.count(key.orno.Str()))
+            continue;
         if (activities) {
             key.acln = static_cast<int>(StringToLong(GetBlockUser2(bar)));
             key.asln = static_cast<int>(StringToLong(GetBlockUser4(bar)));
         }
-        CChangeKeyList &keys = activities ? m_doc->m_changedActivityKeys : m_doc->m_changedOrderKeys;
-        if (!keys.FindKey(key)) {
-            ++bar;
+        if (!keys.FindKey(key))
             continue;
-        }
         if (activities) {
             CServiceActivity activity;
-            activity.orno = GetBlockUser1(bar);
+            activity.orno = key.orno;
             activity.acln = static_cast<int>(StringToLong(GetBlockUser2(bar)));
             activity.asln = static_cast<int>(StringToLong(GetBlockUser4(bar)));
-            RemoveListedActivity(m_doc->m_chartActivities, activity);
+            removedActivities.push_back(activity);
         } else {
-            CServiceOrder order;
-            order.orno = GetBlockUser1(bar);
-            m_doc->m_chartOrders.RemoveOrder(order);
+            removedOrders.push_back(key.orno);
         }
-        RemoveBar(bar);
+        removed.push_back(bar);
     }
+    RemoveListedActivities(m_doc->m_chartActivities, removedActivities);
+    RemoveListedOrders(m_doc->m_chartOrders, removedOrders);
+    RemoveBars(removed);
     return 1;
 }
 
@@ -181,6 +218,12 @@ void CGanttChart::AddChangedActivityBars(CServiceActivityList &activities, int v
     RedrawOffScope redraw(*this);
     LookupRun run(*this);
     int skipped = 0;
+    // The document's list by activity key, so that each item does not walk the list.
+    std::unordered_set<std::string> listed;
+    if (m_doc) {
+        for (POSITION pos = m_doc->m_chartActivities.GetHeadPosition(); pos;)
+            listed.insert(ActivityKey(m_doc->m_chartActivities.GetNext(pos)));
+    }
     for (POSITION pos = activities.GetHeadPosition(); pos;) {
         const CServiceActivity &activity = activities.GetNext(pos);
         const int row = ChooseActivityRow(activity, viewMode);
@@ -203,7 +246,7 @@ void CGanttChart::AddChangedActivityBars(CServiceActivityList &activities, int v
                 continue;
             }
         }
-        if (m_doc && !ListHoldsActivity(m_doc->m_chartActivities, activity))
+        if (m_doc && listed.insert(ActivityKey(activity)).second)
             m_doc->m_chartActivities.AddActivity(activity);
     }
     LogSkipped("changed activities", skipped);
@@ -216,6 +259,11 @@ void CGanttChart::AddChangedOrderBars(CServiceOrderList &orders, int viewMode)
     RedrawOffScope redraw(*this);
     LookupRun run(*this);
     int skipped = 0;
+    std::unordered_set<std::string> listed;
+    if (m_doc) {
+        for (POSITION pos = m_doc->m_chartOrders.GetHeadPosition(); pos;)
+            listed.insert(m_doc->m_chartOrders.GetNext(pos).orno.Str());
+    }
     for (POSITION pos = orders.GetHeadPosition(); pos;) {
         const CServiceOrder &order = orders.GetNext(pos);
         const int row = ChooseOrderRow(order, viewMode);
@@ -236,7 +284,7 @@ void CGanttChart::AddChangedOrderBars(CServiceOrderList &orders, int viewMode)
                 continue;
             }
         }
-        if (m_doc && !m_doc->m_chartOrders.FindPosition(order))
+        if (m_doc && listed.insert(order.orno.Str()).second)
             m_doc->m_chartOrders.AddOrder(order);
     }
     LogSkipped("changed orders", skipped);

@@ -504,6 +504,16 @@ void CSchedOCX::SetBlockDeleted(int bar, int deleted)
         model.deleteBar(bar);
 }
 
+void CSchedOCX::SetBlocksDeleted(const std::vector<int> &bars)
+{
+    GanttModel &model = Control().model();
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        if (!model.isBar(bars[i]) || (i > 0 && bars[i] <= bars[i - 1]))
+            reject("bar " + std::to_string(bars[i]) + " is out of range or out of order");
+    }
+    model.deleteBars(bars);
+}
+
 int CSchedOCX::NextBlockOfRow(int afterBar, int row) const
 {
     return Control().model().nextBarOfRow(afterBar, row);

@@ -5,6 +5,8 @@
 
 #include <QRect>
 
+#include <vector>
+
 class CSchedOCXEvents;
 class GanttControl;
 
@@ -95,6 +97,8 @@ public:
     CString GetBlockUser3(int bar) const;
     CString GetBlockUser4(int bar) const;
     void SetBlockDeleted(int bar, int deleted);
+    // Takes several bars off at once (ascending, no repeats).
+    void SetBlocksDeleted(const std::vector<int> &bars);
     int NextBlockOfRow(int afterBar, int row) const;
     void SetBlockColumnField(int column, int field);
     void SetBlockColumnFormat(int column, const CString &format);

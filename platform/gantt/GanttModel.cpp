@@ -2,6 +2,8 @@
 
 #include "platform/gantt/GanttCallError.h"
 
+#include <algorithm>
+
 #include <string>
 
 namespace {
@@ -272,6 +274,44 @@ void GanttModel::deleteBar(int bar)
         }
     }
     notifyBarsRemoved(bar, 1, true);
+    notify(Change::Paint);
+}
+
+void GanttModel::deleteBars(const std::vector<int> &bars)
+{
+    if (bars.empty())
+        return;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        checkBar(bars[i]);
+        if (i > 0 && bars[i] <= bars[i - 1])
+            reject("bar", bars[i]);
+    }
+    for (int bar : bars)
+        detachBar(bar);
+    std::size_t next = 0;
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < m_bars.size(); ++at) {
+        if (next < bars.size() && static_cast<std::size_t>(bars[next]) == at) {
+            ++next;
+            continue;
+        }
+        if (kept != at)
+            m_bars[kept] = std::move(m_bars[at]);
+        ++kept;
+    }
+    m_bars.resize(kept);
+    // Every later bar moves down by the number of deleted bars below it.
+    auto lowered = [&bars](int b) {
+        return b - static_cast<int>(std::lower_bound(bars.begin(), bars.end(), b) - bars.begin());
+    };
+    for (auto &index : m_rowIndex) {
+        for (int &b : index.bars)
+            b = lowered(b);
+        for (int &b : index.byStart)
+            b = lowered(b);
+    }
+    for (auto bar = bars.rbegin(); bar != bars.rend(); ++bar)
+        notifyBarsRemoved(*bar, 1, true);
     notify(Change::Paint);
 }
 

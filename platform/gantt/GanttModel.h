@@ -58,6 +58,9 @@ public:
     // Row, start and end in one step (the control's own moves).
     void placeBar(int bar, int row, GanttTime start, GanttTime end);
     void deleteBar(int bar);
+    // Several bars in one pass (ascending, no repeats); the same as deleting them one by
+    // one from the highest down, without moving every later bar once per deletion.
+    void deleteBars(const std::vector<int> &bars);
     // First bar of the row after `after` in index order (-1: the first), -1 when none.
     // Row -1 has no bars.
     int nextBarOfRow(int after, int row) const;

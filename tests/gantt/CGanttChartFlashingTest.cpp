@@ -188,4 +188,79 @@ TEST_F(ChartFlashingTest, RemovalKeepsListsAndSelectionInStep)
     EXPECT_EQ(0, chart.m_stoppedBars.GetCount());
 }
 
+// Several bars taken off in one call end as taking them off one by one from the highest
+// down: bars, look-ups, flashing, stopped and menu lists, the selection and the current bar.
+TEST_F(ChartFlashingTest, RemovingSeveralBarsAtOnceEqualsOneByOne)
+{
+    struct Case {
+        const char *name;
+        int selected;
+        std::vector<int> removed;
+    };
+    const Case cases[] = {
+        {"selected above", 8, {1, 3, 6}},
+        {"selected removed", 6, {1, 3, 6}},
+        {"selected below", 0, {1, 3, 6}},
+        {"first and last", 5, {0, 9}},
+        {"a run", 9, {2, 3, 4, 5}},
+    };
+    auto state = [this] {
+        std::vector<std::string> lines;
+        for (int bar = 0; bar < chart.GetBlockCount(); ++bar)
+            lines.push_back(chart.GetBlockUser1(bar).Str() + " found at " + std::to_string(chart.FindOrderBar([&] {
+                CServiceOrder order;
+                order.orno = chart.GetBlockUser1(bar);
+                return order;
+            }())));
+        auto entries = [&lines](const char *name, CIntList &list) {
+            std::string line = name;
+            for (int entry : Entries(list))
+                line += " " + std::to_string(entry);
+            lines.push_back(line);
+        };
+        entries("flashing", chart.m_flashingBars);
+        entries("stopped", chart.m_stoppedBars);
+        entries("menu", chart.m_menuBars);
+        lines.push_back("selected " + std::to_string(chart.m_selectedBar) + " current "
+                        + std::to_string(chart.m_currentBar));
+        for (int bar = 0; bar < chart.GetBlockCount(); ++bar)
+            lines.push_back("flashing " + std::to_string(bar) + " " + std::to_string(chart.IsFlashing(bar)));
+        return lines;
+    };
+    auto prepare = [this](int selected) {
+        chart.StopAllFlashing();
+        Reset(0);
+        CServiceEmployee engineer;
+        engineer.emno = "E1";
+        chart.AddEngineerRow(engineer);
+        TenBars();
+        for (int bar : {7, 2, 5, 9, 0})
+            chart.StartFlashing(bar);
+        chart.StopFlashing(5);
+        chart.m_selectedBar = selected;
+        chart.ClearMenuBars();
+        for (int bar : {3, 8, 1, 6})
+            chart.m_menuBars.AddInt(bar);
+        view.selections.clear();
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prepare(c.selected);
+        chart.RemoveBars(c.removed);
+        const std::vector<std::string> batch = state();
+        const std::vector<int> batchSelections = view.selections;
+
+        prepare(c.selected);
+        for (auto bar = c.removed.rbegin(); bar != c.removed.rend(); ++bar)
+            chart.RemoveBar(*bar);
+        EXPECT_EQ(state(), batch);
+        EXPECT_EQ(10 - static_cast<int>(c.removed.size()), chart.GetBlockCount());
+        // The view hears the final selection once, when it changed at all.
+        if (view.selections.empty())
+            EXPECT_TRUE(batchSelections.empty());
+        else
+            EXPECT_EQ(std::vector<int>{view.selections.back()}, batchSelections);
+    }
+}
+
 } // namespace

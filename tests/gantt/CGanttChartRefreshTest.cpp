@@ -265,4 +265,56 @@ TEST_F(ChartRefreshTest, PlannedBarTakesNewDates)
     EXPECT_EQ(ChartDateText::ToText(Hour(22)), chart.GetBlockEnd(0));
 }
 
+// Get Latest takes the changed activities off without stamping them: a stamp would make
+// the other boards list the same items again, and those boards' stamps this one, for ever.
+class ChartRefreshDatabaseTest : public ChartRefreshTest, public testing::WithParamInterface<std::string>
+{
+protected:
+    // Every audit row as "orno/acln action time", in key order.
+    std::vector<std::string> AuditRows()
+    {
+        CAdoConnectionPtr connection = database->Connect();
+        CAdoRecordsetPtr rows = connection->Execute("SELECT orno, acln, action, time FROM tssoc210_audit ORDER BY orno, acln");
+        std::vector<std::string> result;
+        for (; !rows->IsEOF(); rows->MoveNext()) {
+            std::string row = rows->GetText(0).Str() + "/" + rows->GetText(1).Str() + " " + rows->GetText(2).Str();
+            row += " " + (rows->IsNull(3) ? std::string("<null>") : rows->GetText(3).Str());
+            result.push_back(row);
+        }
+        return result;
+    }
+};
+
+TEST_P(ChartRefreshDatabaseTest, RemoveChangedBarsLeavesTheAuditTableUntouched)
+{
+    ConnectDatabase(GetParam());
+    database->Execute("INSERT INTO tssoc210_audit (orno, acln, time, action) VALUES ('SO1', 10, '2024-05-15 06:00:00', 'U')");
+    const std::vector<std::string> before = AuditRows();
+    ASSERT_EQ(1u, before.size());
+    for (const int viewMode : {2, 3, 6}) {
+        SCOPED_TRACE("view mode " + std::to_string(viewMode));
+        frame.viewMode = viewMode;
+        Reset(viewMode);
+        AddEngineers();
+        doc.m_chartActivities.RemoveAll();
+        doc.m_changedActivityKeys.RemoveAll();
+        AddActivity(0, Activity("SO1", 10, 1, "E1", 8, 9));
+        AddActivity(1, Activity("SO2", 20, 1, "E2", 8, 9));
+        AddActivity(1, Activity("SO3", 10, 1, "E2", 10, 11));
+        for (const char *number : {"SO1", "SO2"}) {
+            CChangeKey key;
+            key.orno = number;
+            key.acln = std::string(number) == "SO1" ? 10 : 20;
+            key.asln = 1;
+            doc.m_changedActivityKeys.AddKey(key);
+        }
+        EXPECT_EQ(1, chart.RemoveChangedBars(viewMode));
+        ASSERT_EQ(1, chart.GetBlockCount());
+        EXPECT_EQ(CString("SO3"), chart.GetBlockUser1(0));
+        EXPECT_EQ(before, AuditRows());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ChartRefreshDatabaseTest, testing::ValuesIn(TestEngines()), TestEngineName());
+
 } // namespace

@@ -52,6 +52,32 @@ TEST(GanttModel, DeletingABarRenumbersTheLaterBarsAndKeepsRowOrder)
     EXPECT_EQ(found, (std::vector<int>{2}));
 }
 
+// Several bars in one call end as deleting them one by one from the highest down; a
+// call with a bad index changes nothing.
+TEST(GanttModel, DeletingSeveralBarsAtOnceEqualsOneByOne)
+{
+    GanttModel batch = modelWithBars(2, {0, 1, 0, 1, 0, 0, 1});
+    GanttModel single = modelWithBars(2, {0, 1, 0, 1, 0, 0, 1});
+    batch.deleteBars({1, 2, 5});
+    for (int bar : {5, 2, 1})
+        single.deleteBar(bar);
+    ASSERT_EQ(batch.barCount(), 4);
+    ASSERT_EQ(single.barCount(), 4);
+    for (int bar = 0; bar < 4; ++bar)
+        EXPECT_EQ(batch.bar(bar).user[0], single.bar(bar).user[0]) << "bar " << bar;
+    EXPECT_EQ(batch.bar(1).user[0], QStringLiteral("3"));
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(walk(batch, row), walk(single, row)) << "row " << row;
+    std::vector<int> found;
+    batch.barsInSpan(1, 6 * hour, 6 * hour + 1, found);
+    EXPECT_EQ(found, (std::vector<int>{3}));
+
+    for (const std::vector<int> &bad : {std::vector<int>{0, 4}, {2, 1}, {1, 1}, {-1}}) {
+        EXPECT_THROW(batch.deleteBars(bad), GanttCallError);
+        EXPECT_EQ(batch.barCount(), 4);
+    }
+}
+
 TEST(GanttModel, MovingABarBetweenRowsKeepsIndexOrder)
 {
     GanttModel model = modelWithBars(2, {0, 0, 1, 1});
