@@ -264,6 +264,11 @@ private:
     void LoadPlannedRuns(int viewMode);
     void Log(const CString &line) const;
     void LogSkipped(const char *what, int count) const;
+    // The adders for loaders and Get Latest: a bar the control refuses is logged, not thrown,
+    // so one bad item never stops a bulk run. False when it was refused.
+    bool TryAddOrderBar(const CServiceOrder &order);
+    bool TryAddActivityBar(const CServiceActivity &activity);
+    bool TryAddPlannedBar(const CSpcPlan &plan);
 
     // Bar-key index upkeep and menu text.
     void ClearBarIndex();

@@ -90,6 +90,39 @@ void CGanttChart::LogSkipped(const char *what, int count) const
     Log(IntToString(count) + " " + what + " without a row or dates were not drawn");
 }
 
+bool CGanttChart::TryAddOrderBar(const CServiceOrder &order)
+{
+    try {
+        AddOrderBar(order);
+        return true;
+    } catch (const GanttCallError &error) {
+        Log("order " + order.orno + " not drawn: " + CString(error.what()));
+        return false;
+    }
+}
+
+bool CGanttChart::TryAddActivityBar(const CServiceActivity &activity)
+{
+    try {
+        AddActivityBar(activity);
+        return true;
+    } catch (const GanttCallError &error) {
+        Log("activity " + activity.orno + "/" + IntToString(activity.acln) + " not drawn: " + CString(error.what()));
+        return false;
+    }
+}
+
+bool CGanttChart::TryAddPlannedBar(const CSpcPlan &plan)
+{
+    try {
+        AddPlannedBar(plan);
+        return true;
+    } catch (const GanttCallError &error) {
+        Log("planned activity " + plan.ccfg + "/" + plan.crac + " not drawn: " + CString(error.what()));
+        return false;
+    }
+}
+
 int CGanttChart::ChooseOrderRow(const CServiceOrder &order, int viewMode) const
 {
     if (viewMode == 0)
@@ -196,10 +229,7 @@ void CGanttChart::LoadEngineers(bool orders)
                         ++skipped;
                         continue;
                     }
-                    try {
-                        AddOrderBar(order);
-                    } catch (const GanttCallError &error) {
-                        Log("order " + order.orno + " not drawn: " + CString(error.what()));
+                    if (!TryAddOrderBar(order)) {
                         ++skipped;
                         continue;
                     }
@@ -221,11 +251,7 @@ void CGanttChart::LoadEngineers(bool orders)
                         ++skipped;
                         continue;
                     }
-                    try {
-                        AddActivityBar(activity);
-                    } catch (const GanttCallError &error) {
-                        Log("activity " + activity.orno + "/" + IntToString(activity.acln)
-                            + " not drawn: " + CString(error.what()));
+                    if (!TryAddActivityBar(activity)) {
                         ++skipped;
                         continue;
                     }
@@ -284,10 +310,7 @@ void CGanttChart::LoadConfigurationsWithOrders()
             continue;
         }
         m_currentRow = row;
-        try {
-            AddOrderBar(order);
-        } catch (const GanttCallError &error) {
-            Log("order " + order.orno + " not drawn: " + CString(error.what()));
+        if (!TryAddOrderBar(order)) {
             ++skipped;
             continue;
         }
@@ -326,11 +349,7 @@ void CGanttChart::LoadObjectsWithActivities()
             continue;
         }
         m_currentRow = row;
-        try {
-            AddActivityBar(activity);
-        } catch (const GanttCallError &error) {
-            Log("activity " + activity.orno + "/" + IntToString(activity.acln) + " not drawn: "
-                + CString(error.what()));
+        if (!TryAddActivityBar(activity)) {
             ++skipped;
             continue;
         }
@@ -387,10 +406,7 @@ void CGanttChart::LoadPlannedRuns(int viewMode)
             continue;
         }
         m_currentRow = row;
-        try {
-            AddPlannedBar(plan);
-        } catch (const GanttCallError &error) {
-            Log("planned activity " + plan.ccfg + "/" + plan.crac + " not drawn: " + CString(error.what()));
+        if (!TryAddPlannedBar(plan)) {
             ++skipped;
             continue;
         }

@@ -235,12 +235,7 @@ void CGanttChart::AddChangedActivityBars(CServiceActivityList &activities, int v
         // Get Latest may list an item twice, or one whose bar stayed: one bar per row.
         if (!HasBarOnRow(m_barIndex->ByAssignment(activity.orno, activity.acln, activity.asln), row)) {
             const int before = GetBlockCount();
-            try {
-                AddActivityBar(activity);
-            } catch (const GanttCallError &error) {
-                Log("activity " + activity.orno + "/" + IntToString(activity.acln) + " not drawn: "
-                    + CString(error.what()));
-            }
+            TryAddActivityBar(activity);
             if (GetBlockCount() == before) {
                 ++skipped;
                 continue;
@@ -274,11 +269,7 @@ void CGanttChart::AddChangedOrderBars(CServiceOrderList &orders, int viewMode)
         m_currentRow = row;
         if (!HasBarOnRow(m_barIndex->ByOrder(order.orno), row)) {
             const int before = GetBlockCount();
-            try {
-                AddOrderBar(order);
-            } catch (const GanttCallError &error) {
-                Log("order " + order.orno + " not drawn: " + CString(error.what()));
-            }
+            TryAddOrderBar(order);
             if (GetBlockCount() == before) {
                 ++skipped;
                 continue;
