@@ -69,6 +69,9 @@ public:
     int GetBusyFlag() const override { return m_busy; }
     void SetBusyFlag(int busy) override { m_busy = busy; }
 
+    // --- Unassigned queue: what the queue view asks of the frame ---
+    int IsQueueFlashingActive() const override { return m_flashCycle; }
+
     CPlandoraDoc *GetDocument() const { return m_pDoc; }
     CPlandoraView *GetChartView() const { return m_pChartView; }
     CListCtrlView *GetQueueView() const { return m_pQueueView; }
