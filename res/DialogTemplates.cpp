@@ -1,6 +1,7 @@
 #include "res/Resource.h"
 #include "res/Resources.h"
 
+#include "platform/ui/CCheckComboBox.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/WindowConstants.h"
 
@@ -83,13 +84,43 @@ CDialogTemplate PlanningForm()
     return dialog;
 }
 
-// The two dialog bars of the rebar; their controls are added with their commands.
-CDialogTemplate DialogBar(int id, int width)
+// The selection bar: centres, areas and skills in check combo boxes; in the object views
+// the configuration combo takes the skills' place. The bar sets the label texts per view
+// mode.
+CDialogTemplate SelectionBar()
 {
     CDialogTemplate dialog;
-    dialog.id = id;
-    dialog.size = CDlgSize{width, 16};
+    dialog.id = IDD_SELECTION_BAR;
+    dialog.size = CDlgSize{641, 19};
     dialog.hasCaptionText = false;
+    dialog.controls = {
+        {IDC_SELECTION_CENTER_LABEL, ControlKind::Static, CDlgRect{4, 5, 56, 9}, "Service Center"},
+        {IDC_SELECTION_CENTERS, ControlKind::Custom, CDlgRect{62, 3, 140, 13}, "", kCheckComboBoxClassName},
+        {IDC_SELECTION_AREA_LABEL, ControlKind::Static, CDlgRect{210, 5, 52, 9}, "Service Area"},
+        {IDC_SELECTION_AREAS, ControlKind::Custom, CDlgRect{264, 3, 140, 13}, "", kCheckComboBoxClassName},
+        {IDC_SELECTION_THIRD_LABEL, ControlKind::Static, CDlgRect{410, 5, 52, 9}, "Configuration"},
+        {IDC_SELECTION_SKILLS, ControlKind::Custom, CDlgRect{466, 3, 170, 13}, "", kCheckComboBoxClassName},
+        {IDC_SELECTION_CONFIGURATION, ControlKind::ComboBox, CDlgRect{466, 3, 170, 13}, "", nullptr, false},
+    };
+    return dialog;
+}
+
+// The availability bar: the availability types (engineer views only) and the From and To
+// dates of the refresh window.
+CDialogTemplate AvailabilityBar()
+{
+    CDialogTemplate dialog;
+    dialog.id = IDD_AVAILABILITY_BAR;
+    dialog.size = CDlgSize{641, 19};
+    dialog.hasCaptionText = false;
+    dialog.controls = {
+        {IDC_AVAILABILITY_LABEL, ControlKind::Static, CDlgRect{4, 5, 64, 9}, "Availability Type"},
+        {IDC_AVAILABILITY_TYPES, ControlKind::Custom, CDlgRect{70, 3, 170, 13}, "", kCheckComboBoxClassName},
+        {IDC_STATIC, ControlKind::Static, CDlgRect{250, 5, 20, 9}, "From"},
+        {IDC_AVAILABILITY_FROM, ControlKind::DateTimePicker, CDlgRect{272, 3, 62, 13}},
+        {IDC_AVAILABILITY_TO, ControlKind::DateTimePicker, CDlgRect{356, 3, 62, 13}},
+        {IDC_STATIC, ControlKind::Static, CDlgRect{342, 5, 12, 9}, "To"},
+    };
     return dialog;
 }
 
@@ -184,8 +215,8 @@ void RegisterDialogTemplates()
     resources.RegisterDialog(LoginDialog());
     resources.RegisterDialog(UserSettingsDialog());
     resources.RegisterDialog(PlanningForm());
-    resources.RegisterDialog(DialogBar(IDD_SELECTION_BAR, 343));
-    resources.RegisterDialog(DialogBar(IDD_AVAILABILITY_BAR, 229));
+    resources.RegisterDialog(SelectionBar());
+    resources.RegisterDialog(AvailabilityBar());
     resources.RegisterDialog(AboutDialog());
     resources.RegisterDialog(FindDialog());
     resources.RegisterDialog(FilterConditionDialog());

@@ -204,3 +204,17 @@ inline constexpr int ID_DETAIL_SRP = 32843;
 inline constexpr int ID_GLOBAL_SRP = 32844;
 inline constexpr int ID_SHOW_CALENDARS = 32845;
 inline constexpr int ID_OGA_BROWSER = 32846;
+
+// Selection bar (dialog bar 128).
+inline constexpr int IDC_SELECTION_CENTERS = 1024;
+inline constexpr int IDC_SELECTION_AREAS = 1025;
+inline constexpr int IDC_SELECTION_SKILLS = 1026;
+inline constexpr int IDC_SELECTION_AREA_LABEL = 1030;
+inline constexpr int IDC_SELECTION_THIRD_LABEL = 1031;
+inline constexpr int IDC_SELECTION_CENTER_LABEL = 1032;
+inline constexpr int IDC_SELECTION_CONFIGURATION = 1191;
+// Availability bar (dialog bar 208).
+inline constexpr int IDC_AVAILABILITY_FROM = 1228;
+inline constexpr int IDC_AVAILABILITY_TO = 1229;
+inline constexpr int IDC_AVAILABILITY_LABEL = 1273;
+inline constexpr int IDC_AVAILABILITY_TYPES = 1274;
