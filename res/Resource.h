@@ -269,3 +269,6 @@ inline constexpr int IDS_SETTINGS_NOT_SAVED = 59701;
 // Icons of the symbol combos (icon ids 184 to 191).
 inline constexpr int IDI_SYMBOL_FIRST = 184;
 inline constexpr int IDI_SYMBOL_LAST = 191;
+
+// Planning board context menu: the material lines of the bar under the menu.
+inline constexpr int ID_MATERIAL_LINES = 32832;
