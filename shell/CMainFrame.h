@@ -84,6 +84,9 @@ public:
     CView *GetQueuePane() const override;
     // --- End of board frame -----------------------------------------------------------
 
+    // --- Unassigned queue: what the queue view asks of the frame ---
+    int IsQueueFlashingActive() const override { return m_flashCycle; }
+
     CPlandoraDoc *GetDocument() const { return m_pDoc; }
     CPlandoraView *GetChartView() const { return m_pChartView; }
     CListCtrlView *GetQueueView() const { return m_pQueueView; }
