@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/CBoardOperations.h"
 #include "board/IBoardFrame.h"
 #include "db/planning/IPlanningViewState.h"
 #include "model/CServiceOrder.h"
@@ -131,6 +132,11 @@ public:
     int m_flashCycle = 0;
     int m_firstApplication = 1;
     CPlandoraDoc *m_pDoc = nullptr;
+
+    // --- Board operations (written in board/, forwarded here) ---------------------------
+    void ExecuteAction(int code) override;
+    bool RunFrameCommand(int commandId) override;
+    CBoardOperations m_boardOperations{*this};
 
 protected:
     int OnCreate() override;
