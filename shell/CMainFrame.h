@@ -9,9 +9,10 @@
 #include "queue/IQueueFrame.h"
 
 #include <memory>
-#include "platform/ui/CDialogBar.h"
 #include "platform/ui/CReBar.h"
 #include "platform/ui/CSplitterWndEx.h"
+#include "shell/CAvailabilityBar.h"
+#include "shell/CSelectionBar.h"
 
 class CListCtrlView;
 class CPlandoraDoc;
@@ -94,9 +95,16 @@ public:
     CReBar &GetReBar() { return m_wndReBar; }
     CStatusBar &GetStatusBar() { return m_wndStatusBar; }
     QToolBar *GetToolBar() const { return m_pToolBar; }
-    CDialogBar &GetSelectionBar() { return m_wndSelectionBar; }
-    CDialogBar &GetAvailabilityBar() { return m_wndAvailabilityBar; }
+    CSelectionBar &GetSelectionBar() { return m_wndSelectionBar; }
+    CAvailabilityBar &GetAvailabilityBar() { return m_wndAvailabilityBar; }
     bool IsChildInstance() const { return m_childInstance; }
+
+    // --- Refresh window ---------------------------------------------------------------
+    // Copies the availability bar's From and To into the document's refresh window, keeps
+    // it inside the planning horizon (moving the pickers with it; with a message only
+    // while Get Latest Data runs) and puts From before To. 0 when the window cannot be
+    // used, else 1.
+    int CheckRefreshWindow();
 
     // --- Members ----------------------------------------------------------------------
     int m_timescaleMode = 0;
@@ -146,8 +154,8 @@ private:
     bool m_showSplash = false;
     QToolBar *m_pToolBar = nullptr;
     CReBar m_wndReBar;
-    CDialogBar m_wndSelectionBar;
-    CDialogBar m_wndAvailabilityBar;
+    CSelectionBar m_wndSelectionBar;
+    CAvailabilityBar m_wndAvailabilityBar;
     CStatusBar m_wndStatusBar;
     CSplitterWndEx m_wndSplitter;
     bool m_closing = false;
