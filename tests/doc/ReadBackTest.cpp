@@ -204,6 +204,7 @@ public:
     {
         CErpSession::SetLogHandler({});
         m_document.reset();
+        m_reader.reset();
         DocWorldTest::TearDown();
     }
 
@@ -218,16 +219,35 @@ public:
         m_document->m_erpSession.SetCompany(100);
     }
 
+    // One connection for the checks of a test (a new one per query costs more than the
+    // read-back itself on PostgreSQL).
+    CAdoConnection &Reader()
+    {
+        if (!m_reader)
+            m_reader = m_database->Connect();
+        return *m_reader;
+    }
+
+    // The single value a query answers, timestamps to the second ("" for NULL or no row).
+    std::string Checked(const std::string &sql)
+    {
+        CAdoRecordsetPtr result = Reader().Execute(sql.c_str());
+        if (result->IsEOF() || result->IsNull(0))
+            return {};
+        const std::string value = result->GetText(0).Str();
+        return value.size() > 19 && value[4] == '-' && value[10] == ' ' ? value.substr(0, 19) : value;
+    }
+
     // Every row of the planning tables and the number of audit rows, as one text.
     std::string Snapshot()
     {
         std::string text;
-        CAdoConnectionPtr connection = m_database->Connect();
+        CAdoConnection &connection = Reader();
         for (const char *sql : {"SELECT * FROM tssoc200 ORDER BY orno", "SELECT * FROM tssoc210 ORDER BY orno, acln",
                                 "SELECT * FROM tssoc206 ORDER BY orno, asln",
                                 "SELECT COUNT(*) FROM tssoc200_audit", "SELECT COUNT(*) FROM tssoc210_audit",
                                 "SELECT COUNT(*) FROM tssoc206_audit"}) {
-            CAdoRecordsetPtr rows = connection->Execute(sql);
+            CAdoRecordsetPtr rows = connection.Execute(sql);
             for (; !rows->IsEOF(); rows->MoveNext()) {
                 for (int i = 0; i < rows->GetFieldCount(); ++i)
                     text += (rows->IsNull(i) ? std::string("<null>") : rows->GetText(i).Str()) + "|";
@@ -239,16 +259,9 @@ public:
 
     int AuditRows()
     {
-        return std::stoi(Value("SELECT COUNT(*) FROM tssoc200_audit")) + std::stoi(Value("SELECT COUNT(*) FROM "
-                                                                                        "tssoc210_audit"))
-            + std::stoi(Value("SELECT COUNT(*) FROM tssoc206_audit"));
-    }
-
-    std::string Checked(const std::string &sql)
-    {
-        const std::string value = Value(sql);
-        // Timestamps to the second, whatever the engine adds.
-        return value.size() > 19 && value[4] == '-' && value[10] == ' ' ? value.substr(0, 19) : value;
+        return std::stoi(Checked("SELECT COUNT(*) FROM tssoc200_audit"))
+            + std::stoi(Checked("SELECT COUNT(*) FROM tssoc210_audit"))
+            + std::stoi(Checked("SELECT COUNT(*) FROM tssoc206_audit"));
     }
 
     static CServiceOrder Order(const char *orno)
@@ -260,20 +273,25 @@ public:
 
     std::unique_ptr<CPlandoraDoc> m_document;
     std::vector<std::string> m_log;
+    CAdoConnectionPtr m_reader;
 };
 
 TEST_P(ReadBackTest, EachAnswerOfTheErpWritesAWholeRecordOrNothing)
 {
     const Answer answers[] = {Answer::Ok,      Answer::AsTheErpGivesIt, Answer::Fail,       Answer::Hang,
                               Answer::Refusal, Answer::ShortRecord,     Answer::EmptyField, Answer::ForeignLine};
+    const std::string pristine = Snapshot();
     for (const Operation &operation : Operations()) {
         for (const Answer answer : answers) {
             const std::string label = std::string(operation.name) + " / " + AnswerName(answer);
             SCOPED_TRACE(label);
-            // A fresh world for each case: rows as the fixture made them, no audit rows.
-            ASSERT_TRUE(SetUpWorld(GetParam()));
-            m_database->ExecuteScript("DELETE FROM tssoc200_audit; DELETE FROM tssoc210_audit; "
-                                      "DELETE FROM tssoc206_audit");
+            // Each case starts from the rows the fixture made and no audit rows.
+            if (Snapshot() != pristine) {
+                ASSERT_TRUE(SetUpWorld(GetParam()));
+                m_database->ExecuteScript("DELETE FROM tssoc200_audit; DELETE FROM tssoc210_audit; "
+                                          "DELETE FROM tssoc206_audit");
+                ASSERT_EQ(pristine, Snapshot());
+            }
             m_log.clear();
             CErpServiceSession &session = m_document->m_erpSession;
             session.SetCallTimeout(CErpServiceSession::DefaultCallTimeout);
@@ -352,7 +370,7 @@ TEST_P(ReadBackTest, OrderIsNotWrittenWhenItCannotBeReadFromTheTables)
     EXPECT_EQ(0, m_document->RefreshOrderFromErp(Order("SO1")));
     EXPECT_EQ(0, m_document->RefreshSavedOrderFromErp(Order("SO1")));
     EXPECT_TRUE(before == Snapshot()) << "rows changed";
-    EXPECT_EQ("E1", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"));
+    EXPECT_EQ("E1", Checked("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"));
     EXPECT_EQ(0, AuditRows());
     EXPECT_EQ(2u, m_log.size());
 }
@@ -384,13 +402,13 @@ TEST_P(ReadBackTest, ReleaseReadBackKeepsWhatOthersChangedAndUpdatesEveryListEle
            "2=" + Activities(FirstActivity(T("2024-01-07 08:00:00")), SecondActivity));
     EXPECT_EQ(1, d.RefreshReleasedActivitiesFromErp(Order("SO1"), 0));
 
-    EXPECT_EQ("Changed elsewhere", Value("SELECT dsca FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"));
-    EXPECT_EQ("S9", Value("SELECT skla FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"));
-    EXPECT_EQ("7", Value("SELECT prpr FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"));
-    EXPECT_EQ("15", Value("SELECT asta FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"));
-    EXPECT_EQ("1", Value("SELECT appo FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"));
+    EXPECT_EQ("Changed elsewhere", Checked("SELECT dsca FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"));
+    EXPECT_EQ("S9", Checked("SELECT skla FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"));
+    EXPECT_EQ("7", Checked("SELECT prpr FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"));
+    EXPECT_EQ("15", Checked("SELECT asta FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"));
+    EXPECT_EQ("1", Checked("SELECT appo FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"));
     EXPECT_EQ("2024-01-08 13:00:00", Checked("SELECT pstm FROM tssoc210 WHERE orno = 'SO1' AND acln = 2"));
-    EXPECT_EQ("Repair", Value("SELECT dsca FROM tssoc210 WHERE orno = 'SO1' AND acln = 2"));
+    EXPECT_EQ("Repair", Checked("SELECT dsca FROM tssoc210 WHERE orno = 'SO1' AND acln = 2"));
 
     // Both chart elements took the ERP's fields in place and kept their own lines.
     ASSERT_EQ(2, d.m_chartActivities.GetCount());
@@ -429,8 +447,8 @@ TEST_P(ReadBackTest, ActivityThatTheTablesDoNotHoldIsLoggedAndTheOthersAreWritte
         const int answer = pass == 0 ? m_document->SyncOrderActivitiesFromErp(Order("SO1"))
                                      : m_document->RefreshReleasedActivitiesFromErp(Order("SO1"), 0);
         EXPECT_EQ(0, answer) << pass;
-        EXPECT_EQ("15", Value("SELECT asta FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"));
-        EXPECT_EQ("", Value("SELECT orno FROM tssoc210 WHERE orno = 'SO1' AND acln = 9"));
+        EXPECT_EQ("15", Checked("SELECT asta FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"));
+        EXPECT_EQ("", Checked("SELECT orno FROM tssoc210 WHERE orno = 'SO1' AND acln = 9"));
         ASSERT_EQ(static_cast<std::size_t>(pass + 1), m_log.size());
         EXPECT_NE(std::string::npos, m_log.back().find("SO1/9")) << m_log.back();
     }
