@@ -10,6 +10,7 @@
 
 #include "doc/CPlandoraDoc.h"
 
+#include "db/core/CErrorLog.h"
 #include "erp/CRecordTakeOver.h"
 #include "model/CAssignmentLine.h"
 #include "model/CTokenizer.h"
@@ -49,9 +50,11 @@ constexpr ListFormat AssignmentLines{"assignment line", "pkKnnnnnnnnn"};
 // orno, asln, emno, acln
 constexpr ListFormat EngineerLines{"engineer line", "KpKk"};
 
+// One line in the program's error log, where the database failures of the same writes
+// are found as well.
 void Log(const char *operation, const CString &message)
 {
-    CErpSession::Log(CString(operation) + ": " + message);
+    CErrorLog().Write(" " + CString(operation) + ": ", message, true);
 }
 
 CString Trimmed(CString text)

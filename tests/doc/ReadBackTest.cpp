@@ -1,7 +1,9 @@
 #include "DocTestSupport.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -196,13 +198,11 @@ public:
     void SetUp() override
     {
         DocWorldTest::SetUp();
-        CErpSession::SetLogHandler([this](const CString &line) { m_log.push_back(line.Str()); });
         ConnectDocument();
     }
 
     void TearDown() override
     {
-        CErpSession::SetLogHandler({});
         m_document.reset();
         m_reader.reset();
         DocWorldTest::TearDown();
@@ -257,6 +257,24 @@ public:
         return text;
     }
 
+    // The read-back's lines in the error log of the test's directory.
+    static std::vector<std::string> ReadBackLog()
+    {
+        std::vector<std::string> lines;
+        std::istringstream log(ReadWholeFile("errlog.txt"));
+        for (std::string line; std::getline(log, line);) {
+            if (line.find("FromErp: ") != std::string::npos)
+                lines.push_back(line);
+        }
+        return lines;
+    }
+
+    static void ClearLog()
+    {
+        std::error_code ignored;
+        std::filesystem::remove("errlog.txt", ignored);
+    }
+
     int AuditRows()
     {
         return std::stoi(Checked("SELECT COUNT(*) FROM tssoc200_audit"))
@@ -272,7 +290,6 @@ public:
     }
 
     std::unique_ptr<CPlandoraDoc> m_document;
-    std::vector<std::string> m_log;
     CAdoConnectionPtr m_reader;
 };
 
@@ -292,7 +309,7 @@ TEST_P(ReadBackTest, EachAnswerOfTheErpWritesAWholeRecordOrNothing)
                                           "DELETE FROM tssoc206_audit");
                 ASSERT_EQ(pristine, Snapshot());
             }
-            m_log.clear();
+            ClearLog();
             CErpServiceSession &session = m_document->m_erpSession;
             session.SetCallTimeout(CErpServiceSession::DefaultCallTimeout);
 
@@ -342,19 +359,19 @@ TEST_P(ReadBackTest, EachAnswerOfTheErpWritesAWholeRecordOrNothing)
             if (answer == Answer::AsTheErpGivesIt) {
                 // The stand-in's own texts are whole records; they hold what the tables hold.
                 EXPECT_GT(AuditRows(), 0);
-                EXPECT_TRUE(m_log.empty()) << (m_log.empty() ? "" : m_log.front());
+                EXPECT_EQ(std::vector<std::string>{}, ReadBackLog());
                 continue;
             }
             if (!checks) {
                 EXPECT_TRUE(before == Snapshot()) << "rows changed";
                 EXPECT_EQ(0, AuditRows());
-                EXPECT_FALSE(m_log.empty()); // every failure leaves its line
+                EXPECT_EQ(1u, ReadBackLog().size()); // every failure leaves its line
                 continue;
             }
             for (const auto &[sql, value] : *checks)
                 EXPECT_EQ(value, Checked(sql)) << sql;
             // A skipped foreign line is logged; a whole answer is not.
-            EXPECT_EQ(answer == Answer::ForeignLine, !m_log.empty());
+            EXPECT_EQ(answer == Answer::ForeignLine ? 1u : 0u, ReadBackLog().size());
         }
     }
     EXPECT_TRUE(m_messages.empty());
@@ -372,7 +389,7 @@ TEST_P(ReadBackTest, OrderIsNotWrittenWhenItCannotBeReadFromTheTables)
     EXPECT_TRUE(before == Snapshot()) << "rows changed";
     EXPECT_EQ("E1", Checked("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"));
     EXPECT_EQ(0, AuditRows());
-    EXPECT_EQ(2u, m_log.size());
+    EXPECT_EQ(2u, ReadBackLog().size());
 }
 
 TEST_P(ReadBackTest, ReleaseReadBackKeepsWhatOthersChangedAndUpdatesEveryListElement)
@@ -434,7 +451,7 @@ TEST_P(ReadBackTest, ReleaseReadBackKeepsWhatOthersChangedAndUpdatesEveryListEle
     EXPECT_EQ(15, d.m_queueActivities.GetHead().asta);
     EXPECT_EQ(COleDateTime(2024, 1, 6, 8, 0, 0), d.m_queueActivities.GetHead().estm);
     EXPECT_EQ(1, d.m_queueActivities.GetCount());
-    EXPECT_TRUE(m_log.empty());
+    EXPECT_EQ(std::vector<std::string>{}, ReadBackLog());
 }
 
 TEST_P(ReadBackTest, ActivityThatTheTablesDoNotHoldIsLoggedAndTheOthersAreWritten)
@@ -449,8 +466,9 @@ TEST_P(ReadBackTest, ActivityThatTheTablesDoNotHoldIsLoggedAndTheOthersAreWritte
         EXPECT_EQ(0, answer) << pass;
         EXPECT_EQ("15", Checked("SELECT asta FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"));
         EXPECT_EQ("", Checked("SELECT orno FROM tssoc210 WHERE orno = 'SO1' AND acln = 9"));
-        ASSERT_EQ(static_cast<std::size_t>(pass + 1), m_log.size());
-        EXPECT_NE(std::string::npos, m_log.back().find("SO1/9")) << m_log.back();
+        const std::vector<std::string> log = ReadBackLog();
+        ASSERT_EQ(static_cast<std::size_t>(pass + 1), log.size());
+        EXPECT_NE(std::string::npos, log.back().find("SO1/9")) << log.back();
     }
 }
 
@@ -471,13 +489,13 @@ TEST_P(ReadBackTest, BlankListAndRecordsWithStraySeparatorsWriteNothing)
         {Join(noLine, F), 0},                           // no activity line
     };
     for (const Case &c : cases) {
-        m_log.clear();
+        ClearLog();
         Script("Get.All.Activities.Details", "output", "2=" + c.text);
         const std::string before = Snapshot();
         EXPECT_EQ(c.answer, m_document->SyncOrderActivitiesFromErp(Order("SO1"))) << c.text;
         EXPECT_TRUE(before == Snapshot()) << "rows changed: " << c.text;
         EXPECT_EQ(0, AuditRows());
-        EXPECT_EQ(1u, m_log.size()) << c.text;
+        EXPECT_EQ(1u, ReadBackLog().size()) << c.text;
     }
 }
 
