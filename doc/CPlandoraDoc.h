@@ -118,6 +118,35 @@ public:
     // settings code into the latter.
     void ReloadSettingCodes();
 
+    // --- Read-back from the ERP ------------------------------------------------------
+    // After the ERP has changed an order, its state of the order and of the order's
+    // activities, assignment lines and engineer lines is read back and written into the
+    // planning tables (each write with its audit row). Only the order number of the
+    // given order is used.
+    //
+    // Each answers 1 when the ERP's answer was written whole, 0 otherwise. An answer is
+    // written only when the call answered done and every record of it is whole (its full
+    // field count, its keys in place); a failed, refused, late, foreign or malformed
+    // answer writes nothing. Every 0 and every record passed over leaves a line in the
+    // ERP log; the caller tells the planner.
+    //
+    // The ERP's times and status of every activity (five columns over the stored row).
+    int SyncOrderActivitiesFromErp(CServiceOrder order);
+    // Every assignment line, updated or inserted.
+    int SyncOrderAssignmentsFromErp(CServiceOrder order);
+    // The engineer and activity line of every assignment line, updated or inserted. A
+    // line that names another order is passed over.
+    int SyncEngineerDetailsFromErp(CServiceOrder order);
+    // The order's planning columns; only when the stored order could be read as well.
+    int RefreshOrderFromErp(CServiceOrder order);
+    // The same, for callers that re-read an order after saving or unassigning it.
+    int RefreshSavedOrderFromErp(CServiceOrder order);
+    // After a release: the ERP's times, status and appointment of every activity laid
+    // over every element of it in the chart activities (listFlag 10: the queue
+    // activities when the chart holds none) and over its stored row, which keeps every
+    // column the ERP does not carry.
+    int RefreshReleasedActivitiesFromErp(CServiceOrder order, int listFlag);
+
     // --- Around the data --------------------------------------------------------------
     // The main window's view state for the activity loaders (may stay unset).
     void SetViewState(const IPlanningViewState *viewState);
