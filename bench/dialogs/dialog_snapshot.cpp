@@ -1,0 +1,146 @@
+// Saves a picture of one of the settings dialogs, opened on the demo settings code:
+//   dialog_snapshot <name> out.png
+// The data source is PLANDORA_DSN when set, else "dsn=plandora_demo;uid=;pwd=" (written by
+// scripts/setup.sh under var/); without it the dialogs show the defaults of a new settings
+// record with a planning horizon around today.
+#include "dialogs/CCustomTimescaleDlg.h"
+#include "doc/CPlandoraDoc.h"
+#include "platform/afx/COleDateTimeSpan.h"
+#include "platform/ui/GrabToPng.h"
+#include "res/Resources.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Value(const std::string &connection, const std::string &key)
+{
+    const std::string prefix = key + "=";
+    size_t start = 0;
+    while (start <= connection.size()) {
+        const size_t end = std::min(connection.find(';', start), connection.size());
+        const std::string part = connection.substr(start, end - start);
+        if (part.rfind(prefix, 0) == 0)
+            return part.substr(prefix.size());
+        start = end + 1;
+    }
+    return std::string();
+}
+
+void UseProjectOdbcFiles()
+{
+    if (std::getenv("ODBCINI"))
+        return;
+    const std::filesystem::path folder = std::filesystem::absolute("var/odbc");
+    if (!std::filesystem::exists(folder / "odbc.ini"))
+        return;
+    setenv("ODBCINI", (folder / "odbc.ini").c_str(), 1);
+    setenv("ODBCSYSINI", folder.c_str(), 1);
+}
+
+// The demo settings code from the database, or the defaults of a new record.
+void OpenDemoSettings(CPlandoraDoc &doc)
+{
+    const char *env = std::getenv("PLANDORA_DSN");
+    const std::string source = env ? env : "dsn=plandora_demo;uid=;pwd=";
+    const std::string dsn = Value(source, "dsn");
+    CDataAccess &access = doc.m_dataAccess;
+    if (access.OpenCommunication(CUserSettings(), Value(source, "uid").c_str(), Value(source, "pwd").c_str(),
+                                 dsn.c_str(), "", "1")
+        == 1) {
+        access.SetDialect(CDataAccessCore::SqlServer);
+        access.ChangeSettingsForDatabase("");
+        access.LoadSettingCodeDetails("DEMO", &doc.m_settings);
+        doc.m_settings.seco = "DEMO";
+        doc.ReloadMasterData();
+        return;
+    }
+    std::fprintf(stderr, "no demo database (%s): showing the defaults of a new settings record\n", dsn.c_str());
+    const COleDateTime today = COleDateTime::GetCurrentTime();
+    CUserSettings &settings = doc.m_settings;
+    settings.seco = "DEMO";
+    settings.pbst = COleDateTime(today.GetYear(), today.GetMonth(), 1, 0, 0, 0);
+    settings.pbet = settings.pbst + COleDateTimeSpan(365, 0, 0, 0);
+    settings.cvst = COleDateTime(today.GetYear(), today.GetMonth(), today.GetDay(), 8, 0, 0);
+}
+
+// Opens one dialog modeless; answers it, or null when it could not be created.
+using Opener = std::function<std::unique_ptr<CDialog>(CPlandoraDoc &doc)>;
+
+struct Entry
+{
+    const char *name;
+    Opener open;
+};
+
+// Modeless opening for a picture: the dialog's own initialisation runs as when it is modal.
+template<typename Dialog>
+class Shown : public Dialog
+{
+public:
+    bool Open(int templateId) { return this->CreateModeless(templateId, nullptr, nullptr); }
+};
+
+const Entry kEntries[] = {
+    {"timescale",
+     [](CPlandoraDoc &doc) -> std::unique_ptr<CDialog> {
+         auto dialog = std::make_unique<Shown<CCustomTimescaleDlg>>();
+         dialog->m_pDoc = &doc;
+         if (!dialog->Open(dialog->GetTemplateId()))
+             return nullptr;
+         return dialog;
+     }},
+};
+
+void Usage(const char *program)
+{
+    std::fprintf(stderr, "usage: %s <name> out.png\n  names:", program);
+    for (const Entry &entry : kEntries)
+        std::fprintf(stderr, " %s", entry.name);
+    std::fprintf(stderr, "\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const char *program = argc > 0 ? argv[0] : "dialog_snapshot";
+    const Entry *entry = nullptr;
+    for (const Entry &candidate : kEntries) {
+        if (argc == 3 && std::strcmp(argv[1], candidate.name) == 0)
+            entry = &candidate;
+    }
+    if (!entry) {
+        Usage(program);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseProjectOdbcFiles();
+    QApplication app(argc, argv);
+    RegisterResources();
+
+    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
+    OpenDemoSettings(doc);
+    std::unique_ptr<CDialog> dialog = entry->open(doc);
+    if (!dialog) {
+        std::fprintf(stderr, "cannot open the dialog %s\n", entry->name);
+        return 1;
+    }
+    if (!GrabToPng(dialog->GetWidget(), QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    const QSize size = dialog->GetWidget()->size();
+    std::printf("%s: %s, %dx%d pixels\n", argv[2], entry->name, size.width(), size.height());
+    dialog->DestroyWindow();
+    return 0;
+}
