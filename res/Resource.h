@@ -204,3 +204,12 @@ inline constexpr int ID_DETAIL_SRP = 32843;
 inline constexpr int ID_GLOBAL_SRP = 32844;
 inline constexpr int ID_SHOW_CALENDARS = 32845;
 inline constexpr int ID_OGA_BROWSER = 32846;
+
+// --- Queue sorting: the Sort Unassigned Queue dialog ---
+inline constexpr int IDD_SORT_UNASSIGNED = 180;
+inline constexpr int IDC_SORT_FIELD_LABEL = 1224;
+inline constexpr int IDC_SORT_ORDER_LABEL = 1225;
+inline constexpr int IDC_SORT_FIELD = 1226;
+inline constexpr int IDC_SORT_ORDER = 1227;
+inline constexpr int IDS_SORT_ORDER = 59270;
+inline constexpr int IDS_FIELD_NAME = 59416;

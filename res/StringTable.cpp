@@ -264,6 +264,9 @@ const StringEntry kStrings[] = {
         {32892, "Shows Hours Accounting by Order"},
         {59455, "                                                 "},
         {59620, "The value may hold at most 30 characters."},
+        // Queue sorting: the Sort Unassigned Queue dialog.
+        {59270, "Sort Order"},
+        {59416, "Field Name"},
 };
 
 } // namespace
