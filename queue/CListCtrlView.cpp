@@ -131,7 +131,7 @@ void CListCtrlView::OnListNotify(const CListNotify &notify)
     case LVN_COLUMNCLICK:
         OnColumnClick(notify.column, notify.button);
         break;
-    default:
+    default: // clicks, selection and drags: the queue's commands
         break;
     }
 }

@@ -117,7 +117,6 @@ public:
     int m_sortAscending = 1;
     int m_sortCompareType = 3;
     int m_initialised = 0;
-    int m_dropRow = -1;
     int m_lastSortColumn = -1;
     int m_flashPhase = 0;
     double m_priorityValue = -1.0;

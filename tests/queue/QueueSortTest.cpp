@@ -1,6 +1,10 @@
 // Header clicks, the sort by the settings and the compare types of the columns.
 #include "QueueTestSupport.h"
 
+#include "platform/ui/CListCtrlWidget.h"
+
+#include <QHeaderView>
+
 #include <tuple>
 
 namespace {
@@ -77,6 +81,16 @@ TEST_F(QueueSortTest, RepeatedAndAlternatingHeaderClicks)
     }
     EXPECT_EQ(0, frame.busy);
     EXPECT_GT(frame.busySets, 0);
+}
+
+TEST_F(QueueSortTest, ClickOnTheListsHeaderSorts)
+{
+    Fill(0);
+    QHeaderView *header = List().GetListWidget()->horizontalHeader();
+    emit header->sectionClicked(3);
+    EXPECT_EQ((std::vector<CString>{"SO1", "SO3", "SO2", "SO4"}), Numbers());
+    emit header->sectionClicked(3);
+    EXPECT_EQ((std::vector<CString>{"SO4", "SO2", "SO3", "SO1"}), Numbers());
 }
 
 TEST_F(QueueSortTest, OnlyTheLeftButtonSorts)
