@@ -74,7 +74,7 @@ TEST(MainFrameQueueSort, SortCommandRunsTheDialogAndResortsTheQueue)
         EXPECT_EQ(c.storedDirection, doc.m_settings.dspr);
         EXPECT_EQ(c.rows, Numbers(*queue));
     }
-    EXPECT_EQ(0, frame->m_busy);
+    EXPECT_FALSE(frame->m_busy);
 
     for (int mode = 0; mode <= 6; ++mode) {
         frame->m_viewMode = mode;
