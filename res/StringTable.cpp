@@ -264,6 +264,8 @@ const StringEntry kStrings[] = {
         {32892, "Shows Hours Accounting by Order"},
         {59455, "                                                 "},
         {59620, "The value may hold at most 30 characters."},
+        // Queue commands and drag.
+        {59479, "&More..."},
 };
 
 } // namespace

@@ -106,6 +106,20 @@ public:
     int m_firstApplication = 1;
     CPlandoraDoc *m_pDoc = nullptr;
 
+    // --- Queue commands and drag (IQueueFrame) -----------------------------------------
+    void ExecuteAction(int code) override;
+    bool ClipboardHoldsFormat(const CString &formatName) const override;
+    bool IsPasteAvailable() const override;
+    void RunChartViewCommand(int id) override;
+    bool IsChartRowShown() const override { return m_chartRowShown != 0; }
+    bool IsQueueRowShown() const override { return m_queueRowShown != 0; }
+    int GetTimescaleMode() const override { return m_timescaleMode; }
+    int GetSnapMinutes() const override;
+    QWidget *GetChartControl() const override;
+    CString GetChartDateAtPoint(int x, int y) const override;
+    void SetStatusPaneText(int pane, const CString &text) override;
+    void DropQueueRowOnGantt(int screenX, int screenY) override;
+
 protected:
     int OnCreate() override;
     bool OnCreateClient();
