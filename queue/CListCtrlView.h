@@ -73,7 +73,7 @@ public:
     void ClearCommandFlags();
     // The row's context menu at a screen point: the saved filters without a selected row,
     // the commands of the row otherwise.
-    void OnContextMenu(CWnd *window, int screenX, int screenY);
+    bool OnContextMenu(CWnd *window, int screenX, int screenY) override;
     void OnDoubleClick();
     // Rewrites cells 2 to 37 of the row from the order as an insert writes them; cells 0
     // and 1 (colour swatch and Flash image) stay.

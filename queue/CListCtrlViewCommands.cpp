@@ -364,7 +364,7 @@ void CListCtrlView::BuildSelectedRowMenu(CMenu &popup, int viewMode) const
     Grey(popup, kShowQueue, queueShown && !chartShown);
 }
 
-void CListCtrlView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
+bool CListCtrlView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
 {
     IQueueFrame *frame = GetCommandFrame();
     CQueueBusyScope busy(frame);
@@ -376,27 +376,24 @@ void CListCtrlView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
     const int activeFilter = doc ? doc->m_activeFilter : -1;
 
     CMenu filterMenu;
-    if (!filterMenu.LoadMenu(IDR_MENU_FILTER))
-        return;
-    CMenu *filterPopup = filterMenu.GetSubMenu(0);
+    CMenu *filterPopup = filterMenu.LoadMenu(IDR_MENU_FILTER) ? filterMenu.GetSubMenu(0) : nullptr;
     if (!filterPopup)
-        return;
+        return true;
     BuildFilterMenu(*filterPopup, filters, activeFilter);
 
     if (m_selectedRow < 0) {
         filterPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenX, screenY, this);
-        return;
+        return true;
     }
 
     CMenu rowMenu;
-    if (!rowMenu.LoadMenu(IDR_MENU_ORDER_ACTIVITY))
-        return;
-    CMenu *rowPopup = rowMenu.GetSubMenu(0);
+    CMenu *rowPopup = rowMenu.LoadMenu(IDR_MENU_ORDER_ACTIVITY) ? rowMenu.GetSubMenu(0) : nullptr;
     if (!rowPopup)
-        return;
+        return true;
     BuildSelectedRowMenu(*rowPopup, frame ? frame->GetViewMode() : -1);
     rowPopup->InsertMenu(kRefresh, MF_BYCOMMAND | MF_POPUP, filterPopup, AfxLoadString(kFilterPopupTitle));
     rowPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenX, screenY, this);
+    return true;
 }
 
 // --- Row services -------------------------------------------------------------------------

@@ -6,7 +6,9 @@
 #include "platform/ui/WindowConstants.h"
 #include "res/Resource.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QMenu>
 
 #include <algorithm>
@@ -326,6 +328,19 @@ TEST_F(QueueContextMenu, WithoutSelectionShowsTheSavedFilters)
     EXPECT_EQ(m_shown[5].text, CString("&2 Filter 2"));
     EXPECT_EQ(m_busyWhileShown, 1);
     EXPECT_EQ(m_frame.m_busy, 0);
+}
+
+TEST_F(QueueContextMenu, ARightClickInTheListReachesTheView)
+{
+    AddRow("SO-1");
+    QWidget *viewport = static_cast<QAbstractScrollArea *>(List().GetWidget())->viewport();
+    const QPoint screen = viewport->mapToGlobal(QPoint(5, 5));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), screen);
+    QApplication::sendEvent(viewport, &event);
+    EXPECT_EQ(m_point, screen);
+    ASSERT_FALSE(m_shown.empty());
+    EXPECT_EQ(m_shown[0].text, CString("&New..."));
+    EXPECT_TRUE(event.isAccepted());
 }
 
 TEST_F(QueueContextMenu, ForAFreeOrderGreysWhatTheRowDoesNotAllow)
