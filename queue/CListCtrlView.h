@@ -17,6 +17,7 @@
 class IQueueFrame;
 
 // Commands, context menus and drag of the queue.
+class CBusyCount;
 class CCmdUI;
 class CFilterList;
 class CMenu;
@@ -141,6 +142,8 @@ public:
 private:
     int MapQueueCommands();
     CPlandoraDoc *GetQueueDocument() const;
+    // The frame's busy count, which every handler holds while it runs (null without one).
+    CBusyCount *GetBusyCount() const;
     IQueueFrame *GetCommandFrame() const;
     void ForwardAction(int code);
     void BuildSelectedRowMenu(CMenu &popup, int viewMode) const;

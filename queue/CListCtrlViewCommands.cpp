@@ -11,7 +11,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CWinApp.h"
-#include "queue/CQueueBusyScope.h"
+#include "platform/ui/CBusyGuard.h"
 #include "queue/IQueueFrame.h"
 #include "res/Resource.h"
 
@@ -80,6 +80,12 @@ IQueueFrame *CListCtrlView::GetCommandFrame() const
     return dynamic_cast<IQueueFrame *>(AfxGetMainWnd());
 }
 
+CBusyCount *CListCtrlView::GetBusyCount() const
+{
+    auto *frame = dynamic_cast<IBusyFrame *>(AfxGetMainWnd());
+    return frame ? &frame->GetBusyCount() : nullptr;
+}
+
 CPlandoraDoc *CListCtrlView::GetQueueDocument() const
 {
     return dynamic_cast<CPlandoraDoc *>(GetDocument());
@@ -142,7 +148,7 @@ void CListCtrlView::ClearCommandFlags()
 void CListCtrlView::UpdateCommandFlags()
 {
     IQueueFrame *frame = GetCommandFrame();
-    CQueueBusyScope busy(frame);
+    CBusyGuard busy(GetBusyCount());
     const int selected = m_list.GetNextItem(-1, LVNI_SELECTED);
     ClearCommandFlags();
     if (selected < 0 || selected >= m_list.GetItemCount()) {
@@ -279,14 +285,14 @@ void CListCtrlView::OnStartOtherLines() { ForwardAction(kActionOtherLines); }
 
 void CListCtrlView::OnViewOrderProgress()
 {
-    CQueueBusyScope busy(GetCommandFrame());
+    CBusyGuard busy(GetBusyCount());
     ForwardAction(kActionOrderProgress);
 }
 
 void CListCtrlView::OnDetails()
 {
     IQueueFrame *frame = GetCommandFrame();
-    CQueueBusyScope busy(frame);
+    CBusyGuard busy(GetBusyCount());
     const int viewMode = frame ? frame->GetViewMode() : -1;
     if (viewMode == 0)
         ForwardAction(kActionOrderDetails);
@@ -367,7 +373,7 @@ void CListCtrlView::BuildSelectedRowMenu(CMenu &popup, int viewMode) const
 bool CListCtrlView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
 {
     IQueueFrame *frame = GetCommandFrame();
-    CQueueBusyScope busy(frame);
+    CBusyGuard busy(GetBusyCount());
     UpdateCommandFlags();
 
     const CPlandoraDoc *doc = GetQueueDocument();

@@ -7,7 +7,7 @@
 
 #include "doc/CPlandoraDoc.h"
 #include "platform/afx/COleDateTime.h"
-#include "queue/CQueueBusyScope.h"
+#include "platform/ui/CBusyGuard.h"
 #include "queue/IQueueFrame.h"
 #include "res/Resource.h"
 
@@ -130,7 +130,7 @@ void CListCtrlView::EndDragImage()
 void CListCtrlView::OnBeginDrag(int row, const QPoint &listPoint)
 {
     IQueueFrame *frame = GetCommandFrame();
-    CQueueBusyScope busy(frame);
+    CBusyGuard busy(GetBusyCount());
     QWidget *view = GetWidget();
     QWidget *list = m_list.GetWidget();
     if (!view || !list)
@@ -167,7 +167,7 @@ void CListCtrlView::OnMouseMove(unsigned /*flags*/, const QPoint &point)
     if (!m_dragging)
         return;
     IQueueFrame *frame = GetCommandFrame();
-    CQueueBusyScope busy(frame);
+    CBusyGuard busy(GetBusyCount());
     QWidget *view = GetWidget();
     if (!view)
         return;
@@ -199,7 +199,7 @@ void CListCtrlView::OnMouseMove(unsigned /*flags*/, const QPoint &point)
 void CListCtrlView::OnLButtonUp(unsigned /*flags*/, const QPoint &point)
 {
     IQueueFrame *frame = GetCommandFrame();
-    CQueueBusyScope busy(frame);
+    CBusyGuard busy(GetBusyCount());
     QWidget *view = GetWidget();
     if (!m_dragging || !view)
         return;
@@ -263,7 +263,7 @@ void CListCtrlView::ClearQueueHighlights()
 
 void CListCtrlView::MoveRowTo(CListCtrl *target)
 {
-    CQueueBusyScope busy(GetCommandFrame());
+    CBusyGuard busy(GetBusyCount());
     if (!target)
         return;
     if (m_dropRow >= 0) {
@@ -308,7 +308,7 @@ void CListCtrlView::ShowDateUnderCursor(const QPoint &screenPoint)
 void CListCtrlView::DropOnGantt(QWidget * /*chart*/, int screenX, int screenY)
 {
     IQueueFrame *frame = GetCommandFrame();
-    CQueueBusyScope busy(frame);
+    CBusyGuard busy(GetBusyCount());
     if (frame)
         frame->DropQueueRowOnGantt(screenX, screenY);
 }

@@ -19,10 +19,6 @@ public:
     virtual int GetViewMode() const = 0;
 
     // --- Commands, context menus and drag of the queue ---------------------------------
-    // The busy flag: 1 while a frame command or a queue handler runs; the timers skip
-    // their work meanwhile.
-    virtual int GetBusyFlag() const = 0;
-    virtual void SetBusyFlag(int busy) = 0;
     // Runs the frame's board command of an action code (10 Cut ... 190 Order Progress);
     // any other value does nothing.
     virtual void ExecuteAction(int code) = 0;

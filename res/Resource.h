@@ -204,6 +204,8 @@ inline constexpr int ID_DETAIL_SRP = 32843;
 inline constexpr int ID_GLOBAL_SRP = 32844;
 inline constexpr int ID_SHOW_CALENDARS = 32845;
 inline constexpr int ID_OGA_BROWSER = 32846;
+// Planning board context menu: the material lines of the bar under the menu.
+inline constexpr int ID_MATERIAL_LINES = 32832;
 
 // Queue commands and drag: the drag image, a 32 x 32 icon of vertical coloured bands.
 inline constexpr int IDI_QUEUE_DRAG = 144;

@@ -21,7 +21,7 @@ class QToolBar;
 // the timers, the copy and cut marks, the order of Activities by Order, and the window
 // furniture: menu, toolbar, the selection and availability bars in bands below it, the
 // six-pane status bar and the splitter with the planning board above the unassigned queue.
-class CMainFrame : public CFrameWnd, public IPlanningViewState, public IBoardFrame, public IQueueFrame
+class CMainFrame : public CFrameWnd, public IPlanningViewState, public IBoardFrame, public IQueueFrame, public IBusyFrame
 {
 public:
     // Status-bar panes.
@@ -66,8 +66,22 @@ public:
     int GetCurrentViewMode() const override { return m_viewMode; }
     CString GetSelectedOrder() const override { return m_activitiesByOrderOrder.orno; }
     int GetViewMode() const override { return m_viewMode; }
-    int GetBusyFlag() const override { return m_busy; }
-    void SetBusyFlag(int busy) override { m_busy = busy; }
+
+    // --- Board frame: what the planning board view reads and writes of the frame ------
+    bool IsPlannedProgress() const override { return m_plannedProgress != 0; }
+    CString GetActivitiesByOrderOrder() const override { return m_activitiesByOrderOrder.orno; }
+    int GetTimescaleMode() const override { return m_timescaleMode; }
+    CBusyCount &GetBusyCount() override { return m_busy; }
+    int GetCopyMark() const override { return m_copyMark; }
+    void SetCopyMark(int mark) override { m_copyMark = mark; }
+    int GetCutMark() const override { return m_cutMark; }
+    void SetCutMark(int mark) override { m_cutMark = mark; }
+    void SetPlannedProgress(bool on) override { m_plannedProgress = on ? 1 : 0; }
+    int GetFlashCycle() const override { return m_flashCycle; }
+    void SetFlashCycle(int cycle) override { m_flashCycle = cycle; }
+    CView *GetActiveView() const override { return CFrameWnd::GetActiveView(); }
+    CView *GetQueuePane() const override;
+    // --- End of board frame -----------------------------------------------------------
 
     CPlandoraDoc *GetDocument() const { return m_pDoc; }
     CPlandoraView *GetChartView() const { return m_pChartView; }
@@ -86,7 +100,8 @@ public:
     int m_flashTimer = 0;
     int m_blinkTimer = 0;
     int m_refreshTimer = 0;
-    int m_busy = 0;
+    // Nesting count of running commands, events and gestures; timer ticks drop while set.
+    CBusyCount m_busy;
     int m_copyMark = 0;
     int m_cutMark = 0;
     CListCtrlView *m_pQueueView = nullptr;
@@ -113,7 +128,6 @@ public:
     void RunChartViewCommand(int id) override;
     bool IsChartRowShown() const override { return m_chartRowShown != 0; }
     bool IsQueueRowShown() const override { return m_queueRowShown != 0; }
-    int GetTimescaleMode() const override { return m_timescaleMode; }
     int GetSnapMinutes() const override;
     QWidget *GetChartControl() const override;
     CString GetChartDateAtPoint(int x, int y) const override;

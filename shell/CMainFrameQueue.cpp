@@ -59,7 +59,7 @@ void CMainFrame::RunChartViewCommand(int id)
 
 int CMainFrame::GetSnapMinutes() const
 {
-    return 1;
+    return m_pChartView ? m_pChartView->GetSnapMinutes() : 1;
 }
 
 QWidget *CMainFrame::GetChartControl() const

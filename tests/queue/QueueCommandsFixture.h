@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doc/CPlandoraDoc.h"
+#include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "queue/CListCtrlView.h"
@@ -17,15 +18,14 @@
 #include <vector>
 
 // A main window that records what the queue asks of it.
-class FakeQueueFrame : public CFrameWnd, public IQueueFrame
+class FakeQueueFrame : public CFrameWnd, public IQueueFrame, public IBusyFrame
 {
 public:
     void ApplySettingsToFrame() override {}
     int GetViewMode() const override { return m_viewMode; }
 
-    int GetBusyFlag() const override { return m_busy; }
-    void SetBusyFlag(int busy) override { m_busy = busy; }
-    void ExecuteAction(int code) override { m_actions.push_back({code, m_busy}); }
+    CBusyCount &GetBusyCount() override { return m_busy; }
+    void ExecuteAction(int code) override { m_actions.push_back({code, m_busy.Get()}); }
     bool ClipboardHoldsFormat(const CString &formatName) const override
     {
         return m_clipboard.count(formatName.GetString()) != 0;
@@ -45,16 +45,16 @@ public:
     void SetStatusPaneText(int pane, const CString &text) override
     {
         m_paneTexts.push_back({pane, text});
-        m_paneBusy = m_busy;
+        m_paneBusy = m_busy.Get();
     }
     void DropQueueRowOnGantt(int screenX, int screenY) override
     {
         m_drops.push_back({screenX, screenY});
-        m_dropBusy = m_busy;
+        m_dropBusy = m_busy.Get();
     }
 
     int m_viewMode = 0;
-    int m_busy = 0;
+    CBusyCount m_busy;
     std::set<std::string> m_clipboard;
     bool m_pasteAvailable = false;
     bool m_chartShown = true;

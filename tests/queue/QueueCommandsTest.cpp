@@ -81,7 +81,7 @@ TEST_P(QueueCommandFlags, FollowTheSelectedItem)
 
     EXPECT_EQ(FlagsOf(m_view), c.flags);
     EXPECT_EQ(m_view.m_selectedRow, row);
-    EXPECT_EQ(m_frame.m_busy, 0);
+    EXPECT_EQ(m_frame.m_busy.Get(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +145,7 @@ TEST_F(QueueCommandsFixture, CommandsGoToTheFrameByActionCode)
     }
     // Order Progress runs with the busy flag set, and gives it back.
     EXPECT_EQ(m_frame.m_actions[0].second, 1);
-    EXPECT_EQ(m_frame.m_busy, 0);
+    EXPECT_EQ(m_frame.m_busy.Get(), 0);
 }
 
 TEST_F(QueueCommandsFixture, DetailsAndDoubleClickOpenTheItemOfTheViewMode)
@@ -165,7 +165,7 @@ TEST_F(QueueCommandsFixture, DetailsAndDoubleClickOpenTheItemOfTheViewMode)
         expected.insert(expected.end(), codes.begin(), codes.end());
         EXPECT_EQ(seen, expected) << "mode " << mode;
     }
-    EXPECT_EQ(m_frame.m_busy, 0);
+    EXPECT_EQ(m_frame.m_busy.Get(), 0);
 }
 
 TEST_F(QueueCommandsFixture, ChartViewCommandsGoToThePlanningBoardView)
@@ -293,7 +293,7 @@ protected:
         CMenu::SetTrackHook([this](CMenu &menu, QPoint point) {
             m_shown = ItemsOf(menu.GetQMenu());
             m_point = point;
-            m_busyWhileShown = m_frame.m_busy;
+            m_busyWhileShown = m_frame.m_busy.Get();
             for (QAction *action : menu.GetQMenu()->actions()) {
                 if (action->menu())
                     m_filterPopup = ItemsOf(action->menu()), m_filterTitle = action->text();
@@ -327,7 +327,7 @@ TEST_F(QueueContextMenu, WithoutSelectionShowsTheSavedFilters)
     EXPECT_FALSE(Find(m_shown, 32906)->enabled);
     EXPECT_EQ(m_shown[5].text, CString("&2 Filter 2"));
     EXPECT_EQ(m_busyWhileShown, 1);
-    EXPECT_EQ(m_frame.m_busy, 0);
+    EXPECT_EQ(m_frame.m_busy.Get(), 0);
 }
 
 TEST_F(QueueContextMenu, ARightClickInTheListReachesTheView)

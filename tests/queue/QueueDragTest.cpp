@@ -76,7 +76,7 @@ TEST_F(QueueRowMove, PutsTheDraggedRowAtTheDropRow)
         EXPECT_EQ(List().GetNextItem(-1, LVNI_SELECTED), c.movedTo);
         for (int row = 0; row < List().GetItemCount(); ++row)
             EXPECT_EQ(List().GetItemState(row, LVIS_DROPHILITED), 0u) << row;
-        EXPECT_EQ(m_frame.m_busy, 0);
+        EXPECT_EQ(m_frame.m_busy.Get(), 0);
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(QueueDrag, OverTheQueueHighlightsTheRowUnderTheCursorAndMovesOnRelease)
     EXPECT_EQ(m_view.m_draggedRow, 4);
     EXPECT_EQ(m_view.m_dragImages.GetImageSize(), QSize(32, 8));
     EXPECT_EQ(m_view.m_dragImages.GetImageCount(), 1);
-    EXPECT_EQ(m_frame.m_busy, 0);
+    EXPECT_EQ(m_frame.m_busy.Get(), 0);
 
     m_under = ListViewport();
     m_view.OnMouseMove(0, ViewPointOnRow(1));
@@ -185,7 +185,7 @@ TEST_F(QueueDrag, OverTheQueueHighlightsTheRowUnderTheCursorAndMovesOnRelease)
     m_view.OnMouseMove(0, ViewPointOnRow(2));
     EXPECT_EQ(m_view.m_dropRow, 2);
     EXPECT_EQ(Highlighted(), 1);
-    EXPECT_EQ(m_frame.m_busy, 0);
+    EXPECT_EQ(m_frame.m_busy.Get(), 0);
 
     m_view.OnLButtonUp(0, ViewPointOnRow(2));
     EXPECT_EQ(m_view.m_dragging, 0);
@@ -193,7 +193,7 @@ TEST_F(QueueDrag, OverTheQueueHighlightsTheRowUnderTheCursorAndMovesOnRelease)
     EXPECT_EQ(List().GetItemText(5, 2), CString("R5"));
     EXPECT_EQ(Highlighted(), 0);
     EXPECT_TRUE(m_frame.m_drops.empty());
-    EXPECT_EQ(m_frame.m_busy, 0);
+    EXPECT_EQ(m_frame.m_busy.Get(), 0);
 }
 
 TEST_F(QueueDrag, BelowTheLastRowMarksEveryRowAndAppends)
@@ -240,11 +240,11 @@ TEST_F(QueueDrag, OverTheChartShowsTheSnappedTimeAndDropsOnRelease)
     ASSERT_EQ(m_frame.m_drops.size(), 1u);
     const QPoint screen = m_chart->mapToGlobal(QPoint(50, 60));
     EXPECT_EQ(m_frame.m_drops[0], std::make_pair(screen.x(), screen.y()));
-    EXPECT_EQ(m_frame.m_dropBusy, 1);
+    EXPECT_GT(m_frame.m_dropBusy, 0);
     EXPECT_EQ(m_view.m_draggedRow, 3);
     EXPECT_EQ(List().GetItemCount(), 6);
     EXPECT_EQ(List().GetItemText(3, 2), CString("R3"));
-    EXPECT_EQ(m_frame.m_busy, 0);
+    EXPECT_EQ(m_frame.m_busy.Get(), 0);
 }
 
 TEST_F(QueueDrag, ReleasedElsewhereChangesNothing)

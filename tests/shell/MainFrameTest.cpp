@@ -7,6 +7,7 @@
 #include "queue/CListCtrlView.h"
 #include "board/CPlandoraView.h"
 #include "res/Resource.h"
+#include "shell/CBusyGuard.h"
 #include "shell/CMainFrame.h"
 #include "shell/CSplashWnd.h"
 #include "tests/support/TestDatabase.h"
@@ -156,7 +157,7 @@ TEST_F(MainFrame, PlannedProgressToggles)
     EXPECT_EQ(Update(ID_VIEW_PLANNED_PROGRESS).GetCheck(), 1);
     frame.OnViewPlannedProgress();
     EXPECT_EQ(frame.m_plannedProgress, 0);
-    EXPECT_EQ(frame.m_busy, 0);
+    EXPECT_EQ(frame.m_busy.Get(), 0);
 }
 
 TEST_F(MainFrame, TheBusyFlagStaysSetWhileAModalCommandRunsItsUpdateHandlers)
@@ -165,21 +166,24 @@ TEST_F(MainFrame, TheBusyFlagStaysSetWhileAModalCommandRunsItsUpdateHandlers)
     int busyInside = -1;
     int busyAfterUpdate = -1;
     QTimer::singleShot(0, [&] {
-        busyInside = frame.m_busy;
+        busyInside = frame.m_busy.Get();
         frame.UpdateCommandUI(); // what idle time does inside the modal loop
-        busyAfterUpdate = frame.m_busy;
+        busyAfterUpdate = frame.m_busy.Get();
         if (auto *dialog = dynamic_cast<CDialog *>(CWnd::FromWidget(QApplication::activeModalWidget())))
             dialog->EndDialog(IDCANCEL);
     });
     frame.OnCreateDeleteSettingId();
     EXPECT_EQ(busyInside, 1);
     EXPECT_EQ(busyAfterUpdate, 1);
-    EXPECT_EQ(frame.m_busy, 0);
+    EXPECT_EQ(frame.m_busy.Get(), 0);
 
-    // A command run inside another leaves the outer one's flag set.
-    frame.m_busy = 1;
-    frame.OnShowGantt();
-    EXPECT_EQ(frame.m_busy, 1);
+    // A command run inside another leaves the outer one's level held.
+    {
+        CBusyGuard outer(frame.m_busy);
+        frame.OnShowGantt();
+        EXPECT_EQ(frame.m_busy.Get(), 1);
+    }
+    EXPECT_EQ(frame.m_busy.Get(), 0);
 }
 
 TEST_F(MainFrame, TheSplashSwallowsTheFirstPressAndGoesForGood)
