@@ -75,20 +75,10 @@ void Grey(CMenu &menu, int id, bool grey)
 
 } // namespace
 
-IQueueFrame *CListCtrlView::GetCommandFrame() const
-{
-    return dynamic_cast<IQueueFrame *>(AfxGetMainWnd());
-}
-
 CBusyCount *CListCtrlView::GetBusyCount() const
 {
-    auto *frame = dynamic_cast<IBusyFrame *>(AfxGetMainWnd());
+    auto *frame = dynamic_cast<IBusyFrame *>(GetQueueFrame());
     return frame ? &frame->GetBusyCount() : nullptr;
-}
-
-CPlandoraDoc *CListCtrlView::GetQueueDocument() const
-{
-    return dynamic_cast<CPlandoraDoc *>(GetDocument());
 }
 
 int CListCtrlView::MapQueueCommands()
@@ -115,7 +105,7 @@ int CListCtrlView::MapQueueCommands()
     MapCommand(kDetails, &CListCtrlView::OnDetails);
     for (int id : {ID_HOURS_ACCOUNTING, kActivitiesByOrder, kShowGantt, kShowQueue})
         MapCommand(id, [this, id] {
-            if (IQueueFrame *frame = GetCommandFrame())
+            if (IQueueFrame *frame = GetQueueFrame())
                 frame->RunChartViewCommand(id);
         });
 
@@ -147,7 +137,7 @@ void CListCtrlView::ClearCommandFlags()
 
 void CListCtrlView::UpdateCommandFlags()
 {
-    IQueueFrame *frame = GetCommandFrame();
+    IQueueFrame *frame = GetQueueFrame();
     CBusyGuard busy(GetBusyCount());
     const int selected = m_list.GetNextItem(-1, LVNI_SELECTED);
     ClearCommandFlags();
@@ -167,8 +157,8 @@ void CListCtrlView::UpdateCommandFlags()
 
 void CListCtrlView::UpdateOrderFlags(int row)
 {
-    CPlandoraDoc *doc = GetQueueDocument();
-    IQueueFrame *frame = GetCommandFrame();
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    IQueueFrame *frame = GetQueueFrame();
     m_selectedOrder = CServiceOrder();
     m_selectedOrder.orno = m_list.GetItemText(row, kOrderColumn);
     if (doc)
@@ -190,8 +180,8 @@ void CListCtrlView::UpdateOrderFlags(int row)
 
 void CListCtrlView::UpdateActivityFlags(int row, int viewMode)
 {
-    CPlandoraDoc *doc = GetQueueDocument();
-    IQueueFrame *frame = GetCommandFrame();
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    IQueueFrame *frame = GetQueueFrame();
     m_selectedActivity = CServiceActivity();
     m_selectedActivity.orno = m_list.GetItemText(row, kOrderColumn);
     m_selectedActivity.acln = static_cast<int>(StringToLong(m_list.GetItemText(row, kActivityColumn)));
@@ -227,7 +217,7 @@ void CListCtrlView::OnUpdateCopy(CCmdUI *cmdUI)
 
 void CListCtrlView::OnUpdatePaste(CCmdUI *cmdUI)
 {
-    const IQueueFrame *frame = GetCommandFrame();
+    const IQueueFrame *frame = GetQueueFrame();
     cmdUI->Enable(frame && frame->IsPasteAvailable());
 }
 
@@ -260,7 +250,7 @@ void CListCtrlView::OnUpdateRelease(CCmdUI *cmdUI)
 
 void CListCtrlView::ForwardAction(int code)
 {
-    if (IQueueFrame *frame = GetCommandFrame())
+    if (IQueueFrame *frame = GetQueueFrame())
         frame->ExecuteAction(code);
 }
 
@@ -291,7 +281,7 @@ void CListCtrlView::OnViewOrderProgress()
 
 void CListCtrlView::OnDetails()
 {
-    IQueueFrame *frame = GetCommandFrame();
+    IQueueFrame *frame = GetQueueFrame();
     CBusyGuard busy(GetBusyCount());
     const int viewMode = frame ? frame->GetViewMode() : -1;
     if (viewMode == 0)
@@ -361,7 +351,7 @@ void CListCtrlView::BuildSelectedRowMenu(CMenu &popup, int viewMode) const
     Grey(popup, ID_UNASSIGN, true);
     Grey(popup, kStopFlashing, true);
 
-    const IQueueFrame *frame = GetCommandFrame();
+    const IQueueFrame *frame = GetQueueFrame();
     const bool chartShown = frame && frame->IsChartRowShown();
     const bool queueShown = frame && frame->IsQueueRowShown();
     popup.CheckMenuItem(kShowGantt, MF_BYCOMMAND | (chartShown ? MF_CHECKED : MF_UNCHECKED));
@@ -372,11 +362,11 @@ void CListCtrlView::BuildSelectedRowMenu(CMenu &popup, int viewMode) const
 
 bool CListCtrlView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
 {
-    IQueueFrame *frame = GetCommandFrame();
+    IQueueFrame *frame = GetQueueFrame();
     CBusyGuard busy(GetBusyCount());
     UpdateCommandFlags();
 
-    const CPlandoraDoc *doc = GetQueueDocument();
+    const CPlandoraDoc *doc = GetPlandoraDoc();
     const CFilterList noFilters;
     const CFilterList &filters = doc ? doc->m_filters : noFilters;
     const int activeFilter = doc ? doc->m_activeFilter : -1;
@@ -403,6 +393,13 @@ bool CListCtrlView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
 }
 
 // --- Row services -------------------------------------------------------------------------
+
+void CListCtrlView::UpdateOrderRow(int row, CServiceOrder order)
+{
+    if (row < 0 || row >= m_list.GetItemCount())
+        return;
+    SetOrderCells(row, order);
+}
 
 int CListCtrlView::FindActivityRow(int startRow, CServiceActivity activity) const
 {

@@ -104,7 +104,7 @@ bool CListCtrlView::IsOwnList(const QWidget *widget) const
 
 bool CListCtrlView::IsOwnChart(const QWidget *widget) const
 {
-    const IQueueFrame *frame = GetCommandFrame();
+    const IQueueFrame *frame = GetQueueFrame();
     return frame && IsWithin(widget, frame->GetChartControl());
 }
 
@@ -129,7 +129,6 @@ void CListCtrlView::EndDragImage()
 
 void CListCtrlView::OnBeginDrag(int row, const QPoint &listPoint)
 {
-    IQueueFrame *frame = GetCommandFrame();
     CBusyGuard busy(GetBusyCount());
     QWidget *view = GetWidget();
     QWidget *list = m_list.GetWidget();
@@ -166,7 +165,7 @@ void CListCtrlView::OnMouseMove(unsigned /*flags*/, const QPoint &point)
 {
     if (!m_dragging)
         return;
-    IQueueFrame *frame = GetCommandFrame();
+    IQueueFrame *frame = GetQueueFrame();
     CBusyGuard busy(GetBusyCount());
     QWidget *view = GetWidget();
     if (!view)
@@ -198,7 +197,7 @@ void CListCtrlView::OnMouseMove(unsigned /*flags*/, const QPoint &point)
 
 void CListCtrlView::OnLButtonUp(unsigned /*flags*/, const QPoint &point)
 {
-    IQueueFrame *frame = GetCommandFrame();
+    IQueueFrame *frame = GetQueueFrame();
     CBusyGuard busy(GetBusyCount());
     QWidget *view = GetWidget();
     if (!m_dragging || !view)
@@ -290,7 +289,7 @@ void CListCtrlView::MoveRowTo(CListCtrl *target)
 
 void CListCtrlView::ShowDateUnderCursor(const QPoint &screenPoint)
 {
-    IQueueFrame *frame = GetCommandFrame();
+    IQueueFrame *frame = GetQueueFrame();
     if (!frame)
         return;
     // The chart's date at the cursor, asked in the chart's own coordinates.
@@ -299,7 +298,7 @@ void CListCtrlView::ShowDateUnderCursor(const QPoint &screenPoint)
         const QPoint chartPoint = chart->mapFromGlobal(screenPoint);
         text = frame->GetChartDateAtPoint(chartPoint.x(), chartPoint.y());
     }
-    const CPlandoraDoc *doc = GetQueueDocument();
+    const CPlandoraDoc *doc = GetPlandoraDoc();
     const int grid = doc ? doc->m_settings.grid : 0;
     text = SnapDateText(text, frame->GetTimescaleMode(), grid, frame->GetSnapMinutes());
     frame->SetStatusPaneText(kMessagePane, text);
@@ -307,7 +306,7 @@ void CListCtrlView::ShowDateUnderCursor(const QPoint &screenPoint)
 
 void CListCtrlView::DropOnGantt(QWidget * /*chart*/, int screenX, int screenY)
 {
-    IQueueFrame *frame = GetCommandFrame();
+    IQueueFrame *frame = GetQueueFrame();
     CBusyGuard busy(GetBusyCount());
     if (frame)
         frame->DropQueueRowOnGantt(screenX, screenY);

@@ -266,6 +266,9 @@ const StringEntry kStrings[] = {
         {59620, "The value may hold at most 30 characters."},
         // Queue commands and drag.
         {59479, "&More..."},
+        // Queue sorting: the Sort Unassigned Queue dialog.
+        {59270, "Sort Order"},
+        {59416, "Field Name"},
 };
 
 } // namespace

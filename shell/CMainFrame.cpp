@@ -95,6 +95,8 @@ CMainFrame::CMainFrame()
         OnUpdateNewView(ui);
     });
     MapCommand(ID_APP_EXIT, [this] { OnClose(); });
+    // Unassigned queue: sorting.
+    MapCommand(ID_SORT_UNASSIGNED_VIEW, &CMainFrame::OnSortUnassignedView);
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -83,6 +83,12 @@ public:
     CView *GetQueuePane() const override;
     // --- End of board frame -----------------------------------------------------------
 
+    // --- Unassigned queue: what the queue view asks of the frame ---
+    int IsQueueFlashingActive() const override { return m_flashCycle; }
+    // Sort Unassigned View: the sort dialog over the frame, then the queue re-sorted by
+    // the settings whatever the dialog's answer.
+    void OnSortUnassignedView();
+
     CPlandoraDoc *GetDocument() const { return m_pDoc; }
     CPlandoraView *GetChartView() const { return m_pChartView; }
     CListCtrlView *GetQueueView() const { return m_pQueueView; }

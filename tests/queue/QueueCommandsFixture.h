@@ -18,11 +18,12 @@
 #include <vector>
 
 // A main window that records what the queue asks of it.
-class FakeQueueFrame : public CFrameWnd, public IQueueFrame, public IBusyFrame
+class QueueCommandsFrame : public CFrameWnd, public IQueueFrame, public IBusyFrame
 {
 public:
     void ApplySettingsToFrame() override {}
     int GetViewMode() const override { return m_viewMode; }
+    int IsQueueFlashingActive() const override { return 0; }
 
     CBusyCount &GetBusyCount() override { return m_busy; }
     void ExecuteAction(int code) override { m_actions.push_back({code, m_busy.Get()}); }
@@ -115,7 +116,7 @@ protected:
     }
 
     CWinApp m_app;
-    FakeQueueFrame m_frame;
+    QueueCommandsFrame m_frame;
     CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
     CListCtrlView m_view;
 };

@@ -1,3 +1,4 @@
+#include "platform/ui/CListCtrl.h"
 #include "res/Resources.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RegisterResources();
+    CListCtrl::RegisterControlClass();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
