@@ -128,7 +128,6 @@ public:
     CPlandoraDoc *m_pDoc = nullptr;
 
     // --- Queue commands and drag (IQueueFrame) -----------------------------------------
-    void ExecuteAction(int code) override;
     bool ClipboardHoldsFormat(const CString &formatName) const override;
     bool IsPasteAvailable() const override;
     void RunChartViewCommand(int id) override;

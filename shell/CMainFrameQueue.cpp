@@ -32,10 +32,6 @@ std::vector<const char *> PasteFormatsOf(int viewMode)
 
 } // namespace
 
-void CMainFrame::ExecuteAction(int /*code*/)
-{
-}
-
 bool CMainFrame::ClipboardHoldsFormat(const CString &formatName) const
 {
     RegisterClipboardFormats();
@@ -77,6 +73,9 @@ void CMainFrame::SetStatusPaneText(int pane, const CString &text)
     m_wndStatusBar.SetPaneText(pane, text);
 }
 
+// The assignment of a dropped queue row to the engineer row and time under the release point
+// belongs to the board's paste-from-queue sequence, which is not built yet: until then a
+// release over the chart changes nothing.
 void CMainFrame::DropQueueRowOnGantt(int /*screenX*/, int /*screenY*/)
 {
 }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <string>
 
@@ -283,6 +284,29 @@ TEST_F(QueueDrag, TheViewHoldsTheMouseUntilTheRelease)
     EXPECT_EQ(m_view.m_dragging, 0);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(List().GetItemText(2, 2), CString("R0"));
+}
+
+TEST_F(QueueDrag, ThePressedRowOfTheListStartsTheDrag)
+{
+    QWidget *viewport = ListViewport();
+    const QPoint press = viewport->mapFrom(List().GetWidget(), List().GetItemRect(2).center());
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, press);
+    QTest::mouseMove(viewport, press + QPoint(0, 3 * QApplication::startDragDistance()));
+    EXPECT_EQ(m_view.m_dragging, 1);
+    EXPECT_EQ(m_view.m_draggedRow, 2);
+    m_under = nullptr;
+    m_view.OnLButtonUp(0, QPoint());
+    EXPECT_EQ(m_view.m_dragging, 0);
+}
+
+TEST_F(QueueDrag, ADoubleClickOnARowOpensItsDetails)
+{
+    m_frame.m_viewMode = 6;
+    QWidget *viewport = ListViewport();
+    const QPoint point = viewport->mapFrom(List().GetWidget(), List().GetItemRect(1).center());
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
+    ASSERT_FALSE(m_frame.m_actions.empty());
+    EXPECT_EQ(m_frame.m_actions.back().first, 120);
 }
 
 } // namespace
