@@ -19,6 +19,7 @@ CPlandoraView::CPlandoraView() : CFormView(IDD_PLANDORA_FORM)
 {
     RegisterControlClass();
     MapEnableHandlers();
+    MapViewCommands();
 }
 
 CPlandoraView::~CPlandoraView()

@@ -297,9 +297,7 @@ void CMainFrame::OnUpdateShowUnassignedQueue(CCmdUI *cmdUI)
 
 void CMainFrame::OnViewPlannedProgress()
 {
-    CBusyGuard busy(m_busy);
-    m_plannedProgress = m_plannedProgress ? 0 : 1;
-    // The bars are redrawn with the chart once it refreshes its bars by progress.
+    m_boardOperations.OnViewPlannedProgress();
 }
 
 void CMainFrame::OnUpdateViewPlannedProgress(CCmdUI *cmdUI)

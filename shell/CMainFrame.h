@@ -125,6 +125,9 @@ public:
     // --- Board operations (written in board/, forwarded here) ---------------------------
     void ExecuteAction(int code) override;
     bool RunFrameCommand(int commandId) override;
+    void SetOrderPreset(int preset) override { m_orderPreset = preset; }
+    CCalendarSyncRunner *GetCalendarSyncRunner() override;
+    CPlandoraView *GetBoardView() const override;
     CBoardOperations m_boardOperations{*this};
 
 protected:
