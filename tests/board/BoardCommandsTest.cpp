@@ -1,6 +1,7 @@
 #include "BoardOpsTestSupport.h"
 
 #include "board/CBoardOperations.h"
+#include "gantt/ChartDateText.h"
 #include "model/CServiceOrder.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CMessageBoxService.h"
@@ -217,4 +218,61 @@ TEST_F(BoardCommandsTest, StopFlashingStopsTheSelectedBarOnly)
     view.m_selectedBar = bar;
     Run(32839);
     EXPECT_FALSE(view.m_chart.IsFlashing(bar));
+}
+
+TEST_F(BoardCommandsTest, ViewPlannedProgressTwiceGivesBackTheBarDatesAndLanes)
+{
+    frame.boardView = &view;
+    CServiceOrder started;
+    started.orno = "SO-A";
+    started.emno = "E1";
+    started.pstm = At(2024, 5, 15, 9);
+    started.pftm = At(2024, 5, 15, 13);
+    started.astm = At(2024, 5, 15, 17);
+    started.aftm = At(2024, 5, 15, 18);
+    CServiceOrder waiting;
+    waiting.orno = "SO-B";
+    waiting.emno = "E1";
+    waiting.pstm = At(2024, 5, 15, 12);
+    waiting.pftm = At(2024, 5, 15, 16);
+    waiting.astm = COleDateTime::Null();
+    waiting.aftm = COleDateTime::Null();
+    AddOrder(started);
+    AddOrder(waiting);
+    view.ApplyPlannedProgressLanes(); // the lanes of the load
+    struct Look
+    {
+        CString start, end;
+        int height, offset;
+        bool operator==(const Look &) const = default;
+    };
+    auto looks = [&] {
+        std::vector<Look> result;
+        for (int bar = 0; bar < view.m_chart.GetBlockCount(); ++bar) {
+            const GanttStyle &style = view.m_chart.GetControl()->model().style(view.m_chart.GetBlockStyle(bar));
+            result.push_back({view.m_chart.GetBlockStart(bar), view.m_chart.GetBlockEnd(bar), style.height,
+                              style.offset});
+        }
+        return result;
+    };
+    const std::vector<Look> loaded = looks();
+    CBoardOperations operations(frame);
+    operations.OnViewPlannedProgress();
+    EXPECT_TRUE(frame.plannedProgress);
+    const std::vector<Look> planned = looks();
+    // The started order shows its planned times, which overlap the other order: two lanes.
+    EXPECT_EQ(ChartDateText::ToText(started.pstm), planned[0].start);
+    EXPECT_NE(loaded[0].height, planned[0].height);
+    EXPECT_NE(planned[0].offset, planned[1].offset);
+    operations.OnViewPlannedProgress();
+    EXPECT_FALSE(frame.plannedProgress);
+    EXPECT_TRUE(loaded == looks());
+    EXPECT_EQ(0, frame.busy.Get());
+    // Outside the order and activity views by engineer only the flag changes.
+    Reset(1);
+    AddOrder(started);
+    const std::vector<Look> configuration = looks();
+    operations.OnViewPlannedProgress();
+    EXPECT_TRUE(frame.plannedProgress);
+    EXPECT_TRUE(configuration == looks());
 }

@@ -23,11 +23,13 @@ public:
     void SetOrderPreset(int preset) override { orderPreset = preset; }
     void ApplySettingsToFrame() override { ++settingsApplied; }
     CCalendarSyncRunner *GetCalendarSyncRunner() override { return &runner; }
+    CPlandoraView *GetBoardView() const override { return boardView; }
 
     std::vector<int> commands;
     int orderPreset = 1;
     int settingsApplied = 0;
     CCalendarSyncRunner runner;
+    CPlandoraView *boardView = nullptr;
 };
 
 // The ERP client's application object in the process: every call text is recorded and
