@@ -16,6 +16,7 @@ BoardBench::BoardBench(const std::string &dataSource, int viewMode, int width, i
     view.GetWidget()->resize(width, height);
     ToolFrameState state;
     LoadChartForMode(view.m_chart, doc, state, viewMode);
+    loadedAtStart = doc.m_loadedIntervals;
 }
 
 BoardBench::~BoardBench()

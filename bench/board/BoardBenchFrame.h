@@ -42,4 +42,6 @@ struct BoardBench
     CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
     BoardBenchFrame frame;
     CPlandoraView view;
+    // The calendar periods the view-mode load left.
+    CTimeIntervalList loadedAtStart;
 };

@@ -5,9 +5,12 @@
 //   LocateLastOrder      LocateItem of the last order of the chart orders, its calendars
 //                        loaded (goal < 5 ms and within 2x KeyLookup)
 //   KeyLookup            the chart's bar look-up by order number alone (floor)
+//   LocateControlSteps   the control calls of a locate made directly: look-up, timescale,
+//                        selection, highlight, top row (a second floor)
 //   ScrollLoaded         one scroll step into a period whose calendars are loaded
 //                        (goal < 0.2 ms)
-//   ScrollLoadingWeek    one scroll step that uncovers a week without calendars
+//   ScrollLoadingWeek    one scroll step that uncovers a week without calendars (a line
+//                        later, or a jump earlier when the horizon ends at the loaded end)
 //                        (goal within 1.2x DirectWeekLoad)
 //   DirectWeekLoad       the chart's own load of the same calendar gap (floor)
 //
@@ -34,10 +37,16 @@ BoardBench &TheBoard()
 {
     static BoardBench *board = [] {
         PrepareLargeDemoDatabase(Dsn, "plandora-bench-board");
-        return new BoardBench(std::string("dsn=") + Dsn + ";uid=;pwd=", 0, 1600, 900);
+        auto *made = new BoardBench(std::string("dsn=") + Dsn + ";uid=;pwd=", 0, 1600, 900);
+        // The company's horizon is the four weeks the load covers; eight more weeks on each
+        // side leave room to scroll into periods without calendars.
+        made->doc.m_settings.pbst -= COleDateTimeSpan(56, 0, 0, 0);
+        made->doc.m_settings.pbet += COleDateTimeSpan(56, 0, 0, 0);
+        return made;
     }();
     return *board;
 }
+
 
 CString LastOrder(BoardBench &board)
 {
@@ -80,6 +89,26 @@ void KeyLookup(benchmark::State &state)
         benchmark::DoNotOptimize(board.view.m_chart.FindOrderBar(order));
 }
 
+// The control's own steps of a locate, made directly: the key look-up, the timescale, the
+// selection, the highlight and the top row.
+void LocateControlSteps(benchmark::State &state)
+{
+    BoardBench &board = TheBoard();
+    CGanttChart &chart = board.view.m_chart;
+    CServiceOrder order;
+    order.orno = LastOrder(board);
+    board.doc.m_chartOrders.FindOrder(order);
+    const CString start = ChartDateText::ToText(order.pstm);
+    for (auto _ : state) {
+        const int bar = chart.FindOrderBar(order);
+        chart.SetScaleStart(0, start);
+        chart.SetSelectedBlock(bar);
+        const int style = chart.GetBlockStyle(bar);
+        chart.HighlightStyle(style, style);
+        chart.SetTopRow(chart.GetBlockRow(bar));
+    }
+}
+
 void ScrollLoaded(benchmark::State &state)
 {
     BoardBench &board = TheBoard();
@@ -95,21 +124,38 @@ void ScrollLoaded(benchmark::State &state)
     }
 }
 
-// The week after the loaded window's end, and the loaded window as the view-mode load left it.
+// The calendar periods as the view-mode load left them, and a scroll that uncovers one week
+// next to them: a line towards later dates when the horizon reaches a week past their end,
+// else a jump whose window reaches a week before their start.
 struct WeekGap
 {
     CTimeIntervalList loaded;
     COleDateTime scrollTo;
+    int code = 1;
+    COleDateTime from;
+    COleDateTime to;
 };
 
 WeekGap PrepareWeekGap(BoardBench &board)
 {
     WeekGap gap;
-    gap.loaded = board.doc.m_loadedIntervals;
-    const CTimeInterval last = gap.loaded.GetTail();
-    // A first visible date whose window reaches a week past the loaded end.
+    gap.loaded = board.loadedAtStart;
     board.view.m_chart.ComputeLoadDays();
-    gap.scrollTo = last.to + COleDateTimeSpan(7 - board.doc.m_loadDays, 0, 0, 0);
+    const COleDateTimeSpan days(board.doc.m_loadDays, 0, 0, 0);
+    const COleDateTimeSpan week(7, 0, 0, 0);
+    const COleDateTime end = gap.loaded.GetTail().to;
+    if (end + week <= board.doc.m_settings.pbet) {
+        gap.code = 1;
+        gap.scrollTo = end + week - days;
+        gap.from = end;
+        gap.to = end + week;
+    } else {
+        const COleDateTime start = gap.loaded.GetHead().from;
+        gap.code = 4;
+        gap.scrollTo = start - week + days;
+        gap.from = start - week;
+        gap.to = start;
+    }
     return gap;
 }
 
@@ -123,8 +169,21 @@ void ScrollLoadingWeek(benchmark::State &state)
         board.view.m_chart.ClearCalendarBlocks();
         board.doc.m_loadedIntervals = gap.loaded;
         state.ResumeTiming();
-        board.view.OnTimescaleScrolled(date, 1, 1);
+        board.view.OnTimescaleScrolled(date, 1, gap.code);
     }
+    // The scroll loaded the week: the loaded periods grew by seven days.
+    auto total = [](const CTimeIntervalList &list) {
+        double days = 0;
+        for (POSITION pos = list.GetHeadPosition(); pos;) {
+            const CTimeInterval interval = list.GetNext(pos);
+            days += (interval.to - interval.from).GetTotalDays();
+        }
+        return days;
+    };
+    const double added = total(board.doc.m_loadedIntervals) - total(gap.loaded);
+    if (added < 6.9 || added > 7.1)
+        state.SkipWithError("the scroll did not load the week next to the loaded periods");
+    state.counters["days"] = added;
     board.doc.m_loadedIntervals = gap.loaded;
 }
 
@@ -132,14 +191,12 @@ void DirectWeekLoad(benchmark::State &state)
 {
     BoardBench &board = TheBoard();
     const WeekGap gap = PrepareWeekGap(board);
-    const COleDateTime from = gap.loaded.GetTail().to;
-    const COleDateTime to = gap.scrollTo + COleDateTimeSpan(board.doc.m_loadDays, 0, 0, 0);
     for (auto _ : state) {
         state.PauseTiming();
         board.view.m_chart.ClearCalendarBlocks();
         state.ResumeTiming();
-        board.doc.m_calendarStart = from;
-        board.doc.m_calendarEnd = to;
+        board.doc.m_calendarStart = gap.from;
+        board.doc.m_calendarEnd = gap.to;
         board.view.m_chart.LoadCalendarBlocks();
     }
 }
@@ -149,6 +206,7 @@ void DirectWeekLoad(benchmark::State &state)
 BENCHMARK(SelectBar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LocateLastOrder)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeyLookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LocateControlSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScrollLoaded)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScrollLoadingWeek)->Unit(benchmark::kMillisecond);
 BENCHMARK(DirectWeekLoad)->Unit(benchmark::kMillisecond);
