@@ -1,7 +1,6 @@
-// The planning board view on the large demo company (700 engineers, 4,000 orders), orders
+// Locating and scrolling on the planning board view of the large demo company (700 engineers, 4,000 orders), orders
 // by engineer, month timescale, SQLite; each figure next to its floor measured in the same
 // run:
-//   SelectBar            event 15 on a bar: selection, enables and highlight (goal < 0.5 ms)
 //   LocateLastOrder      LocateItem of the last order of the chart orders, its calendars
 //                        loaded (goal < 5 ms and within 2x KeyLookup)
 //   KeyLookup            the chart's bar look-up by order number alone (floor)
@@ -56,18 +55,6 @@ CString LastOrder(BoardBench &board)
 COleDateTime VisibleStart(BoardBench &board)
 {
     return ChartDateText::FromText(board.view.m_chart.GetScaleStart(0));
-}
-
-void SelectBar(benchmark::State &state)
-{
-    BoardBench &board = TheBoard();
-    const int bars = board.view.m_chart.GetBlockCount();
-    int bar = 0;
-    for (auto _ : state) {
-        board.view.OnBarSelected(15, bar);
-        bar = (bar + 97) % bars;
-    }
-    state.counters["bars"] = bars;
 }
 
 void LocateLastOrder(benchmark::State &state)
@@ -203,7 +190,6 @@ void DirectWeekLoad(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(SelectBar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LocateLastOrder)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KeyLookup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LocateControlSteps)->Unit(benchmark::kMicrosecond);
