@@ -1,6 +1,6 @@
-// Locating and scrolling on the planning board view of the large demo company (700 engineers, 4,000 orders), orders
-// by engineer, month timescale, SQLite; each figure next to its floor measured in the same
-// run:
+// Locating and scrolling on the planning board view of the large demo company (700
+// engineers, 4,000 orders), orders by engineer, month timescale, SQLite; each figure next to
+// its floor measured in the same run:
 //   LocateLastOrder      LocateItem of the last order of the chart orders, its calendars
 //                        loaded (goal < 5 ms and within 2x KeyLookup)
 //   KeyLookup            the chart's bar look-up by order number alone (floor)
