@@ -8,6 +8,7 @@
 #include "model/CSpcPlan.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CDialogTemplate.h"
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CWinApp.h"
 #include "res/Resource.h"
@@ -19,6 +20,7 @@ CPlandoraView::CPlandoraView() : CFormView(IDD_PLANDORA_FORM)
 {
     RegisterControlClass();
     MapEnableHandlers();
+    MapViewCommands();
 }
 
 CPlandoraView::~CPlandoraView()
@@ -71,6 +73,8 @@ IBoardFrame *CPlandoraView::GetBoardFrame() const
 {
     if (m_frame)
         return m_frame;
+    if (auto *frame = dynamic_cast<IBoardFrame *>(GetParentFrame()))
+        return frame;
     return dynamic_cast<IBoardFrame *>(AfxGetMainWnd());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/CBoardOperations.h"
 #include "board/IBoardFrame.h"
 #include "db/planning/IPlanningViewState.h"
 #include "model/CServiceOrder.h"
@@ -8,9 +9,10 @@
 #include "queue/IQueueFrame.h"
 
 #include <memory>
-#include "platform/ui/CDialogBar.h"
 #include "platform/ui/CReBar.h"
 #include "platform/ui/CSplitterWndEx.h"
+#include "shell/CAvailabilityBar.h"
+#include "shell/CSelectionBar.h"
 
 class CListCtrlView;
 class CPlandoraDoc;
@@ -96,9 +98,16 @@ public:
     CReBar &GetReBar() { return m_wndReBar; }
     CStatusBar &GetStatusBar() { return m_wndStatusBar; }
     QToolBar *GetToolBar() const { return m_pToolBar; }
-    CDialogBar &GetSelectionBar() { return m_wndSelectionBar; }
-    CDialogBar &GetAvailabilityBar() { return m_wndAvailabilityBar; }
+    CSelectionBar &GetSelectionBar() { return m_wndSelectionBar; }
+    CAvailabilityBar &GetAvailabilityBar() { return m_wndAvailabilityBar; }
     bool IsChildInstance() const { return m_childInstance; }
+
+    // --- Refresh window ---------------------------------------------------------------
+    // Copies the availability bar's From and To into the document's refresh window, keeps
+    // it inside the planning horizon (moving the pickers with it; with a message only
+    // while Get Latest Data runs) and puts From before To. 0 when the window cannot be
+    // used, else 1.
+    int CheckRefreshWindow();
 
     // --- Members ----------------------------------------------------------------------
     int m_timescaleMode = 0;
@@ -139,6 +148,62 @@ public:
     void SetStatusPaneText(int pane, const CString &text) override;
     void DropQueueRowOnGantt(int screenX, int screenY) override;
 
+    // --- Board operations (written in board/, forwarded here) ---------------------------
+    void ExecuteAction(int code) override;
+    bool RunFrameCommand(int commandId) override;
+    void SetOrderPreset(int preset) override { m_orderPreset = preset; }
+    CCalendarSyncRunner *GetCalendarSyncRunner() override;
+    CPlandoraView *GetBoardView() const override;
+    CBoardOperations m_boardOperations{*this};
+
+    // --- View modes, timers and timescale ------------------------------------------------
+    // Window timers of the frame: a flash cycle every flash interval, the blink of the
+    // flashing bars and rows every second, Get Latest Data every refresh interval.
+    static constexpr int FlashTimerId = 1000;
+    static constexpr int BlinkTimerId = 1001;
+    static constexpr int RefreshTimerId = 1002;
+    void StartFlashTimer();
+    void StopFlashing();
+    void StartRefreshTimer();
+    void StopRefreshTimer();
+
+    // The view-mode commands of modes 0 to 5. Each loads its mode's data set and fills the
+    // chart (and in modes 0 and 2 the queue) again; re-running the current one reloads.
+    void OnViewOrdersByEngineer();
+    void OnViewOrdersByConfiguration();
+    void OnViewActivitiesByEngineer();
+    void OnViewActivitiesByObject();
+    void OnViewPlannedByConfiguration();
+    void OnViewPlannedByObject();
+    // The whole command of a view mode (0 to 6), for callers that rebuild a view.
+    void RunViewModeCommand(int mode);
+    void OnUpdateViewOrdersByEngineer(CCmdUI *cmdUI);
+    void OnUpdateViewOrdersByConfiguration(CCmdUI *cmdUI);
+    void OnUpdateViewActivitiesByEngineer(CCmdUI *cmdUI);
+    void OnUpdateViewActivitiesByObject(CCmdUI *cmdUI);
+    void OnUpdateViewPlannedByConfiguration(CCmdUI *cmdUI);
+    void OnUpdateViewPlannedByObject(CCmdUI *cmdUI);
+    void OnUpdateViewActivitiesByOrder(CCmdUI *cmdUI);
+
+    // The timescale commands: the five presets, the custom timescale and the reload of the
+    // calendar blocks that every preset ends with.
+    void OnTimescaleToday();
+    void OnTimescaleCurrentWeek();
+    void OnTimescaleCurrentMonth();
+    void OnTimescaleCurrentQuarter();
+    void OnTimescaleCurrentYear();
+    void OnCustomizeTimescale();
+    void OnReloadCalendars();
+    void OnUpdateTimescaleToday(CCmdUI *cmdUI);
+    void OnUpdateTimescaleCurrentWeek(CCmdUI *cmdUI);
+    void OnUpdateTimescaleCurrentMonth(CCmdUI *cmdUI);
+    void OnUpdateTimescaleCurrentQuarter(CCmdUI *cmdUI);
+    void OnUpdateTimescaleCurrentYear(CCmdUI *cmdUI);
+    void OnUpdateCustomizeTimescale(CCmdUI *cmdUI);
+    // 1 while the frame applies the user settings for the first time: the settings' own
+    // custom timescale then applies without asking.
+    int m_applyingFirstSettings = 0;
+
 protected:
     int OnCreate() override;
     bool OnCreateClient();
@@ -151,12 +216,27 @@ private:
     void RecomputeRelativeHorizon();
     bool IsQueueMode() const { return m_viewMode == 0 || m_viewMode == 2 || m_viewMode == 6; }
 
+    // View modes, timers and timescale.
+    void MapViewModeAndTimescaleCommands();
+    CPlandoraDoc *ActiveDocument() const;
+    void RunEngineerViewCommand(int mode);
+    void RunObjectViewCommand(int mode);
+    void LoadObjectViewData(CPlandoraDoc &doc, int mode);
+    void SwitchViewMode(int mode);
+    void StoreDocumentInBars(CPlandoraDoc *doc);
+    void RestoreSettingsOfActivitiesByOrder(CPlandoraDoc &doc);
+    void ReapplyTimescaleAfterActivitiesByOrder();
+    void UpdateViewModeItem(CCmdUI *cmdUI, int mode) const;
+    void ApplyTimescalePreset(int preset);
+    bool CalendarsFollowTimescale(const CPlandoraDoc &doc) const;
+    void UpdateTimescaleItem(CCmdUI *cmdUI, int timescale);
+
     bool m_childInstance = false;
     bool m_showSplash = false;
     QToolBar *m_pToolBar = nullptr;
     CReBar m_wndReBar;
-    CDialogBar m_wndSelectionBar;
-    CDialogBar m_wndAvailabilityBar;
+    CSelectionBar m_wndSelectionBar;
+    CAvailabilityBar m_wndAvailabilityBar;
     CStatusBar m_wndStatusBar;
     CSplitterWndEx m_wndSplitter;
     bool m_closing = false;

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -293,3 +294,34 @@ TEST_F(RelativeHorizon, AFurtherViewKeepsTheStoredSettingsAsTheyWere)
 }
 
 } // namespace
+
+// The board's press holds the frame busy until its release, so the frame's timers drop
+// their ticks under a running move; the board reads the frame's state through it.
+TEST(MainFrameBoard, APressOnTheBoardHoldsTheFrameBusyUntilItsRelease)
+{
+    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
+    doc.m_fontName = "Arial";
+    CMainFrame frame;
+    ASSERT_TRUE(frame.CreateFrame(&doc, false, false));
+    frame.GetMainWindow()->resize(1200, 800);
+    frame.GetMainWindow()->show();
+    QApplication::processEvents();
+    frame.FindViewsAndShowHost();
+    CPlandoraView *view = frame.GetChartView();
+    ASSERT_NE(view, nullptr);
+    view->OnInitialUpdate();
+    EXPECT_EQ(view->GetBoardFrame(), static_cast<IBoardFrame *>(&frame));
+    frame.m_viewMode = 1;
+    frame.m_plannedProgress = 1;
+    EXPECT_EQ(view->GetBoardFrame()->GetViewMode(), 1);
+    EXPECT_TRUE(view->GetBoardFrame()->IsPlannedProgress());
+
+    QWidget *control = view->m_chart.GetWidget();
+    ASSERT_NE(control, nullptr);
+    const QPoint point(control->width() / 2, control->height() / 2);
+    QTest::mousePress(control, Qt::LeftButton, {}, point);
+    EXPECT_EQ(frame.m_busy.Get(), 1);
+    QTest::mouseRelease(control, Qt::LeftButton, {}, point);
+    EXPECT_EQ(frame.m_busy.Get(), 0);
+    view->SetDocument(nullptr);
+}
