@@ -1,9 +1,15 @@
 #include "board/CPlandoraView.h"
 
 #include "board/IBoardFrame.h"
+#include "doc/CPlandoraDoc.h"
 #include "gantt/GanttDesignTime.h"
+#include "model/CServiceActivity.h"
+#include "model/CServiceOrder.h"
+#include "model/CSpcPlan.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CDialogTemplate.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CImageList.h"
 #include "platform/ui/CWinApp.h"
 #include "res/Resource.h"
 
@@ -13,9 +19,17 @@
 CPlandoraView::CPlandoraView() : CFormView(IDD_PLANDORA_FORM)
 {
     RegisterControlClass();
+    MapEnableHandlers();
+    MapViewCommands();
 }
 
-CPlandoraView::~CPlandoraView() = default;
+CPlandoraView::~CPlandoraView()
+{
+    // The chart outlives nothing it could call back into.
+    m_chart.SetView(nullptr);
+    m_chart.SetSelectionResetHandler(nullptr);
+    m_chart.SetEventSink(nullptr);
+}
 
 void CPlandoraView::RegisterControlClass()
 {
@@ -35,7 +49,40 @@ void CPlandoraView::OnInitialUpdate()
     // and filled when the frame applies the user settings.
     if (auto *control = qobject_cast<GanttControl *>(GetDlgItemWidget(IDC_GANTT)))
         m_chart.AttachControl(control);
+    m_chart.SetDocument(GetPlandoraDoc());
+    m_chart.SetFrameState(GetBoardFrame());
+    m_chart.SetView(this);
+    m_chart.SetEventSink(this);
+    // A reset chart has no bars: every index the view keeps goes with them.
+    m_chart.SetSelectionResetHandler([this] {
+        m_selectedBar = -1;
+        m_hoverBar = -1;
+        m_downKeys.reset();
+    });
     m_hoverTimerFired = false;
+    m_toolTip.SetOwner(this);
+}
+
+void CPlandoraView::SetBoardFrame(IBoardFrame *frame)
+{
+    m_frame = frame;
+    m_chart.SetFrameState(frame);
+}
+
+IBoardFrame *CPlandoraView::GetBoardFrame() const
+{
+    if (m_frame)
+        return m_frame;
+    if (auto *frame = dynamic_cast<IBoardFrame *>(GetParentFrame()))
+        return frame;
+    return dynamic_cast<IBoardFrame *>(AfxGetMainWnd());
+}
+
+CPlandoraDoc *CPlandoraView::GetPlandoraDoc() const
+{
+    if (m_chart.GetDocument())
+        return m_chart.GetDocument();
+    return dynamic_cast<CPlandoraDoc *>(GetDocument());
 }
 
 void CPlandoraView::OnSize(int width, int height)
@@ -59,7 +106,144 @@ void CPlandoraView::OnTimer(int id)
     CFormView::OnTimer(id);
 }
 
-IBoardFrame *CPlandoraView::GetBoardFrame() const
+void CPlandoraView::ResetViewState()
 {
-    return dynamic_cast<IBoardFrame *>(AfxGetMainWnd());
+    m_selectedRow = -1;
+    m_selectedBar = -1;
+    m_pDragImage.reset();
+    m_dragging = false;
+    ClearBarStates();
+    m_canActivitiesByOrder = false;
+}
+
+void CPlandoraView::ClearBarStates()
+{
+    m_canRelease = false;
+    m_canCut = false;
+    m_canCopy = false;
+    m_canInterrupt = false;
+    m_canRemoveInterrupt = false;
+    m_canMakeAppointment = false;
+    m_canRemoveAppointment = false;
+    m_canUnassign = false;
+}
+
+void CPlandoraView::ResetActionStates(int button, int shift, long /*x*/, long /*y*/)
+{
+    if (button != 1 || shift == 0)
+        return;
+    ClearBarStates();
+}
+
+int CPlandoraView::GetSnapMinutes() const
+{
+    const CPlandoraDoc *doc = GetPlandoraDoc();
+    switch (doc ? doc->m_settings.grid : 0) {
+    case 1:
+        return 5;
+    case 2:
+        return 10;
+    case 3:
+        return 15;
+    case 4:
+        return 20;
+    case 5:
+        return 30;
+    default:
+        return 1;
+    }
+}
+
+COleDateTime CPlandoraView::SnapStart(const COleDateTime &start, int minutes)
+{
+    if (start.GetStatus() != COleDateTime::valid || minutes <= 0)
+        return start;
+    const int minute = start.GetMinute();
+    const int snapped = minute <= minutes ? 0 : minute - minute % minutes;
+    return COleDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), start.GetHour(), snapped,
+                        start.GetSecond());
+}
+
+double CPlandoraView::GetSelectedDuration() const
+{
+    const IBoardFrame *frame = GetBoardFrame();
+    if (m_selectedBar < 0 || !frame || m_selectedBar >= m_chart.GetBlockCount())
+        return 0.0;
+    const int mode = frame->GetViewMode();
+    const bool planned = frame->IsPlannedProgress();
+    COleDateTime start;
+    COleDateTime end;
+    bool picked = false;
+    try {
+        if (mode == 0 || mode == 1) {
+            CServiceOrder order;
+            m_chart.GetOrderFromBar(m_selectedBar, order);
+            const bool actual = mode == 0 && order.astm.GetStatus() == COleDateTime::valid
+                                && order.aftm.GetStatus() == COleDateTime::valid && !planned;
+            picked = actual ? CGanttChart::PickBarDatesPreferSecond(order.pstm, order.pftm, order.astm, order.aftm,
+                                                                    start, end)
+                            : CGanttChart::PickBarDates(order.pstm, order.pftm, start, end);
+        } else if (mode >= 2 && mode <= 6 && mode != 4 && mode != 5) {
+            CServiceActivity activity;
+            m_chart.GetActivityFromBar(m_selectedBar, activity);
+            const bool actual = mode != 3 && activity.astm.GetStatus() == COleDateTime::valid
+                                && activity.aftm.GetStatus() == COleDateTime::valid && !planned;
+            if (actual)
+                picked = CGanttChart::PickBarDatesPreferSecond(activity.pstm, activity.pftm, activity.astm,
+                                                               activity.aftm, start, end);
+            else if (mode == 3)
+                picked = CGanttChart::PickBarDates(activity.activityPstm, activity.activityPftm, start, end);
+            else
+                picked = CGanttChart::PickBarDates(activity.pstm, activity.pftm, start, end);
+        } else if (mode == 4 || mode == 5) {
+            CSpcPlan plan;
+            m_chart.GetPlannedFromBar(m_selectedBar, plan);
+            picked = CGanttChart::PickBarDates(plan.psct, plan.pfct, start, end);
+        }
+    } catch (const std::exception &) {
+        return 0.0;
+    }
+    if (!picked)
+        return 0.0;
+    return (end - start).GetTotalDays();
+}
+
+// --- Removal of bars -----------------------------------------------------------------------
+
+namespace {
+
+// The index a kept bar index takes after the removal of bars (ascending): -1 when it went
+// itself, else lowered by the removed bars below it.
+int FollowRemoval(int index, const std::vector<int> &bars)
+{
+    if (index < 0)
+        return index;
+    int below = 0;
+    for (int bar : bars) {
+        if (bar == index)
+            return -1;
+        if (bar > index)
+            break;
+        ++below;
+    }
+    return index - below;
+}
+
+} // namespace
+
+void CPlandoraView::BarsRemoved(const std::vector<int> &bars, int /*newSelectedBar*/)
+{
+    if (bars.empty())
+        return;
+    const int selected = FollowRemoval(m_selectedBar, bars);
+    const bool selectionGone = m_selectedBar >= 0 && selected == -1;
+    m_selectedBar = selected;
+    m_hoverBar = FollowRemoval(m_hoverBar, bars);
+    // The enable states described the removed bar: nothing is offered for a bar that is
+    // not there any more.
+    if (selectionGone) {
+        ClearBarStates();
+        m_canActivitiesByOrder = false;
+        m_downKeys.reset();
+    }
 }

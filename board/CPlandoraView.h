@@ -1,17 +1,33 @@
 #pragma once
 
-#include "gantt/CSchedOCX.h"
-#include "platform/afx/CString.h"
+#include "gantt/CGanttChart.h"
+#include "gantt/CGanttToolTipWnd.h"
+#include "gantt/CSchedOCXEvents.h"
+#include "gantt/IChartView.h"
 #include "platform/afx/COleDateTime.h"
+#include "platform/afx/CString.h"
+#include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CFormView.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CCmdUI;
+class CImageList;
+class CPlandoraDoc;
 class IBoardFrame;
 
 // The planning board view: the upper pane of the main frame, a form on template 101 whose
 // only control is the Gantt control 1000. The chart is attached to that control at the
 // initial update and filled when the frame applies the user settings; the control always
-// covers the whole view.
-class CPlandoraView : public CFormView
+// covers the whole view. The view receives the control's events (it is the control's event
+// sink), holds the selection, the state of a pressed or moved bar and the enable states of
+// the board actions, and hands board commands on to the frame.
+//
+// Bar indexes are 32-bit, as in the control. Every removal of bars reaches the view through
+// the chart (BarsRemoved), which lowers or clears each index kept here.
+class CPlandoraView : public CFormView, public CSchedOCXEvents, public IChartView
 {
 public:
     CPlandoraView();
@@ -26,24 +42,33 @@ public:
 
     void OnInitialUpdate() override;
 
-    CSchedOCX m_chart;
+    // The frame the view works with; unset, the application's main window when it is a
+    // board frame. Tests hand in their own.
+    void SetBoardFrame(IBoardFrame *frame);
+    IBoardFrame *GetBoardFrame() const;
+    CPlandoraDoc *GetPlandoraDoc() const;
+
+    // --- Members ------------------------------------------------------------------------
+    CGanttChart m_chart;
     CString m_downStartText;
     bool m_moveSaved = false;
-    short m_hoverBar = -1;
+    CGanttToolTipWnd m_toolTip;
+    int m_hoverBar = -1;
     int m_downX = 0;
     int m_downY = 0;
-    short m_selectedRow = -1;
-    short m_selectedBar = -1;
+    int m_selectedRow = -1;
+    int m_selectedBar = -1;
     COleDateTime m_selectedTime;
     CString m_moveStartText;
     CString m_moveEndText;
-    short m_moveStartRow = -1;
+    int m_moveStartRow = -1;
     int m_hoverX = 0;
     int m_hoverY = 0;
     unsigned m_hoverTimerId = 0;
     bool m_hoverTimerFired = false;
     bool m_event44Seen = false;
     bool m_event48Seen = false;
+    std::unique_ptr<CImageList> m_pDragImage;
     bool m_dragging = false;
     int m_dragHighlight = -1;
     bool m_canRelease = false;
@@ -55,13 +80,195 @@ public:
     bool m_canRemoveAppointment = false;
     bool m_canUnassign = false;
     bool m_canActivitiesByOrder = false;
-    short m_highlightedStyle = 1;
-    short m_menuRow = -1;
+    int m_highlightedStyle = 1;
+    int m_menuRow = -1;
+
+    // The keys of the bar under the last mouse-down (user texts 1, 2 and 4 and the key
+    // of its row), so later steps of the same gesture can tell whether the index still
+    // names that bar after a removal renumbered the chart.
+    struct BarKeys
+    {
+        CString user1;
+        CString user2;
+        CString user4;
+        int row = -1;
+        CString rowKey;
+    };
+    std::optional<BarKeys> m_downKeys;
+
+    // --- Reset, snap and duration services ---------------------------------------------
+    // Before a view mode's data is loaded: no row or bar selected, no drag, the nine
+    // enable states off.
+    void ResetViewState();
+    // A left-button press with Shift, Ctrl or Alt held turns the eight bar commands off
+    // (Activities by Order stays as it was); any other press changes nothing.
+    void ResetActionStates(int button, int shift, long x, long y);
+    // The snap interval of the current settings in minutes: grid 1..5 gives 5, 10, 15,
+    // 20, 30; any other value 1.
+    int GetSnapMinutes() const;
+    // The start of a bar snapped down to minutes (view modes 0, 1, 4, 5): a minute m at or
+    // below the interval goes to the full hour, a later one to the interval before it;
+    // seconds stay.
+    static COleDateTime SnapStart(const COleDateTime &start, int minutes);
+    // Finish minus start, in days, of the dates the selected bar shows for its item; 0
+    // with no bar, an unreadable item or a view mode outside 0 to 6.
+    double GetSelectedDuration() const;
+
+    // --- Control events ------------------------------------------------------------------
+    void OnBarSelected(int eventId, int bar) override;                              // 15, 16
+    void OnRowClicked(int eventId, int row, int column) override;                   // 21, 22
+    void OnMoveFinished(int eventId, int bar) override;                             // 33, 34
+    void OnRowHeightChanged(int row, int height) override;                          // 35
+    void OnChartClicked(int eventId, const CString &date, int row, int button) override; // 42, 43
+    void OnBarStretched(int eventId, int bar, const CString &date) override;        // 44, 48
+    void OnMouseDown(int button, int shift, long x, long y) override;               // -605
+    void OnMouseUp(int button, int shift, long x, long y) override;                 // -607
+
+    void OnGanttEvent21(int row);
+    void OnGanttEvent33();
+    void OnGanttEvent35(int row, int height);
+    void OnGanttEvent42();
+    void OnGanttEvent43();
+    void OnGanttEvent44();
+    void OnGanttEvent48();
+    void OnGanttMouseDown(int button, int shift, long x, long y);
+    void OnGanttMouseUp(int button, int shift, long x, long y);
+
+    // The bar the current gesture pressed: m_selectedBar while it still carries the keys
+    // recorded at the mouse-down, else the bar found again by those keys (-1 when gone).
+    int GetGestureBar();
+    // True while a press on the control has not been released yet.
+    bool IsGestureRunning() const { return m_gestureBusy.has_value(); }
+
+    // --- Action enables ------------------------------------------------------------------
+    void UpdateActionStates();
+    void OnUpdateCut(CCmdUI *cmdUI);
+    void OnUpdateCopy(CCmdUI *cmdUI);
+    void OnUpdatePaste(CCmdUI *cmdUI);
+    void OnUpdateInterrupt(CCmdUI *cmdUI);
+    void OnUpdateRemoveInterruption(CCmdUI *cmdUI);
+    void OnUpdateMakeAppointment(CCmdUI *cmdUI);
+    void OnUpdateRemoveAppointment(CCmdUI *cmdUI);
+    void OnUpdateRelease(CCmdUI *cmdUI);
+    void OnUpdateUnassign(CCmdUI *cmdUI);
+    void OnUpdateTransfer(CCmdUI *cmdUI);
+
+    // --- Command forwarders to the frame's board actions ---------------------------------
+    void OnMakeAppointment();
+    void OnTransfer();
+    void OnServiceOrderActivities();
+    void OnActivityDetails();
+    void OnServiceOrders();
+    void OnOrderDetails();
+    void OnMaterialLines();
+
+    // --- Removal of bars (the chart's one door) -------------------------------------------
+    void BarsRemoved(const std::vector<int> &bars, int newSelectedBar) override;
 
 protected:
     void OnSize(int width, int height) override;
     void OnTimer(int id) override;
 
-    // The main window, when it is a board frame.
-    IBoardFrame *GetBoardFrame() const;
+private:
+    void MapEnableHandlers();
+    void ExecuteAction(int code);
+    void RemoveHighlightOfEmptyItem();
+    void ApplyOrderRules(int status, bool interrupted, bool appointment, int planningMethod);
+    void ApplyActivityRules(int status, bool appointment, int planningMethod);
+    void UpdateOrderStates(int viewMode);
+    void UpdateActivityStates(int viewMode);
+    void ClearBarStates();
+    void SnapPressedBar(int bar);
+    BarKeys ReadBarKeys(int bar) const;
+    bool BarHasKeys(int bar, const BarKeys &keys) const;
+    int FindBarByKeys(const BarKeys &keys);
+    void EndGesture();
+
+    IBoardFrame *m_frame = nullptr;
+    // The busy level a press holds on the frame from mouse-down to mouse-up.
+    std::optional<CBusyGuard> m_gestureBusy;
+
+    // --- Further board operations of the view ----------------------------------------------
+
+    // --- Commands, services, locating and calendar windows ------------------------------
+public:
+    // Brings an item's bar into view, selects and highlights it. Keys by view mode: the
+    // order number (0, 1); order number and activity line (2, 3, 6); configuration,
+    // activity code and number (4, 5). 1 when the bar was found and selected, else 0.
+    int LocateItem(CString key1, CString key2, CString key3);
+    // After a load: as LocateItem on the planned start, without the highlight, in view
+    // modes 0, 2 and 6 only; 0 in every other mode. The loaders rely on no result.
+    void ShowItemAfterLoad(const CString &orderNumber, const CString &activityLine) override;
+    int ShowLoadedItem(CString orderNumber, CString activityLine);
+    // The timescale moved (control event 61): the calendar blocks of the newly visible
+    // period. code 0 and 2 towards earlier dates, 1 and 3 towards later ones, 4 a jump.
+    void OnTimescaleScrolled(const CString &start, int columns, int code) override; // 61
+    // The chart's calendar blocks around its first visible date.
+    void LoadCalendarsForWindow();
+    // An item of the Overlapped submenu (63000 to 63100): locates its bar's item.
+    void OnOverlapMenuItem(int id);
+
+    void UpdateFlashing(int viewMode);
+    void ToggleFlashing();
+    void StopAllFlashing();
+    void RecolourAllBars(int viewMode);
+    // The lanes of every row from the dates its bars show now (View Planned Progress).
+    void ApplyPlannedProgressLanes();
+
+    void OnOtherLines();
+    void OnOrderProgress();
+    void OnStopFlashing();
+    void OnViewActivitiesByObjects();
+    void OnShowObjects();
+    void OnObjectConfiguration();
+    void OnSkillsByEngineer();
+    void OnHoursAccountingByEngineer();
+    void OnUpdateEngineerSessions(CCmdUI *cmdUI);
+    void OnHoursAccountingByOrder();
+    void OnUpdateCalendar();
+    void OnActivitiesByOrder();
+    void OnToggleGanttRow();
+    void OnToggleQueueRow();
+    void OnViewPlannedProgress();
+
+private:
+    struct LocateTarget
+    {
+        int mode = -1;
+        CString order;
+        int line = 0;
+        CString configuration;
+        CString activityCode;
+        int number = 0;
+        COleDateTime date;
+    };
+    void MapViewCommands();
+    bool IsPlannedProgressOn() const;
+    // A current row of an engineer view (0, 2, 6).
+    bool HasEngineerRow() const;
+    bool FindLocateTarget(int mode, const CString &key1, const CString &key2, const CString &key3, bool plannedOnly,
+                          LocateTarget &target) const;
+    int FindLocatedBar(const LocateTarget &target);
+    void ScrollToDate(const COleDateTime &date);
+    void SelectLocatedBar(int bar, bool highlight);
+    void LoadCalendarsAroundVisible();
+    void LoadCalendarGaps(const COleDateTime &from, const COleDateTime &to);
+
+public:
+    // --- Forwarders to the chart: the frame's view-mode and timescale commands and the
+    // selection bar set up and fill the chart through the view. Setup and loader are
+    // separate calls; the setup loads nothing.
+    void ApplyTimescale(int timescale);
+    void SetupEngineerOrderView();
+    void SetupConfigurationOrderView();
+    void SetupEngineerActivityView();
+    void SetupObjectActivityView();
+    void SetupConfigurationPlannedView();
+    void SetupObjectPlannedView();
+    void LoadEngineersWithOrders();
+    void LoadConfigurationsWithOrders();
+    void LoadEngineersWithActivities();
+    void LoadObjectsWithActivities();
+    void LoadConfigurationsWithPlanned();
+    void LoadObjectsWithPlanned();
 };

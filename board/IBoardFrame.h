@@ -1,15 +1,57 @@
 #pragma once
 
-// What the planning board view needs of the main window that holds it. The frame
-// implements it; the view finds it as the application's main window.
-class IBoardFrame
+#include "gantt/IChartFrameState.h"
+#include "platform/ui/CBusyGuard.h"
+#include "platform/ui/CCmdUI.h"
+
+class CCalendarSyncRunner;
+class CPlandoraView;
+class CView;
+
+// What the planning board view needs of the main window that holds it: the frame state
+// the chart reads (view mode, planned-progress flag, the order of Activities by Order),
+// the timescale mode, the busy count, the copy and cut marks, the flash cycle, the two
+// views and the board actions. The frame implements it; the view finds it as the
+// application's main window unless a test hands it one.
+class IBoardFrame : public IChartFrameState
 {
 public:
-    virtual ~IBoardFrame() = default;
+    // The frame's busy count; the view holds a guard on it while its handlers and gestures run.
+    virtual CBusyCount &GetBusyCount() = 0;
+    // The TimescaleMode value: 0 Today, 1 Week, 2 Month, 3 Quarter, 4 Year, 5 Custom.
+    virtual int GetTimescaleMode() const = 0;
 
-    // The ViewMode value (0 to 6) in force.
-    virtual int GetViewMode() const = 0;
-    // The busy flag: 1 while a frame command or a control event runs.
-    virtual int GetBusyFlag() const = 0;
-    virtual void SetBusyFlag(int busy) = 0;
+    // The marks that Copy and Cut leave for Paste (0 when none).
+    virtual int GetCopyMark() const = 0;
+    virtual void SetCopyMark(int mark) = 0;
+    virtual int GetCutMark() const = 0;
+    virtual void SetCutMark(int mark) = 0;
+
+    virtual void SetPlannedProgress(bool on) = 0;
+    // The flash cycle in progress (0 when none has run since the settings were applied).
+    virtual int GetFlashCycle() const = 0;
+    virtual void SetFlashCycle(int cycle) = 0;
+
+    // The view that has the focus of commands, and the unassigned queue below the board.
+    virtual CView *GetActiveView() const = 0;
+    virtual CView *GetQueuePane() const = 0;
+
+    // Runs the board operation of an action code (10 Cut ... 190 Order Progress). A code
+    // whose operation the frame does not offer does nothing.
+    virtual void ExecuteAction(int /*code*/) {}
+    // Whether Paste is offered for the current view mode; disabled where the frame
+    // cannot paste.
+    virtual void OnUpdatePaste(CCmdUI *cmdUI) { cmdUI->Enable(false); }
+    // --- Board operations, commands and locating ---------------------------------------
+    // Runs the frame's own handler of a command id, not the active view's (the views hand
+    // their board commands back to the frame). False when the frame has none.
+    virtual bool RunFrameCommand(int /*commandId*/) { return false; }
+    // The flag that makes Activities by Order take its order from the Find dialog.
+    virtual void SetOrderPreset(int /*preset*/) {}
+    // Applies the document's user settings again: timescale and view mode of the settings.
+    virtual void ApplySettingsToFrame() {}
+    // Where Update Calendar starts its synchronisations; null when the frame has none.
+    virtual CCalendarSyncRunner *GetCalendarSyncRunner() { return nullptr; }
+    // The planning board view of the frame, or null.
+    virtual CPlandoraView *GetBoardView() const { return nullptr; }
 };

@@ -285,11 +285,12 @@ void CGanttChart::RemoveBars(const std::vector<int> &bars)
     m_menuBars.Copy(menu);
 
     m_currentBar -= RemovedBelow(bars, m_currentBar);
-    if (m_selectedBar < bars.front())
-        return;
-    m_selectedBar = IsRemoved(bars, m_selectedBar) ? -1 : m_selectedBar - RemovedBelow(bars, m_selectedBar);
+    const bool selectionMoved = m_selectedBar >= bars.front();
+    if (selectionMoved)
+        m_selectedBar = IsRemoved(bars, m_selectedBar) ? -1 : m_selectedBar - RemovedBelow(bars, m_selectedBar);
+    // The one door of every removal: the view lowers or clears the indexes it keeps.
     if (m_view)
-        m_view->SelectedBarChanged(m_selectedBar);
-    else if (m_selectedBar == -1 && m_onSelectionReset)
+        m_view->BarsRemoved(bars, m_selectedBar);
+    else if (selectionMoved && m_selectedBar == -1 && m_onSelectionReset)
         m_onSelectionReset();
 }

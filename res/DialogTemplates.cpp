@@ -1,6 +1,7 @@
 #include "res/Resource.h"
 #include "res/Resources.h"
 
+#include "platform/ui/CCheckComboBox.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/WindowConstants.h"
 
@@ -83,13 +84,43 @@ CDialogTemplate PlanningForm()
     return dialog;
 }
 
-// The two dialog bars of the rebar; their controls are added with their commands.
-CDialogTemplate DialogBar(int id, int width)
+// The selection bar: centres, areas and skills in check combo boxes; in the object views
+// the configuration combo takes the skills' place. The bar sets the label texts per view
+// mode.
+CDialogTemplate SelectionBar()
 {
     CDialogTemplate dialog;
-    dialog.id = id;
-    dialog.size = CDlgSize{width, 16};
+    dialog.id = IDD_SELECTION_BAR;
+    dialog.size = CDlgSize{641, 19};
     dialog.hasCaptionText = false;
+    dialog.controls = {
+        {IDC_SELECTION_CENTER_LABEL, ControlKind::Static, CDlgRect{4, 5, 56, 9}, "Service Center"},
+        {IDC_SELECTION_CENTERS, ControlKind::Custom, CDlgRect{62, 3, 140, 13}, "", kCheckComboBoxClassName},
+        {IDC_SELECTION_AREA_LABEL, ControlKind::Static, CDlgRect{210, 5, 52, 9}, "Service Area"},
+        {IDC_SELECTION_AREAS, ControlKind::Custom, CDlgRect{264, 3, 140, 13}, "", kCheckComboBoxClassName},
+        {IDC_SELECTION_THIRD_LABEL, ControlKind::Static, CDlgRect{410, 5, 52, 9}, "Configuration"},
+        {IDC_SELECTION_SKILLS, ControlKind::Custom, CDlgRect{466, 3, 170, 13}, "", kCheckComboBoxClassName},
+        {IDC_SELECTION_CONFIGURATION, ControlKind::ComboBox, CDlgRect{466, 3, 170, 13}, "", nullptr, false},
+    };
+    return dialog;
+}
+
+// The availability bar: the availability types (engineer views only) and the From and To
+// dates of the refresh window.
+CDialogTemplate AvailabilityBar()
+{
+    CDialogTemplate dialog;
+    dialog.id = IDD_AVAILABILITY_BAR;
+    dialog.size = CDlgSize{641, 19};
+    dialog.hasCaptionText = false;
+    dialog.controls = {
+        {IDC_AVAILABILITY_LABEL, ControlKind::Static, CDlgRect{4, 5, 64, 9}, "Availability Type"},
+        {IDC_AVAILABILITY_TYPES, ControlKind::Custom, CDlgRect{70, 3, 170, 13}, "", kCheckComboBoxClassName},
+        {IDC_STATIC, ControlKind::Static, CDlgRect{250, 5, 20, 9}, "From"},
+        {IDC_AVAILABILITY_FROM, ControlKind::DateTimePicker, CDlgRect{272, 3, 62, 13}},
+        {IDC_AVAILABILITY_TO, ControlKind::DateTimePicker, CDlgRect{356, 3, 62, 13}},
+        {IDC_STATIC, ControlKind::Static, CDlgRect{342, 5, 12, 9}, "To"},
+    };
     return dialog;
 }
 
@@ -195,6 +226,62 @@ CDialogTemplate SortUnassignedDialog()
     return dialog;
 }
 
+// --- Custom timescale, tooltip fields and the user-settings sheet ---
+
+// The custom timescale: view start, the units and formats of both scales and the minor
+// scale's ticks and count. The label texts come from the string table when it opens.
+CDialogTemplate CustomTimescaleDialog()
+{
+    CDialogTemplate dialog;
+    dialog.id = IDD_CUSTOM_TIMESCALE;
+    dialog.size = {377, 189};
+    dialog.caption = "Custom Timescale";
+    dialog.controls = {
+        {IDC_TIMESCALE_DATE_LABEL, ControlKind::Static, {12, 12, 70, 8}, "Static"},
+        {IDC_TIMESCALE_DATE, ControlKind::DateTimePicker, {88, 9, 80, 14}},
+        {IDC_TIMESCALE_TIME, ControlKind::DateTimePicker, {174, 9, 60, 14}},
+        {IDC_STATIC, ControlKind::GroupBox, {7, 32, 363, 40}, "Major Scale"},
+        {IDC_TIMESCALE_MAJOR_UNIT_LABEL, ControlKind::Static, {16, 50, 40, 8}, "Static"},
+        {IDC_TIMESCALE_MAJOR_UNIT, ControlKind::ComboBox, {60, 48, 110, 14}},
+        {IDC_TIMESCALE_MAJOR_FORMAT_LABEL, ControlKind::Static, {186, 50, 40, 8}, "Static"},
+        {IDC_TIMESCALE_MAJOR_FORMAT, ControlKind::ComboBox, {230, 48, 130, 14}},
+        {IDC_STATIC, ControlKind::GroupBox, {7, 80, 363, 70}, "Minor Scale"},
+        {IDC_TIMESCALE_MINOR_UNIT_LABEL, ControlKind::Static, {16, 98, 40, 8}, "Static"},
+        {IDC_TIMESCALE_MINOR_UNIT, ControlKind::ComboBox, {60, 96, 110, 14}},
+        {IDC_TIMESCALE_MINOR_FORMAT_LABEL, ControlKind::Static, {186, 98, 40, 8}, "Static"},
+        {IDC_TIMESCALE_MINOR_FORMAT, ControlKind::ComboBox, {230, 96, 130, 14}},
+        {IDC_TIMESCALE_TICKS_LABEL, ControlKind::Static, {16, 124, 40, 8}, "Static"},
+        {IDC_TIMESCALE_TICKS, ControlKind::Edit, {60, 122, 50, 14}},
+        {IDC_TIMESCALE_COUNT_LABEL, ControlKind::Static, {186, 124, 40, 8}, "Static"},
+        {IDC_TIMESCALE_COUNT, ControlKind::Edit, {230, 122, 50, 14}},
+        {IDOK, ControlKind::DefPushButton, {256, 163, 54, 16}, "OK"},
+        {IDCANCEL, ControlKind::PushButton, {316, 163, 54, 16}, "Cancel"},
+    };
+    return dialog;
+}
+
+// The tooltip fields: six check lists in three rows of two, a caption above each (set
+// from the string table when it opens).
+CDialogTemplate ToolTipFieldsDialog()
+{
+    CDialogTemplate dialog;
+    dialog.id = IDD_TOOLTIP_FIELDS;
+    dialog.size = {329, 311};
+    dialog.caption = "ToolTip Fields";
+    const int lists[6] = {IDC_TOOLTIP_ORDERS_BY_ENGINEER, IDC_TOOLTIP_ORDERS_BY_CONFIGURATION,
+                          IDC_TOOLTIP_ACTIVITIES_BY_ENGINEER, IDC_TOOLTIP_ACTIVITIES_BY_OBJECT,
+                          IDC_TOOLTIP_PLANNED_BY_CONFIGURATION, IDC_TOOLTIP_PLANNED_BY_OBJECT};
+    for (int i = 0; i < 6; ++i) {
+        const int left = i % 2 == 0 ? 7 : 168;
+        const int top = 7 + (i / 2) * 93;
+        dialog.controls.push_back({IDC_TOOLTIP_CAPTION_FIRST + i, ControlKind::Static, {left, top, 154, 8}, "Static"});
+        dialog.controls.push_back({lists[i], ControlKind::ListBox, {left, top + 10, 154, 78}});
+    }
+    dialog.controls.push_back({IDOK, ControlKind::DefPushButton, {212, 288, 54, 16}, "OK"});
+    dialog.controls.push_back({IDCANCEL, ControlKind::PushButton, {268, 288, 54, 16}, "Cancel"});
+    return dialog;
+}
+
 } // namespace
 
 void RegisterDialogTemplates()
@@ -204,12 +291,15 @@ void RegisterDialogTemplates()
     resources.RegisterDialog(LoginDialog());
     resources.RegisterDialog(UserSettingsDialog());
     resources.RegisterDialog(PlanningForm());
-    resources.RegisterDialog(DialogBar(IDD_SELECTION_BAR, 343));
-    resources.RegisterDialog(DialogBar(IDD_AVAILABILITY_BAR, 229));
+    resources.RegisterDialog(SelectionBar());
+    resources.RegisterDialog(AvailabilityBar());
     resources.RegisterDialog(AboutDialog());
     resources.RegisterDialog(FindDialog());
     resources.RegisterDialog(FilterConditionDialog());
     resources.RegisterDialog(FilterListDialog());
     // Queue sorting.
     resources.RegisterDialog(SortUnassignedDialog());
+    // Custom timescale, tooltip fields and the user-settings sheet.
+    resources.RegisterDialog(CustomTimescaleDialog());
+    resources.RegisterDialog(ToolTipFieldsDialog());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/CBoardOperations.h"
 #include "board/IBoardFrame.h"
 #include "db/planning/IPlanningViewState.h"
 #include "model/CServiceOrder.h"
@@ -8,9 +9,10 @@
 #include "queue/IQueueFrame.h"
 
 #include <memory>
-#include "platform/ui/CDialogBar.h"
 #include "platform/ui/CReBar.h"
 #include "platform/ui/CSplitterWndEx.h"
+#include "shell/CAvailabilityBar.h"
+#include "shell/CSelectionBar.h"
 
 class CListCtrlView;
 class CPlandoraDoc;
@@ -21,7 +23,7 @@ class QToolBar;
 // the timers, the copy and cut marks, the order of Activities by Order, and the window
 // furniture: menu, toolbar, the selection and availability bars in bands below it, the
 // six-pane status bar and the splitter with the planning board above the unassigned queue.
-class CMainFrame : public CFrameWnd, public IPlanningViewState, public IBoardFrame, public IQueueFrame
+class CMainFrame : public CFrameWnd, public IPlanningViewState, public IBoardFrame, public IQueueFrame, public IBusyFrame
 {
 public:
     // Status-bar panes.
@@ -66,8 +68,22 @@ public:
     int GetCurrentViewMode() const override { return m_viewMode; }
     CString GetSelectedOrder() const override { return m_activitiesByOrderOrder.orno; }
     int GetViewMode() const override { return m_viewMode; }
-    int GetBusyFlag() const override { return m_busy; }
-    void SetBusyFlag(int busy) override { m_busy = busy; }
+
+    // --- Board frame: what the planning board view reads and writes of the frame ------
+    bool IsPlannedProgress() const override { return m_plannedProgress != 0; }
+    CString GetActivitiesByOrderOrder() const override { return m_activitiesByOrderOrder.orno; }
+    int GetTimescaleMode() const override { return m_timescaleMode; }
+    CBusyCount &GetBusyCount() override { return m_busy; }
+    int GetCopyMark() const override { return m_copyMark; }
+    void SetCopyMark(int mark) override { m_copyMark = mark; }
+    int GetCutMark() const override { return m_cutMark; }
+    void SetCutMark(int mark) override { m_cutMark = mark; }
+    void SetPlannedProgress(bool on) override { m_plannedProgress = on ? 1 : 0; }
+    int GetFlashCycle() const override { return m_flashCycle; }
+    void SetFlashCycle(int cycle) override { m_flashCycle = cycle; }
+    CView *GetActiveView() const override { return CFrameWnd::GetActiveView(); }
+    CView *GetQueuePane() const override;
+    // --- End of board frame -----------------------------------------------------------
 
     // --- Unassigned queue: what the queue view asks of the frame ---
     int IsQueueFlashingActive() const override { return m_flashCycle; }
@@ -84,9 +100,16 @@ public:
     CReBar &GetReBar() { return m_wndReBar; }
     CStatusBar &GetStatusBar() { return m_wndStatusBar; }
     QToolBar *GetToolBar() const { return m_pToolBar; }
-    CDialogBar &GetSelectionBar() { return m_wndSelectionBar; }
-    CDialogBar &GetAvailabilityBar() { return m_wndAvailabilityBar; }
+    CSelectionBar &GetSelectionBar() { return m_wndSelectionBar; }
+    CAvailabilityBar &GetAvailabilityBar() { return m_wndAvailabilityBar; }
     bool IsChildInstance() const { return m_childInstance; }
+
+    // --- Refresh window ---------------------------------------------------------------
+    // Copies the availability bar's From and To into the document's refresh window, keeps
+    // it inside the planning horizon (moving the pickers with it; with a message only
+    // while Get Latest Data runs) and puts From before To. 0 when the window cannot be
+    // used, else 1.
+    int CheckRefreshWindow();
 
     // --- Members ----------------------------------------------------------------------
     int m_timescaleMode = 0;
@@ -94,7 +117,8 @@ public:
     int m_flashTimer = 0;
     int m_blinkTimer = 0;
     int m_refreshTimer = 0;
-    int m_busy = 0;
+    // Nesting count of running commands, events and gestures; timer ticks drop while set.
+    CBusyCount m_busy;
     int m_copyMark = 0;
     int m_cutMark = 0;
     CListCtrlView *m_pQueueView = nullptr;
@@ -114,6 +138,74 @@ public:
     int m_firstApplication = 1;
     CPlandoraDoc *m_pDoc = nullptr;
 
+    // --- Queue commands and drag (IQueueFrame) -----------------------------------------
+    bool ClipboardHoldsFormat(const CString &formatName) const override;
+    bool IsPasteAvailable() const override;
+    void RunChartViewCommand(int id) override;
+    bool IsChartRowShown() const override { return m_chartRowShown != 0; }
+    bool IsQueueRowShown() const override { return m_queueRowShown != 0; }
+    int GetSnapMinutes() const override;
+    QWidget *GetChartControl() const override;
+    CString GetChartDateAtPoint(int x, int y) const override;
+    void SetStatusPaneText(int pane, const CString &text) override;
+    void DropQueueRowOnGantt(int screenX, int screenY) override;
+
+    // --- Board operations (written in board/, forwarded here) ---------------------------
+    void ExecuteAction(int code) override;
+    bool RunFrameCommand(int commandId) override;
+    void SetOrderPreset(int preset) override { m_orderPreset = preset; }
+    CCalendarSyncRunner *GetCalendarSyncRunner() override;
+    CPlandoraView *GetBoardView() const override;
+    CBoardOperations m_boardOperations{*this};
+
+    // --- View modes, timers and timescale ------------------------------------------------
+    // Window timers of the frame: a flash cycle every flash interval, the blink of the
+    // flashing bars and rows every second, Get Latest Data every refresh interval.
+    static constexpr int FlashTimerId = 1000;
+    static constexpr int BlinkTimerId = 1001;
+    static constexpr int RefreshTimerId = 1002;
+    void StartFlashTimer();
+    void StopFlashing();
+    void StartRefreshTimer();
+    void StopRefreshTimer();
+
+    // The view-mode commands of modes 0 to 5. Each loads its mode's data set and fills the
+    // chart (and in modes 0 and 2 the queue) again; re-running the current one reloads.
+    void OnViewOrdersByEngineer();
+    void OnViewOrdersByConfiguration();
+    void OnViewActivitiesByEngineer();
+    void OnViewActivitiesByObject();
+    void OnViewPlannedByConfiguration();
+    void OnViewPlannedByObject();
+    // The whole command of a view mode (0 to 6), for callers that rebuild a view.
+    void RunViewModeCommand(int mode);
+    void OnUpdateViewOrdersByEngineer(CCmdUI *cmdUI);
+    void OnUpdateViewOrdersByConfiguration(CCmdUI *cmdUI);
+    void OnUpdateViewActivitiesByEngineer(CCmdUI *cmdUI);
+    void OnUpdateViewActivitiesByObject(CCmdUI *cmdUI);
+    void OnUpdateViewPlannedByConfiguration(CCmdUI *cmdUI);
+    void OnUpdateViewPlannedByObject(CCmdUI *cmdUI);
+    void OnUpdateViewActivitiesByOrder(CCmdUI *cmdUI);
+
+    // The timescale commands: the five presets, the custom timescale and the reload of the
+    // calendar blocks that every preset ends with.
+    void OnTimescaleToday();
+    void OnTimescaleCurrentWeek();
+    void OnTimescaleCurrentMonth();
+    void OnTimescaleCurrentQuarter();
+    void OnTimescaleCurrentYear();
+    void OnCustomizeTimescale();
+    void OnReloadCalendars();
+    void OnUpdateTimescaleToday(CCmdUI *cmdUI);
+    void OnUpdateTimescaleCurrentWeek(CCmdUI *cmdUI);
+    void OnUpdateTimescaleCurrentMonth(CCmdUI *cmdUI);
+    void OnUpdateTimescaleCurrentQuarter(CCmdUI *cmdUI);
+    void OnUpdateTimescaleCurrentYear(CCmdUI *cmdUI);
+    void OnUpdateCustomizeTimescale(CCmdUI *cmdUI);
+    // 1 while the frame applies the user settings for the first time: the settings' own
+    // custom timescale then applies without asking.
+    int m_applyingFirstSettings = 0;
+
 protected:
     int OnCreate() override;
     bool OnCreateClient();
@@ -126,12 +218,27 @@ private:
     void RecomputeRelativeHorizon();
     bool IsQueueMode() const { return m_viewMode == 0 || m_viewMode == 2 || m_viewMode == 6; }
 
+    // View modes, timers and timescale.
+    void MapViewModeAndTimescaleCommands();
+    CPlandoraDoc *ActiveDocument() const;
+    void RunEngineerViewCommand(int mode);
+    void RunObjectViewCommand(int mode);
+    void LoadObjectViewData(CPlandoraDoc &doc, int mode);
+    void SwitchViewMode(int mode);
+    void StoreDocumentInBars(CPlandoraDoc *doc);
+    void RestoreSettingsOfActivitiesByOrder(CPlandoraDoc &doc);
+    void ReapplyTimescaleAfterActivitiesByOrder();
+    void UpdateViewModeItem(CCmdUI *cmdUI, int mode) const;
+    void ApplyTimescalePreset(int preset);
+    bool CalendarsFollowTimescale(const CPlandoraDoc &doc) const;
+    void UpdateTimescaleItem(CCmdUI *cmdUI, int timescale);
+
     bool m_childInstance = false;
     bool m_showSplash = false;
     QToolBar *m_pToolBar = nullptr;
     CReBar m_wndReBar;
-    CDialogBar m_wndSelectionBar;
-    CDialogBar m_wndAvailabilityBar;
+    CSelectionBar m_wndSelectionBar;
+    CAvailabilityBar m_wndAvailabilityBar;
     CStatusBar m_wndStatusBar;
     CSplitterWndEx m_wndSplitter;
     bool m_closing = false;

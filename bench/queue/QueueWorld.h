@@ -10,12 +10,9 @@ class QueueWorldFrame : public IQueueFrame
 public:
     void ApplySettingsToFrame() override {}
     int GetViewMode() const override { return viewMode; }
-    int GetBusyFlag() const override { return busy; }
-    void SetBusyFlag(int value) override { busy = value; }
     int IsQueueFlashingActive() const override { return 0; }
 
     int viewMode = 2;
-    int busy = 0;
 };
 
 // Opens the large demo company (generated once per process in a temporary folder under

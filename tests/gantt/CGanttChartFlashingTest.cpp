@@ -23,7 +23,7 @@ std::vector<int> Entries(CIntList &list)
 class RecordingView : public IChartView
 {
 public:
-    void SelectedBarChanged(int bar) override { selections.push_back(bar); }
+    void BarsRemoved(const std::vector<int> &, int bar) override { selections.push_back(bar); }
     void ShowItemAfterLoad(const CString &order, const CString &line) override
     {
         shown.push_back(order.Str() + "|" + line.Str());
@@ -255,7 +255,7 @@ TEST_F(ChartFlashingTest, RemovingSeveralBarsAtOnceEqualsOneByOne)
             chart.RemoveBar(*bar);
         EXPECT_EQ(state(), batch);
         EXPECT_EQ(10 - static_cast<int>(c.removed.size()), chart.GetBlockCount());
-        // The view hears the final selection once, when it changed at all.
+        // The view hears every removal; a batch once, with the final selection.
         if (view.selections.empty())
             EXPECT_TRUE(batchSelections.empty());
         else

@@ -49,7 +49,7 @@ private:
 class RecordingView : public IChartView
 {
 public:
-    void SelectedBarChanged(int) override {}
+    void BarsRemoved(const std::vector<int> &, int) override {}
     void ShowItemAfterLoad(const CString &order, const CString &line) override
     {
         shown.push_back(order.Str() + "|" + line.Str());

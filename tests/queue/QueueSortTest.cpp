@@ -79,7 +79,7 @@ TEST_F(QueueSortTest, RepeatedAndAlternatingHeaderClicks)
         EXPECT_EQ(click.order, Numbers()) << click.column;
         EXPECT_EQ(click.column, CListCtrlView::CurrentSortColumn());
     }
-    EXPECT_EQ(0, frame.busy);
+    EXPECT_EQ(0, frame.busy.Get());
     EXPECT_GT(frame.busySets, 0);
 }
 

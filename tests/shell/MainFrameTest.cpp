@@ -7,6 +7,7 @@
 #include "queue/CListCtrlView.h"
 #include "board/CPlandoraView.h"
 #include "res/Resource.h"
+#include "shell/CBusyGuard.h"
 #include "shell/CMainFrame.h"
 #include "shell/CSplashWnd.h"
 #include "tests/support/TestDatabase.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -156,7 +158,7 @@ TEST_F(MainFrame, PlannedProgressToggles)
     EXPECT_EQ(Update(ID_VIEW_PLANNED_PROGRESS).GetCheck(), 1);
     frame.OnViewPlannedProgress();
     EXPECT_EQ(frame.m_plannedProgress, 0);
-    EXPECT_EQ(frame.m_busy, 0);
+    EXPECT_EQ(frame.m_busy.Get(), 0);
 }
 
 TEST_F(MainFrame, TheBusyFlagStaysSetWhileAModalCommandRunsItsUpdateHandlers)
@@ -165,21 +167,24 @@ TEST_F(MainFrame, TheBusyFlagStaysSetWhileAModalCommandRunsItsUpdateHandlers)
     int busyInside = -1;
     int busyAfterUpdate = -1;
     QTimer::singleShot(0, [&] {
-        busyInside = frame.m_busy;
+        busyInside = frame.m_busy.Get();
         frame.UpdateCommandUI(); // what idle time does inside the modal loop
-        busyAfterUpdate = frame.m_busy;
+        busyAfterUpdate = frame.m_busy.Get();
         if (auto *dialog = dynamic_cast<CDialog *>(CWnd::FromWidget(QApplication::activeModalWidget())))
             dialog->EndDialog(IDCANCEL);
     });
     frame.OnCreateDeleteSettingId();
     EXPECT_EQ(busyInside, 1);
     EXPECT_EQ(busyAfterUpdate, 1);
-    EXPECT_EQ(frame.m_busy, 0);
+    EXPECT_EQ(frame.m_busy.Get(), 0);
 
-    // A command run inside another leaves the outer one's flag set.
-    frame.m_busy = 1;
-    frame.OnShowGantt();
-    EXPECT_EQ(frame.m_busy, 1);
+    // A command run inside another leaves the outer one's level held.
+    {
+        CBusyGuard outer(frame.m_busy);
+        frame.OnShowGantt();
+        EXPECT_EQ(frame.m_busy.Get(), 1);
+    }
+    EXPECT_EQ(frame.m_busy.Get(), 0);
 }
 
 TEST_F(MainFrame, TheSplashSwallowsTheFirstPressAndGoesForGood)
@@ -289,3 +294,34 @@ TEST_F(RelativeHorizon, AFurtherViewKeepsTheStoredSettingsAsTheyWere)
 }
 
 } // namespace
+
+// The board's press holds the frame busy until its release, so the frame's timers drop
+// their ticks under a running move; the board reads the frame's state through it.
+TEST(MainFrameBoard, APressOnTheBoardHoldsTheFrameBusyUntilItsRelease)
+{
+    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
+    doc.m_fontName = "Arial";
+    CMainFrame frame;
+    ASSERT_TRUE(frame.CreateFrame(&doc, false, false));
+    frame.GetMainWindow()->resize(1200, 800);
+    frame.GetMainWindow()->show();
+    QApplication::processEvents();
+    frame.FindViewsAndShowHost();
+    CPlandoraView *view = frame.GetChartView();
+    ASSERT_NE(view, nullptr);
+    view->OnInitialUpdate();
+    EXPECT_EQ(view->GetBoardFrame(), static_cast<IBoardFrame *>(&frame));
+    frame.m_viewMode = 1;
+    frame.m_plannedProgress = 1;
+    EXPECT_EQ(view->GetBoardFrame()->GetViewMode(), 1);
+    EXPECT_TRUE(view->GetBoardFrame()->IsPlannedProgress());
+
+    QWidget *control = view->m_chart.GetWidget();
+    ASSERT_NE(control, nullptr);
+    const QPoint point(control->width() / 2, control->height() / 2);
+    QTest::mousePress(control, Qt::LeftButton, {}, point);
+    EXPECT_EQ(frame.m_busy.Get(), 1);
+    QTest::mouseRelease(control, Qt::LeftButton, {}, point);
+    EXPECT_EQ(frame.m_busy.Get(), 0);
+    view->SetDocument(nullptr);
+}

@@ -1,0 +1,108 @@
+#include "board/CPlandoraView.h"
+
+#include "board/IBoardFrame.h"
+
+// The control's events as the view's event map binds them. Each handler runs under the
+// frame's busy count, so no timer tick acts while it changes the selection.
+
+namespace {
+
+constexpr int kEventCut = 43;
+constexpr int kEventStretchEnd = 48;
+constexpr int kDefaultRowHeight = 20;
+constexpr int kFontSizeTimesHeight = 1800;
+
+} // namespace
+
+void CPlandoraView::OnBarSelected(int /*eventId*/, int bar)
+{
+    IBoardFrame *frame = GetBoardFrame();
+    CBusyGuard busy(frame ? &frame->GetBusyCount() : nullptr);
+    m_selectedBar = bar;
+    m_selectedTime = COleDateTime::GetCurrentTime();
+    m_selectedRow = m_chart.GetBlockRow(bar);
+    const int style = m_chart.GetBlockStyle(bar);
+    UpdateActionStates();
+    // An item without length shows no bar to mark: the previous highlight stays.
+    if (GetSelectedDuration() != 0.0)
+        m_chart.HighlightStyle(m_highlightedStyle, style);
+    m_highlightedStyle = style;
+    m_chart.m_selectedBar = bar;
+}
+
+void CPlandoraView::OnRowClicked(int /*eventId*/, int row, int /*column*/)
+{
+    OnGanttEvent21(row);
+}
+
+void CPlandoraView::OnGanttEvent21(int row)
+{
+    m_selectedRow = row;
+    m_selectedTime = COleDateTime::GetCurrentTime();
+}
+
+void CPlandoraView::OnMoveFinished(int /*eventId*/, int /*bar*/)
+{
+    OnGanttEvent33();
+}
+
+void CPlandoraView::OnGanttEvent33()
+{
+    // The control's own end of a move releases nothing: the busy level belongs to the
+    // press that took it and goes at its mouse-up.
+}
+
+void CPlandoraView::OnRowHeightChanged(int row, int height)
+{
+    OnGanttEvent35(row, height);
+}
+
+void CPlandoraView::OnGanttEvent35(int row, int height)
+{
+    if (height <= kDefaultRowHeight)
+        return;
+    m_chart.SetRowFontSize(row, kFontSizeTimesHeight / height);
+}
+
+void CPlandoraView::OnChartClicked(int eventId, const CString & /*date*/, int /*row*/, int /*button*/)
+{
+    if (eventId == kEventCut)
+        OnGanttEvent43();
+    else
+        OnGanttEvent42();
+}
+
+void CPlandoraView::OnGanttEvent42()
+{
+    // The point is the last mouse-down's, whatever the event reports.
+    m_selectedRow = m_chart.GetRowAtPoint(static_cast<short>(m_downX), static_cast<short>(m_downY));
+    COleDateTime time;
+    const CString text = m_chart.GetDateAtPoint(static_cast<short>(m_downX), static_cast<short>(m_downY));
+    if (!time.ParseDateTime(text.GetString()))
+        time.SetStatus(COleDateTime::invalid);
+    m_selectedTime = time;
+}
+
+void CPlandoraView::OnGanttEvent43()
+{
+    OnGanttEvent42();
+    m_canCut = false;
+}
+
+void CPlandoraView::OnBarStretched(int eventId, int /*bar*/, const CString & /*date*/)
+{
+    if (eventId == kEventStretchEnd)
+        OnGanttEvent48();
+    else
+        OnGanttEvent44();
+}
+
+void CPlandoraView::OnGanttEvent44()
+{
+    m_event44Seen = true;
+}
+
+void CPlandoraView::OnGanttEvent48()
+{
+    m_event48Seen = true;
+}
