@@ -17,6 +17,7 @@ CPlandoraView::CPlandoraView() : CFormView(IDD_PLANDORA_FORM)
 {
     RegisterControlClass();
     MapEnableHandlers();
+    MapViewCommands();
 }
 
 CPlandoraView::~CPlandoraView()

@@ -95,6 +95,11 @@ CMainFrame::CMainFrame()
         OnUpdateNewView(ui);
     });
     MapCommand(ID_APP_EXIT, [this] { OnClose(); });
+    // Unassigned queue: sorting.
+    MapCommand(ID_SORT_UNASSIGNED_VIEW, &CMainFrame::OnSortUnassignedView);
+    MapUpdateCommandUI(ID_SORT_UNASSIGNED_VIEW, &CMainFrame::OnUpdateSortUnassignedView);
+    // View modes, timers and timescale.
+    MapViewModeAndTimescaleCommands();
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -223,6 +228,7 @@ void CMainFrame::ApplySettingsToFrame()
 {
     if (!m_pDoc)
         return;
+    const int firstApplication = m_firstApplication;
     if (m_firstApplication && m_pDoc->m_settings.plmd == 1) {
         RecomputeRelativeHorizon();
         // A further view works with the horizon in memory only: the stored settings are the
@@ -246,7 +252,11 @@ void CMainFrame::ApplySettingsToFrame()
     const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     m_pDoc->m_fontName = family.isEmpty() ? AfxLoadString(IDS_DEFAULT_FONT) : ToCString(family);
 
+    // The settings' own timescale applies without asking the first time, in a further
+    // view as in the main window.
+    m_applyingFirstSettings = firstApplication;
     OnCmdMsg(TimescaleCommand(m_pDoc->m_settings.vitt), CN_COMMAND);
+    m_applyingFirstSettings = 0;
     OnCmdMsg(ViewModeCommand(m_pDoc->m_settings.vidt), CN_COMMAND);
 
     if (m_splash) {
@@ -297,9 +307,7 @@ void CMainFrame::OnUpdateShowUnassignedQueue(CCmdUI *cmdUI)
 
 void CMainFrame::OnViewPlannedProgress()
 {
-    CBusyGuard busy(m_busy);
-    m_plannedProgress = m_plannedProgress ? 0 : 1;
-    // The bars are redrawn with the chart once it refreshes its bars by progress.
+    m_boardOperations.OnViewPlannedProgress();
 }
 
 void CMainFrame::OnUpdateViewPlannedProgress(CCmdUI *cmdUI)
