@@ -3,9 +3,6 @@
 #include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
 #include "gantt/GanttDesignTime.h"
-#include "model/CServiceActivity.h"
-#include "model/CServiceOrder.h"
-#include "model/CSpcPlan.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CDialogTemplate.h"
 #include "platform/ui/CFrameWnd.h"
@@ -25,10 +22,10 @@ CPlandoraView::CPlandoraView() : CFormView(IDD_PLANDORA_FORM)
 
 CPlandoraView::~CPlandoraView()
 {
-    // The chart outlives nothing it could call back into.
+    // The chart goes with the view; nothing it holds may call back into it meanwhile. (The
+    // control's window may already be gone here, so its event connection is left alone.)
     m_chart.SetView(nullptr);
     m_chart.SetSelectionResetHandler(nullptr);
-    m_chart.SetEventSink(nullptr);
 }
 
 void CPlandoraView::RegisterControlClass()
@@ -170,41 +167,19 @@ double CPlandoraView::GetSelectedDuration() const
     if (m_selectedBar < 0 || !frame || m_selectedBar >= m_chart.GetBlockCount())
         return 0.0;
     const int mode = frame->GetViewMode();
-    const bool planned = frame->IsPlannedProgress();
+    if (mode < 0 || mode > 6)
+        return 0.0;
+    // The item read back from its bar carries the dates the bar shows (planned or actual,
+    // by mode and planned progress), so its length is the bar's own.
     COleDateTime start;
     COleDateTime end;
-    bool picked = false;
     try {
-        if (mode == 0 || mode == 1) {
-            CServiceOrder order;
-            m_chart.GetOrderFromBar(m_selectedBar, order);
-            const bool actual = mode == 0 && order.astm.GetStatus() == COleDateTime::valid
-                                && order.aftm.GetStatus() == COleDateTime::valid && !planned;
-            picked = actual ? CGanttChart::PickBarDatesPreferSecond(order.pstm, order.pftm, order.astm, order.aftm,
-                                                                    start, end)
-                            : CGanttChart::PickBarDates(order.pstm, order.pftm, start, end);
-        } else if (mode >= 2 && mode <= 6 && mode != 4 && mode != 5) {
-            CServiceActivity activity;
-            m_chart.GetActivityFromBar(m_selectedBar, activity);
-            const bool actual = mode != 3 && activity.astm.GetStatus() == COleDateTime::valid
-                                && activity.aftm.GetStatus() == COleDateTime::valid && !planned;
-            if (actual)
-                picked = CGanttChart::PickBarDatesPreferSecond(activity.pstm, activity.pftm, activity.astm,
-                                                               activity.aftm, start, end);
-            else if (mode == 3)
-                picked = CGanttChart::PickBarDates(activity.activityPstm, activity.activityPftm, start, end);
-            else
-                picked = CGanttChart::PickBarDates(activity.pstm, activity.pftm, start, end);
-        } else if (mode == 4 || mode == 5) {
-            CSpcPlan plan;
-            m_chart.GetPlannedFromBar(m_selectedBar, plan);
-            picked = CGanttChart::PickBarDates(plan.psct, plan.pfct, start, end);
-        }
+        if (!start.ParseDateTime(m_chart.GetBlockStart(m_selectedBar).GetString())
+            || !end.ParseDateTime(m_chart.GetBlockEnd(m_selectedBar).GetString()))
+            return 0.0;
     } catch (const std::exception &) {
         return 0.0;
     }
-    if (!picked)
-        return 0.0;
     return (end - start).GetTotalDays();
 }
 

@@ -183,6 +183,7 @@ private:
     bool BarHasKeys(int bar, const BarKeys &keys) const;
     int FindBarByKeys(const BarKeys &keys);
     void EndGesture();
+    CBusyCount *FrameBusyCount() const;
 
     IBoardFrame *m_frame = nullptr;
     // The busy level a press holds on the frame from mouse-down to mouse-up.

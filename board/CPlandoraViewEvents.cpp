@@ -14,10 +14,15 @@ constexpr int kFontSizeTimesHeight = 1800;
 
 } // namespace
 
-void CPlandoraView::OnBarSelected(int /*eventId*/, int bar)
+CBusyCount *CPlandoraView::FrameBusyCount() const
 {
     IBoardFrame *frame = GetBoardFrame();
-    CBusyGuard busy(frame ? &frame->GetBusyCount() : nullptr);
+    return frame ? &frame->GetBusyCount() : nullptr;
+}
+
+void CPlandoraView::OnBarSelected(int /*eventId*/, int bar)
+{
+    CBusyGuard busy(FrameBusyCount());
     m_selectedBar = bar;
     m_selectedTime = COleDateTime::GetCurrentTime();
     m_selectedRow = m_chart.GetBlockRow(bar);
@@ -32,6 +37,7 @@ void CPlandoraView::OnBarSelected(int /*eventId*/, int bar)
 
 void CPlandoraView::OnRowClicked(int /*eventId*/, int row, int /*column*/)
 {
+    CBusyGuard busy(FrameBusyCount());
     OnGanttEvent21(row);
 }
 
@@ -54,6 +60,7 @@ void CPlandoraView::OnGanttEvent33()
 
 void CPlandoraView::OnRowHeightChanged(int row, int height)
 {
+    CBusyGuard busy(FrameBusyCount());
     OnGanttEvent35(row, height);
 }
 
@@ -66,6 +73,7 @@ void CPlandoraView::OnGanttEvent35(int row, int height)
 
 void CPlandoraView::OnChartClicked(int eventId, const CString & /*date*/, int /*row*/, int /*button*/)
 {
+    CBusyGuard busy(FrameBusyCount());
     if (eventId == kEventCut)
         OnGanttEvent43();
     else
