@@ -237,8 +237,10 @@ TEST_F(BoardCommandsTest, ViewPlannedProgressTwiceGivesBackTheBarDatesAndLanes)
     waiting.pftm = At(2024, 5, 15, 16);
     waiting.astm = COleDateTime::Null();
     waiting.aftm = COleDateTime::Null();
-    AddOrder(started);
-    AddOrder(waiting);
+    // The later-starting order comes first in bar order: lanes laid out in bar order instead
+    // of start order would leave the two overlapping bars on one lane.
+    const int second = AddOrder(waiting);
+    const int first = AddOrder(started);
     view.ApplyPlannedProgressLanes(); // the lanes of the load
     struct Look
     {
@@ -261,9 +263,9 @@ TEST_F(BoardCommandsTest, ViewPlannedProgressTwiceGivesBackTheBarDatesAndLanes)
     EXPECT_TRUE(frame.plannedProgress);
     const std::vector<Look> planned = looks();
     // The started order shows its planned times, which overlap the other order: two lanes.
-    EXPECT_EQ(ChartDateText::ToText(started.pstm), planned[0].start);
-    EXPECT_NE(loaded[0].height, planned[0].height);
-    EXPECT_NE(planned[0].offset, planned[1].offset);
+    EXPECT_EQ(ChartDateText::ToText(started.pstm), planned[first].start);
+    EXPECT_NE(loaded[first].height, planned[first].height);
+    EXPECT_NE(planned[first].offset, planned[second].offset);
     operations.OnViewPlannedProgress();
     EXPECT_FALSE(frame.plannedProgress);
     EXPECT_TRUE(loaded == looks());
