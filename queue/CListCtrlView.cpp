@@ -216,7 +216,6 @@ void CListCtrlView::ClearList()
     m_list.DeleteAllItems();
     for (int count = m_list.GetColumnCount(); count > 0; --count)
         m_list.DeleteColumn(0);
-    m_flashList.RemoveAll();
     ResortBySettings();
 }
 

@@ -217,9 +217,9 @@ CDialogTemplate SortUnassignedDialog()
     dialog.controls = {
         {IDC_STATIC, ControlKind::GroupBox, {7, 4, 186, 52}},
         {IDC_SORT_FIELD_LABEL, ControlKind::Static, {14, 18, 60, 8}, "Sort On"},
-        {IDC_SORT_FIELD, ControlKind::ComboBox, {78, 16, 108, 100}},
+        {IDC_SORT_FIELD, ControlKind::ComboBox, {78, 16, 108, 12}},
         {IDC_SORT_ORDER_LABEL, ControlKind::Static, {14, 36, 60, 8}, "Sort Order"},
-        {IDC_SORT_ORDER, ControlKind::ComboBox, {78, 34, 108, 60}},
+        {IDC_SORT_ORDER, ControlKind::ComboBox, {78, 34, 108, 12}},
         {IDOK, ControlKind::DefPushButton, {89, 63, 50, 14}, "OK"},
         {IDCANCEL, ControlKind::PushButton, {143, 63, 50, 14}, "Cancel"},
     };

@@ -97,6 +97,7 @@ CMainFrame::CMainFrame()
     MapCommand(ID_APP_EXIT, [this] { OnClose(); });
     // Unassigned queue: sorting.
     MapCommand(ID_SORT_UNASSIGNED_VIEW, &CMainFrame::OnSortUnassignedView);
+    MapUpdateCommandUI(ID_SORT_UNASSIGNED_VIEW, &CMainFrame::OnUpdateSortUnassignedView);
     // View modes, timers and timescale.
     MapViewModeAndTimescaleCommands();
 }

@@ -90,6 +90,8 @@ public:
     // Sort Unassigned View: the sort dialog over the frame, then the queue re-sorted by
     // the settings whatever the dialog's answer.
     void OnSortUnassignedView();
+    // Enabled in the queue's view modes (0, 2 and 6).
+    void OnUpdateSortUnassignedView(CCmdUI *cmdUI);
 
     CPlandoraDoc *GetDocument() const { return m_pDoc; }
     CPlandoraView *GetChartView() const { return m_pChartView; }

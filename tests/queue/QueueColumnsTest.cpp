@@ -25,6 +25,10 @@ TEST_F(QueueTest, InitialUpdateAppliesTheSettingsOnce)
     EXPECT_EQ(CListCtrlView::FixedImageCount, view.GetColorImageCount());
     ASSERT_NE(nullptr, List().GetImageList());
     EXPECT_EQ(4, List().GetImageList()->GetImageCount());
+    SetupMode(0);
+    view.InsertOrderRow(-1, MakeOrder("SO1"));
+    CListCtrlModel *model = List().GetModel();
+    EXPECT_EQ(QColor(0, 0, 255), model->data(model->index(0, 2), Qt::ForegroundRole).value<QColor>());
 }
 
 TEST_F(QueueTest, ColumnSetsHaveTheirTitlesAndWidths)
