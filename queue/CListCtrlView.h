@@ -275,10 +275,8 @@ public:
 
 private:
     int MapQueueCommands();
-    CPlandoraDoc *GetQueueDocument() const;
     // The frame's busy count, which every handler holds while it runs (null without one).
     CBusyCount *GetBusyCount() const;
-    IQueueFrame *GetCommandFrame() const;
     void ForwardAction(int code);
     void BuildSelectedRowMenu(CMenu &popup, int viewMode) const;
     void UpdateOrderFlags(int row);

@@ -248,6 +248,21 @@ TEST_F(QueueDrag, OverTheChartShowsTheSnappedTimeAndDropsOnRelease)
     EXPECT_EQ(m_frame.m_busy.Get(), 0);
 }
 
+TEST_F(QueueDrag, LeavingTheQueueClearsEveryMarkedRow)
+{
+    // Below the last row every row is marked, the dragged one too; once the cursor is over
+    // the chart no row may stay marked, on the page or off it.
+    m_view.OnBeginDrag(3, List().GetItemRect(3).center());
+    m_under = ListViewport();
+    const QPoint below = ViewPointOnRow(5) + QPoint(0, 3 * List().GetItemRect(5).height());
+    m_view.OnMouseMove(0, below);
+    ASSERT_EQ(Highlighted(), 6);
+    m_under = m_chartChild;
+    m_view.OnMouseMove(0, m_view.GetWidget()->mapFromGlobal(m_chart->mapToGlobal(QPoint(5, 5))));
+    EXPECT_EQ(Highlighted(), 0);
+    m_view.OnLButtonUp(0, QPoint());
+}
+
 TEST_F(QueueDrag, ReleasedElsewhereChangesNothing)
 {
     m_view.OnBeginDrag(2, List().GetItemRect(2).center());
