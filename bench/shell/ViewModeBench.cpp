@@ -26,6 +26,7 @@
 #include "shell/CMainFrame.h"
 
 #include <QApplication>
+#include <QMainWindow>
 
 #include <benchmark/benchmark.h>
 
