@@ -4,6 +4,7 @@
 // scripts/setup.sh under var/); without it the dialogs show the defaults of a new settings
 // record with a planning horizon around today.
 #include "dialogs/CCustomTimescaleDlg.h"
+#include "dialogs/CToolTipFieldsDlg.h"
 #include "doc/CPlandoraDoc.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/GrabToPng.h"
@@ -93,6 +94,14 @@ const Entry kEntries[] = {
     {"timescale",
      [](CPlandoraDoc &doc) -> std::unique_ptr<CDialog> {
          auto dialog = std::make_unique<Shown<CCustomTimescaleDlg>>();
+         dialog->m_pDoc = &doc;
+         if (!dialog->Open(dialog->GetTemplateId()))
+             return nullptr;
+         return dialog;
+     }},
+    {"tooltips",
+     [](CPlandoraDoc &doc) -> std::unique_ptr<CDialog> {
+         auto dialog = std::make_unique<Shown<CToolTipFieldsDlg>>();
          dialog->m_pDoc = &doc;
          if (!dialog->Open(dialog->GetTemplateId()))
              return nullptr;

@@ -9,7 +9,8 @@ const char *const kCheckableProperty = "plandoraCheckable";
 
 void MakeItemCheckable(QListWidgetItem *item)
 {
-    if (!item || (item->flags() & Qt::ItemIsUserCheckable))
+    // An item shows its check box once it has a check state.
+    if (!item || item->data(Qt::CheckStateRole).isValid())
         return;
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);

@@ -113,6 +113,7 @@ TEST_F(SettingsControls, CheckListBoxKeepsChecksByIndexAndReportsTheUsersTicks)
     list.AddString("again");
     EXPECT_EQ(0, list.GetCheck(0));
     EXPECT_TRUE(List()->item(0)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(Qt::Unchecked, List()->item(0)->data(Qt::CheckStateRole)) << "an unchecked item shows its box";
 }
 
 TEST_F(SettingsControls, IconComboAddsSelectsAndDeletesIconsByIdAndPosition)
