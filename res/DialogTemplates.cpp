@@ -232,6 +232,30 @@ CDialogTemplate ToolTipFieldsDialog()
     return dialog;
 }
 
+
+// The selection page of the user-settings sheet: four check lists of codes and the
+// all-or-any choice for skills. The captions are set when it opens.
+CDialogTemplate SelectionPage()
+{
+    CDialogTemplate dialog;
+    dialog.id = IDD_PAGE_SELECTION;
+    dialog.size = {302, 196};
+    dialog.caption = "Selection";
+    dialog.controls = {
+        {IDC_SELECTION_CENTRES_LABEL, ControlKind::Static, {7, 7, 140, 8}, "Static"},
+        {IDC_SELECTION_CENTRES, ControlKind::ListBox, {7, 17, 140, 70}},
+        {IDC_SELECTION_AREAS_LABEL, ControlKind::Static, {155, 7, 140, 8}, "Static"},
+        {IDC_SELECTION_AREAS, ControlKind::ListBox, {155, 17, 140, 70}},
+        {IDC_SELECTION_SKILLS_LABEL, ControlKind::Static, {7, 93, 140, 8}, "Static"},
+        {IDC_SELECTION_SKILLS, ControlKind::ListBox, {7, 103, 140, 70}},
+        {IDC_SELECTION_AVAILABILITY_LABEL, ControlKind::Static, {155, 93, 140, 8}, "Static"},
+        {IDC_SELECTION_AVAILABILITY, ControlKind::ListBox, {155, 103, 140, 70}},
+        {IDC_SELECTION_ALL_SKILLS, ControlKind::RadioButton, {7, 179, 140, 10}, "Select Engineers with All Skills"},
+        {IDC_SELECTION_ANY_SKILL, ControlKind::RadioButton, {155, 179, 140, 10}, "Select Engineers with Any Skill"},
+    };
+    return dialog;
+}
+
 } // namespace
 
 void RegisterDialogTemplates()
@@ -250,4 +274,5 @@ void RegisterDialogTemplates()
     // Custom timescale, tooltip fields and the user-settings sheet.
     resources.RegisterDialog(CustomTimescaleDialog());
     resources.RegisterDialog(ToolTipFieldsDialog());
+    resources.RegisterDialog(SelectionPage());
 }

@@ -252,6 +252,23 @@ inline constexpr int IDS_TOOLTIP_ACTIVITIES_BY_OBJECT = 59543;
 inline constexpr int IDS_TOOLTIP_TOO_MANY_FIELDS = 59700;
 inline constexpr int IDS_SETTINGS_NOT_SAVED = 59701;
 
+// Selection page of the user-settings sheet.
+inline constexpr int IDD_PAGE_SELECTION = 155;
+inline constexpr int IDC_SELECTION_CENTRES = 1098;
+inline constexpr int IDC_SELECTION_AREAS = 1099;
+inline constexpr int IDC_SELECTION_SKILLS = 1100;
+inline constexpr int IDC_SELECTION_CENTRES_LABEL = 1101;
+inline constexpr int IDC_SELECTION_AREAS_LABEL = 1102;
+inline constexpr int IDC_SELECTION_SKILLS_LABEL = 1103;
+inline constexpr int IDC_SELECTION_AVAILABILITY = 1104;
+inline constexpr int IDC_SELECTION_AVAILABILITY_LABEL = 1275;
+inline constexpr int IDC_SELECTION_ALL_SKILLS = 1323;
+inline constexpr int IDC_SELECTION_ANY_SKILL = 1324;
+inline constexpr int IDS_SELECTION_CENTRES = 59142;
+inline constexpr int IDS_SELECTION_AREAS = 59143;
+inline constexpr int IDS_SELECTION_SKILLS = 59144;
+inline constexpr int IDS_SELECTION_AVAILABILITY = 59445;
+
 // Icons of the symbol combos (icon ids 184 to 191).
 inline constexpr int IDI_SYMBOL_FIRST = 184;
 inline constexpr int IDI_SYMBOL_LAST = 191;

@@ -365,6 +365,10 @@ const StringEntry kStrings[] = {
         {59593, "Rejection"},
         {59594, "Assignment Line"},
         {59595, "Time"},
+        {59142, "Service Centers"},
+        {59143, "Service Areas"},
+        {59144, "Skills"},
+        {59445, "Availability Types"},
         {59700, "At most 37 fields can be shown for Activities By Engineer/Order."},
         {59701, "User Settings were not saved."},
 };
