@@ -16,4 +16,6 @@ void RegisterControlClasses()
     // of one column without headers.
     CMSFlexGrid::RegisterControlClass(kFilterConditionGridClass, GridDesign{5, 4, 1, 1});
     CMSFlexGrid::RegisterControlClass(kFilterListGridClass, GridDesign{2, 1, 0, 0});
+    // The refresh page's table: 13 rows of caption and value, without headers.
+    CMSFlexGrid::RegisterControlClass(kRefreshGridClass, GridDesign{13, 2, 0, 0});
 }

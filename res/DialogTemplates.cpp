@@ -256,6 +256,32 @@ CDialogTemplate SelectionPage()
     return dialog;
 }
 
+
+// The refresh page: a two-column table of captions and values; the page lays the check
+// boxes, the numeric edits and the colour button over the value cells when it opens.
+CDialogTemplate RefreshPage()
+{
+    CDialogTemplate dialog;
+    dialog.id = IDD_PAGE_REFRESH;
+    dialog.size = {302, 246};
+    dialog.caption = "Refresh";
+    CControlTemplate grid{IDC_REFRESH_GRID, ControlKind::Custom, {12, 11, 210, 181}};
+    grid.className = kRefreshGridClass;
+    dialog.controls = {
+        grid, // first, so that the editors lie above it
+        {IDC_REFRESH_AUTO, ControlKind::CheckBox, {230, 11, 10, 10}},
+        {IDC_REFRESH_INTERVAL, ControlKind::Edit, {230, 25, 40, 12}},
+        {IDC_REFRESH_FLASH, ControlKind::CheckBox, {230, 39, 10, 10}},
+        {IDC_REFRESH_FLASH_INTERVAL, ControlKind::Edit, {230, 53, 40, 12}},
+        {IDC_REFRESH_FLASH_ASSIGNED, ControlKind::Edit, {230, 67, 40, 12}},
+        {IDC_REFRESH_FLASH_RELEASED, ControlKind::Edit, {230, 81, 40, 12}},
+        {IDC_REFRESH_FLASH_COMPLETED, ControlKind::Edit, {230, 95, 40, 12}},
+        {IDC_REFRESH_FLASH_INTERRUPT, ControlKind::Edit, {230, 109, 40, 12}},
+        {IDC_REFRESH_COLOR, ControlKind::PushButton, {230, 123, 20, 12}, "...", nullptr, false},
+    };
+    return dialog;
+}
+
 } // namespace
 
 void RegisterDialogTemplates()
@@ -275,4 +301,5 @@ void RegisterDialogTemplates()
     resources.RegisterDialog(CustomTimescaleDialog());
     resources.RegisterDialog(ToolTipFieldsDialog());
     resources.RegisterDialog(SelectionPage());
+    resources.RegisterDialog(RefreshPage());
 }

@@ -269,6 +269,20 @@ inline constexpr int IDS_SELECTION_AREAS = 59143;
 inline constexpr int IDS_SELECTION_SKILLS = 59144;
 inline constexpr int IDS_SELECTION_AVAILABILITY = 59445;
 
+// Refresh page of the user-settings sheet.
+inline constexpr int IDD_PAGE_REFRESH = 158;
+inline constexpr int IDC_REFRESH_GRID = 1104;
+inline constexpr int IDC_REFRESH_AUTO = 1134;
+inline constexpr int IDC_REFRESH_FLASH = 1135;
+inline constexpr int IDC_REFRESH_COLOR = 1139;
+inline constexpr int IDC_REFRESH_INTERVAL = 1143;
+inline constexpr int IDC_REFRESH_FLASH_INTERVAL = 1144;
+inline constexpr int IDC_REFRESH_FLASH_ASSIGNED = 1166;
+inline constexpr int IDC_REFRESH_FLASH_RELEASED = 1167;
+inline constexpr int IDC_REFRESH_FLASH_COMPLETED = 1168;
+inline constexpr int IDC_REFRESH_FLASH_INTERRUPT = 1264;
+inline constexpr const char *kRefreshGridClass = "MSFlexGrid.Refresh";
+
 // Icons of the symbol combos (icon ids 184 to 191).
 inline constexpr int IDI_SYMBOL_FIRST = 184;
 inline constexpr int IDI_SYMBOL_LAST = 191;

@@ -369,6 +369,7 @@ const StringEntry kStrings[] = {
         {59143, "Service Areas"},
         {59144, "Skills"},
         {59445, "Availability Types"},
+        {59295, "Flash to be Released  (Min)"},
         {59700, "At most 37 fields can be shown for Activities By Engineer/Order."},
         {59701, "User Settings were not saved."},
 };
