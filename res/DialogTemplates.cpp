@@ -282,6 +282,37 @@ CDialogTemplate RefreshPage()
     return dialog;
 }
 
+
+// The colours page: per priority time scale, service type and availability type a list,
+// a colour swatch and "Change Color".
+CDialogTemplate ColorsPage()
+{
+    CDialogTemplate dialog;
+    dialog.id = IDD_PAGE_COLORS;
+    dialog.size = {302, 196};
+    dialog.caption = "Colors";
+    const struct
+    {
+        const char *title;
+        int list, swatch, button;
+    } groups[] = {
+        {"Priority Timescale", IDC_COLORS_PRIORITY, IDC_COLORS_PRIORITY_SWATCH, IDC_COLORS_PRIORITY_BUTTON},
+        {"Service Type", IDC_COLORS_SERVICE_TYPE, IDC_COLORS_SERVICE_TYPE_SWATCH, IDC_COLORS_SERVICE_TYPE_BUTTON},
+        {"Availability Type", IDC_COLORS_AVAILABILITY, IDC_COLORS_AVAILABILITY_SWATCH, IDC_COLORS_AVAILABILITY_BUTTON},
+    };
+    int top = 7;
+    for (const auto &group : groups) {
+        dialog.controls.push_back({IDC_STATIC, ControlKind::GroupBox, {7, top, 288, 52}, group.title});
+        dialog.controls.push_back({group.list, ControlKind::ComboBox, {16, top + 20, 120, 14}});
+        CControlTemplate swatch{group.swatch, ControlKind::Custom, {146, top + 20, 40, 14}};
+        swatch.className = "ColorSwatch";
+        dialog.controls.push_back(swatch);
+        dialog.controls.push_back({group.button, ControlKind::PushButton, {200, top + 19, 80, 16}, "Change Color"});
+        top += 60;
+    }
+    return dialog;
+}
+
 } // namespace
 
 void RegisterDialogTemplates()
@@ -302,4 +333,5 @@ void RegisterDialogTemplates()
     resources.RegisterDialog(ToolTipFieldsDialog());
     resources.RegisterDialog(SelectionPage());
     resources.RegisterDialog(RefreshPage());
+    resources.RegisterDialog(ColorsPage());
 }

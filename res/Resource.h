@@ -283,6 +283,18 @@ inline constexpr int IDC_REFRESH_FLASH_COMPLETED = 1168;
 inline constexpr int IDC_REFRESH_FLASH_INTERRUPT = 1264;
 inline constexpr const char *kRefreshGridClass = "MSFlexGrid.Refresh";
 
+// Colours page of the user-settings sheet.
+inline constexpr int IDD_PAGE_COLORS = 156;
+inline constexpr int IDC_COLORS_PRIORITY_BUTTON = 1139;
+inline constexpr int IDC_COLORS_SERVICE_TYPE_BUTTON = 1140;
+inline constexpr int IDC_COLORS_AVAILABILITY_BUTTON = 1170;
+inline constexpr int IDC_COLORS_PRIORITY = 1312;
+inline constexpr int IDC_COLORS_SERVICE_TYPE = 1313;
+inline constexpr int IDC_COLORS_AVAILABILITY = 1314;
+inline constexpr int IDC_COLORS_PRIORITY_SWATCH = 1315;
+inline constexpr int IDC_COLORS_SERVICE_TYPE_SWATCH = 1316;
+inline constexpr int IDC_COLORS_AVAILABILITY_SWATCH = 1317;
+
 // Icons of the symbol combos (icon ids 184 to 191).
 inline constexpr int IDI_SYMBOL_FIRST = 184;
 inline constexpr int IDI_SYMBOL_LAST = 191;

@@ -5,6 +5,7 @@
 // record with a planning horizon around today.
 #include "dialogs/CCustomTimescaleDlg.h"
 #include "dialogs/CPageFlashingBackGround.h"
+#include "dialogs/CPagePriorityServiceType.h"
 #include "dialogs/CPageSelection.h"
 #include "dialogs/CToolTipFieldsDlg.h"
 #include "doc/CPlandoraDoc.h"
@@ -142,6 +143,15 @@ const Entry kEntries[] = {
          CPageFlashingBackGround page;
          page.SetData(s.aurf, s.rein, s.flyn, s.flin, s.ftna, s.fonr, s.fonc, s.fint, s.bcna, s.bcrs, s.bcrv, s.bctv,
                       s.bcsa);
+         return PagePicture(page, path);
+     }},
+    {"colors",
+     [](CPlandoraDoc &doc, const QString &path) {
+         CPagePriorityServiceType page;
+         page.SetSource(&doc);
+         page.m_priorityMap = doc.m_settings.cpts;
+         page.m_serviceTypeMap = doc.m_settings.csrp;
+         page.m_availabilityMap = doc.m_settings.cavb;
          return PagePicture(page, path);
      }},
 };
