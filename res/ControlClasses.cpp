@@ -4,6 +4,7 @@
 
 #include "platform/grid/CMSFlexGrid.h"
 #include "platform/ui/CCheckComboBox.h"
+#include "platform/ui/CColorSwatch.h"
 #include "platform/ui/CListCtrl.h"
 
 // The control classes that dialog templates name (report lists, check combo boxes, grids
@@ -16,4 +17,7 @@ void RegisterControlClasses()
     // of one column without headers.
     CMSFlexGrid::RegisterControlClass(kFilterConditionGridClass, GridDesign{5, 4, 1, 1});
     CMSFlexGrid::RegisterControlClass(kFilterListGridClass, GridDesign{2, 1, 0, 0});
+    // The refresh page's table: 13 rows of caption and value, without headers.
+    CMSFlexGrid::RegisterControlClass(kRefreshGridClass, GridDesign{13, 2, 0, 0});
+    CColorSwatch::RegisterControlClass();
 }

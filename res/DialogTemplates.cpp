@@ -282,6 +282,87 @@ CDialogTemplate ToolTipFieldsDialog()
     return dialog;
 }
 
+
+// The selection page of the user-settings sheet: four check lists of codes and the
+// all-or-any choice for skills. The captions are set when it opens.
+CDialogTemplate SelectionPage()
+{
+    CDialogTemplate dialog;
+    dialog.id = IDD_PAGE_SELECTION;
+    dialog.size = {302, 196};
+    dialog.caption = "Selection";
+    dialog.controls = {
+        {IDC_SELECTION_CENTRES_LABEL, ControlKind::Static, {7, 7, 140, 8}, "Static"},
+        {IDC_SELECTION_CENTRES, ControlKind::ListBox, {7, 17, 140, 70}},
+        {IDC_SELECTION_AREAS_LABEL, ControlKind::Static, {155, 7, 140, 8}, "Static"},
+        {IDC_SELECTION_AREAS, ControlKind::ListBox, {155, 17, 140, 70}},
+        {IDC_SELECTION_SKILLS_LABEL, ControlKind::Static, {7, 93, 140, 8}, "Static"},
+        {IDC_SELECTION_SKILLS, ControlKind::ListBox, {7, 103, 140, 70}},
+        {IDC_SELECTION_AVAILABILITY_LABEL, ControlKind::Static, {155, 93, 140, 8}, "Static"},
+        {IDC_SELECTION_AVAILABILITY, ControlKind::ListBox, {155, 103, 140, 70}},
+        {IDC_SELECTION_ALL_SKILLS, ControlKind::RadioButton, {7, 179, 140, 10}, "Select Engineers with All Skills"},
+        {IDC_SELECTION_ANY_SKILL, ControlKind::RadioButton, {155, 179, 140, 10}, "Select Engineers with Any Skill"},
+    };
+    return dialog;
+}
+
+
+// The refresh page: a two-column table of captions and values; the page lays the check
+// boxes, the numeric edits and the colour button over the value cells when it opens.
+CDialogTemplate RefreshPage()
+{
+    CDialogTemplate dialog;
+    dialog.id = IDD_PAGE_REFRESH;
+    dialog.size = {302, 246};
+    dialog.caption = "Refresh";
+    CControlTemplate grid{IDC_REFRESH_GRID, ControlKind::Custom, {12, 11, 210, 181}};
+    grid.className = kRefreshGridClass;
+    dialog.controls = {
+        grid, // first, so that the editors lie above it
+        {IDC_REFRESH_AUTO, ControlKind::CheckBox, {230, 11, 10, 10}},
+        {IDC_REFRESH_INTERVAL, ControlKind::Edit, {230, 25, 40, 12}},
+        {IDC_REFRESH_FLASH, ControlKind::CheckBox, {230, 39, 10, 10}},
+        {IDC_REFRESH_FLASH_INTERVAL, ControlKind::Edit, {230, 53, 40, 12}},
+        {IDC_REFRESH_FLASH_ASSIGNED, ControlKind::Edit, {230, 67, 40, 12}},
+        {IDC_REFRESH_FLASH_RELEASED, ControlKind::Edit, {230, 81, 40, 12}},
+        {IDC_REFRESH_FLASH_COMPLETED, ControlKind::Edit, {230, 95, 40, 12}},
+        {IDC_REFRESH_FLASH_INTERRUPT, ControlKind::Edit, {230, 109, 40, 12}},
+        {IDC_REFRESH_COLOR, ControlKind::PushButton, {230, 123, 20, 12}, "...", nullptr, false},
+    };
+    return dialog;
+}
+
+
+// The colours page: per priority time scale, service type and availability type a list,
+// a colour swatch and "Change Color".
+CDialogTemplate ColorsPage()
+{
+    CDialogTemplate dialog;
+    dialog.id = IDD_PAGE_COLORS;
+    dialog.size = {302, 196};
+    dialog.caption = "Colors";
+    const struct
+    {
+        const char *title;
+        int list, swatch, button;
+    } groups[] = {
+        {"Priority Timescale", IDC_COLORS_PRIORITY, IDC_COLORS_PRIORITY_SWATCH, IDC_COLORS_PRIORITY_BUTTON},
+        {"Service Type", IDC_COLORS_SERVICE_TYPE, IDC_COLORS_SERVICE_TYPE_SWATCH, IDC_COLORS_SERVICE_TYPE_BUTTON},
+        {"Availability Type", IDC_COLORS_AVAILABILITY, IDC_COLORS_AVAILABILITY_SWATCH, IDC_COLORS_AVAILABILITY_BUTTON},
+    };
+    int top = 7;
+    for (const auto &group : groups) {
+        dialog.controls.push_back({IDC_STATIC, ControlKind::GroupBox, {7, top, 288, 52}, group.title});
+        dialog.controls.push_back({group.list, ControlKind::ComboBox, {16, top + 20, 120, 14}});
+        CControlTemplate swatch{group.swatch, ControlKind::Custom, {146, top + 20, 40, 14}};
+        swatch.className = "ColorSwatch";
+        dialog.controls.push_back(swatch);
+        dialog.controls.push_back({group.button, ControlKind::PushButton, {200, top + 19, 80, 16}, "Change Color"});
+        top += 60;
+    }
+    return dialog;
+}
+
 } // namespace
 
 void RegisterDialogTemplates()
@@ -302,4 +383,7 @@ void RegisterDialogTemplates()
     // Custom timescale, tooltip fields and the user-settings sheet.
     resources.RegisterDialog(CustomTimescaleDialog());
     resources.RegisterDialog(ToolTipFieldsDialog());
+    resources.RegisterDialog(SelectionPage());
+    resources.RegisterDialog(RefreshPage());
+    resources.RegisterDialog(ColorsPage());
 }

@@ -266,6 +266,49 @@ inline constexpr int IDS_TOOLTIP_ACTIVITIES_BY_OBJECT = 59543;
 inline constexpr int IDS_TOOLTIP_TOO_MANY_FIELDS = 59700;
 inline constexpr int IDS_SETTINGS_NOT_SAVED = 59701;
 
+// Selection page of the user-settings sheet.
+inline constexpr int IDD_PAGE_SELECTION = 155;
+inline constexpr int IDC_SELECTION_CENTRES = 1098;
+inline constexpr int IDC_SELECTION_AREAS = 1099;
+inline constexpr int IDC_SELECTION_SKILLS = 1100;
+inline constexpr int IDC_SELECTION_CENTRES_LABEL = 1101;
+inline constexpr int IDC_SELECTION_AREAS_LABEL = 1102;
+inline constexpr int IDC_SELECTION_SKILLS_LABEL = 1103;
+inline constexpr int IDC_SELECTION_AVAILABILITY = 1104;
+inline constexpr int IDC_SELECTION_AVAILABILITY_LABEL = 1275;
+inline constexpr int IDC_SELECTION_ALL_SKILLS = 1323;
+inline constexpr int IDC_SELECTION_ANY_SKILL = 1324;
+inline constexpr int IDS_SELECTION_CENTRES = 59142;
+inline constexpr int IDS_SELECTION_AREAS = 59143;
+inline constexpr int IDS_SELECTION_SKILLS = 59144;
+inline constexpr int IDS_SELECTION_AVAILABILITY = 59445;
+
+// Refresh page of the user-settings sheet.
+inline constexpr int IDD_PAGE_REFRESH = 158;
+inline constexpr int IDC_REFRESH_GRID = 1104;
+inline constexpr int IDC_REFRESH_AUTO = 1134;
+inline constexpr int IDC_REFRESH_FLASH = 1135;
+inline constexpr int IDC_REFRESH_COLOR = 1139;
+inline constexpr int IDC_REFRESH_INTERVAL = 1143;
+inline constexpr int IDC_REFRESH_FLASH_INTERVAL = 1144;
+inline constexpr int IDC_REFRESH_FLASH_ASSIGNED = 1166;
+inline constexpr int IDC_REFRESH_FLASH_RELEASED = 1167;
+inline constexpr int IDC_REFRESH_FLASH_COMPLETED = 1168;
+inline constexpr int IDC_REFRESH_FLASH_INTERRUPT = 1264;
+inline constexpr const char *kRefreshGridClass = "MSFlexGrid.Refresh";
+
+// Colours page of the user-settings sheet.
+inline constexpr int IDD_PAGE_COLORS = 156;
+inline constexpr int IDC_COLORS_PRIORITY_BUTTON = 1139;
+inline constexpr int IDC_COLORS_SERVICE_TYPE_BUTTON = 1140;
+inline constexpr int IDC_COLORS_AVAILABILITY_BUTTON = 1170;
+inline constexpr int IDC_COLORS_PRIORITY = 1312;
+inline constexpr int IDC_COLORS_SERVICE_TYPE = 1313;
+inline constexpr int IDC_COLORS_AVAILABILITY = 1314;
+inline constexpr int IDC_COLORS_PRIORITY_SWATCH = 1315;
+inline constexpr int IDC_COLORS_SERVICE_TYPE_SWATCH = 1316;
+inline constexpr int IDC_COLORS_AVAILABILITY_SWATCH = 1317;
+
 // Icons of the symbol combos (icon ids 184 to 191).
 inline constexpr int IDI_SYMBOL_FIRST = 184;
 inline constexpr int IDI_SYMBOL_LAST = 191;

@@ -13,5 +13,6 @@ void RegisterResources()
         RegisterToolBars();
         RegisterBitmaps();
         RegisterControlClasses();
+        RegisterSymbolIcons();
     });
 }

@@ -13,3 +13,5 @@ void RegisterMenus();
 void RegisterToolBars();
 void RegisterBitmaps();
 void RegisterControlClasses();
+// The bar-symbol icons of the settings' symbol pickers.
+void RegisterSymbolIcons();

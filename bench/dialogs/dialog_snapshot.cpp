@@ -4,12 +4,19 @@
 // scripts/setup.sh under var/); without it the dialogs show the defaults of a new settings
 // record with a planning horizon around today.
 #include "dialogs/CCustomTimescaleDlg.h"
+#include "dialogs/CPageFlashingBackGround.h"
+#include "dialogs/CPagePriorityServiceType.h"
+#include "dialogs/CPageSelection.h"
+#include "dialogs/CToolTipFieldsDlg.h"
 #include "doc/CPlandoraDoc.h"
 #include "platform/afx/COleDateTimeSpan.h"
+#include "platform/ui/CPropertySheet.h"
+#include "platform/ui/CResources.h"
 #include "platform/ui/GrabToPng.h"
 #include "res/Resources.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -72,13 +79,13 @@ void OpenDemoSettings(CPlandoraDoc &doc)
     settings.cvst = COleDateTime(today.GetYear(), today.GetMonth(), today.GetDay(), 8, 0, 0);
 }
 
-// Opens one dialog modeless; answers it, or null when it could not be created.
-using Opener = std::function<std::unique_ptr<CDialog>(CPlandoraDoc &doc)>;
+// Writes the picture of one dialog or page to path; answers the size, empty on failure.
+using Snapshot = std::function<QSize(CPlandoraDoc &doc, const QString &path)>;
 
 struct Entry
 {
     const char *name;
-    Opener open;
+    Snapshot take;
 };
 
 // Modeless opening for a picture: the dialog's own initialisation runs as when it is modal.
@@ -89,14 +96,63 @@ public:
     bool Open(int templateId) { return this->CreateModeless(templateId, nullptr, nullptr); }
 };
 
+template<typename Dialog>
+QSize DialogPicture(CPlandoraDoc &doc, const QString &path)
+{
+    Shown<Dialog> dialog;
+    dialog.m_pDoc = &doc;
+    if (!dialog.Open(dialog.GetTemplateId()) || !GrabToPng(dialog.GetWidget(), path))
+        return QSize();
+    const QSize size = dialog.GetWidget()->size();
+    dialog.DestroyWindow();
+    return size;
+}
+
+// A page in the sheet that holds it, as the planner sees it.
+QSize PagePicture(CPropertyPage &page, const QString &path)
+{
+    CPropertySheet sheet(AfxLoadString(59245));
+    sheet.AddPage(&page);
+    QSize size;
+    QObject call;
+    QTimer::singleShot(0, &call, [&] {
+        if (GrabToPng(sheet.GetWidget(), path))
+            size = sheet.GetWidget()->size();
+        sheet.EndDialog(IDCANCEL);
+    });
+    sheet.DoModal();
+    return size;
+}
+
 const Entry kEntries[] = {
-    {"timescale",
-     [](CPlandoraDoc &doc) -> std::unique_ptr<CDialog> {
-         auto dialog = std::make_unique<Shown<CCustomTimescaleDlg>>();
-         dialog->m_pDoc = &doc;
-         if (!dialog->Open(dialog->GetTemplateId()))
-             return nullptr;
-         return dialog;
+    {"timescale", DialogPicture<CCustomTimescaleDlg>},
+    {"tooltips", DialogPicture<CToolTipFieldsDlg>},
+    {"selection",
+     [](CPlandoraDoc &doc, const QString &path) {
+         CPageSelection page;
+         page.SetSource(&doc);
+         page.m_centres = doc.m_settings.scse;
+         page.m_areas = doc.m_settings.sase;
+         page.m_skills = doc.m_settings.skse;
+         page.m_availabilityTypes = doc.m_settings.avse;
+         return PagePicture(page, path);
+     }},
+    {"refresh",
+     [](CPlandoraDoc &doc, const QString &path) {
+         const CUserSettings &s = doc.m_settings;
+         CPageFlashingBackGround page;
+         page.SetData(s.aurf, s.rein, s.flyn, s.flin, s.ftna, s.fonr, s.fonc, s.fint, s.bcna, s.bcrs, s.bcrv, s.bctv,
+                      s.bcsa);
+         return PagePicture(page, path);
+     }},
+    {"colors",
+     [](CPlandoraDoc &doc, const QString &path) {
+         CPagePriorityServiceType page;
+         page.SetSource(&doc);
+         page.m_priorityMap = doc.m_settings.cpts;
+         page.m_serviceTypeMap = doc.m_settings.csrp;
+         page.m_availabilityMap = doc.m_settings.cavb;
+         return PagePicture(page, path);
      }},
 };
 
@@ -130,17 +186,11 @@ int main(int argc, char **argv)
 
     CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
     OpenDemoSettings(doc);
-    std::unique_ptr<CDialog> dialog = entry->open(doc);
-    if (!dialog) {
-        std::fprintf(stderr, "cannot open the dialog %s\n", entry->name);
-        return 1;
-    }
-    if (!GrabToPng(dialog->GetWidget(), QString::fromLocal8Bit(argv[2]))) {
+    const QSize size = entry->take(doc, QString::fromLocal8Bit(argv[2]));
+    if (size.isEmpty()) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }
-    const QSize size = dialog->GetWidget()->size();
     std::printf("%s: %s, %dx%d pixels\n", argv[2], entry->name, size.width(), size.height());
-    dialog->DestroyWindow();
     return 0;
 }

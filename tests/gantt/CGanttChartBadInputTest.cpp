@@ -23,7 +23,7 @@ protected:
 
 TEST_F(ChartBadInputTest, ARefusedTimescaleRaisesAndLeavesRedrawOn)
 {
-    doc.m_settings.cvmt = 0; // no columns: the control refuses
+    doc.m_settings.cvma = 9; // no such unit: the control refuses (no ticks now shows one column)
     doc.m_settings.cvst = At(2024, 5, 1);
     EXPECT_THROW(chart.ApplyTimescale(5), GanttCallError);
     EXPECT_TRUE(chart.GetControl()->autoRedraw());
