@@ -25,10 +25,10 @@ CPlandoraView::CPlandoraView() : CFormView(IDD_PLANDORA_FORM)
 
 CPlandoraView::~CPlandoraView()
 {
-    // The chart outlives nothing it could call back into.
+    // The chart goes with the view; nothing it holds may call back into it meanwhile. (The
+    // control's window may already be gone here, so its event connection is left alone.)
     m_chart.SetView(nullptr);
     m_chart.SetSelectionResetHandler(nullptr);
-    m_chart.SetEventSink(nullptr);
 }
 
 void CPlandoraView::RegisterControlClass()
