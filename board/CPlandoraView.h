@@ -189,4 +189,22 @@ private:
     std::optional<CBusyGuard> m_gestureBusy;
 
     // --- Further board operations of the view ----------------------------------------------
+
+public:
+    // --- Forwarders to the chart: the frame's view-mode and timescale commands and the
+    // selection bar set up and fill the chart through the view. Setup and loader are
+    // separate calls; the setup loads nothing.
+    void ApplyTimescale(int timescale);
+    void SetupEngineerOrderView();
+    void SetupConfigurationOrderView();
+    void SetupEngineerActivityView();
+    void SetupObjectActivityView();
+    void SetupConfigurationPlannedView();
+    void SetupObjectPlannedView();
+    void LoadEngineersWithOrders();
+    void LoadConfigurationsWithOrders();
+    void LoadEngineersWithActivities();
+    void LoadObjectsWithActivities();
+    void LoadConfigurationsWithPlanned();
+    void LoadObjectsWithPlanned();
 };

@@ -4,6 +4,8 @@
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CCmdUI.h"
 
+class CCalendarSyncRunner;
+class CPlandoraView;
 class CView;
 
 // What the planning board view needs of the main window that holds it: the frame state
@@ -40,4 +42,16 @@ public:
     // Whether Paste is offered for the current view mode; disabled where the frame
     // cannot paste.
     virtual void OnUpdatePaste(CCmdUI *cmdUI) { cmdUI->Enable(false); }
+    // --- Board operations, commands and locating ---------------------------------------
+    // Runs the frame's own handler of a command id, not the active view's (the views hand
+    // their board commands back to the frame). False when the frame has none.
+    virtual bool RunFrameCommand(int /*commandId*/) { return false; }
+    // The flag that makes Activities by Order take its order from the Find dialog.
+    virtual void SetOrderPreset(int /*preset*/) {}
+    // Applies the document's user settings again: timescale and view mode of the settings.
+    virtual void ApplySettingsToFrame() {}
+    // Where Update Calendar starts its synchronisations; null when the frame has none.
+    virtual CCalendarSyncRunner *GetCalendarSyncRunner() { return nullptr; }
+    // The planning board view of the frame, or null.
+    virtual CPlandoraView *GetBoardView() const { return nullptr; }
 };

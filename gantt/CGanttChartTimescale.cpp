@@ -8,6 +8,8 @@
 #include "model/TimeIntervals.h"
 #include "platform/afx/COleDateTimeSpan.h"
 
+#include <algorithm>
+
 namespace {
 
 enum ScaleUnit : int { UnitYear = 0, UnitQuarter = 1, UnitMonth = 2, UnitWeek = 3, UnitDay = 4, UnitHour = 5 };
@@ -121,8 +123,10 @@ void CGanttChart::ApplyCustomTimescale()
 {
     const CUserSettings settings = m_doc ? m_doc->m_settings : CUserSettings();
     SetScaleStart(0, ChartDateText::ToText(settings.cvst));
-    SetScaleTicks(0, settings.cvmt);
-    SetScaleCount(0, settings.cvmc);
+    // Stored settings may hold 0 (older records, or an edit left empty): one column of one
+    // unit is the nearest scale the control can show.
+    SetScaleTicks(0, std::max(1, settings.cvmt));
+    SetScaleCount(0, std::max(1, settings.cvmc));
     SetScaleMajorUnit(0, settings.cvma);
     SetScaleMajorFormat(0, settings.vmaf);
     SetScaleMinorUnit(0, settings.cvmi);
@@ -153,7 +157,7 @@ void CGanttChart::ComputeLoadDays()
     case CustomScale: break;
     default: return;
     }
-    const int n = m_doc->m_settings.cvmc;
+    const int n = std::max(1, m_doc->m_settings.cvmc);
     switch (m_doc->m_settings.cvmi) {
     case UnitYear: m_doc->m_loadDays = 365 * n; return;
     case UnitQuarter: m_doc->m_loadDays = 95 * n; return;

@@ -188,9 +188,9 @@ void CSchedOCX::ConnectEvents()
         if (auto *s = sink()) s->OnBarMoved(bar);
     });
     QObject::connect(control, &GanttControl::timescaleScrolled, control,
-                     [sink](GanttTime start, int columns, int unused) {
+                     [sink](GanttTime start, int columns, int code) {
         const IdleUpdateTrigger::HandlerScope handler;
-        if (auto *s = sink()) s->OnTimescaleScrolled(GanttDateText::Format(start), columns, unused);
+        if (auto *s = sink()) s->OnTimescaleScrolled(GanttDateText::Format(start), columns, code);
     });
     QObject::connect(control, &GanttControl::mouseDown, control, [sink](int button, int shift, int x, int y) {
         const IdleUpdateTrigger::HandlerScope handler;

@@ -22,7 +22,8 @@ public:
     virtual void OnBarStretched(int /*eventId*/, int /*bar*/, const CString & /*date*/) {} // 44, 48
     virtual void OnBarMoveBegin(int /*bar*/, int /*row*/, int /*part*/) {}             // 45
     virtual void OnBarMoved(int /*bar*/) {}                                            // 46
-    virtual void OnTimescaleScrolled(const CString & /*start*/, int /*columns*/, int /*unused*/) {} // 61
+    // code: 0 line and 2 page towards earlier dates, 1 and 3 towards later ones, 4 a jump.
+    virtual void OnTimescaleScrolled(const CString & /*start*/, int /*columns*/, int /*code*/) {} // 61
     virtual void OnMouseDown(int /*button*/, int /*shift*/, long /*x*/, long /*y*/) {} // -605
     virtual void OnMouseMove(int /*button*/, int /*shift*/, long /*x*/, long /*y*/) {} // -606
     virtual void OnMouseUp(int /*button*/, int /*shift*/, long /*x*/, long /*y*/) {}   // -607

@@ -1,16 +1,41 @@
 #pragma once
 
+#include "model/CServiceActivity.h"
+#include "model/CServiceOrder.h"
+#include "platform/afx/COleDateTime.h"
+#include "platform/afx/CString.h"
+#include "platform/ui/CImageList.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CView.h"
+#include "queue/CQueueFlashList.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CPlandoraDoc;
+class CQueueRecordIndex;
 class IQueueFrame;
+struct CListNotify;
 
 // The unassigned queue: the lower pane of the main frame, a report list with one row per
-// queue order or activity. Its initial update applies the user settings to the frame,
-// which loads the first view mode.
+// queue order (view mode 0) or queue activity (view modes 2 and 6). Column 2 holds the
+// order number and, for activities, column 3 the activity line, whatever the display
+// order; rows are found by those key columns. Column 0 shows the row's colour swatch and
+// label, column 1 the blinking Flash image. Its initial update applies the user settings
+// to the frame, which loads the first view mode and so sets up and fills the queue.
 class CListCtrlView : public CView
 {
 public:
+    // The fixed images of the list, then one (virtual) swatch per inserted row.
+    static constexpr int ImageBlank = 0;
+    static constexpr int ImageCheck = 1;
+    static constexpr int ImageDueSoon = 2;
+    static constexpr int ImagePause = 3;
+    static constexpr int FixedImageCount = 4;
+    static constexpr int OrderColumnCount = 38;
+    static constexpr int ActivityColumnCount = 39;
+
     CListCtrlView();
     ~CListCtrlView() override;
 
@@ -19,18 +44,138 @@ public:
 
     CListCtrl &GetListCtrl() { return m_list; }
     const CListCtrl &GetListCtrl() const { return m_list; }
-    int GetItemCount() const { return m_list.GetItemCount(); }
+
+    // Where the view finds its frame and document (tests give their own; by default the
+    // application's main window and the view's document).
+    void SetFrame(IQueueFrame *frame) { m_frame = frame; }
+    using Clock = std::function<COleDateTime()>;
+    // The time the flashing judges against (the local time by default).
+    void SetClock(Clock clock) { m_clock = std::move(clock); }
+    // Where the duration unit of the duration titles comes from (the ERP's parameter
+    // data by default).
+    void SetDurationUnitSource(std::function<CString()> source) { m_durationUnitSource = std::move(source); }
 
     void OnInitialUpdate() override;
 
+    // --- Columns and rows ------------------------------------------------------------
+    void SetupOrderColumns();
+    void SetupActivityColumns();
+    void ClearList();
+    void FillOrders();
+    void FillActivities();
+    // Inserts the record as a row at index (-1: at the end). Answers the row's index.
+    int InsertOrderRow(int index, CServiceOrder order);
+    int InsertActivityRow(int index, CServiceActivity activity);
+    int GetItemCount() const { return m_list.GetItemCount(); }
+    int GetColumnCount() const { return m_list.GetColumnCount(); }
+    // The cell parts to read or rewrite for column (columnMinusOne + 1): text and image
+    // for the Flash and the yes/no columns of the current set, text alone otherwise.
+    unsigned GetSubItemMask(int columnMinusOne) const;
+    void RedrawRow(int row);
+    void AddExtendedStyle(int styles);
+
+    // Column orders as the settings keep them (orpo, acpo): two digits per column.
+    void ApplyOrderColumnOrder();
+    void ApplyActivityColumnOrder();
+    CString GetOrderColumnOrder() const;
+    CString GetActivityColumnOrder() const;
+    // The order array a stored text gives for count columns: the text's two-digit pieces
+    // when they are a permutation of 0..count-1, the identity order otherwise.
+    static std::vector<int> ParseColumnOrder(const CString &text, int count);
+    static CString FormatColumnOrder(const std::vector<int> &order);
+
+    // --- Colours and flashing --------------------------------------------------------
+    // The colour (0x00BBGGRR) of the order (activity line below 1) or activity; leaves
+    // the priority threshold found in m_priorityValue (negative when none).
+    int GetRowColor(const CString &orderNumber, int activityLine);
+    // Makes the swatch of that item: the next colour image, whose index it answers.
+    int MakeColorImage(const CString &orderNumber, int activityLine);
+    // The colour label of the last coloured row ("%.2f", "NA" or one blank).
+    CString ColorLabel() const;
+    void RecolorRows(int viewMode);
+    void UpdateFlashingRows(int viewMode);
+    void ToggleFlashImages();
+    void ResetFlashImages();
+    int RemoveOrderRow(CString orderNumber);
+    int RemoveActivityRow(const CServiceActivity *activity);
+    const CQueueFlashList &GetFlashList() const { return m_flashList; }
+    // Image count of the colour image list: the fixed images and one per swatch made.
+    int GetColorImageCount() const { return m_colorImageCount; }
+
+    // --- Sorting -----------------------------------------------------------------------
+    // A header click on column (button 0 left) sorts the rows.
+    void OnColumnClick(int column, int button = 0);
+    void ResortBySettings();
+    int GetCompareType(int column) const;
+    // Column of the last sort, by header click or by settings (-1 none).
+    static int CurrentSortColumn() { return s_currentSortColumn; }
+
     // Set by the queue's Refresh command just before Reload All Data; cleared when the
-    // settings are applied.
+    // settings are applied and by the fills.
     int m_queueOnlyRefresh = 0;
+
+    int m_sortAscending = 1;
+    int m_sortCompareType = 3;
+    int m_initialised = 0;
+    int m_dropRow = -1;
+    int m_lastSortColumn = -1;
+    int m_flashPhase = 0;
+    double m_priorityValue = -1.0;
 
 protected:
     QWidget *CreateWidget(QWidget *parent) override;
     void OnSize(int width, int height) override;
 
+    IQueueFrame *GetQueueFrame() const;
+    CPlandoraDoc *GetPlandoraDoc() const;
+    int CurrentViewMode() const;
+    // Busy flag of the frame for one handler.
+    class BusyScope
+    {
+    public:
+        explicit BusyScope(IQueueFrame *frame);
+        ~BusyScope();
+        BusyScope(const BusyScope &) = delete;
+        BusyScope &operator=(const BusyScope &) = delete;
+
+    private:
+        IQueueFrame *m_frame;
+        int m_saved = 0;
+    };
+
 private:
+    struct ColumnSpec
+    {
+        int titleId;
+        int width;
+    };
+    void EnsureList();
+    void OnListNotify(const CListNotify &notify);
+    void InsertColumns(const ColumnSpec *columns, int count);
+    CString ReadDurationUnit() const;
+    CString ColorColumnTitle() const;
+    void SetYesNo(int row, int column, int flag);
+    int InsertRowStart(int index, const CString &orderNumber, int activityLine);
+    void SetOrderCells(int row, const CServiceOrder &order);
+    void SetActivityCells(int row, const CServiceActivity &activity);
+    bool IsActivityMode(int viewMode) const { return viewMode == 2 || viewMode == 6; }
+    // Colour look-ups in the document's queue lists (through the index while one is set).
+    const CServiceOrder *FindQueueOrder(const CString &orderNumber) const;
+    const CServiceActivity *FindQueueActivity(const CString &orderNumber, int activityLine) const;
+    void SortRows(int column, bool ascending, int compareType);
+    COleDateTime Now() const;
+
     CListCtrl m_list;
+    CImageList m_colorImages;
+    int m_colorImageCount = FixedImageCount;
+    int m_lastColor = 0xFFFFFF; // colour of the last swatch made
+    CQueueFlashList m_flashList;
+    // Set for the time of a bulk operation (fill, recolour, flash cycle).
+    const CQueueRecordIndex *m_lookup = nullptr;
+    IQueueFrame *m_frame = nullptr;
+    Clock m_clock;
+    std::function<CString()> m_durationUnitSource;
+    bool m_activityColumns = false;
+
+    static int s_currentSortColumn;
 };

@@ -206,6 +206,63 @@ CDialogTemplate FilterListDialog()
     return dialog;
 }
 
+
+// --- Custom timescale, tooltip fields and the user-settings sheet ---
+
+// The custom timescale: view start, the units and formats of both scales and the minor
+// scale's ticks and count. The label texts come from the string table when it opens.
+CDialogTemplate CustomTimescaleDialog()
+{
+    CDialogTemplate dialog;
+    dialog.id = IDD_CUSTOM_TIMESCALE;
+    dialog.size = {377, 189};
+    dialog.caption = "Custom Timescale";
+    dialog.controls = {
+        {IDC_TIMESCALE_DATE_LABEL, ControlKind::Static, {12, 12, 70, 8}, "Static"},
+        {IDC_TIMESCALE_DATE, ControlKind::DateTimePicker, {88, 9, 80, 14}},
+        {IDC_TIMESCALE_TIME, ControlKind::DateTimePicker, {174, 9, 60, 14}},
+        {IDC_STATIC, ControlKind::GroupBox, {7, 32, 363, 40}, "Major Scale"},
+        {IDC_TIMESCALE_MAJOR_UNIT_LABEL, ControlKind::Static, {16, 50, 40, 8}, "Static"},
+        {IDC_TIMESCALE_MAJOR_UNIT, ControlKind::ComboBox, {60, 48, 110, 14}},
+        {IDC_TIMESCALE_MAJOR_FORMAT_LABEL, ControlKind::Static, {186, 50, 40, 8}, "Static"},
+        {IDC_TIMESCALE_MAJOR_FORMAT, ControlKind::ComboBox, {230, 48, 130, 14}},
+        {IDC_STATIC, ControlKind::GroupBox, {7, 80, 363, 70}, "Minor Scale"},
+        {IDC_TIMESCALE_MINOR_UNIT_LABEL, ControlKind::Static, {16, 98, 40, 8}, "Static"},
+        {IDC_TIMESCALE_MINOR_UNIT, ControlKind::ComboBox, {60, 96, 110, 14}},
+        {IDC_TIMESCALE_MINOR_FORMAT_LABEL, ControlKind::Static, {186, 98, 40, 8}, "Static"},
+        {IDC_TIMESCALE_MINOR_FORMAT, ControlKind::ComboBox, {230, 96, 130, 14}},
+        {IDC_TIMESCALE_TICKS_LABEL, ControlKind::Static, {16, 124, 40, 8}, "Static"},
+        {IDC_TIMESCALE_TICKS, ControlKind::Edit, {60, 122, 50, 14}},
+        {IDC_TIMESCALE_COUNT_LABEL, ControlKind::Static, {186, 124, 40, 8}, "Static"},
+        {IDC_TIMESCALE_COUNT, ControlKind::Edit, {230, 122, 50, 14}},
+        {IDOK, ControlKind::DefPushButton, {256, 163, 54, 16}, "OK"},
+        {IDCANCEL, ControlKind::PushButton, {316, 163, 54, 16}, "Cancel"},
+    };
+    return dialog;
+}
+
+// The tooltip fields: six check lists in three rows of two, a caption above each (set
+// from the string table when it opens).
+CDialogTemplate ToolTipFieldsDialog()
+{
+    CDialogTemplate dialog;
+    dialog.id = IDD_TOOLTIP_FIELDS;
+    dialog.size = {329, 311};
+    dialog.caption = "ToolTip Fields";
+    const int lists[6] = {IDC_TOOLTIP_ORDERS_BY_ENGINEER, IDC_TOOLTIP_ORDERS_BY_CONFIGURATION,
+                          IDC_TOOLTIP_ACTIVITIES_BY_ENGINEER, IDC_TOOLTIP_ACTIVITIES_BY_OBJECT,
+                          IDC_TOOLTIP_PLANNED_BY_CONFIGURATION, IDC_TOOLTIP_PLANNED_BY_OBJECT};
+    for (int i = 0; i < 6; ++i) {
+        const int left = i % 2 == 0 ? 7 : 168;
+        const int top = 7 + (i / 2) * 93;
+        dialog.controls.push_back({IDC_TOOLTIP_CAPTION_FIRST + i, ControlKind::Static, {left, top, 154, 8}, "Static"});
+        dialog.controls.push_back({lists[i], ControlKind::ListBox, {left, top + 10, 154, 78}});
+    }
+    dialog.controls.push_back({IDOK, ControlKind::DefPushButton, {212, 288, 54, 16}, "OK"});
+    dialog.controls.push_back({IDCANCEL, ControlKind::PushButton, {268, 288, 54, 16}, "Cancel"});
+    return dialog;
+}
+
 } // namespace
 
 void RegisterDialogTemplates()
@@ -221,4 +278,7 @@ void RegisterDialogTemplates()
     resources.RegisterDialog(FindDialog());
     resources.RegisterDialog(FilterConditionDialog());
     resources.RegisterDialog(FilterListDialog());
+    // Custom timescale, tooltip fields and the user-settings sheet.
+    resources.RegisterDialog(CustomTimescaleDialog());
+    resources.RegisterDialog(ToolTipFieldsDialog());
 }

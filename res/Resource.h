@@ -204,8 +204,6 @@ inline constexpr int ID_DETAIL_SRP = 32843;
 inline constexpr int ID_GLOBAL_SRP = 32844;
 inline constexpr int ID_SHOW_CALENDARS = 32845;
 inline constexpr int ID_OGA_BROWSER = 32846;
-// Planning board context menu: the material lines of the bar under the menu.
-inline constexpr int ID_MATERIAL_LINES = 32832;
 
 // Selection bar (dialog bar 128).
 inline constexpr int IDC_SELECTION_CENTERS = 1024;
@@ -220,3 +218,57 @@ inline constexpr int IDC_AVAILABILITY_FROM = 1228;
 inline constexpr int IDC_AVAILABILITY_TO = 1229;
 inline constexpr int IDC_AVAILABILITY_LABEL = 1273;
 inline constexpr int IDC_AVAILABILITY_TYPES = 1274;
+
+// --- Custom timescale, tooltip fields and the user-settings sheet ---------------------
+// Custom timescale dialog.
+inline constexpr int IDD_CUSTOM_TIMESCALE = 175;
+inline constexpr int IDC_TIMESCALE_TIME = 1172;
+inline constexpr int IDC_TIMESCALE_DATE = 1173;
+inline constexpr int IDC_TIMESCALE_DATE_LABEL = 1174;
+inline constexpr int IDC_TIMESCALE_MAJOR_FORMAT_LABEL = 1175;
+inline constexpr int IDC_TIMESCALE_MINOR_FORMAT_LABEL = 1176;
+inline constexpr int IDC_TIMESCALE_MAJOR_UNIT_LABEL = 1177;
+inline constexpr int IDC_TIMESCALE_MINOR_UNIT_LABEL = 1178;
+inline constexpr int IDC_TIMESCALE_TICKS_LABEL = 1179;
+inline constexpr int IDC_TIMESCALE_MAJOR_FORMAT = 1180;
+inline constexpr int IDC_TIMESCALE_MINOR_FORMAT = 1181;
+inline constexpr int IDC_TIMESCALE_TICKS = 1184;
+inline constexpr int IDC_TIMESCALE_COUNT = 1185;
+inline constexpr int IDC_TIMESCALE_COUNT_LABEL = 1186;
+inline constexpr int IDC_TIMESCALE_MINOR_UNIT = 1248;
+inline constexpr int IDC_TIMESCALE_MAJOR_UNIT = 1249;
+inline constexpr int IDS_TIMESCALE_VIEW_START = 59231;
+inline constexpr int IDS_TIMESCALE_MAJOR_UNITS = 59232;
+inline constexpr int IDS_TIMESCALE_MAJOR_FORMAT = 59233;
+inline constexpr int IDS_TIMESCALE_MINOR_UNITS = 59234;
+inline constexpr int IDS_TIMESCALE_MINOR_FORMAT = 59235;
+inline constexpr int IDS_TIMESCALE_COUNT = 59236;
+inline constexpr int IDS_TIMESCALE_TICKS = 59237;
+inline constexpr int IDS_TIMESCALE_UNIT_YEARS = 59392; // the seven units follow in order
+inline constexpr int IDS_INVALID_DATA = 59434;
+
+// Tooltip fields dialog.
+inline constexpr int IDD_TOOLTIP_FIELDS = 219;
+inline constexpr int IDC_TOOLTIP_ORDERS_BY_ENGINEER = 1262;
+inline constexpr int IDC_TOOLTIP_ACTIVITIES_BY_ENGINEER = 1263;
+inline constexpr int IDC_TOOLTIP_ACTIVITIES_BY_OBJECT = 1264;
+inline constexpr int IDC_TOOLTIP_PLANNED_BY_CONFIGURATION = 1265;
+inline constexpr int IDC_TOOLTIP_PLANNED_BY_OBJECT = 1266;
+inline constexpr int IDC_TOOLTIP_ORDERS_BY_CONFIGURATION = 1299;
+inline constexpr int IDC_TOOLTIP_CAPTION_FIRST = 1293; // six captions, 1293 to 1298
+inline constexpr int IDS_TOOLTIP_ORDERS_BY_ENGINEER = 59538;
+inline constexpr int IDS_TOOLTIP_ORDERS_BY_CONFIGURATION = 59539;
+inline constexpr int IDS_TOOLTIP_ACTIVITIES_BY_ENGINEER = 59540;
+inline constexpr int IDS_TOOLTIP_PLANNED_BY_CONFIGURATION = 59541;
+inline constexpr int IDS_TOOLTIP_PLANNED_BY_OBJECT = 59542;
+inline constexpr int IDS_TOOLTIP_ACTIVITIES_BY_OBJECT = 59543;
+// Texts this program adds to the string table (ids beyond the inherited ones).
+inline constexpr int IDS_TOOLTIP_TOO_MANY_FIELDS = 59700;
+inline constexpr int IDS_SETTINGS_NOT_SAVED = 59701;
+
+// Icons of the symbol combos (icon ids 184 to 191).
+inline constexpr int IDI_SYMBOL_FIRST = 184;
+inline constexpr int IDI_SYMBOL_LAST = 191;
+
+// Planning board context menu: the material lines of the bar under the menu.
+inline constexpr int ID_MATERIAL_LINES = 32832;

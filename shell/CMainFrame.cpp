@@ -95,6 +95,8 @@ CMainFrame::CMainFrame()
         OnUpdateNewView(ui);
     });
     MapCommand(ID_APP_EXIT, [this] { OnClose(); });
+    // View modes, timers and timescale.
+    MapViewModeAndTimescaleCommands();
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -225,6 +227,7 @@ void CMainFrame::ApplySettingsToFrame()
 {
     if (!m_pDoc)
         return;
+    const int firstApplication = m_firstApplication;
     if (m_firstApplication && m_pDoc->m_settings.plmd == 1) {
         RecomputeRelativeHorizon();
         // A further view works with the horizon in memory only: the stored settings are the
@@ -248,7 +251,11 @@ void CMainFrame::ApplySettingsToFrame()
     const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     m_pDoc->m_fontName = family.isEmpty() ? AfxLoadString(IDS_DEFAULT_FONT) : ToCString(family);
 
+    // The settings' own timescale applies without asking the first time, in a further
+    // view as in the main window.
+    m_applyingFirstSettings = firstApplication;
     OnCmdMsg(TimescaleCommand(m_pDoc->m_settings.vitt), CN_COMMAND);
+    m_applyingFirstSettings = 0;
     OnCmdMsg(ViewModeCommand(m_pDoc->m_settings.vidt), CN_COMMAND);
 
     if (m_splash) {

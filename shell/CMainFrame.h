@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/CBoardOperations.h"
 #include "board/IBoardFrame.h"
 #include "db/planning/IPlanningViewState.h"
 #include "model/CServiceOrder.h"
@@ -84,6 +85,13 @@ public:
     CView *GetQueuePane() const override;
     // --- End of board frame -----------------------------------------------------------
 
+    // --- Unassigned queue: what the queue view asks of the frame ---
+    int IsQueueFlashingActive() const override { return m_flashCycle; }
+    // Merge adapter until the queue takes the busy count through its guard: the queue
+    // reads the count; its own setting changes nothing (no timer work runs yet).
+    int GetBusyFlag() const override { return m_busy.IsBusy() ? 1 : 0; }
+    void SetBusyFlag(int) override {}
+
     CPlandoraDoc *GetDocument() const { return m_pDoc; }
     CPlandoraView *GetChartView() const { return m_pChartView; }
     CListCtrlView *GetQueueView() const { return m_pQueueView; }
@@ -129,6 +137,59 @@ public:
     int m_firstApplication = 1;
     CPlandoraDoc *m_pDoc = nullptr;
 
+    // --- Board operations (written in board/, forwarded here) ---------------------------
+    void ExecuteAction(int code) override;
+    bool RunFrameCommand(int commandId) override;
+    CBoardOperations m_boardOperations{*this};
+
+    // --- View modes, timers and timescale ------------------------------------------------
+    // Window timers of the frame: a flash cycle every flash interval, the blink of the
+    // flashing bars and rows every second, Get Latest Data every refresh interval.
+    static constexpr int FlashTimerId = 1000;
+    static constexpr int BlinkTimerId = 1001;
+    static constexpr int RefreshTimerId = 1002;
+    void StartFlashTimer();
+    void StopFlashing();
+    void StartRefreshTimer();
+    void StopRefreshTimer();
+
+    // The view-mode commands of modes 0 to 5. Each loads its mode's data set and fills the
+    // chart (and in modes 0 and 2 the queue) again; re-running the current one reloads.
+    void OnViewOrdersByEngineer();
+    void OnViewOrdersByConfiguration();
+    void OnViewActivitiesByEngineer();
+    void OnViewActivitiesByObject();
+    void OnViewPlannedByConfiguration();
+    void OnViewPlannedByObject();
+    // The whole command of a view mode (0 to 6), for callers that rebuild a view.
+    void RunViewModeCommand(int mode);
+    void OnUpdateViewOrdersByEngineer(CCmdUI *cmdUI);
+    void OnUpdateViewOrdersByConfiguration(CCmdUI *cmdUI);
+    void OnUpdateViewActivitiesByEngineer(CCmdUI *cmdUI);
+    void OnUpdateViewActivitiesByObject(CCmdUI *cmdUI);
+    void OnUpdateViewPlannedByConfiguration(CCmdUI *cmdUI);
+    void OnUpdateViewPlannedByObject(CCmdUI *cmdUI);
+    void OnUpdateViewActivitiesByOrder(CCmdUI *cmdUI);
+
+    // The timescale commands: the five presets, the custom timescale and the reload of the
+    // calendar blocks that every preset ends with.
+    void OnTimescaleToday();
+    void OnTimescaleCurrentWeek();
+    void OnTimescaleCurrentMonth();
+    void OnTimescaleCurrentQuarter();
+    void OnTimescaleCurrentYear();
+    void OnCustomizeTimescale();
+    void OnReloadCalendars();
+    void OnUpdateTimescaleToday(CCmdUI *cmdUI);
+    void OnUpdateTimescaleCurrentWeek(CCmdUI *cmdUI);
+    void OnUpdateTimescaleCurrentMonth(CCmdUI *cmdUI);
+    void OnUpdateTimescaleCurrentQuarter(CCmdUI *cmdUI);
+    void OnUpdateTimescaleCurrentYear(CCmdUI *cmdUI);
+    void OnUpdateCustomizeTimescale(CCmdUI *cmdUI);
+    // 1 while the frame applies the user settings for the first time: the settings' own
+    // custom timescale then applies without asking.
+    int m_applyingFirstSettings = 0;
+
 protected:
     int OnCreate() override;
     bool OnCreateClient();
@@ -140,6 +201,21 @@ private:
     void OpenNewView(int viewCode);
     void RecomputeRelativeHorizon();
     bool IsQueueMode() const { return m_viewMode == 0 || m_viewMode == 2 || m_viewMode == 6; }
+
+    // View modes, timers and timescale.
+    void MapViewModeAndTimescaleCommands();
+    CPlandoraDoc *ActiveDocument() const;
+    void RunEngineerViewCommand(int mode);
+    void RunObjectViewCommand(int mode);
+    void LoadObjectViewData(CPlandoraDoc &doc, int mode);
+    void SwitchViewMode(int mode);
+    void StoreDocumentInBars(CPlandoraDoc *doc);
+    void RestoreSettingsOfActivitiesByOrder(CPlandoraDoc &doc);
+    void ReapplyTimescaleAfterActivitiesByOrder();
+    void UpdateViewModeItem(CCmdUI *cmdUI, int mode) const;
+    void ApplyTimescalePreset(int preset);
+    bool CalendarsFollowTimescale(const CPlandoraDoc &doc) const;
+    void UpdateTimescaleItem(CCmdUI *cmdUI, int timescale);
 
     bool m_childInstance = false;
     bool m_showSplash = false;

@@ -276,7 +276,10 @@ void GanttControl::onHorizontalScroll(int value)
     requestRepaint();
     if (m_scale.start() != before) {
         const GanttTime start = m_scale.start();
-        raise([&] { emit timescaleScrolled(start, delta, 0); });
+        const int code = std::abs(delta) == 1 ? (delta < 0 ? 0 : 1)
+            : std::abs(delta) == m_scale.ticks() ? (delta < 0 ? 2 : 3)
+                                                 : 4;
+        raise([&] { emit timescaleScrolled(start, delta, code); });
     }
 }
 
@@ -287,7 +290,8 @@ void GanttControl::userScrollColumns(int columns)
     syncScrollBars();
     requestRepaint();
     const GanttTime start = m_scale.start();
-    raise([&] { emit timescaleScrolled(start, columns, 0); });
+    const int code = columns < 0 ? 0 : 1;
+    raise([&] { emit timescaleScrolled(start, columns, code); });
 }
 
 void GanttControl::setTopRow(int row)

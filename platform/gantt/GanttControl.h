@@ -47,8 +47,10 @@ struct GanttProperties
 //   left drag of a stretchable bar's edge moveBegins; stretching(Start / End, bar, date)
 //                                          at each change; moveEnded; mouseUp;
 //                                          afterMove(Stretched, bar) from the event loop
-//   scrolling the timescale by the user   timescaleScrolled(start, columns, 0) once
-//                                          per step
+//   scrolling the timescale by the user   timescaleScrolled(start, columns, code) once
+//                                          per step; code 0 a line and 2 a page towards
+//                                          earlier dates, 1 and 3 towards later ones, 4 a
+//                                          jump (the scroll bar's thumb)
 //   mouse move / release                  mouseMove / mouseUp
 // The host gives these events the numbers of its own event map (CSchedOCX).
 // With Shift, Ctrl or Alt held a press selects but the control moves nothing itself.
@@ -132,7 +134,7 @@ signals:
     void stretching(GanttControl::Edge edge, int bar, GanttTime date);
     void moveEnded(int bar);
     void afterMove(GanttControl::Drag drag, int bar);
-    void timescaleScrolled(GanttTime start, int columns, int unused);
+    void timescaleScrolled(GanttTime start, int columns, int code);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -35,3 +35,14 @@ bool CDateTimeCtrl::SetTime(const COleDateTime &value)
     picker->SetValueQuietly(QDateTime(date, QTime(hour, minute, second)));
     return true;
 }
+
+bool CDateTimeCtrl::SetFormat(const CString &format)
+{
+    CDateTimeWidget *picker = Widget();
+    if (!picker)
+        return false;
+    const QString text = QString::fromUtf8(format.GetString());
+    picker->setDisplayFormat(text);
+    picker->setCalendarPopup(text.contains(QLatin1Char('d')));
+    return true;
+}

@@ -23,6 +23,10 @@ public:
     // Sets the value without a change notification; false (value kept) for a date that is
     // not valid or lies outside 1 January 100 to 31 December 9999.
     bool SetTime(const COleDateTime &value);
+    // Shows the value in format (letters of the Qt display format, e.g. "HH:mm" for a
+    // time picker); the calendar drops down only when the format shows a day. False
+    // without a window.
+    bool SetFormat(const CString &format);
 
 protected:
     QWidget *CreateWidget(QWidget *parent) override;

@@ -163,3 +163,26 @@ TEST_F(ChartTimescaleTest, AfterLoadWithAReloadPendingLoadsTheCalendarWindow)
 }
 
 } // namespace
+
+// A custom timescale stored with no ticks or no count shows one column of one unit and
+// paints, instead of refusing the scale.
+TEST_F(ChartTimescaleTest, CustomTimescaleWithZeroTicksAndCountShowsOneColumn)
+{
+    doc.m_settings.cvst = At(2024, 5, 1);
+    doc.m_settings.cvma = 4;
+    doc.m_settings.cvmi = 5;
+    doc.m_settings.cvmt = 0;
+    doc.m_settings.cvmc = 0;
+    doc.m_timescale = 5;
+    chart.ApplyTimescale(5);
+    EXPECT_EQ(1, Scale().ticks());
+    EXPECT_EQ(1, Scale().count());
+    EXPECT_EQ(At(2024, 5, 1), ScaleStart());
+    chart.GetControl()->resize(400, 200);
+    EXPECT_FALSE(chart.GetControl()->grab().isNull());
+    chart.ComputeLoadDays();
+    EXPECT_EQ(3, doc.m_loadDays);
+    doc.m_settings.cvmi = 4;
+    chart.ComputeLoadDays();
+    EXPECT_EQ(6, doc.m_loadDays);
+}

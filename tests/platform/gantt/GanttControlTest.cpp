@@ -416,6 +416,24 @@ TEST_F(GanttControlTest, OnlyTheUsersScrollingRaisesTheScrollEventOncePerStep)
     EXPECT_EQ(control.scale().start(), at(9));
 }
 
+TEST_F(GanttControlTest, TheScrollEventCarriesTheDirectionAndKindOfTheStep)
+{
+    control.setScaleStart(at(20));
+    QScrollBar *bar = control.findChild<QScrollBar *>();
+    ASSERT_NE(bar, nullptr);
+    if (bar->orientation() != Qt::Horizontal)
+        bar = control.findChildren<QScrollBar *>().at(1);
+    std::vector<int> codes;
+    QObject::connect(&control, &GanttControl::timescaleScrolled,
+                     [&codes](GanttTime, int, int code) { codes.push_back(code); });
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    bar->setValue(bar->value() + 3 * bar->pageStep() + 1);
+    EXPECT_EQ(codes, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
 TEST_F(GanttControlTest, TopRowSetWhileRedrawIsOffIsKept)
 {
     control.model().setRowCount(40);

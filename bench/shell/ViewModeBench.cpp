@@ -1,0 +1,198 @@
+// The main frame's view-mode and timescale commands on the large demo company (700
+// engineers, SQLite), each beside its floor measured in the same run:
+//   ModeCommand/m          the whole command of view mode m (0 to 5): bars, data set, chart
+//                          setup and loader, calendars, queue
+//   ModeReads/m            the floor: the same data set and the chart loaders' database
+//                          reads made directly (per engineer its orders or assignment lines
+//                          and the calendars of the loaded window)
+//   MonthCommand/p         Current Month in mode 2, coming from Current Month itself (p 2)
+//                          or from Current Week (p 1)
+//   MonthCalendarReads     the floor: the calendar lines of the month's window read directly
+// Targets: modes 0 and 2 within 1.5 times their floor and under 1.5 s; modes 1, 3, 4, 5 under
+// 1 s; Current Month within 1.5 times its floor and under 1 s.
+//
+//   build/bench/shell/bench_shell_modes [--benchmark_min_time=1]
+#include "ChartDemoLoad.h"
+#include "LargeDemoDatabase.h"
+
+#include "board/CPlandoraView.h"
+#include "gantt/IChartProgress.h"
+#include "model/CCalendarLineList.h"
+#include "model/CodeLookup.h"
+#include "model/TimeIntervals.h"
+#include "platform/afx/COleDateTimeSpan.h"
+#include "queue/CListCtrlView.h"
+#include "res/Resources.h"
+#include "shell/CMainFrame.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+const char *const Dsn = "bench_shell_modes_sqlite";
+const COleDateTime DemoDay(2024, 3, 4, 10, 0, 0);
+constexpr int MonthTimescale = 2;
+
+class SilentProgress : public IChartProgress
+{
+public:
+    void Begin(int, int, const CString &) override {}
+    bool Step(const CString &) override { return true; }
+};
+
+struct Board
+{
+    Board()
+    {
+        PrepareLargeDemoDatabase(Dsn, "plandora-bench-shell-modes");
+        RegisterResources();
+        OpenDemoDocument(doc, std::string("dsn=") + Dsn + ";uid=;pwd=", "DEMO");
+        // Timers stay off: a tick must not fall into a measurement.
+        doc.m_settings.flyn = 0;
+        doc.m_settings.aurf = 0;
+        frame.CreateFrame(&doc, false, false);
+        frame.GetMainWindow()->resize(1600, 900);
+        frame.FindViewsAndShowHost();
+        CPlandoraView &chart = *frame.GetChartView();
+        chart.SetBoardFrame(&frame);
+        chart.OnInitialUpdate();
+        chart.m_chart.SetClock([] { return DemoDay; });
+        chart.m_chart.SetProgressFactory([] { return std::make_unique<SilentProgress>(); });
+        chart.m_chart.SetLogWriter([](const CString &) {});
+        frame.GetQueueView()->SetFrame(&frame);
+        frame.GetQueueView()->OnInitialUpdate();
+        frame.ApplySettingsToFrame();
+        frame.OnTimescaleCurrentMonth();
+    }
+
+    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
+    CMainFrame frame;
+};
+
+Board &TheBoard()
+{
+    static Board board;
+    return board;
+}
+
+// The calendars of the document's engineers for one window, read directly.
+void ReadCalendars(CPlandoraDoc &doc, const COleDateTime &from, const COleDateTime &to)
+{
+    std::set<std::string> codes;
+    for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;) {
+        const CServiceEmployee &engineer = doc.m_engineers.GetNext(pos);
+        if (!codes.insert(WithoutTrailingBlanks(engineer.ccal).Str()).second)
+            continue;
+        CCalendarLineList lines;
+        doc.m_dataAccess.LoadCalendarLines(engineer.ccal, doc.m_settings, &lines, from, to);
+    }
+}
+
+void ModeCommand(benchmark::State &state)
+{
+    Board &board = TheBoard();
+    const int mode = static_cast<int>(state.range(0));
+    board.frame.RunViewModeCommand(mode);
+    for (auto _ : state)
+        board.frame.RunViewModeCommand(mode);
+    state.counters["bars"] = board.frame.GetChartView()->m_chart.GetBlockCount();
+    state.counters["queue"] = board.frame.GetQueueView()->GetItemCount();
+}
+BENCHMARK(ModeCommand)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void ModeReads(benchmark::State &state)
+{
+    Board &board = TheBoard();
+    CPlandoraDoc &doc = board.doc;
+    const int mode = static_cast<int>(state.range(0));
+    board.frame.RunViewModeCommand(mode);
+    const COleDateTime calendarFrom = doc.m_calendarStart;
+    const COleDateTime calendarTo = doc.m_calendarEnd;
+    for (auto _ : state) {
+        doc.m_reloadPending = 1;
+        switch (mode) {
+        case 0:
+        case 2:
+            if (mode == 0)
+                doc.LoadOrdersByEngineerData();
+            else
+                doc.LoadActivitiesByEngineerData();
+            for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;) {
+                const CServiceEmployee &engineer = doc.m_engineers.GetNext(pos);
+                if (mode == 0) {
+                    CServiceOrderList list;
+                    doc.LoadEngineerOrders(engineer, &list);
+                } else {
+                    CServiceActivityList list;
+                    doc.LoadEngineerAssignments(engineer, &list);
+                }
+            }
+            ReadCalendars(doc, calendarFrom, calendarTo);
+            break;
+        case 1: doc.LoadOrdersByConfigurationData(); break;
+        case 3:
+            doc.ReloadConfigurations();
+            doc.LoadActivitiesByObjectData();
+            break;
+        case 4: doc.LoadPlannedByConfigurationData(); break;
+        default:
+            doc.ReloadConfigurations();
+            doc.LoadPlannedByObjectData();
+            break;
+        }
+    }
+    doc.m_reloadPending = 0;
+}
+BENCHMARK(ModeReads)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void MonthCommand(benchmark::State &state)
+{
+    Board &board = TheBoard();
+    const int from = static_cast<int>(state.range(0));
+    board.frame.RunViewModeCommand(2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (from == 1)
+            board.frame.OnTimescaleCurrentWeek();
+        else
+            board.frame.OnTimescaleCurrentMonth();
+        state.ResumeTiming();
+        board.frame.OnTimescaleCurrentMonth();
+    }
+    state.counters["engineers"] = static_cast<double>(board.doc.m_engineers.GetCount());
+}
+BENCHMARK(MonthCommand)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void MonthCalendarReads(benchmark::State &state)
+{
+    Board &board = TheBoard();
+    board.frame.RunViewModeCommand(2);
+    board.frame.OnTimescaleCurrentMonth();
+    CPlandoraDoc &doc = board.doc;
+    COleDateTime from;
+    COleDateTime to;
+    GetTimeWindow(doc.m_visibleStart, TimeWindowAround, doc.m_loadDays, doc.m_loadDays, from, to, doc.m_settings.pbst,
+                  doc.m_settings.pbet);
+    for (auto _ : state)
+        ReadCalendars(doc, from, to);
+}
+BENCHMARK(MonthCalendarReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,163 @@
+// The queue's rows: one row per order or activity, built from the record's fields.
+#include "queue/CListCtrlView.h"
+
+#include "model/ValueConversions.h"
+#include "platform/ui/CResources.h"
+
+namespace {
+
+constexpr int kYesText = 59206;
+constexpr int kNoText = 59207;
+
+CString DateText(const COleDateTime &date)
+{
+    return OleDateTimeToDisplayString(date);
+}
+
+CString DurationText(double value)
+{
+    return DoubleToString(value);
+}
+
+QColor SwatchColour(int colorValue)
+{
+    return QColor(colorValue & 0xFF, (colorValue >> 8) & 0xFF, (colorValue >> 16) & 0xFF);
+}
+
+} // namespace
+
+void CListCtrlView::SetYesNo(int row, int column, int flag)
+{
+    if (flag)
+        m_list.SetItem(row, column, AfxLoadString(kYesText), ImageCheck);
+    else
+        m_list.SetItem(row, column, AfxLoadString(kNoText), ImageBlank);
+}
+
+int CListCtrlView::InsertRowStart(int index, const CString &orderNumber, int activityLine)
+{
+    EnsureList();
+    if (index == -1)
+        index = m_list.GetItemCount();
+    const int image = MakeColorImage(orderNumber, activityLine);
+    const int row = m_list.InsertItem(index, CString());
+    if (row < 0)
+        return -1;
+    m_list.SetItem(row, 0, ColorLabel(), image);
+    m_list.SetItemSwatch(row, SwatchColour(m_lastColor));
+    m_list.SetItemText(row, 1, CString());
+    return row;
+}
+
+int CListCtrlView::InsertOrderRow(int index, CServiceOrder order)
+{
+    const int row = InsertRowStart(index, order.orno, 0);
+    if (row < 0)
+        return -1;
+    SetOrderCells(row, order);
+    m_list.SetColumnWidth(21, 105);
+    m_list.SetColumnWidth(22, 105);
+    return row;
+}
+
+int CListCtrlView::InsertActivityRow(int index, CServiceActivity activity)
+{
+    const int row = InsertRowStart(index, activity.orno, activity.acln);
+    if (row < 0)
+        return -1;
+    SetActivityCells(row, activity);
+    m_list.SetColumnWidth(25, 115);
+    return row;
+}
+
+void CListCtrlView::SetOrderCells(int row, const CServiceOrder &order)
+{
+    const CString texts[] = {
+            order.orno,                          // 2
+            order.ccfg,                          // 3
+            order.configurationDescription,      // 4
+            order.preferredEngineer,             // 5
+            order.nama,                          // 6 location
+            order.namc,                          // 7 street
+            order.hono,                          // 8
+            order.name,                          // 9 city
+            order.pstc,                          // 10
+            order.project,                       // 11
+            DateText(order.ordt),                // 12
+            OrderStatusToName(order.osta),       // 13
+            order.cwoc,                          // 14
+            order.csar,                          // 15
+            order.emno,                          // 16
+    };
+    int column = 2;
+    for (const CString &text : texts)
+        m_list.SetItemText(row, column++, text);
+    SetYesNo(row, 17, order.blyn);
+    SetYesNo(row, 18, order.ityn);
+    m_list.SetItemText(row, 19, order.crit);
+    SetYesNo(row, 20, order.emer);
+    m_list.SetItemText(row, 21, DurationText(order.ordu));
+    m_list.SetItemText(row, 22, DurationText(order.tvdu));
+    m_list.SetItemText(row, 23, DateText(order.pstm));
+    m_list.SetItemText(row, 24, DateText(order.pftm));
+    m_list.SetItemText(row, 25, DateText(order.estm));
+    m_list.SetItemText(row, 26, DateText(order.lftm));
+    SetYesNo(row, 27, order.otim);
+    SetYesNo(row, 28, order.appo);
+    SetYesNo(row, 29, order.rsrp);
+    m_list.SetItemText(row, 30, DateText(order.ract));
+    m_list.SetItemText(row, 31, DateText(order.tstm));
+    m_list.SetItemText(row, 32, DateText(order.astm));
+    m_list.SetItemText(row, 33, DateText(order.aftm));
+    m_list.SetItemText(row, 34, order.csco);
+    m_list.SetItemText(row, 35, order.csqu);
+    m_list.SetItemText(row, 36, order.stbp);
+    m_list.SetItemText(row, 37, order.stna);
+}
+
+void CListCtrlView::SetActivityCells(int row, const CServiceActivity &activity)
+{
+    const CString texts[] = {
+            activity.orno,                          // 2
+            IntToString(activity.acln),             // 3
+            activity.dsca,                          // 4
+            OrderStatusToName(activity.asta),       // 5
+            activity.crac,                          // 6
+            activity.cstp,                          // 7
+            activity.cagr,                          // 8
+            activity.ccfg,                          // 9
+            activity.configurationDescription,      // 10
+            activity.crob,                          // 11
+            activity.objectDescription,             // 12
+            IntToString(activity.oseq),             // 13
+            activity.preferredEngineer,             // 14
+            activity.ccll,                          // 15
+            activity.crtc,                          // 16
+            IntToString(activity.prpr),             // 17
+            IntToString(activity.cupr),             // 18
+            IntToString(activity.obpr),             // 19
+            activity.cprl,                          // 20
+            activity.cstn,                          // 21
+            activity.skla,                          // 22
+            activity.sklb,                          // 23
+            activity.sklc,                          // 24
+            DurationText(activity.acdu),            // 25
+    };
+    int column = 2;
+    for (const CString &text : texts)
+        m_list.SetItemText(row, column++, text);
+    SetYesNo(row, 26, activity.appo);
+    // The activity's own times, not those of the assignment line it was loaded with.
+    m_list.SetItemText(row, 27, DateText(activity.activityPstm));
+    m_list.SetItemText(row, 28, DateText(activity.activityPftm));
+    m_list.SetItemText(row, 29, DateText(activity.estm));
+    m_list.SetItemText(row, 30, DateText(activity.lftm));
+    m_list.SetItemText(row, 31, DateText(activity.activityAstm));
+    m_list.SetItemText(row, 32, DateText(activity.activityAftm));
+    m_list.SetItemText(row, 33, activity.shownAddress.nama);
+    m_list.SetItemText(row, 34, activity.stna);
+    m_list.SetItemText(row, 35, activity.shownAddress.namc);
+    m_list.SetItemText(row, 36, activity.shownAddress.hono);
+    m_list.SetItemText(row, 37, activity.shownAddress.name);
+    m_list.SetItemText(row, 38, activity.shownAddress.pstc);
+}

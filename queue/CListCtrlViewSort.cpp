@@ -1,0 +1,124 @@
+// Sorting the queue: by a header click and by the sort field and direction of the settings.
+#include "queue/CListCtrlView.h"
+
+#include "doc/CPlandoraDoc.h"
+#include "model/ValueConversions.h"
+#include "platform/ui/CSortClass.h"
+#include "queue/IQueueFrame.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct CompareTypeTable
+{
+    int type;
+    std::initializer_list<int> columns;
+};
+
+const CompareTypeTable kOrderCompareTypes[] = {
+        {CompareDecimal, {0, 21, 22}},
+        {CompareDateTime, {12, 23, 24, 25, 26, 30, 31, 32, 33}},
+        {CompareText, {7, 8, 10, 13, 17, 18, 19, 20, 27, 28, 29, 37}},
+        {CompareCode, {2, 3, 4, 5, 9, 11, 14, 15, 16, 34, 35, 36}},
+};
+
+const CompareTypeTable kActivityCompareTypes[] = {
+        {CompareInteger, {3, 13, 17, 18, 19}},
+        {CompareDecimal, {0, 25}},
+        {CompareDateTime, {27, 28, 29, 30, 31, 32}},
+        {CompareText, {4, 5, 10, 12, 22, 23, 24, 26, 34, 35, 36, 38}},
+        {CompareCode, {2, 6, 7, 8, 9, 11, 14, 15, 16, 20, 21, 33, 37}},
+};
+
+template<std::size_t N>
+int LookUp(const CompareTypeTable (&table)[N], int column)
+{
+    for (const CompareTypeTable &entry : table)
+        if (std::find(entry.columns.begin(), entry.columns.end(), column) != entry.columns.end())
+            return entry.type;
+    return column; // a column without a type of its own passes its index
+}
+
+constexpr int kOrderStatusColumn = 13;
+constexpr int kActivityStatusColumn = 5;
+constexpr int kServiceTypeColumn = 7;
+
+} // namespace
+
+int CListCtrlView::GetCompareType(int column) const
+{
+    const int mode = CurrentViewMode();
+    if (mode == 0)
+        return LookUp(kOrderCompareTypes, column);
+    if (IsActivityMode(mode))
+        return LookUp(kActivityCompareTypes, column);
+    return column;
+}
+
+void CListCtrlView::SortRows(int column, bool ascending, int compareType)
+{
+    if (!m_list.IsWindow() || column < 0 || column >= m_list.GetColumnCount())
+        return;
+    CSortClass(&m_list, column).Sort(ascending, static_cast<ListCompareType>(compareType));
+}
+
+void CListCtrlView::OnColumnClick(int column, int button)
+{
+    IQueueFrame *frame = GetQueueFrame();
+    BusyScope busy(frame);
+    ResetFlashImages();
+    const CPlandoraDoc *doc = GetPlandoraDoc();
+    const int mode = CurrentViewMode();
+    if (button == 0 && column >= 0) {
+        const int previous = s_currentSortColumn;
+        const bool activities = IsActivityMode(mode);
+        const int statusColumn = activities ? kActivityStatusColumn : kOrderStatusColumn;
+        int sortColumn = column;
+        int compareType = CompareDecimal;
+        if (column == 0) {
+            // The colour column sorts by what the colours show.
+            const int basis = doc ? doc->m_settings.crla : 0;
+            if (basis == 0 || basis == 1 || basis == 2)
+                m_sortAscending = m_sortAscending ? 0 : 1;
+            if (basis == 0 || (basis == 2 && !activities)) {
+                sortColumn = statusColumn;
+                compareType = CompareStatus;
+            } else if (basis == 2) {
+                sortColumn = kServiceTypeColumn;
+                compareType = CompareCode;
+            }
+        } else {
+            m_sortAscending = column == previous ? (m_sortAscending ? 0 : 1) : 1;
+            compareType = column == statusColumn ? CompareStatus : GetCompareType(column);
+        }
+        m_sortCompareType = compareType;
+        SortRows(sortColumn, m_sortAscending != 0, compareType);
+        s_currentSortColumn = sortColumn;
+    }
+    if (doc && doc->m_settings.flyn && frame && frame->IsQueueFlashingActive())
+        UpdateFlashingRows(mode);
+}
+
+void CListCtrlView::ResortBySettings()
+{
+    BusyScope busy(GetQueueFrame());
+    const CPlandoraDoc *doc = GetPlandoraDoc();
+    if (!doc)
+        return;
+    const int mode = CurrentViewMode();
+    const int field = StringToInt(mode == 0 ? doc->m_settings.dsuo : doc->m_settings.dsua);
+    if (doc->m_settings.dspr == 0)
+        return;
+    m_sortAscending = doc->m_settings.dspr == 1 ? 1 : 0;
+    const int column = field + 2;
+    // A column chosen by a header click stays the sort column across refills until the
+    // settings' field changes.
+    if (column != m_lastSortColumn) {
+        s_currentSortColumn = column;
+        m_lastSortColumn = column;
+    }
+    m_sortCompareType = GetCompareType(s_currentSortColumn);
+    SortRows(s_currentSortColumn, m_sortAscending != 0, m_sortCompareType);
+}

@@ -1,0 +1,15 @@
+#include "shell/CMainFrame.h"
+
+#include "platform/ui/WindowConstants.h"
+
+void CMainFrame::ExecuteAction(int code)
+{
+    m_boardOperations.ExecuteAction(code);
+}
+
+bool CMainFrame::RunFrameCommand(int commandId)
+{
+    // Only the frame's own map: the views bind their board commands to ExecuteAction, so
+    // routing through the active view would come back here.
+    return DispatchOwnCmdMsg(commandId, CN_COMMAND, nullptr, false);
+}

@@ -1,0 +1,194 @@
+#include "shell/CMainFrame.h"
+
+#include "board/CPlandoraView.h"
+#include "dialogs/CCustomTimescaleDlg.h"
+#include "doc/CPlandoraDoc.h"
+#include "gantt/ChartDateText.h"
+#include "model/TimeIntervals.h"
+#include "platform/afx/COleDateTimeSpan.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CWaitCursor.h"
+#include "res/Resource.h"
+#include "shell/CBusyGuard.h"
+
+// The timescale commands: five presets and the custom timescale of the settings, and the
+// reload of the calendar blocks around the chart's visible start.
+
+namespace {
+
+enum Timescale : int { Today = 0, CurrentWeek = 1, CurrentMonth = 2, CurrentQuarter = 3, CurrentYear = 4, Custom = 5 };
+
+// Days from the chart's first shown date to the end of the availability window.
+int PresetWindowDays(int preset)
+{
+    switch (preset) {
+    case CurrentWeek: return 6;
+    case CurrentMonth: return 30;
+    case CurrentQuarter: return 90;
+    case CurrentYear: return 365;
+    default: return 0;
+    }
+}
+
+// The calendar table as the synchronisation server marks it while writing it.
+constexpr const char *CalendarTable = "tcccp030";
+constexpr const char *IncompleteDataset = "Dataset might be incomplete due to the last Synchronization.";
+// The custom-timescale dialog's count text after Cancel.
+constexpr const char *CancelledCount = "999";
+
+} // namespace
+
+void CMainFrame::OnTimescaleToday()
+{
+    ApplyTimescalePreset(Today);
+}
+
+void CMainFrame::OnTimescaleCurrentWeek()
+{
+    ApplyTimescalePreset(CurrentWeek);
+}
+
+void CMainFrame::OnTimescaleCurrentMonth()
+{
+    ApplyTimescalePreset(CurrentMonth);
+}
+
+void CMainFrame::OnTimescaleCurrentQuarter()
+{
+    ApplyTimescalePreset(CurrentQuarter);
+}
+
+void CMainFrame::OnTimescaleCurrentYear()
+{
+    ApplyTimescalePreset(CurrentYear);
+}
+
+bool CMainFrame::CalendarsFollowTimescale(const CPlandoraDoc &doc) const
+{
+    // While a data set is pending its load brings the calendars; a queue view in front
+    // leaves them to the reload below.
+    return doc.m_reloadPending == 0 && IsQueueMode() && m_pChartView && GetActiveView() == m_pChartView;
+}
+
+void CMainFrame::ApplyTimescalePreset(int preset)
+{
+    CBusyGuard busy(m_busy);
+    m_timescaleMode = preset;
+    CPlandoraDoc *doc = ActiveDocument();
+    if (!doc || !m_pChartView)
+        return;
+    doc->m_previousTimescale = doc->m_timescale;
+    doc->m_timescale = preset;
+    m_pChartView->ApplyTimescale(preset);
+    if (doc->m_previousTimescale != preset && CalendarsFollowTimescale(*doc))
+        m_pChartView->m_chart.LoadCalendarsForWindow();
+
+    const COleDateTime start = ChartDateText::FromText(m_pChartView->m_chart.GetScaleStart(0));
+    COleDateTime end = start + COleDateTimeSpan(PresetWindowDays(preset), 0, 0, 0);
+    end.SetStatus(COleDateTime::valid);
+    m_wndAvailabilityBar.SetDateRange(start, end);
+    OnReloadCalendars();
+}
+
+void CMainFrame::OnCustomizeTimescale()
+{
+    CBusyGuard busy(m_busy);
+    CPlandoraDoc *doc = ActiveDocument();
+    CCustomTimescaleDlg dialog(nullptr);
+    dialog.m_pDoc = doc;
+    // The settings' own custom timescale applies at start-up without asking.
+    if (!m_applyingFirstSettings)
+        dialog.DoModal();
+    m_timescaleMode = Custom;
+    if (!doc || !m_pChartView)
+        return;
+    if (dialog.GetCountText() == CancelledCount) {
+        if (doc->m_timescale == Custom)
+            return;
+        doc->m_previousTimescale = Custom;
+        m_timescaleMode = doc->m_timescale;
+        m_pChartView->ApplyTimescale(m_timescaleMode);
+        return;
+    }
+    doc->m_previousTimescale = doc->m_timescale;
+    doc->m_timescale = Custom;
+    m_pChartView->ApplyTimescale(Custom);
+    if (doc->m_previousTimescale != Custom && CalendarsFollowTimescale(*doc))
+        m_pChartView->m_chart.LoadCalendarsForWindow();
+}
+
+void CMainFrame::OnReloadCalendars()
+{
+    CWaitCursor wait;
+    CBusyGuard busy(m_busy);
+    CPlandoraDoc *doc = ActiveDocument();
+    if (!IsQueueMode() || !doc || !m_pChartView)
+        return;
+    CGanttChart &chart = m_pChartView->m_chart;
+    chart.ClearCalendarBlocks();
+    if (doc->m_dataAccess.CheckInUse(CalendarTable))
+        m_wndStatusBar.SetPaneText(PaneMessage, IncompleteDataset);
+    doc->m_loadedIntervals.RemoveAll();
+
+    chart.ComputeLoadDays();
+    doc->m_visibleStart = ChartDateText::FromText(chart.GetScaleStart(0));
+    const CUserSettings &settings = doc->m_settings;
+    COleDateTime from;
+    COleDateTime to;
+    GetTimeWindow(doc->m_visibleStart, TimeWindowAround, doc->m_loadDays, doc->m_loadDays, from, to, settings.pbst,
+                  settings.pbet);
+    doc->m_calendarStart = from;
+    doc->m_calendarEnd = to;
+
+    CTimeIntervalList gaps;
+    GetFreeIntervals(from, to, doc->m_loadedIntervals, gaps, settings.pbst, settings.pbet);
+    for (POSITION pos = gaps.GetHeadPosition(); pos;) {
+        const CTimeInterval gap = gaps.GetNext(pos);
+        doc->m_calendarStart = gap.from;
+        doc->m_calendarEnd = gap.to;
+        // A window whose calendars could not all be read stays unloaded, so the next
+        // scroll reads it again.
+        if (chart.LoadCalendarBlocks())
+            doc->m_loadedIntervals.InsertSorted(gap);
+    }
+    wait.Restore();
+}
+
+void CMainFrame::UpdateTimescaleItem(CCmdUI *cmdUI, int timescale)
+{
+    // Busy while it runs; a modal command around it (a dialog's idle updates) keeps its
+    // own flag, so no timer tick gets in while that dialog is open.
+    CBusyGuard busy(m_busy);
+    cmdUI->Enable(true);
+    cmdUI->SetCheck(m_timescaleMode == timescale ? 1 : 0);
+}
+
+void CMainFrame::OnUpdateTimescaleToday(CCmdUI *cmdUI)
+{
+    UpdateTimescaleItem(cmdUI, Today);
+}
+
+void CMainFrame::OnUpdateTimescaleCurrentWeek(CCmdUI *cmdUI)
+{
+    UpdateTimescaleItem(cmdUI, CurrentWeek);
+}
+
+void CMainFrame::OnUpdateTimescaleCurrentMonth(CCmdUI *cmdUI)
+{
+    UpdateTimescaleItem(cmdUI, CurrentMonth);
+}
+
+void CMainFrame::OnUpdateTimescaleCurrentQuarter(CCmdUI *cmdUI)
+{
+    UpdateTimescaleItem(cmdUI, CurrentQuarter);
+}
+
+void CMainFrame::OnUpdateTimescaleCurrentYear(CCmdUI *cmdUI)
+{
+    UpdateTimescaleItem(cmdUI, CurrentYear);
+}
+
+void CMainFrame::OnUpdateCustomizeTimescale(CCmdUI *cmdUI)
+{
+    UpdateTimescaleItem(cmdUI, Custom);
+}

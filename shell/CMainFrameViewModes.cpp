@@ -1,0 +1,395 @@
+#include "shell/CMainFrame.h"
+
+#include "board/CPlandoraView.h"
+#include "doc/CPlandoraDoc.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CWaitCursor.h"
+#include "queue/CListCtrlView.h"
+#include "res/Resource.h"
+#include "shell/CBusyGuard.h"
+
+// The view-mode commands: each stops the timers, switches the mode, shows or hides the
+// queue row, refills the selection and availability bars, has the document load the
+// mode's data set, sets up and fills the chart through the view (and in the engineer
+// views the queue), and starts the timers again.
+
+namespace {
+
+enum ViewMode : int {
+    OrdersByEngineer = 0,
+    OrdersByConfiguration = 1,
+    ActivitiesByEngineer = 2,
+    ActivitiesByObject = 3,
+    PlannedByConfiguration = 4,
+    PlannedByObject = 5,
+    ActivitiesByOrder = 6,
+};
+
+// The modes without a queue: configurations and objects on the chart rows.
+bool IsObjectMode(int mode)
+{
+    return mode == OrdersByConfiguration || mode == ActivitiesByObject || mode == PlannedByConfiguration
+        || mode == PlannedByObject;
+}
+
+// The loader mode of the unassigned queue's set.
+constexpr int QueueSetMode = 30;
+
+} // namespace
+
+void CMainFrame::MapViewModeAndTimescaleCommands()
+{
+    MapCommand(ID_VIEW_ORDERS_BY_ENGINEER, &CMainFrame::OnViewOrdersByEngineer);
+    MapCommand(ID_VIEW_ORDERS_BY_CONFIGURATION, &CMainFrame::OnViewOrdersByConfiguration);
+    MapCommand(ID_VIEW_ACTIVITIES_BY_ENGINEER, &CMainFrame::OnViewActivitiesByEngineer);
+    MapCommand(ID_VIEW_ACTIVITIES_BY_OBJECT, &CMainFrame::OnViewActivitiesByObject);
+    MapCommand(ID_VIEW_PLANNED_BY_CONFIGURATION, &CMainFrame::OnViewPlannedByConfiguration);
+    MapCommand(ID_VIEW_PLANNED_BY_OBJECT, &CMainFrame::OnViewPlannedByObject);
+    MapUpdateCommandUI(ID_VIEW_ORDERS_BY_ENGINEER, &CMainFrame::OnUpdateViewOrdersByEngineer);
+    MapUpdateCommandUI(ID_VIEW_ORDERS_BY_CONFIGURATION, &CMainFrame::OnUpdateViewOrdersByConfiguration);
+    MapUpdateCommandUI(ID_VIEW_ACTIVITIES_BY_ENGINEER, &CMainFrame::OnUpdateViewActivitiesByEngineer);
+    MapUpdateCommandUI(ID_VIEW_ACTIVITIES_BY_OBJECT, &CMainFrame::OnUpdateViewActivitiesByObject);
+    MapUpdateCommandUI(ID_VIEW_PLANNED_BY_CONFIGURATION, &CMainFrame::OnUpdateViewPlannedByConfiguration);
+    MapUpdateCommandUI(ID_VIEW_PLANNED_BY_OBJECT, &CMainFrame::OnUpdateViewPlannedByObject);
+    MapUpdateCommandUI(ID_VIEW_ACTIVITIES_BY_ORDER, &CMainFrame::OnUpdateViewActivitiesByOrder);
+
+    MapCommand(ID_TIMESCALE_TODAY, &CMainFrame::OnTimescaleToday);
+    MapCommand(ID_TIMESCALE_WEEK, &CMainFrame::OnTimescaleCurrentWeek);
+    MapCommand(ID_TIMESCALE_MONTH, &CMainFrame::OnTimescaleCurrentMonth);
+    MapCommand(ID_TIMESCALE_QUARTER, &CMainFrame::OnTimescaleCurrentQuarter);
+    MapCommand(ID_TIMESCALE_YEAR, &CMainFrame::OnTimescaleCurrentYear);
+    MapCommand(ID_TIMESCALE_CUSTOM, &CMainFrame::OnCustomizeTimescale);
+    MapCommand(ID_RELOAD_CALENDARS, &CMainFrame::OnReloadCalendars);
+    MapUpdateCommandUI(ID_TIMESCALE_TODAY, &CMainFrame::OnUpdateTimescaleToday);
+    MapUpdateCommandUI(ID_TIMESCALE_WEEK, &CMainFrame::OnUpdateTimescaleCurrentWeek);
+    MapUpdateCommandUI(ID_TIMESCALE_MONTH, &CMainFrame::OnUpdateTimescaleCurrentMonth);
+    MapUpdateCommandUI(ID_TIMESCALE_QUARTER, &CMainFrame::OnUpdateTimescaleCurrentQuarter);
+    MapUpdateCommandUI(ID_TIMESCALE_YEAR, &CMainFrame::OnUpdateTimescaleCurrentYear);
+    MapUpdateCommandUI(ID_TIMESCALE_CUSTOM, &CMainFrame::OnUpdateCustomizeTimescale);
+}
+
+CPlandoraDoc *CMainFrame::ActiveDocument() const
+{
+    if (auto *doc = dynamic_cast<CPlandoraDoc *>(GetActiveDocument()))
+        return doc;
+    return m_pDoc;
+}
+
+void CMainFrame::OnViewOrdersByEngineer()
+{
+    RunEngineerViewCommand(OrdersByEngineer);
+}
+
+void CMainFrame::OnViewOrdersByConfiguration()
+{
+    RunObjectViewCommand(OrdersByConfiguration);
+}
+
+void CMainFrame::OnViewActivitiesByEngineer()
+{
+    RunEngineerViewCommand(ActivitiesByEngineer);
+}
+
+void CMainFrame::OnViewActivitiesByObject()
+{
+    RunObjectViewCommand(ActivitiesByObject);
+}
+
+void CMainFrame::OnViewPlannedByConfiguration()
+{
+    RunObjectViewCommand(PlannedByConfiguration);
+}
+
+void CMainFrame::OnViewPlannedByObject()
+{
+    RunObjectViewCommand(PlannedByObject);
+}
+
+void CMainFrame::RunViewModeCommand(int mode)
+{
+    switch (mode) {
+    case OrdersByEngineer: OnViewOrdersByEngineer(); return;
+    case OrdersByConfiguration: OnViewOrdersByConfiguration(); return;
+    case ActivitiesByEngineer: OnViewActivitiesByEngineer(); return;
+    case ActivitiesByObject: OnViewActivitiesByObject(); return;
+    case PlannedByConfiguration: OnViewPlannedByConfiguration(); return;
+    case PlannedByObject: OnViewPlannedByObject(); return;
+    case ActivitiesByOrder: OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND); return;
+    default: return;
+    }
+}
+
+void CMainFrame::SwitchViewMode(int mode)
+{
+    m_previousViewMode = m_viewMode;
+    m_viewMode = mode;
+}
+
+void CMainFrame::StoreDocumentInBars(CPlandoraDoc *doc)
+{
+    m_pDoc = doc;
+    m_wndSelectionBar.SetDocument(doc);
+    m_wndAvailabilityBar.SetDocument(doc);
+}
+
+void CMainFrame::RestoreSettingsOfActivitiesByOrder(CPlandoraDoc &doc)
+{
+    // Activities by Order narrowed the selection, widened the horizon and switched to its
+    // own timescale in the current settings only: the copies saved on entering it return.
+    doc.m_settings = doc.m_savedSettings;
+    doc.m_timescale = doc.m_savedTimescale;
+    m_timescaleMode = doc.m_savedTimescale;
+}
+
+void CMainFrame::ReapplyTimescaleAfterActivitiesByOrder()
+{
+    m_pChartView->ApplyTimescale(m_timescaleMode);
+    if (GetActiveView() == m_pChartView)
+        m_pChartView->m_chart.LoadCalendarsForWindow();
+}
+
+void CMainFrame::RunEngineerViewCommand(int mode)
+{
+    const bool orders = mode == OrdersByEngineer;
+    CBusyGuard busy(m_busy);
+    CWaitCursor wait;
+    StopRefreshTimer();
+    StopFlashing();
+    CPlandoraDoc *doc = ActiveDocument();
+    if (!m_pChartView || !m_pQueueView)
+        FindViewsAndShowHost();
+    if (!doc || !m_pChartView || !m_pQueueView) {
+        StartRefreshTimer();
+        StartFlashTimer();
+        return;
+    }
+    doc->m_lastLoadTime = COleDateTime::GetCurrentTime();
+    const bool fullLoad = m_pQueueView->m_queueOnlyRefresh == 0;
+    const bool queueInUse = doc->m_getLatest == 0;
+    if (queueInUse && fullLoad)
+        FindViewsAndShowHost();
+
+    SwitchViewMode(mode);
+    if (m_previousViewMode != mode)
+        doc->m_activeFilter = -1;
+    if (m_previousViewMode == ActivitiesByOrder)
+        RestoreSettingsOfActivitiesByOrder(*doc);
+    // Coming back from a view without queue shows the queue again; a row that the planner
+    // hid in an engineer view stays hidden.
+    if (IsObjectMode(m_previousViewMode)) {
+        if (m_wndSplitter.GetHiddenRow() == 1) {
+            m_queueRowShown = 1;
+            m_wndSplitter.ShowRow();
+        }
+        m_plannedProgress = 0;
+    }
+    doc->m_reloadPending = 1;
+
+    if (fullLoad) {
+        if (orders)
+            m_pChartView->SetupEngineerOrderView();
+        else
+            m_pChartView->SetupEngineerActivityView();
+        StoreDocumentInBars(doc);
+        if (orders)
+            m_wndSelectionBar.ShowForOrdersByEngineer();
+        else
+            m_wndSelectionBar.ShowForActivitiesByEngineer();
+        m_wndAvailabilityBar.ShowAvailabilityTypes();
+        if (orders)
+            doc->LoadOrdersByEngineerData();
+        else
+            doc->LoadActivitiesByEngineerData();
+    } else if (orders) {
+        // The queue's own Refresh: its rows only; the chart keeps its bars.
+        doc->m_queueOrders.RemoveAll();
+        doc->m_dataAccess.LoadServiceOrders(QueueSetMode, doc->m_settings, &doc->m_queueOrders,
+                                            doc->m_settings.pbst, doc->m_settings.pbet);
+    } else {
+        doc->m_queueActivities.RemoveAll();
+        doc->m_dataAccess.LaodServiceActivities(QueueSetMode, doc->m_settings, &doc->m_queueActivities,
+                                                doc->m_settings.pbst, doc->m_settings.pbet);
+    }
+
+    if (queueInUse) {
+        if (orders)
+            m_pQueueView->SetupOrderColumns();
+        else
+            m_pQueueView->SetupActivityColumns();
+    }
+    if (fullLoad)
+        m_pChartView->ResetViewState();
+    m_copyMark = 0;
+    m_cutMark = 0;
+    if (fullLoad) {
+        if (orders)
+            m_pChartView->LoadEngineersWithOrders();
+        else
+            m_pChartView->LoadEngineersWithActivities();
+    }
+    if (queueInUse) {
+        if (orders)
+            m_pQueueView->FillOrders();
+        else
+            m_pQueueView->FillActivities();
+    }
+    StartRefreshTimer();
+    StartFlashTimer();
+    wait.Restore();
+    if (m_previousViewMode == ActivitiesByOrder)
+        ReapplyTimescaleAfterActivitiesByOrder();
+}
+
+void CMainFrame::RunObjectViewCommand(int mode)
+{
+    CBusyGuard busy(m_busy);
+    CWaitCursor wait;
+    StopRefreshTimer();
+    StopFlashing();
+    if (mode != PlannedByConfiguration || !m_pChartView)
+        FindViewsAndShowHost();
+    CPlandoraDoc *doc = ActiveDocument();
+    if (!doc || !m_pChartView) {
+        StartRefreshTimer();
+        StartFlashTimer();
+        return;
+    }
+    SwitchViewMode(mode);
+    // These modes have no queue: the chart row shows alone.
+    if (!m_chartRowShown) {
+        m_chartRowShown = 1;
+        m_wndSplitter.ShowRow();
+    }
+    if (m_wndSplitter.GetHiddenRow() == -1) {
+        m_queueRowShown = 0;
+        m_wndSplitter.HideRow(1);
+    }
+    m_plannedProgress = 0;
+    if (mode == OrdersByConfiguration || mode == ActivitiesByObject)
+        doc->m_lastLoadTime = COleDateTime::GetCurrentTime();
+    if (m_previousViewMode == ActivitiesByOrder)
+        RestoreSettingsOfActivitiesByOrder(*doc);
+    doc->m_configObjectView = 1;
+    doc->m_loadedIntervals.RemoveAll();
+    if (mode == ActivitiesByObject || mode == PlannedByObject)
+        doc->ReloadConfigurations();
+
+    StoreDocumentInBars(doc);
+    switch (mode) {
+    case OrdersByConfiguration: m_wndSelectionBar.ShowForOrdersByConfiguration(); break;
+    case ActivitiesByObject: m_wndSelectionBar.ShowForActivitiesByObject(); break;
+    case PlannedByConfiguration: m_wndSelectionBar.ShowForPlannedByConfiguration(); break;
+    default: m_wndSelectionBar.ShowForPlannedByObject(); break;
+    }
+    m_wndAvailabilityBar.HideAvailabilityTypes();
+    LoadObjectViewData(*doc, mode);
+
+    m_copyMark = 0;
+    m_cutMark = 0;
+    StartRefreshTimer();
+    if (mode == OrdersByConfiguration || mode == ActivitiesByObject)
+        StartFlashTimer();
+    wait.Restore();
+    if (m_previousViewMode == ActivitiesByOrder)
+        ReapplyTimescaleAfterActivitiesByOrder();
+}
+
+void CMainFrame::LoadObjectViewData(CPlandoraDoc &doc, int mode)
+{
+    switch (mode) {
+    case OrdersByConfiguration:
+        doc.LoadOrdersByConfigurationData();
+        m_pChartView->ResetViewState();
+        m_pChartView->SetupConfigurationOrderView();
+        m_pChartView->LoadConfigurationsWithOrders();
+        return;
+    case PlannedByConfiguration:
+        doc.LoadPlannedByConfigurationData();
+        m_pChartView->ResetViewState();
+        m_pChartView->SetupConfigurationPlannedView();
+        m_pChartView->LoadConfigurationsWithPlanned();
+        return;
+    default:
+        break;
+    }
+    // The object views show the objects of the configuration chosen in the selection bar;
+    // with none chosen the chart stays set up and empty.
+    const bool activities = mode == ActivitiesByObject;
+    m_pChartView->ResetViewState();
+    CString configuration = doc.m_settings.cfse;
+    if (configuration.Trim().IsEmpty()) {
+        if (activities)
+            m_pChartView->SetupObjectActivityView();
+        else
+            m_pChartView->SetupObjectPlannedView();
+        return;
+    }
+    doc.m_objectViewConfiguration.ccfg = doc.m_settings.cfse;
+    if (activities) {
+        doc.LoadActivitiesByObjectData();
+        m_pChartView->SetupObjectActivityView();
+        m_pChartView->LoadObjectsWithActivities();
+        return;
+    }
+    doc.LoadPlannedByObjectData();
+    m_pChartView->SetupObjectPlannedView();
+    m_pChartView->LoadObjectsWithPlanned();
+}
+
+void CMainFrame::UpdateViewModeItem(CCmdUI *cmdUI, int mode) const
+{
+    cmdUI->Enable(true);
+    cmdUI->SetCheck(m_viewMode == mode ? 1 : 0);
+}
+
+void CMainFrame::OnUpdateViewOrdersByEngineer(CCmdUI *cmdUI)
+{
+    UpdateViewModeItem(cmdUI, OrdersByEngineer);
+}
+
+void CMainFrame::OnUpdateViewOrdersByConfiguration(CCmdUI *cmdUI)
+{
+    UpdateViewModeItem(cmdUI, OrdersByConfiguration);
+}
+
+void CMainFrame::OnUpdateViewActivitiesByEngineer(CCmdUI *cmdUI)
+{
+    UpdateViewModeItem(cmdUI, ActivitiesByEngineer);
+}
+
+void CMainFrame::OnUpdateViewActivitiesByObject(CCmdUI *cmdUI)
+{
+    UpdateViewModeItem(cmdUI, ActivitiesByObject);
+}
+
+void CMainFrame::OnUpdateViewPlannedByConfiguration(CCmdUI *cmdUI)
+{
+    UpdateViewModeItem(cmdUI, PlannedByConfiguration);
+}
+
+void CMainFrame::OnUpdateViewPlannedByObject(CCmdUI *cmdUI)
+{
+    CBusyGuard busy(m_busy);
+    UpdateViewModeItem(cmdUI, PlannedByObject);
+}
+
+void CMainFrame::OnUpdateViewActivitiesByOrder(CCmdUI *cmdUI)
+{
+    CBusyGuard busy(m_busy);
+    cmdUI->SetCheck(m_viewMode == ActivitiesByOrder ? 1 : 0);
+    if (m_viewMode != OrdersByEngineer && m_viewMode != ActivitiesByEngineer) {
+        cmdUI->Enable(false);
+        return;
+    }
+    // Something to take the order from must be selected in the view in front.
+    const CView *active = GetActiveView();
+    if (m_pChartView && active == m_pChartView) {
+        cmdUI->Enable(m_pChartView->m_selectedBar >= 0);
+        return;
+    }
+    if (m_pQueueView && active == m_pQueueView) {
+        cmdUI->Enable(m_pQueueView->GetListCtrl().GetSelectedCount() > 0);
+        return;
+    }
+    cmdUI->Enable(true);
+}

@@ -1,0 +1,615 @@
+#include "board/CPlandoraView.h"
+#include "db/demo/CDemoDataGenerator.h"
+#include "doc/CPlandoraDoc.h"
+#include "gantt/ChartDateText.h"
+#include "platform/afx/COleDateTimeSpan.h"
+#include "platform/gantt/GanttControl.h"
+#include "platform/gantt/GanttModel.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CScriptedMessageBox.h"
+#include "queue/CListCtrlView.h"
+#include "res/Resource.h"
+#include "shell/CMainFrame.h"
+#include "tests/support/ScopedTempDir.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int FlashMinutes = 5;
+constexpr int RefreshMinutes = 3;
+
+const int ViewModeCommands[] = {ID_VIEW_ORDERS_BY_ENGINEER,       ID_VIEW_ORDERS_BY_CONFIGURATION,
+                                ID_VIEW_ACTIVITIES_BY_ENGINEER,   ID_VIEW_ACTIVITIES_BY_OBJECT,
+                                ID_VIEW_PLANNED_BY_CONFIGURATION, ID_VIEW_PLANNED_BY_OBJECT,
+                                ID_VIEW_ACTIVITIES_BY_ORDER};
+const int TimescaleCommands[] = {ID_TIMESCALE_TODAY,   ID_TIMESCALE_WEEK, ID_TIMESCALE_MONTH,
+                                 ID_TIMESCALE_QUARTER, ID_TIMESCALE_YEAR, ID_TIMESCALE_CUSTOM};
+
+COleDateTime Midnight(const COleDateTime &date)
+{
+    return COleDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), 0, 0, 0);
+}
+
+// The main frame with both views on the small demo company, made around today so the
+// presets' clock and the data agree. Flashing every 5 and refresh every 3 minutes, so a
+// running timer tells which one it is.
+class ShellModes : public ::testing::TestWithParam<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        m_boxes = std::make_shared<CScriptedMessageBox>();
+        CMessageBoxService::Install(m_boxes);
+        m_dir = std::make_unique<ScopedTempDir>();
+        m_database = TestDatabase::Create(GetParam());
+        ASSERT_TRUE(m_database);
+        const COleDateTime today = COleDateTime::GetCurrentTime();
+        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
+            .Generate(*m_database->Connect());
+        CDataAccess &access = m_doc.m_dataAccess;
+        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(m_database->ConnectionString(), "uid").c_str(),
+                                              ConnectionValue(m_database->ConnectionString(), "pwd").c_str(),
+                                              m_database->Dsn().c_str(), "", "1"));
+        access.SetDialect(CDataAccessCore::SqlServer);
+        access.ChangeSettingsForDatabase("");
+        ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &m_doc.m_settings));
+        m_doc.m_settings.seco = "DEMO";
+        m_doc.m_settings.flyn = 1;
+        m_doc.m_settings.flin = FlashMinutes;
+        m_doc.m_settings.aurf = 1;
+        m_doc.m_settings.rein = RefreshMinutes;
+        m_doc.ReloadMasterData();
+        m_doc.m_fontName = "Arial";
+    }
+    void TearDown() override
+    {
+        CDialog::SetModalHook(nullptr);
+        m_frame.reset();
+        CMessageBoxService::Install(nullptr);
+    }
+
+    CMainFrame &Create(bool child = false)
+    {
+        m_frame = std::make_unique<CMainFrame>();
+        EXPECT_TRUE(m_frame->CreateFrame(&m_doc, child, false));
+        m_frame->FindViewsAndShowHost();
+        Chart().SetBoardFrame(m_frame.get());
+        Chart().OnInitialUpdate();
+        Queue().SetFrame(m_frame.get());
+        Queue().OnInitialUpdate();
+        return *m_frame;
+    }
+    // The frame as the start-up leaves it: the queue's initial update has applied the
+    // settings once (their timescale and view mode).
+    CMainFrame &Started(bool child = false) { return Create(child); }
+
+    CPlandoraView &Chart() { return *m_frame->GetChartView(); }
+    CListCtrlView &Queue() { return *m_frame->GetQueueView(); }
+    int Bars() { return Chart().m_chart.GetBlockCount(); }
+    std::size_t CalendarBlocks()
+    {
+        const GanttModel &model = Chart().m_chart.GetControl()->model();
+        std::size_t blocks = 0;
+        for (int row = 0; row < Chart().m_chart.GetRowCount(); ++row)
+            blocks += model.row(row).calendar.size();
+        return blocks;
+    }
+
+    // Whether the frame's timer of that period runs.
+    bool TimerRuns(int minutes) const
+    {
+        for (QTimer *timer : m_frame->GetWidget()->findChildren<QTimer *>()) {
+            if (timer->isActive() && timer->interval() == minutes * 60000)
+                return true;
+        }
+        return false;
+    }
+
+    CCmdUI Update(int id)
+    {
+        CCmdUI ui(id);
+        ui.DoUpdate(m_frame.get(), true);
+        return ui;
+    }
+
+    // Counts the modal dialogs that open and answers each with the button given.
+    void AnswerDialogs(int button)
+    {
+        CDialog::SetModalHook([this, button](CDialog &dialog) {
+            ++m_dialogs;
+            // Pressed once the dialog's loop runs.
+            CWnd *target = &dialog;
+            QTimer::singleShot(0, dialog.GetWidget(), [target, button] { target->OnCommand(button); });
+        });
+    }
+
+    std::shared_ptr<CScriptedMessageBox> m_boxes;
+    std::unique_ptr<ScopedTempDir> m_dir;
+    std::unique_ptr<TestDatabase> m_database;
+    CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
+    std::unique_ptr<CMainFrame> m_frame;
+    int m_dialogs = 0;
+};
+
+// --- View-mode commands ----------------------------------------------------------------
+
+struct ModeSwitch
+{
+    int from;
+    int to;
+    int hiddenByPlanner; // row the planner hid before the switch (-1 none)
+    bool queueShown;
+    int activeFilter;    // after the switch, 3 before it
+    int plannedProgress; // after the switch, 1 before it
+    bool flashTimer;
+    bool stamped;
+    int objectView;
+};
+
+class ViewModeSwitch : public ShellModes
+{
+};
+
+TEST_P(ViewModeSwitch, SetsRowsFlagsTimersAndStampAsEachModeAsks)
+{
+    const ModeSwitch cases[] = {
+        // from, to, hidden, queue shown, filter, progress, flash, stamped, object view
+        {0, 0, -1, true, 3, 1, true, true, 0},  // Reload All Data keeps the filter
+        {0, 2, -1, true, -1, 1, true, true, 0},
+        {0, 2, 1, false, -1, 1, true, true, 0}, // a queue hidden by the planner stays hidden
+        {0, 1, -1, false, 3, 0, true, true, 1},
+        {1, 0, -1, true, -1, 0, true, true, 1}, // the queue comes back, progress goes
+        {0, 3, -1, false, 3, 0, true, true, 1},
+        {3, 2, -1, true, -1, 0, true, true, 1},
+        {0, 4, -1, false, 3, 0, false, false, 1},
+        {0, 5, 0, false, 3, 0, false, false, 1}, // a hidden chart row shows again
+        {5, 0, -1, true, -1, 0, true, true, 1},
+    };
+    for (const ModeSwitch &c : cases) {
+        SCOPED_TRACE("from " + std::to_string(c.from) + " to " + std::to_string(c.to) + " hidden "
+                     + std::to_string(c.hiddenByPlanner));
+        CMainFrame &frame = Started();
+        frame.RunViewModeCommand(c.from);
+        ASSERT_EQ(frame.m_viewMode, c.from);
+        if (c.hiddenByPlanner == 1)
+            frame.OnShowUnassignedQueue();
+        if (c.hiddenByPlanner == 0)
+            frame.OnShowGantt();
+        m_doc.m_activeFilter = 3;
+        frame.m_plannedProgress = 1;
+        frame.m_copyMark = 1;
+        frame.m_cutMark = 1;
+        const COleDateTime stamp(2001, 1, 1, 0, 0, 0);
+        m_doc.m_lastLoadTime = stamp;
+        m_doc.m_loadedIntervals.AddTail(CTimeInterval(stamp, stamp + COleDateTimeSpan(1, 0, 0, 0)));
+
+        frame.RunViewModeCommand(c.to);
+
+        EXPECT_EQ(frame.m_viewMode, c.to);
+        EXPECT_EQ(frame.m_previousViewMode, c.from);
+        EXPECT_EQ(frame.GetSplitter().GetHiddenRow() != 1, c.queueShown);
+        EXPECT_EQ(frame.m_queueRowShown, c.queueShown ? 1 : 0);
+        EXPECT_EQ(frame.m_chartRowShown, 1);
+        EXPECT_NE(frame.GetSplitter().GetHiddenRow(), 0);
+        EXPECT_EQ(m_doc.m_activeFilter, c.activeFilter);
+        EXPECT_EQ(frame.m_plannedProgress, c.plannedProgress);
+        EXPECT_EQ(TimerRuns(FlashMinutes), c.flashTimer);
+        EXPECT_TRUE(TimerRuns(RefreshMinutes));
+        EXPECT_EQ(frame.m_refreshTimerRunning, 1);
+        EXPECT_EQ(m_doc.m_lastLoadTime != stamp, c.stamped);
+        EXPECT_EQ(m_doc.m_configObjectView, c.objectView);
+        // The object views drop the calendar periods of the engineer views.
+        if (c.to != 0 && c.to != 2) {
+            EXPECT_TRUE(m_doc.m_loadedIntervals.IsEmpty());
+        }
+        EXPECT_EQ(frame.m_copyMark, 0);
+        EXPECT_EQ(frame.m_cutMark, 0);
+        EXPECT_EQ(frame.m_busy.Get(), 0);
+        EXPECT_EQ(Chart().m_selectedBar, -1);
+    }
+}
+
+TEST_P(ViewModeSwitch, EveryModeFillsItsChartAndTheEngineerModesTheirQueue)
+{
+    CMainFrame &frame = Started();
+    for (int mode : {0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        frame.RunViewModeCommand(mode);
+        EXPECT_GT(Chart().m_chart.GetRowCount(), 0);
+        EXPECT_GT(Bars(), 0);
+        if (mode == 0 || mode == 2) {
+            const int queued = mode == 0 ? m_doc.m_queueOrders.GetCount() : m_doc.m_queueActivities.GetCount();
+            EXPECT_GT(queued, 0);
+            EXPECT_EQ(Queue().GetItemCount(), queued);
+        }
+    }
+}
+
+TEST_P(ViewModeSwitch, AnObjectViewWithoutConfigurationShowsItsSetupWithoutRows)
+{
+    CMainFrame &frame = Started();
+    m_doc.m_settings.cfse = "   ";
+    frame.RunViewModeCommand(3);
+    EXPECT_EQ(Chart().m_chart.GetRowCount(), 0);
+    EXPECT_EQ(Bars(), 0);
+    m_doc.m_settings.cfse = m_doc.m_configurations.GetHead().ccfg;
+    frame.RunViewModeCommand(5);
+    EXPECT_EQ(m_doc.m_objectViewConfiguration.ccfg, m_doc.m_settings.cfse);
+    EXPECT_GT(Chart().m_chart.GetRowCount(), 0);
+}
+
+TEST_P(ViewModeSwitch, LeavingActivitiesByOrderRestoresItsSettingsAndTimescaleExactly)
+{
+    CMainFrame &frame = Started();
+    frame.RunViewModeCommand(2);
+    const CUserSettings before = m_doc.m_settings;
+    Chart().ApplyTimescale(5);
+    const CString customStart = Chart().m_chart.GetScaleStart(0);
+    // What entering Activities by Order leaves: saved copies, narrowed current ones.
+    m_doc.m_savedSettings = before;
+    m_doc.m_savedTimescale = 3;
+    m_doc.m_settings.scse = "^NOWHERE";
+    m_doc.m_settings.pbst = before.pbst - COleDateTimeSpan(30, 0, 0, 0);
+    m_doc.m_settings.cvmt = 77;
+    m_doc.m_timescale = 5;
+    frame.m_timescaleMode = 5;
+    frame.m_viewMode = 6;
+    m_doc.m_activeFilter = 2;
+
+    frame.RunViewModeCommand(0);
+
+    EXPECT_EQ(m_doc.m_settings.scse, before.scse);
+    EXPECT_EQ(m_doc.m_settings.pbst, before.pbst);
+    EXPECT_EQ(m_doc.m_settings.pbet, before.pbet);
+    EXPECT_EQ(m_doc.m_settings.cvmt, before.cvmt);
+    EXPECT_EQ(m_doc.m_timescale, 3);
+    EXPECT_EQ(frame.m_timescaleMode, 3);
+    EXPECT_EQ(m_doc.m_activeFilter, -1);
+    // The quarter is back on the chart.
+    const CString start = Chart().m_chart.GetScaleStart(0);
+    EXPECT_NE(start, customStart);
+    Chart().ApplyTimescale(3);
+    EXPECT_EQ(Chart().m_chart.GetScaleStart(0), start);
+    EXPECT_GT(Bars(), 0);
+
+    // The object views give them back as well.
+    m_doc.m_savedSettings = before;
+    m_doc.m_settings.scse = "^NOWHERE";
+    m_doc.m_savedTimescale = 1;
+    frame.m_viewMode = 6;
+    frame.RunViewModeCommand(4);
+    EXPECT_EQ(m_doc.m_settings.scse, before.scse);
+    EXPECT_EQ(frame.m_timescaleMode, 1);
+}
+
+TEST_P(ViewModeSwitch, TheQueuesOwnRefreshReloadsTheQueueAndKeepsTheBars)
+{
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        CMainFrame &frame = Started();
+        frame.RunViewModeCommand(mode);
+        const int bars = Bars();
+        const int rows = Chart().m_chart.GetRowCount();
+        ASSERT_GT(bars, 0);
+        Chart().m_selectedBar = 0;
+        // A row loaded elsewhere in the meantime: the refresh reads the queue again.
+        if (mode == 0)
+            m_doc.m_queueOrders.RemoveAll();
+        else
+            m_doc.m_queueActivities.RemoveAll();
+        Queue().m_queueOnlyRefresh = 1;
+
+        frame.RunViewModeCommand(mode);
+
+        EXPECT_EQ(Bars(), bars);
+        EXPECT_EQ(Chart().m_chart.GetRowCount(), rows);
+        EXPECT_EQ(Chart().m_selectedBar, 0); // the chart was not reset
+        const int queued = mode == 0 ? m_doc.m_queueOrders.GetCount() : m_doc.m_queueActivities.GetCount();
+        EXPECT_GT(queued, 0);
+        EXPECT_EQ(Queue().GetItemCount(), queued);
+        EXPECT_EQ(Queue().m_queueOnlyRefresh, 0);
+    }
+}
+
+// The check marks of the seven view-mode items, and Activities by Order's enable by the
+// active view and its selection.
+TEST_P(ViewModeSwitch, UpdateHandlersFollowTheModeAndTheActiveViewsSelection)
+{
+    CMainFrame &frame = Started();
+    frame.RunViewModeCommand(0);
+    ASSERT_GT(Queue().GetItemCount(), 0);
+    enum Active { ChartView, QueueView, NoView };
+    for (int mode = 0; mode <= 6; ++mode) {
+        for (Active active : {ChartView, QueueView, NoView}) {
+            for (bool selected : {false, true}) {
+                SCOPED_TRACE("mode " + std::to_string(mode) + " active " + std::to_string(active) + " selected "
+                             + std::to_string(selected));
+                frame.m_viewMode = mode;
+                frame.SetActiveView(active == ChartView ? static_cast<CView *>(&Chart())
+                                    : active == QueueView ? static_cast<CView *>(&Queue())
+                                                          : nullptr);
+                Chart().m_selectedBar = selected ? 0 : -1;
+                Queue().GetListCtrl().SetItemState(0, selected ? LVIS_SELECTED : 0, LVIS_SELECTED);
+                for (int item = 0; item <= 6; ++item) {
+                    const CCmdUI ui = Update(ViewModeCommands[item]);
+                    EXPECT_EQ(ui.GetCheck(), item == mode ? 1 : 0) << item;
+                    const bool enabled = item < 6 || ((mode == 0 || mode == 2) && (selected || active == NoView));
+                    EXPECT_EQ(ui.IsEnabled(), enabled) << item;
+                }
+                EXPECT_EQ(frame.m_busy.Get(), 0);
+            }
+        }
+    }
+    // Menu and toolbar share one action per command: the mark shows on both.
+    frame.SetActiveView(&Chart());
+    frame.RunViewModeCommand(2);
+    frame.UpdateCommandUI();
+    EXPECT_TRUE(frame.FindCommandAction(ID_VIEW_ACTIVITIES_BY_ENGINEER)->isChecked());
+    EXPECT_FALSE(frame.FindCommandAction(ID_VIEW_ORDERS_BY_ENGINEER)->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ViewModeSwitch, ::testing::ValuesIn(TestEngines()), TestEngineName());
+
+// --- Timescale commands ----------------------------------------------------------------
+
+class Timescales : public ShellModes
+{
+protected:
+    // Reads the calendars through the database and notes each window read.
+    void RecordCalendarReads()
+    {
+        Chart().m_chart.SetCalendarReader([this](const CString &code, CCalendarLineList &lines,
+                                                 const COleDateTime &from, const COleDateTime &to) {
+            m_reads.emplace_back(from, to);
+            return m_doc.m_dataAccess.LoadCalendarLines(code, m_doc.m_settings, &lines, from, to);
+        });
+    }
+    // True when a window other than Reload Calendar Data's was read: the visible period's
+    // own calendar load ran.
+    bool WindowLoadRan() const
+    {
+        const COleDateTime first = ChartDateText::FromText(m_frame->GetChartView()->m_chart.GetScaleStart(0));
+        COleDateTime from = first - COleDateTimeSpan(m_doc.m_loadDays, 0, 0, 0);
+        COleDateTime to = first + COleDateTimeSpan(m_doc.m_loadDays, 0, 0, 0);
+        if (from < m_doc.m_settings.pbst)
+            from = m_doc.m_settings.pbst;
+        if (to > m_doc.m_settings.pbet)
+            to = m_doc.m_settings.pbet;
+        for (const auto &[readFrom, readTo] : m_reads) {
+            if (readFrom != from || readTo != to)
+                return true;
+        }
+        return false;
+    }
+    bool ReloadRan() const { return !m_reads.empty(); }
+
+    std::vector<std::pair<COleDateTime, COleDateTime>> m_reads;
+};
+
+TEST_P(Timescales, PresetsSetTheChartTheAvailabilityWindowAndThePreviousTimescale)
+{
+    struct Preset
+    {
+        int command;
+        int timescale;
+        int days;
+    };
+    const Preset presets[] = {{ID_TIMESCALE_TODAY, 0, 0},
+                              {ID_TIMESCALE_WEEK, 1, 6},
+                              {ID_TIMESCALE_MONTH, 2, 30},
+                              {ID_TIMESCALE_QUARTER, 3, 90},
+                              {ID_TIMESCALE_YEAR, 4, 365}};
+    CMainFrame &frame = Started();
+    int previous = m_doc.m_timescale;
+    for (const Preset &preset : presets) {
+        SCOPED_TRACE(preset.timescale);
+        frame.OnCmdMsg(preset.command, CN_COMMAND);
+        EXPECT_EQ(frame.m_timescaleMode, preset.timescale);
+        EXPECT_EQ(m_doc.m_timescale, preset.timescale);
+        EXPECT_EQ(m_doc.m_previousTimescale, previous);
+        previous = preset.timescale;
+        const COleDateTime start = ChartDateText::FromText(Chart().m_chart.GetScaleStart(0));
+        COleDateTime from;
+        COleDateTime to;
+        frame.GetAvailabilityBar().GetDateRange(&from, &to);
+        EXPECT_EQ(Midnight(from), Midnight(start));
+        EXPECT_EQ(Midnight(to), Midnight(start + COleDateTimeSpan(preset.days, 0, 0, 0)));
+        EXPECT_EQ(frame.m_busy.Get(), 0);
+        // The check mark on menu item and toolbar button alike.
+        frame.UpdateCommandUI();
+        for (int other = 0; other < 6; ++other)
+            EXPECT_EQ(frame.FindCommandAction(TimescaleCommands[other])->isChecked(), other == preset.timescale);
+    }
+}
+
+// When the chart loads the calendars of its new period itself, and when Reload Calendar
+// Data (which every preset ends with) reads them again.
+TEST_P(Timescales, CalendarsFollowAChangedPeriodOnlyInTheFrontChartOfAnEngineerView)
+{
+    struct Case
+    {
+        const char *what;
+        int mode;
+        int before;
+        int preset;
+        bool queueActive;
+        bool reloadPending;
+        bool windowLoad;
+        bool reload;
+    };
+    const Case cases[] = {
+        {"changed period", 0, 0, 1, false, false, true, true},
+        {"same preset", 0, 1, 1, false, false, false, true},
+        {"queue in front", 2, 0, 1, true, false, false, true},
+        {"load pending", 0, 0, 1, false, true, false, true},
+        {"orders by configuration", 1, 0, 1, false, false, false, false},
+        {"activities by object", 3, 1, 0, false, false, false, false},
+        {"planned by configuration", 4, 0, 1, false, false, false, false},
+        {"planned by object", 5, 1, 0, false, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CMainFrame &frame = Started();
+        frame.RunViewModeCommand(c.mode);
+        frame.OnCmdMsg(TimescaleCommands[c.before], CN_COMMAND);
+        frame.SetActiveView(c.queueActive ? static_cast<CView *>(&Queue()) : &Chart());
+        m_doc.m_reloadPending = c.reloadPending ? 1 : 0;
+        m_doc.m_loadedIntervals.RemoveAll();
+        RecordCalendarReads();
+        m_reads.clear();
+
+        frame.OnCmdMsg(TimescaleCommands[c.preset], CN_COMMAND);
+
+        EXPECT_EQ(WindowLoadRan(), c.windowLoad);
+        EXPECT_EQ(ReloadRan(), c.reload);
+        if (c.reload) {
+            // The loaded list holds exactly the window just loaded.
+            ASSERT_EQ(m_doc.m_loadedIntervals.GetCount(), 1);
+            EXPECT_EQ(m_doc.m_loadedIntervals.GetHead().from, m_doc.m_calendarStart);
+        }
+    }
+}
+
+TEST_P(Timescales, ReloadCalendarDataKeepsItsWindowInsideTheHorizon)
+{
+    CMainFrame &frame = Started();
+    frame.RunViewModeCommand(0);
+    frame.OnTimescaleCurrentWeek();
+    RecordCalendarReads();
+    // A visible start only two days after the horizon's start: the window starts there.
+    m_doc.m_settings.pbst = ChartDateText::FromText(Chart().m_chart.GetScaleStart(0)) - COleDateTimeSpan(2, 0, 0, 0);
+    m_reads.clear();
+    frame.OnCmdMsg(ID_RELOAD_CALENDARS, CN_COMMAND);
+    ASSERT_FALSE(m_reads.empty());
+    EXPECT_EQ(m_reads.front().first, m_doc.m_settings.pbst);
+    EXPECT_EQ(m_doc.m_loadDays, 13);
+    EXPECT_EQ(m_doc.m_visibleStart, ChartDateText::FromText(Chart().m_chart.GetScaleStart(0)));
+    EXPECT_GT(CalendarBlocks(), 0);
+    // The calendar table written by the synchronisation: a note, and the reload goes on.
+    m_database->Execute("INSERT INTO tstables (tablename, in_use) VALUES ('tcccp030', 1)");
+    m_reads.clear();
+    frame.OnReloadCalendars();
+    EXPECT_FALSE(m_reads.empty());
+    EXPECT_EQ(frame.GetStatusBar().GetPaneText(CMainFrame::PaneMessage),
+              CString("Dataset might be incomplete due to the last Synchronization."));
+}
+
+TEST_P(Timescales, CancellingTheCustomTimescaleKeepsOrRestoresTheTimescale)
+{
+    CMainFrame &frame = Started();
+    frame.RunViewModeCommand(0);
+    AnswerDialogs(IDCANCEL);
+
+    // Cancel while another timescale is current: that one comes back on the chart.
+    frame.OnTimescaleCurrentMonth();
+    const CString monthStart = Chart().m_chart.GetScaleStart(0);
+    m_doc.m_settings.cvst = COleDateTime::GetCurrentTime() - COleDateTimeSpan(3, 0, 0, 0);
+    frame.OnCmdMsg(ID_TIMESCALE_CUSTOM, CN_COMMAND);
+    EXPECT_EQ(m_dialogs, 1);
+    EXPECT_EQ(frame.m_timescaleMode, 2);
+    EXPECT_EQ(m_doc.m_timescale, 2);
+    EXPECT_EQ(m_doc.m_previousTimescale, 5);
+    EXPECT_EQ(Chart().m_chart.GetScaleStart(0), monthStart);
+    EXPECT_EQ(frame.m_busy.Get(), 0);
+
+    // OK: the custom timescale of the settings.
+    AnswerDialogs(IDOK);
+    frame.OnCustomizeTimescale();
+    EXPECT_EQ(frame.m_timescaleMode, 5);
+    EXPECT_EQ(m_doc.m_timescale, 5);
+    EXPECT_EQ(m_doc.m_previousTimescale, 2);
+    const CString customStart = Chart().m_chart.GetScaleStart(0);
+    EXPECT_NE(customStart, monthStart);
+
+    // Cancel while Custom is current: everything stays as it was.
+    AnswerDialogs(IDCANCEL);
+    frame.OnCustomizeTimescale();
+    EXPECT_EQ(frame.m_timescaleMode, 5);
+    EXPECT_EQ(m_doc.m_timescale, 5);
+    EXPECT_EQ(m_doc.m_previousTimescale, 2);
+    EXPECT_EQ(Chart().m_chart.GetScaleStart(0), customStart);
+}
+
+// The settings' custom timescale applies without the dialog the first time the frame
+// applies them, in a further view (which never shows a splash) as in the main window;
+// later the command asks again.
+TEST_P(Timescales, TheFirstApplicationOfACustomTimescaleAsksNothing)
+{
+    for (bool child : {true, false}) {
+        SCOPED_TRACE(child ? "further view" : "main window");
+        m_dialogs = 0;
+        AnswerDialogs(IDCANCEL);
+        m_doc.m_settings.vitt = 5;
+        m_doc.m_settings.cvst = Midnight(COleDateTime::GetCurrentTime()) - COleDateTimeSpan(1, 0, 0, 0);
+        m_doc.m_settings.cvma = 3;
+        m_doc.m_settings.cvmi = 4;
+        m_doc.m_settings.cvmt = 9;
+        m_doc.m_settings.cvmc = 1;
+        m_doc.m_timescale = 0;
+        CMainFrame &frame = Started(child);
+        EXPECT_EQ(m_dialogs, 0);
+        EXPECT_EQ(frame.m_timescaleMode, 5);
+        EXPECT_EQ(m_doc.m_timescale, 5);
+        EXPECT_EQ(ChartDateText::FromText(Chart().m_chart.GetScaleStart(0)), m_doc.m_settings.cvst);
+        EXPECT_GT(Bars(), 0);
+
+        frame.ApplySettingsToFrame();
+        EXPECT_EQ(m_dialogs, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, Timescales, ::testing::ValuesIn(TestEngines()), TestEngineName());
+
+// --- Timers ------------------------------------------------------------------------------
+
+TEST(FrameTimers, RunOnlyWithTheirFlagAndAnIntervalAboveZero)
+{
+    struct Case
+    {
+        unsigned char flag;
+        int minutes;
+        bool runs;
+    };
+    const Case cases[] = {{1, 5, true}, {0, 5, false}, {1, 0, false}, {1, -2, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.flag) + " " + std::to_string(c.minutes));
+        CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
+        CMainFrame frame;
+        ASSERT_TRUE(frame.CreateFrame(&doc, false, false));
+        doc.m_settings.flyn = c.flag;
+        doc.m_settings.flin = c.minutes;
+        doc.m_settings.aurf = c.flag;
+        doc.m_settings.rein = c.minutes;
+        frame.StartFlashTimer();
+        frame.StartRefreshTimer();
+        EXPECT_EQ(frame.m_refreshTimerRunning, c.runs ? 1 : 0);
+        EXPECT_EQ(frame.m_flashTimer, c.runs ? CMainFrame::FlashTimerId : 0);
+        EXPECT_EQ(frame.m_refreshTimer, c.runs ? CMainFrame::RefreshTimerId : 0);
+        int running = 0;
+        for (QTimer *timer : frame.GetWidget()->findChildren<QTimer *>())
+            running += timer->isActive() && timer->interval() == c.minutes * 60000 ? 1 : 0;
+        EXPECT_EQ(running, c.runs ? 2 : 0);
+
+        frame.m_flashCycle = 1;
+        frame.StopFlashing();
+        frame.StopRefreshTimer();
+        EXPECT_EQ(frame.m_flashCycle, 0);
+        EXPECT_EQ(frame.m_refreshTimerRunning, 0);
+        EXPECT_FALSE(frame.KillTimer(CMainFrame::FlashTimerId));
+        EXPECT_FALSE(frame.KillTimer(CMainFrame::RefreshTimerId));
+    }
+}
+
+} // namespace
