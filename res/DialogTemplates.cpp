@@ -94,13 +94,13 @@ CDialogTemplate SelectionBar()
     dialog.size = CDlgSize{641, 19};
     dialog.hasCaptionText = false;
     dialog.controls = {
-        {IDC_SELECTION_CENTER_LABEL, ControlKind::Static, CDlgRect{4, 5, 56, 9}, "Service Center"},
-        {IDC_SELECTION_CENTERS, ControlKind::Custom, CDlgRect{62, 3, 140, 13}, "", kCheckComboBoxClassName},
-        {IDC_SELECTION_AREA_LABEL, ControlKind::Static, CDlgRect{210, 5, 52, 9}, "Service Area"},
-        {IDC_SELECTION_AREAS, ControlKind::Custom, CDlgRect{264, 3, 140, 13}, "", kCheckComboBoxClassName},
-        {IDC_SELECTION_THIRD_LABEL, ControlKind::Static, CDlgRect{410, 5, 52, 9}, "Configuration"},
-        {IDC_SELECTION_SKILLS, ControlKind::Custom, CDlgRect{466, 3, 170, 13}, "", kCheckComboBoxClassName},
-        {IDC_SELECTION_CONFIGURATION, ControlKind::ComboBox, CDlgRect{466, 3, 170, 13}, "", nullptr, false},
+        {IDC_SELECTION_CENTER_LABEL, ControlKind::Static, CDlgRect{4, 5, 62, 9}, "Service Center"},
+        {IDC_SELECTION_CENTERS, ControlKind::Custom, CDlgRect{68, 3, 140, 13}, "", kCheckComboBoxClassName},
+        {IDC_SELECTION_AREA_LABEL, ControlKind::Static, CDlgRect{214, 5, 58, 9}, "Service Area"},
+        {IDC_SELECTION_AREAS, ControlKind::Custom, CDlgRect{274, 3, 140, 13}, "", kCheckComboBoxClassName},
+        {IDC_SELECTION_THIRD_LABEL, ControlKind::Static, CDlgRect{418, 5, 56, 9}, "Configuration"},
+        {IDC_SELECTION_SKILLS, ControlKind::Custom, CDlgRect{478, 3, 158, 13}, "", kCheckComboBoxClassName},
+        {IDC_SELECTION_CONFIGURATION, ControlKind::ComboBox, CDlgRect{478, 3, 158, 13}, "", nullptr, false},
     };
     return dialog;
 }
@@ -114,12 +114,12 @@ CDialogTemplate AvailabilityBar()
     dialog.size = CDlgSize{641, 19};
     dialog.hasCaptionText = false;
     dialog.controls = {
-        {IDC_AVAILABILITY_LABEL, ControlKind::Static, CDlgRect{4, 5, 64, 9}, "Availability Type"},
-        {IDC_AVAILABILITY_TYPES, ControlKind::Custom, CDlgRect{70, 3, 170, 13}, "", kCheckComboBoxClassName},
-        {IDC_STATIC, ControlKind::Static, CDlgRect{250, 5, 20, 9}, "From"},
-        {IDC_AVAILABILITY_FROM, ControlKind::DateTimePicker, CDlgRect{272, 3, 62, 13}},
-        {IDC_AVAILABILITY_TO, ControlKind::DateTimePicker, CDlgRect{356, 3, 62, 13}},
-        {IDC_STATIC, ControlKind::Static, CDlgRect{342, 5, 12, 9}, "To"},
+        {IDC_AVAILABILITY_LABEL, ControlKind::Static, CDlgRect{4, 5, 72, 9}, "Availability Type"},
+        {IDC_AVAILABILITY_TYPES, ControlKind::Custom, CDlgRect{78, 3, 170, 13}, "", kCheckComboBoxClassName},
+        {IDC_STATIC, ControlKind::Static, CDlgRect{256, 5, 20, 9}, "From"},
+        {IDC_AVAILABILITY_FROM, ControlKind::DateTimePicker, CDlgRect{278, 3, 62, 13}},
+        {IDC_AVAILABILITY_TO, ControlKind::DateTimePicker, CDlgRect{362, 3, 62, 13}},
+        {IDC_STATIC, ControlKind::Static, CDlgRect{348, 5, 12, 9}, "To"},
     };
     return dialog;
 }

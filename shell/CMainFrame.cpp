@@ -140,6 +140,8 @@ int CMainFrame::OnCreate()
     if (!m_wndSelectionBar.Create(this, IDD_SELECTION_BAR, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR)
         || !m_wndAvailabilityBar.Create(this, IDD_AVAILABILITY_BAR, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR))
         return -1;
+    m_wndSelectionBar.SetDocument(m_pDoc);
+    m_wndAvailabilityBar.SetDocument(m_pDoc);
     // Three bands, each with its gripper: the toolbar, the selection bar, the availability bar.
     // The bands keep the window's own background: a band bitmap paints black in a picture
     // taken without a screen.

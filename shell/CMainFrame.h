@@ -223,6 +223,8 @@ private:
     CPlandoraDoc *ActiveDocument() const;
     void RunEngineerViewCommand(int mode);
     void RunObjectViewCommand(int mode);
+    void LoadEngineerViewData(CPlandoraDoc &doc, bool orders);
+    void ReloadQueueData(CPlandoraDoc &doc, bool orders);
     void LoadObjectViewData(CPlandoraDoc &doc, int mode);
     void SwitchViewMode(int mode);
     void StoreDocumentInBars(CPlandoraDoc *doc);

@@ -145,7 +145,7 @@ void CMainFrame::ReapplyTimescaleAfterActivitiesByOrder()
 {
     m_pChartView->ApplyTimescale(m_timescaleMode);
     if (GetActiveView() == m_pChartView)
-        m_pChartView->m_chart.LoadCalendarsForWindow();
+        m_pChartView->LoadCalendarsForWindow();
 }
 
 void CMainFrame::RunEngineerViewCommand(int mode)
@@ -185,37 +185,17 @@ void CMainFrame::RunEngineerViewCommand(int mode)
     }
     doc->m_reloadPending = 1;
 
-    if (fullLoad) {
-        if (orders)
-            m_pChartView->SetupEngineerOrderView();
-        else
-            m_pChartView->SetupEngineerActivityView();
-        StoreDocumentInBars(doc);
-        if (orders)
-            m_wndSelectionBar.ShowForOrdersByEngineer();
-        else
-            m_wndSelectionBar.ShowForActivitiesByEngineer();
-        m_wndAvailabilityBar.ShowAvailabilityTypes();
-        if (orders)
-            doc->LoadOrdersByEngineerData();
-        else
-            doc->LoadActivitiesByEngineerData();
-    } else if (orders) {
-        // The queue's own Refresh: its rows only; the chart keeps its bars.
-        doc->m_queueOrders.RemoveAll();
-        doc->m_dataAccess.LoadServiceOrders(QueueSetMode, doc->m_settings, &doc->m_queueOrders,
-                                            doc->m_settings.pbst, doc->m_settings.pbet);
-    } else {
-        doc->m_queueActivities.RemoveAll();
-        doc->m_dataAccess.LaodServiceActivities(QueueSetMode, doc->m_settings, &doc->m_queueActivities,
-                                                doc->m_settings.pbst, doc->m_settings.pbet);
-    }
+    if (fullLoad)
+        LoadEngineerViewData(*doc, orders);
+    else
+        ReloadQueueData(*doc, orders);
 
     if (queueInUse) {
         if (orders)
             m_pQueueView->SetupOrderColumns();
         else
             m_pQueueView->SetupActivityColumns();
+        m_pQueueView->ClearCommandFlags();
     }
     if (fullLoad)
         m_pChartView->ResetViewState();
@@ -238,6 +218,38 @@ void CMainFrame::RunEngineerViewCommand(int mode)
     wait.Restore();
     if (m_previousViewMode == ActivitiesByOrder)
         ReapplyTimescaleAfterActivitiesByOrder();
+}
+
+void CMainFrame::LoadEngineerViewData(CPlandoraDoc &doc, bool orders)
+{
+    if (orders)
+        m_pChartView->SetupEngineerOrderView();
+    else
+        m_pChartView->SetupEngineerActivityView();
+    StoreDocumentInBars(&doc);
+    if (orders)
+        m_wndSelectionBar.ShowForOrdersByEngineer();
+    else
+        m_wndSelectionBar.ShowForActivitiesByEngineer();
+    m_wndAvailabilityBar.ShowAvailabilityTypes();
+    if (orders)
+        doc.LoadOrdersByEngineerData();
+    else
+        doc.LoadActivitiesByEngineerData();
+}
+
+void CMainFrame::ReloadQueueData(CPlandoraDoc &doc, bool orders)
+{
+    // The queue's own Refresh: its rows only; the chart keeps its bars.
+    if (orders) {
+        doc.m_queueOrders.RemoveAll();
+        doc.m_dataAccess.LoadServiceOrders(QueueSetMode, doc.m_settings, &doc.m_queueOrders, doc.m_settings.pbst,
+                                           doc.m_settings.pbet);
+        return;
+    }
+    doc.m_queueActivities.RemoveAll();
+    doc.m_dataAccess.LaodServiceActivities(QueueSetMode, doc.m_settings, &doc.m_queueActivities, doc.m_settings.pbst,
+                                           doc.m_settings.pbet);
 }
 
 void CMainFrame::RunObjectViewCommand(int mode)

@@ -257,12 +257,21 @@ protected:
         return stored;
     }
 
+    // The frame as the start-up has it when the settings apply: the chart on its control.
+    CMainFrame &CreateWithChart(bool child)
+    {
+        CMainFrame &frame = Create(child);
+        frame.FindViewsAndShowHost();
+        frame.GetChartView()->OnInitialUpdate();
+        return frame;
+    }
+
     std::unique_ptr<TestDatabase> m_database;
 };
 
 TEST_F(RelativeHorizon, TheMainInstanceStoresTheRecomputedHorizonOnce)
 {
-    CMainFrame &frame = Create(false);
+    CMainFrame &frame = CreateWithChart(false);
     const COleDateTime before = COleDateTime::GetCurrentTime();
     frame.ApplySettingsToFrame();
     const COleDateTime start = Stored().pbst;
@@ -285,7 +294,7 @@ TEST_F(RelativeHorizon, TheMainInstanceStoresTheRecomputedHorizonOnce)
 
 TEST_F(RelativeHorizon, AFurtherViewKeepsTheStoredSettingsAsTheyWere)
 {
-    CMainFrame &child = Create(true);
+    CMainFrame &child = CreateWithChart(true);
     child.ApplySettingsToFrame();
     EXPECT_EQ(Stored().pbst, COleDateTime(2020, 1, 1, 0, 0, 0));
     EXPECT_EQ(Stored().pbet.GetYear(), 2020);

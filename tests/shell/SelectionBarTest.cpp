@@ -249,7 +249,13 @@ TEST_F(SelectionBarTest, TheFocusChainFollowsTheViewMode)
         EXPECT_EQ(m_doc.m_settings.cfse, settingsBefore);
     }
 
+    // The combo's own focus-loss notification drives the chain.
     m_bar.ShowForOrdersByEngineer();
+    m_bar.GetSkillCombo().SetFocus();
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(m_bar.GetCenterCombo().GetWidget(), &leave);
+    EXPECT_EQ(barWidget->focusWidget(), m_bar.GetAreaCombo().GetWidget());
+
     m_bar.m_ready = 0;
     m_bar.GetCenterCombo().SetFocus();
     m_bar.OnKillFocusServiceCenters();
