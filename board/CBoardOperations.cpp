@@ -1,6 +1,9 @@
 #include "board/CBoardOperations.h"
 
+#include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
+#include "platform/ui/CBusyGuard.h"
+#include "platform/ui/CWaitCursor.h"
 #include "res/Resource.h"
 
 #include <algorithm>
@@ -56,4 +59,22 @@ void CBoardOperations::ExecuteAction(int code)
     if (command == 0)
         return;
     m_frame.RunFrameCommand(command);
+}
+
+void CBoardOperations::OnViewPlannedProgress()
+{
+    CBusyGuard busy(m_frame.GetBusyCount());
+    CWaitCursor wait;
+    m_frame.SetPlannedProgress(!m_frame.IsPlannedProgress());
+    CPlandoraView *view = m_frame.GetBoardView();
+    if (!view)
+        return;
+    const int mode = m_frame.GetViewMode();
+    if (mode == 0)
+        view->m_chart.RefreshOrderBars();
+    else if (mode == 2 || mode == 6)
+        view->m_chart.RefreshActivityBars();
+    else
+        return;
+    view->ApplyPlannedProgressLanes();
 }

@@ -43,6 +43,10 @@ public:
     // Runs the frame's own handler of the code's command; nothing for other codes.
     void ExecuteAction(int code);
 
+    // View Planned Progress: bars show planned times where actual times exist, or show
+    // the actual times again; the lanes follow the dates shown.
+    void OnViewPlannedProgress();
+
 private:
     IBoardFrame &m_frame;
 };

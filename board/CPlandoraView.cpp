@@ -8,6 +8,7 @@
 #include "model/CSpcPlan.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CDialogTemplate.h"
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CWinApp.h"
 #include "res/Resource.h"
@@ -19,14 +20,15 @@ CPlandoraView::CPlandoraView() : CFormView(IDD_PLANDORA_FORM)
 {
     RegisterControlClass();
     MapEnableHandlers();
+    MapViewCommands();
 }
 
 CPlandoraView::~CPlandoraView()
 {
-    // The chart outlives nothing it could call back into.
+    // The chart goes with the view; nothing it holds may call back into it meanwhile. (The
+    // control's window may already be gone here, so its event connection is left alone.)
     m_chart.SetView(nullptr);
     m_chart.SetSelectionResetHandler(nullptr);
-    m_chart.SetEventSink(nullptr);
 }
 
 void CPlandoraView::RegisterControlClass()
@@ -71,6 +73,8 @@ IBoardFrame *CPlandoraView::GetBoardFrame() const
 {
     if (m_frame)
         return m_frame;
+    if (auto *frame = dynamic_cast<IBoardFrame *>(GetParentFrame()))
+        return frame;
     return dynamic_cast<IBoardFrame *>(AfxGetMainWnd());
 }
 

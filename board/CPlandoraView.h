@@ -190,6 +190,70 @@ private:
 
     // --- Further board operations of the view ----------------------------------------------
 
+    // --- Commands, services, locating and calendar windows ------------------------------
+public:
+    // Brings an item's bar into view, selects and highlights it. Keys by view mode: the
+    // order number (0, 1); order number and activity line (2, 3, 6); configuration,
+    // activity code and number (4, 5). 1 when the bar was found and selected, else 0.
+    int LocateItem(CString key1, CString key2, CString key3);
+    // After a load: as LocateItem on the planned start, without the highlight, in view
+    // modes 0, 2 and 6 only; 0 in every other mode. The loaders rely on no result.
+    void ShowItemAfterLoad(const CString &orderNumber, const CString &activityLine) override;
+    int ShowLoadedItem(CString orderNumber, CString activityLine);
+    // The timescale moved (control event 61): the calendar blocks of the newly visible
+    // period. code 0 and 2 towards earlier dates, 1 and 3 towards later ones, 4 a jump.
+    void OnTimescaleScrolled(const CString &start, int columns, int code) override; // 61
+    // The chart's calendar blocks around its first visible date.
+    void LoadCalendarsForWindow();
+    // An item of the Overlapped submenu (63000 to 63100): locates its bar's item.
+    void OnOverlapMenuItem(int id);
+
+    void UpdateFlashing(int viewMode);
+    void ToggleFlashing();
+    void StopAllFlashing();
+    void RecolourAllBars(int viewMode);
+    // The lanes of every row from the dates its bars show now (View Planned Progress).
+    void ApplyPlannedProgressLanes();
+
+    void OnOtherLines();
+    void OnOrderProgress();
+    void OnStopFlashing();
+    void OnViewActivitiesByObjects();
+    void OnShowObjects();
+    void OnObjectConfiguration();
+    void OnSkillsByEngineer();
+    void OnHoursAccountingByEngineer();
+    void OnUpdateEngineerSessions(CCmdUI *cmdUI);
+    void OnHoursAccountingByOrder();
+    void OnUpdateCalendar();
+    void OnActivitiesByOrder();
+    void OnToggleGanttRow();
+    void OnToggleQueueRow();
+    void OnViewPlannedProgress();
+
+private:
+    struct LocateTarget
+    {
+        int mode = -1;
+        CString order;
+        int line = 0;
+        CString configuration;
+        CString activityCode;
+        int number = 0;
+        COleDateTime date;
+    };
+    void MapViewCommands();
+    bool IsPlannedProgressOn() const;
+    // A current row of an engineer view (0, 2, 6).
+    bool HasEngineerRow() const;
+    bool FindLocateTarget(int mode, const CString &key1, const CString &key2, const CString &key3, bool plannedOnly,
+                          LocateTarget &target) const;
+    int FindLocatedBar(const LocateTarget &target);
+    void ScrollToDate(const COleDateTime &date);
+    void SelectLocatedBar(int bar, bool highlight);
+    void LoadCalendarsAroundVisible();
+    void LoadCalendarGaps(const COleDateTime &from, const COleDateTime &to);
+
 public:
     // --- Forwarders to the chart: the frame's view-mode and timescale commands and the
     // selection bar set up and fill the chart through the view. Setup and loader are

@@ -61,20 +61,11 @@ int CListCtrlView::CurrentViewMode() const
     return frame ? frame->GetViewMode() : 0;
 }
 
-// The flag gets back its earlier value, so a handler that runs inside a frame command
-// (a fill after a view-mode command) does not clear the command's flag.
-CListCtrlView::BusyScope::BusyScope(IQueueFrame *frame) : m_frame(frame)
+// The frame's busy count, one level per handler: a handler that runs inside a frame
+// command (a fill after a view-mode command) never releases the command's level.
+CListCtrlView::BusyScope::BusyScope(IQueueFrame *frame)
+    : m_guard(dynamic_cast<IBusyFrame *>(frame) ? &dynamic_cast<IBusyFrame *>(frame)->GetBusyCount() : nullptr)
 {
-    if (!m_frame)
-        return;
-    m_saved = m_frame->GetBusyFlag();
-    m_frame->SetBusyFlag(1);
-}
-
-CListCtrlView::BusyScope::~BusyScope()
-{
-    if (m_frame)
-        m_frame->SetBusyFlag(m_saved);
 }
 
 COleDateTime CListCtrlView::Now() const
@@ -131,7 +122,8 @@ void CListCtrlView::OnListNotify(const CListNotify &notify)
     case LVN_COLUMNCLICK:
         OnColumnClick(notify.column, notify.button);
         break;
-    default:
+    default: // clicks, selection and drags: the queue's commands
+        OnCommandNotify(notify);
         break;
     }
 }

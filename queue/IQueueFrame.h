@@ -1,5 +1,10 @@
 #pragma once
 
+// Commands, context menus and drag of the queue.
+#include "platform/afx/CString.h"
+
+class QWidget;
+
 // What the unassigned queue view needs of the main window that holds it. The frame
 // implements it; the view finds it as the application's main window.
 class IQueueFrame
@@ -13,11 +18,35 @@ public:
     virtual void ApplySettingsToFrame() = 0;
     // The ViewMode value (0 to 6) in force.
     virtual int GetViewMode() const = 0;
-    // The busy flag: 1 while a frame command or a queue handler runs, so that the
-    // frame's timers skip their work meanwhile.
-    virtual int GetBusyFlag() const = 0;
-    virtual void SetBusyFlag(int busy) = 0;
     // 1 while the frame's flash cycle is running (the queue then keeps its flash list
     // up to date after a sort).
     virtual int IsQueueFlashingActive() const = 0;
+
+    // --- Commands, context menus and drag of the queue ---------------------------------
+    // Runs the frame's board command of an action code (10 Cut ... 190 Order Progress);
+    // any other value does nothing.
+    virtual void ExecuteAction(int /*code*/) {}
+    // True when the clipboard offers the board's private format of that name.
+    virtual bool ClipboardHoldsFormat(const CString & /*formatName*/) const { return false; }
+    // True when the clipboard offers the format that Paste reads in the view mode in force.
+    virtual bool IsPasteAvailable() const { return false; }
+    // The planning board view's command of that id (Hours Accounting, Activities by Order,
+    // Show Gantt, Show Unassigned Queue).
+    virtual void RunChartViewCommand(int /*id*/) {}
+    // Whether the frame shows the chart row and the queue row.
+    virtual bool IsChartRowShown() const { return true; }
+    virtual bool IsQueueRowShown() const { return true; }
+    // The timescale mode in force (0 Today).
+    virtual int GetTimescaleMode() const { return 0; }
+    // The snap interval in minutes of the chart's snap setting.
+    virtual int GetSnapMinutes() const { return 1; }
+    // The chart control's widget (null without a chart) and its date text at a point in
+    // its own client coordinates (empty outside the time area).
+    virtual QWidget *GetChartControl() const { return nullptr; }
+    virtual CString GetChartDateAtPoint(int /*x*/, int /*y*/) const { return CString(); }
+    // Text of a status-bar pane, shown at once.
+    virtual void SetStatusPaneText(int /*pane*/, const CString & /*text*/) {}
+    // A queue row released over the chart at a screen point: assigns the queue view's
+    // dragged row to the engineer row and time there.
+    virtual void DropQueueRowOnGantt(int /*screenX*/, int /*screenY*/) {}
 };

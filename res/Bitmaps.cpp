@@ -59,6 +59,20 @@ QPixmap PauseSign()
     return pixmap;
 }
 
+// Queue commands and drag: the drag image, vertical coloured bands like a bar.
+QPixmap DragBands()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QColor bands[] = {QColor(0, 0, 160), QColor(0, 120, 215), QColor(0, 170, 120), QColor(250, 200, 0)};
+    for (int i = 0; i < 4; ++i)
+        painter.fillRect(QRect(i * 8, 0, 8, 32), bands[i]);
+    painter.setPen(Qt::black);
+    painter.drawRect(QRect(0, 0, 31, 31));
+    return pixmap;
+}
+
 } // namespace
 
 void RegisterBitmaps()
@@ -67,4 +81,6 @@ void RegisterBitmaps()
     CImageList::RegisterBitmap(IDB_LIST_CHECK, CheckMark);
     CImageList::RegisterBitmap(IDB_LIST_DUE_SOON, DoubleArrow);
     CImageList::RegisterBitmap(IDB_LIST_PAUSE, PauseSign);
+    // Queue commands and drag.
+    CImageList::RegisterBitmap(IDI_QUEUE_DRAG, DragBands);
 }

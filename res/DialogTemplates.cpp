@@ -206,6 +206,25 @@ CDialogTemplate FilterListDialog()
     return dialog;
 }
 
+// Queue sorting: the sort field and direction of the unassigned queue (both drop-down
+// lists, so only an entry of the list can be chosen).
+CDialogTemplate SortUnassignedDialog()
+{
+    CDialogTemplate dialog;
+    dialog.id = IDD_SORT_UNASSIGNED;
+    dialog.size = {200, 84};
+    dialog.caption = "Sort Unassigned Queue";
+    dialog.controls = {
+        {IDC_STATIC, ControlKind::GroupBox, {7, 4, 186, 52}},
+        {IDC_SORT_FIELD_LABEL, ControlKind::Static, {14, 18, 60, 8}, "Sort On"},
+        {IDC_SORT_FIELD, ControlKind::ComboBox, {78, 16, 108, 100}},
+        {IDC_SORT_ORDER_LABEL, ControlKind::Static, {14, 36, 60, 8}, "Sort Order"},
+        {IDC_SORT_ORDER, ControlKind::ComboBox, {78, 34, 108, 60}},
+        {IDOK, ControlKind::DefPushButton, {89, 63, 50, 14}, "OK"},
+        {IDCANCEL, ControlKind::PushButton, {143, 63, 50, 14}, "Cancel"},
+    };
+    return dialog;
+}
 
 // --- Custom timescale, tooltip fields and the user-settings sheet ---
 
@@ -278,6 +297,8 @@ void RegisterDialogTemplates()
     resources.RegisterDialog(FindDialog());
     resources.RegisterDialog(FilterConditionDialog());
     resources.RegisterDialog(FilterListDialog());
+    // Queue sorting.
+    resources.RegisterDialog(SortUnassignedDialog());
     // Custom timescale, tooltip fields and the user-settings sheet.
     resources.RegisterDialog(CustomTimescaleDialog());
     resources.RegisterDialog(ToolTipFieldsDialog());

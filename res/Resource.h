@@ -272,3 +272,15 @@ inline constexpr int IDI_SYMBOL_LAST = 191;
 
 // Planning board context menu: the material lines of the bar under the menu.
 inline constexpr int ID_MATERIAL_LINES = 32832;
+
+// Queue commands and drag: the drag image, a 32 x 32 icon of vertical coloured bands.
+inline constexpr int IDI_QUEUE_DRAG = 144;
+
+// --- Queue sorting: the Sort Unassigned Queue dialog ---
+inline constexpr int IDD_SORT_UNASSIGNED = 180;
+inline constexpr int IDC_SORT_FIELD_LABEL = 1224;
+inline constexpr int IDC_SORT_ORDER_LABEL = 1225;
+inline constexpr int IDC_SORT_FIELD = 1226;
+inline constexpr int IDC_SORT_ORDER = 1227;
+inline constexpr int IDS_SORT_ORDER = 59270;
+inline constexpr int IDS_FIELD_NAME = 59416;

@@ -264,6 +264,11 @@ const StringEntry kStrings[] = {
         {32892, "Shows Hours Accounting by Order"},
         {59455, "                                                 "},
         {59620, "The value may hold at most 30 characters."},
+        // Queue commands and drag.
+        {59479, "&More..."},
+        // Queue sorting: the Sort Unassigned Queue dialog.
+        {59270, "Sort Order"},
+        {59416, "Field Name"},
         // --- Custom timescale, tooltip fields and the user-settings sheet ---
         {59231, "View Start Time"},
         {59232, "Units"},

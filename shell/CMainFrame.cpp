@@ -95,6 +95,8 @@ CMainFrame::CMainFrame()
         OnUpdateNewView(ui);
     });
     MapCommand(ID_APP_EXIT, [this] { OnClose(); });
+    // Unassigned queue: sorting.
+    MapCommand(ID_SORT_UNASSIGNED_VIEW, &CMainFrame::OnSortUnassignedView);
     // View modes, timers and timescale.
     MapViewModeAndTimescaleCommands();
 }
@@ -306,9 +308,7 @@ void CMainFrame::OnUpdateShowUnassignedQueue(CCmdUI *cmdUI)
 
 void CMainFrame::OnViewPlannedProgress()
 {
-    CBusyGuard busy(m_busy);
-    m_plannedProgress = m_plannedProgress ? 0 : 1;
-    // The bars are redrawn with the chart once it refreshes its bars by progress.
+    m_boardOperations.OnViewPlannedProgress();
 }
 
 void CMainFrame::OnUpdateViewPlannedProgress(CCmdUI *cmdUI)

@@ -87,10 +87,9 @@ public:
 
     // --- Unassigned queue: what the queue view asks of the frame ---
     int IsQueueFlashingActive() const override { return m_flashCycle; }
-    // Merge adapter until the queue takes the busy count through its guard: the queue
-    // reads the count; its own setting changes nothing (no timer work runs yet).
-    int GetBusyFlag() const override { return m_busy.IsBusy() ? 1 : 0; }
-    void SetBusyFlag(int) override {}
+    // Sort Unassigned View: the sort dialog over the frame, then the queue re-sorted by
+    // the settings whatever the dialog's answer.
+    void OnSortUnassignedView();
 
     CPlandoraDoc *GetDocument() const { return m_pDoc; }
     CPlandoraView *GetChartView() const { return m_pChartView; }
@@ -137,9 +136,24 @@ public:
     int m_firstApplication = 1;
     CPlandoraDoc *m_pDoc = nullptr;
 
+    // --- Queue commands and drag (IQueueFrame) -----------------------------------------
+    bool ClipboardHoldsFormat(const CString &formatName) const override;
+    bool IsPasteAvailable() const override;
+    void RunChartViewCommand(int id) override;
+    bool IsChartRowShown() const override { return m_chartRowShown != 0; }
+    bool IsQueueRowShown() const override { return m_queueRowShown != 0; }
+    int GetSnapMinutes() const override;
+    QWidget *GetChartControl() const override;
+    CString GetChartDateAtPoint(int x, int y) const override;
+    void SetStatusPaneText(int pane, const CString &text) override;
+    void DropQueueRowOnGantt(int screenX, int screenY) override;
+
     // --- Board operations (written in board/, forwarded here) ---------------------------
     void ExecuteAction(int code) override;
     bool RunFrameCommand(int commandId) override;
+    void SetOrderPreset(int preset) override { m_orderPreset = preset; }
+    CCalendarSyncRunner *GetCalendarSyncRunner() override;
+    CPlandoraView *GetBoardView() const override;
     CBoardOperations m_boardOperations{*this};
 
     // --- View modes, timers and timescale ------------------------------------------------

@@ -1,6 +1,8 @@
 #include "shell/CMainFrame.h"
 
+#include "board/CPlandoraView.h"
 #include "platform/ui/WindowConstants.h"
+#include "shell/CPlandoraApp.h"
 
 void CMainFrame::ExecuteAction(int code)
 {
@@ -12,4 +14,15 @@ bool CMainFrame::RunFrameCommand(int commandId)
     // Only the frame's own map: the views bind their board commands to ExecuteAction, so
     // routing through the active view would come back here.
     return DispatchOwnCmdMsg(commandId, CN_COMMAND, nullptr, false);
+}
+
+CCalendarSyncRunner *CMainFrame::GetCalendarSyncRunner()
+{
+    auto *app = dynamic_cast<CPlandoraApp *>(AfxGetApp());
+    return app ? &app->m_calendarSync : nullptr;
+}
+
+CPlandoraView *CMainFrame::GetBoardView() const
+{
+    return m_ownedChart.get();
 }

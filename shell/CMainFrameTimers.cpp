@@ -38,7 +38,7 @@ void CMainFrame::StopFlashing()
     KillTimer(FlashTimerId);
     KillTimer(BlinkTimerId);
     if (m_pChartView)
-        m_pChartView->m_chart.StopAllFlashing();
+        m_pChartView->StopAllFlashing();
     if (m_pQueueView)
         m_pQueueView->ResetFlashImages();
     m_flashCycle = 0;

@@ -81,7 +81,7 @@ void CMainFrame::ApplyTimescalePreset(int preset)
     doc->m_timescale = preset;
     m_pChartView->ApplyTimescale(preset);
     if (doc->m_previousTimescale != preset && CalendarsFollowTimescale(*doc))
-        m_pChartView->m_chart.LoadCalendarsForWindow();
+        m_pChartView->LoadCalendarsForWindow();
 
     const COleDateTime start = ChartDateText::FromText(m_pChartView->m_chart.GetScaleStart(0));
     COleDateTime end = start + COleDateTimeSpan(PresetWindowDays(preset), 0, 0, 0);
@@ -114,7 +114,7 @@ void CMainFrame::OnCustomizeTimescale()
     doc->m_timescale = Custom;
     m_pChartView->ApplyTimescale(Custom);
     if (doc->m_previousTimescale != Custom && CalendarsFollowTimescale(*doc))
-        m_pChartView->m_chart.LoadCalendarsForWindow();
+        m_pChartView->LoadCalendarsForWindow();
 }
 
 void CMainFrame::OnReloadCalendars()

@@ -145,7 +145,7 @@ void CMainFrame::ReapplyTimescaleAfterActivitiesByOrder()
 {
     m_pChartView->ApplyTimescale(m_timescaleMode);
     if (GetActiveView() == m_pChartView)
-        m_pChartView->m_chart.LoadCalendarsForWindow();
+        m_pChartView->LoadCalendarsForWindow();
 }
 
 void CMainFrame::RunEngineerViewCommand(int mode)
@@ -216,6 +216,7 @@ void CMainFrame::RunEngineerViewCommand(int mode)
             m_pQueueView->SetupOrderColumns();
         else
             m_pQueueView->SetupActivityColumns();
+        m_pQueueView->ClearCommandFlags();
     }
     if (fullLoad)
         m_pChartView->ResetViewState();

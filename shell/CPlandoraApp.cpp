@@ -182,6 +182,8 @@ void CPlandoraApp::SavePictureIfAsked()
 
 int CPlandoraApp::ExitInstance()
 {
+    // No synchronisation may outlive the document it reports to.
+    m_calendarSync.JoinAll();
     if (m_eventFilter)
         qApp->removeEventFilter(m_eventFilter.get());
     m_pFrame.reset();

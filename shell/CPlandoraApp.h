@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/CCalendarSyncRunner.h"
 #include "doc/IDocumentStartupUi.h"
 #include "platform/ui/CInstanceService.h"
 #include "platform/ui/CWinApp.h"
@@ -81,6 +82,11 @@ public:
     int RunLoginDialog(DocumentLoginValues &values, int attempt) override;
     int RunSettingsCodeDialog(CPlandoraDoc &document) override;
     int RunConfigurationFileDialog(const CString &filter, CString &path) override;
+
+    // --- Calendar synchronisations ------------------------------------------------------
+    // The engineers' calendar synchronisations that Update Calendar starts; joined at exit
+    // before the frame and the document go.
+    CCalendarSyncRunner m_calendarSync;
 
 private:
     bool RegisterInstance();

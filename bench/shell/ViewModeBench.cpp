@@ -26,6 +26,7 @@
 #include "shell/CMainFrame.h"
 
 #include <QApplication>
+#include <QMainWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +54,10 @@ struct Board
         PrepareLargeDemoDatabase(Dsn, "plandora-bench-shell-modes");
         RegisterResources();
         OpenDemoDocument(doc, std::string("dsn=") + Dsn + ";uid=;pwd=", "DEMO");
+        // The company's own horizon around its day, not one around the present moment.
+        doc.m_settings.plmd = 0;
+        doc.m_settings.pbst = COleDateTime(2024, 2, 26, 0, 0, 0);
+        doc.m_settings.pbet = COleDateTime(2024, 3, 25, 23, 59, 59);
         // Timers stay off: a tick must not fall into a measurement.
         doc.m_settings.flyn = 0;
         doc.m_settings.aurf = 0;

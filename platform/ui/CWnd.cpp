@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QContextMenuEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -183,6 +184,11 @@ bool CWnd::HandleEvent(QEvent *event)
         const auto *resize = static_cast<QResizeEvent *>(event);
         OnSize(resize->size().width(), resize->size().height());
         return false;
+    }
+    case QEvent::ContextMenu: {
+        const QPoint screen = static_cast<QContextMenuEvent *>(event)->globalPos();
+        const IdleUpdateTrigger::HandlerScope handler;
+        return OnContextMenu(this, screen.x(), screen.y());
     }
     default:
         return false;
@@ -569,6 +575,11 @@ void CWnd::NotifyParent(QWidget *control, int code)
 
 void CWnd::OnTimer(int /*id*/)
 {
+}
+
+bool CWnd::OnContextMenu(CWnd * /*window*/, int /*screenX*/, int /*screenY*/)
+{
+    return false;
 }
 
 void CWnd::OnSize(int /*width*/, int /*height*/)

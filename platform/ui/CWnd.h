@@ -132,6 +132,10 @@ protected:
     virtual void OnClose();
     // Runs before DestroyWindow takes the widget away.
     virtual void OnDestroy();
+    // A context menu asked for inside the window (right button or menu key; also from a
+    // child that shows none of its own) at a screen point. True when the window took it;
+    // the default takes none.
+    virtual bool OnContextMenu(CWnd *window, int screenX, int screenY);
 
 private:
     friend class detail::CWndEventBridge;

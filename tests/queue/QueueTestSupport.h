@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doc/CPlandoraDoc.h"
+#include "platform/ui/CBusyGuard.h"
 #include "queue/CListCtrlView.h"
 #include "queue/IQueueFrame.h"
 
@@ -14,22 +15,21 @@
 class TestDatabase;
 
 // The main frame as the queue sees it, set by the test.
-class FakeQueueFrame : public IQueueFrame
+class FakeQueueFrame : public IQueueFrame, public IBusyFrame
 {
 public:
     void ApplySettingsToFrame() override { ++applications; }
     int GetViewMode() const override { return viewMode; }
-    int GetBusyFlag() const override { return busy; }
-    void SetBusyFlag(int value) override
+    // Counts the handlers that took the busy count.
+    CBusyCount &GetBusyCount() override
     {
-        busy = value;
-        if (value)
-            ++busySets;
+        ++busySets;
+        return busy;
     }
     int IsQueueFlashingActive() const override { return flashing; }
 
     int viewMode = 0;
-    int busy = 0;
+    CBusyCount busy;
     int busySets = 0;
     int flashing = 0;
     int applications = 0;

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -256,12 +257,21 @@ protected:
         return stored;
     }
 
+    // The frame as the start-up has it when the settings apply: the chart on its control.
+    CMainFrame &CreateWithChart(bool child)
+    {
+        CMainFrame &frame = Create(child);
+        frame.FindViewsAndShowHost();
+        frame.GetChartView()->OnInitialUpdate();
+        return frame;
+    }
+
     std::unique_ptr<TestDatabase> m_database;
 };
 
 TEST_F(RelativeHorizon, TheMainInstanceStoresTheRecomputedHorizonOnce)
 {
-    CMainFrame &frame = Create(false);
+    CMainFrame &frame = CreateWithChart(false);
     const COleDateTime before = COleDateTime::GetCurrentTime();
     frame.ApplySettingsToFrame();
     const COleDateTime start = Stored().pbst;
@@ -284,7 +294,7 @@ TEST_F(RelativeHorizon, TheMainInstanceStoresTheRecomputedHorizonOnce)
 
 TEST_F(RelativeHorizon, AFurtherViewKeepsTheStoredSettingsAsTheyWere)
 {
-    CMainFrame &child = Create(true);
+    CMainFrame &child = CreateWithChart(true);
     child.ApplySettingsToFrame();
     EXPECT_EQ(Stored().pbst, COleDateTime(2020, 1, 1, 0, 0, 0));
     EXPECT_EQ(Stored().pbet.GetYear(), 2020);
@@ -293,3 +303,34 @@ TEST_F(RelativeHorizon, AFurtherViewKeepsTheStoredSettingsAsTheyWere)
 }
 
 } // namespace
+
+// The board's press holds the frame busy until its release, so the frame's timers drop
+// their ticks under a running move; the board reads the frame's state through it.
+TEST(MainFrameBoard, APressOnTheBoardHoldsTheFrameBusyUntilItsRelease)
+{
+    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
+    doc.m_fontName = "Arial";
+    CMainFrame frame;
+    ASSERT_TRUE(frame.CreateFrame(&doc, false, false));
+    frame.GetMainWindow()->resize(1200, 800);
+    frame.GetMainWindow()->show();
+    QApplication::processEvents();
+    frame.FindViewsAndShowHost();
+    CPlandoraView *view = frame.GetChartView();
+    ASSERT_NE(view, nullptr);
+    view->OnInitialUpdate();
+    EXPECT_EQ(view->GetBoardFrame(), static_cast<IBoardFrame *>(&frame));
+    frame.m_viewMode = 1;
+    frame.m_plannedProgress = 1;
+    EXPECT_EQ(view->GetBoardFrame()->GetViewMode(), 1);
+    EXPECT_TRUE(view->GetBoardFrame()->IsPlannedProgress());
+
+    QWidget *control = view->m_chart.GetWidget();
+    ASSERT_NE(control, nullptr);
+    const QPoint point(control->width() / 2, control->height() / 2);
+    QTest::mousePress(control, Qt::LeftButton, {}, point);
+    EXPECT_EQ(frame.m_busy.Get(), 1);
+    QTest::mouseRelease(control, Qt::LeftButton, {}, point);
+    EXPECT_EQ(frame.m_busy.Get(), 0);
+    view->SetDocument(nullptr);
+}

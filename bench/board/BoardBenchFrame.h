@@ -1,0 +1,47 @@
+#pragma once
+
+#include "board/CPlandoraView.h"
+#include "board/IBoardFrame.h"
+#include "doc/CPlandoraDoc.h"
+
+#include <memory>
+#include <string>
+
+// The main frame of a tool that shows one board view mode.
+class BoardBenchFrame : public IBoardFrame
+{
+public:
+    int GetViewMode() const override { return viewMode; }
+    bool IsPlannedProgress() const override { return false; }
+    CString GetActivitiesByOrderOrder() const override { return CString(); }
+    int GetTimescaleMode() const override { return timescaleMode; }
+    CBusyCount &GetBusyCount() override { return busy; }
+    int GetCopyMark() const override { return 0; }
+    void SetCopyMark(int) override {}
+    int GetCutMark() const override { return 0; }
+    void SetCutMark(int) override {}
+    void SetPlannedProgress(bool) override {}
+    int GetFlashCycle() const override { return 0; }
+    void SetFlashCycle(int) override {}
+    CView *GetActiveView() const override { return nullptr; }
+    CView *GetQueuePane() const override { return nullptr; }
+
+    int viewMode = 0;
+    int timescaleMode = 2;
+    CBusyCount busy;
+};
+
+// A board view on an offscreen form over a document opened on a data source, with one
+// view mode run as its command does (data set, setup, loader, the month timescale with its
+// calendar blocks).
+struct BoardBench
+{
+    BoardBench(const std::string &dataSource, int viewMode, int width, int height);
+    ~BoardBench();
+
+    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
+    BoardBenchFrame frame;
+    CPlandoraView view;
+    // The calendar periods the view-mode load left.
+    CTimeIntervalList loadedAtStart;
+};

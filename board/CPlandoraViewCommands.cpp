@@ -1,0 +1,260 @@
+// The planning board view's small commands around the chart (the bar and row-header
+// menus) and the services the frame calls: they open ERP sessions for the current row,
+// hand board commands to the frame, switch views or start the calendar synchronisation
+// of one engineer.
+#include "board/CPlandoraView.h"
+
+#include "board/CBoardOperations.h"
+#include "board/CCalendarSyncRunner.h"
+#include "board/IBoardFrame.h"
+#include "doc/CPlandoraDoc.h"
+#include "model/CConfiguration.h"
+#include "model/COverlapSlotList.h"
+#include "model/CServiceEmployee.h"
+#include "model/CServiceObject.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CWaitCursor.h"
+#include "res/Resource.h"
+
+#include <vector>
+
+namespace {
+
+// Commands of the chart's bar and row-header menus that only this view carries.
+constexpr int kIdSkillsByEngineer = 32823;
+constexpr int kIdShowObjects = 32825;
+constexpr int kIdViewActivitiesByObjects = 32826;
+constexpr int kIdOtherLines = 32834;
+constexpr int kIdObjectConfiguration = 32836;
+constexpr int kIdStopFlashing = 32839;
+constexpr int kIdHoursAccountingByEngineer = 32891;
+constexpr int kIdUpdateCalendar = 32896;
+constexpr int kIdActivitiesByOrder = 32910;
+constexpr int kIdToggleGanttRow = 32915;
+constexpr int kIdToggleQueueRow = 32916;
+constexpr int kIdViewPlannedProgress = 32934;
+constexpr int kIdFirstOverlapItem = 63000;
+constexpr int kIdLastOverlapItem = 63100;
+
+bool IsEngineerMode(int mode)
+{
+    return mode == 0 || mode == 2 || mode == 6;
+}
+
+} // namespace
+
+void CPlandoraView::MapViewCommands()
+{
+    MapCommand(ID_START_OTHER_LINES, &CPlandoraView::OnOtherLines);
+    MapCommand(kIdOtherLines, &CPlandoraView::OnOtherLines);
+    MapCommand(ID_ORDER_PROGRESS, &CPlandoraView::OnOrderProgress);
+    MapCommand(kIdStopFlashing, &CPlandoraView::OnStopFlashing);
+    MapCommand(kIdViewActivitiesByObjects, &CPlandoraView::OnViewActivitiesByObjects);
+    MapCommand(kIdShowObjects, &CPlandoraView::OnShowObjects);
+    MapCommand(kIdObjectConfiguration, &CPlandoraView::OnObjectConfiguration);
+    MapCommand(kIdSkillsByEngineer, &CPlandoraView::OnSkillsByEngineer);
+    MapCommand(kIdHoursAccountingByEngineer, &CPlandoraView::OnHoursAccountingByEngineer);
+    MapUpdateCommandUI(kIdSkillsByEngineer, &CPlandoraView::OnUpdateEngineerSessions);
+    MapUpdateCommandUI(kIdHoursAccountingByEngineer, &CPlandoraView::OnUpdateEngineerSessions);
+    MapCommand(ID_HOURS_ACCOUNTING, &CPlandoraView::OnHoursAccountingByOrder);
+    MapCommand(kIdUpdateCalendar, &CPlandoraView::OnUpdateCalendar);
+    MapCommand(kIdActivitiesByOrder, &CPlandoraView::OnActivitiesByOrder);
+    MapCommand(kIdToggleGanttRow, &CPlandoraView::OnToggleGanttRow);
+    MapCommand(kIdToggleQueueRow, &CPlandoraView::OnToggleQueueRow);
+    MapCommand(kIdViewPlannedProgress, &CPlandoraView::OnViewPlannedProgress);
+    MapCommandRange(kIdFirstOverlapItem, kIdLastOverlapItem, &CPlandoraView::OnOverlapMenuItem);
+}
+
+// --- Commands handed to the frame ---------------------------------------------------------
+
+void CPlandoraView::OnOtherLines()
+{
+    if (IBoardFrame *frame = GetBoardFrame())
+        frame->ExecuteAction(ActionOtherLines);
+}
+
+void CPlandoraView::OnOrderProgress()
+{
+    if (IBoardFrame *frame = GetBoardFrame())
+        frame->ExecuteAction(ActionOrderProgress);
+}
+
+void CPlandoraView::OnHoursAccountingByOrder()
+{
+    if (IBoardFrame *frame = GetBoardFrame())
+        frame->RunFrameCommand(ID_HOURS_ACCOUNTING);
+}
+
+void CPlandoraView::OnActivitiesByOrder()
+{
+    IBoardFrame *frame = GetBoardFrame();
+    if (!frame)
+        return;
+    // The order comes from the current selection, not from the Find dialog.
+    frame->SetOrderPreset(0);
+    frame->RunFrameCommand(ID_VIEW_ACTIVITIES_BY_ORDER);
+}
+
+void CPlandoraView::OnToggleGanttRow()
+{
+    if (IBoardFrame *frame = GetBoardFrame())
+        frame->RunFrameCommand(ID_SHOW_GANTT);
+}
+
+void CPlandoraView::OnToggleQueueRow()
+{
+    if (IBoardFrame *frame = GetBoardFrame())
+        frame->RunFrameCommand(ID_SHOW_UNASSIGNED_QUEUE);
+}
+
+void CPlandoraView::OnViewPlannedProgress()
+{
+    if (IBoardFrame *frame = GetBoardFrame())
+        frame->RunFrameCommand(ID_VIEW_PLANNED_PROGRESS);
+}
+
+void CPlandoraView::OnStopFlashing()
+{
+    if (m_selectedBar >= 0)
+        m_chart.StopFlashing(m_selectedBar);
+}
+
+// --- Row commands ----------------------------------------------------------------------
+
+void CPlandoraView::OnViewActivitiesByObjects()
+{
+    IBoardFrame *frame = GetBoardFrame();
+    CPlandoraDoc *doc = m_chart.GetDocument();
+    if (!frame || !doc || m_selectedRow < 0)
+        return;
+    CString key, name;
+    m_chart.GetRowKeyAndName(m_selectedRow, key, name);
+    doc->m_settings.cfse = key;
+    const int mode = frame->GetViewMode();
+    if (mode == 1)
+        doc->m_settings.vidt = 3;
+    else if (mode == 4)
+        doc->m_settings.vidt = 5;
+    frame->ApplySettingsToFrame();
+}
+
+void CPlandoraView::OnShowObjects()
+{
+    IBoardFrame *frame = GetBoardFrame();
+    CPlandoraDoc *doc = m_chart.GetDocument();
+    if (!frame || !doc || m_selectedRow < 0)
+        return;
+    const int mode = frame->GetViewMode();
+    if (mode != 1 && mode != 4)
+        return;
+    CConfiguration configuration;
+    m_chart.GetRowKeyAndName(m_selectedRow, configuration.ccfg, configuration.dsca);
+    doc->m_erpSession.ShowObjects(configuration);
+}
+
+void CPlandoraView::OnObjectConfiguration()
+{
+    IBoardFrame *frame = GetBoardFrame();
+    CPlandoraDoc *doc = m_chart.GetDocument();
+    if (!frame || !doc || m_selectedRow < 0)
+        return;
+    const int mode = frame->GetViewMode();
+    if (mode != 3 && mode != 5)
+        return;
+    CBusyGuard busy(frame->GetBusyCount());
+    CServiceObject object;
+    m_chart.GetObjectFromRow(m_selectedRow, object);
+    CConfiguration configuration;
+    configuration.ccfg = object.ccfg;
+    doc->m_erpSession.ShowConfigurationDetails(configuration);
+}
+
+bool CPlandoraView::HasEngineerRow() const
+{
+    const IBoardFrame *frame = GetBoardFrame();
+    return frame && m_selectedRow >= 0 && IsEngineerMode(frame->GetViewMode());
+}
+
+void CPlandoraView::OnSkillsByEngineer()
+{
+    IBoardFrame *frame = GetBoardFrame();
+    CPlandoraDoc *doc = m_chart.GetDocument();
+    if (!frame || !doc || !HasEngineerRow())
+        return;
+    CBusyGuard busy(frame->GetBusyCount());
+    CServiceEmployee engineer;
+    m_chart.GetEngineerFromRow(m_selectedRow, engineer);
+    doc->m_erpSession.ShowSkillsByEngineer(engineer);
+}
+
+void CPlandoraView::OnHoursAccountingByEngineer()
+{
+    IBoardFrame *frame = GetBoardFrame();
+    CPlandoraDoc *doc = m_chart.GetDocument();
+    if (!frame || !doc || !HasEngineerRow())
+        return;
+    CBusyGuard busy(frame->GetBusyCount());
+    CServiceEmployee engineer;
+    m_chart.GetEngineerFromRow(m_selectedRow, engineer);
+    doc->m_erpSession.ShowHoursAccountingByEmployee(engineer);
+}
+
+void CPlandoraView::OnUpdateEngineerSessions(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(HasEngineerRow());
+}
+
+void CPlandoraView::OnUpdateCalendar()
+{
+    IBoardFrame *frame = GetBoardFrame();
+    CPlandoraDoc *doc = m_chart.GetDocument();
+    if (!frame || !doc || m_selectedRow < 0)
+        return;
+    CCalendarSyncRunner *runner = frame->GetCalendarSyncRunner();
+    if (!runner)
+        return;
+    CWaitCursor wait;
+    CServiceEmployee engineer;
+    m_chart.GetEngineerFromRow(m_selectedRow, engineer);
+    // The synchronisation runs on its own thread and reports for itself; the command
+    // neither waits nor shows anything.
+    runner->Start(CCalendarSyncParam{doc, engineer.emno});
+}
+
+// --- Services of the frame -------------------------------------------------------------
+
+void CPlandoraView::UpdateFlashing(int viewMode)
+{
+    m_chart.UpdateFlashing(viewMode);
+}
+
+void CPlandoraView::ToggleFlashing()
+{
+    m_chart.ToggleFlashing();
+}
+
+void CPlandoraView::StopAllFlashing()
+{
+    m_chart.StopAllFlashing();
+}
+
+void CPlandoraView::RecolourAllBars(int viewMode)
+{
+    m_chart.RecolourAllBars(viewMode);
+}
+
+void CPlandoraView::ApplyPlannedProgressLanes()
+{
+    // The slots go in start order, as the loaders lay them out: slots added in bar order
+    // would stack a later-added earlier bar on the wrong lane, and switching planned
+    // progress off again would not give back the lanes of the load.
+    const int rows = m_chart.GetRowCount();
+    for (int row = 0; row < rows; ++row) {
+        std::vector<CGanttChart::BarTime> bars = m_chart.GetRowBarTimes(row);
+        if (bars.empty())
+            continue;
+        COverlapSlotList slotList;
+        CGanttChart::BuildSlotList(std::move(bars), slotList);
+        m_chart.ApplyLanes(slotList, true);
+    }
+}

@@ -1,0 +1,363 @@
+// Locating an item on the chart, and the calendar blocks of the periods the planner
+// scrolls to. Calendar blocks are loaded lazily: the document keeps the periods already
+// on the chart, and every scroll or jump loads only the parts of its window that none of
+// them covers, so no period is ever read twice.
+#include "board/CPlandoraView.h"
+
+#include "board/IBoardFrame.h"
+#include "doc/CPlandoraDoc.h"
+#include "gantt/ChartDateText.h"
+#include "model/CServiceActivity.h"
+#include "model/CServiceOrder.h"
+#include "model/CSpcPlan.h"
+#include "model/CodeLookup.h"
+#include "model/TimeIntervals.h"
+#include "model/ValueConversions.h"
+#include "platform/afx/COleDateTimeSpan.h"
+#include "platform/gantt/GanttCallError.h"
+#include "platform/ui/CWaitCursor.h"
+
+namespace {
+
+bool IsValid(const COleDateTime &date)
+{
+    return date.GetStatus() == COleDateTime::valid;
+}
+
+bool BothValid(const COleDateTime &start, const COleDateTime &finish)
+{
+    return IsValid(start) && IsValid(finish);
+}
+
+bool IsEngineerMode(int mode)
+{
+    return mode == 0 || mode == 2 || mode == 6;
+}
+
+} // namespace
+
+// --- Calendar windows ------------------------------------------------------------------
+
+void CPlandoraView::LoadCalendarsForWindow()
+{
+    m_chart.LoadCalendarsForWindow();
+}
+
+void CPlandoraView::LoadCalendarGaps(const COleDateTime &from, const COleDateTime &to)
+{
+    CPlandoraDoc *doc = m_chart.GetDocument();
+    if (!doc || !BothValid(from, to))
+        return;
+    const CUserSettings &settings = doc->m_settings;
+    CTimeIntervalList &loaded = doc->m_loadedIntervals;
+    CTimeIntervalList gaps;
+    GetFreeIntervals(from, to, loaded, gaps, settings.pbst, settings.pbet);
+    bool recorded = false;
+    for (POSITION pos = gaps.GetHeadPosition(); pos;) {
+        const CTimeInterval gap = gaps.GetNext(pos);
+        doc->m_calendarStart = gap.from;
+        doc->m_calendarEnd = gap.to;
+        // A gap whose calendars could not be read stays free for the next load.
+        if (!m_chart.LoadCalendarBlocks())
+            continue;
+        loaded.InsertSorted(gap);
+        recorded = true;
+    }
+    // Touching periods are joined, so that the enclosure test stays a one-period test.
+    if (recorded)
+        loaded.MergeAdjacent();
+}
+
+void CPlandoraView::LoadCalendarsAroundVisible()
+{
+    CPlandoraDoc *doc = m_chart.GetDocument();
+    if (!doc)
+        return;
+    m_chart.ComputeLoadDays();
+    const COleDateTime first = ChartDateText::FromText(m_chart.GetScaleStart(0));
+    const COleDateTime last = ChartDateText::FromText(m_chart.GetScaleEnd(0));
+    if (!BothValid(first, last) || FindEnclosingInterval(first, last, doc->m_loadedIntervals) == 0)
+        return;
+    const CUserSettings &settings = doc->m_settings;
+    const int days = doc->m_loadDays;
+    COleDateTime from, to;
+    if (!GetTimeWindow(first, TimeWindowAround, days, days, from, to, settings.pbst, settings.pbet))
+        return;
+    doc->m_calendarStart = from;
+    doc->m_calendarEnd = to;
+    LoadCalendarGaps(from, to);
+}
+
+void CPlandoraView::OnTimescaleScrolled(const CString &start, int /*columns*/, int code)
+{
+    IBoardFrame *frame = GetBoardFrame();
+    CPlandoraDoc *doc = m_chart.GetDocument();
+    if (!frame || !doc)
+        return;
+    CWaitCursor wait;
+    CBusyGuard busy(frame->GetBusyCount());
+    if (!IsEngineerMode(frame->GetViewMode()))
+        return;
+
+    const COleDateTime first = ChartDateText::FromText(m_chart.GetScaleStart(0));
+    const COleDateTime last = ChartDateText::FromText(m_chart.GetScaleEnd(0));
+    const COleDateTime date = ChartDateText::FromText(start);
+    if (!BothValid(first, last) || !IsValid(date))
+        return;
+    const COleDateTimeSpan span = last - first;
+    const CUserSettings &settings = doc->m_settings;
+    const CTimeIntervalList &loaded = doc->m_loadedIntervals;
+    COleDateTime from, to;
+
+    switch (code) {
+    case 0:
+    case 2: { // towards earlier dates
+        const COleDateTime windowStart = date < settings.pbst ? settings.pbst : date;
+        if (!(date > settings.pbst) || FindEnclosingInterval(windowStart, date + span, loaded) == 0)
+            return;
+        m_chart.ComputeLoadDays();
+        GetTimeWindow(date, TimeWindowPast, doc->m_loadDays, doc->m_loadDays, from, to, settings.pbst,
+                      settings.pbet);
+        break;
+    }
+    case 1:
+    case 3: { // towards later dates
+        const COleDateTime end = date + span;
+        const COleDateTime windowEnd = end > settings.pbet ? settings.pbet : end;
+        if (!(date < settings.pbet) || FindEnclosingInterval(date, windowEnd, loaded) == 0)
+            return;
+        m_chart.ComputeLoadDays();
+        GetTimeWindow(date, TimeWindowFuture, doc->m_loadDays, doc->m_loadDays, from, to, settings.pbst,
+                      settings.pbet);
+        break;
+    }
+    case 4: // a jump
+        m_chart.ComputeLoadDays();
+        GetTimeWindow(date, TimeWindowAround, doc->m_loadDays, doc->m_loadDays, from, to, settings.pbst,
+                      settings.pbet);
+        if (FindEnclosingInterval(from, to, loaded) == 0)
+            return;
+        break;
+    default:
+        return;
+    }
+    LoadCalendarGaps(from, to);
+}
+
+// --- Locating ------------------------------------------------------------------------
+
+bool CPlandoraView::IsPlannedProgressOn() const
+{
+    const IBoardFrame *frame = GetBoardFrame();
+    return frame && frame->IsPlannedProgress();
+}
+
+bool CPlandoraView::FindLocateTarget(int mode, const CString &key1, const CString &key2, const CString &key3,
+                                     bool plannedOnly, LocateTarget &target) const
+{
+    CPlandoraDoc *doc = m_chart.GetDocument();
+    if (!doc)
+        return false;
+    target.mode = mode;
+    switch (mode) {
+    case 0:
+    case 1: {
+        if (key1.IsEmpty())
+            return false;
+        CServiceOrder order;
+        order.orno = key1;
+        if (!doc->m_chartOrders.FindOrder(order))
+            return false;
+        target.order = order.orno;
+        const bool actual = !plannedOnly && mode == 0 && BothValid(order.astm, order.aftm) && !IsPlannedProgressOn();
+        target.date = actual ? order.astm : order.pstm;
+        return true;
+    }
+    case 2:
+    case 3:
+    case 6: {
+        if (key1.IsEmpty() || key2.IsEmpty())
+            return false;
+        CServiceActivity activity;
+        activity.orno = key1;
+        activity.acln = StringToInt(key2);
+        if (!doc->m_chartActivities.FindActivity(activity))
+            return false;
+        target.order = activity.orno;
+        target.line = activity.acln;
+        if (mode == 3)
+            target.date = activity.activityPstm;
+        else if (!plannedOnly && BothValid(activity.astm, activity.aftm) && !IsPlannedProgressOn())
+            target.date = activity.astm;
+        else
+            target.date = activity.pstm;
+        return true;
+    }
+    case 4:
+    case 5: {
+        if (key1.IsEmpty() || key2.IsEmpty() || key3.IsEmpty())
+            return false;
+        CSpcPlan plan;
+        plan.ccfg = key1;
+        plan.crac = key2;
+        plan.crac.MakeUpper();
+        plan.aseq = StringToInt(key3);
+        if (!doc->m_plannedActivities.FindPlan(plan))
+            return false;
+        target.configuration = plan.ccfg;
+        target.activityCode = plan.crac;
+        target.number = plan.aseq;
+        target.date = plan.psct;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+int CPlandoraView::FindLocatedBar(const LocateTarget &target)
+{
+    switch (target.mode) {
+    case 0:
+    case 1: {
+        CServiceOrder order;
+        order.orno = target.order;
+        return m_chart.FindOrderBar(order);
+    }
+    case 2:
+    case 3:
+    case 6: {
+        CServiceActivity activity;
+        activity.orno = target.order;
+        activity.acln = target.line;
+        return m_chart.FindBarByOrderLine(activity) > 0 ? m_chart.m_twinBars.front() : -1;
+    }
+    case 4:
+    case 5: {
+        // Planned bars carry the configuration where order bars carry the order number:
+        // the configuration's bars, in chart order, are those the key look-up gives.
+        CServiceOrder configuration;
+        configuration.orno = target.configuration;
+        m_chart.FindBarByOrder(configuration);
+        const CString code = WithoutTrailingBlanks(target.activityCode);
+        for (int bar : m_chart.m_twinBars) {
+            if (WithoutTrailingBlanks(m_chart.GetBlockUser2(bar)) == code
+                && StringToInt(m_chart.GetBlockUser3(bar)) == target.number)
+                return bar;
+        }
+        return -1;
+    }
+    default:
+        return -1;
+    }
+}
+
+void CPlandoraView::ScrollToDate(const COleDateTime &date)
+{
+    if (!IsValid(date))
+        return;
+    try {
+        m_chart.SetScaleStart(0, ChartDateText::ToText(date));
+    } catch (const GanttCallError &) {
+        // A date the timescale refuses leaves it where it was.
+    }
+}
+
+void CPlandoraView::SelectLocatedBar(int bar, bool highlight)
+{
+    m_selectedBar = bar;
+    m_selectedRow = m_chart.GetBlockRow(bar);
+    m_chart.m_selectedBar = bar;
+    m_chart.SetSelectedBlock(bar);
+    UpdateActionStates();
+    if (highlight) {
+        const int style = m_chart.GetBlockStyle(bar);
+        m_chart.HighlightStyle(m_highlightedStyle, style);
+        m_highlightedStyle = style;
+    }
+    try {
+        m_chart.SetTopRow(m_selectedRow);
+    } catch (const GanttCallError &) {
+        // The row stays where it is on screen; the selection holds all the same.
+    }
+}
+
+int CPlandoraView::LocateItem(CString key1, CString key2, CString key3)
+{
+    const IBoardFrame *frame = GetBoardFrame();
+    if (!frame)
+        return 0;
+    const int mode = frame->GetViewMode();
+    LocateTarget target;
+    if (!FindLocateTarget(mode, key1, key2, key3, false, target))
+        return 0;
+    ScrollToDate(target.date);
+    if (IsEngineerMode(mode))
+        LoadCalendarsAroundVisible();
+    const int bar = FindLocatedBar(target);
+    if (bar < 0)
+        return 0;
+    SelectLocatedBar(bar, true);
+    return 1;
+}
+
+void CPlandoraView::ShowItemAfterLoad(const CString &orderNumber, const CString &activityLine)
+{
+    ShowLoadedItem(orderNumber, activityLine);
+}
+
+int CPlandoraView::ShowLoadedItem(CString orderNumber, CString activityLine)
+{
+    const IBoardFrame *frame = GetBoardFrame();
+    if (!frame)
+        return 0;
+    // Activities by Order (6) shows its item as activities by engineer (2) does.
+    const int mode = frame->GetViewMode();
+    if (mode != 0 && mode != 2 && mode != 6)
+        return 0;
+    LocateTarget target;
+    if (!FindLocateTarget(mode, orderNumber, activityLine, CString(), true, target))
+        return 0;
+    ScrollToDate(target.date);
+    LoadCalendarsAroundVisible();
+    const int bar = FindLocatedBar(target);
+    if (bar < 0)
+        return 0;
+    SelectLocatedBar(bar, false);
+    return 1;
+}
+
+void CPlandoraView::OnOverlapMenuItem(int id)
+{
+    const IBoardFrame *frame = GetBoardFrame();
+    const int bar = m_chart.GetMenuBar(id);
+    if (!frame || bar < 0)
+        return;
+    m_selectedBar = bar;
+    switch (frame->GetViewMode()) {
+    case 0:
+    case 1: {
+        CServiceOrder order;
+        m_chart.GetOrderFromBar(bar, order);
+        LocateItem(order.orno, CString(), CString());
+        return;
+    }
+    case 2:
+    case 3:
+    case 6: {
+        CServiceActivity activity;
+        m_chart.GetActivityFromBar(bar, activity);
+        LocateItem(activity.orno, IntToString(activity.acln), CString());
+        return;
+    }
+    case 4:
+    case 5: {
+        CSpcPlan plan;
+        m_chart.GetPlannedFromBar(bar, plan);
+        LocateItem(plan.ccfg, plan.crac, IntToString(plan.aseq));
+        return;
+    }
+    default:
+        return;
+    }
+}

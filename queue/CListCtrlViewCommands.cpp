@@ -1,0 +1,427 @@
+// The queue's commands: the flags of the selected row, the board commands handed to the
+// frame by action code, the context menus and the row services the board operations call.
+
+#include "queue/CListCtrlView.h"
+
+#include "doc/CPlandoraDoc.h"
+#include "model/CFilterList.h"
+#include "model/ValueConversions.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CListCtrlModel.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CResources.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/CBusyGuard.h"
+#include "queue/IQueueFrame.h"
+#include "res/Resource.h"
+
+namespace {
+
+// Commands of the queue's context menu that the main menu does not carry.
+constexpr int kDetails = 32827;
+constexpr int kStopFlashing = 32839;
+constexpr int kRefresh = 32895;
+constexpr int kActivitiesByOrder = 32910;
+constexpr int kShowGantt = 32915;
+constexpr int kShowQueue = 32916;
+constexpr int kNewFilter = 32903;
+constexpr int kEditFilter = 32904;
+constexpr int kRemoveFilter = 32905;
+constexpr int kUndoFilter = 32906;
+// Saved filter k (counting from 1) is command 59456 + k; after the fifteenth comes More.
+constexpr int kFilterCommandBase = 59456;
+constexpr int kShownFilters = 15;
+constexpr int kMoreFilters = 59479; // command and string
+constexpr int kFilterPopupTitle = 59496;
+
+// Action codes of the frame's board commands.
+enum ActionCode {
+    kActionCut = 10,
+    kActionCopy = 20,
+    kActionPaste = 30,
+    kActionInterrupt = 40,
+    kActionRemoveInterrupt = 50,
+    kActionMakeAppointment = 60,
+    kActionRemoveAppointment = 70,
+    kActionUnassign = 80,
+    kActionRelease = 90,
+    kActionTransfer = 100,
+    kActionServiceOrderActivities = 110,
+    kActionActivityDetails = 120,
+    kActionServiceOrders = 130,
+    kActionOrderDetails = 140,
+    kActionEngineers = 150,
+    kActionMaterialLines = 160,
+    kActionLaborLines = 170,
+    kActionOtherLines = 180,
+    kActionOrderProgress = 190,
+};
+
+constexpr int kStatusFree = 5;
+constexpr int kStatusPlanned = 10;
+constexpr int kStatusReleased = 15;
+constexpr int kOrderPlanningMethod = 10;
+constexpr int kActivityPlanningMethod = 5;
+
+// Columns that hold the keys whatever the display order.
+constexpr int kOrderColumn = 2;
+constexpr int kActivityColumn = 3;
+
+void Grey(CMenu &menu, int id, bool grey)
+{
+    if (grey)
+        menu.EnableMenuItem(id, MF_BYCOMMAND | MF_GRAYED);
+}
+
+} // namespace
+
+CBusyCount *CListCtrlView::GetBusyCount() const
+{
+    auto *frame = dynamic_cast<IBusyFrame *>(GetQueueFrame());
+    return frame ? &frame->GetBusyCount() : nullptr;
+}
+
+int CListCtrlView::MapQueueCommands()
+{
+    MapCommand(ID_EDIT_CUT, &CListCtrlView::OnCut);
+    MapCommand(ID_EDIT_COPY, &CListCtrlView::OnCopy);
+    MapCommand(ID_EDIT_PASTE, &CListCtrlView::OnPaste);
+    MapCommand(ID_INTERRUPT, &CListCtrlView::OnInterrupt);
+    MapCommand(ID_REMOVE_INTERRUPT, &CListCtrlView::OnRemoveInterrupt);
+    MapCommand(ID_MAKE_APPOINTMENT, &CListCtrlView::OnMakeAppointment);
+    MapCommand(ID_REMOVE_APPOINTMENT, &CListCtrlView::OnRemoveAppointment);
+    MapCommand(ID_UNASSIGN, &CListCtrlView::OnUnassign);
+    MapCommand(ID_RELEASE, &CListCtrlView::OnRelease);
+    MapCommand(ID_TRANSFER, &CListCtrlView::OnTransfer);
+    MapCommand(ID_START_ORDER_ACTIVITIES, &CListCtrlView::OnStartServiceOrderActivities);
+    MapCommand(ID_START_ACTIVITY_DETAILS, &CListCtrlView::OnStartActivityDetails);
+    MapCommand(ID_START_SERVICE_ORDERS, &CListCtrlView::OnStartServiceOrders);
+    MapCommand(ID_START_ORDER_DETAILS, &CListCtrlView::OnStartOrderDetails);
+    MapCommand(ID_ENGINEERS, &CListCtrlView::OnShowOrderEngineers);
+    MapCommand(ID_START_MATERIAL_LINES, &CListCtrlView::OnStartMaterialLines);
+    MapCommand(ID_START_LABOR_LINES, &CListCtrlView::OnStartLaborLines);
+    MapCommand(ID_START_OTHER_LINES, &CListCtrlView::OnStartOtherLines);
+    MapCommand(ID_ORDER_PROGRESS, &CListCtrlView::OnViewOrderProgress);
+    MapCommand(kDetails, &CListCtrlView::OnDetails);
+    for (int id : {ID_HOURS_ACCOUNTING, kActivitiesByOrder, kShowGantt, kShowQueue})
+        MapCommand(id, [this, id] {
+            if (IQueueFrame *frame = GetQueueFrame())
+                frame->RunChartViewCommand(id);
+        });
+
+    MapUpdateCommandUI(ID_EDIT_CUT, &CListCtrlView::OnUpdateCut);
+    MapUpdateCommandUI(ID_EDIT_COPY, &CListCtrlView::OnUpdateCopy);
+    MapUpdateCommandUI(ID_EDIT_PASTE, &CListCtrlView::OnUpdatePaste);
+    MapUpdateCommandUI(ID_INTERRUPT, &CListCtrlView::OnUpdateNever);
+    MapUpdateCommandUI(ID_UNASSIGN, &CListCtrlView::OnUpdateNever);
+    MapUpdateCommandUI(ID_REMOVE_INTERRUPT, &CListCtrlView::OnUpdateRemoveInterrupt);
+    MapUpdateCommandUI(ID_MAKE_APPOINTMENT, &CListCtrlView::OnUpdateMakeAppointment);
+    MapUpdateCommandUI(ID_REMOVE_APPOINTMENT, &CListCtrlView::OnUpdateRemoveAppointment);
+    MapUpdateCommandUI(ID_RELEASE, &CListCtrlView::OnUpdateRelease);
+    return 1;
+}
+
+// --- Flags --------------------------------------------------------------------------------
+
+void CListCtrlView::ClearCommandFlags()
+{
+    m_releaseAllowed = 0;
+    m_cutAllowed = 0;
+    m_copyAllowed = 0;
+    m_pasteAvailable = 0;
+    m_removeInterruptAllowed = 0;
+    m_makeAppointmentAllowed = 0;
+    m_removeAppointmentAllowed = 0;
+    m_activitiesByOrderAllowed = 0;
+}
+
+void CListCtrlView::UpdateCommandFlags()
+{
+    IQueueFrame *frame = GetQueueFrame();
+    CBusyGuard busy(GetBusyCount());
+    const int selected = m_list.GetNextItem(-1, LVNI_SELECTED);
+    ClearCommandFlags();
+    if (selected < 0 || selected >= m_list.GetItemCount()) {
+        m_selectedRow = -1;
+        return;
+    }
+    m_selectedRow = selected;
+    m_cutAllowed = 1;
+    const int viewMode = frame ? frame->GetViewMode() : -1;
+    if (viewMode == 0)
+        UpdateOrderFlags(selected);
+    else if (viewMode == 2 || viewMode == 6)
+        UpdateActivityFlags(selected, viewMode);
+    // Copy is never offered for a queue row.
+}
+
+void CListCtrlView::UpdateOrderFlags(int row)
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    IQueueFrame *frame = GetQueueFrame();
+    m_selectedOrder = CServiceOrder();
+    m_selectedOrder.orno = m_list.GetItemText(row, kOrderColumn);
+    if (doc)
+        doc->m_queueOrders.FindOrder(m_selectedOrder);
+    m_activitiesByOrderAllowed = 1;
+    const int status = m_selectedOrder.osta;
+    if (status == kStatusReleased)
+        m_removeInterruptAllowed = m_selectedOrder.ityn ? 1 : 0;
+    if (status == kStatusFree || status == kStatusPlanned)
+        m_releaseAllowed = 1;
+    if (status <= kStatusReleased && doc && doc->m_planningMethod == kOrderPlanningMethod) {
+        m_removeAppointmentAllowed = m_selectedOrder.appo ? 1 : 0;
+        m_makeAppointmentAllowed = m_selectedOrder.appo ? 0 : 1;
+    }
+    if (status > kStatusReleased)
+        m_cutAllowed = 0;
+    m_pasteAvailable = frame && frame->ClipboardHoldsFormat("LMT 2.1 OBE") ? 1 : 0;
+}
+
+void CListCtrlView::UpdateActivityFlags(int row, int viewMode)
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    IQueueFrame *frame = GetQueueFrame();
+    m_selectedActivity = CServiceActivity();
+    m_selectedActivity.orno = m_list.GetItemText(row, kOrderColumn);
+    m_selectedActivity.acln = static_cast<int>(StringToLong(m_list.GetItemText(row, kActivityColumn)));
+    if (doc)
+        doc->m_queueActivities.FindActivity(m_selectedActivity);
+    m_removeInterruptAllowed = 0;
+    m_activitiesByOrderAllowed = viewMode == 2 ? 1 : 0;
+    const int status = m_selectedActivity.asta;
+    if (status <= kStatusReleased && doc && doc->m_planningMethod == kActivityPlanningMethod) {
+        m_removeAppointmentAllowed = m_selectedActivity.appo ? 1 : 0;
+        m_makeAppointmentAllowed = m_selectedActivity.appo ? 0 : 1;
+    }
+    if (status > kStatusReleased) {
+        m_cutAllowed = 0;
+        m_copyAllowed = 0;
+    }
+    m_pasteAvailable = frame && (frame->ClipboardHoldsFormat("LMT 2.1 ABE") || frame->ClipboardHoldsFormat("LMT 2.1 ABOR"))
+                           ? 1
+                           : 0;
+}
+
+// --- Update of the menu and toolbar state -------------------------------------------------
+
+void CListCtrlView::OnUpdateCut(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(m_cutAllowed != 0);
+}
+
+void CListCtrlView::OnUpdateCopy(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(m_copyAllowed != 0);
+}
+
+void CListCtrlView::OnUpdatePaste(CCmdUI *cmdUI)
+{
+    const IQueueFrame *frame = GetQueueFrame();
+    cmdUI->Enable(frame && frame->IsPasteAvailable());
+}
+
+void CListCtrlView::OnUpdateNever(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(false);
+}
+
+void CListCtrlView::OnUpdateRemoveInterrupt(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(m_removeInterruptAllowed != 0);
+}
+
+void CListCtrlView::OnUpdateMakeAppointment(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(m_makeAppointmentAllowed != 0);
+}
+
+void CListCtrlView::OnUpdateRemoveAppointment(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(m_removeAppointmentAllowed != 0);
+}
+
+void CListCtrlView::OnUpdateRelease(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(m_releaseAllowed != 0);
+}
+
+// --- Board commands -----------------------------------------------------------------------
+
+void CListCtrlView::ForwardAction(int code)
+{
+    if (IQueueFrame *frame = GetQueueFrame())
+        frame->ExecuteAction(code);
+}
+
+void CListCtrlView::OnCut() { ForwardAction(kActionCut); }
+void CListCtrlView::OnCopy() { ForwardAction(kActionCopy); }
+void CListCtrlView::OnPaste() { ForwardAction(kActionPaste); }
+void CListCtrlView::OnInterrupt() { ForwardAction(kActionInterrupt); }
+void CListCtrlView::OnRemoveInterrupt() { ForwardAction(kActionRemoveInterrupt); }
+void CListCtrlView::OnMakeAppointment() { ForwardAction(kActionMakeAppointment); }
+void CListCtrlView::OnRemoveAppointment() { ForwardAction(kActionRemoveAppointment); }
+void CListCtrlView::OnUnassign() { ForwardAction(kActionUnassign); }
+void CListCtrlView::OnRelease() { ForwardAction(kActionRelease); }
+void CListCtrlView::OnTransfer() { ForwardAction(kActionTransfer); }
+void CListCtrlView::OnStartServiceOrderActivities() { ForwardAction(kActionServiceOrderActivities); }
+void CListCtrlView::OnStartActivityDetails() { ForwardAction(kActionActivityDetails); }
+void CListCtrlView::OnStartServiceOrders() { ForwardAction(kActionServiceOrders); }
+void CListCtrlView::OnStartOrderDetails() { ForwardAction(kActionOrderDetails); }
+void CListCtrlView::OnShowOrderEngineers() { ForwardAction(kActionEngineers); }
+void CListCtrlView::OnStartMaterialLines() { ForwardAction(kActionMaterialLines); }
+void CListCtrlView::OnStartLaborLines() { ForwardAction(kActionLaborLines); }
+void CListCtrlView::OnStartOtherLines() { ForwardAction(kActionOtherLines); }
+
+void CListCtrlView::OnViewOrderProgress()
+{
+    CBusyGuard busy(GetBusyCount());
+    ForwardAction(kActionOrderProgress);
+}
+
+void CListCtrlView::OnDetails()
+{
+    IQueueFrame *frame = GetQueueFrame();
+    CBusyGuard busy(GetBusyCount());
+    const int viewMode = frame ? frame->GetViewMode() : -1;
+    if (viewMode == 0)
+        ForwardAction(kActionOrderDetails);
+    else if (viewMode == 2 || viewMode == 6)
+        ForwardAction(kActionActivityDetails);
+}
+
+void CListCtrlView::OnDoubleClick()
+{
+    OnDetails();
+}
+
+bool CListCtrlView::OnCommandNotify(const CListNotify &notify)
+{
+    switch (notify.code) {
+    case LVN_ITEMCHANGED:
+        UpdateCommandFlags();
+        return true;
+    case NM_DBLCLK:
+        OnDoubleClick();
+        return true;
+    case LVN_BEGINDRAG:
+        OnBeginDrag(notify.row, notify.point);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// --- Context menus ------------------------------------------------------------------------
+
+void CListCtrlView::BuildFilterMenu(CMenu &popup, const CFilterList &filters, int activeFilter)
+{
+    int k = 0;
+    for (POSITION pos = filters.GetHeadPosition(); pos;) {
+        const CFilter &filter = filters.GetNext(pos);
+        ++k;
+        CString label;
+        label.Format("&%d ", k);
+        label += filter.fltr;
+        popup.AppendMenu(MF_STRING | (k - 1 == activeFilter ? MF_CHECKED : MF_UNCHECKED), kFilterCommandBase + k, label);
+        if (k == kShownFilters) {
+            popup.AppendMenu(MF_STRING, kMoreFilters, AfxLoadString(kMoreFilters));
+            break;
+        }
+    }
+    Grey(popup, kUndoFilter, activeFilter == -1);
+    Grey(popup, kEditFilter, k == 0);
+    Grey(popup, kRemoveFilter, k == 0);
+}
+
+void CListCtrlView::BuildSelectedRowMenu(CMenu &popup, int viewMode) const
+{
+    Grey(popup, ID_EDIT_CUT, !m_cutAllowed);
+    Grey(popup, ID_EDIT_COPY, !m_copyAllowed);
+    Grey(popup, ID_EDIT_PASTE, !m_pasteAvailable);
+    Grey(popup, ID_MAKE_APPOINTMENT, !m_makeAppointmentAllowed);
+    Grey(popup, ID_REMOVE_APPOINTMENT, !m_removeAppointmentAllowed);
+    Grey(popup, kActivitiesByOrder, !m_activitiesByOrderAllowed);
+    Grey(popup, ID_RELEASE, !m_releaseAllowed);
+    if (viewMode == 0)
+        Grey(popup, ID_REMOVE_INTERRUPT, !m_removeInterruptAllowed);
+    else
+        Grey(popup, ID_REMOVE_INTERRUPT, true);
+    Grey(popup, ID_INTERRUPT, true);
+    Grey(popup, ID_UNASSIGN, true);
+    Grey(popup, kStopFlashing, true);
+
+    const IQueueFrame *frame = GetQueueFrame();
+    const bool chartShown = frame && frame->IsChartRowShown();
+    const bool queueShown = frame && frame->IsQueueRowShown();
+    popup.CheckMenuItem(kShowGantt, MF_BYCOMMAND | (chartShown ? MF_CHECKED : MF_UNCHECKED));
+    Grey(popup, kShowGantt, chartShown && !queueShown);
+    popup.CheckMenuItem(kShowQueue, MF_BYCOMMAND | (queueShown ? MF_CHECKED : MF_UNCHECKED));
+    Grey(popup, kShowQueue, queueShown && !chartShown);
+}
+
+bool CListCtrlView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
+{
+    IQueueFrame *frame = GetQueueFrame();
+    CBusyGuard busy(GetBusyCount());
+    UpdateCommandFlags();
+
+    const CPlandoraDoc *doc = GetPlandoraDoc();
+    const CFilterList noFilters;
+    const CFilterList &filters = doc ? doc->m_filters : noFilters;
+    const int activeFilter = doc ? doc->m_activeFilter : -1;
+
+    CMenu filterMenu;
+    CMenu *filterPopup = filterMenu.LoadMenu(IDR_MENU_FILTER) ? filterMenu.GetSubMenu(0) : nullptr;
+    if (!filterPopup)
+        return true;
+    BuildFilterMenu(*filterPopup, filters, activeFilter);
+
+    if (m_selectedRow < 0) {
+        filterPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenX, screenY, this);
+        return true;
+    }
+
+    CMenu rowMenu;
+    CMenu *rowPopup = rowMenu.LoadMenu(IDR_MENU_ORDER_ACTIVITY) ? rowMenu.GetSubMenu(0) : nullptr;
+    if (!rowPopup)
+        return true;
+    BuildSelectedRowMenu(*rowPopup, frame ? frame->GetViewMode() : -1);
+    rowPopup->InsertMenu(kRefresh, MF_BYCOMMAND | MF_POPUP, filterPopup, AfxLoadString(kFilterPopupTitle));
+    rowPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenX, screenY, this);
+    return true;
+}
+
+// --- Row services -------------------------------------------------------------------------
+
+void CListCtrlView::UpdateOrderRow(int row, CServiceOrder order)
+{
+    if (row < 0 || row >= m_list.GetItemCount())
+        return;
+    SetOrderCells(row, order);
+}
+
+int CListCtrlView::FindActivityRow(int startRow, CServiceActivity activity) const
+{
+    const int count = m_list.GetItemCount();
+    if (startRow < 0)
+        startRow = 0;
+    if (startRow >= count)
+        return 0;
+    const CListCtrlModel *model = m_list.GetModel();
+    const bool indexed = model && model->GetKeyColumns() == std::vector<int>{kOrderColumn, kActivityColumn};
+    if (indexed) {
+        const int found = m_list.FindItemByKey({activity.orno, IntToString(activity.acln)});
+        if (found >= startRow)
+            return 1;
+        if (found < 0)
+            return 0;
+    }
+    // Without the index, or with a first match above the start row: look from there on.
+    for (int row = startRow; row < count; ++row) {
+        if (m_list.GetItemText(row, kOrderColumn) == activity.orno
+            && StringToLong(m_list.GetItemText(row, kActivityColumn)) == activity.acln)
+            return 1;
+    }
+    return 0;
+}

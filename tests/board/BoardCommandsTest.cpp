@@ -1,0 +1,278 @@
+#include "BoardOpsTestSupport.h"
+
+#include "board/CBoardOperations.h"
+#include "gantt/ChartDateText.h"
+#include "model/CServiceOrder.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CScriptedMessageBox.h"
+#include "res/Resource.h"
+
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+// The view's own commands: what each hands to the frame, which ERP session it opens for
+// the current row, and the calendar synchronisation of one engineer.
+
+class BoardCommandsTest : public BoardOpsTest
+{
+protected:
+    void SetUp() override
+    {
+        BoardOpsTest::SetUp();
+        CMessageBoxService::Install(std::make_shared<CScriptedMessageBox>());
+        erp = BoardErpRecorder::Register();
+        ASSERT_EQ(0, doc.m_erpSession.Connect("Test.BoardRecorder"));
+        doc.m_erpSession.SetCompany(100);
+    }
+    void TearDown() override { CMessageBoxService::Install(nullptr); }
+
+    void Run(int id) { view.OnCmdMsg(id, CN_COMMAND); }
+    bool Enabled(int id)
+    {
+        CCmdUI ui(id);
+        ui.DoUpdate(&view, true);
+        return ui.IsEnabled();
+    }
+
+    std::shared_ptr<BoardErpRecorder> erp;
+};
+
+TEST_F(BoardCommandsTest, CommandsHandedToTheFrame)
+{
+    struct Case
+    {
+        int id;
+        std::vector<int> actions;
+        std::vector<int> commands;
+    };
+    const Case cases[] = {
+        {32807, {ActionOtherLines}, {}},
+        {32834, {ActionOtherLines}, {}},
+        {32837, {ActionOrderProgress}, {}},
+        {32892, {}, {ID_HOURS_ACCOUNTING}},
+        {32910, {}, {ID_VIEW_ACTIVITIES_BY_ORDER}},
+        {32915, {}, {ID_SHOW_GANTT}},
+        {32916, {}, {ID_SHOW_UNASSIGNED_QUEUE}},
+        {32934, {}, {ID_VIEW_PLANNED_PROGRESS}},
+    };
+    for (const Case &c : cases) {
+        frame.actions.clear();
+        frame.commands.clear();
+        Run(c.id);
+        EXPECT_EQ(c.actions, frame.actions) << c.id;
+        EXPECT_EQ(c.commands, frame.commands) << c.id;
+    }
+    // Activities by Order takes the order of the selection, not the Find dialog's.
+    EXPECT_EQ(0, frame.orderPreset);
+}
+
+TEST_F(BoardCommandsTest, RowSessionsOpenOnlyInTheirViewsAndOnARow)
+{
+    struct Case
+    {
+        int id;
+        int mode;
+        int row;
+        const char *call; // the ERP function called, or nullptr for none
+    };
+    const Case cases[] = {
+        {32825, 1, 0, "show.objects(100,\"CFG1\")"},
+        {32825, 4, 1, "show.objects(100,\"CFG2\")"},
+        {32825, 3, 0, nullptr},
+        {32825, 1, -1, nullptr},
+        {32836, 3, 1, "show.configuration.details(100,\"CFG1\")"},
+        {32836, 5, 0, "show.configuration.details(100,\"CFG1\")"},
+        {32836, 1, 0, nullptr},
+        {32823, 0, 1, "show.skills.by.engineer(100,\"E2\")"},
+        {32823, 6, 0, "show.skills.by.engineer(100,\"E1\")"},
+        {32823, 1, 0, nullptr},
+        {32823, 2, -1, nullptr},
+        {32891, 2, 0, "hours"},
+        {32891, 3, 0, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " in mode " << c.mode << " row " << c.row);
+        Reset(c.mode);
+        view.m_selectedRow = c.row;
+        erp->calls.clear();
+        Run(c.id);
+        if (!c.call) {
+            EXPECT_TRUE(erp->calls.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, erp->calls.size());
+        EXPECT_NE(std::string::npos, erp->calls[0].find(c.call)) << erp->calls[0];
+        EXPECT_EQ(0, frame.busy.Get());
+    }
+}
+
+TEST_F(BoardCommandsTest, EngineerSessionsAreOfferedOnAnEngineerRowOnly)
+{
+    for (int mode = 0; mode <= 6; ++mode) {
+        Reset(mode);
+        for (int row : {-1, 0}) {
+            view.m_selectedRow = row;
+            const bool expected = row == 0 && (mode == 0 || mode == 2 || mode == 6);
+            EXPECT_EQ(expected, Enabled(32823)) << mode << "/" << row;
+            EXPECT_EQ(expected, Enabled(32891)) << mode << "/" << row;
+        }
+    }
+}
+
+TEST_F(BoardCommandsTest, ActivitiesByObjectsStoresTheRowsConfigurationAndAppliesTheSettings)
+{
+    struct Case
+    {
+        int mode;
+        int vidt;
+    };
+    for (const Case &c : {Case{1, 3}, Case{4, 5}}) {
+        Reset(c.mode);
+        doc.m_settings.vidt = 0;
+        view.m_selectedRow = 1;
+        const int applied = frame.settingsApplied;
+        Run(32826);
+        EXPECT_EQ(CString("CFG2"), doc.m_settings.cfse);
+        EXPECT_EQ(c.vidt, doc.m_settings.vidt);
+        EXPECT_EQ(applied + 1, frame.settingsApplied);
+    }
+    // Without a current row nothing changes.
+    view.m_selectedRow = -1;
+    doc.m_settings.cfse = "KEEP";
+    Run(32826);
+    EXPECT_EQ(CString("KEEP"), doc.m_settings.cfse);
+}
+
+TEST_F(BoardCommandsTest, UpdateCalendarHandsTheRowsEngineerToARunnerJoinedAtTheEnd)
+{
+    std::mutex mutex;
+    std::condition_variable released;
+    bool go = false;
+    std::vector<std::string> engineers;
+    std::atomic<CPlandoraDoc *> seenDoc{nullptr};
+    frame.runner.SetProcedure([&](CCalendarSyncParam param) {
+        std::unique_lock lock(mutex);
+        engineers.push_back(param.m_engineer.Str());
+        seenDoc = param.m_pDoc;
+        released.wait(lock, [&] { return go; });
+    });
+    view.m_selectedRow = 1;
+    Run(32896);
+    // The command returned while the synchronisation still runs.
+    EXPECT_EQ(1, frame.runner.GetRunningCount());
+    {
+        std::lock_guard lock(mutex);
+        go = true;
+    }
+    released.notify_all();
+    frame.runner.JoinAll();
+    EXPECT_EQ(0, frame.runner.GetRunningCount());
+    EXPECT_EQ(std::vector<std::string>{"E2"}, engineers);
+    EXPECT_EQ(&doc, seenDoc.load());
+    // Without a row, or without a synchronisation to run, nothing starts.
+    view.m_selectedRow = -1;
+    Run(32896);
+    frame.runner.SetProcedure(nullptr);
+    view.m_selectedRow = 0;
+    Run(32896);
+    frame.runner.JoinAll();
+    EXPECT_EQ(1u, engineers.size());
+}
+
+TEST(CalendarSyncRunner, JoinsEverySynchronisationAndSurvivesOneThatThrows)
+{
+    std::atomic<int> done{0};
+    {
+        CCalendarSyncRunner runner;
+        EXPECT_FALSE(runner.Start(CCalendarSyncParam{}));
+        runner.SetProcedure([&](CCalendarSyncParam param) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ++done;
+            if (param.m_engineer == "THROW")
+                throw std::runtime_error("lost");
+        });
+        for (const char *engineer : {"E1", "THROW", "E3"})
+            EXPECT_TRUE(runner.Start(CCalendarSyncParam{nullptr, engineer}));
+        // The destructor joins what still runs.
+    }
+    EXPECT_EQ(3, done.load());
+}
+
+TEST_F(BoardCommandsTest, StopFlashingStopsTheSelectedBarOnly)
+{
+    CServiceOrder order;
+    order.orno = "SO-F";
+    order.emno = "E1";
+    order.pstm = At(2024, 5, 15, 9);
+    order.pftm = At(2024, 5, 15, 11);
+    const int bar = AddOrder(order);
+    view.m_chart.StartFlashing(bar);
+    view.m_selectedBar = -1;
+    Run(32839);
+    EXPECT_TRUE(view.m_chart.IsFlashing(bar));
+    view.m_selectedBar = bar;
+    Run(32839);
+    EXPECT_FALSE(view.m_chart.IsFlashing(bar));
+}
+
+TEST_F(BoardCommandsTest, ViewPlannedProgressTwiceGivesBackTheBarDatesAndLanes)
+{
+    frame.boardView = &view;
+    CServiceOrder started;
+    started.orno = "SO-A";
+    started.emno = "E1";
+    started.pstm = At(2024, 5, 15, 9);
+    started.pftm = At(2024, 5, 15, 13);
+    started.astm = At(2024, 5, 15, 17);
+    started.aftm = At(2024, 5, 15, 18);
+    CServiceOrder waiting;
+    waiting.orno = "SO-B";
+    waiting.emno = "E1";
+    waiting.pstm = At(2024, 5, 15, 12);
+    waiting.pftm = At(2024, 5, 15, 16);
+    waiting.astm = COleDateTime::Null();
+    waiting.aftm = COleDateTime::Null();
+    AddOrder(started);
+    AddOrder(waiting);
+    view.ApplyPlannedProgressLanes(); // the lanes of the load
+    struct Look
+    {
+        CString start, end;
+        int height, offset;
+        bool operator==(const Look &) const = default;
+    };
+    auto looks = [&] {
+        std::vector<Look> result;
+        for (int bar = 0; bar < view.m_chart.GetBlockCount(); ++bar) {
+            const GanttStyle &style = view.m_chart.GetControl()->model().style(view.m_chart.GetBlockStyle(bar));
+            result.push_back({view.m_chart.GetBlockStart(bar), view.m_chart.GetBlockEnd(bar), style.height,
+                              style.offset});
+        }
+        return result;
+    };
+    const std::vector<Look> loaded = looks();
+    CBoardOperations operations(frame);
+    operations.OnViewPlannedProgress();
+    EXPECT_TRUE(frame.plannedProgress);
+    const std::vector<Look> planned = looks();
+    // The started order shows its planned times, which overlap the other order: two lanes.
+    EXPECT_EQ(ChartDateText::ToText(started.pstm), planned[0].start);
+    EXPECT_NE(loaded[0].height, planned[0].height);
+    EXPECT_NE(planned[0].offset, planned[1].offset);
+    operations.OnViewPlannedProgress();
+    EXPECT_FALSE(frame.plannedProgress);
+    EXPECT_TRUE(loaded == looks());
+    EXPECT_EQ(0, frame.busy.Get());
+    // Outside the order and activity views by engineer only the flag changes.
+    Reset(1);
+    AddOrder(started);
+    const std::vector<Look> configuration = looks();
+    operations.OnViewPlannedProgress();
+    EXPECT_TRUE(frame.plannedProgress);
+    EXPECT_TRUE(configuration == looks());
+}
