@@ -461,4 +461,9 @@ void CSelectionBar::OnKillFocusConfiguration()
 
 void CSelectionBar::RebuildObjectView()
 {
+    // The whole command of the mode, not just data set, setup and loader: the old chart's
+    // selected bar and flashing bars must go with it, and the timers must not run while
+    // the chart is rebuilt.
+    if (CMainFrame *frame = Frame())
+        frame->RunViewModeCommand(m_viewMode);
 }
