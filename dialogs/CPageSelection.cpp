@@ -28,12 +28,12 @@ auto EntriesOf(const List &list, Code code, Description description)
 
 CPageSelection::CPageSelection() : CPropertyPage(IDD_PAGE_SELECTION)
 {
-    for (int id : {IDC_SELECTION_CENTRES, IDC_SELECTION_AREAS, IDC_SELECTION_SKILLS, IDC_SELECTION_AVAILABILITY}) {
+    for (int id : {IDC_PAGE_SELECTION_CENTRES, IDC_PAGE_SELECTION_AREAS, IDC_PAGE_SELECTION_SKILLS, IDC_PAGE_SELECTION_AVAILABILITY}) {
         MapNotify(id, LBN_SELCHANGE, [this] { SetModified(); });
         MapNotify(id, CLBN_CHKCHANGE, [this] { SetModified(); });
     }
-    MapCommand(IDC_SELECTION_ALL_SKILLS, &CPageSelection::OnAllSkills);
-    MapCommand(IDC_SELECTION_ANY_SKILL, &CPageSelection::OnAnySkill);
+    MapCommand(IDC_PAGE_SELECTION_ALL_SKILLS, &CPageSelection::OnAllSkills);
+    MapCommand(IDC_PAGE_SELECTION_ANY_SKILL, &CPageSelection::OnAnySkill);
 }
 
 CString CPageSelection::CodeOfItem(const CString &text)
@@ -104,10 +104,10 @@ void CPageSelection::FillList(CCheckListBox &list, int captionId, int captionTex
 bool CPageSelection::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    m_centreList.SubclassDlgItem(IDC_SELECTION_CENTRES, this);
-    m_areaList.SubclassDlgItem(IDC_SELECTION_AREAS, this);
-    m_skillList.SubclassDlgItem(IDC_SELECTION_SKILLS, this);
-    m_availabilityList.SubclassDlgItem(IDC_SELECTION_AVAILABILITY, this);
+    m_centreList.SubclassDlgItem(IDC_PAGE_SELECTION_CENTRES, this);
+    m_areaList.SubclassDlgItem(IDC_PAGE_SELECTION_AREAS, this);
+    m_skillList.SubclassDlgItem(IDC_PAGE_SELECTION_SKILLS, this);
+    m_availabilityList.SubclassDlgItem(IDC_PAGE_SELECTION_AVAILABILITY, this);
 
     std::vector<Entry> centres, areas, skills, types;
     if (m_pDoc) {
@@ -126,14 +126,14 @@ bool CPageSelection::OnInitDialog()
         // The all-or-any choice of the document's current settings, whatever code is edited.
         m_allSkills = m_pDoc->m_settings.alsk ? 1 : 0;
     }
-    FillList(m_centreList, IDC_SELECTION_CENTRES_LABEL, IDS_SELECTION_CENTRES, false, centres, m_centres);
-    FillList(m_areaList, IDC_SELECTION_AREAS_LABEL, IDS_SELECTION_AREAS, true, areas, m_areas);
-    FillList(m_skillList, IDC_SELECTION_SKILLS_LABEL, IDS_SELECTION_SKILLS, true, skills, m_skills);
-    FillList(m_availabilityList, IDC_SELECTION_AVAILABILITY_LABEL, IDS_SELECTION_AVAILABILITY, false, types,
+    FillList(m_centreList, IDC_PAGE_SELECTION_CENTRES_LABEL, IDS_SELECTION_CENTRES, false, centres, m_centres);
+    FillList(m_areaList, IDC_PAGE_SELECTION_AREAS_LABEL, IDS_SELECTION_AREAS, true, areas, m_areas);
+    FillList(m_skillList, IDC_PAGE_SELECTION_SKILLS_LABEL, IDS_SELECTION_SKILLS, true, skills, m_skills);
+    FillList(m_availabilityList, IDC_PAGE_SELECTION_AVAILABILITY_LABEL, IDS_SELECTION_AVAILABILITY, false, types,
              m_availabilityTypes);
-    if (auto *all = dynamic_cast<CButton *>(GetDlgItem(IDC_SELECTION_ALL_SKILLS)))
+    if (auto *all = dynamic_cast<CButton *>(GetDlgItem(IDC_PAGE_SELECTION_ALL_SKILLS)))
         all->SetCheck(m_allSkills ? 1 : 0);
-    if (auto *any = dynamic_cast<CButton *>(GetDlgItem(IDC_SELECTION_ANY_SKILL)))
+    if (auto *any = dynamic_cast<CButton *>(GetDlgItem(IDC_PAGE_SELECTION_ANY_SKILL)))
         any->SetCheck(m_allSkills ? 0 : 1);
     m_listsShown = 1;
     return true;

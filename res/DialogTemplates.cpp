@@ -292,16 +292,16 @@ CDialogTemplate SelectionPage()
     dialog.size = {302, 196};
     dialog.caption = "Selection";
     dialog.controls = {
-        {IDC_SELECTION_CENTRES_LABEL, ControlKind::Static, {7, 7, 140, 8}, "Static"},
-        {IDC_SELECTION_CENTRES, ControlKind::ListBox, {7, 17, 140, 70}},
-        {IDC_SELECTION_AREAS_LABEL, ControlKind::Static, {155, 7, 140, 8}, "Static"},
-        {IDC_SELECTION_AREAS, ControlKind::ListBox, {155, 17, 140, 70}},
-        {IDC_SELECTION_SKILLS_LABEL, ControlKind::Static, {7, 93, 140, 8}, "Static"},
-        {IDC_SELECTION_SKILLS, ControlKind::ListBox, {7, 103, 140, 70}},
-        {IDC_SELECTION_AVAILABILITY_LABEL, ControlKind::Static, {155, 93, 140, 8}, "Static"},
-        {IDC_SELECTION_AVAILABILITY, ControlKind::ListBox, {155, 103, 140, 70}},
-        {IDC_SELECTION_ALL_SKILLS, ControlKind::RadioButton, {7, 179, 140, 10}, "Select Engineers with All Skills"},
-        {IDC_SELECTION_ANY_SKILL, ControlKind::RadioButton, {155, 179, 140, 10}, "Select Engineers with Any Skill"},
+        {IDC_PAGE_SELECTION_CENTRES_LABEL, ControlKind::Static, {7, 7, 140, 8}, "Static"},
+        {IDC_PAGE_SELECTION_CENTRES, ControlKind::ListBox, {7, 17, 140, 70}},
+        {IDC_PAGE_SELECTION_AREAS_LABEL, ControlKind::Static, {155, 7, 140, 8}, "Static"},
+        {IDC_PAGE_SELECTION_AREAS, ControlKind::ListBox, {155, 17, 140, 70}},
+        {IDC_PAGE_SELECTION_SKILLS_LABEL, ControlKind::Static, {7, 93, 140, 8}, "Static"},
+        {IDC_PAGE_SELECTION_SKILLS, ControlKind::ListBox, {7, 103, 140, 70}},
+        {IDC_PAGE_SELECTION_AVAILABILITY_LABEL, ControlKind::Static, {155, 93, 140, 8}, "Static"},
+        {IDC_PAGE_SELECTION_AVAILABILITY, ControlKind::ListBox, {155, 103, 140, 70}},
+        {IDC_PAGE_SELECTION_ALL_SKILLS, ControlKind::RadioButton, {7, 179, 140, 10}, "Select Engineers with All Skills"},
+        {IDC_PAGE_SELECTION_ANY_SKILL, ControlKind::RadioButton, {155, 179, 140, 10}, "Select Engineers with Any Skill"},
     };
     return dialog;
 }

@@ -268,16 +268,16 @@ inline constexpr int IDS_SETTINGS_NOT_SAVED = 59701;
 
 // Selection page of the user-settings sheet.
 inline constexpr int IDD_PAGE_SELECTION = 155;
-inline constexpr int IDC_SELECTION_CENTRES = 1098;
-inline constexpr int IDC_SELECTION_AREAS = 1099;
-inline constexpr int IDC_SELECTION_SKILLS = 1100;
-inline constexpr int IDC_SELECTION_CENTRES_LABEL = 1101;
-inline constexpr int IDC_SELECTION_AREAS_LABEL = 1102;
-inline constexpr int IDC_SELECTION_SKILLS_LABEL = 1103;
-inline constexpr int IDC_SELECTION_AVAILABILITY = 1104;
-inline constexpr int IDC_SELECTION_AVAILABILITY_LABEL = 1275;
-inline constexpr int IDC_SELECTION_ALL_SKILLS = 1323;
-inline constexpr int IDC_SELECTION_ANY_SKILL = 1324;
+inline constexpr int IDC_PAGE_SELECTION_CENTRES = 1098;
+inline constexpr int IDC_PAGE_SELECTION_AREAS = 1099;
+inline constexpr int IDC_PAGE_SELECTION_SKILLS = 1100;
+inline constexpr int IDC_PAGE_SELECTION_CENTRES_LABEL = 1101;
+inline constexpr int IDC_PAGE_SELECTION_AREAS_LABEL = 1102;
+inline constexpr int IDC_PAGE_SELECTION_SKILLS_LABEL = 1103;
+inline constexpr int IDC_PAGE_SELECTION_AVAILABILITY = 1104;
+inline constexpr int IDC_PAGE_SELECTION_AVAILABILITY_LABEL = 1275;
+inline constexpr int IDC_PAGE_SELECTION_ALL_SKILLS = 1323;
+inline constexpr int IDC_PAGE_SELECTION_ANY_SKILL = 1324;
 inline constexpr int IDS_SELECTION_CENTRES = 59142;
 inline constexpr int IDS_SELECTION_AREAS = 59143;
 inline constexpr int IDS_SELECTION_SKILLS = 59144;

@@ -113,7 +113,7 @@ TEST_F(SelectionPage, StoredCodeListsCheckExactCodesAndOkKeepsThem)
                     m_page.m_pendingData = 1;
                     m_page.OnSetActive();
                 }
-                shown = Checked(m_page, IDC_SELECTION_AREAS);
+                shown = Checked(m_page, IDC_PAGE_SELECTION_AREAS);
             });
             EXPECT_EQ(c.checked, shown);
             EXPECT_EQ(c.written, m_page.m_areas.Str());
@@ -132,16 +132,16 @@ TEST_F(SelectionPage, APageNeverShownKeepsItsListsAndTheAllSkillsChoiceFollowsTh
 
     Run([&](CPropertySheet &) {
         EXPECT_EQ(0, m_page.m_allSkills) << "the document's current choice";
-        EXPECT_TRUE(qobject_cast<QAbstractButton *>(m_page.GetDlgItemWidget(IDC_SELECTION_ANY_SKILL))->isChecked());
-        qobject_cast<QAbstractButton *>(m_page.GetDlgItemWidget(IDC_SELECTION_ALL_SKILLS))->click();
+        EXPECT_TRUE(qobject_cast<QAbstractButton *>(m_page.GetDlgItemWidget(IDC_PAGE_SELECTION_ANY_SKILL))->isChecked());
+        qobject_cast<QAbstractButton *>(m_page.GetDlgItemWidget(IDC_PAGE_SELECTION_ALL_SKILLS))->click();
         EXPECT_EQ(1, m_page.m_allSkills);
         EXPECT_FALSE(m_page.IsModified()) << "the skills choice does not enable Apply";
-        auto *skills = qobject_cast<QListWidget *>(m_page.GetDlgItemWidget(IDC_SELECTION_SKILLS));
+        auto *skills = qobject_cast<QListWidget *>(m_page.GetDlgItemWidget(IDC_PAGE_SELECTION_SKILLS));
         skills->item(0)->setCheckState(Qt::Checked);
         EXPECT_TRUE(m_page.IsModified());
-        EXPECT_TRUE(m_page.GetDlgItemWidget(IDC_SELECTION_AVAILABILITY)->isHidden()) << "no availability types";
-        EXPECT_EQ("", m_page.GetDlgItemText(IDC_SELECTION_AVAILABILITY_LABEL).Str());
-        EXPECT_EQ("Skills", m_page.GetDlgItemText(IDC_SELECTION_SKILLS_LABEL).Str());
+        EXPECT_TRUE(m_page.GetDlgItemWidget(IDC_PAGE_SELECTION_AVAILABILITY)->isHidden()) << "no availability types";
+        EXPECT_EQ("", m_page.GetDlgItemText(IDC_PAGE_SELECTION_AVAILABILITY_LABEL).Str());
+        EXPECT_EQ("Skills", m_page.GetDlgItemText(IDC_PAGE_SELECTION_SKILLS_LABEL).Str());
     });
     EXPECT_EQ("^C1^C10", m_page.m_centres.Str());
     EXPECT_EQ("^", m_page.m_skills.Str()) << "the blank skill alone";
