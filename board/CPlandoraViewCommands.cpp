@@ -20,22 +20,6 @@
 
 namespace {
 
-// Commands of the chart's bar and row-header menus that only this view carries.
-constexpr int kIdSkillsByEngineer = 32823;
-constexpr int kIdShowObjects = 32825;
-constexpr int kIdViewActivitiesByObjects = 32826;
-constexpr int kIdOtherLines = 32834;
-constexpr int kIdObjectConfiguration = 32836;
-constexpr int kIdStopFlashing = 32839;
-constexpr int kIdHoursAccountingByEngineer = 32891;
-constexpr int kIdUpdateCalendar = 32896;
-constexpr int kIdActivitiesByOrder = 32910;
-constexpr int kIdToggleGanttRow = 32915;
-constexpr int kIdToggleQueueRow = 32916;
-constexpr int kIdViewPlannedProgress = 32934;
-constexpr int kIdFirstOverlapItem = 63000;
-constexpr int kIdLastOverlapItem = 63100;
-
 bool IsEngineerMode(int mode)
 {
     return mode == 0 || mode == 2 || mode == 6;
@@ -46,23 +30,23 @@ bool IsEngineerMode(int mode)
 void CPlandoraView::MapViewCommands()
 {
     MapCommand(ID_START_OTHER_LINES, &CPlandoraView::OnOtherLines);
-    MapCommand(kIdOtherLines, &CPlandoraView::OnOtherLines);
+    MapCommand(ID_OTHER_LINES, &CPlandoraView::OnOtherLines);
     MapCommand(ID_ORDER_PROGRESS, &CPlandoraView::OnOrderProgress);
-    MapCommand(kIdStopFlashing, &CPlandoraView::OnStopFlashing);
-    MapCommand(kIdViewActivitiesByObjects, &CPlandoraView::OnViewActivitiesByObjects);
-    MapCommand(kIdShowObjects, &CPlandoraView::OnShowObjects);
-    MapCommand(kIdObjectConfiguration, &CPlandoraView::OnObjectConfiguration);
-    MapCommand(kIdSkillsByEngineer, &CPlandoraView::OnSkillsByEngineer);
-    MapCommand(kIdHoursAccountingByEngineer, &CPlandoraView::OnHoursAccountingByEngineer);
-    MapUpdateCommandUI(kIdSkillsByEngineer, &CPlandoraView::OnUpdateEngineerSessions);
-    MapUpdateCommandUI(kIdHoursAccountingByEngineer, &CPlandoraView::OnUpdateEngineerSessions);
+    MapCommand(ID_STOP_FLASHING, &CPlandoraView::OnStopFlashing);
+    MapCommand(ID_VIEW_ACTIVITIES_BY_OBJECTS, &CPlandoraView::OnViewActivitiesByObjects);
+    MapCommand(ID_SHOW_OBJECTS, &CPlandoraView::OnShowObjects);
+    MapCommand(ID_OBJECT_CONFIGURATION, &CPlandoraView::OnObjectConfiguration);
+    MapCommand(ID_SKILLS_BY_ENGINEER, &CPlandoraView::OnSkillsByEngineer);
+    MapCommand(ID_HOURS_ACCOUNTING_BY_ENGINEER, &CPlandoraView::OnHoursAccountingByEngineer);
+    MapUpdateCommandUI(ID_SKILLS_BY_ENGINEER, &CPlandoraView::OnUpdateEngineerSessions);
+    MapUpdateCommandUI(ID_HOURS_ACCOUNTING_BY_ENGINEER, &CPlandoraView::OnUpdateEngineerSessions);
     MapCommand(ID_HOURS_ACCOUNTING, &CPlandoraView::OnHoursAccountingByOrder);
-    MapCommand(kIdUpdateCalendar, &CPlandoraView::OnUpdateCalendar);
-    MapCommand(kIdActivitiesByOrder, &CPlandoraView::OnActivitiesByOrder);
-    MapCommand(kIdToggleGanttRow, &CPlandoraView::OnToggleGanttRow);
-    MapCommand(kIdToggleQueueRow, &CPlandoraView::OnToggleQueueRow);
-    MapCommand(kIdViewPlannedProgress, &CPlandoraView::OnViewPlannedProgress);
-    MapCommandRange(kIdFirstOverlapItem, kIdLastOverlapItem, &CPlandoraView::OnOverlapMenuItem);
+    MapCommand(ID_UPDATE_CALENDAR, &CPlandoraView::OnUpdateCalendar);
+    MapCommand(ID_ACTIVITIES_BY_ORDER, &CPlandoraView::OnActivitiesByOrder);
+    MapCommand(ID_TOGGLE_GANTT_ROW, &CPlandoraView::OnToggleGanttRow);
+    MapCommand(ID_TOGGLE_QUEUE_ROW, &CPlandoraView::OnToggleQueueRow);
+    MapCommand(ID_MENU_PLANNED_PROGRESS, &CPlandoraView::OnViewPlannedProgress);
+    MapCommandRange(ID_FIRST_OVERLAP_ITEM, ID_LAST_OVERLAP_ITEM, &CPlandoraView::OnOverlapMenuItem);
 }
 
 // --- Commands handed to the frame ---------------------------------------------------------

@@ -17,17 +17,6 @@
 
 namespace {
 
-// Commands of the queue's context menu that the main menu does not carry.
-constexpr int kDetails = 32827;
-constexpr int kStopFlashing = 32839;
-constexpr int kRefresh = 32895;
-constexpr int kActivitiesByOrder = 32910;
-constexpr int kShowGantt = 32915;
-constexpr int kShowQueue = 32916;
-constexpr int kNewFilter = 32903;
-constexpr int kEditFilter = 32904;
-constexpr int kRemoveFilter = 32905;
-constexpr int kUndoFilter = 32906;
 // Saved filter k (counting from 1) is command 59456 + k; after the fifteenth comes More.
 constexpr int kFilterCommandBase = 59456;
 constexpr int kShownFilters = 15;
@@ -102,8 +91,8 @@ int CListCtrlView::MapQueueCommands()
     MapCommand(ID_START_LABOR_LINES, &CListCtrlView::OnStartLaborLines);
     MapCommand(ID_START_OTHER_LINES, &CListCtrlView::OnStartOtherLines);
     MapCommand(ID_ORDER_PROGRESS, &CListCtrlView::OnViewOrderProgress);
-    MapCommand(kDetails, &CListCtrlView::OnDetails);
-    for (int id : {ID_HOURS_ACCOUNTING, kActivitiesByOrder, kShowGantt, kShowQueue})
+    MapCommand(ID_ROW_DETAILS, &CListCtrlView::OnDetails);
+    for (int id : {ID_HOURS_ACCOUNTING, ID_ACTIVITIES_BY_ORDER, ID_TOGGLE_GANTT_ROW, ID_TOGGLE_QUEUE_ROW})
         MapCommand(id, [this, id] {
             if (IQueueFrame *frame = GetQueueFrame())
                 frame->RunChartViewCommand(id);
@@ -329,9 +318,9 @@ void CListCtrlView::BuildFilterMenu(CMenu &popup, const CFilterList &filters, in
             break;
         }
     }
-    Grey(popup, kUndoFilter, activeFilter == -1);
-    Grey(popup, kEditFilter, k == 0);
-    Grey(popup, kRemoveFilter, k == 0);
+    Grey(popup, ID_UNDO_FILTER, activeFilter == -1);
+    Grey(popup, ID_EDIT_FILTER, k == 0);
+    Grey(popup, ID_REMOVE_FILTER, k == 0);
 }
 
 void CListCtrlView::BuildSelectedRowMenu(CMenu &popup, int viewMode) const
@@ -341,7 +330,7 @@ void CListCtrlView::BuildSelectedRowMenu(CMenu &popup, int viewMode) const
     Grey(popup, ID_EDIT_PASTE, !m_pasteAvailable);
     Grey(popup, ID_MAKE_APPOINTMENT, !m_makeAppointmentAllowed);
     Grey(popup, ID_REMOVE_APPOINTMENT, !m_removeAppointmentAllowed);
-    Grey(popup, kActivitiesByOrder, !m_activitiesByOrderAllowed);
+    Grey(popup, ID_ACTIVITIES_BY_ORDER, !m_activitiesByOrderAllowed);
     Grey(popup, ID_RELEASE, !m_releaseAllowed);
     if (viewMode == 0)
         Grey(popup, ID_REMOVE_INTERRUPT, !m_removeInterruptAllowed);
@@ -349,15 +338,15 @@ void CListCtrlView::BuildSelectedRowMenu(CMenu &popup, int viewMode) const
         Grey(popup, ID_REMOVE_INTERRUPT, true);
     Grey(popup, ID_INTERRUPT, true);
     Grey(popup, ID_UNASSIGN, true);
-    Grey(popup, kStopFlashing, true);
+    Grey(popup, ID_STOP_FLASHING, true);
 
     const IQueueFrame *frame = GetQueueFrame();
     const bool chartShown = frame && frame->IsChartRowShown();
     const bool queueShown = frame && frame->IsQueueRowShown();
-    popup.CheckMenuItem(kShowGantt, MF_BYCOMMAND | (chartShown ? MF_CHECKED : MF_UNCHECKED));
-    Grey(popup, kShowGantt, chartShown && !queueShown);
-    popup.CheckMenuItem(kShowQueue, MF_BYCOMMAND | (queueShown ? MF_CHECKED : MF_UNCHECKED));
-    Grey(popup, kShowQueue, queueShown && !chartShown);
+    popup.CheckMenuItem(ID_TOGGLE_GANTT_ROW, MF_BYCOMMAND | (chartShown ? MF_CHECKED : MF_UNCHECKED));
+    Grey(popup, ID_TOGGLE_GANTT_ROW, chartShown && !queueShown);
+    popup.CheckMenuItem(ID_TOGGLE_QUEUE_ROW, MF_BYCOMMAND | (queueShown ? MF_CHECKED : MF_UNCHECKED));
+    Grey(popup, ID_TOGGLE_QUEUE_ROW, queueShown && !chartShown);
 }
 
 bool CListCtrlView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
@@ -387,7 +376,7 @@ bool CListCtrlView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
     if (!rowPopup)
         return true;
     BuildSelectedRowMenu(*rowPopup, frame ? frame->GetViewMode() : -1);
-    rowPopup->InsertMenu(kRefresh, MF_BYCOMMAND | MF_POPUP, filterPopup, AfxLoadString(kFilterPopupTitle));
+    rowPopup->InsertMenu(ID_REFRESH_QUEUE, MF_BYCOMMAND | MF_POPUP, filterPopup, AfxLoadString(kFilterPopupTitle));
     rowPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenX, screenY, this);
     return true;
 }

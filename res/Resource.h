@@ -327,3 +327,26 @@ inline constexpr int IDC_SORT_FIELD = 1226;
 inline constexpr int IDC_SORT_ORDER = 1227;
 inline constexpr int IDS_SORT_ORDER = 59270;
 inline constexpr int IDS_FIELD_NAME = 59416;
+
+// Commands of the chart's and the queue's context menus that the main menu does not carry.
+inline constexpr int ID_SKILLS_BY_ENGINEER = 32823;
+inline constexpr int ID_SHOW_OBJECTS = 32825;
+inline constexpr int ID_VIEW_ACTIVITIES_BY_OBJECTS = 32826;
+inline constexpr int ID_ROW_DETAILS = 32827;
+inline constexpr int ID_OTHER_LINES = 32834;
+inline constexpr int ID_OBJECT_CONFIGURATION = 32836;
+inline constexpr int ID_STOP_FLASHING = 32839;
+inline constexpr int ID_HOURS_ACCOUNTING_BY_ENGINEER = 32891;
+inline constexpr int ID_REFRESH_QUEUE = 32895;
+inline constexpr int ID_UPDATE_CALENDAR = 32896;
+inline constexpr int ID_NEW_FILTER = 32903;
+inline constexpr int ID_EDIT_FILTER = 32904;
+inline constexpr int ID_REMOVE_FILTER = 32905;
+inline constexpr int ID_UNDO_FILTER = 32906;
+inline constexpr int ID_ACTIVITIES_BY_ORDER = 32910;
+inline constexpr int ID_TOGGLE_GANTT_ROW = 32915;
+inline constexpr int ID_TOGGLE_QUEUE_ROW = 32916;
+inline constexpr int ID_MENU_PLANNED_PROGRESS = 32934;
+// Items of the chart's overlap menu, one per overlapping bar.
+inline constexpr int ID_FIRST_OVERLAP_ITEM = 63000;
+inline constexpr int ID_LAST_OVERLAP_ITEM = 63100;
