@@ -7,6 +7,7 @@
 // PLANDORA_DSN when set, else "dsn=plandora_demo;uid=;pwd="; without ODBCINI the project's
 // var/odbc/odbc.ini of the current directory is used.
 #include "BoardBenchFrame.h"
+#include "SnapshotArguments.h"
 
 #include "gantt/ChartDateText.h"
 #include "platform/gantt/GanttControl.h"
@@ -22,31 +23,6 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
-
-namespace {
-
-bool ReadNumber(const char *text, int low, int high, int &value)
-{
-    char *end = nullptr;
-    const long number = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || number < low || number > high)
-        return false;
-    value = static_cast<int>(number);
-    return true;
-}
-
-void UseProjectOdbcFiles()
-{
-    if (std::getenv("ODBCINI"))
-        return;
-    const std::filesystem::path folder = std::filesystem::absolute("var/odbc");
-    if (!std::filesystem::exists(folder / "odbc.ini"))
-        return;
-    setenv("ODBCINI", (folder / "odbc.ini").c_str(), 1);
-    setenv("ODBCSYSINI", folder.c_str(), 1);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {

@@ -4,6 +4,7 @@
 // The data source is PLANDORA_DSN when set, else "dsn=plandora_demo;uid=;pwd="; without
 // ODBCINI the project's var/odbc/odbc.ini of the current directory is used.
 #include "ChartDemoLoad.h"
+#include "SnapshotArguments.h"
 
 #include "platform/gantt/GanttControl.h"
 
@@ -20,27 +21,6 @@ namespace {
 
 const char *const ModeNames[] = {"Orders by Engineer",     "Orders by Configuration", "Activities by Engineer",
                                  "Activities by Object",   "Planned by Configuration", "Planned by Object"};
-
-bool ReadNumber(const char *text, int low, int high, int &value)
-{
-    char *end = nullptr;
-    const long number = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || number < low || number > high)
-        return false;
-    value = static_cast<int>(number);
-    return true;
-}
-
-void UseProjectOdbcFiles()
-{
-    if (std::getenv("ODBCINI"))
-        return;
-    const std::filesystem::path folder = std::filesystem::absolute("var/odbc");
-    if (!std::filesystem::exists(folder / "odbc.ini"))
-        return;
-    setenv("ODBCINI", (folder / "odbc.ini").c_str(), 1);
-    setenv("ODBCSYSINI", folder.c_str(), 1);
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // The data source is PLANDORA_DSN when set, else "dsn=plandora_demo;uid=;pwd=" (written by
 // scripts/setup.sh under var/); without it the dialogs show the defaults of a new settings
 // record with a planning horizon around today.
+#include "SnapshotArguments.h"
 #include "dialogs/CCustomTimescaleDlg.h"
 #include "dialogs/CPageFlashingBackGround.h"
 #include "dialogs/CPagePriorityServiceType.h"
@@ -40,17 +41,6 @@ std::string Value(const std::string &connection, const std::string &key)
         start = end + 1;
     }
     return std::string();
-}
-
-void UseProjectOdbcFiles()
-{
-    if (std::getenv("ODBCINI"))
-        return;
-    const std::filesystem::path folder = std::filesystem::absolute("var/odbc");
-    if (!std::filesystem::exists(folder / "odbc.ini"))
-        return;
-    setenv("ODBCINI", (folder / "odbc.ini").c_str(), 1);
-    setenv("ODBCSYSINI", folder.c_str(), 1);
 }
 
 // The demo settings code from the database, or the defaults of a new record.
