@@ -18,6 +18,8 @@ CPlandoraView::CPlandoraView() : CFormView(IDD_PLANDORA_FORM)
     RegisterControlClass();
     MapEnableHandlers();
     MapViewCommands();
+    // Details sessions of rows and bars.
+    MapDetailsCommands();
 }
 
 CPlandoraView::~CPlandoraView()

@@ -4,6 +4,9 @@
 #include "gantt/CGanttToolTipWnd.h"
 #include "gantt/CSchedOCXEvents.h"
 #include "gantt/IChartView.h"
+#include "model/CServiceActivity.h"
+#include "model/CServiceOrder.h"
+#include "model/CSpcPlan.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
 #include "platform/ui/CBusyGuard.h"
@@ -272,4 +275,45 @@ public:
     void LoadObjectsWithActivities();
     void LoadConfigurationsWithPlanned();
     void LoadObjectsWithPlanned();
+
+    // --- Bar activation and details sessions -------------------------------------------
+    // A double-clicked bar (control event 5) opens the ERP details session of its item and
+    // takes over the record the session hands back; a double-clicked row header (control
+    // event 17) opens the details of the row's engineer, configuration or object. Both run
+    // under the frame's busy count.
+    void OnBarActivated(int bar) override;                                           // 5
+    void OnRowHeaderActivated(int row, int column) override;                         // 17
+    // The row menu's Details (32822, 32824, 32835) on m_selectedRow; each serves its own
+    // row kind only and does nothing without a selected row.
+    void OnEngineerDetails();
+    void OnConfigurationDetails();
+    void OnObjectDetails();
+    // The bar menus' details on m_selectedBar: the item's session with take-over (32827,
+    // 32829), the planned activity's session without (32831) and the session of its linked
+    // order (32830). Nothing without a selected bar.
+    void OnOrderActivityDetails();
+    void OnPlannedActivityDetails();
+    void OnPlannedActivityStartDetails();
+    void OnPlannedActivityOrderDetails();
+
+private:
+    void MapDetailsCommands();
+    void ActivateBar(int bar);
+    void ShowRowDetails(int row, int viewMode);
+    void RunBarDetails();
+    // The details sessions of the bar's item. The record the session leaves is taken over
+    // only when it is whole and the item's own; otherwise none, and what the board and the
+    // planning tables hold stays as it is.
+    std::optional<CServiceOrder> RunOrderDetails(const CServiceOrder &order);
+    std::optional<CServiceActivity> RunActivityDetails(const CServiceActivity &activity);
+    std::optional<CSpcPlan> RunPlannedDetails(const CSpcPlan &plan);
+    void ActivateOrderByEngineer(int bar);
+    void ActivateOrderByConfiguration(int bar);
+    void ActivateActivity(int bar);
+    void ActivatePlanned(int bar);
+    // The order's activities, assignment lines and engineer lines from the ERP.
+    void ReadBackOrderLines(const CServiceOrder &order);
+    void MoveOrderToQueue(int bar, const CServiceOrder &order);
+    void FollowOrderEngineer(int bar, const CString &previousEngineer, bool onOwnRow, const CServiceOrder &order);
+    bool IsBar(int bar) const;
 };

@@ -114,3 +114,21 @@ void CPlandoraView::OnGanttEvent48()
 {
     m_event48Seen = true;
 }
+
+// --- Bar activation and row-header activation (events 5 and 17) ---------------------------
+
+void CPlandoraView::OnBarActivated(int bar)
+{
+    CBusyGuard busy(FrameBusyCount());
+    ActivateBar(bar);
+    // Redraw is on at the end of every activation, whichever branch ran.
+    m_chart.SetAutoRedraw(true);
+}
+
+void CPlandoraView::OnRowHeaderActivated(int row, int /*column*/)
+{
+    CBusyGuard busy(FrameBusyCount());
+    const IBoardFrame *frame = GetBoardFrame();
+    if (frame)
+        ShowRowDetails(row, frame->GetViewMode());
+}

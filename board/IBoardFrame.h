@@ -6,6 +6,7 @@
 
 class CCalendarSyncRunner;
 class CPlandoraView;
+class CServiceOrder;
 class CView;
 
 // What the planning board view needs of the main window that holds it: the frame state
@@ -54,4 +55,9 @@ public:
     virtual CCalendarSyncRunner *GetCalendarSyncRunner() { return nullptr; }
     // The planning board view of the frame, or null.
     virtual CPlandoraView *GetBoardView() const { return nullptr; }
+
+    // --- Bar activation ------------------------------------------------------------------
+    // An order that left the chart for the unassigned queue: appended to the queue's list
+    // as its new last row, which is redrawn. Nothing when the frame has no queue.
+    virtual void AppendOrderToQueue(const CServiceOrder & /*order*/) {}
 };

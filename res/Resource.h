@@ -350,3 +350,14 @@ inline constexpr int ID_MENU_PLANNED_PROGRESS = 32934;
 // Items of the chart's overlap menu, one per overlapping bar.
 inline constexpr int ID_FIRST_OVERLAP_ITEM = 63000;
 inline constexpr int ID_LAST_OVERLAP_ITEM = 63100;
+
+// --- Details sessions of the chart's rows and bars ---
+// The row menus' Details of an engineer, a configuration and an object row.
+inline constexpr int ID_ENGINEER_DETAILS = 32822;
+inline constexpr int ID_CONFIGURATION_DETAILS = 32824;
+inline constexpr int ID_OBJECT_DETAILS = 32835;
+// The planned-activity bar menu: Details with take-over, the linked order's details (on no
+// menu) and Activity Details of the Start submenu.
+inline constexpr int ID_PLANNED_ACTIVITY_DETAILS = 32829;
+inline constexpr int ID_PLANNED_ACTIVITY_ORDER_DETAILS = 32830;
+inline constexpr int ID_PLANNED_ACTIVITY_START_DETAILS = 32831;

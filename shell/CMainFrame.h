@@ -206,6 +206,9 @@ public:
     // custom timescale then applies without asking.
     int m_applyingFirstSettings = 0;
 
+    // --- Bar activation: an order that leaves the chart for the queue ------------------
+    void AppendOrderToQueue(const CServiceOrder &order) override;
+
 protected:
     int OnCreate() override;
     bool OnCreateClient();
