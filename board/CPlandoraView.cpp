@@ -18,6 +18,7 @@ CPlandoraView::CPlandoraView() : CFormView(IDD_PLANDORA_FORM)
     RegisterControlClass();
     MapEnableHandlers();
     MapViewCommands();
+    MapItemCommandForwarders();
 }
 
 CPlandoraView::~CPlandoraView()

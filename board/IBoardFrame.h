@@ -5,6 +5,7 @@
 #include "platform/ui/CCmdUI.h"
 
 class CCalendarSyncRunner;
+class CListCtrl;
 class CPlandoraView;
 class CView;
 
@@ -54,4 +55,12 @@ public:
     virtual CCalendarSyncRunner *GetCalendarSyncRunner() { return nullptr; }
     // The planning board view of the frame, or null.
     virtual CPlandoraView *GetBoardView() const { return nullptr; }
+
+    // --- Item commands, context menu and the drag of a bar onto the queue ---------------
+    // Whether the chart row and the queue row of the splitter are shown.
+    virtual bool IsChartRowShown() const { return true; }
+    virtual bool IsQueueRowShown() const { return true; }
+    // The queue's list control, where a bar dragged out of the chart is dropped; null when
+    // the frame has none.
+    virtual CListCtrl *GetQueueListCtrl() const { return nullptr; }
 };
