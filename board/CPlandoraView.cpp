@@ -20,6 +20,7 @@ CPlandoraView::CPlandoraView() : CFormView(IDD_PLANDORA_FORM)
     MapViewCommands();
     // Details sessions of rows and bars.
     MapDetailsCommands();
+    MapItemCommandForwarders();
 }
 
 CPlandoraView::~CPlandoraView()

@@ -3,6 +3,7 @@
 #include "gantt/CGanttChart.h"
 #include "gantt/CGanttToolTipWnd.h"
 #include "gantt/CSchedOCXEvents.h"
+#include "gantt/CToolTipLines.h"
 #include "gantt/IChartView.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
@@ -10,7 +11,10 @@
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
 #include "platform/ui/CBusyGuard.h"
+#include "platform/ui/CDragImageWnd.h"
 #include "platform/ui/CFormView.h"
+
+#include <QPoint>
 
 #include <memory>
 #include <optional>
@@ -18,6 +22,11 @@
 
 class CCmdUI;
 class CImageList;
+class CMenu;
+class CServiceActivity;
+class CServiceOrder;
+class CSpcPlan;
+class QWidget;
 class CPlandoraDoc;
 class IBoardFrame;
 
@@ -316,4 +325,53 @@ private:
     void MoveOrderToQueue(int bar, const CServiceOrder &order);
     void FollowOrderEngineer(int bar, const CString &previousEngineer, bool onOwnRow, const CServiceOrder &order);
     bool IsBar(int bar) const;
+    // --- Tooltips, context menu and the drag of a bar onto the queue ---------------------
+public:
+    static constexpr int IDT_TOOLTIP_HOVER = 1005;
+    static constexpr int ToolTipHoverMs = 500;
+    static constexpr long ToolTipBackColor = 0xC0FFFF;
+    // The control's mouse move: the hover logic of the tooltip box.
+    void OnMouseMove(int button, int shift, long x, long y) override; // -606
+    void OnGanttMouseMove(int button, int shift, long x, long y);
+    // The lines of the bar's tooltip in the current view mode, its record completed from
+    // the database where the chart's copy lacks fields. Changes no selection.
+    void BuildToolTipLines(int bar, CToolTipLines &lines);
+    CString FormatOrderToolTipField(int id, CServiceOrder order);
+    CString FormatActivityToolTipField(int id, CServiceActivity activity);
+    CString FormatPlannedToolTipField(int id, CSpcPlan plan);
+    // The view's timer message, as the platform delivers it (tests drive the hover timer).
+    void HandleTimer(int id) { OnTimer(id); }
+
+    // The context menu: over a bar the bar menu of the view mode, over a row the row menu.
+    bool OnContextMenu(CWnd *window, int screenX, int screenY) override;
+
+    // The drag of a bar out of the chart, while the view holds the mouse: the image follows
+    // the cursor and marks the queue row under it; a release over the queue's list
+    // unassigns the bar's item.
+    void OnMouseMove(unsigned flags, const QPoint &point);
+    void OnLButtonUp(unsigned flags, const QPoint &point);
+    void DropBarOnQueue(QWidget *list, const QPoint &point);
+
+private:
+    // The item commands of the bar menu, handed to the frame as board actions.
+    void MapItemCommandForwarders();
+    void ShowToolTip(int bar, int x, int y);
+    void BuildOrderToolTip(int bar, CToolTipLines &lines, int mode);
+    void BuildActivityToolTip(int bar, CToolTipLines &lines, int mode);
+    void BuildPlannedToolTip(int bar, CToolTipLines &lines, int mode);
+    int m_lastMoveX = 0;
+    int m_lastMoveY = 0;
+
+    void ShowBarMenu(int screenX, int screenY);
+    void ShowRowMenu(int screenX, int screenY);
+    bool IsPasteOffered(int mode) const;
+    void ApplyMenuChecks(CMenu &popup, int mode) const;
+
+    bool StartBarDrag(int bar, const QPoint &viewPoint);
+    void EndBarDrag();
+    QWidget *QueueListWidget() const;
+    void MarkDropRow(QWidget *list, const QPoint &screenPoint);
+    void ClearDropRow();
+    std::unique_ptr<CDragImageWnd> m_dragWindow;
+    QWidget *m_dragList = nullptr;
 };

@@ -53,6 +53,10 @@ void CPlandoraView::OnGanttMouseDown(int button, int shift, long x, long y)
             m_selectedBar = bar;
             m_downStartText = m_chart.GetBlockStart(bar);
             m_downKeys = ReadBarKeys(bar);
+            // A left press with Shift, Ctrl or Alt drags the bar towards the queue; a bar
+            // whose item may not leave its engineer is refused and not snapped.
+            if (button == 1 && shift != 0 && !StartBarDrag(bar, QPoint(static_cast<int>(x), static_cast<int>(y))))
+                return;
         } else {
             m_selectedBar = -1;
             m_downKeys.reset();

@@ -5,6 +5,7 @@
 #include "platform/ui/CCmdUI.h"
 
 class CCalendarSyncRunner;
+class CListCtrl;
 class CPlandoraView;
 class CServiceOrder;
 class CView;
@@ -60,4 +61,11 @@ public:
     // An order that left the chart for the unassigned queue: appended to the queue's list
     // as its new last row, which is redrawn. Nothing when the frame has no queue.
     virtual void AppendOrderToQueue(const CServiceOrder & /*order*/) {}
+    // --- Item commands, context menu and the drag of a bar onto the queue ---------------
+    // Whether the chart row and the queue row of the splitter are shown.
+    virtual bool IsChartRowShown() const { return true; }
+    virtual bool IsQueueRowShown() const { return true; }
+    // The queue's list control, where a bar dragged out of the chart is dropped; null when
+    // the frame has none.
+    virtual CListCtrl *GetQueueListCtrl() const { return nullptr; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/CBoardOperations.h"
+#include "board/CItemCommands.h"
 #include "board/IBoardFrame.h"
 #include "db/planning/IPlanningViewState.h"
 #include "model/CServiceOrder.h"
@@ -14,7 +15,10 @@
 #include "shell/CAvailabilityBar.h"
 #include "shell/CSelectionBar.h"
 
+class CListCtrl;
 class CListCtrlView;
+class CServiceActivity;
+class CServiceEmployee;
 class CPlandoraDoc;
 class CPlandoraView;
 class QToolBar;
@@ -250,4 +254,23 @@ private:
     // The two views, owned here and destroyed before the splitter.
     std::unique_ptr<CPlandoraView> m_ownedChart;
     std::unique_ptr<CListCtrlView> m_ownedQueue;
+
+    // --- Item commands: appointments, release, transfer, interrupt, unassign -------------
+public:
+    void OnMakeAppointment();
+    void OnRemoveAppointment();
+    void OnRelease();
+    void OnTransfer();
+    void OnInterrupt();
+    void OnRemoveInterruption();
+    void OnUnassign();
+    int UnassignOrder(CServiceOrder *order, CServiceEmployee *engineer);
+    int UnassignActivity(CServiceActivity *activity, CServiceEmployee *engineer);
+    CListCtrl *GetQueueListCtrl() const override;
+    CItemCommands &GetItemCommands() { return *m_itemCommands; }
+
+private:
+    void MapItemCommands();
+    std::unique_ptr<CItemCommands::IQueue> m_itemQueue;
+    std::unique_ptr<CItemCommands> m_itemCommands;
 };

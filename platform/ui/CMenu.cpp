@@ -241,6 +241,16 @@ unsigned CMenu::GetMenuState(int idOrPosition, unsigned flags) const
     return state;
 }
 
+bool CMenu::ModifyMenu(int idOrPosition, unsigned flags, int newId, const CString &text)
+{
+    QAction *action = FindItem(idOrPosition, flags);
+    if (!action || action->menu() || action->isSeparator())
+        return false;
+    action->setText(ToQString(text));
+    action->setProperty(kCommandId, newId);
+    return true;
+}
+
 unsigned CMenu::EnableMenuItem(int idOrPosition, unsigned flags)
 {
     QAction *action = FindItem(idOrPosition, flags);

@@ -64,6 +64,8 @@ public:
     bool InsertMenu(int idOrPosition, unsigned flags, int id = 0, const CString &text = CString());
     bool InsertMenu(int idOrPosition, unsigned flags, CMenu *popup, const CString &text);
     bool DeleteMenu(int idOrPosition, unsigned flags);
+    // Gives a string item a new command and text (its state stays); false for no item.
+    bool ModifyMenu(int idOrPosition, unsigned flags, int newId, const CString &text);
     bool RemoveMenu(int idOrPosition, unsigned flags) { return DeleteMenu(idOrPosition, flags); }
 
     // Both answer the previous state (MF_GRAYED / MF_CHECKED), or -1 (as unsigned) for no item.

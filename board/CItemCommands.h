@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/afx/CString.h"
+
+#include <vector>
+
+class CGanttChart;
+class CPlandoraDoc;
+class CPlandoraView;
+class CServiceActivity;
+class CServiceEmployee;
+class CServiceOrder;
+class IBoardFrame;
+
+// The frame's commands on one selected item: appointments, release, transfer, interrupt,
+// remove interruption and unassign, with the two unassign routines that Paste into the
+// queue shares. Each command holds the frame's busy count for its whole run.
+//
+// An ERP call that was not done ("-20") or ran out of time ("-10") changes nothing: no
+// record is rebuilt or written, no list, bar or queue row moves.
+class CItemCommands
+{
+public:
+    // The unassigned queue as the commands use it: rows by index, column 2 the order
+    // number, column 3 the activity line.
+    class IQueue
+    {
+    public:
+        virtual ~IQueue() = default;
+        virtual int GetItemCount() const = 0;
+        // The first selected row, -1 when none.
+        virtual int GetFirstSelectedRow() const = 0;
+        virtual CString GetItemText(int row, int column) const = 0;
+        // index -1 appends; answers the row's index.
+        virtual int InsertOrderRow(int index, const CServiceOrder &order) = 0;
+        virtual int InsertActivityRow(int index, const CServiceActivity &activity) = 0;
+        virtual void DeleteRow(int row) = 0;
+        virtual void RedrawRow(int row) = 0;
+        virtual void SelectRow(int row) = 0;
+        virtual void UpdateOrderRow(int row, const CServiceOrder &order) = 0;
+        // Not below 0 when a row from startRow on shows the activity's order and line, else -1.
+        virtual int FindActivityRow(int startRow, const CServiceActivity &activity) const = 0;
+        virtual void RecolorRows(int viewMode) = 0;
+    };
+
+    explicit CItemCommands(IBoardFrame &frame) : m_frame(frame) {}
+    CItemCommands(const CItemCommands &) = delete;
+    CItemCommands &operator=(const CItemCommands &) = delete;
+
+    // The queue of the frame; without one the queue's side of a command is left out.
+    void SetQueue(IQueue *queue) { m_queue = queue; }
+
+    void OnMakeAppointment();
+    void OnRemoveAppointment();
+    void OnRelease();
+    void OnTransfer();
+    void OnInterrupt();
+    void OnRemoveInterruption();
+    void OnUnassign();
+
+    // Removes the engineers of an order of status 5, 10 or 15 in the ERP and the database;
+    // 1 when it was unassigned, else 0. The order record follows the change.
+    int UnassignOrder(CServiceOrder *order, CServiceEmployee *engineer);
+    // Removes one engineer from an activity; answers the ERP's result code (0, 10 and 20
+    // are handled by the callers, any other value is a failure).
+    int UnassignActivity(CServiceActivity *activity, CServiceEmployee *engineer);
+
+    // A record cut or copied from the chart, pasted while the queue is active: made in
+    // view mode viewMode, of order orno (and activity line acln), from the row of
+    // rowEngineer.
+    void PasteIntoQueue(int viewMode, const CString &orno, int acln, const CString &rowEngineer);
+
+    // True for the answers of a call that was not done or ran out of time.
+    static bool IsFailedCall(const CString &answer);
+
+private:
+    enum class Source { None, Chart, Queue };
+    Source ActiveSource() const;
+    CPlandoraView *View() const;
+    CPlandoraDoc *Doc() const;
+    int SelectedBar() const;
+    int CountQueueRows() const;
+    bool RecolorsByPriority() const;
+
+    void ChangeAppointment(int flag);
+    void OrderAppointmentFromChart(int flag);
+    void OrderAppointmentFromQueue(int flag);
+    void ActivityAppointmentFromChart(int flag);
+    void ActivityAppointmentFromQueue(int flag);
+
+    void ReleaseOrderFromChart(int mode);
+    void ReleaseOrderFromQueue();
+    void ReleaseActivity(int mode);
+    void RefreshReleasedOrderBars(int bar, int row, const CServiceActivity &activity,
+                                  const CServiceEmployee &engineer);
+
+    void RemoveInterruptionFromChart();
+    void RemoveInterruptionFromQueue();
+
+    void UnassignSelectedOrder();
+    void UnassignSelectedActivity(int mode);
+    // What the board does with an activity's unassign result, the same for the command and
+    // the paste: bar is the item's bar on the engineer's row (-1 when none), queueRows the
+    // queue's row count before the command.
+    void ApplyActivityUnassign(int code, CServiceActivity activity, const CServiceEmployee &engineer, int bar,
+                               int queueRows, int failureMessage);
+    // Puts an activity into the queue list and a queue row, unless the queue holds it.
+    void QueueActivity(const CServiceActivity &activity);
+    // Puts an order into the queue list and a queue row, unless the queue holds it.
+    void QueueOrder(const CServiceOrder &order, int queueRows);
+    void RemoveChartActivityLine(const CServiceActivity &activity);
+    // Takes bars off through the chart's one door (the view follows with its selection).
+    void RemoveBars(std::vector<int> bars);
+    std::vector<int> BarsOfOrder(const CString &orno) const;
+    std::vector<int> BarsOfOrderOnRow(const CString &orno, int row) const;
+    int FindEngineerRow(const CString &engineer) const;
+
+    IBoardFrame &m_frame;
+    IQueue *m_queue = nullptr;
+};

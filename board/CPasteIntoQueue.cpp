@@ -1,0 +1,81 @@
+// Paste into the queue: a chart record cut or copied and pasted while the queue is active
+// unassigns its item, by the same routines and with the same effect as Unassign.
+
+#include "board/CItemCommands.h"
+
+#include "board/CPlandoraView.h"
+#include "board/IBoardFrame.h"
+#include "doc/CPlandoraDoc.h"
+#include "model/CServiceActivity.h"
+#include "model/CServiceEmployee.h"
+#include "model/CServiceOrder.h"
+#include "platform/ui/CBusyGuard.h"
+#include "ui/ShowMessage.h"
+
+namespace {
+
+constexpr int kHeaderEngineerStays = 59566;
+constexpr int kOrderNotUnassigned = 59605;
+constexpr int kActivityNotSaved = 59587;
+
+bool MayLeaveEngineer(int status)
+{
+    return status == 5 || status == 10 || status == 15;
+}
+
+} // namespace
+
+void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, const CString &rowEngineer)
+{
+    CBusyGuard busy(m_frame.GetBusyCount());
+    CPlandoraDoc *doc = Doc();
+    if (!doc)
+        return;
+    const int queueRows = CountQueueRows();
+    if (viewMode == 0) {
+        CServiceOrder order;
+        order.orno = orno;
+        doc->m_dataAccess.GetOrder(order);
+        doc->m_dataAccess.LoadAssignedOrder(order);
+        if (order.osta == 15) {
+            // The ERP can take only the header engineer off a released order; from another
+            // engineer's row that would remove the engineer this row does not show.
+            if (rowEngineer == order.emno)
+                ShowMessageId(kHeaderEngineerStays, MessageKindWarning, MB_OK);
+            else
+                ShowMessageId(kOrderNotUnassigned, MessageKindWarning, MB_OK);
+            return;
+        }
+        if (order.osta != 5 && order.osta != 10)
+            return;
+        CServiceEmployee nobody;
+        if (!UnassignOrder(&order, &nobody))
+            return;
+        QueueOrder(order, queueRows);
+        RemoveBars(BarsOfOrder(order.orno));
+        return;
+    }
+    if (viewMode != 2 && viewMode != 6)
+        return;
+    CServiceActivity activity;
+    activity.orno = orno;
+    activity.acln = acln;
+    doc->m_dataAccess.LoadActivity(&activity);
+    if (!MayLeaveEngineer(activity.asta))
+        return;
+    CServiceEmployee engineer;
+    engineer.emno = rowEngineer;
+    // The row engineer's own line of the activity.
+    const int row = FindEngineerRow(rowEngineer);
+    CGanttChart &chart = View()->m_chart;
+    const int bar = row >= 0 ? chart.FindActivityBarOnRow(row, activity) : -1;
+    if (bar >= 0)
+        chart.GetActivityFromBar(bar, activity);
+    else {
+        int line = activity.asln;
+        if (doc->m_dataAccess.GetEngineerAssignent(activity, rowEngineer, &line))
+            activity.asln = line;
+    }
+    const int code = UnassignActivity(&activity, &engineer);
+    ApplyActivityUnassign(code, activity, engineer, bar, queueRows, kActivityNotSaved);
+}

@@ -1,0 +1,175 @@
+// Dragging a bar out of the chart onto the unassigned queue: a left press with Shift,
+// Ctrl or Alt on a bar whose item may leave its engineer starts it; the view then holds
+// the mouse, a small image follows the cursor and the queue row under it is marked; a
+// release over the queue's list unassigns the item, anywhere else only ends the drag.
+
+#include "board/CPlandoraView.h"
+
+#include "board/CBoardOperations.h"
+#include "board/IBoardFrame.h"
+#include "model/CServiceActivity.h"
+#include "model/CServiceOrder.h"
+#include "platform/ui/CImageList.h"
+#include "platform/ui/CListCtrl.h"
+#include "platform/ui/CMouseCapture.h"
+#include "platform/ui/CWindowFromPoint.h"
+#include "res/Resource.h"
+#include "ui/ShowMessage.h"
+
+#include <QWidget>
+
+#include <exception>
+
+namespace {
+
+constexpr int kDragImageWidth = 32;
+constexpr int kDragImageHeight = 8;
+
+bool MayLeaveEngineer(int status)
+{
+    return status == 5 || status == 10 || status == 15;
+}
+
+} // namespace
+
+bool CPlandoraView::StartBarDrag(int bar, const QPoint &viewPoint)
+{
+    const IBoardFrame *frame = GetBoardFrame();
+    const int mode = frame ? frame->GetViewMode() : 0;
+    if (mode == 0) {
+        CServiceOrder order;
+        m_chart.GetOrderFromBar(bar, order);
+        if (!MayLeaveEngineer(order.osta)) {
+            ShowMessage("Order cannot be moved.", MessageKindWarning, MB_OK);
+            return false;
+        }
+    } else if (mode == 2 || mode == 6) {
+        CServiceActivity activity;
+        m_chart.GetActivityFromBar(bar, activity);
+        if (!MayLeaveEngineer(activity.asta)) {
+            ShowMessage("Activity cannot be moved.", MessageKindWarning, MB_OK);
+            return false;
+        }
+    }
+    // A new image list for every drag: the drag icon squeezed into a flat bar.
+    m_pDragImage = std::make_unique<CImageList>();
+    m_pDragImage->Create(kDragImageWidth, kDragImageHeight);
+    m_pDragImage->Add(CImageList::LoadBitmap(IDI_QUEUE_DRAG));
+    m_dragWindow = std::make_unique<CDragImageWnd>();
+    m_dragWindow->BeginDrag(*m_pDragImage, 0, QPoint(0, 0));
+    m_dragWindow->DragEnter(this, viewPoint);
+    m_dragging = true;
+    m_dragHighlight = -1;
+    m_dragList = nullptr;
+    CMouseCapture::Handlers handlers;
+    handlers.onMove = [this](unsigned flags, const QPoint &point) { OnMouseMove(flags, point); };
+    handlers.onLeftButtonUp = [this](unsigned flags, const QPoint &point) { OnLButtonUp(flags, point); };
+    CMouseCapture::SetCapture(this, std::move(handlers));
+    return true;
+}
+
+QWidget *CPlandoraView::QueueListWidget() const
+{
+    const IBoardFrame *frame = GetBoardFrame();
+    const CListCtrl *list = frame ? frame->GetQueueListCtrl() : nullptr;
+    return list ? list->GetWidget() : nullptr;
+}
+
+void CPlandoraView::OnMouseMove(unsigned /*flags*/, const QPoint &point)
+{
+    CBusyGuard busy(FrameBusyCount());
+    if (!m_dragging || !m_dragWindow)
+        return;
+    try {
+        m_dragWindow->DragMove(point);
+        m_dragWindow->DragShowNolock(false);
+        QWidget *view = GetWidget();
+        if (!view)
+            return;
+        const QPoint screen = view->mapToGlobal(point);
+        QWidget *under = CWindowFromPoint::Find(screen);
+        if (!under)
+            return; // hidden until the next move
+        QWidget *list = QueueListWidget();
+        if (list && CWindowFromPoint::IsWithin(under, list))
+            MarkDropRow(list, screen);
+        else
+            ClearDropRow();
+        m_dragWindow->DragShowNolock(true);
+    } catch (const std::exception &) {
+        // A failing window below leaves the image as it is.
+    }
+}
+
+void CPlandoraView::MarkDropRow(QWidget *list, const QPoint &screenPoint)
+{
+    IBoardFrame *frame = GetBoardFrame();
+    CListCtrl *control = frame ? frame->GetQueueListCtrl() : nullptr;
+    if (!control)
+        return;
+    m_dragList = list;
+    if (m_dragHighlight >= 0) {
+        control->SetItemState(m_dragHighlight, 0, LVIS_DROPHILITED);
+        control->RedrawRow(m_dragHighlight);
+    }
+    // The list's rows lie in its viewport; the hit test takes points of the list window.
+    m_dragHighlight = control->HitTest(list->mapFromGlobal(screenPoint));
+    if (m_dragHighlight >= 0) {
+        control->SetItemState(m_dragHighlight, LVIS_DROPHILITED, LVIS_DROPHILITED);
+        control->RedrawRow(m_dragHighlight);
+    }
+    control->UpdateWindow();
+}
+
+void CPlandoraView::ClearDropRow()
+{
+    IBoardFrame *frame = GetBoardFrame();
+    CListCtrl *control = frame ? frame->GetQueueListCtrl() : nullptr;
+    if (control && m_dragHighlight >= 0 && m_dragHighlight < control->GetItemCount()) {
+        control->SetItemState(m_dragHighlight, 0, LVIS_DROPHILITED);
+        control->RedrawRow(m_dragHighlight);
+        control->UpdateWindow();
+    }
+    m_dragHighlight = -1;
+}
+
+void CPlandoraView::EndBarDrag()
+{
+    CMouseCapture::ReleaseCapture();
+    m_dragging = false;
+    if (m_dragWindow)
+        m_dragWindow->EndDrag();
+    m_dragWindow.reset();
+    m_pDragImage.reset();
+    ClearDropRow();
+}
+
+void CPlandoraView::OnLButtonUp(unsigned /*flags*/, const QPoint &point)
+{
+    CBusyGuard busy(FrameBusyCount());
+    if (!m_dragging)
+        return;
+    EndBarDrag();
+    // The control never sees this release: the press's busy level ends here.
+    EndGesture();
+    QWidget *view = GetWidget();
+    if (!view)
+        return;
+    QWidget *under = CWindowFromPoint::Find(view->mapToGlobal(point));
+    QWidget *list = QueueListWidget();
+    if (list && CWindowFromPoint::IsWithin(under, list))
+        DropBarOnQueue(list, point);
+    m_downKeys.reset();
+}
+
+void CPlandoraView::DropBarOnQueue(QWidget * /*list*/, const QPoint & /*point*/)
+{
+    // The item is the one pressed: by the keys read at the press, wherever the bar's index
+    // went meanwhile; when the bar is gone nothing is unassigned.
+    m_selectedBar = GetGestureBar();
+    if (m_selectedBar < 0)
+        return;
+    IBoardFrame *frame = GetBoardFrame();
+    if (frame)
+        frame->ExecuteAction(ActionUnassign);
+}

@@ -1,0 +1,136 @@
+// The frame's commands on one selected item, run by the board's item commands on the
+// frame's chart and queue.
+
+#include "shell/CMainFrame.h"
+
+#include "model/CServiceActivity.h"
+#include "model/CServiceOrder.h"
+#include "platform/ui/CListCtrl.h"
+#include "queue/CListCtrlView.h"
+#include "res/Resource.h"
+
+namespace {
+
+// The queue view as the item commands see it.
+class QueueRows : public CItemCommands::IQueue
+{
+public:
+    explicit QueueRows(const CMainFrame &frame) : m_frame(frame) {}
+
+    int GetItemCount() const override { return View() ? View()->GetItemCount() : 0; }
+    int GetFirstSelectedRow() const override
+    {
+        return View() ? View()->GetListCtrl().GetNextItem(-1, LVNI_SELECTED) : -1;
+    }
+    CString GetItemText(int row, int column) const override
+    {
+        return View() ? View()->GetListCtrl().GetItemText(row, column) : CString();
+    }
+    int InsertOrderRow(int index, const CServiceOrder &order) override
+    {
+        return View() ? View()->InsertOrderRow(index, order) : -1;
+    }
+    int InsertActivityRow(int index, const CServiceActivity &activity) override
+    {
+        return View() ? View()->InsertActivityRow(index, activity) : -1;
+    }
+    void DeleteRow(int row) override
+    {
+        if (View())
+            View()->GetListCtrl().DeleteItem(row);
+    }
+    void RedrawRow(int row) override
+    {
+        if (View())
+            View()->RedrawRow(row);
+    }
+    void SelectRow(int row) override
+    {
+        if (View())
+            View()->GetListCtrl().SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    void UpdateOrderRow(int row, const CServiceOrder &order) override
+    {
+        if (View())
+            View()->UpdateOrderRow(row, order);
+    }
+    int FindActivityRow(int startRow, const CServiceActivity &activity) const override
+    {
+        return View() && View()->FindActivityRow(startRow, activity) ? startRow : -1;
+    }
+    void RecolorRows(int viewMode) override
+    {
+        if (View())
+            View()->RecolorRows(viewMode);
+    }
+
+private:
+    CListCtrlView *View() const { return m_frame.GetQueueView(); }
+    const CMainFrame &m_frame;
+};
+
+} // namespace
+
+void CMainFrame::MapItemCommands()
+{
+    m_itemQueue = std::make_unique<QueueRows>(*this);
+    m_itemCommands = std::make_unique<CItemCommands>(*this);
+    m_itemCommands->SetQueue(m_itemQueue.get());
+    MapCommand(ID_MAKE_APPOINTMENT, &CMainFrame::OnMakeAppointment);
+    MapCommand(ID_REMOVE_APPOINTMENT, &CMainFrame::OnRemoveAppointment);
+    MapCommand(ID_RELEASE, &CMainFrame::OnRelease);
+    MapCommand(ID_TRANSFER, &CMainFrame::OnTransfer);
+    MapCommand(ID_INTERRUPT, &CMainFrame::OnInterrupt);
+    MapCommand(ID_REMOVE_INTERRUPT, &CMainFrame::OnRemoveInterruption);
+    MapCommand(ID_UNASSIGN, &CMainFrame::OnUnassign);
+}
+
+void CMainFrame::OnMakeAppointment()
+{
+    m_itemCommands->OnMakeAppointment();
+}
+
+void CMainFrame::OnRemoveAppointment()
+{
+    m_itemCommands->OnRemoveAppointment();
+}
+
+void CMainFrame::OnRelease()
+{
+    m_itemCommands->OnRelease();
+}
+
+void CMainFrame::OnTransfer()
+{
+    m_itemCommands->OnTransfer();
+}
+
+void CMainFrame::OnInterrupt()
+{
+    m_itemCommands->OnInterrupt();
+}
+
+void CMainFrame::OnRemoveInterruption()
+{
+    m_itemCommands->OnRemoveInterruption();
+}
+
+void CMainFrame::OnUnassign()
+{
+    m_itemCommands->OnUnassign();
+}
+
+int CMainFrame::UnassignOrder(CServiceOrder *order, CServiceEmployee *engineer)
+{
+    return m_itemCommands->UnassignOrder(order, engineer);
+}
+
+int CMainFrame::UnassignActivity(CServiceActivity *activity, CServiceEmployee *engineer)
+{
+    return m_itemCommands->UnassignActivity(activity, engineer);
+}
+
+CListCtrl *CMainFrame::GetQueueListCtrl() const
+{
+    return m_pQueueView ? &m_pQueueView->GetListCtrl() : nullptr;
+}
