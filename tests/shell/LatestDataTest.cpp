@@ -518,6 +518,18 @@ TEST_P(LatestDataFullSync, TheTimerAsksNothingAndSaysWhy)
     EXPECT_EQ(FullSyncSkipped, Text(m_a.Pane(CMainFrame::PaneMessage)));
 }
 
+// A synchronisation that started and has no finish is still running.
+TEST_P(LatestDataFullSync, ARunningSynchronisationAsksToo)
+{
+    LoadBoth(2);
+    m_database->Execute("INSERT INTO tsfullsyncs (tablename, starttime) VALUES ('tssoc210', '"
+                        + AuditTime::FormatUtc(*m_now - 60).Str() + "')");
+    m_boxes->PlanAnswer(IDNO);
+    Refresh(m_a);
+    EXPECT_EQ(1, m_boxes->Count());
+    EXPECT_EQ(Now(), m_a.doc.m_lastLoadTime);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, LatestDataFullSync, testing::ValuesIn(TestEngines()), TestEngineName());
 
 // A refresh window that cannot be used ends the run before anything is read: the changes
@@ -690,6 +702,30 @@ TEST_P(LatestData, OrdersByConfigurationTakesAssignedOrders)
     probe.orno = order.orno;
     ASSERT_TRUE(m_a.doc.m_chartOrders.FindOrder(probe));
     EXPECT_EQ(stored.pstm, probe.pstm);
+    ExpectFreshLoad(m_a, "after the move");
+}
+
+// Activities by Object: a changed activity of the shown configuration moves with the peer.
+TEST_P(LatestData, ActivitiesByObjectFollowsItsConfiguration)
+{
+    LoadBoth(2);
+    const CServiceActivity activity = m_a.doc.m_chartActivities.GetHead();
+    for (Board *board : {&m_a, &m_b})
+        board->doc.m_settings.cfse = activity.ccfg;
+    LoadBoth(3);
+    ASSERT_FALSE(m_a.doc.m_chartActivities.IsEmpty());
+    const CServiceActivity shown = m_a.doc.m_chartActivities.GetHead();
+    Step();
+    CServiceActivity stored = shown;
+    ASSERT_EQ(1, m_b.doc.m_dataAccess.LoadActivity(&stored));
+    stored.activityPstm = stored.activityPstm + COleDateTimeSpan(0, 3, 0, 0);
+    stored.activityPftm = stored.activityPftm + COleDateTimeSpan(0, 3, 0, 0);
+    ASSERT_EQ(1, m_b.doc.m_dataAccess.Update(stored));
+    Refresh(m_a);
+    EXPECT_EQ(" ", Text(m_a.Pane(CMainFrame::PaneMessage)));
+    CServiceActivity probe = shown;
+    ASSERT_TRUE(m_a.doc.m_chartActivities.FindActivity(probe));
+    EXPECT_EQ(stored.activityPstm, probe.activityPstm);
     ExpectFreshLoad(m_a, "after the move");
 }
 
