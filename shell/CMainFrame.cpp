@@ -102,6 +102,9 @@ CMainFrame::CMainFrame()
     MapViewModeAndTimescaleCommands();
     // Item commands.
     MapItemCommands();
+    // Get Latest Data.
+    MapCommand(ID_GET_LATEST_DATA, &CMainFrame::OnGetLatestData);
+    MapUpdateCommandUI(ID_GET_LATEST_DATA, &CMainFrame::OnUpdateGetLatestData);
 }
 
 CMainFrame::~CMainFrame() = default;
