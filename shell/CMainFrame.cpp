@@ -101,6 +101,9 @@ CMainFrame::CMainFrame()
     MapViewModeAndTimescaleCommands();
     // Flashing, reload, Activities by Order, colours, help, settings and dialog commands.
     MapSettingsAndTimerCommands();
+    // Get Latest Data.
+    MapCommand(ID_GET_LATEST_DATA, &CMainFrame::OnGetLatestData);
+    MapUpdateCommandUI(ID_GET_LATEST_DATA, &CMainFrame::OnUpdateGetLatestData);
 }
 
 CMainFrame::~CMainFrame() = default;

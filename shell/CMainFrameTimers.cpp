@@ -118,7 +118,8 @@ void CMainFrame::BlinkFlashing()
 
 void CMainFrame::RunRefreshTick()
 {
-    // Get Latest Data, as its command runs it from the timer.
+    // The timer's run asks nothing: a full synchronisation since the last load is skipped.
+    GetLatestData(true);
 }
 
 void CMainFrame::OnToggleFlashing()
