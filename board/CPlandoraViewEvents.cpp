@@ -131,4 +131,17 @@ void CPlandoraView::OnRowHeaderActivated(int row, int /*column*/)
     const IBoardFrame *frame = GetBoardFrame();
     if (frame)
         ShowRowDetails(row, frame->GetViewMode());
+// --- Moving a bar: the start (45) and the end (46) of a move by the control ---------------
+
+void CPlandoraView::OnBarMoveBegin(int bar, int /*row*/, int /*part*/)
+{
+    CBusyGuard busy(FrameBusyCount());
+    OnGanttEvent45(bar);
+}
+
+void CPlandoraView::OnBarMoved(int bar)
+{
+    // The control has left its drag state: it moves the bar no more while this runs, and
+    // the handling writes the row, start and end itself when it puts the bar back.
+    OnGanttEvent46(bar);
 }
