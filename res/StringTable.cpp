@@ -377,6 +377,8 @@ const StringEntry kStrings[] = {
         {59295, "Flash to be Released  (Min)"},
         {59700, "At most 37 fields can be shown for Activities By Engineer/Order."},
         {59701, "User Settings were not saved."},
+        // --- Saved filters and Find ---
+        {59650, "The filter conditions could not be saved. The filter keeps its stored conditions."},
 };
 
 } // namespace

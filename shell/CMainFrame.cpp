@@ -100,6 +100,8 @@ CMainFrame::CMainFrame()
     MapUpdateCommandUI(ID_SORT_UNASSIGNED_VIEW, &CMainFrame::OnUpdateSortUnassignedView);
     // View modes, timers and timescale.
     MapViewModeAndTimescaleCommands();
+    // Saved filters and Find.
+    MapCommand(ID_FIND, &CMainFrame::OnFind);
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -13,6 +13,8 @@
 #include "platform/ui/CSplitterWndEx.h"
 #include "shell/CAvailabilityBar.h"
 #include "shell/CSelectionBar.h"
+// Saved filters and Find.
+#include "queue/CFindDlg.h"
 
 class CListCtrlView;
 class CPlandoraDoc;
@@ -205,6 +207,15 @@ public:
     // 1 while the frame applies the user settings for the first time: the settings' own
     // custom timescale then applies without asking.
     int m_applyingFirstSettings = 0;
+
+    // --- Saved filters and Find ------------------------------------------------------------
+    // Find (Ctrl+F): the frame's one Find dialog, run modally.
+    void OnFind();
+    int LocateOnChart(const CString &key1, const CString &key2, const CString &key3) override;
+    CListCtrlView *GetQueueListView() const override { return m_pQueueView; }
+    void ActivateQueueView() override;
+    void RunFindRequest(const CString &orderNumber, int lookupInQueue) override;
+    CFindDlg m_findDlg;
 
 protected:
     int OnCreate() override;
