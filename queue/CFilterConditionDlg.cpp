@@ -15,7 +15,6 @@
 #include "ui/ShowMessage.h"
 
 #include <QComboBox>
-#include <QLocale>
 
 #include <initializer_list>
 
@@ -93,7 +92,8 @@ bool CFilterConditionDlg::OnInitDialog()
     m_filterView = FilterViewOfMode(m_viewMode);
     SetWindowText(AfxLoadString(kCaptionId));
     LayoutGrid();
-    m_datePicker.SetFormat(ToCString(QLocale().dateFormat(QLocale::ShortFormat)));
+    // Year first with digits only: short enough for half a value cell and read alike everywhere.
+    m_datePicker.SetFormat("yyyy-MM-dd");
     m_timePicker.SetFormat("HH:mm:ss");
     m_datePicker.ShowWindow(SW_HIDE);
     m_timePicker.ShowWindow(SW_HIDE);
@@ -278,10 +278,13 @@ void CFilterConditionDlg::OnEnterCell()
         ShowValueEditor(row);
 }
 
+// Leaving a cell takes the focus from its editor: the typed value goes into the cell.
 void CFilterConditionDlg::OnLeaveCell()
 {
-    if (!m_loading)
-        HideEditors(false);
+    if (m_loading)
+        return;
+    CommitOpenEditor();
+    HideEditors(false);
 }
 
 void CFilterConditionDlg::OnScroll()

@@ -98,10 +98,11 @@ struct World
     int filterIndex = 0;
 };
 
+// Made once and left to the end of the process, after the application object is gone.
 World &TheWorld()
 {
-    static World world;
-    return world;
+    static World *world = new World;
+    return *world;
 }
 
 // The floor: the same predicate on the queue's texts, the same sort key as a date.
@@ -151,8 +152,8 @@ struct Floor
 
 Floor &TheFloor()
 {
-    static Floor floor;
-    return floor;
+    static Floor *floor = new Floor;
+    return *floor;
 }
 
 void QueueApplyFilter(benchmark::State &state)

@@ -158,9 +158,16 @@ bool CompareFilterDecimal(const CString &attribute, const CString &value, int op
 bool CompareFilterDate(const CString &attribute, const CString &value, int oper)
 {
     COleDateTime a;
-    COleDateTime v;
     // An empty side, or one no form reads, leaves the condition holding.
-    if (!ParseFilterDate(attribute, a) || !ParseFilterDate(value, v))
+    if (!ParseFilterDate(attribute, a))
+        return true;
+    return CompareFilterDateValue(a, value, oper);
+}
+
+bool CompareFilterDateValue(const COleDateTime &a, const CString &value, int oper)
+{
+    COleDateTime v;
+    if (!a.IsValid() || !ParseFilterDate(value, v))
         return true;
     if (oper < OpEqual || oper > OpLess)
         return false;
