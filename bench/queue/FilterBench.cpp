@@ -14,6 +14,7 @@
 #include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"
 #include "queue/filters/FilterComparison.h"
+#include "queue/filters/FilterMatching.h"
 #include "res/Resources.h"
 
 #include <QApplication>
@@ -165,6 +166,23 @@ void QueueApplyFilter(benchmark::State &state)
     state.counters["of"] = static_cast<double>(world.document.m_queueActivities.GetCount());
 }
 
+// The share of the conditions alone: every activity through the filter, no rows touched.
+void QueueMatchOnly(benchmark::State &state)
+{
+    World &world = TheWorld();
+    CFilter filter;
+    world.document.m_filters.GetAt(world.filterIndex, filter);
+    CFilterConditionList conditions;
+    world.document.m_dataAccess.LoadFilterConditions(filter, &conditions);
+    int passing = 0;
+    for (auto _ : state) {
+        passing = 0;
+        for (POSITION pos = world.document.m_queueActivities.GetHeadPosition(); pos;)
+            passing += MatchesActivityFilter(conditions, world.document.m_queueActivities.GetNext(pos)) ? 1 : 0;
+    }
+    state.counters["rows"] = passing;
+}
+
 void QueueUndoFilter(benchmark::State &state)
 {
     World &world = TheWorld();
@@ -192,6 +210,7 @@ void FloorApplyFilter(benchmark::State &state)
 
 BENCHMARK(QueueApplyFilter)->Unit(benchmark::kMillisecond);
 BENCHMARK(FloorApplyFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(QueueMatchOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(QueueUndoFilter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
