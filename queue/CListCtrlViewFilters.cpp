@@ -20,9 +20,11 @@
 
 namespace {
 
-// Saved filter i (from 0) is command 59457 + i; the menu shows the first fifteen.
+// Saved filter i (from 0) is command 59457 + i; the menu shows the first fifteen. The ids
+// up to the one before More also reach their filter, so that re-applying a filter chosen
+// through More by its command id works as far as the ids go.
 constexpr int kFirstCascadingFilter = 59457;
-constexpr int kLastCascadingFilter = 59471;
+constexpr int kLastCascadingFilter = 59478;
 constexpr int kMoreFilters = 59479;
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "shell/CMainFrame.h"
 
 #include "board/CPlandoraView.h"
-#include "dialogs/CUserSettingsDlg.h"
 #include "doc/CPlandoraDoc.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialogTemplate.h"
@@ -100,6 +99,8 @@ CMainFrame::CMainFrame()
     MapUpdateCommandUI(ID_SORT_UNASSIGNED_VIEW, &CMainFrame::OnUpdateSortUnassignedView);
     // View modes, timers and timescale.
     MapViewModeAndTimescaleCommands();
+    // Flashing, reload, Activities by Order, colours, help, settings and dialog commands.
+    MapSettingsAndTimerCommands();
     // Saved filters and Find.
     MapCommand(ID_FIND, &CMainFrame::OnFind);
 }
@@ -320,15 +321,6 @@ void CMainFrame::OnUpdateViewPlannedProgress(CCmdUI *cmdUI)
     cmdUI->SetCheck(m_plannedProgress ? 1 : 0);
 }
 
-void CMainFrame::OnCreateDeleteSettingId()
-{
-    CBusyGuard busy(m_busy);
-    CUserSettingsDlg dialog;
-    dialog.m_pDoc = m_pDoc;
-    dialog.m_mode = CUserSettingsDlg::MaintenanceMode;
-    dialog.DoModal();
-}
-
 void CMainFrame::OpenNewView(int viewCode)
 {
     CBusyGuard busy(m_busy);
@@ -369,14 +361,6 @@ void CMainFrame::OnNewViewPlannedByObject()
 void CMainFrame::OnUpdateNewView(CCmdUI *cmdUI)
 {
     cmdUI->Enable(!m_childInstance);
-}
-
-void CMainFrame::OnTimer(int id)
-{
-    // A tick that arrives in the middle of a command is dropped, not repeated.
-    if (m_busy)
-        return;
-    CFrameWnd::OnTimer(id);
 }
 
 void CMainFrame::OnClose()

@@ -8,6 +8,8 @@
 #include "platform/ui/CStatusBar.h"
 #include "queue/IQueueFrame.h"
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include "platform/ui/CReBar.h"
 #include "platform/ui/CSplitterWndEx.h"
@@ -16,6 +18,7 @@
 // Saved filters and Find.
 #include "queue/CFindDlg.h"
 
+class CDialog;
 class CListCtrlView;
 class CPlandoraDoc;
 class CPlandoraView;
@@ -208,6 +211,66 @@ public:
     // custom timescale then applies without asking.
     int m_applyingFirstSettings = 0;
 
+    // --- Flashing, reload, Activities by Order, colours, help, settings and dialog commands
+    // The flash cycle: the chart's flashing bars recomputed, in the queue's view modes the
+    // queue's flashing rows (in activities by engineer after reloading the queue orders
+    // the rows' flash rules read), then the blink started.
+    void RunFlashCycle();
+    // One blink: the flashing bars and the flash images of the flashing rows flip.
+    void BlinkFlashing();
+    // The automatic refresh: Get Latest Data as the timer runs it.
+    void RunRefreshTick();
+    void OnToggleFlashing();
+    void OnUpdateToggleFlashing(CCmdUI *cmdUI);
+
+    // Reload All Data: reference data, the in-use check of the mode's tables, the
+    // availability window, the mode's command again and the active saved filter again.
+    void OnReloadAllData();
+    // Activities by Order (view mode 6) for the order of the selection or of the Find
+    // dialog's request, and the custom timescale fitted to that order's planned dates.
+    void OnViewActivitiesByOrder();
+    void ChooseOrderTimeUnits();
+
+    // Colour basis and priority basis of bars and queue rows.
+    void OnColorByStatus();
+    void OnColorByServiceType();
+    void OnPriorityPlannedStart();
+    void OnPriorityPlannedFinish();
+    void OnPriorityLatestFinish();
+    void OnPriorityEarliestStart();
+    void OnUpdateColorByStatus(CCmdUI *cmdUI);
+    void OnUpdateColorByServiceType(CCmdUI *cmdUI);
+    void OnUpdatePriorityPlannedStart(CCmdUI *cmdUI);
+    void OnUpdatePriorityPlannedFinish(CCmdUI *cmdUI);
+    void OnUpdatePriorityLatestFinish(CCmdUI *cmdUI);
+    void OnUpdatePriorityEarliestStart(CCmdUI *cmdUI);
+
+    // Help: the language's help file handed to the desktop's handler for its kind.
+    void OnHelp();
+    // Opens a help file; answers whether it could be handed over. Tests replace it; an
+    // empty opener restores the desktop's.
+    using HelpOpener = std::function<bool(const CString &path)>;
+    static void SetHelpOpener(HelpOpener opener);
+
+    // Runs one dialog command: the busy count held from start to end, the dialog (built
+    // by the caller without a parent window and given the document) run modally, then
+    // after with the dialog's answer. A dialog that stores the settings (storesSettings)
+    // and is left with OK in Activities by Order has what it stored copied into the saved
+    // settings too, so leaving the mode keeps it. Answers the dialog's result.
+    int RunDialogCommand(CDialog &dialog, const std::function<void(int result)> &after = {},
+                         bool storesSettings = false);
+    void OnToolTips();
+    void OnSaveUserSettings();
+    // The order number Order Progress shows for the active view's selection; empty when
+    // nothing is selected.
+    CString GetOrderProgressOrder() const;
+    void OnUpdateQueueModeCommand(CCmdUI *cmdUI);
+    void OnUpdateAnalysisCommand(CCmdUI *cmdUI);
+    void OnUpdateViewOrderProgress(CCmdUI *cmdUI);
+    void OnUpdateSaveUserSettings(CCmdUI *cmdUI);
+    void OnUpdateStatusText(CCmdUI *cmdUI);
+    // --- End of flashing, reload, Activities by Order, colours, help, settings -----------
+
     // --- Saved filters and Find ------------------------------------------------------------
     // Find (Ctrl+F): the frame's one Find dialog, run modally.
     void OnFind();
@@ -245,6 +308,16 @@ private:
     void ApplyTimescalePreset(int preset);
     bool CalendarsFollowTimescale(const CPlandoraDoc &doc) const;
     void UpdateTimescaleItem(CCmdUI *cmdUI, int timescale);
+
+    // Flashing, reload, Activities by Order, colours, help, settings and dialog commands.
+    void MapSettingsAndTimerCommands();
+    void SetColorBasis(int crla, int prsh);
+    void UpdatePriorityItem(CCmdUI *cmdUI, int prsh) const;
+    void CheckTablesInUse(CPlandoraDoc &doc, std::initializer_list<const char *> tables);
+    bool FindOrderOfActivitiesByOrder(CPlandoraDoc &doc, CServiceOrder &order, CString &centres) const;
+    CString SelectedQueueOrderNumber() const;
+    void LoadActivitiesByOrderView(CPlandoraDoc &doc);
+    void NarrowSettingsToOrder(CPlandoraDoc &doc, const CServiceOrder &order, CString centres, bool entering);
 
     bool m_childInstance = false;
     bool m_showSplash = false;

@@ -9,7 +9,7 @@
 
 void CMainFrame::OnFind()
 {
-    m_findDlg.DoModal();
+    RunDialogCommand(m_findDlg);
 }
 
 int CMainFrame::LocateOnChart(const CString &key1, const CString &key2, const CString &key3)

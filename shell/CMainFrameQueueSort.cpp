@@ -4,19 +4,17 @@
 #include "platform/ui/CCmdUI.h"
 #include "queue/CListCtrlView.h"
 #include "queue/CSortUnassignedDlg.h"
-#include "shell/CBusyGuard.h"
 
 void CMainFrame::OnSortUnassignedView()
 {
-    CBusyGuard busy(m_busy);
     CSortUnassignedDlg dialog(this, m_pDoc, m_viewMode);
-    dialog.DoModal();
-    if (m_pQueueView)
-        m_pQueueView->ResortBySettings();
+    RunDialogCommand(dialog, [this](int) {
+        if (m_pQueueView)
+            m_pQueueView->ResortBySettings();
+    });
 }
 
 void CMainFrame::OnUpdateSortUnassignedView(CCmdUI *cmdUI)
 {
-    CBusyGuard busy(m_busy);
-    cmdUI->Enable(IsQueueMode());
+    OnUpdateQueueModeCommand(cmdUI);
 }

@@ -2,7 +2,9 @@
 
 #include "board/CPlandoraView.h"
 #include "doc/CPlandoraDoc.h"
+#include "platform/ui/CCmdUI.h"
 #include "queue/CListCtrlView.h"
+#include "shell/CBusyGuard.h"
 
 #include <climits>
 
@@ -59,4 +61,85 @@ void CMainFrame::StopRefreshTimer()
 {
     KillTimer(RefreshTimerId);
     m_refreshTimerRunning = 0;
+}
+
+void CMainFrame::OnTimer(int id)
+{
+    // A tick that arrives in the middle of a command, an event or a gesture is dropped,
+    // not repeated: the next one comes a period later.
+    if (m_busy)
+        return;
+    CBusyGuard busy(m_busy);
+    if (id == m_flashTimer)
+        RunFlashCycle();
+    else if (id == m_blinkTimer)
+        BlinkFlashing();
+    else if (id == m_refreshTimer)
+        RunRefreshTick();
+    CFrameWnd::OnTimer(id);
+}
+
+void CMainFrame::RunFlashCycle()
+{
+    KillTimer(BlinkTimerId);
+    m_blinkTimer = 0;
+    if (m_pChartView)
+        m_pChartView->UpdateFlashing(m_viewMode);
+    switch (m_viewMode) {
+    case 2:
+        // The flash rules of activity rows read each row's order from the queue orders,
+        // which this mode does not otherwise keep current.
+        if (m_pDoc) {
+            m_pDoc->m_queueOrders.RemoveAll();
+            m_pDoc->m_dataAccess.LoadServiceOrders(30, m_pDoc->m_settings, &m_pDoc->m_queueOrders,
+                                                   m_pDoc->m_settings.pbst, m_pDoc->m_settings.pbet);
+        }
+        [[fallthrough]];
+    case 0:
+    case 6:
+        if (m_pQueueView) {
+            m_pQueueView->UpdateFlashingRows(m_viewMode);
+            m_flashCycle = 1;
+        }
+        break;
+    default:
+        break;
+    }
+    m_blinkTimer = SetTimer(BlinkTimerId, 1000);
+}
+
+void CMainFrame::BlinkFlashing()
+{
+    if (m_pChartView)
+        m_pChartView->ToggleFlashing();
+    if (m_pQueueView)
+        m_pQueueView->ToggleFlashImages();
+}
+
+void CMainFrame::RunRefreshTick()
+{
+    // Get Latest Data, as its command runs it from the timer.
+}
+
+void CMainFrame::OnToggleFlashing()
+{
+    CBusyGuard busy(m_busy);
+    if (!m_pDoc)
+        return;
+    CUserSettings &settings = m_pDoc->m_settings;
+    if (settings.flyn) {
+        settings.flyn = 0;
+        StopFlashing();
+        return;
+    }
+    settings.flyn = 1;
+    // The queue's rule for interruptions to be removed needs the ERP's limit; whatever
+    // the call hands back is used, and flashing starts in any case.
+    m_pDoc->m_erpSession.GetMaximumInterruption(&m_pDoc->m_maxInterruption);
+    StartFlashTimer();
+}
+
+void CMainFrame::OnUpdateToggleFlashing(CCmdUI *cmdUI)
+{
+    cmdUI->SetCheck(m_pDoc && m_pDoc->m_settings.flyn ? 1 : 0);
 }

@@ -1,0 +1,65 @@
+// Reload All Data: the reference data and the whole data set of the current view mode
+// read again, with a warning when the synchronisation server is writing the mode's
+// tables, and the queue's active saved filter applied again.
+
+#include "shell/CMainFrame.h"
+
+#include "doc/CPlandoraDoc.h"
+#include "queue/CListCtrlView.h"
+#include "platform/ui/CResources.h"
+#include "res/Resource.h"
+#include "shell/CBusyGuard.h"
+
+namespace {
+
+// The command id of the first saved filter; the filter with index k has this plus k.
+constexpr int FirstFilterCommand = 59457;
+// "Synchronization Busy", the status text of a running synchronisation.
+constexpr int SynchronizationBusyText = 59451;
+
+} // namespace
+
+void CMainFrame::CheckTablesInUse(CPlandoraDoc &doc, std::initializer_list<const char *> tables)
+{
+    // Only the first table the synchronisation server is writing is reported.
+    for (const char *table : tables) {
+        if (doc.m_dataAccess.CheckInUse(table) == 1) {
+            m_wndStatusBar.SetPaneText(PaneMessage,
+                                       CString("Dataset might be incomplete due to the last Synchronization."));
+            return;
+        }
+    }
+}
+
+void CMainFrame::OnReloadAllData()
+{
+    CBusyGuard busy(m_busy);
+    CPlandoraDoc *doc = ActiveDocument();
+    if (!doc)
+        return;
+    // A running synchronisation keeps its notice; anything else in the pane goes.
+    if (doc->m_statusText != AfxLoadString(SynchronizationBusyText))
+        doc->m_statusText.Empty();
+    doc->ReloadMasterData();
+
+    const int mode = m_viewMode;
+    if (mode < 0 || mode > 6)
+        return;
+    const bool engineerView = mode == 0 || mode == 2 || mode == 6;
+    if (mode == 0)
+        CheckTablesInUse(*doc, {"tssoc200", "tssoc206"});
+    else if (engineerView)
+        CheckTablesInUse(*doc, {"tssoc210", "tssoc206", "tssoc200"});
+    if (engineerView) {
+        CString types = doc->m_settings.avse;
+        if (types.Trim().IsEmpty()) {
+            doc->m_availabilityWindow = 0;
+        } else {
+            doc->m_availabilityWindow = 1;
+            CheckRefreshWindow();
+        }
+    }
+    RunViewModeCommand(mode);
+    if (engineerView && doc->m_activeFilter != -1 && m_pQueueView)
+        m_pQueueView->OnCmdMsg(FirstFilterCommand + doc->m_activeFilter, CN_COMMAND);
+}

@@ -1,0 +1,216 @@
+// The frame's settings and dialog commands: the one way a dialog command runs, Save
+// current User Settings, the update handlers of the settings, queue and analysis
+// commands, the order Order Progress shows and the document's status text pane.
+
+#include "shell/CMainFrame.h"
+
+#include "board/CPlandoraView.h"
+#include "dialogs/CToolTipFieldsDlg.h"
+#include "dialogs/CUserSettingsDlg.h"
+#include "doc/CPlandoraDoc.h"
+#include "model/CServiceActivity.h"
+#include "model/CSpcPlan.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/WindowConstants.h"
+#include "queue/CListCtrlView.h"
+#include "res/Resource.h"
+#include "shell/CBusyGuard.h"
+
+namespace {
+
+constexpr int ActivitiesByOrderMode = 6;
+
+// What Activities by Order changes in the current settings on entry (selection, horizon,
+// custom timescale) and gives back from its saved copy on leaving.
+void KeepNarrowedFields(const CUserSettings &before, const CUserSettings &after, CUserSettings &saved)
+{
+    const CUserSettings savedBefore = saved;
+    saved = after;
+    // A field the dialog left as it was still holds the mode's narrowing: the saved copy
+    // keeps its own value. A field the dialog changed is the planner's new choice.
+    auto keep = [&](auto member) {
+        if (after.*member == before.*member)
+            saved.*member = savedBefore.*member;
+    };
+    keep(&CUserSettings::pbst);
+    keep(&CUserSettings::pbet);
+    keep(&CUserSettings::scse);
+    keep(&CUserSettings::sase);
+    keep(&CUserSettings::skse);
+    keep(&CUserSettings::avse);
+    keep(&CUserSettings::cvst);
+    keep(&CUserSettings::cvma);
+    keep(&CUserSettings::vmaf);
+    keep(&CUserSettings::cvmi);
+    keep(&CUserSettings::vmif);
+    keep(&CUserSettings::cvmt);
+    keep(&CUserSettings::cvmc);
+}
+
+} // namespace
+
+void CMainFrame::MapSettingsAndTimerCommands()
+{
+    MapCommand(ID_TOGGLE_FLASHING, &CMainFrame::OnToggleFlashing);
+    MapUpdateCommandUI(ID_TOGGLE_FLASHING, &CMainFrame::OnUpdateToggleFlashing);
+    MapCommand(ID_RELOAD_ALL_DATA, &CMainFrame::OnReloadAllData);
+    MapCommand(ID_VIEW_ACTIVITIES_BY_ORDER, &CMainFrame::OnViewActivitiesByOrder);
+
+    MapCommand(ID_COLOR_STATUS, &CMainFrame::OnColorByStatus);
+    MapCommand(ID_COLOR_SERVICE_TYPE, &CMainFrame::OnColorByServiceType);
+    MapCommand(ID_COLOR_PRIORITY_PLANNED_START, &CMainFrame::OnPriorityPlannedStart);
+    MapCommand(ID_COLOR_PRIORITY_PLANNED_FINISH, &CMainFrame::OnPriorityPlannedFinish);
+    MapCommand(ID_COLOR_PRIORITY_LATEST_FINISH, &CMainFrame::OnPriorityLatestFinish);
+    MapCommand(ID_COLOR_PRIORITY_EARLIEST_START, &CMainFrame::OnPriorityEarliestStart);
+    MapUpdateCommandUI(ID_COLOR_STATUS, &CMainFrame::OnUpdateColorByStatus);
+    MapUpdateCommandUI(ID_COLOR_SERVICE_TYPE, &CMainFrame::OnUpdateColorByServiceType);
+    MapUpdateCommandUI(ID_COLOR_PRIORITY_PLANNED_START, &CMainFrame::OnUpdatePriorityPlannedStart);
+    MapUpdateCommandUI(ID_COLOR_PRIORITY_PLANNED_FINISH, &CMainFrame::OnUpdatePriorityPlannedFinish);
+    MapUpdateCommandUI(ID_COLOR_PRIORITY_LATEST_FINISH, &CMainFrame::OnUpdatePriorityLatestFinish);
+    MapUpdateCommandUI(ID_COLOR_PRIORITY_EARLIEST_START, &CMainFrame::OnUpdatePriorityEarliestStart);
+
+    // Help and its two other entries; context help does nothing.
+    MapCommand(ID_HELP, &CMainFrame::OnHelp);
+    MapCommand(ID_HELP_FINDER, &CMainFrame::OnHelp);
+    MapCommand(ID_HELP_INDEX, &CMainFrame::OnHelp);
+    MapCommand(ID_CONTEXT_HELP, [] {});
+
+    MapCommand(ID_TOOLTIPS, &CMainFrame::OnToolTips);
+    MapCommand(ID_SAVE_USER_SETTINGS, &CMainFrame::OnSaveUserSettings);
+    MapUpdateCommandUI(ID_SAVE_USER_SETTINGS, &CMainFrame::OnUpdateSaveUserSettings);
+    MapUpdateCommandUI(ID_RELOAD_CALENDARS, &CMainFrame::OnUpdateQueueModeCommand);
+    MapUpdateCommandUI(ID_CAPACITY_CALCULATOR, &CMainFrame::OnUpdateAnalysisCommand);
+    MapUpdateCommandUI(ID_OVERTIME_INFO, &CMainFrame::OnUpdateAnalysisCommand);
+    MapUpdateCommandUI(ID_ORDER_PROGRESS, &CMainFrame::OnUpdateViewOrderProgress);
+    MapUpdateCommandUI(IDS_STATUS_TEXT_PANE, &CMainFrame::OnUpdateStatusText);
+}
+
+int CMainFrame::RunDialogCommand(CDialog &dialog, const std::function<void(int result)> &after, bool storesSettings)
+{
+    CBusyGuard busy(m_busy);
+    CPlandoraDoc *doc = ActiveDocument();
+    const bool inActivitiesByOrder = storesSettings && doc && m_viewMode == ActivitiesByOrderMode;
+    const CUserSettings before = inActivitiesByOrder ? doc->m_settings : CUserSettings();
+    const int result = dialog.DoModal();
+    if (inActivitiesByOrder && result == IDOK)
+        KeepNarrowedFields(before, doc->m_settings, doc->m_savedSettings);
+    if (after)
+        after(result);
+    return result;
+}
+
+void CMainFrame::OnCreateDeleteSettingId()
+{
+    CUserSettingsDlg dialog;
+    dialog.m_pDoc = ActiveDocument();
+    dialog.m_mode = CUserSettingsDlg::MaintenanceMode;
+    RunDialogCommand(dialog);
+}
+
+void CMainFrame::OnToolTips()
+{
+    CToolTipFieldsDlg dialog;
+    dialog.m_pDoc = ActiveDocument();
+    RunDialogCommand(dialog, {}, true);
+}
+
+void CMainFrame::OnSaveUserSettings()
+{
+    CBusyGuard busy(m_busy);
+    CPlandoraDoc *doc = ActiveDocument();
+    if (!doc)
+        return;
+    CUserSettings &settings = doc->m_settings;
+    if (m_pQueueView && m_viewMode == 0)
+        settings.orpo = m_pQueueView->GetOrderColumnOrder();
+    if (m_pQueueView && (m_viewMode == 2 || m_viewMode == ActivitiesByOrderMode))
+        settings.acpo = m_pQueueView->GetActivityColumnOrder();
+    settings.vidt = m_viewMode;
+    settings.vitt = m_timescaleMode;
+    // A failed write is in the database log; the planner is not told.
+    doc->m_dataAccess.Update(settings);
+}
+
+CString CMainFrame::SelectedQueueOrderNumber() const
+{
+    if (!m_pQueueView)
+        return CString();
+    const CListCtrl &list = m_pQueueView->GetListCtrl();
+    const int row = list.GetNextItem(-1, LVNI_SELECTED);
+    return row < 0 ? CString() : list.GetItemText(row, 2);
+}
+
+CString CMainFrame::GetOrderProgressOrder() const
+{
+    const CView *active = GetActiveView();
+    if (m_pQueueView && active == m_pQueueView)
+        return SelectedQueueOrderNumber();
+    if (!m_pChartView || active != m_pChartView || m_pChartView->m_selectedBar < 0)
+        return CString();
+    const int bar = m_pChartView->m_selectedBar;
+    const CGanttChart &chart = m_pChartView->m_chart;
+    switch (m_viewMode) {
+    case 0:
+    case 1: {
+        CServiceOrder order;
+        chart.GetOrderFromBar(bar, order);
+        return order.orno;
+    }
+    case 4:
+    case 5: {
+        // A planned activity shows the progress of the order it is linked to.
+        CSpcPlan plan;
+        chart.GetPlannedFromBar(bar, plan);
+        if (!m_pDoc || !m_pDoc->m_plannedActivities.FindPlan(plan))
+            return CString();
+        return plan.orno;
+    }
+    default: {
+        CServiceActivity activity;
+        chart.GetActivityFromBar(bar, activity);
+        return activity.orno;
+    }
+    }
+}
+
+void CMainFrame::OnUpdateQueueModeCommand(CCmdUI *cmdUI)
+{
+    CBusyGuard busy(m_busy);
+    cmdUI->Enable(IsQueueMode());
+}
+
+void CMainFrame::OnUpdateAnalysisCommand(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(IsQueueMode());
+}
+
+void CMainFrame::OnUpdateViewOrderProgress(CCmdUI *cmdUI)
+{
+    CBusyGuard busy(m_busy);
+    if (m_viewMode == 4 || m_viewMode == 5) {
+        cmdUI->Enable(false);
+        return;
+    }
+    const CView *active = GetActiveView();
+    if (m_pChartView && active == m_pChartView) {
+        cmdUI->Enable(m_pChartView->m_selectedBar >= 0);
+        return;
+    }
+    if (m_pQueueView && active == m_pQueueView) {
+        cmdUI->Enable(m_pQueueView->GetListCtrl().GetSelectedCount() > 0);
+        return;
+    }
+    cmdUI->Enable(true);
+}
+
+void CMainFrame::OnUpdateSaveUserSettings(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(m_viewMode != ActivitiesByOrderMode);
+}
+
+void CMainFrame::OnUpdateStatusText(CCmdUI *cmdUI)
+{
+    const CPlandoraDoc *doc = m_pDoc;
+    cmdUI->SetText(doc ? doc->m_statusText : CString());
+}

@@ -1,0 +1,459 @@
+// The frame's commands that read the database, on the small demo company: the flash
+// cycle per view mode, Reload All Data, Activities by Order, Save current User Settings
+// and what a settings dialog stores while Activities by Order runs.
+#include "board/CPlandoraView.h"
+#include "db/demo/CDemoDataGenerator.h"
+#include "doc/CPlandoraDoc.h"
+#include "gantt/CGanttChart.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CScriptedMessageBox.h"
+#include "platform/ui/CStatusBar.h"
+#include "queue/CListCtrlView.h"
+#include "res/Resource.h"
+#include "shell/CMainFrame.h"
+#include "tests/support/ScopedTempDir.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const CString NotFound = "Service Order was not found.";
+const CString Incomplete = "Dataset might be incomplete due to the last Synchronization.";
+
+class TickFrame : public CMainFrame
+{
+public:
+    using CMainFrame::OnTimer;
+};
+
+// The main frame with both views on the small demo company, made around today, as the
+// start-up leaves it; the document's loaders see the frame's view mode and order.
+class FrameData : public ::testing::TestWithParam<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        m_boxes = std::make_shared<CScriptedMessageBox>();
+        CMessageBoxService::Install(m_boxes);
+        m_dir = std::make_unique<ScopedTempDir>();
+        m_database = TestDatabase::Create(GetParam());
+        ASSERT_TRUE(m_database);
+        const COleDateTime today = COleDateTime::GetCurrentTime();
+        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
+            .Generate(*m_database->Connect());
+        CDataAccess &access = m_doc.m_dataAccess;
+        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(m_database->ConnectionString(), "uid").c_str(),
+                                              ConnectionValue(m_database->ConnectionString(), "pwd").c_str(),
+                                              m_database->Dsn().c_str(), "", "1"));
+        access.SetDialect(CDataAccessCore::SqlServer);
+        access.ChangeSettingsForDatabase("");
+        ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &m_doc.m_settings));
+        m_doc.m_settings.seco = "DEMO";
+        m_doc.m_settings.flyn = 1;
+        m_doc.m_settings.flin = 5;
+        m_doc.m_settings.aurf = 0;
+        m_doc.ReloadMasterData();
+        m_doc.m_fontName = "Arial";
+
+        m_frame = std::make_unique<TickFrame>();
+        ASSERT_TRUE(m_frame->CreateFrame(&m_doc, false, false));
+        m_doc.SetViewState(m_frame.get());
+        m_frame->FindViewsAndShowHost();
+        Chart().SetBoardFrame(m_frame.get());
+        Chart().OnInitialUpdate();
+        Queue().SetFrame(m_frame.get());
+        Queue().OnInitialUpdate();
+    }
+    void TearDown() override
+    {
+        CDialog::SetModalHook(nullptr);
+        m_doc.SetViewState(nullptr);
+        m_frame.reset();
+        CMessageBoxService::Install(nullptr);
+    }
+
+    CPlandoraView &Chart() { return *m_frame->GetChartView(); }
+    CListCtrlView &Queue() { return *m_frame->GetQueueView(); }
+    CString Pane0() { return m_frame->GetStatusBar().GetPaneText(CMainFrame::PaneMessage); }
+    // The order numbers of the queue's rows.
+    std::set<CString> QueueOrders()
+    {
+        std::set<CString> numbers;
+        for (int row = 0; row < Queue().GetItemCount(); ++row)
+            numbers.insert(Queue().GetListCtrl().GetItemText(row, 2));
+        return numbers;
+    }
+    void SelectQueueRow(int row)
+    {
+        m_frame->SetActiveView(&Queue());
+        Queue().GetListCtrl().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+    }
+    void SelectBar(int bar)
+    {
+        m_frame->SetActiveView(&Chart());
+        Chart().m_selectedBar = bar;
+    }
+    // A bar of an order (mode 0) or activity (mode 2) whose order has assignment lines.
+    int FirstBar() const { return 0; }
+
+    std::shared_ptr<CScriptedMessageBox> m_boxes;
+    std::unique_ptr<ScopedTempDir> m_dir;
+    std::unique_ptr<TestDatabase> m_database;
+    CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
+    std::unique_ptr<TickFrame> m_frame;
+};
+
+// --- Flash cycle -----------------------------------------------------------------------------
+
+TEST_P(FrameData, AFlashCycleWorksTheQueueOnlyInItsViewModesAndStartsTheBlink)
+{
+    for (int mode : {0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        m_frame->RunViewModeCommand(mode);
+        ASSERT_EQ(m_frame->m_flashTimer, CMainFrame::FlashTimerId);
+        m_frame->m_blinkTimer = 0;
+        // Activities by engineer reads the queue orders again for the rows' flash rules.
+        m_doc.m_queueOrders.RemoveAll();
+        m_frame->OnTimer(CMainFrame::FlashTimerId);
+        EXPECT_EQ(m_frame->m_flashCycle, mode == 0 || mode == 2 ? 1 : 0);
+        EXPECT_EQ(m_doc.m_queueOrders.GetCount() > 0, mode == 2);
+        EXPECT_EQ(m_frame->m_blinkTimer, CMainFrame::BlinkTimerId);
+        EXPECT_EQ(m_frame->m_busy.Get(), 0);
+    }
+}
+
+TEST_P(FrameData, TheBlinkFlipsTheFlashingRowsAndSwitchingFlashingOffClearsRowsAndBars)
+{
+    m_frame->RunViewModeCommand(0);
+    // Every queue order and bar due soon, so both flash.
+    const COleDateTime soon = COleDateTime::GetCurrentTime() + COleDateTimeSpan(0, 0, 5, 0);
+    m_doc.m_settings.ftna = 24 * 60;
+    Queue().SetClock([soon] { return soon - COleDateTimeSpan(0, 0, 10, 0); });
+    m_frame->OnTimer(CMainFrame::FlashTimerId);
+    ASSERT_EQ(m_frame->m_flashCycle, 1);
+    const int phase = Queue().m_flashPhase;
+    m_frame->OnTimer(CMainFrame::BlinkTimerId);
+    EXPECT_NE(Queue().m_flashPhase, phase);
+
+    m_frame->OnCmdMsg(ID_TOGGLE_FLASHING, CN_COMMAND);
+    EXPECT_EQ(m_doc.m_settings.flyn, 0);
+    EXPECT_EQ(m_frame->m_flashCycle, 0);
+    EXPECT_FALSE(m_frame->KillTimer(CMainFrame::FlashTimerId));
+    EXPECT_FALSE(m_frame->KillTimer(CMainFrame::BlinkTimerId));
+    for (int row = 0; row < Queue().GetItemCount(); ++row)
+        EXPECT_EQ(Queue().GetListCtrl().GetItemImage(row, 1), CListCtrlView::ImageBlank) << row;
+    for (int bar = 0; bar < Chart().m_chart.GetBlockCount(); ++bar)
+        EXPECT_FALSE(Chart().m_chart.IsFlashing(bar)) << bar;
+}
+
+// --- Reload All Data -------------------------------------------------------------------------
+
+TEST_P(FrameData, ReloadAllDataWarnsOnceForTheModesTablesInUseAndKeepsOnlyASyncNotice)
+{
+    struct Case
+    {
+        int mode;
+        const char *inUse; // the one table the synchronisation writes
+        bool warned;
+    };
+    const Case cases[] = {
+        {0, "tssoc206", true},  {0, "tssoc210", false}, {2, "tssoc210", true}, {2, "tssoc200", true},
+        {1, "tssoc200", false}, {3, "tssoc210", false}, {4, "tssoc200", false}, {5, "tssoc206", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " " + c.inUse);
+        m_frame->RunViewModeCommand(c.mode);
+        m_database->Execute("DELETE FROM tstables");
+        m_database->Execute(std::string("INSERT INTO tstables (tablename, in_use) VALUES ('") + c.inUse + "', 1)");
+        m_frame->SetStatusPaneText(CMainFrame::PaneMessage, "");
+        m_doc.m_statusText = "Loaded";
+        m_frame->OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND);
+        EXPECT_EQ(Pane0(), c.warned ? Incomplete : CString());
+        EXPECT_EQ(m_doc.m_statusText, CString());
+        EXPECT_EQ(m_frame->m_viewMode, c.mode);
+        EXPECT_GT(Chart().m_chart.GetBlockCount() + Chart().m_chart.GetRowCount(), 0);
+        EXPECT_EQ(m_frame->m_busy.Get(), 0);
+    }
+    m_doc.m_statusText = "Synchronization Busy";
+    m_frame->OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND);
+    EXPECT_EQ(m_doc.m_statusText, CString("Synchronization Busy"));
+}
+
+TEST_P(FrameData, ReloadAllDataTakesTheAvailabilityWindowOnlyInTheEngineerViewsWithTypesChosen)
+{
+    struct Case
+    {
+        int mode;
+        bool types;
+        bool windowRead;
+    };
+    const Case cases[] = {{0, true, true}, {0, false, false}, {2, true, true}, {1, true, false}, {4, true, false}};
+    const COleDateTime marker(2001, 1, 1, 0, 0, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " types " + std::to_string(c.types));
+        m_frame->RunViewModeCommand(c.mode);
+        m_doc.m_settings.avse = c.types ? "^" + m_doc.m_availabilityTypes.GetHead().code : CString();
+        m_doc.m_refreshFrom = marker;
+        m_doc.m_availabilityWindow = 7;
+        m_frame->OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND);
+        EXPECT_EQ(m_doc.m_refreshFrom != marker, c.windowRead);
+        // The engineer views' data sets consume the flag; the other views leave it alone.
+        EXPECT_EQ(m_doc.m_availabilityWindow, c.mode == 0 || c.mode == 2 ? 0 : 7);
+    }
+}
+
+TEST_P(FrameData, ReloadAllDataRunsTheModesCommandAgainAndKeepsTheActiveFilterIndex)
+{
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        m_frame->RunViewModeCommand(mode);
+        const int rows = Queue().GetItemCount();
+        m_doc.m_activeFilter = 2;
+        m_doc.m_lastLoadTime = COleDateTime(2001, 1, 1, 0, 0, 0);
+        Queue().GetListCtrl().DeleteItem(0);
+        m_frame->OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND);
+        EXPECT_EQ(Queue().GetItemCount(), rows);
+        EXPECT_EQ(m_doc.m_activeFilter, 2);
+        EXPECT_GT(m_doc.m_lastLoadTime, COleDateTime(2001, 1, 1, 0, 0, 0));
+    }
+}
+
+// --- Activities by Order ---------------------------------------------------------------------
+
+struct Entry
+{
+    const char *name;
+    int fromMode;
+    bool chart;  // chart bar, else queue row
+};
+
+TEST_P(FrameData, ActivitiesByOrderTakesTheSelectedOrderAndShowsOnlyItsActivitiesInTheQueue)
+{
+    const Entry entries[] = {{"mode 0 bar", 0, true}, {"mode 0 row", 0, false}, {"mode 2 bar", 2, true},
+                             {"mode 2 row", 2, false}};
+    for (const Entry &e : entries) {
+        SCOPED_TRACE(e.name);
+        m_frame->RunViewModeCommand(e.fromMode);
+        const CUserSettings before = m_doc.m_settings;
+        const int timescale = m_doc.m_timescale;
+        CString expected;
+        CString centre;
+        if (e.chart) {
+            SelectBar(0);
+            if (e.fromMode == 0) {
+                CServiceOrder order;
+                Chart().m_chart.GetOrderFromBar(0, order);
+                expected = order.orno;
+                centre = order.cwoc;
+            } else {
+                CServiceActivity activity;
+                Chart().m_chart.GetActivityFromBar(0, activity);
+                expected = activity.orno;
+            }
+        } else {
+            ASSERT_GT(Queue().GetItemCount(), 0);
+            SelectQueueRow(0);
+            expected = Queue().GetListCtrl().GetItemText(0, 2);
+            CServiceOrder order;
+            order.orno = expected;
+            ASSERT_EQ(1, m_doc.m_dataAccess.GetOrder(order));
+            centre = order.cwoc;
+        }
+        ASSERT_FALSE(expected.IsEmpty());
+        m_frame->SetOrderPreset(0);
+
+        m_frame->OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
+
+        EXPECT_EQ(static_cast<std::size_t>(m_boxes->Count()), 0u);
+        EXPECT_EQ(m_frame->m_viewMode, 6);
+        EXPECT_EQ(m_frame->m_previousViewMode, e.fromMode);
+        EXPECT_EQ(m_frame->m_activitiesByOrderOrder.orno, expected);
+        EXPECT_EQ(m_frame->m_timescaleMode, 5);
+        EXPECT_EQ(m_doc.m_timescale, 5);
+        EXPECT_EQ(m_doc.m_savedTimescale, timescale);
+        EXPECT_EQ(m_doc.m_savedSettings.scse, before.scse);
+        EXPECT_EQ(m_doc.m_savedSettings.pbst, before.pbst);
+        EXPECT_EQ(m_doc.m_activeFilter, -1);
+        if (!centre.IsEmpty()) {
+            EXPECT_EQ(m_doc.m_settings.scse.Left(centre.GetLength() + 1), "^" + centre);
+        }
+        EXPECT_TRUE(m_doc.m_settings.sase.IsEmpty());
+        EXPECT_TRUE(m_doc.m_settings.avse.IsEmpty());
+        EXPECT_LE(m_doc.m_settings.pbst, before.pbst);
+        EXPECT_GE(m_doc.m_settings.pbet, before.pbet);
+        for (const CString &number : QueueOrders())
+            EXPECT_EQ(number, expected);
+        EXPECT_GT(Chart().m_chart.GetRowCount(), 0);
+        EXPECT_EQ(m_frame->m_busy.Get(), 0);
+
+        // Leaving restores the settings and timescale exactly.
+        m_frame->RunViewModeCommand(e.fromMode);
+        EXPECT_EQ(m_doc.m_settings.scse, before.scse);
+        EXPECT_EQ(m_doc.m_settings.sase, before.sase);
+        EXPECT_EQ(m_doc.m_settings.avse, before.avse);
+        EXPECT_EQ(m_doc.m_settings.pbst, before.pbst);
+        EXPECT_EQ(m_doc.m_settings.pbet, before.pbet);
+        EXPECT_EQ(m_doc.m_settings.cvmt, before.cvmt);
+        EXPECT_EQ(m_doc.m_settings.cvst, before.cvst);
+        EXPECT_EQ(m_doc.m_timescale, timescale);
+        EXPECT_EQ(m_frame->m_timescaleMode, timescale);
+    }
+}
+
+TEST_P(FrameData, TheFindRequestLooksTheOrderUpInTheListItNamesOrTheDatabase)
+{
+    m_frame->RunViewModeCommand(0);
+    ASSERT_GT(m_doc.m_queueOrders.GetCount(), 0);
+    ASSERT_GT(m_doc.m_chartOrders.GetCount(), 0);
+    const CString queued = m_doc.m_queueOrders.GetHead().orno;
+    const CString charted = m_doc.m_chartOrders.GetHead().orno;
+    struct Case
+    {
+        int mode;
+        CString number;
+        int lookupInQueue;
+        bool found;
+    };
+    const Case cases[] = {{0, queued, 1, true},   {0, charted, 0, true},   {0, queued, 0, false},
+                          {0, charted, 1, false}, {2, charted, 0, true},   {2, "NO-SUCH-ORDER", 1, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " " + std::string(c.number.GetString()) + " "
+                     + std::to_string(c.lookupInQueue));
+        m_frame->RunViewModeCommand(c.mode);
+        m_boxes->Clear();
+        const COleDateTime stamp(2001, 1, 1, 0, 0, 0);
+        m_doc.m_lastLoadTime = stamp;
+        // What the Find dialog's "Order Activities" leaves before it runs the command.
+        m_frame->m_activitiesByOrderOrder.orno = c.number;
+        m_frame->SetOrderPreset(1);
+        m_frame->m_orderLookupInQueue = c.lookupInQueue;
+
+        m_frame->OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
+
+        EXPECT_EQ(m_frame->m_viewMode, c.found ? 6 : c.mode);
+        ASSERT_EQ(static_cast<std::size_t>(m_boxes->Count()), c.found ? 0u : 1u);
+        if (!c.found) {
+            EXPECT_EQ(m_boxes->Last().request.text, NotFound);
+            // The last-load time stays, so the changes since it still come.
+            EXPECT_EQ(m_doc.m_lastLoadTime, stamp);
+            EXPECT_EQ(m_frame->m_flashTimer, CMainFrame::FlashTimerId);
+        } else {
+            EXPECT_GT(m_doc.m_lastLoadTime, stamp);
+            for (const CString &number : QueueOrders())
+                EXPECT_EQ(number, c.number);
+        }
+    }
+}
+
+TEST_P(FrameData, AnOrderDeletedAfterItsSelectionIsNotFoundAndChangesNothing)
+{
+    m_frame->RunViewModeCommand(2);
+    ASSERT_GT(Queue().GetItemCount(), 0);
+    SelectQueueRow(0);
+    const CString number = Queue().GetListCtrl().GetItemText(0, 2);
+    // An earlier visit left another order in the frame.
+    m_frame->m_activitiesByOrderOrder = m_doc.m_chartOrders.IsEmpty() ? CServiceOrder() : m_doc.m_chartOrders.GetHead();
+    m_frame->m_activitiesByOrderOrder.orno = "EARLIER";
+    const CUserSettings before = m_doc.m_settings;
+    const COleDateTime stamp(2001, 1, 1, 0, 0, 0);
+    m_doc.m_lastLoadTime = stamp;
+    m_database->Execute("DELETE FROM tssoc200 WHERE orno = '" + std::string(number.GetString()) + "'");
+    m_frame->SetOrderPreset(0);
+
+    m_frame->OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
+
+    ASSERT_EQ(static_cast<std::size_t>(m_boxes->Count()), 1u);
+    EXPECT_EQ(m_boxes->Last().request.text, NotFound);
+    EXPECT_EQ(m_frame->m_viewMode, 2);
+    EXPECT_EQ(m_frame->m_activitiesByOrderOrder.orno, CString("EARLIER"));
+    EXPECT_EQ(m_doc.m_settings.scse, before.scse);
+    EXPECT_EQ(m_doc.m_settings.pbst, before.pbst);
+    EXPECT_EQ(m_doc.m_lastLoadTime, stamp);
+    EXPECT_EQ(m_frame->m_busy.Get(), 0);
+}
+
+TEST_P(FrameData, ReloadAllDataInActivitiesByOrderKeepsTheOrderAndTheSavedSettings)
+{
+    m_frame->RunViewModeCommand(0);
+    const CUserSettings before = m_doc.m_settings;
+    SelectQueueRow(0);
+    m_frame->SetOrderPreset(0);
+    m_frame->OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
+    ASSERT_EQ(m_frame->m_viewMode, 6);
+    const CString number = m_frame->m_activitiesByOrderOrder.orno;
+    const CString narrowed = m_doc.m_settings.scse;
+
+    m_frame->OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND);
+
+    EXPECT_EQ(m_frame->m_viewMode, 6);
+    EXPECT_EQ(m_frame->m_activitiesByOrderOrder.orno, number);
+    EXPECT_EQ(m_doc.m_settings.scse, narrowed);
+    EXPECT_EQ(m_doc.m_savedSettings.scse, before.scse);
+    EXPECT_EQ(m_frame->m_previousViewMode, 6);
+    for (const CString &row : QueueOrders())
+        EXPECT_EQ(row, number);
+}
+
+// --- Save current User Settings and what dialogs store in Activities by Order --------------
+
+TEST_P(FrameData, SaveStoresTheColumnOrderOfTheModesQueueTheViewModeAndTheTimescale)
+{
+    for (int mode : {0, 1, 2, 4}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        m_frame->RunViewModeCommand(mode);
+        m_doc.m_settings.orpo = "KEEP-O";
+        m_doc.m_settings.acpo = "KEEP-A";
+        m_frame->OnCmdMsg(ID_SAVE_USER_SETTINGS, CN_COMMAND);
+        CUserSettings stored;
+        ASSERT_EQ(1, m_doc.m_dataAccess.LoadSettingCodeDetails("DEMO", &stored));
+        EXPECT_EQ(stored.vidt, mode);
+        EXPECT_EQ(stored.vitt, m_frame->m_timescaleMode);
+        EXPECT_EQ(stored.orpo, mode == 0 ? Queue().GetOrderColumnOrder() : CString("KEEP-O"));
+        EXPECT_EQ(stored.acpo, mode == 2 ? Queue().GetActivityColumnOrder() : CString("KEEP-A"));
+        EXPECT_EQ(m_frame->m_busy.Get(), 0);
+    }
+}
+
+TEST_P(FrameData, ASettingsDialogsOkInActivitiesByOrderOutlivesLeavingTheMode)
+{
+    m_frame->RunViewModeCommand(0);
+    const CUserSettings before = m_doc.m_settings;
+    SelectQueueRow(0);
+    m_frame->SetOrderPreset(0);
+    m_frame->OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
+    ASSERT_EQ(m_frame->m_viewMode, 6);
+    const CString narrowed = m_doc.m_settings.scse;
+    ASSERT_NE(narrowed, before.scse);
+    const int newColour = before.cfro ^ 0x00FF00;
+    // The planner changes a colour in a settings dialog and leaves it with OK.
+    CDialog::SetModalHook([this, newColour](CDialog &dialog) {
+        m_doc.m_settings.cfro = newColour;
+        CWnd *target = &dialog;
+        QTimer::singleShot(0, dialog.GetWidget(), [target] { target->OnCommand(IDOK); });
+    });
+    m_frame->OnCmdMsg(ID_TOOLTIPS, CN_COMMAND);
+    EXPECT_EQ(m_doc.m_savedSettings.cfro, newColour);
+    EXPECT_EQ(m_doc.m_savedSettings.scse, before.scse); // the narrowing is not the planner's
+
+    m_frame->RunViewModeCommand(0);
+    m_frame->OnCmdMsg(ID_SAVE_USER_SETTINGS, CN_COMMAND);
+    CUserSettings stored;
+    ASSERT_EQ(1, m_doc.m_dataAccess.LoadSettingCodeDetails("DEMO", &stored));
+    EXPECT_EQ(m_doc.m_settings.cfro, newColour);
+    EXPECT_EQ(stored.cfro, newColour);
+    EXPECT_EQ(stored.scse, before.scse);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FrameData, ::testing::ValuesIn(TestEngines()), TestEngineName());
+
+} // namespace
