@@ -78,6 +78,8 @@ void CListCtrlView::OnNewFilter()
     CPlandoraDoc *doc = GetPlandoraDoc();
     if (!doc)
         return;
+    // The frame's timers wait while the dialogs run and the rows change.
+    CBusyGuard busy(GetBusyCount());
     CFilterConditionDlg dialog(this, doc, CurrentViewMode());
     dialog.m_mode = CFilterConditionDlg::ModeNew;
     dialog.m_filter.cflt = -1;
@@ -94,6 +96,7 @@ void CListCtrlView::OnEditFilter()
     CPlandoraDoc *doc = GetPlandoraDoc();
     if (!doc)
         return;
+    CBusyGuard busy(GetBusyCount());
     CFilterListDlg list(this, doc, GetFilterView());
     list.m_mode = CFilterListDlg::ModeEdit;
     list.DoModal();
@@ -114,6 +117,7 @@ void CListCtrlView::OnRemoveFilter()
     CPlandoraDoc *doc = GetPlandoraDoc();
     if (!doc)
         return;
+    CBusyGuard busy(GetBusyCount());
     CFilterListDlg list(this, doc, GetFilterView());
     list.m_mode = CFilterListDlg::ModeRemove;
     list.DoModal();
@@ -140,6 +144,7 @@ void CListCtrlView::OnMoreFilters()
     CPlandoraDoc *doc = GetPlandoraDoc();
     if (!doc)
         return;
+    CBusyGuard busy(GetBusyCount());
     CFilterListDlg list(this, doc, GetFilterView());
     list.m_mode = CFilterListDlg::ModeApply;
     list.DoModal();

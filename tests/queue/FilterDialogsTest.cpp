@@ -480,12 +480,14 @@ TEST_P(FilterDialogs, ApplyStoresAndAppliesTheNewFilterUndoBringsEveryRowBack)
 {
     StoreFilter("Existing", {Cond(1, 5, 0, "CD")});
     DialogScript script;
-    script.Then([](CDialog &d) {
+    script.Then([this](CDialog &d) {
+        EXPECT_EQ(1, m_frame.m_busy.Get()) << "the frame's timers wait while the dialog runs";
         SetName(Condition(d), "Contains AB");
         Condition(d).SetGridRow(1, Row("Service Type", "Contains", "AB"));
         Press(d, IDC_FILTER_APPLY);
     });
     m_view.OnNewFilter();
+    EXPECT_EQ(0, m_frame.m_busy.Get());
     EXPECT_EQ(1, Doc().m_activeFilter);
     EXPECT_EQ((Strings{"SO1/10", "SO1/20"}), QueueRows());
 
