@@ -301,4 +301,39 @@ private:
     std::unique_ptr<QObject> m_dragFilter;
     // Maps the commands when the view is constructed (last member, so all others exist).
     int m_queueCommandsMapped = MapQueueCommands();
+
+    // --- Saved filters, cascading filter commands and Refresh ----------------------------
+public:
+    // The filter view of the frame's view mode: 1 orders (modes 0, 1), 2 activities
+    // (modes 2, 3, 6), 0 otherwise.
+    int GetFilterView() const;
+    static int FilterViewOfMode(int viewMode);
+    // Refresh: a queue-only refresh through the frame's Reload All Data.
+    void OnRefresh();
+    void OnNewFilter();
+    void OnEditFilter();
+    void OnRemoveFilter();
+    // Takes the applied filter off: every queue row again.
+    void OnUndoFilter();
+    // The filter list in Apply mode, for the filters beyond the fifteenth.
+    void OnMoreFilters();
+    // Commands 59457 to 59471 (and Reload All Data's re-application): the filter at index
+    // id - 59457 becomes the active filter and the queue shows only the rows passing it.
+    void OnCascadingFilter(int id);
+    // Refill the queue with the document's queue orders or activities that pass the filter
+    // at index, then sort by the settings.
+    void ApplyOrderFilter(int index);
+    void ApplyActivityFilter(int index);
+    // A row found by Find: the row above it scrolled to the top, the rows from it on
+    // redrawn, the row selected.
+    void ShowFoundRow(int row);
+
+private:
+    int MapFilterCommands();
+    // Applies the filter at index in the view's kind (orders or activities) as the active one.
+    void ApplyFilterAt(int index);
+    // Applies the document's filter of that key, when the reloaded list holds it.
+    void ApplyFilterByKey(int key);
+    void ReloadFilters();
+    int m_filterCommandsMapped = MapFilterCommands();
 };

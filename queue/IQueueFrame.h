@@ -4,6 +4,7 @@
 #include "platform/afx/CString.h"
 
 class QWidget;
+class CListCtrlView;
 
 // What the unassigned queue view needs of the main window that holds it. The frame
 // implements it; the view finds it as the application's main window.
@@ -49,4 +50,20 @@ public:
     // A queue row released over the chart at a screen point: assigns the queue view's
     // dragged row to the engineer row and time there.
     virtual void DropQueueRowOnGantt(int /*screenX*/, int /*screenY*/) {}
+
+    // --- Saved filters, the queue's Refresh and Find -----------------------------------
+    // Runs a frame command by its id as if chosen from the menu (Reload All Data for the
+    // queue's Refresh); false when the frame has no handler for it.
+    virtual bool RunFrameCommand(int /*commandId*/) { return false; }
+    // The chart's locate of an item by its keys: 1 when the chart has it and shows it.
+    virtual int LocateOnChart(const CString & /*key1*/, const CString & /*key2*/, const CString & /*key3*/)
+    {
+        return 0;
+    }
+    // The frame's queue view (null without one) and making it the active view.
+    virtual CListCtrlView *GetQueueListView() const { return nullptr; }
+    virtual void ActivateQueueView() {}
+    // Activities by Order of a typed order number: the frame's find request (the order, and
+    // whether it is looked up among the queue's orders) and then the command itself.
+    virtual void RunFindRequest(const CString & /*orderNumber*/, int /*lookupInQueue*/) {}
 };

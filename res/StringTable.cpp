@@ -380,6 +380,8 @@ const StringEntry kStrings[] = {
         // --- Change sequence ---
         {59760, "The change was made in the ERP system but could not be stored in the planning database.\n"
                 "Other planners do not see it yet. Use Reload All Data (F5) to show the stored state."},
+        // --- Saved filters and Find ---
+        {59650, "The filter conditions could not be saved. The filter keeps its stored conditions."},
 };
 
 } // namespace

@@ -106,6 +106,8 @@ CMainFrame::CMainFrame()
     // Get Latest Data.
     MapCommand(ID_GET_LATEST_DATA, &CMainFrame::OnGetLatestData);
     MapUpdateCommandUI(ID_GET_LATEST_DATA, &CMainFrame::OnUpdateGetLatestData);
+    // Saved filters and Find.
+    MapCommand(ID_FIND, &CMainFrame::OnFind);
 }
 
 CMainFrame::~CMainFrame() = default;

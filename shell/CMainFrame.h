@@ -16,6 +16,8 @@
 #include "platform/ui/CSplitterWndEx.h"
 #include "shell/CAvailabilityBar.h"
 #include "shell/CSelectionBar.h"
+// Saved filters and Find.
+#include "queue/CFindDlg.h"
 
 class CListCtrl;
 class CDialog;
@@ -295,6 +297,14 @@ public:
     // The local time that stamps the last load (tests give their own; now by default).
     using LocalClock = std::function<COleDateTime()>;
     void SetLatestDataClock(LocalClock clock) { m_latestDataClock = std::move(clock); }
+    // --- Saved filters and Find ------------------------------------------------------------
+    // Find (Ctrl+F): the frame's one Find dialog, run modally.
+    void OnFind();
+    int LocateOnChart(const CString &key1, const CString &key2, const CString &key3) override;
+    CListCtrlView *GetQueueListView() const override { return m_pQueueView; }
+    void ActivateQueueView() override;
+    void RunFindRequest(const CString &orderNumber, int lookupInQueue) override;
+    CFindDlg m_findDlg;
 
 protected:
     int OnCreate() override;

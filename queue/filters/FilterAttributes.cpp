@@ -267,6 +267,41 @@ void GetActivityAttributeValue(int index, const CServiceActivity &activity, CStr
     type = kActivityAttributes[index].type;
 }
 
+bool GetOrderAttributeDate(int index, const CServiceOrder &order, COleDateTime &date)
+{
+    const COleDateTime *source = nullptr;
+    switch (index) {
+    case 8: source = &order.ordt; break;
+    case 19: source = &order.pstm; break;
+    case 20: source = &order.pftm; break;
+    case 21: source = &order.estm; break;
+    case 22: source = &order.lftm; break;
+    case 26: source = &order.ract; break;
+    case 27: source = &order.tstm; break;
+    case 28: source = &order.astm; break;
+    case 29: source = &order.aftm; break;
+    default: return false;
+    }
+    date = *source;
+    return true;
+}
+
+bool GetActivityAttributeDate(int index, const CServiceActivity &activity, COleDateTime &date)
+{
+    const COleDateTime *source = nullptr;
+    switch (index) {
+    case 22: source = &activity.activityPstm; break;
+    case 23: source = &activity.activityPftm; break;
+    case 24: source = &activity.estm; break;
+    case 25: source = &activity.lftm; break;
+    case 26: source = &activity.astm; break;
+    case 27: source = &activity.aftm; break;
+    default: return false;
+    }
+    date = *source;
+    return true;
+}
+
 CString GetNumberConditionName(int oper)
 {
     return NameOf(kNumberNames, oper);

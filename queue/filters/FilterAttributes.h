@@ -4,6 +4,7 @@
 // (orders 0-35, activities 0-36) with their captions and value types, the attribute's
 // text taken from a record, and the operator names per value type.
 
+#include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
 
 class CServiceActivity;
@@ -38,6 +39,11 @@ void GetActivityAttributeCaption(int index, CString &caption, int &type);
 // outside the table leaves both as they are.
 void GetOrderAttributeValue(int index, const CServiceOrder &order, CString &value, int &type);
 void GetActivityAttributeValue(int index, const CServiceActivity &activity, CString &value, int &type);
+
+// The date a date attribute's text is formed from (possibly not valid), so that a filter
+// compares it without formatting and reading it back; false for an attribute that is no date.
+bool GetOrderAttributeDate(int index, const CServiceOrder &order, COleDateTime &date);
+bool GetActivityAttributeDate(int index, const CServiceActivity &activity, COleDateTime &date);
 
 // Operator names; empty text for a code the type group does not offer.
 CString GetNumberConditionName(int oper);

@@ -118,8 +118,26 @@ struct DayAndTime
 
 DayAndTime Split(const COleDateTime &date)
 {
-    return {date.GetYear() * 10000 + date.GetMonth() * 100 + date.GetDay(),
-            date.GetHour() * 3600 + date.GetMinute() * 60 + date.GetSecond()};
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    date.GetDateTimeParts(year, month, day, hour, minute, second);
+    return {year * 10000 + month * 100 + day, hour * 3600 + minute * 60 + second};
+}
+
+// A filter compares one condition value with every row: the value is read once, while it
+// stays the same text.
+bool ParseConditionDate(const CString &value, COleDateTime &date)
+{
+    thread_local CString lastText;
+    thread_local COleDateTime lastDate;
+    thread_local bool lastRead = false;
+    thread_local bool primed = false;
+    if (!primed || value != lastText) {
+        lastText = value;
+        lastRead = ParseFilterDate(value, lastDate);
+        primed = true;
+    }
+    date = lastDate;
+    return lastRead;
 }
 
 } // namespace
@@ -158,9 +176,16 @@ bool CompareFilterDecimal(const CString &attribute, const CString &value, int op
 bool CompareFilterDate(const CString &attribute, const CString &value, int oper)
 {
     COleDateTime a;
-    COleDateTime v;
     // An empty side, or one no form reads, leaves the condition holding.
-    if (!ParseFilterDate(attribute, a) || !ParseFilterDate(value, v))
+    if (!ParseFilterDate(attribute, a))
+        return true;
+    return CompareFilterDateValue(a, value, oper);
+}
+
+bool CompareFilterDateValue(const COleDateTime &a, const CString &value, int oper)
+{
+    COleDateTime v;
+    if (!a.IsValid() || !ParseConditionDate(value, v))
         return true;
     if (oper < OpEqual || oper > OpLess)
         return false;

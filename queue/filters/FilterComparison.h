@@ -17,6 +17,9 @@ bool CompareFilterDecimal(const CString &attribute, const CString &value, int op
 // Holds when either side is empty or reads as no date. Otherwise compares the calendar
 // days, and the times of day when the days are equal; codes above 5 never hold.
 bool CompareFilterDate(const CString &attribute, const CString &value, int oper);
+// The same comparison with the attribute's date itself: holds when it is not valid or the
+// value is empty or reads as no date.
+bool CompareFilterDateValue(const COleDateTime &attribute, const CString &value, int oper);
 // Both texts stripped of outer white space, compared byte for byte (case matters);
 // 8 Contains and 9 Does not Contain test V as a substring of A.
 bool CompareFilterText(const CString &attribute, const CString &value, int oper);

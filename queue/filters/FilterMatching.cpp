@@ -9,11 +9,19 @@
 
 namespace {
 
-template<typename Record, typename Reader>
-bool MatchesAll(const CFilterConditionList &conditions, const Record &record, int statusAttribute, Reader read)
+template<typename Record, typename Reader, typename DateReader>
+bool MatchesAll(const CFilterConditionList &conditions, const Record &record, int statusAttribute, Reader read,
+                DateReader readDate)
 {
     for (POSITION pos = conditions.GetHeadPosition(); pos;) {
         const CFilterCondition &condition = conditions.GetNext(pos);
+        // A date attribute compares its date as it is; its text would only be read back.
+        COleDateTime date;
+        if (readDate(condition.cfld, record, date)) {
+            if (!CompareFilterDateValue(date, condition.valu, condition.oper))
+                return false;
+            continue;
+        }
         CString attribute;
         int type = -1;
         read(condition.cfld, record, attribute, type);
@@ -30,10 +38,11 @@ bool MatchesAll(const CFilterConditionList &conditions, const Record &record, in
 
 bool MatchesOrderFilter(const CFilterConditionList &conditions, const CServiceOrder &order)
 {
-    return MatchesAll(conditions, order, kOrderStatusAttribute, GetOrderAttributeValue);
+    return MatchesAll(conditions, order, kOrderStatusAttribute, GetOrderAttributeValue, GetOrderAttributeDate);
 }
 
 bool MatchesActivityFilter(const CFilterConditionList &conditions, const CServiceActivity &activity)
 {
-    return MatchesAll(conditions, activity, kActivityStatusAttribute, GetActivityAttributeValue);
+    return MatchesAll(conditions, activity, kActivityStatusAttribute, GetActivityAttributeValue,
+                      GetActivityAttributeDate);
 }

@@ -163,3 +163,35 @@ TEST(FilterAttributesTest, CaptionsTypesAndConditionNames)
 }
 
 } // namespace
+
+namespace {
+
+// The date readers that matching takes for date attributes cover exactly the attributes of
+// type date, and give the date the attribute's text is formed from.
+TEST(FilterAttributesTest, DateReadersCoverTheDateAttributes)
+{
+    CServiceOrder order;
+    order.pstm = COleDateTime(2024, 5, 5, 10, 0, 0);
+    for (int index = 0; index < kOrderAttributeCount; ++index) {
+        CString text;
+        int type = -1;
+        GetOrderAttributeValue(index, order, text, type);
+        COleDateTime date;
+        EXPECT_EQ(type == FilterTypeDate, GetOrderAttributeDate(index, order, date)) << "order " << index;
+    }
+    COleDateTime date;
+    ASSERT_TRUE(GetOrderAttributeDate(19, order, date));
+    EXPECT_EQ(order.pstm, date);
+    CServiceActivity activity;
+    activity.activityPstm = COleDateTime(2024, 5, 5, 10, 0, 0);
+    for (int index = 0; index < kActivityAttributeCount; ++index) {
+        CString text;
+        int type = -1;
+        GetActivityAttributeValue(index, activity, text, type);
+        EXPECT_EQ(type == FilterTypeDate, GetActivityAttributeDate(index, activity, date)) << "activity " << index;
+    }
+    ASSERT_TRUE(GetActivityAttributeDate(22, activity, date));
+    EXPECT_EQ(activity.activityPstm, date);
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// A saved filter on the unassigned queue of the large demo company (every activity, about
+// 12,000, in activities by engineer): applying a three-condition filter (a planned start on
+// or after a date, a description that contains a word, an activity line in a list) refills
+// the queue with the passing rows and sorts them by the planned start; Undo Filter refills
+// every row. The floor, in the same run: a QSortFilterProxyModel over a QStandardItemModel
+// holding the queue's texts, filtering with the same three comparisons on the same texts and
+// sorting by the planned start.
+//
+//   build/bench/queue/bench_queue_filter [--benchmark_min_time=1]
+#include "QueueWorld.h"
+
+#include "model/CFilterConditionCopyList.h"
+#include "model/CFilterConditionList.h"
+#include "platform/ui/CListCtrl.h"
+#include "queue/CListCtrlView.h"
+#include "queue/filters/FilterComparison.h"
+#include "queue/filters/FilterMatching.h"
+#include "res/Resources.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kLineColumn = 3;
+constexpr int kDescriptionColumn = 4;
+constexpr int kPlannedStartColumn = 27;
+constexpr const char *kSortField = "25"; // the planned start (column 27)
+constexpr int kSortRole = Qt::UserRole + 1;
+
+// Activity attributes and operators of the filter.
+constexpr int kActivityAttribute = 1;
+constexpr int kDescriptionAttribute = 2;
+constexpr int kPlannedStartAttribute = 22;
+constexpr int kOnOrAfter = 3;
+constexpr int kIn = 6;
+constexpr int kContains = 8;
+const char *const kFromDate = "2024/03/06 00:00:00";
+const char *const kWord = "Replace";
+const char *const kLines = "10, 20, 30";
+
+CFilterCondition Condition(int sequence, int attribute, int oper, const char *value)
+{
+    CFilterCondition condition;
+    condition.seqn = sequence;
+    condition.cfld = attribute;
+    condition.oper = oper;
+    condition.valu = value;
+    return condition;
+}
+
+struct World
+{
+    World()
+    {
+        OpenLargeDemoQueue(document, "plandora-bench-queue-filter", true);
+        document.m_settings.seco = "BENCH";
+        document.m_settings.dsua = kSortField;
+        document.m_settings.dspr = 1;
+        view.SetDocument(&document);
+        view.SetFrame(&frame);
+        view.SetDurationUnitSource([] { return CString("h"); });
+        view.OnInitialUpdate();
+        view.MoveWindow(0, 0, 1920, 600);
+        view.SetupActivityColumns();
+        view.FillActivities();
+        StoreFilter();
+    }
+
+    void StoreFilter()
+    {
+        CDataAccess &access = document.m_dataAccess;
+        CFilter filter;
+        filter.fltr = "Bench filter";
+        if (access.InsertUpdateFilter(document.m_settings.seco, 2, &filter, 1) != 0)
+            access.AnotherFilterWithSameNameExists(document.m_settings.seco, 2, &filter);
+        CFilterConditionList conditions;
+        conditions.Add(Condition(1, kPlannedStartAttribute, kOnOrAfter, kFromDate));
+        conditions.Add(Condition(2, kDescriptionAttribute, kContains, kWord));
+        conditions.Add(Condition(3, kActivityAttribute, kIn, kLines));
+        if (!access.UpdateFilterConditions(filter, CFilterConditionCopyList(conditions)))
+            throw std::runtime_error("cannot store the bench filter");
+        access.LoadFilters(document.m_settings, &document.m_filters, 2);
+        for (POSITION pos = document.m_filters.GetHeadPosition(); pos; ++filterIndex)
+            if (document.m_filters.GetNext(pos).fltr == filter.fltr)
+                break;
+    }
+
+    CPlandoraDoc document{CPlandoraDoc::NoStartup{}};
+    QueueWorldFrame frame;
+    CListCtrlView view;
+    int filterIndex = 0;
+};
+
+// Made once and left to the end of the process, after the application object is gone.
+World &TheWorld()
+{
+    static World *world = new World;
+    return *world;
+}
+
+// The floor: the same predicate on the queue's texts, the same sort key as a date.
+class FloorProxy : public QSortFilterProxyModel
+{
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        const QAbstractItemModel *model = sourceModel();
+        const auto text = [&](int column) {
+            return CString(model->index(row, column, parent).data().toString().toUtf8().constData());
+        };
+        return CompareFilterValue(text(kPlannedStartColumn), kFromDate, 2, kOnOrAfter)
+               && CompareFilterValue(text(kDescriptionColumn), kWord, 3, kContains)
+               && CompareFilterValue(text(kLineColumn), kLines, 0, kIn);
+    }
+};
+
+struct Floor
+{
+    Floor()
+    {
+        CListCtrl &list = TheWorld().view.GetListCtrl();
+        const int rows = list.GetItemCount();
+        const int columns = list.GetColumnCount();
+        model = std::make_unique<QStandardItemModel>(0, columns);
+        for (int row = 0; row < rows; ++row) {
+            QList<QStandardItem *> items;
+            for (int column = 0; column < columns; ++column) {
+                const CString text = list.GetItemText(row, column);
+                auto *item = new QStandardItem(QString::fromUtf8(text.GetString()));
+                if (column == kPlannedStartColumn) {
+                    COleDateTime date;
+                    ParseFilterDate(text, date);
+                    item->setData(QDateTime::fromSecsSinceEpoch(date.IsValid() ? date.GetAsTimeValue() : 0), kSortRole);
+                }
+                items.append(item);
+            }
+            model->appendRow(items);
+        }
+        proxy.setSortRole(kSortRole);
+        proxy.setSourceModel(model.get());
+    }
+    std::unique_ptr<QStandardItemModel> model;
+    FloorProxy proxy;
+};
+
+Floor &TheFloor()
+{
+    static Floor *floor = new Floor;
+    return *floor;
+}
+
+void QueueApplyFilter(benchmark::State &state)
+{
+    World &world = TheWorld();
+    for (auto _ : state)
+        world.view.OnCascadingFilter(59457 + world.filterIndex);
+    state.counters["rows"] = world.view.GetItemCount();
+    state.counters["of"] = static_cast<double>(world.document.m_queueActivities.GetCount());
+}
+
+// The share of the conditions alone: every activity through the filter, no rows touched.
+void QueueMatchOnly(benchmark::State &state)
+{
+    World &world = TheWorld();
+    CFilter filter;
+    world.document.m_filters.GetAt(world.filterIndex, filter);
+    CFilterConditionList conditions;
+    world.document.m_dataAccess.LoadFilterConditions(filter, &conditions);
+    int passing = 0;
+    for (auto _ : state) {
+        passing = 0;
+        for (POSITION pos = world.document.m_queueActivities.GetHeadPosition(); pos;)
+            passing += MatchesActivityFilter(conditions, world.document.m_queueActivities.GetNext(pos)) ? 1 : 0;
+    }
+    state.counters["rows"] = passing;
+}
+
+void QueueUndoFilter(benchmark::State &state)
+{
+    World &world = TheWorld();
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.view.OnCascadingFilter(59457 + world.filterIndex);
+        state.ResumeTiming();
+        world.view.OnUndoFilter();
+    }
+    state.counters["rows"] = world.view.GetItemCount();
+}
+
+void FloorApplyFilter(benchmark::State &state)
+{
+    Floor &floor = TheFloor();
+    for (auto _ : state) {
+        floor.proxy.invalidate();
+        floor.proxy.sort(kPlannedStartColumn, Qt::AscendingOrder);
+        benchmark::DoNotOptimize(floor.proxy.rowCount());
+    }
+    state.counters["rows"] = floor.proxy.rowCount();
+}
+
+} // namespace
+
+BENCHMARK(QueueApplyFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorApplyFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(QueueMatchOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(QueueUndoFilter)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterResources();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,199 @@
+#include "queue/CFindDlg.h"
+
+#include "model/ValueConversions.h"
+#include "platform/ui/CResources.h"
+#include "platform/ui/CWaitCursor.h"
+#include "platform/ui/CWinApp.h"
+#include "queue/CListCtrlView.h"
+#include "queue/IQueueFrame.h"
+#include "res/Resource.h"
+#include "ui/ShowMessage.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+constexpr int kOrderColumn = 2;
+constexpr int kActivityColumn = 3;
+
+constexpr int kServiceOrderLabel = 59178;
+constexpr int kOrderNumberLabel = 59336;
+constexpr int kActivityLineLabel = 59337;
+constexpr int kConfigurationLabel = 59318;
+constexpr int kReferenceActivityLabel = 59182;
+
+constexpr int kOrderNotFound = 59448;
+constexpr int kActivityNotFound = 59449;
+constexpr int kPlannedNotFound = 59450;
+
+bool IsQueueMode(int viewMode)
+{
+    return viewMode == 0 || viewMode == 2 || viewMode == 6;
+}
+
+// Text order as the queue search compares: byte by byte.
+bool NotBelow(const CString &text, const CString &key)
+{
+    return std::strcmp(text.GetString(), key.GetString()) >= 0;
+}
+
+int AsInteger(const CString &text)
+{
+    return std::atoi(text.GetString());
+}
+
+} // namespace
+
+CFindDlg::CFindDlg() : CDialog(IDD_FIND, nullptr)
+{
+    MapCommand(IDC_FIND_SEARCH_QUEUE, &CFindDlg::OnSearchQueueClicked);
+    MapCommand(IDC_FIND_ORDER_ACTIVITIES, &CFindDlg::OnOrderActivities);
+}
+
+IQueueFrame *CFindDlg::Frame() const
+{
+    return m_frame ? m_frame : dynamic_cast<IQueueFrame *>(AfxGetMainWnd());
+}
+
+void CFindDlg::DoDataExchange(CDataExchange *pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_FIND_KEY1_LABEL, m_key1Label);
+    DDX_Control(pDX, IDC_FIND_KEY2_LABEL, m_key2Label);
+    DDX_Control(pDX, IDC_FIND_KEY3_LABEL, m_key3Label);
+    DDX_Control(pDX, IDC_FIND_KEY1, m_key1);
+    DDX_Control(pDX, IDC_FIND_KEY2, m_key2);
+    DDX_Control(pDX, IDC_FIND_KEY3, m_key3);
+    DDX_Control(pDX, IDC_FIND_SEARCH_QUEUE, m_searchQueueBox);
+    DDX_Control(pDX, IDC_FIND_ORDER_ACTIVITIES, m_orderActivities);
+}
+
+bool CFindDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    const IQueueFrame *frame = Frame();
+    SetCaptionsForMode(frame ? frame->GetViewMode() : 0);
+    m_key1.SetFocus();
+    return false;
+}
+
+void CFindDlg::OnDestroy()
+{
+    for (CWnd *control : std::initializer_list<CWnd *>{&m_key1Label, &m_key2Label, &m_key3Label, &m_key1, &m_key2,
+                                                        &m_key3, &m_searchQueueBox, &m_orderActivities})
+        control->Detach();
+    CDialog::OnDestroy();
+}
+
+void CFindDlg::SetCaptionsForMode(int viewMode)
+{
+    m_orderActivities.ShowWindow(SW_HIDE);
+    m_searchQueue = 0;
+    m_searchQueueBox.SetCheck(0);
+    const bool planned = viewMode == 4 || viewMode == 5;
+    const bool orders = viewMode == 0 || viewMode == 1;
+    if (planned) {
+        m_key1Label.SetWindowText(AfxLoadString(kConfigurationLabel));
+        m_key2Label.SetWindowText(AfxLoadString(kReferenceActivityLabel));
+        m_key3Label.SetWindowText(AfxLoadString(kActivityLineLabel));
+        m_key1.SetLimitText(8);
+        m_key2.SetLimitText(8);
+        m_key3.SetLimitText(4);
+    } else {
+        m_key1Label.SetWindowText(AfxLoadString(orders ? kServiceOrderLabel : kOrderNumberLabel));
+        m_key2Label.SetWindowText(AfxLoadString(kActivityLineLabel));
+        m_key1.SetLimitText(9);
+        m_key2.SetLimitText(3);
+    }
+    const int keyTwoShown = orders ? SW_HIDE : SW_SHOW;
+    m_key2Label.ShowWindow(keyTwoShown);
+    m_key2.ShowWindow(keyTwoShown);
+    m_key3Label.ShowWindow(planned ? SW_SHOW : SW_HIDE);
+    m_key3.ShowWindow(planned ? SW_SHOW : SW_HIDE);
+    m_searchQueueBox.ShowWindow(IsQueueMode(viewMode) ? SW_SHOW : SW_HIDE);
+    m_orderActivities.ShowWindow(viewMode == 0 || viewMode == 2 ? SW_SHOW : SW_HIDE);
+}
+
+void CFindDlg::OnSearchQueueClicked()
+{
+    m_searchQueue = m_searchQueueBox.GetCheck();
+}
+
+int CFindDlg::FindQueueRow(int count, const CellText &cell, const CString &key1, const CString &key2)
+{
+    if (key1.IsEmpty())
+        return -1;
+    if (key2.IsEmpty()) {
+        for (int row = 0; row < count; ++row)
+            if (cell(row, kOrderColumn) == key1)
+                return row;
+        for (int row = 0; row < count; ++row)
+            if (NotBelow(cell(row, kOrderColumn), key1))
+                return row;
+        return -1;
+    }
+    const int line = AsInteger(key2);
+    for (int row = 0; row < count; ++row)
+        if (cell(row, kOrderColumn) == key1 && AsInteger(cell(row, kActivityColumn)) == line)
+            return row;
+    for (int row = 0; row < count; ++row)
+        if (NotBelow(cell(row, kOrderColumn), key1) && AsInteger(cell(row, kActivityColumn)) >= line)
+            return row;
+    return -1;
+}
+
+int CFindDlg::NotFoundMessage(int viewMode)
+{
+    if (viewMode == 0 || viewMode == 1)
+        return kOrderNotFound;
+    if (viewMode == 4 || viewMode == 5)
+        return kPlannedNotFound;
+    return kActivityNotFound;
+}
+
+void CFindDlg::OnOK()
+{
+    CWaitCursor wait;
+    IQueueFrame *frame = Frame();
+    CString key1 = m_key1.GetWindowText();
+    key1.MakeUpper();
+    const CString key2 = m_key2.GetWindowText();
+    const CString key3 = m_key3.GetWindowText();
+    if (frame && frame->LocateOnChart(key1, key2, key3) == 1) {
+        EndDialog(IDOK);
+        return;
+    }
+    const int viewMode = frame ? frame->GetViewMode() : -1;
+    if (frame && m_searchQueue && IsQueueMode(viewMode) && SearchQueue(*frame, key1, key2)) {
+        EndDialog(IDOK);
+        return;
+    }
+    ShowMessageId(NotFoundMessage(viewMode), MessageKindInformation, MB_OK);
+    m_key1.SetFocus();
+}
+
+bool CFindDlg::SearchQueue(IQueueFrame &frame, const CString &key1, const CString &key2)
+{
+    CListCtrlView *queue = frame.GetQueueListView();
+    if (!queue)
+        return false;
+    const CListCtrl &list = queue->GetListCtrl();
+    const int row = FindQueueRow(
+        list.GetItemCount(), [&list](int r, int c) { return list.GetItemText(r, c); }, key1, key2);
+    if (row < 0)
+        return false;
+    frame.ActivateQueueView();
+    queue->ShowFoundRow(row);
+    return true;
+}
+
+void CFindDlg::OnOrderActivities()
+{
+    CString order = m_key1.GetWindowText();
+    order.MakeUpper();
+    if (IQueueFrame *frame = Frame())
+        frame->RunFindRequest(order, m_searchQueue);
+    EndDialog(IDOK);
+}

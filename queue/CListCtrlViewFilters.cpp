@@ -1,0 +1,251 @@
+// The queue's saved-filter commands (new, edit, remove, undo, the cascading filters and
+// More), the application of a filter to the rows, Refresh, and the showing of a row that
+// Find found.
+
+#include "queue/CListCtrlView.h"
+
+#include "doc/CPlandoraDoc.h"
+#include "model/CFilterConditionList.h"
+#include "model/CFilterList.h"
+#include "platform/ui/CBusyGuard.h"
+#include "platform/ui/CListCtrlWidget.h"
+#include "queue/CFilterConditionDlg.h"
+#include "queue/CFilterListDlg.h"
+#include "queue/CQueueRecordIndex.h"
+#include "queue/IQueueFrame.h"
+#include "queue/filters/FilterMatching.h"
+#include "res/Resource.h"
+
+#include <QAbstractItemView>
+
+namespace {
+
+// Saved filter i (from 0) is command 59457 + i; the menu shows the first fifteen. The ids
+// up to the one before More also reach their filter, so that re-applying a filter chosen
+// through More by its command id works as far as the ids go.
+constexpr int kFirstCascadingFilter = 59457;
+constexpr int kLastCascadingFilter = 59478;
+constexpr int kMoreFilters = 59479;
+
+} // namespace
+
+int CListCtrlView::MapFilterCommands()
+{
+    MapCommand(ID_REFRESH_QUEUE, &CListCtrlView::OnRefresh);
+    MapCommand(ID_NEW_FILTER, &CListCtrlView::OnNewFilter);
+    MapCommand(ID_EDIT_FILTER, &CListCtrlView::OnEditFilter);
+    MapCommand(ID_REMOVE_FILTER, &CListCtrlView::OnRemoveFilter);
+    MapCommand(ID_UNDO_FILTER, &CListCtrlView::OnUndoFilter);
+    MapCommand(kMoreFilters, &CListCtrlView::OnMoreFilters);
+    MapCommandRange(kFirstCascadingFilter, kLastCascadingFilter, &CListCtrlView::OnCascadingFilter);
+    return 1;
+}
+
+int CListCtrlView::FilterViewOfMode(int viewMode)
+{
+    switch (viewMode) {
+    case 0:
+    case 1: return 1;
+    case 2:
+    case 3:
+    case 6: return 2;
+    default: return 0;
+    }
+}
+
+int CListCtrlView::GetFilterView() const
+{
+    return FilterViewOfMode(CurrentViewMode());
+}
+
+void CListCtrlView::ReloadFilters()
+{
+    if (CPlandoraDoc *doc = GetPlandoraDoc())
+        doc->m_dataAccess.LoadFilters(doc->m_settings, &doc->m_filters, GetFilterView());
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+void CListCtrlView::OnRefresh()
+{
+    m_queueOnlyRefresh = 1;
+    if (IQueueFrame *frame = GetQueueFrame())
+        frame->RunFrameCommand(ID_RELOAD_ALL_DATA);
+}
+
+void CListCtrlView::OnNewFilter()
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    if (!doc)
+        return;
+    // The frame's timers wait while the dialogs run and the rows change.
+    CBusyGuard busy(GetBusyCount());
+    CFilterConditionDlg dialog(this, doc, CurrentViewMode());
+    dialog.m_mode = CFilterConditionDlg::ModeNew;
+    dialog.m_filter.cflt = -1;
+    dialog.m_filter.fltr = CFilterConditionDlg::NewFilterName();
+    dialog.DoModal();
+    ReloadFilters();
+    // Only the filter the dialog saved is applied: after Cancel or a refused row nothing is.
+    if (dialog.m_apply && dialog.GetSavedKey() > 0)
+        ApplyFilterByKey(dialog.GetSavedKey());
+}
+
+void CListCtrlView::OnEditFilter()
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    if (!doc)
+        return;
+    CBusyGuard busy(GetBusyCount());
+    CFilterListDlg list(this, doc, GetFilterView());
+    list.m_mode = CFilterListDlg::ModeEdit;
+    list.DoModal();
+    CFilter filter;
+    if (list.m_chosen < 0 || !doc->m_filters.GetAt(list.m_chosen, filter))
+        return;
+    CFilterConditionDlg dialog(this, doc, CurrentViewMode());
+    dialog.m_mode = CFilterConditionDlg::ModeEdit;
+    dialog.m_filter = filter;
+    dialog.DoModal();
+    ReloadFilters();
+    if (dialog.m_apply && dialog.GetSavedKey() > 0)
+        ApplyFilterByKey(dialog.GetSavedKey());
+}
+
+void CListCtrlView::OnRemoveFilter()
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    if (!doc)
+        return;
+    CBusyGuard busy(GetBusyCount());
+    CFilterListDlg list(this, doc, GetFilterView());
+    list.m_mode = CFilterListDlg::ModeRemove;
+    list.DoModal();
+    if (list.m_chosen >= 0 || list.m_deleted)
+        ReloadFilters();
+}
+
+void CListCtrlView::OnUndoFilter()
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    if (!doc)
+        return;
+    CBusyGuard busy(GetBusyCount());
+    doc->m_activeFilter = -1;
+    m_list.DeleteAllItems();
+    if (GetFilterView() == 1)
+        FillOrders();
+    else
+        FillActivities();
+}
+
+void CListCtrlView::OnMoreFilters()
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    if (!doc)
+        return;
+    CBusyGuard busy(GetBusyCount());
+    CFilterListDlg list(this, doc, GetFilterView());
+    list.m_mode = CFilterListDlg::ModeApply;
+    list.DoModal();
+    if (list.m_chosen >= 0)
+        OnCascadingFilter(kFirstCascadingFilter + list.m_chosen);
+}
+
+void CListCtrlView::OnCascadingFilter(int id)
+{
+    ApplyFilterAt(id - kFirstCascadingFilter);
+}
+
+// --- Applying a filter ------------------------------------------------------------------------
+
+void CListCtrlView::ApplyFilterAt(int index)
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    if (!doc || index < 0 || index >= static_cast<int>(doc->m_filters.GetCount()))
+        return;
+    const int view = GetFilterView();
+    if (view == 0)
+        return;
+    doc->m_activeFilter = index;
+    if (view == 1)
+        ApplyOrderFilter(index);
+    else
+        ApplyActivityFilter(index);
+}
+
+void CListCtrlView::ApplyFilterByKey(int key)
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    if (!doc)
+        return;
+    int index = 0;
+    for (POSITION pos = doc->m_filters.GetHeadPosition(); pos; ++index) {
+        if (doc->m_filters.GetNext(pos).cflt == key) {
+            ApplyFilterAt(index);
+            return;
+        }
+    }
+}
+
+void CListCtrlView::ApplyOrderFilter(int index)
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    CFilter filter;
+    if (!doc || !doc->m_filters.GetAt(index, filter))
+        return;
+    CBusyGuard busy(GetBusyCount());
+    CFilterConditionList conditions;
+    doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
+    m_list.DeleteAllItems();
+    const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
+    m_lookup = &lookup;
+    int row = 0;
+    for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;) {
+        const CServiceOrder &order = doc->m_queueOrders.GetNext(pos);
+        if (MatchesOrderFilter(conditions, order))
+            InsertOrderRow(row++, order);
+    }
+    m_lookup = nullptr;
+    ResortBySettings();
+    m_queueOnlyRefresh = 0;
+}
+
+void CListCtrlView::ApplyActivityFilter(int index)
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    CFilter filter;
+    if (!doc || !doc->m_filters.GetAt(index, filter))
+        return;
+    CBusyGuard busy(GetBusyCount());
+    CFilterConditionList conditions;
+    doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
+    m_list.DeleteAllItems();
+    const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
+    m_lookup = &lookup;
+    int row = 0;
+    for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;) {
+        const CServiceActivity &activity = doc->m_queueActivities.GetNext(pos);
+        if (MatchesActivityFilter(conditions, activity))
+            InsertActivityRow(row++, activity);
+    }
+    m_lookup = nullptr;
+    ResortBySettings();
+    m_queueOnlyRefresh = 0;
+}
+
+// --- Find --------------------------------------------------------------------------------------
+
+void CListCtrlView::ShowFoundRow(int row)
+{
+    const int count = m_list.GetItemCount();
+    if (row < 0 || row >= count)
+        return;
+    if (row > 0) {
+        if (CListCtrlWidget *table = m_list.GetListWidget())
+            table->scrollTo(table->model()->index(row - 1, 0), QAbstractItemView::PositionAtTop);
+    }
+    m_list.RedrawItems(row, count - 1);
+    m_list.UpdateWindow();
+    m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+}

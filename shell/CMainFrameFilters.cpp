@@ -1,0 +1,33 @@
+// Find and what the queue's saved filters and Find ask of the frame: the chart's locate,
+// the queue as the active view, and the find request of Activities by Order.
+
+#include "shell/CMainFrame.h"
+
+#include "board/CPlandoraView.h"
+#include "queue/CListCtrlView.h"
+#include "res/Resource.h"
+
+void CMainFrame::OnFind()
+{
+    RunDialogCommand(m_findDlg);
+}
+
+int CMainFrame::LocateOnChart(const CString &key1, const CString &key2, const CString &key3)
+{
+    return m_pChartView ? m_pChartView->LocateItem(key1, key2, key3) : 0;
+}
+
+void CMainFrame::ActivateQueueView()
+{
+    if (m_pQueueView)
+        SetActiveView(m_pQueueView);
+}
+
+void CMainFrame::RunFindRequest(const CString &orderNumber, int lookupInQueue)
+{
+    m_activitiesByOrderOrder = CServiceOrder();
+    m_activitiesByOrderOrder.orno = orderNumber;
+    m_orderPreset = 1;
+    m_orderLookupInQueue = lookupInQueue;
+    RunFrameCommand(ID_VIEW_ACTIVITIES_BY_ORDER);
+}

@@ -1,0 +1,616 @@
+// The saved filters end to end on each database engine: the condition dialog's OK with its
+// refusals and failures, the filter list's deletions and the active index, applying and
+// taking off filters on the queue's rows, and Refresh.
+#include "QueueCommandsFixture.h"
+
+#include "model/CFilterConditionCopyList.h"
+#include "model/CFilterConditionList.h"
+#include "model/CFilterList.h"
+#include "platform/grid/GridControl.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CResources.h"
+#include "platform/ui/CScriptedMessageBox.h"
+#include "queue/CFilterConditionDlg.h"
+#include "queue/CFilterListDlg.h"
+#include "queue/filters/ConditionRows.h"
+#include "res/Resource.h"
+#include "tests/dialogs/DialogTestSupport.h"
+#include "tests/dialogs/DocumentDatabase.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using DialogAction = std::function<void(CDialog &)>;
+
+constexpr int kNameExists = 59511;
+constexpr int kNoCondition = 59512;
+constexpr int kConditionsNotSaved = 59650;
+constexpr int kStatusInvalid = 59567;
+constexpr int kValueTooLong = 59620;
+constexpr int kNoMoreFilters = 59521;
+constexpr int kFilterInUse = 59522;
+constexpr int kFirstCascadingFilter = 59457;
+constexpr int kMoreFilters = 59479;
+
+// Runs each modal dialog that opens with the next planned action; a dialog the action left
+// open is ended with IDABORT (so a test sees it stayed open).
+class DialogScript
+{
+public:
+    DialogScript()
+    {
+        CDialog::SetModalHook([this](CDialog &dialog) {
+            ASSERT_FALSE(m_actions.empty()) << "a dialog opened without a planned action";
+            DialogAction action = m_actions.front();
+            m_actions.pop_front();
+            QTimer::singleShot(0, &m_context, [&dialog, action] {
+                action(dialog);
+                if (dialog.IsWindow() && dialog.IsWindowVisible())
+                    dialog.EndDialog(IDABORT);
+            });
+        });
+    }
+    ~DialogScript() { CDialog::SetModalHook(nullptr); }
+    void Then(DialogAction action) { m_actions.push_back(std::move(action)); }
+    bool Done() const { return m_actions.empty(); }
+
+private:
+    std::deque<DialogAction> m_actions;
+    QObject m_context;
+};
+
+CConditionRow Row(const char *attribute, const char *condition, const char *value)
+{
+    return {attribute, condition, value};
+}
+
+// The fake main window, also recording the frame commands the queue runs.
+class FilterFrame : public QueueCommandsFrame
+{
+public:
+    bool RunFrameCommand(int commandId) override
+    {
+        m_frameCommands.push_back(commandId);
+        return true;
+    }
+    std::vector<int> m_frameCommands;
+};
+
+CFilterConditionDlg &Condition(CDialog &dialog)
+{
+    return dynamic_cast<CFilterConditionDlg &>(dialog);
+}
+
+void SelectListRow(CDialog &dialog, int row)
+{
+    auto &list = dynamic_cast<CFilterListDlg &>(dialog);
+    list.m_grid.SetRow(row);
+    list.m_grid.SetRowSel(row);
+}
+
+class FilterDialogs : public testing::TestWithParam<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        m_boxes = std::make_shared<CScriptedMessageBox>();
+        CMessageBoxService::Install(m_boxes);
+        m_db = std::make_unique<DocumentDatabase>(GetParam());
+        ASSERT_TRUE(m_db->IsOpen());
+        Doc().m_settings.seco = "DEMO";
+        Doc().m_settings.dspr = 0; // the rows keep the order of the document's list
+        m_app.m_pMainWnd = &m_frame;
+        m_frame.m_viewMode = 2;
+        m_view.SetDocument(&Doc());
+        m_view.SetFrame(&m_frame);
+        m_view.SetDurationUnitSource([] { return CString("h"); });
+        ASSERT_TRUE(m_view.Create(nullptr, 0, QRect(0, 0, 600, 300)));
+        m_view.SetupActivityColumns();
+        AddActivity("SO1", 10, "AB");
+        AddActivity("SO1", 20, "XABY");
+        AddActivity("SO2", 10, "CD");
+        m_view.FillActivities();
+    }
+    void TearDown() override
+    {
+        m_view.DestroyWindow();
+        m_app.m_pMainWnd = nullptr;
+        m_db.reset();
+        CMessageBoxService::Install(nullptr);
+    }
+
+    CPlandoraDoc &Doc() { return m_db->Doc(); }
+
+    // Line 10 starts on 30 September, line 20 on 1 September, both at noon.
+    void AddActivity(const char *orno, int acln, const char *serviceType)
+    {
+        CServiceActivity activity;
+        activity.orno = orno;
+        activity.acln = acln;
+        activity.cstp = serviceType;
+        activity.asta = acln == 10 ? 5 : 10;
+        activity.activityPstm = COleDateTime(2024, 9, acln == 10 ? 30 : 1, 12, 0, 0);
+        Doc().m_queueActivities.AddTail(activity);
+    }
+
+    // A stored activity filter with conditions; the document's list is reloaded.
+    CFilter StoreFilter(const char *name, const std::vector<CFilterCondition> &conditions = {})
+    {
+        CFilter filter;
+        filter.fltr = name;
+        EXPECT_EQ(0, Doc().m_dataAccess.InsertUpdateFilter("DEMO", 2, &filter, 1));
+        CFilterConditionList list;
+        for (const CFilterCondition &condition : conditions)
+            list.Add(condition);
+        EXPECT_EQ(1, Doc().m_dataAccess.UpdateFilterConditions(filter, CFilterConditionCopyList(list)));
+        Reload();
+        return filter;
+    }
+    static CFilterCondition Cond(int sequence, int field, int oper, const char *value)
+    {
+        CFilterCondition condition;
+        condition.seqn = sequence;
+        condition.cfld = field;
+        condition.oper = oper;
+        condition.valu = value;
+        return condition;
+    }
+
+    void Reload() { Doc().m_dataAccess.LoadFilters(Doc().m_settings, &Doc().m_filters, 2); }
+
+    Strings StoredNames()
+    {
+        CFilterList list;
+        EXPECT_EQ(1, Doc().m_dataAccess.LoadFilters(Doc().m_settings, &list, 2));
+        Strings names;
+        for (POSITION pos = list.GetHeadPosition(); pos;)
+            names.push_back(list.GetNext(pos).fltr.Str());
+        return names;
+    }
+
+    Strings StoredConditions(const CFilter &filter)
+    {
+        CFilterConditionList list;
+        EXPECT_EQ(1, Doc().m_dataAccess.LoadFilterConditions(filter, &list));
+        Strings texts;
+        for (POSITION pos = list.GetHeadPosition(); pos;) {
+            const CFilterCondition &c = list.GetNext(pos);
+            texts.push_back(std::to_string(c.seqn) + "/" + std::to_string(c.cfld) + "/" + std::to_string(c.oper) + "/"
+                            + c.valu.Str());
+        }
+        return texts;
+    }
+
+    CFilter StoredFilter(const char *name)
+    {
+        CFilterList list;
+        Doc().m_dataAccess.LoadFilters(Doc().m_settings, &list, 2);
+        for (POSITION pos = list.GetHeadPosition(); pos;) {
+            const CFilter filter = list.GetNext(pos);
+            if (filter.fltr == name)
+                return filter;
+        }
+        return CFilter();
+    }
+
+    // The order numbers and lines of the queue's rows, top to bottom.
+    Strings QueueRows()
+    {
+        Strings rows;
+        CListCtrl &list = m_view.GetListCtrl();
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            rows.push_back(list.GetItemText(row, 2).Str() + "/" + list.GetItemText(row, 3).Str());
+        return rows;
+    }
+
+    std::vector<int> Messages()
+    {
+        std::vector<int> ids;
+        for (const CScriptedMessageBox::Shown &shown : m_boxes->Requests())
+            ids.push_back(MessageId(shown.request.text.Str()));
+        return ids;
+    }
+    static int MessageId(const std::string &text)
+    {
+        for (int id : {kNameExists, kNoCondition, kConditionsNotSaved, kStatusInvalid, kValueTooLong, kNoMoreFilters,
+                       kFilterInUse, 59517, 59510}) {
+            std::string known = AfxLoadString(id).Str();
+            while (!known.empty() && known.back() == ' ')
+                known.pop_back();
+            if (text == known)
+                return id;
+        }
+        return 0;
+    }
+
+    // Runs the condition dialog for a new filter (or the filter given, in edit mode).
+    int RunConditionDialog(const std::function<void(CFilterConditionDlg &)> &whileOpen, const CFilter *edited = nullptr)
+    {
+        CFilterConditionDlg dialog(nullptr, &Doc(), 2);
+        if (edited) {
+            dialog.m_mode = CFilterConditionDlg::ModeEdit;
+            dialog.m_filter = *edited;
+        }
+        return RunModal<CFilterConditionDlg>(dialog, whileOpen);
+    }
+
+    std::shared_ptr<CScriptedMessageBox> m_boxes;
+    std::unique_ptr<DocumentDatabase> m_db;
+    CWinApp m_app;
+    FilterFrame m_frame;
+    CListCtrlView m_view;
+};
+
+void SetName(CFilterConditionDlg &dialog, const char *name)
+{
+    dialog.m_nameEdit.SetWindowText(name);
+}
+
+// --- The condition dialog's OK ------------------------------------------------------------------
+
+TEST_P(FilterDialogs, DuplicateNameIsRefusedAndNothingIsWritten)
+{
+    StoreFilter("Taken", {Cond(1, 5, 0, "AB")});
+    const int result = RunConditionDialog([](CFilterConditionDlg &d) {
+        SetName(d, "Taken");
+        d.SetGridRow(1, Row("Service Type", "Is exactly", "CD"));
+        Press(d, IDOK);
+    });
+    EXPECT_EQ(IDABORT, result) << "stays open";
+    EXPECT_EQ((std::vector<int>{kNameExists}), Messages());
+    EXPECT_EQ((Strings{"Taken"}), StoredNames());
+    EXPECT_EQ((Strings{"1/5/0/AB"}), StoredConditions(StoredFilter("Taken")));
+}
+
+TEST_P(FilterDialogs, NoConditionThenAConditionStoresOneFilter)
+{
+    int savedKey = 0;
+    const int result = RunConditionDialog([&](CFilterConditionDlg &d) {
+        SetName(d, "Mine");
+        Press(d, IDOK);
+        ASSERT_TRUE(d.IsWindow());
+        EXPECT_EQ(1, d.m_grid.GetRow());
+        EXPECT_EQ(1, d.m_grid.GetCol());
+        EXPECT_TRUE(StoredNames().empty()) << "no name without a condition";
+        d.SetGridRow(1, Row("Service Type", "Contains", "AB"));
+        Press(d, IDOK);
+        savedKey = d.GetSavedKey();
+    });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ((std::vector<int>{kNoCondition}), Messages());
+    EXPECT_EQ((Strings{"Mine"}), StoredNames());
+    EXPECT_EQ(StoredFilter("Mine").cflt, savedKey);
+    EXPECT_EQ((Strings{"1/5/8/AB"}), StoredConditions(StoredFilter("Mine")));
+}
+
+TEST_P(FilterDialogs, FailedSaveStaysOpenKeepsTheOldConditionsAndARetryIsNoDuplicate)
+{
+    // Two conditions on one attribute cannot both be stored any more.
+    const CFilter stored = StoreFilter("F", {Cond(1, 5, 0, "AB")});
+    m_db->Exec("CREATE UNIQUE INDEX filterconditions_one_field ON FilterConditions (cflt, cfld)");
+    const int edited = RunConditionDialog(
+        [](CFilterConditionDlg &d) {
+            d.SetGridRow(1, Row("Service Type", "Is exactly", "CD"));
+            d.SetGridRow(2, Row("Service Type", "Is not", "EF"));
+            Press(d, IDOK);
+        },
+        &stored);
+    EXPECT_EQ(IDABORT, edited);
+    EXPECT_EQ((std::vector<int>{kConditionsNotSaved}), Messages());
+    EXPECT_EQ((Strings{"1/5/0/AB"}), StoredConditions(stored));
+
+    // A new filter whose conditions failed keeps its key: the second OK stores it once,
+    // without calling its own name taken.
+    m_boxes->Clear();
+    const int created = RunConditionDialog([](CFilterConditionDlg &d) {
+        SetName(d, "New");
+        d.SetGridRow(1, Row("Service Type", "Is exactly", "CD"));
+        d.SetGridRow(2, Row("Service Type", "Is not", "EF"));
+        Press(d, IDOK);
+        ASSERT_TRUE(d.IsWindow());
+        d.SetGridRow(2, Row("Activity", "Is exactly", "10"));
+        Press(d, IDOK);
+    });
+    EXPECT_EQ(IDOK, created);
+    EXPECT_EQ((std::vector<int>{kConditionsNotSaved}), Messages());
+    EXPECT_EQ((Strings{"F", "New"}), StoredNames());
+    EXPECT_EQ((Strings{"1/5/0/CD", "2/1/0/10"}), StoredConditions(StoredFilter("New")));
+
+    // Cancel after a failed save takes back the filter the dialog inserted.
+    m_boxes->Clear();
+    RunConditionDialog([](CFilterConditionDlg &d) {
+        SetName(d, "Orphan");
+        d.SetGridRow(1, Row("Service Type", "Is exactly", "CD"));
+        d.SetGridRow(2, Row("Service Type", "Is not", "EF"));
+        Press(d, IDOK);
+        Press(d, IDCANCEL);
+    });
+    EXPECT_EQ((Strings{"F", "New"}), StoredNames());
+}
+
+TEST_P(FilterDialogs, RenameChecksOtherFiltersOnly)
+{
+    StoreFilter("Other", {Cond(1, 5, 0, "AB")});
+    const CFilter mine = StoreFilter("Mine", {Cond(1, 5, 0, "CD")});
+    RunConditionDialog(
+        [](CFilterConditionDlg &d) {
+            EXPECT_EQ("Service Type", d.GetGridRows()[0].attribute.Str()) << "stored rows loaded";
+            SetName(d, "Other");
+            Press(d, IDOK);
+            ASSERT_TRUE(d.IsWindow());
+            SetName(d, "Renamed");
+            Press(d, IDOK);
+        },
+        &mine);
+    EXPECT_EQ((std::vector<int>{kNameExists}), Messages());
+    EXPECT_EQ((Strings{"Other", "Renamed"}), StoredNames());
+    EXPECT_EQ((Strings{"Other", "Renamed"}), [&] {
+        Strings names;
+        for (POSITION pos = Doc().m_filters.GetHeadPosition(); pos;)
+            names.push_back(Doc().m_filters.GetNext(pos).fltr.Str());
+        return names;
+    }()) << "the document's list follows a rename";
+}
+
+TEST_P(FilterDialogs, ValuesOfThirtyCharactersRoundTripLongerOnesAreRefused)
+{
+    const char *thirty = "Größe über Maß, Ärger & Öl 123"; // 30 characters, more bytes
+    ASSERT_EQ(30, CharacterCount(thirty));
+    const CFilter stored = StoreFilter("F", {Cond(1, 2, 8, "old")});
+    RunConditionDialog(
+        [](CFilterConditionDlg &d) {
+            d.SetGridRow(1, Row("Description", "Contains", "Größe über Maß, Ärger & Öl 1234"));
+            Press(d, IDOK);
+            ASSERT_TRUE(d.IsWindow());
+            EXPECT_EQ(1, d.m_grid.GetRow()) << "kept on the bad row";
+        },
+        &stored);
+    EXPECT_EQ((std::vector<int>{kValueTooLong}), Messages());
+    EXPECT_EQ((Strings{"1/2/8/old"}), StoredConditions(stored));
+
+    const int result = RunConditionDialog(
+        [thirty](CFilterConditionDlg &d) {
+            d.SetGridRow(1, Row("Description", "Contains", thirty));
+            Press(d, IDOK);
+        },
+        &stored);
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ((Strings{std::string("1/2/8/") + thirty}), StoredConditions(stored));
+}
+
+TEST_P(FilterDialogs, PickedDateIsStoredInTheFixedFormAndMatchesInEveryLocale)
+{
+    for (const char *name : {"de_DE.UTF-8", "en_US.UTF-8"}) {
+        ScopedLocale locale(name);
+        ASSERT_TRUE(locale.ok()) << name;
+        StoreFilter(name);
+        const CFilter filter = StoredFilter(name);
+        const int result = RunConditionDialog(
+            [](CFilterConditionDlg &d) {
+                d.SetGridRow(1, Row("Planned Start Time", "On or after", ""));
+                d.m_grid.SetRow(1);
+                d.m_grid.SetCol(3); // the pickers show with today's date in the cell
+                EXPECT_TRUE(d.m_datePicker.IsWindowVisible());
+                EXPECT_FALSE(d.m_valueEdit.IsWindowVisible());
+                EXPECT_EQ(19, d.GetGridRows()[0].value.GetLength());
+                d.m_datePicker.SetTime(COleDateTime(2024, 9, 30, 0, 0, 0));
+                d.m_timePicker.SetTime(COleDateTime(2000, 1, 1, 11, 59, 59));
+                CWnd::NotifyParent(d.m_timePicker.GetWidget(), DTN_DATETIMECHANGE);
+                EXPECT_EQ("2024/09/30 11:59:59", d.GetGridRows()[0].value.Str());
+                Press(d, IDOK);
+            },
+            &filter);
+        EXPECT_EQ(IDOK, result) << name;
+        EXPECT_EQ((Strings{"1/22/3/2024/09/30 11:59:59"}), StoredConditions(filter)) << name;
+
+        Doc().m_activeFilter = -1;
+        Reload();
+        int index = 0;
+        for (POSITION pos = Doc().m_filters.GetHeadPosition(); pos; ++index)
+            if (Doc().m_filters.GetNext(pos).cflt == filter.cflt)
+                break;
+        m_view.OnCascadingFilter(kFirstCascadingFilter + index);
+        EXPECT_EQ((Strings{"SO1/10", "SO2/10"}), QueueRows()) << name << ": the two activities of 30 September";
+    }
+}
+
+TEST_P(FilterDialogs, RowsAreCheckedBeforeAnythingIsStored)
+{
+    const int result = RunConditionDialog([](CFilterConditionDlg &d) {
+        SetName(d, "Bad");
+        d.SetGridRow(1, Row("Service Type", "Is exactly", "AB"));
+        d.SetGridRow(2, Row("Status", "Is exactly", "Sleeping"));
+        Press(d, IDOK);
+        EXPECT_EQ(2, d.m_grid.GetRow());
+        EXPECT_EQ(3, d.m_grid.GetCol());
+    });
+    EXPECT_EQ(IDABORT, result);
+    EXPECT_EQ((std::vector<int>{kStatusInvalid}), Messages());
+    EXPECT_TRUE(StoredNames().empty());
+}
+
+TEST_P(FilterDialogs, RemoveKeepsSixteenRowsAndMovesUp)
+{
+    RunConditionDialog([](CFilterConditionDlg &d) {
+        d.SetGridRow(1, Row("Service Type", "Is exactly", "AB"));
+        d.SetGridRow(2, Row("Activity", "Is exactly", "10"));
+        d.m_grid.SetRow(2);
+        Press(d, IDC_FILTER_REMOVE);
+        EXPECT_EQ(CFilterConditionDlg::GridRows, d.m_grid.GetRows());
+        EXPECT_EQ(1, d.m_grid.GetRow());
+        EXPECT_EQ("Service Type", d.GetGridRows()[0].attribute.Str());
+        EXPECT_TRUE(d.GetGridRows()[1].attribute.IsEmpty());
+        Press(d, IDC_FILTER_REMOVE);
+        EXPECT_EQ(CFilterConditionDlg::GridRows, d.m_grid.GetRows());
+        EXPECT_TRUE(d.GetGridRows()[0].attribute.IsEmpty());
+    });
+}
+
+// --- New, Apply, Cancel on the queue ----------------------------------------------------------
+
+TEST_P(FilterDialogs, ApplyAfterARefusedRowAndCancelAppliesNothing)
+{
+    StoreFilter("Existing", {Cond(1, 5, 0, "CD")});
+    DialogScript script;
+    script.Then([](CDialog &d) {
+        Condition(d).SetGridRow(1, Row("Status", "Is exactly", "Sleeping"));
+        Press(d, IDC_FILTER_APPLY);
+        Press(d, IDCANCEL);
+    });
+    m_view.OnNewFilter();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ((std::vector<int>{kStatusInvalid}), Messages());
+    EXPECT_EQ(-1, Doc().m_activeFilter);
+    EXPECT_EQ((Strings{"SO1/10", "SO1/20", "SO2/10"}), QueueRows());
+    EXPECT_EQ((Strings{"Existing"}), StoredNames());
+}
+
+TEST_P(FilterDialogs, ApplyStoresAndAppliesTheNewFilterUndoBringsEveryRowBack)
+{
+    StoreFilter("Existing", {Cond(1, 5, 0, "CD")});
+    DialogScript script;
+    script.Then([this](CDialog &d) {
+        EXPECT_EQ(1, m_frame.m_busy.Get()) << "the frame's timers wait while the dialog runs";
+        SetName(Condition(d), "Contains AB");
+        Condition(d).SetGridRow(1, Row("Service Type", "Contains", "AB"));
+        Press(d, IDC_FILTER_APPLY);
+    });
+    m_view.OnNewFilter();
+    EXPECT_EQ(0, m_frame.m_busy.Get());
+    EXPECT_EQ(1, Doc().m_activeFilter);
+    EXPECT_EQ((Strings{"SO1/10", "SO1/20"}), QueueRows());
+
+    m_view.OnCascadingFilter(kFirstCascadingFilter); // "Existing": Service Type is CD
+    EXPECT_EQ(0, Doc().m_activeFilter);
+    EXPECT_EQ((Strings{"SO2/10"}), QueueRows());
+    m_view.OnUndoFilter();
+    EXPECT_EQ(-1, Doc().m_activeFilter);
+    EXPECT_EQ((Strings{"SO1/10", "SO1/20", "SO2/10"}), QueueRows());
+}
+
+TEST_P(FilterDialogs, NoRowPassingLeavesTheQueueEmpty)
+{
+    StoreFilter("None", {Cond(1, 0, 0, "NOPE")});
+    m_view.OnCascadingFilter(kFirstCascadingFilter);
+    EXPECT_TRUE(QueueRows().empty());
+    EXPECT_EQ(0, Doc().m_activeFilter);
+}
+
+// --- The filter list ----------------------------------------------------------------------------
+
+TEST_P(FilterDialogs, RemovingBeforeTheActiveFilterLowersTheIndex)
+{
+    StoreFilter("A", {Cond(1, 5, 0, "AB")});
+    StoreFilter("B", {Cond(1, 5, 0, "AB")});
+    StoreFilter("C", {Cond(1, 5, 0, "CD")});
+    m_view.OnCascadingFilter(kFirstCascadingFilter + 2);
+    ASSERT_EQ(2, Doc().m_activeFilter);
+
+    DialogScript script;
+    script.Then([](CDialog &d) {
+        EXPECT_EQ(2, dynamic_cast<CFilterListDlg &>(d).m_grid.GetRow()) << "the active filter's row";
+        EXPECT_EQ("Remove", d.GetWindowText().Str());
+        Press(d, IDOK); // the applied filter
+        SelectListRow(d, 0);
+        Press(d, IDOK); // A
+        EXPECT_EQ(2, dynamic_cast<CFilterListDlg &>(d).m_grid.GetRows());
+        Press(d, IDCANCEL);
+    });
+    m_view.OnRemoveFilter();
+    EXPECT_EQ((std::vector<int>{kFilterInUse}), Messages());
+    EXPECT_EQ((Strings{"B", "C"}), StoredNames());
+    EXPECT_EQ(1, Doc().m_activeFilter);
+    CFilter active;
+    ASSERT_TRUE(Doc().m_filters.GetAt(Doc().m_activeFilter, active));
+    EXPECT_EQ("C", active.fltr.Str());
+    EXPECT_EQ((Strings{"SO2/10"}), QueueRows());
+}
+
+TEST_P(FilterDialogs, TheLastFilterEmptiesItsRowThenNoMoreToDelete)
+{
+    StoreFilter("Only", {Cond(1, 5, 0, "AB")});
+    DialogScript script;
+    script.Then([](CDialog &d) {
+        Press(d, IDOK);
+        auto &list = dynamic_cast<CFilterListDlg &>(d);
+        EXPECT_EQ(1, list.m_grid.GetRows());
+        EXPECT_TRUE(list.m_grid.GetTextMatrix(0, 0).IsEmpty());
+        Press(d, IDOK);
+        // Nothing selected does nothing.
+        list.m_chosen = -1;
+        Press(d, IDCANCEL);
+    });
+    m_view.OnRemoveFilter();
+    EXPECT_EQ((std::vector<int>{kNoMoreFilters}), Messages());
+    EXPECT_TRUE(StoredNames().empty());
+    EXPECT_TRUE(Doc().m_filters.IsEmpty());
+}
+
+TEST_P(FilterDialogs, MoreReachesFiltersBeyondTheFifteenth)
+{
+    for (int k = 0; k < 21; ++k)
+        StoreFilter(("F" + std::to_string(100 + k)).c_str(), {Cond(1, 1, 0, k == 20 ? "20" : "99")});
+    DialogScript script;
+    script.Then([](CDialog &d) {
+        EXPECT_EQ("Apply", d.GetWindowText().Str());
+        SelectListRow(d, 20);
+        Press(d, IDOK);
+    });
+    m_view.OnCmdMsg(kMoreFilters, CN_COMMAND);
+    EXPECT_EQ(20, Doc().m_activeFilter);
+    EXPECT_EQ((Strings{"SO1/20"}), QueueRows());
+
+    // Cancel in the Apply and Edit lists changes nothing.
+    script.Then([](CDialog &d) { Press(d, IDCANCEL); });
+    m_view.OnMoreFilters();
+    script.Then([](CDialog &d) { Press(d, IDCANCEL); });
+    m_view.OnEditFilter();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(20, Doc().m_activeFilter);
+    EXPECT_EQ((Strings{"SO1/20"}), QueueRows());
+}
+
+TEST_P(FilterDialogs, EditFromTheListAndApply)
+{
+    StoreFilter("A", {Cond(1, 5, 0, "AB")});
+    StoreFilter("B", {Cond(1, 5, 0, "CD")});
+    DialogScript script;
+    script.Then([](CDialog &d) {
+        EXPECT_EQ("Edit...", d.GetWindowText().Str());
+        SelectListRow(d, 1);
+        Press(d, IDOK);
+    });
+    script.Then([](CDialog &d) {
+        EXPECT_EQ("B", Condition(d).m_nameEdit.GetWindowText().Str());
+        Condition(d).SetGridRow(1, Row("Service Type", "Is exactly", "XABY"));
+        Press(d, IDC_FILTER_APPLY);
+    });
+    m_view.OnEditFilter();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(1, Doc().m_activeFilter);
+    EXPECT_EQ((Strings{"SO1/20"}), QueueRows());
+}
+
+// --- Refresh --------------------------------------------------------------------------------------
+
+TEST_P(FilterDialogs, RefreshRunsReloadAllDataAsAQueueOnlyRefresh)
+{
+    m_view.OnCmdMsg(ID_REFRESH_QUEUE, CN_COMMAND);
+    EXPECT_EQ(1, m_view.m_queueOnlyRefresh);
+    EXPECT_EQ((std::vector<int>{ID_RELOAD_ALL_DATA}), m_frame.m_frameCommands);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FilterDialogs, testing::ValuesIn(TestEngines()), TestEngineName());
+
+} // namespace
