@@ -3,6 +3,7 @@
 #include "gantt/IChartFrameState.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/afx/CString.h"
 
 class CCalendarSyncRunner;
 class CPlandoraView;
@@ -54,4 +55,9 @@ public:
     virtual CCalendarSyncRunner *GetCalendarSyncRunner() { return nullptr; }
     // The planning board view of the frame, or null.
     virtual CPlandoraView *GetBoardView() const { return nullptr; }
+
+    // --- Clipboard: Cut, Copy and Paste ------------------------------------------------
+    // The order number (column 2) and the activity line text (column 3) of the queue's
+    // first selected row; false when no row is selected.
+    virtual bool GetQueueSelectionKeys(CString & /*orderNumber*/, CString & /*activityLine*/) const { return false; }
 };
