@@ -100,6 +100,9 @@ CMainFrame::CMainFrame()
     MapUpdateCommandUI(ID_SORT_UNASSIGNED_VIEW, &CMainFrame::OnUpdateSortUnassignedView);
     // View modes, timers and timescale.
     MapViewModeAndTimescaleCommands();
+    // Get Latest Data.
+    MapCommand(ID_GET_LATEST_DATA, &CMainFrame::OnGetLatestData);
+    MapUpdateCommandUI(ID_GET_LATEST_DATA, &CMainFrame::OnUpdateGetLatestData);
     // Clipboard: Cut, Copy and Paste.
     MapClipboardCommands();
 }

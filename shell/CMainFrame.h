@@ -9,6 +9,7 @@
 #include "platform/ui/CStatusBar.h"
 #include "queue/IQueueFrame.h"
 
+#include <functional>
 #include <memory>
 #include "platform/ui/CReBar.h"
 #include "platform/ui/CSplitterWndEx.h"
@@ -219,6 +220,27 @@ public:
     // custom timescale then applies without asking.
     int m_applyingFirstSettings = 0;
 
+    // --- Get Latest Data ------------------------------------------------------------------
+    // Brings into the board what others changed since the last load: the changed keys
+    // from the audit tables, their rows off the queue and their bars off the chart, and
+    // the items read again placed where a fresh load of the view would show them. Writes
+    // nothing to the database. The last-load time moves on only when the changes were
+    // read (or a full synchronisation was answered); a failed read shows "Latest data
+    // could not be read." and the next run lists the same changes again. fromTimer: the
+    // refresh timer's run, which never asks the full-synchronisation question.
+    void GetLatestData(bool fromTimer);
+    // Command 32935 (F8).
+    void OnGetLatestData();
+    // Enabled in every view mode but the planned-activity ones (4 and 5).
+    void OnUpdateGetLatestData(CCmdUI *cmdUI);
+    // The engineers of the active document's engineer list as an SQL IN text: each code
+    // without trailing blanks, its quotes doubled, in single quotes, joined by ","
+    // ('E1','E2'); empty without engineers. Fills list and answers it.
+    CString BuildQuotedList(CString &list);
+    // The local time that stamps the last load (tests give their own; now by default).
+    using LocalClock = std::function<COleDateTime()>;
+    void SetLatestDataClock(LocalClock clock) { m_latestDataClock = std::move(clock); }
+
 protected:
     int OnCreate() override;
     bool OnCreateClient();
@@ -261,4 +283,10 @@ private:
     // The two views, owned here and destroyed before the splitter.
     std::unique_ptr<CPlandoraView> m_ownedChart;
     std::unique_ptr<CListCtrlView> m_ownedQueue;
+
+    // Get Latest Data.
+    enum class LatestDataEnd { Advance, Keep };
+    LatestDataEnd RunLatestDataPath(CPlandoraDoc &doc, const COleDateTime &since, bool fromTimer);
+    LatestDataEnd OnFullSynchronisation(CPlandoraDoc &doc, bool fromTimer);
+    LocalClock m_latestDataClock;
 };
