@@ -108,6 +108,8 @@ CMainFrame::CMainFrame()
     MapUpdateCommandUI(ID_GET_LATEST_DATA, &CMainFrame::OnUpdateGetLatestData);
     // Saved filters and Find.
     MapCommand(ID_FIND, &CMainFrame::OnFind);
+    // Clipboard: Cut, Copy and Paste.
+    MapClipboardCommands();
 }
 
 CMainFrame::~CMainFrame() = default;
