@@ -100,6 +100,8 @@ CMainFrame::CMainFrame()
     MapUpdateCommandUI(ID_SORT_UNASSIGNED_VIEW, &CMainFrame::OnUpdateSortUnassignedView);
     // View modes, timers and timescale.
     MapViewModeAndTimescaleCommands();
+    // ERP session commands.
+    MapErpCommands();
 }
 
 CMainFrame::~CMainFrame() = default;
