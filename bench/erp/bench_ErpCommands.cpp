@@ -20,6 +20,7 @@
 
 #include "board/CPlandoraView.h"
 #include "gantt/IChartProgress.h"
+#include "model/ValueConversions.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/com/AutomationRuntime.h"
 #include "platform/ui/CListCtrl.h"
