@@ -283,14 +283,23 @@ TEST_P(ErpDetailsCommands, WhatEachAnswerWritesShowsAndLists)
         {"queue order not listed", 0, true, ID_START_ORDER_DETAILS, Kind::Order, false, false},
         {"queue order, activities by engineer", 2, true, ID_START_ORDER_DETAILS, Kind::Order, false, false},
         {"queue activity", 2, true, ID_START_ACTIVITY_DETAILS, Kind::Activity, true, false},
+        // Last: nothing switches away from activities by order in this table.
+        {"chart, order of an activity bar by order", 6, false, ID_START_ORDER_DETAILS, Kind::Order, true, false},
+        {"chart, activities by order", 6, false, ID_START_ACTIVITY_DETAILS, Kind::Activity, true, true},
     };
     const Answer answers[] = {Answer::Edited,   Answer::Blank,     Answer::Failed,
                               Answer::TimedOut, Answer::OtherKeys, Answer::Short};
     for (const Path &path : paths) {
         for (Answer answer : answers) {
             SCOPED_TRACE(std::string(path.name) + ", " + AnswerName(answer));
-            if (m_frame->m_viewMode != path.mode)
+            if (m_frame->m_viewMode != path.mode && path.mode == 6) {
+                // Activities by order: the activity bars of the engineers' rows, as mode 2
+                // lays them out.
+                Mode(2);
+                m_frame->m_viewMode = 6;
+            } else if (m_frame->m_viewMode != path.mode) {
                 Mode(path.mode);
+            }
             const Item item = Choose(path);
             if (HasFailure())
                 return;

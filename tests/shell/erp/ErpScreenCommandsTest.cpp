@@ -151,6 +151,9 @@ TEST_P(ErpScreenCommands, ActivityViewsOpenTheActivitysOrderAndItsOwnStatus)
     ExpectOpens(ID_START_OTHER_LINES,
                 Call(queued.asta >= 15 ? "show.actual.otherlines" : "show.estimated.otherlines", queued.orno));
     ExpectOpens(ID_START_SERVICE_ORDERS, Call("show.orders", ""));
+    // An activity line that is not a number reads 0: no such activity, no known status.
+    Queue().GetListCtrl().SetItemText(0, 3, "x1");
+    ExpectOpens(ID_START_OTHER_LINES, Call("show.estimated.otherlines", queued.orno));
 }
 
 TEST_P(ErpScreenCommands, PlannedViewsOpenThePlansLinesAndNoHoursAccounting)
