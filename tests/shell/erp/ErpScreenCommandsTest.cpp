@@ -81,6 +81,12 @@ TEST_P(ErpScreenCommands, OrderViewsOpenTheSelectedOrder)
     const CString orno = OrderOfBar(planned).orno;
     SelectBar(planned);
     ExpectOpens(ID_START_SERVICE_ORDERS, Call("show.orders", orno));
+    // The menu's way: the active view takes the command and hands it to the frame.
+    ClearScreenLog();
+    EXPECT_TRUE(m_frame->OnCommand(ID_START_ORDER_DETAILS));
+    ASSERT_EQ(ScreenLines().size(), 1u);
+    EXPECT_EQ(ScreenLines()[0], "vodeveve400021.show.order.details(100,\"" + std::string(orno.Str()) + "\", \""
+                                    + std::string(199, ' ') + "\")");
     ExpectOpens(ID_START_ORDER_ACTIVITIES, Call("show.activities", orno));
     ExpectOpens(ID_ENGINEERS, Call("show.orderengineers", orno));
     ExpectOpens(ID_HOURS_ACCOUNTING, Call("show.hoursaccounting", orno));
