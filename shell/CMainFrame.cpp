@@ -110,6 +110,8 @@ CMainFrame::CMainFrame()
     MapCommand(ID_FIND, &CMainFrame::OnFind);
     // Clipboard: Cut, Copy and Paste.
     MapClipboardCommands();
+    // ERP session commands.
+    MapErpCommands();
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -318,6 +318,45 @@ public:
     void ActivateQueueView() override;
     void RunFindRequest(const CString &orderNumber, int lookupInQueue) override;
     CFindDlg m_findDlg;
+    // --- ERP session commands ---------------------------------------------------------
+    // The item the ERP commands work on, taken from the active view: the planning board
+    // view's selected bar (-1 when none; the commands read it back through the chart as
+    // they need it), or the queue's first selected row with the order number of its
+    // column 2 and the activity line of its column 3 (0 when not a number).
+    struct ErpSelection
+    {
+        enum Source { None, Chart, Queue };
+        Source source = None;
+        int bar = -1;
+        int row = -1;
+        CString orno;
+        int acln = 0;
+    };
+    ErpSelection GetErpSelection() const;
+
+    // Screens without a selection.
+    void OnStartCallSession();
+    void OnStartPlannedActivities();
+    void OnDetailSrp();
+    void OnShowCalendars();
+    void OnOgaBrowser();
+    // Screens of the selected order, activity or planned activity.
+    void OnStartServiceOrders();
+    void OnStartServiceOrderActivities();
+    void OnShowOrderEngineers();
+    void OnStartMaterialLines();
+    void OnStartLaborLines();
+    void OnStartOtherLines();
+    void OnHoursAccountingByOrder();
+    // Details sessions whose record is taken over, and the global planning run.
+    void OnStartOrderDetails();
+    void OnStartActivityDetails();
+    void OnGlobalSrp();
+    void OnUpdateStartServiceOrderActivities(CCmdUI *cmdUI);
+    void OnUpdateStartOrderDetails(CCmdUI *cmdUI);
+    void OnUpdateStartActivityDetails(CCmdUI *cmdUI);
+    void OnUpdateShowOrderEngineers(CCmdUI *cmdUI);
+    void OnUpdateStartRequirementLines(CCmdUI *cmdUI);
 
 protected:
     int OnCreate() override;
@@ -396,4 +435,21 @@ private:
     LatestDataEnd RunLatestDataPath(CPlandoraDoc &doc, const COleDateTime &since, bool fromTimer);
     LatestDataEnd OnFullSynchronisation(CPlandoraDoc &doc, bool fromTimer);
     LocalClock m_latestDataClock;
+    // ERP session commands.
+    enum class RequirementLines { Material, Labor, Other };
+    void MapErpCommands();
+    // Runs one ERP command under the busy count; an exception that reaches it ends the
+    // command with one log line and the chart's and the queue's redraw on.
+    void RunErpCommand(const char *name, const std::function<void()> &command);
+    // The order number of the selected item as the view mode reads it ("" when none).
+    CString SelectedOrderNumber(const ErpSelection &selection) const;
+    void OpenRequirementLines(RequirementLines kind);
+    bool ErpSelectionRule() const;
+    void OrderDetailsFromChart(int bar);
+    void OrderDetailsFromQueue(const ErpSelection &selection);
+    void ActivityDetailsFromChart(int bar);
+    void ActivityDetailsFromQueue(const ErpSelection &selection);
+    void RebuildQueueRowAfterDetails(int row);
+    // The requirement-line items keep this state while neither view is active.
+    bool m_requirementLinesEnabled = true;
 };

@@ -2,6 +2,7 @@
 
 #include "erp/CRecordTakeOver.h"
 
+#include <clocale>
 #include <functional>
 #include <sstream>
 
@@ -118,6 +119,68 @@ TEST_P(ErpStandInScreensTest, EveryScreenOpensOnceAndIsLogged)
     m_session.SetCompany(101);
     EXPECT_EQ(s.ShowDetailSrp(), "1");
     EXPECT_TRUE(LogLines().empty());
+}
+
+TEST_P(ErpStandInScreensTest, EveryScreenReachesTheStandInAsWrittenInEveryLocale)
+{
+    CServiceOrder noOrder;
+    CServiceEmployee engineer;
+    engineer.emno = "E1 "; // codes are passed as they stand, blanks included
+    CConfiguration configuration;
+    configuration.ccfg = "CFG1";
+    CServiceObject object;
+    object.ccfg = "CFG1";
+    object.crob = "OBJ1";
+    object.oseq = 1;
+    CString text;
+    CErpServiceSession &s = m_session;
+    const std::string p199 = Blanks(199), p399 = Blanks(399);
+    const std::vector<std::pair<std::function<void()>, std::string>> golden = {
+        {[&] { s.ShowOrderDetails(m_order, &text); }, "show.order.details(100,\"SO1\", \"" + p199 + "\")"},
+        {[&] { s.ShowOrders(m_order); }, "show.orders(100,\"SO1\")"},
+        {[&] { s.ShowOrders(noOrder); }, "show.orders(100,\"\")"},
+        {[&] { s.ShowActivities(m_activity); }, "show.activities(100,\"SO1\")"},
+        {[&] { s.ShowEstimatedMaterialLines(m_order); }, "show.estimated.materiallines(100,\"SO1\")"},
+        {[&] { s.ShowActualMaterialLines(m_order); }, "show.actual.materiallines(100,\"SO1\")"},
+        {[&] { s.ShowEstimatedLaborLines(m_order); }, "show.estimated.laborlines(100,\"SO1\")"},
+        {[&] { s.ShowActualLaborLines(m_order); }, "show.actual.laborlines(100,\"SO1\")"},
+        {[&] { s.ShowEstimatedOtherLines(m_order); }, "show.estimated.otherlines(100,\"SO1\")"},
+        {[&] { s.ShowActualOtherLines(m_order); }, "show.actual.otherlines(100,\"SO1\")"},
+        {[&] { s.ShowOrderEngineers(m_order); }, "show.orderengineers(100,\"SO1\")"},
+        {[&] { s.ShowHoursAccounting(m_order); }, "show.hoursaccounting(100,\"SO1\")"},
+        {[&] { s.ShowHoursAccountingByEmployee(engineer); }, "show.hoursaccounting.by.emno(100,\"E1 \")"},
+        {[&] { s.ShowActivityDetails(m_activity, &text); },
+         "show.activity.details(100,\"SO1\",1,2,\"" + p399 + "\")"},
+        {[&] { s.ShowObjects(configuration); }, "show.objects(100,\"CFG1\")"},
+        {[&] { s.ShowConfigurationDetails(configuration); }, "show.configuration.details(100,\"CFG1\")"},
+        {[&] { s.ShowEngineerDetails(engineer); }, "show.engineer.details(100,\"E1 \")"},
+        {[&] { s.ShowSkillsByEngineer(engineer); }, "show.skills.by.engineer(100,\"E1 \")"},
+        {[&] { s.ShowPlannedActivityDetails(m_plan, &text); },
+         "show.planned.activity.details(100,\"CFG1\",\"PM\",1, \"" + p399 + "\")"},
+        {[&] { s.ShowCallSession(); }, "show.tsclm1100(100)"},
+        {[&] { s.ShowPlannedMaterialLines(m_plan); }, "show.tsspc2510(100,\"CFG1\", \"PM\",1)"},
+        {[&] { s.ShowPlannedLaborLines(m_plan); }, "show.tsspc2511(100,\"CFG1\", \"PM\",1)"},
+        {[&] { s.ShowPlannedOtherLines(m_plan); }, "show.tsspc2512(100,\"CFG1\", \"PM\",1)"},
+        {[&] { s.ShowPlannedActivities(); }, "show.tsspc2500(100)"},
+        {[&] { s.ShowObjectDetails(object); }, "show.tscfg2100(100,\"CFG1\",\"OBJ1\",1)"},
+        {[&] { s.ShowDetailSrp(); }, "show.DSRP(100)"},
+        {[&] { s.ShowGlobalSrp(m_order, &text); }, "show.GSRP(100,\"SO1\", \"" + p199 + "\")"},
+        {[&] { s.ShowGlobalSrp(noOrder, &text); }, "show.GSRP(100,\"\", \"" + p199 + "\")"},
+        {[&] { s.StartCalendars(); }, "start.calenders(100)"},
+        {[&] { s.StartOgaBrowser(); }, "start.oga.browser(100)"},
+    };
+    for (const char *locale : {"C", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        ASSERT_TRUE(std::setlocale(LC_ALL, locale)) << locale;
+        ClearScreenLog();
+        for (const auto &[call, expected] : golden)
+            call();
+        std::setlocale(LC_ALL, "C");
+        const std::vector<std::string> lines = LogLines();
+        ASSERT_EQ(lines.size(), golden.size());
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i], "vodeveve400021." + golden[i].second);
+    }
 }
 
 TEST_P(ErpStandInScreensTest, RecordScreensAnswerTheRecordOfTheKeysSent)

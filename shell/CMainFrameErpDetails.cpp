@@ -1,0 +1,221 @@
+// The order and activity details commands and the global planning run: the ERP session
+// of the selected item, the take-over of the record it hands back, and the bar or queue
+// row brought up to date.
+//
+// A session that failed, ran out of time or left no whole record of the keys asked
+// writes nothing and leaves lists, bars and rows as they are (an older copy would
+// overwrite what the ERP or another planner stored). The order number of an activity bar
+// is the bar's own; an empty one opens nothing.
+
+#include "shell/CMainFrame.h"
+
+#include "board/CPlandoraView.h"
+#include "doc/CDetailsTakeOver.h"
+#include "doc/CPlandoraDoc.h"
+#include "platform/ui/CListCtrl.h"
+#include "queue/CListCtrlView.h"
+
+namespace {
+
+CString Trimmed(CString text)
+{
+    text.Trim();
+    return text;
+}
+
+bool IsSet(const COleDateTime &date)
+{
+    return date.GetStatus() == COleDateTime::valid && date.GetOleDate() != 0.0;
+}
+
+} // namespace
+
+void CMainFrame::OnStartOrderDetails()
+{
+    RunErpCommand("OnStartOrderDetails", [this] {
+        const ErpSelection selection = GetErpSelection();
+        if (selection.source == ErpSelection::Chart)
+            OrderDetailsFromChart(selection.bar);
+        else if (selection.source == ErpSelection::Queue)
+            OrderDetailsFromQueue(selection);
+    });
+}
+
+void CMainFrame::OnStartActivityDetails()
+{
+    RunErpCommand("OnStartActivityDetails", [this] {
+        const ErpSelection selection = GetErpSelection();
+        if (selection.source == ErpSelection::Chart)
+            ActivityDetailsFromChart(selection.bar);
+        else if (selection.source == ErpSelection::Queue)
+            ActivityDetailsFromQueue(selection);
+    });
+}
+
+void CMainFrame::OrderDetailsFromChart(int bar)
+{
+    if (bar < 0)
+        return;
+    CGanttChart &chart = m_ownedChart->m_chart;
+    CDetailsTakeOver takeOver(*m_pDoc);
+    if (m_viewMode == 0 || m_viewMode == 1) {
+        CServiceOrder order;
+        chart.GetOrderFromBar(bar, order);
+        if (Trimmed(order.orno).IsEmpty())
+            return;
+        std::optional<CServiceOrder> taken = takeOver.OrderDetails(order).record;
+        if (!taken)
+            return;
+        // Kept as the board always did: from the chart the order neither follows an
+        // engineer change to another row nor goes to the queue when interrupted.
+        m_pDoc->m_dataAccess.LoadAssignedOrder(*taken);
+        m_pDoc->m_chartOrders.UpdateOrder(order, *taken);
+        chart.UpdateOrderBar(bar, *taken);
+        return;
+    }
+    if (m_viewMode != 2 && m_viewMode != 3 && m_viewMode != 6)
+        return;
+    // An activity bar: the order is the bar's own order.
+    CServiceActivity activity;
+    chart.GetActivityFromBar(bar, activity);
+    if (Trimmed(activity.orno).IsEmpty())
+        return;
+    CServiceOrder order;
+    order.orno = activity.orno;
+    if (!takeOver.OrderDetails(order).record)
+        return;
+    chart.GetActivityFromBar(bar, activity);
+    chart.UpdateActivityBar(bar, activity);
+}
+
+void CMainFrame::OrderDetailsFromQueue(const ErpSelection &selection)
+{
+    if (selection.row < 0 || Trimmed(selection.orno).IsEmpty())
+        return;
+    CServiceOrder listed;
+    listed.orno = selection.orno;
+    // An order missing from the list is asked by its number alone; only a whole record
+    // from the ERP is written then.
+    m_pDoc->m_queueOrders.FindOrder(listed);
+    CDetailsTakeOver takeOver(*m_pDoc);
+    std::optional<CServiceOrder> taken = takeOver.OrderDetails(listed).record;
+    if (!taken || m_viewMode != 0)
+        return;
+
+    CListCtrl &list = m_ownedQueue->GetListCtrl();
+    const bool assigned = !Trimmed(taken->emno).IsEmpty() && taken->ityn == 0 && IsSet(taken->pstm);
+    if (assigned) {
+        // The ERP screen gave it an engineer and a start: it leaves the queue, and goes on
+        // that engineer's row when the chart has one.
+        m_pDoc->m_queueOrders.RemoveOrder(listed);
+        list.DeleteItem(selection.row);
+        CGanttChart &chart = m_ownedChart->m_chart;
+        const int row = chart.FindRow(taken->emno);
+        if (row >= 0) {
+            m_pDoc->m_dataAccess.LoadAssignedOrder(*taken);
+            m_pDoc->m_chartOrders.AddOrder(*taken);
+            chart.AddOrderBarToRow(row, *taken);
+            chart.SetAutoRedraw(true);
+        }
+        list.SetRedraw(true);
+        return;
+    }
+    if (m_pDoc->m_dataAccess.GetDialect() == CDataAccessCore::Oracle)
+        m_pDoc->m_dataAccess.GetRemainingOrderFields(*taken, 1);
+    m_pDoc->m_queueOrders.UpdateOrder(listed, *taken);
+    list.DeleteItem(selection.row);
+    m_ownedQueue->InsertOrderRow(selection.row, *taken);
+    RebuildQueueRowAfterDetails(selection.row);
+}
+
+void CMainFrame::RebuildQueueRowAfterDetails(int row)
+{
+    m_ownedQueue->RedrawRow(row);
+    m_ownedQueue->GetListCtrl().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+    if (m_pDoc->m_settings.flyn && m_flashCycle)
+        m_ownedQueue->UpdateFlashingRows(m_viewMode);
+}
+
+void CMainFrame::ActivityDetailsFromChart(int bar)
+{
+    if (bar < 0)
+        return;
+    CGanttChart &chart = m_ownedChart->m_chart;
+    CDetailsTakeOver takeOver(*m_pDoc);
+    if (m_viewMode == 2 || m_viewMode == 3 || m_viewMode == 6) {
+        CServiceActivity activity;
+        chart.GetActivityFromBar(bar, activity);
+        std::optional<CServiceActivity> taken = takeOver.ActivityDetails(activity).record;
+        if (!taken)
+            return;
+        m_pDoc->m_chartActivities.ReplaceActivity(activity, *taken);
+        chart.UpdateActivityBar(bar, *taken);
+        return;
+    }
+    if (m_viewMode == 4 || m_viewMode == 5) {
+        CSpcPlan plan;
+        chart.GetPlannedFromBar(bar, plan);
+        std::optional<CSpcPlan> taken = takeOver.PlanDetails(plan).record;
+        if (!taken)
+            return;
+        m_pDoc->m_plannedActivities.ReplacePlan(plan, *taken);
+        chart.UpdatePlannedBar(bar, *taken);
+    }
+}
+
+void CMainFrame::ActivityDetailsFromQueue(const ErpSelection &selection)
+{
+    if (selection.row < 0 || Trimmed(selection.orno).IsEmpty())
+        return;
+    CServiceActivity listed;
+    listed.orno = selection.orno;
+    listed.acln = selection.acln;
+    m_pDoc->m_queueActivities.FindActivity(listed);
+    // A queue row stands for the activity without an assignment line.
+    listed.asln = 0;
+    CDetailsTakeOver takeOver(*m_pDoc);
+    std::optional<CServiceActivity> taken = takeOver.ActivityDetails(listed).record;
+    if (!taken)
+        return;
+    // The row keeps the descriptions and the preferred engineer the document had.
+    taken->configurationDescription = listed.configurationDescription;
+    taken->objectDescription = listed.objectDescription;
+    taken->preferredEngineer = listed.preferredEngineer;
+    m_pDoc->m_queueActivities.ReplaceActivity(listed, *taken);
+
+    CServiceActivity shown = *taken;
+    if (m_pDoc->m_dataAccess.GetDialect() == CDataAccessCore::Oracle)
+        m_pDoc->m_dataAccess.GetRemainingActyFields(&shown, 2);
+    m_ownedQueue->GetListCtrl().DeleteItem(selection.row);
+    m_ownedQueue->InsertActivityRow(selection.row, shown);
+    RebuildQueueRowAfterDetails(selection.row);
+}
+
+void CMainFrame::OnGlobalSrp()
+{
+    RunErpCommand("OnGlobalSrp", [this] {
+        const ErpSelection selection = GetErpSelection();
+        const bool barSelected = selection.source == ErpSelection::Chart && selection.bar >= 0;
+        CGanttChart &chart = m_ownedChart->m_chart;
+        CServiceOrder order;
+        bool orderOfBar = false;
+        if (m_viewMode == 4 || m_viewMode == 5) {
+            // The planned-activity views run it for no order.
+        } else if (barSelected && (m_viewMode == 0 || m_viewMode == 1)) {
+            chart.GetOrderFromBar(selection.bar, order);
+            orderOfBar = true;
+        } else if (barSelected) {
+            CServiceActivity activity;
+            chart.GetActivityFromBar(selection.bar, activity);
+            order.orno = activity.orno;
+        } else if (selection.source == ErpSelection::Queue) {
+            order.orno = selection.orno;
+        }
+        // With no order the run is made and nothing is written or read back: Get Latest
+        // Data brings what it changed.
+        CDetailsTakeOver takeOver(*m_pDoc);
+        std::optional<CServiceOrder> taken = takeOver.GlobalSrp(order).record;
+        if (taken && orderOfBar)
+            chart.UpdateOrderBarStyle(selection.bar, *taken);
+    });
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// The main frame with both views on the demo company, its document connected to the
+// database and to the ERP stand-in, which runs as its own process on the same database
+// (the ERP's tables are the planning tables). Parameter: the engine.
+
+#include "board/CPlandoraView.h"
+#include "doc/CPlandoraDoc.h"
+#include "platform/ui/CScriptedMessageBox.h"
+#include "queue/CListCtrlView.h"
+#include "shell/CMainFrame.h"
+#include "tests/erp/ErpStandInFixture.h"
+#include "tests/support/ScopedTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ErpCommandsFixture : public ::testing::TestWithParam<std::string>, public ErpStandInFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CPlandoraView &Chart() { return *m_frame->GetChartView(); }
+    CListCtrlView &Queue() { return *m_frame->GetQueueView(); }
+    CGanttChart &Gantt() { return Chart().m_chart; }
+
+    void Mode(int mode);
+    // Selects a bar (or none with -1) and makes the chart the active view.
+    void SelectBar(int bar);
+    // Selects one queue row (none with -1) and makes the queue the active view.
+    void SelectRow(int row);
+    void NoActiveView();
+    // The first bar whose item passes the test; -1 when none.
+    int FindBar(const std::function<bool(int bar)> &test);
+    int FindRow(const std::function<bool(int row)> &test);
+    // Runs a command of the frame as the menus do.
+    void Run(int command);
+    std::vector<std::string> ScreenLines();
+    long Count(const std::string &sql);
+    // Date text for the stand-in's edit and SQL: "YYYY-MM-DD HH:MM:SS".
+    static std::string DateText(const COleDateTime &date);
+
+    std::shared_ptr<CScriptedMessageBox> m_boxes;
+    std::unique_ptr<ScopedTempDir> m_dir;
+    CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
+    std::unique_ptr<CMainFrame> m_frame;
+};
