@@ -1,0 +1,108 @@
+#include "doc/CDetailsTakeOver.h"
+
+#include "doc/CPlandoraDoc.h"
+#include "erp/CErpSession.h"
+#include "erp/CRecordTakeOver.h"
+
+namespace {
+
+CString Trimmed(CString text)
+{
+    text.Trim();
+    return text;
+}
+
+void LogNotWritten(const char *what, const CString &key)
+{
+    CErpSession::Log(CString("the ") + what + " " + key + " cannot be written; nothing read back");
+}
+
+CString ActivityKey(const CServiceActivity &activity)
+{
+    return CString::Formatted("%s/%d/%d", activity.orno.GetString(), activity.acln, activity.asln);
+}
+
+} // namespace
+
+std::optional<CServiceOrder> CDetailsTakeOver::TakeOverOrder(const CString &text, const CServiceOrder &asked)
+{
+    std::optional<CServiceOrder> order = CRecordTakeOver::Order(text, asked);
+    if (!order)
+        return std::nullopt;
+    if (!m_doc.m_dataAccess.Update(*order)) {
+        LogNotWritten("order", order->orno);
+        return std::nullopt;
+    }
+    // What hangs on the order, in the order the ERP's state builds on itself.
+    m_doc.SyncOrderActivitiesFromErp(*order);
+    m_doc.SyncOrderAssignmentsFromErp(*order);
+    m_doc.SyncEngineerDetailsFromErp(*order);
+    return order;
+}
+
+std::optional<CServiceActivity> CDetailsTakeOver::TakeOverActivity(const CString &text, const CServiceActivity &asked)
+{
+    std::optional<CServiceActivity> activity = CRecordTakeOver::Activity(text, asked);
+    if (!activity)
+        return std::nullopt;
+    if (!m_doc.m_dataAccess.Update(*activity)) {
+        LogNotWritten("activity", ActivityKey(*activity));
+        return std::nullopt;
+    }
+    CServiceOrder order;
+    order.orno = activity->orno;
+    m_doc.RefreshOrderFromErp(order);
+    return activity;
+}
+
+std::optional<CSpcPlan> CDetailsTakeOver::TakeOverPlan(const CString &text, const CSpcPlan &asked)
+{
+    std::optional<CSpcPlan> plan = CRecordTakeOver::Plan(text, asked);
+    if (!plan)
+        return std::nullopt;
+    if (!m_doc.m_dataAccess.Update(*plan)) {
+        LogNotWritten("planned activity",
+                      CString::Formatted("%s/%s/%d", plan->ccfg.GetString(), plan->crac.GetString(), plan->aseq));
+        return std::nullopt;
+    }
+    return plan;
+}
+
+CDetailsOutcome<CServiceOrder> CDetailsTakeOver::OrderDetails(const CServiceOrder &order)
+{
+    CDetailsOutcome<CServiceOrder> outcome;
+    CString text;
+    outcome.result = m_doc.m_erpSession.ShowOrderDetails(order, &text);
+    outcome.record = TakeOverOrder(text, order);
+    return outcome;
+}
+
+CDetailsOutcome<CServiceOrder> CDetailsTakeOver::GlobalSrp(const CServiceOrder &order)
+{
+    CDetailsOutcome<CServiceOrder> outcome;
+    CString text;
+    outcome.result = m_doc.m_erpSession.ShowGlobalSrp(order, &text);
+    // A run for no order names no record of its own.
+    if (Trimmed(order.orno).IsEmpty())
+        return outcome;
+    outcome.record = TakeOverOrder(text, order);
+    return outcome;
+}
+
+CDetailsOutcome<CServiceActivity> CDetailsTakeOver::ActivityDetails(const CServiceActivity &activity)
+{
+    CDetailsOutcome<CServiceActivity> outcome;
+    CString text;
+    outcome.result = m_doc.m_erpSession.ShowActivityDetails(activity, &text);
+    outcome.record = TakeOverActivity(text, activity);
+    return outcome;
+}
+
+CDetailsOutcome<CSpcPlan> CDetailsTakeOver::PlanDetails(const CSpcPlan &plan)
+{
+    CDetailsOutcome<CSpcPlan> outcome;
+    CString text;
+    outcome.result = m_doc.m_erpSession.ShowPlannedActivityDetails(plan, &text);
+    outcome.record = TakeOverPlan(text, plan);
+    return outcome;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// One details session of the ERP client and the take-over of what the planner changed
+// there: the screen is opened for an item, the record text it leaves behind is taken
+// over only when it is a whole record of the item asked for, that record is written to
+// the planning tables (with its audit row where the table has one) and what hangs on the
+// order is read back from the ERP.
+//
+// Nothing is written when the session failed (-20), ran out of time (-10) or left no
+// whole record of the keys asked: an older copy of the item would otherwise overwrite
+// what the ERP or another planner stored, and its audit row would spread it to every
+// board. Nothing is read back either then; Get Latest Data brings whatever the session
+// changed. The caller changes its lists, bars and rows only when a record comes back.
+
+#include "model/CServiceActivity.h"
+#include "model/CServiceOrder.h"
+#include "model/CSpcPlan.h"
+#include "platform/afx/CString.h"
+
+#include <optional>
+
+class CPlandoraDoc;
+
+template <class Record>
+struct CDetailsOutcome
+{
+    // The return value of the ERP screen as the session handed it back.
+    CString result;
+    // The record taken over and written; none when nothing was written.
+    std::optional<Record> record;
+
+    // The call reached the ERP and was answered (not -20, not -10).
+    bool WasAnswered() const { return result != "-20" && result != "-10"; }
+};
+
+class CDetailsTakeOver
+{
+public:
+    explicit CDetailsTakeOver(CPlandoraDoc &doc) : m_doc(doc) {}
+
+    // show.order.details: the order (tssoc200 and its audit row), then its activities,
+    // assignment lines and engineer lines read back from the ERP.
+    CDetailsOutcome<CServiceOrder> OrderDetails(const CServiceOrder &order);
+    // show.GSRP for an order, taken over like the order details. An empty order number
+    // runs the planning run for no order: the call is made, nothing is written or read.
+    CDetailsOutcome<CServiceOrder> GlobalSrp(const CServiceOrder &order);
+    // show.activity.details: the activity (tssoc210, its audit row and the times of its
+    // assignment lines), then its order refreshed from the ERP.
+    CDetailsOutcome<CServiceActivity> ActivityDetails(const CServiceActivity &activity);
+    // show.planned.activity.details: the planned activity (tsspc200, no audit row).
+    CDetailsOutcome<CSpcPlan> PlanDetails(const CSpcPlan &plan);
+
+    // The write and read-back steps alone, for a record text the caller already holds:
+    // the record taken over and written, or none (one log line why).
+    std::optional<CServiceOrder> TakeOverOrder(const CString &text, const CServiceOrder &asked);
+    std::optional<CServiceActivity> TakeOverActivity(const CString &text, const CServiceActivity &asked);
+    std::optional<CSpcPlan> TakeOverPlan(const CString &text, const CSpcPlan &asked);
+
+private:
+    CPlandoraDoc &m_doc;
+};
