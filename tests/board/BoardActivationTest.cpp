@@ -256,6 +256,12 @@ TEST_P(BarActivationTest, FailedOrEmptySessionWritesNothing)
             EXPECT_EQ(ScreenLog().find(item.function) != std::string::npos, answer.blankOutput);
             EXPECT_EQ(Value(item.peerQuery).substr(0, 16), item.peerValue);
             EXPECT_EQ(item.auditRows(), 0);
+            // A double click on an activity still refreshes its order from an ERP that
+            // answered; the bar menus' Details never do, and a call that never reached the
+            // ERP reads nothing.
+            if (item.mode == 2) {
+                EXPECT_EQ(OrderAuditRows("SO5"), answer.blankOutput && !item.command ? 1 : 0);
+            }
             ASSERT_LT(bar, view.m_chart.GetBlockCount());
             EXPECT_EQ(BarRow(bar), row);
             EXPECT_EQ(BarStart(bar), start);
