@@ -311,9 +311,10 @@ private:
     void ActivateBar(int bar);
     void ShowRowDetails(int row, int viewMode);
     void RunBarDetails();
-    // The details sessions of the bar's item. The record the session leaves is taken over
-    // only when it is whole and the item's own; otherwise none, and what the board and the
-    // planning tables hold stays as it is.
+    // The bar menus' details sessions of the bar's item, without the read-backs of a double
+    // click (which runs the document's details step). The record the session leaves is
+    // taken over only when it is whole and the item's own; otherwise none, and what the
+    // board and the planning tables hold stays as it is.
     std::optional<CServiceOrder> RunOrderDetails(const CServiceOrder &order);
     std::optional<CServiceActivity> RunActivityDetails(const CServiceActivity &activity);
     std::optional<CSpcPlan> RunPlannedDetails(const CSpcPlan &plan);

@@ -4,12 +4,15 @@
 // engineer of the order, and an order the planner released and interrupted there leaves the
 // chart for the unassigned queue.
 //
-// Only a whole record of the item is taken over (see RunOrderDetails). Without one nothing
-// is written and the bar stays as it is; the read-backs of what hangs on the order still
-// run, since they carry the ERP's own state.
+// The session and the take-over of its record are the document's details step
+// (CDetailsTakeOver): only a whole record of the item is written, and only then do the
+// lists and the bars change. When the ERP answered without a record, what hangs on the
+// order is still read back, since that is the ERP's own state; a call that never reached
+// the ERP reads nothing.
 #include "board/CPlandoraView.h"
 
 #include "board/IBoardFrame.h"
+#include "doc/CDetailsTakeOver.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/CServiceEmployee.h"
 #include "model/ValueConversions.h"
@@ -69,20 +72,21 @@ void CPlandoraView::ActivateOrderByEngineer(int bar)
     const CString previousEngineer = order.emno;
     const bool onOwnRow = IsEqualText(rowEngineer.emno, previousEngineer.GetString());
 
-    const std::optional<CServiceOrder> changed = RunOrderDetails(order);
-    if (!changed) {
-        ReadBackOrderLines(order);
+    // Written with its audit row and its lines read back when a record came.
+    const CDetailsOutcome<CServiceOrder> outcome = CDetailsTakeOver(*doc).OrderDetails(order);
+    if (!outcome.record) {
+        if (outcome.WasAnswered())
+            ReadBackOrderLines(order);
         return;
     }
-    if (changed->osta >= ReleasedStatus && changed->ityn != 0) {
-        MoveOrderToQueue(bar, *changed);
+    const CServiceOrder &changed = *outcome.record;
+    if (changed.osta >= ReleasedStatus && changed.ityn != 0) {
+        MoveOrderToQueue(bar, changed);
         return;
     }
-    doc->m_dataAccess.Update(*changed);
-    ReadBackOrderLines(*changed);
-    doc->m_chartOrders.UpdateOrder(*changed, *changed);
-    m_chart.UpdateOrderBar(bar, *changed);
-    FollowOrderEngineer(bar, previousEngineer, onOwnRow, *changed);
+    doc->m_chartOrders.UpdateOrder(changed, changed);
+    m_chart.UpdateOrderBar(bar, changed);
+    FollowOrderEngineer(bar, previousEngineer, onOwnRow, changed);
 }
 
 void CPlandoraView::MoveOrderToQueue(int bar, const CServiceOrder &order)
@@ -90,8 +94,6 @@ void CPlandoraView::MoveOrderToQueue(int bar, const CServiceOrder &order)
     CPlandoraDoc *doc = GetPlandoraDoc();
     if (IBoardFrame *frame = GetBoardFrame())
         frame->AppendOrderToQueue(order);
-    doc->m_dataAccess.Update(order);
-    ReadBackOrderLines(order);
     doc->m_queueOrders.AddOrder(order);
     doc->m_chartOrders.RemoveOrder(order);
 
@@ -139,16 +141,15 @@ void CPlandoraView::ActivateOrderByConfiguration(int bar)
     CPlandoraDoc *doc = GetPlandoraDoc();
     CServiceOrder order;
     m_chart.GetOrderFromBar(bar, order);
-    const std::optional<CServiceOrder> changed = RunOrderDetails(order);
-    if (!changed) {
-        ReadBackOrderLines(order);
+    const CDetailsOutcome<CServiceOrder> outcome = CDetailsTakeOver(*doc).OrderDetails(order);
+    if (!outcome.record) {
+        if (outcome.WasAnswered())
+            ReadBackOrderLines(order);
         return;
     }
     // The configuration views keep every order on its row, whatever its status.
-    doc->m_dataAccess.Update(*changed);
-    ReadBackOrderLines(*changed);
-    doc->m_chartOrders.UpdateOrder(*changed, *changed);
-    m_chart.UpdateOrderBar(bar, *changed);
+    doc->m_chartOrders.UpdateOrder(*outcome.record, *outcome.record);
+    m_chart.UpdateOrderBar(bar, *outcome.record);
 }
 
 void CPlandoraView::ActivateActivity(int bar)
@@ -156,17 +157,19 @@ void CPlandoraView::ActivateActivity(int bar)
     CPlandoraDoc *doc = GetPlandoraDoc();
     CServiceActivity activity;
     m_chart.GetActivityFromBar(bar, activity);
-    const std::optional<CServiceActivity> changed = RunActivityDetails(activity);
-    if (changed) {
-        doc->m_dataAccess.Update(*changed);
-        doc->m_chartActivities.ReplaceActivity(activity, *changed);
+    // Written, and its order refreshed from the ERP, when a record came.
+    const CDetailsOutcome<CServiceActivity> outcome = CDetailsTakeOver(*doc).ActivityDetails(activity);
+    if (!outcome.record) {
+        // The order is refreshed even when the session left no activity.
+        if (outcome.WasAnswered()) {
+            CServiceOrder order;
+            order.orno = activity.orno;
+            doc->RefreshOrderFromErp(order);
+        }
+        return;
     }
-    // The order is refreshed from the ERP even when the session left no activity.
-    CServiceOrder order;
-    order.orno = activity.orno;
-    doc->RefreshOrderFromErp(order);
-    if (changed)
-        m_chart.UpdateActivityBar(bar, *changed);
+    doc->m_chartActivities.ReplaceActivity(activity, *outcome.record);
+    m_chart.UpdateActivityBar(bar, *outcome.record);
 }
 
 void CPlandoraView::ActivatePlanned(int bar)
@@ -174,10 +177,9 @@ void CPlandoraView::ActivatePlanned(int bar)
     CPlandoraDoc *doc = GetPlandoraDoc();
     CSpcPlan plan;
     m_chart.GetPlannedFromBar(bar, plan);
-    const std::optional<CSpcPlan> changed = RunPlannedDetails(plan);
-    if (!changed)
+    const CDetailsOutcome<CSpcPlan> outcome = CDetailsTakeOver(*doc).PlanDetails(plan);
+    if (!outcome.record)
         return;
-    doc->m_dataAccess.Update(*changed);
-    doc->m_plannedActivities.ReplacePlan(plan, *changed);
-    m_chart.UpdatePlannedBar(bar, *changed);
+    doc->m_plannedActivities.ReplacePlan(plan, *outcome.record);
+    m_chart.UpdatePlannedBar(bar, *outcome.record);
 }

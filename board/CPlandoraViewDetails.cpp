@@ -9,6 +9,7 @@
 #include "board/CPlandoraView.h"
 
 #include "board/IBoardFrame.h"
+#include "doc/CDetailsTakeOver.h"
 #include "doc/CPlandoraDoc.h"
 #include "erp/CRecordTakeOver.h"
 #include "model/CConfiguration.h"
@@ -33,13 +34,14 @@ bool IsObjectRowMode(int mode)
     return mode == 3 || mode == 5;
 }
 
-// The session's own failure values: the call was not made, was given up or ran out of time,
-// so whatever the output holds is not an answer of this call.
-bool CallFailed(const CString &result)
+// The session's own failure values (-20, -10) mean the call never reached the ERP or was
+// given up, so whatever the output holds is not an answer of this call.
+template <class Record>
+bool Answered(const CString &result)
 {
-    CString trimmed = result;
-    trimmed.Trim();
-    return trimmed == "-20" || trimmed == "-10";
+    CDetailsOutcome<Record> outcome;
+    outcome.result = result;
+    return outcome.WasAnswered();
 }
 
 } // namespace
@@ -116,7 +118,7 @@ std::optional<CServiceOrder> CPlandoraView::RunOrderDetails(const CServiceOrder 
     if (!doc)
         return std::nullopt;
     CString text;
-    if (CallFailed(doc->m_erpSession.ShowOrderDetails(order, &text)))
+    if (!Answered<CServiceOrder>(doc->m_erpSession.ShowOrderDetails(order, &text)))
         return std::nullopt;
     return CRecordTakeOver::Order(text, order);
 }
@@ -127,7 +129,7 @@ std::optional<CServiceActivity> CPlandoraView::RunActivityDetails(const CService
     if (!doc)
         return std::nullopt;
     CString text;
-    if (CallFailed(doc->m_erpSession.ShowActivityDetails(activity, &text)))
+    if (!Answered<CServiceActivity>(doc->m_erpSession.ShowActivityDetails(activity, &text)))
         return std::nullopt;
     return CRecordTakeOver::Activity(text, activity);
 }
@@ -138,7 +140,7 @@ std::optional<CSpcPlan> CPlandoraView::RunPlannedDetails(const CSpcPlan &plan)
     if (!doc)
         return std::nullopt;
     CString text;
-    if (CallFailed(doc->m_erpSession.ShowPlannedActivityDetails(plan, &text)))
+    if (!Answered<CSpcPlan>(doc->m_erpSession.ShowPlannedActivityDetails(plan, &text)))
         return std::nullopt;
     return CRecordTakeOver::Plan(text, plan);
 }

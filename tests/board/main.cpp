@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 #include <cstdlib>
 #include <string>
