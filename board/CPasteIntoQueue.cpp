@@ -3,6 +3,7 @@
 
 #include "board/CItemCommands.h"
 
+#include "board/CClipboardRecord.h"
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
@@ -76,4 +77,11 @@ void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, 
         chart.GetActivityFromBar(bar, activity);
     const int code = UnassignActivity(&activity, &engineer);
     ApplyActivityUnassign(code, activity, engineer, bar, queueRows, kActivityNotSaved);
+}
+
+void CItemCommands::PasteIntoQueue(const CClipboardRecord *record)
+{
+    // The record's own view mode decides, not the frame's.
+    if (record)
+        PasteIntoQueue(record->m_viewMode, record->m_orno, record->m_acln, record->m_rowEngineer);
 }

@@ -3,6 +3,7 @@
 #include "gantt/IChartFrameState.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/afx/CString.h"
 
 class CCalendarSyncRunner;
 class CListCtrl;
@@ -63,4 +64,8 @@ public:
     // The queue's list control, where a bar dragged out of the chart is dropped; null when
     // the frame has none.
     virtual CListCtrl *GetQueueListCtrl() const { return nullptr; }
+    // --- Clipboard: Cut, Copy and Paste ------------------------------------------------
+    // The order number (column 2) and the activity line text (column 3) of the queue's
+    // first selected row; false when no row is selected.
+    virtual bool GetQueueSelectionKeys(CString & /*orderNumber*/, CString & /*activityLine*/) const { return false; }
 };

@@ -270,6 +270,10 @@ public:
     CImageList m_dragImages;
     int m_dragging = 0;
     int m_draggedRow = -1;
+    // The dragged row's order number and activity line text, taken when the drag began; the
+    // drop assigns the item of these keys, wherever its row is by then.
+    CString m_draggedOrder;
+    CString m_draggedLine;
     int m_dropRow = -1;
     QPointer<QWidget> m_windowUnderCursor;
 

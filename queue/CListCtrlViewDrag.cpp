@@ -135,6 +135,9 @@ void CListCtrlView::OnBeginDrag(int row, const QPoint &listPoint)
     if (!view || !list)
         return;
     m_draggedRow = row;
+    // The row's keys, taken now: the queue may be re-sorted or refreshed before the drop.
+    m_draggedOrder = m_list.GetItemText(row, 2);
+    m_draggedLine = m_list.GetItemText(row, 3);
 
     // A new image list for every drag: icon 144 squeezed into a flat bar.
     m_dragImages = CImageList(QSize(kDragImageWidth, kDragImageHeight));
@@ -304,10 +307,10 @@ void CListCtrlView::ShowDateUnderCursor(const QPoint &screenPoint)
     frame->SetStatusPaneText(kMessagePane, text);
 }
 
-void CListCtrlView::DropOnGantt(QWidget * /*chart*/, int screenX, int screenY)
+void CListCtrlView::DropOnGantt(QWidget *chart, int screenX, int screenY)
 {
     IQueueFrame *frame = GetQueueFrame();
     CBusyGuard busy(GetBusyCount());
-    if (frame)
+    if (frame && chart && !m_draggedOrder.IsEmpty())
         frame->DropQueueRowOnGantt(screenX, screenY);
 }

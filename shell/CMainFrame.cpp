@@ -102,6 +102,8 @@ CMainFrame::CMainFrame()
     MapViewModeAndTimescaleCommands();
     // Item commands.
     MapItemCommands();
+    // Clipboard: Cut, Copy and Paste.
+    MapClipboardCommands();
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -2,6 +2,7 @@
 
 #include "board/CBoardOperations.h"
 #include "board/CItemCommands.h"
+#include "board/CClipboardCommands.h"
 #include "board/IBoardFrame.h"
 #include "db/planning/IPlanningViewState.h"
 #include "model/CServiceOrder.h"
@@ -162,6 +163,18 @@ public:
     CPlandoraView *GetBoardView() const override;
     CBoardOperations m_boardOperations{*this};
 
+    // --- Clipboard: Cut, Copy and Paste (the commands in board/CClipboardCommands) -------
+    void OnCut();
+    void OnCopy();
+    void OnPaste();
+    void OnUpdatePaste(CCmdUI *cmdUI) override;
+    void FillClipboardRecord(CClipboardRecord &record);
+    int IsQueueViewActive() const;
+    void DispatchPaste(CClipboardRecord &record, int destination);
+    std::optional<CClipboardRecord::Bytes> GetClipboardFile() const;
+    bool GetQueueSelectionKeys(CString &orderNumber, CString &activityLine) const override;
+    CClipboardCommands m_clipboardCommands{*this};
+
     // --- View modes, timers and timescale ------------------------------------------------
     // Window timers of the frame: a flash cycle every flash interval, the blink of the
     // flashing bars and rows every second, Get Latest Data every refresh interval.
@@ -224,6 +237,7 @@ private:
 
     // View modes, timers and timescale.
     void MapViewModeAndTimescaleCommands();
+    void MapClipboardCommands();
     CPlandoraDoc *ActiveDocument() const;
     void RunEngineerViewCommand(int mode);
     void RunObjectViewCommand(int mode);
@@ -263,6 +277,7 @@ public:
     void OnUnassign();
     int UnassignOrder(CServiceOrder *order, CServiceEmployee *engineer);
     int UnassignActivity(CServiceActivity *activity, CServiceEmployee *engineer);
+    void PasteIntoQueue(CClipboardRecord *record);
     CListCtrl *GetQueueListCtrl() const override;
     CItemCommands &GetItemCommands() { return *m_itemCommands; }
 

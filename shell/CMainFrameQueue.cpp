@@ -4,33 +4,6 @@
 
 #include "board/CPlandoraView.h"
 #include "platform/ui/CClipboardFormats.h"
-#include "shell/ClipboardFormats.h"
-
-namespace {
-
-// The formats that Paste reads in a view mode (modes 2 and 6 take either activity format).
-std::vector<const char *> PasteFormatsOf(int viewMode)
-{
-    switch (viewMode) {
-    case 0:
-        return {"LMT 2.1 OBE"};
-    case 1:
-        return {"LMT 2.1 OBC"};
-    case 2:
-    case 6:
-        return {"LMT 2.1 ABE", "LMT 2.1 ABOR"};
-    case 3:
-        return {"LMT 2.1 ABO"};
-    case 4:
-        return {"LMT 2.1 PABC"};
-    case 5:
-        return {"LMT 2.1 PABO"};
-    default:
-        return {};
-    }
-}
-
-} // namespace
 
 bool CMainFrame::ClipboardHoldsFormat(const CString &formatName) const
 {
@@ -40,11 +13,7 @@ bool CMainFrame::ClipboardHoldsFormat(const CString &formatName) const
 
 bool CMainFrame::IsPasteAvailable() const
 {
-    for (const char *name : PasteFormatsOf(m_viewMode)) {
-        if (ClipboardHoldsFormat(name))
-            return true;
-    }
-    return false;
+    return m_clipboardCommands.IsPasteAvailable() == 1;
 }
 
 void CMainFrame::RunChartViewCommand(int id)

@@ -4,6 +4,10 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
 CClipboardFormats &CClipboardFormats::Instance()
 {
     static CClipboardFormats formats;
@@ -42,19 +46,62 @@ QString CClipboardFormats::GetMimeType(unsigned id) const
 QString CClipboardFormats::MimeTypeOf(const CString &name)
 {
     static const char hex[] = "0123456789ABCDEF";
-    QString type = "application/x-plandora-format.";
+    QByteArray value;
     for (unsigned char ch : name.Str()) {
-        const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-'
-                           || ch == '.';
-        if (plain) {
-            type += QChar(ch);
+        if (ch == '"' || ch == '\\' || ch < 0x20 || ch == 0x7F) {
+            value += '%';
+            value += hex[ch >> 4];
+            value += hex[ch & 0xF];
         } else {
-            type += '%';
-            type += QChar(hex[ch >> 4]);
-            type += QChar(hex[ch & 0xF]);
+            value += static_cast<char>(ch);
         }
     }
-    return type;
+    return QStringLiteral("application/x-qt-windows-mime;value=\"") + QString::fromUtf8(value) + QLatin1Char('"');
+}
+
+namespace {
+
+// The ids of the board formats, in the order of kBoardClipboardFormats; 0 until registered.
+std::uint16_t g_boardFormatIds[std::size(kBoardClipboardFormats)] = {};
+std::once_flag g_boardFormatsOnce;
+
+unsigned BoardFormatIdOf(const char *name)
+{
+    RegisterClipboardFormats();
+    for (std::size_t i = 0; i < std::size(kBoardClipboardFormats); ++i) {
+        if (std::strcmp(kBoardClipboardFormats[i].name, name) == 0)
+            return g_boardFormatIds[i];
+    }
+    return 0;
+}
+
+} // namespace
+
+void RegisterClipboardFormats()
+{
+    std::call_once(g_boardFormatsOnce, [] {
+        for (std::size_t i = 0; i < std::size(kBoardClipboardFormats); ++i) {
+            if (g_boardFormatIds[i] == 0)
+                g_boardFormatIds[i] = static_cast<std::uint16_t>(RegisterClipboardFormat(kBoardClipboardFormats[i].name));
+        }
+    });
+}
+
+unsigned BoardFormatOfViewMode(int viewMode)
+{
+    for (const BoardClipboardFormat &format : kBoardClipboardFormats) {
+        if (format.viewMode == viewMode)
+            return BoardFormatIdOf(format.name);
+    }
+    return 0;
+}
+
+std::vector<unsigned> BoardPasteFormatsOfViewMode(int viewMode)
+{
+    if (viewMode == 2 || viewMode == 6)
+        return {BoardFormatOfViewMode(2), BoardFormatOfViewMode(6)};
+    const unsigned own = BoardFormatOfViewMode(viewMode);
+    return own == 0 ? std::vector<unsigned>() : std::vector<unsigned>{own};
 }
 
 unsigned RegisterClipboardFormat(const CString &name)

@@ -22,9 +22,10 @@ TEST(ClipboardFormatsTest, NamesGetOneIdEach)
     EXPECT_EQ(RegisterClipboardFormat(""), 0u);
     EXPECT_EQ(CClipboardFormats::Instance().GetName(abe), CString("LMT 2.1 ABE"));
     EXPECT_EQ(CClipboardFormats::Instance().GetName(5), CString());
-    EXPECT_EQ(CClipboardFormats::Instance().GetMimeType(obe), QString("application/x-plandora-format.LMT%202.1%20OBE"));
+    EXPECT_EQ(CClipboardFormats::Instance().GetMimeType(obe), QString("application/x-qt-windows-mime;value=\"LMT 2.1 OBE\""));
     EXPECT_TRUE(CClipboardFormats::Instance().GetMimeType(7).isEmpty());
-    EXPECT_EQ(CClipboardFormats::MimeTypeOf("a/b;c\xC3\xA9"), QString("application/x-plandora-format.a%2Fb%3Bc%C3%A9"));
+    EXPECT_EQ(CClipboardFormats::MimeTypeOf("a\"b\\c\x01\xC3\xA9"),
+              QString::fromUtf8("application/x-qt-windows-mime;value=\"a%22b%5Cc%01\xC3\xA9\""));
 }
 
 TEST(ClipboardFormatsTest, ThreadsRegisteringTheSameNamesAgree)

@@ -1,0 +1,244 @@
+#include "board/CClipboardCommands.h"
+
+#include "board/CPlandoraView.h"
+#include "board/IBoardFrame.h"
+#include "doc/CPlandoraDoc.h"
+#include "model/CServiceActivity.h"
+#include "model/CServiceEmployee.h"
+#include "model/CServiceOrder.h"
+#include "model/CSpcPlan.h"
+#include "platform/ui/CBusyGuard.h"
+#include "platform/ui/CClipboard.h"
+#include "platform/ui/CClipboardFormats.h"
+#include "platform/ui/CCmdUI.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool IsActivityMode(int mode)
+{
+    return mode == 2 || mode == 6;
+}
+
+CString RowEngineerOfBar(const CGanttChart &chart, int bar)
+{
+    CServiceEmployee engineer;
+    chart.GetEngineerFromRow(chart.GetBlockRow(bar), engineer);
+    return engineer.emno;
+}
+
+} // namespace
+
+// --- Cut and Copy ----------------------------------------------------------------------------
+
+void CClipboardCommands::OnCut()
+{
+    PutOnClipboard(true);
+}
+
+void CClipboardCommands::OnCopy()
+{
+    PutOnClipboard(false);
+}
+
+void CClipboardCommands::PutOnClipboard(bool cut)
+{
+    CClipboardRecord record;
+    record.m_viewMode = m_frame.GetViewMode();
+    CBusyGuard busy(m_frame.GetBusyCount());
+    m_frame.SetCopyMark(cut ? 0 : 1);
+    m_frame.SetCutMark(cut ? 1 : 0);
+    record.m_source = IsQueueViewActive();
+    record.m_cut = cut ? 1 : 0;
+    FillClipboardRecord(record);
+    const unsigned format = BoardFormatOfViewMode(record.m_viewMode);
+    if (format != 0)
+        CClipboard::Offer(format, record.Serialize());
+}
+
+void CClipboardCommands::FillClipboardRecord(CClipboardRecord &record) const
+{
+    const int mode = m_frame.GetViewMode();
+    CPlandoraView *view = m_frame.GetBoardView();
+    if (record.m_source == 1) {
+        CPlandoraDoc *doc = view ? view->GetPlandoraDoc() : nullptr;
+        if (doc && (mode == 0 || IsActivityMode(mode)))
+            FillFromQueue(record, *doc, mode);
+        return;
+    }
+    if (view && view->m_selectedBar >= 0)
+        FillFromChart(record, *view, mode);
+}
+
+void CClipboardCommands::FillFromChart(CClipboardRecord &record, CPlandoraView &view, int mode) const
+{
+    const CGanttChart &chart = view.m_chart;
+    const int bar = view.m_selectedBar;
+    if (mode == 0 || mode == 1) {
+        CServiceOrder order;
+        chart.GetOrderFromBar(bar, order);
+        record.m_orno = order.orno;
+        record.m_rowEngineer = mode == 0 ? RowEngineerOfBar(chart, bar) : order.emno;
+        record.m_emno = order.emno;
+        record.m_start = order.pstm.GetOleDate();
+        record.m_finish = order.pftm.GetOleDate();
+        record.m_osta = order.osta;
+        if (mode == 1)
+            record.m_ccfg = order.ccfg;
+        return;
+    }
+    if (IsActivityMode(mode) || mode == 3) {
+        CServiceActivity activity;
+        chart.GetActivityFromBar(bar, activity);
+        record.m_orno = activity.orno;
+        record.m_acln = activity.acln;
+        record.m_asta = activity.asta;
+        if (mode == 3) {
+            record.m_start = activity.activityPstm.GetOleDate();
+            record.m_finish = activity.activityPftm.GetOleDate();
+            record.m_ccfg = activity.ccfg;
+            record.m_crob = activity.crob;
+            record.m_oseq = activity.oseq;
+            return;
+        }
+        record.m_rowEngineer = RowEngineerOfBar(chart, bar);
+        record.m_start = activity.pstm.GetOleDate();
+        record.m_finish = activity.pftm.GetOleDate();
+        record.m_asln = activity.asln;
+        return;
+    }
+    if (mode == 4 || mode == 5) {
+        CSpcPlan plan;
+        chart.GetPlannedFromBar(bar, plan);
+        record.m_ccfg = plan.ccfg;
+        record.m_crac = plan.crac;
+        record.m_aseq = plan.aseq;
+        record.m_stat = plan.stat;
+        record.m_start = plan.psct.GetOleDate();
+        record.m_finish = plan.pfct.GetOleDate();
+        if (mode == 5) {
+            record.m_crob = plan.crob;
+            record.m_oseq = plan.oseq;
+        }
+    }
+}
+
+void CClipboardCommands::FillFromQueue(CClipboardRecord &record, CPlandoraDoc &doc, int mode) const
+{
+    CString orderNumber;
+    CString lineText;
+    if (!m_frame.GetQueueSelectionKeys(orderNumber, lineText))
+        return;
+    if (mode == 0) {
+        CServiceOrder order;
+        order.orno = orderNumber;
+        doc.m_dataAccess.GetOrder(order);
+        record.m_orno = order.orno;
+        record.m_emno = order.emno;
+        record.m_start = order.pstm.GetOleDate();
+        record.m_finish = order.pftm.GetOleDate();
+        record.m_osta = order.osta;
+        return;
+    }
+    CServiceActivity activity;
+    activity.orno = orderNumber;
+    activity.acln = std::atoi(lineText.GetString());
+    doc.m_dataAccess.LoadActivity(&activity);
+    record.m_orno = activity.orno;
+    record.m_acln = activity.acln;
+    record.m_start = activity.pstm.GetOleDate();
+    record.m_finish = activity.pftm.GetOleDate();
+    record.m_asta = activity.asta;
+}
+
+int CClipboardCommands::IsQueueViewActive() const
+{
+    const CView *active = m_frame.GetActiveView();
+    if (!active || active == static_cast<const CView *>(m_frame.GetBoardView()))
+        return 0;
+    return active == m_frame.GetQueuePane() ? 1 : 0;
+}
+
+// --- Paste -----------------------------------------------------------------------------------
+
+int CClipboardCommands::IsPasteAvailable() const
+{
+    for (unsigned format : BoardPasteFormatsOfViewMode(m_frame.GetViewMode())) {
+        if (CClipboard::HasFormat(format))
+            return 1;
+    }
+    return 0;
+}
+
+void CClipboardCommands::OnUpdatePaste(CCmdUI *cmdUI) const
+{
+    cmdUI->Enable(IsPasteAvailable() == 1);
+}
+
+std::optional<CClipboardRecord::Bytes> CClipboardCommands::GetClipboardFile() const
+{
+    return CClipboard::ReadFirst(BoardPasteFormatsOfViewMode(m_frame.GetViewMode()));
+}
+
+void CClipboardCommands::OnPaste()
+{
+    CBusyGuard busy(m_frame.GetBusyCount());
+    const std::optional<CClipboardRecord::Bytes> file = GetClipboardFile();
+    if (!file)
+        return;
+    std::optional<CClipboardRecord> record = CClipboardRecord::Load(*file);
+    if (!record || !record->HasValidKeys())
+        return;
+    DispatchPaste(*record, IsQueueViewActive());
+    // A cut item can be pasted once; a copy stays for further pastes.
+    if (record->m_cut == 1)
+        CClipboard::Empty();
+    if (CPlandoraView *view = m_frame.GetBoardView())
+        view->m_canCut = false;
+}
+
+PasteRoutine CClipboardCommands::ChoosePasteRoutine(const CClipboardRecord &record, int destination)
+{
+    const bool queue = destination == 1;
+    const int mode = record.m_viewMode;
+    if (mode == 1 || mode == 3 || mode == 4 || mode == 5)
+        return PasteRoutine::OntoRow;
+    if (mode != 0 && !IsActivityMode(mode))
+        return PasteRoutine::None;
+    if (record.m_source == 1)
+        return queue ? PasteRoutine::None : PasteRoutine::FromQueue;
+    if (record.m_source != 0)
+        return PasteRoutine::None;
+    // Orders are only ever cut, so mode 0 does not look at the cut flag.
+    if (mode == 0)
+        return queue ? PasteRoutine::IntoQueue : PasteRoutine::BetweenRows;
+    if (record.m_cut == 0)
+        return PasteRoutine::OntoRow;
+    if (record.m_cut != 1)
+        return PasteRoutine::None;
+    return queue ? PasteRoutine::IntoQueue : PasteRoutine::BetweenRows;
+}
+
+void CClipboardCommands::DispatchPaste(CClipboardRecord &record, int destination)
+{
+    const PasteRoutines::Routine *routine = nullptr;
+    switch (ChoosePasteRoutine(record, destination)) {
+    case PasteRoutine::OntoRow:
+        routine = &m_routines.pasteOntoRow;
+        break;
+    case PasteRoutine::BetweenRows:
+        routine = &m_routines.pasteBetweenRows;
+        break;
+    case PasteRoutine::IntoQueue:
+        routine = &m_routines.pasteIntoQueue;
+        break;
+    case PasteRoutine::FromQueue:
+        routine = &m_routines.pasteFromQueue;
+        break;
+    case PasteRoutine::None:
+        return;
+    }
+    if (routine && *routine)
+        (*routine)(record);
+}

@@ -1,0 +1,63 @@
+#include "platform/ui/CClipboard.h"
+
+#include "platform/ui/CClipboardFormats.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+QClipboard *SystemClipboard()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}
+
+} // namespace
+
+bool CClipboard::Offer(unsigned format, const Bytes &bytes)
+{
+    QClipboard *clipboard = SystemClipboard();
+    const QString type = CClipboardFormats::Instance().GetMimeType(format);
+    if (!clipboard || type.isEmpty())
+        return false;
+    auto *data = new QMimeData;
+    data->setData(type, QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    // The clipboard owns the data from here on.
+    clipboard->setMimeData(data);
+    return true;
+}
+
+bool CClipboard::HasFormat(unsigned format)
+{
+    const QClipboard *clipboard = SystemClipboard();
+    const QString type = CClipboardFormats::Instance().GetMimeType(format);
+    const QMimeData *data = clipboard && !type.isEmpty() ? clipboard->mimeData() : nullptr;
+    return data && data->hasFormat(type);
+}
+
+std::optional<CClipboard::Bytes> CClipboard::Read(unsigned format)
+{
+    const QClipboard *clipboard = SystemClipboard();
+    const QString type = CClipboardFormats::Instance().GetMimeType(format);
+    const QMimeData *data = clipboard && !type.isEmpty() ? clipboard->mimeData() : nullptr;
+    if (!data || !data->hasFormat(type))
+        return std::nullopt;
+    const QByteArray bytes = data->data(type);
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+std::optional<CClipboard::Bytes> CClipboard::ReadFirst(const std::vector<unsigned> &formats)
+{
+    for (unsigned format : formats) {
+        if (auto bytes = Read(format))
+            return bytes;
+    }
+    return std::nullopt;
+}
+
+void CClipboard::Empty()
+{
+    if (QClipboard *clipboard = SystemClipboard())
+        clipboard->clear();
+}

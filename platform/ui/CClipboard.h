@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+// The system clipboard for the program's private formats (ids of CClipboardFormats): offer
+// one block of bytes under one format, test for a format, read a format's bytes and empty
+// the clipboard. A thin layer over QClipboard and QMimeData for the user-interface thread;
+// other programs and other running copies of this one share the clipboard, so what was
+// offered may be gone or replaced by the next call.
+class CClipboard
+{
+public:
+    using Bytes = std::vector<unsigned char>;
+
+    // False when the process has no clipboard (no GUI application) or the id is unknown.
+    static bool Offer(unsigned format, const Bytes &bytes);
+    // Whether the clipboard offers data of the format now.
+    static bool HasFormat(unsigned format);
+    // The bytes offered under the format; none when the format is not offered.
+    static std::optional<Bytes> Read(unsigned format);
+    // The first of the formats that the clipboard offers, with its bytes; none when none is.
+    static std::optional<Bytes> ReadFirst(const std::vector<unsigned> &formats);
+    // Takes everything off the clipboard.
+    static void Empty();
+};
