@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class CClipboardRecord;
 class CGanttChart;
 class CPlandoraDoc;
 class CPlandoraView;
@@ -69,6 +70,7 @@ public:
     // view mode viewMode, of order orno (and activity line acln), from the row of
     // rowEngineer.
     void PasteIntoQueue(int viewMode, const CString &orno, int acln, const CString &rowEngineer);
+    void PasteIntoQueue(const CClipboardRecord *record);
 
     // True for the answers of a call that was not done or ran out of time.
     static bool IsFailedCall(const CString &answer);

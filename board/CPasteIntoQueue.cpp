@@ -3,6 +3,7 @@
 
 #include "board/CItemCommands.h"
 
+#include "board/CClipboardRecord.h"
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
@@ -65,17 +66,22 @@ void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, 
         return;
     CServiceEmployee engineer;
     engineer.emno = rowEngineer;
-    // The row engineer's own line of the activity.
+    // The row engineer's own line of the activity, and its bar on that engineer's row.
+    int line = activity.asln;
+    if (doc->m_dataAccess.GetEngineerAssignent(activity, rowEngineer, &line))
+        activity.asln = line;
     const int row = FindEngineerRow(rowEngineer);
     CGanttChart &chart = View()->m_chart;
     const int bar = row >= 0 ? chart.FindActivityBarOnRow(row, activity) : -1;
     if (bar >= 0)
         chart.GetActivityFromBar(bar, activity);
-    else {
-        int line = activity.asln;
-        if (doc->m_dataAccess.GetEngineerAssignent(activity, rowEngineer, &line))
-            activity.asln = line;
-    }
     const int code = UnassignActivity(&activity, &engineer);
     ApplyActivityUnassign(code, activity, engineer, bar, queueRows, kActivityNotSaved);
+}
+
+void CItemCommands::PasteIntoQueue(const CClipboardRecord *record)
+{
+    // The record's own view mode decides, not the frame's.
+    if (record)
+        PasteIntoQueue(record->m_viewMode, record->m_orno, record->m_acln, record->m_rowEngineer);
 }

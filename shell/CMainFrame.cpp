@@ -112,6 +112,8 @@ CMainFrame::CMainFrame()
     MapClipboardCommands();
     // ERP session commands.
     MapErpCommands();
+    // Clipboard: Cut, Copy and Paste.
+    MapClipboardCommands();
 }
 
 CMainFrame::~CMainFrame() = default;

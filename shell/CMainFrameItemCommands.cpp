@@ -3,6 +3,7 @@
 
 #include "shell/CMainFrame.h"
 
+#include "board/CClipboardRecord.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "platform/ui/CListCtrl.h"
@@ -76,6 +77,7 @@ void CMainFrame::MapItemCommands()
     m_itemQueue = std::make_unique<QueueRows>(*this);
     m_itemCommands = std::make_unique<CItemCommands>(*this);
     m_itemCommands->SetQueue(m_itemQueue.get());
+    m_clipboardCommands.Routines().pasteIntoQueue = [this](CClipboardRecord &record) { PasteIntoQueue(&record); };
     MapCommand(ID_MAKE_APPOINTMENT, &CMainFrame::OnMakeAppointment);
     MapCommand(ID_REMOVE_APPOINTMENT, &CMainFrame::OnRemoveAppointment);
     MapCommand(ID_RELEASE, &CMainFrame::OnRelease);
@@ -128,6 +130,11 @@ int CMainFrame::UnassignOrder(CServiceOrder *order, CServiceEmployee *engineer)
 int CMainFrame::UnassignActivity(CServiceActivity *activity, CServiceEmployee *engineer)
 {
     return m_itemCommands->UnassignActivity(activity, engineer);
+}
+
+void CMainFrame::PasteIntoQueue(CClipboardRecord *record)
+{
+    m_itemCommands->PasteIntoQueue(record);
 }
 
 CListCtrl *CMainFrame::GetQueueListCtrl() const

@@ -1,0 +1,512 @@
+// The item commands against the ERP stand-in: what each answer leaves in the database,
+// the document's lists, the chart and the queue (table D), and the indexes a removal
+// leaves behind (table E).
+
+#include "board/CBoardOperations.h"
+#include "board/CItemCommands.h"
+#include "board/CPlandoraView.h"
+#include "board/IBoardFrame.h"
+#include "doc/CPlandoraDoc.h"
+#include "model/CServiceEmployee.h"
+#include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CScriptedMessageBox.h"
+#include "tests/erp/ErpStandInFixture.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The queue as the commands see it: one order number and activity line per row.
+class FakeQueue : public CItemCommands::IQueue
+{
+public:
+    struct Row
+    {
+        std::string orno;
+        int acln = 0;
+    };
+    int GetItemCount() const override { return static_cast<int>(rows.size()); }
+    int GetFirstSelectedRow() const override { return selected; }
+    CString GetItemText(int row, int column) const override
+    {
+        if (row < 0 || row >= GetItemCount())
+            return CString();
+        return column == 2 ? CString(rows[row].orno) : CString(std::to_string(rows[row].acln));
+    }
+    int InsertOrderRow(int index, const CServiceOrder &order) override
+    {
+        return Insert(index, {order.orno.Str(), 0});
+    }
+    int InsertActivityRow(int index, const CServiceActivity &activity) override
+    {
+        return Insert(index, {activity.orno.Str(), activity.acln});
+    }
+    void DeleteRow(int row) override { rows.erase(rows.begin() + row); }
+    void RedrawRow(int row) override { redrawn.push_back(row); }
+    void SelectRow(int row) override { selected = row; }
+    void UpdateOrderRow(int row, const CServiceOrder &) override { updated.push_back(row); }
+    int FindActivityRow(int start, const CServiceActivity &activity) const override
+    {
+        for (int row = std::max(0, start); row < GetItemCount(); ++row) {
+            if (rows[row].orno == activity.orno.Str() && rows[row].acln == activity.acln)
+                return row;
+        }
+        return -1;
+    }
+    void RecolorRows(int) override { ++recoloured; }
+    int Insert(int index, Row row)
+    {
+        const int at = index < 0 || index > GetItemCount() ? GetItemCount() : index;
+        rows.insert(rows.begin() + at, row);
+        return at;
+    }
+    int Count(const std::string &orno) const
+    {
+        int n = 0;
+        for (const Row &row : rows)
+            n += row.orno == orno ? 1 : 0;
+        return n;
+    }
+
+    std::vector<Row> rows;
+    int selected = -1;
+    std::vector<int> redrawn;
+    std::vector<int> updated;
+    int recoloured = 0;
+};
+
+// The frame: view mode, busy count, the two panes, and the board actions the commands run.
+class ItemFrame : public IBoardFrame
+{
+public:
+    int GetViewMode() const override { return viewMode; }
+    bool IsPlannedProgress() const override { return false; }
+    CString GetActivitiesByOrderOrder() const override { return CString(); }
+    CBusyCount &GetBusyCount() override { return busy; }
+    int GetTimescaleMode() const override { return 1; }
+    int GetCopyMark() const override { return 0; }
+    void SetCopyMark(int) override {}
+    int GetCutMark() const override { return 0; }
+    void SetCutMark(int) override {}
+    void SetPlannedProgress(bool) override {}
+    int GetFlashCycle() const override { return 0; }
+    void SetFlashCycle(int) override {}
+    CView *GetActiveView() const override { return active; }
+    CView *GetQueuePane() const override { return queuePane; }
+    CPlandoraView *GetBoardView() const override { return board; }
+    void ExecuteAction(int code) override
+    {
+        switch (code) {
+        case ActionUnassign: commands->OnUnassign(); break;
+        case ActionInterrupt: commands->OnInterrupt(); break;
+        default: break;
+        }
+    }
+
+    int viewMode = 0;
+    CBusyCount busy;
+    CView *active = nullptr;
+    CView *queuePane = nullptr;
+    CPlandoraView *board = nullptr;
+    CItemCommands *commands = nullptr;
+};
+
+class ItemCommandsTest : public ::testing::TestWithParam<std::string>, public ErpStandInFixture
+{
+protected:
+    void SetUp() override
+    {
+        PinBerlinTime();
+        m_boxes = std::make_shared<CScriptedMessageBox>();
+        CMessageBoxService::Install(m_boxes);
+        ASSERT_TRUE(SetUpWorld(GetParam()));
+        const std::string connection = m_database->ConnectionString();
+        ASSERT_EQ(1, doc.m_dataAccess.OpenCommunication(CUserSettings(), ConnectionValue(connection, "uid").c_str(),
+                                                         ConnectionValue(connection, "pwd").c_str(),
+                                                         m_database->Dsn().c_str(), "", "1"));
+        doc.m_dataAccess.SetDialect(CDataAccessCore::SqlServer);
+        doc.m_dataAccess.ChangeSettingsForDatabase("");
+        doc.m_fontName = "Arial";
+        doc.m_settings.obdc = "0";
+        ASSERT_EQ(0, doc.m_erpSession.Connect("Vorn.Application"));
+        doc.m_erpSession.SetCompany(100);
+
+        frame.board = &view;
+        frame.queuePane = &queuePane;
+        frame.commands = &commands;
+        frame.active = &view;
+        commands.SetQueue(&queue);
+        view.SetBoardFrame(&frame);
+        ASSERT_TRUE(view.Create(nullptr, 0, QRect(0, 0, 1200, 600)));
+        view.SetDocument(&doc);
+        view.OnInitialUpdate();
+        view.m_chart.SetClock([] { return COleDateTime(2024, 1, 8, 7, 0, 0); });
+    }
+    void TearDown() override
+    {
+        view.SetDocument(nullptr);
+        doc.m_erpSession.Disconnect();
+        TearDownWorld();
+        CMessageBoxService::Install(nullptr);
+    }
+
+    // The world's rows as they were at the start, with no audit rows.
+    void FreshWorld()
+    {
+        TearDownWorld();
+        ASSERT_TRUE(SetUpWorld(GetParam()));
+        m_database->ExecuteScript("DELETE FROM tssoc200_audit; DELETE FROM tssoc206_audit; DELETE FROM tssoc210_audit");
+    }
+    // Rows E1 and E2 for a view mode, one day from 2024-01-08 06:00 across the chart.
+    void Reset(int mode)
+    {
+        frame.viewMode = mode;
+        doc.m_reloadPending = 1;
+        view.ResetViewState();
+        view.m_chart.ResetChart("Rows");
+        doc.m_reloadPending = 0;
+        doc.m_chartOrders.RemoveAll();
+        doc.m_queueOrders.RemoveAll();
+        doc.m_chartActivities.RemoveAll();
+        doc.m_queueActivities.RemoveAll();
+        queue.rows.clear();
+        for (const char *code : {"E1", "E2"}) {
+            CServiceEmployee engineer;
+            engineer.emno = code;
+            view.m_chart.AddEngineerRow(engineer);
+        }
+        view.m_chart.SetScaleStart(0, COleDateTime(2024, 1, 8, 6, 0, 0).FormatLocale());
+        view.m_chart.SetAutoRedraw(true);
+    }
+    // The stored order on the chart, its bar on the row.
+    int PlaceOrder(const char *orno, int row)
+    {
+        CServiceOrder order;
+        order.orno = orno;
+        doc.m_dataAccess.GetOrder(order);
+        doc.m_chartOrders.AddOrder(order);
+        view.m_chart.AddOrderBarToRow(row, order);
+        return view.m_chart.m_currentBar;
+    }
+    // The stored activity with one of its assignment lines on the chart.
+    int PlaceActivity(const char *orno, int acln, int asln, const char *engineer, int row)
+    {
+        CServiceActivity activity;
+        activity.orno = orno;
+        activity.acln = acln;
+        activity.asln = asln;
+        doc.m_dataAccess.LoadActivity(&activity);
+        activity.asln = asln;
+        activity.emno = engineer;
+        activity.pstm = activity.activityPstm;
+        activity.pftm = activity.activityPftm;
+        for (COleDateTime *date : {&activity.astm, &activity.aftm, &activity.dltm, &activity.actm, &activity.rjtm,
+                                   &activity.jctm, &activity.activityAstm, &activity.activityAftm})
+            *date = COleDateTime::Null();
+        doc.m_chartActivities.AddActivity(activity);
+        view.m_chart.AddActivityBarToRow(row, activity);
+        return view.m_chart.m_currentBar;
+    }
+    void Select(int bar)
+    {
+        view.m_selectedBar = bar;
+        view.m_selectedRow = view.m_chart.GetBlockRow(bar);
+    }
+    std::string Count(const std::string &sql) { return Value("SELECT COUNT(*) FROM " + sql); }
+    int Bars(const char *orno)
+    {
+        int n = 0;
+        for (int bar = 0; bar < view.m_chart.GetBlockCount(); ++bar)
+            n += view.m_chart.GetBlockUser1(bar) == orno ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const auto &shown : m_boxes->Requests())
+            texts.push_back(shown.request.text.Str());
+        return texts;
+    }
+
+    std::shared_ptr<CScriptedMessageBox> m_boxes;
+    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
+    ItemFrame frame;
+    CItemCommands commands{frame};
+    FakeQueue queue;
+    CView queuePane;
+    CPlandoraView view;
+};
+
+} // namespace
+
+// --- Appointments and release --------------------------------------------------------------
+
+TEST_P(ItemCommandsTest, MakeAppointmentWritesWhatTheErpHoldsAndNothingAfterAFailedCall)
+{
+    Reset(0);
+    Select(PlaceOrder("SO1", 0));
+    Script("setappointment", "return", "-20");
+    commands.OnMakeAppointment();
+    EXPECT_EQ("0", Value("SELECT appo FROM tssoc200 WHERE orno = 'SO1'"));
+    EXPECT_EQ("0", Count("tssoc200_audit WHERE orno = 'SO1'")) << "no write after a call that was not done";
+
+    commands.OnMakeAppointment();
+    EXPECT_EQ("1", Value("SELECT appo FROM tssoc200 WHERE orno = 'SO1'"));
+    EXPECT_EQ("1", Count("tssoc200_audit WHERE orno = 'SO1'"));
+    CServiceOrder listed;
+    listed.orno = "SO1";
+    ASSERT_TRUE(doc.m_chartOrders.FindOrder(listed));
+    EXPECT_EQ(1, listed.appo);
+    EXPECT_EQ(0, frame.busy.Get());
+}
+
+TEST_P(ItemCommandsTest, ReleaseOrderReleasesAndStopsFlashingOnlyWhenTheCallRan)
+{
+    Reset(0);
+    const int bar = PlaceOrder("SO1", 0);
+    Select(bar);
+    view.m_chart.StartFlashing(bar);
+    Script("releaseorder", "return", "-20");
+    commands.OnRelease();
+    EXPECT_EQ("10", Value("SELECT osta FROM tssoc200 WHERE orno = 'SO1'"));
+    EXPECT_EQ("0", Count("tssoc200_audit WHERE orno = 'SO1'"));
+    EXPECT_TRUE(view.m_chart.IsFlashing(bar)) << "still flashing";
+
+    commands.OnRelease();
+    EXPECT_EQ("15", Value("SELECT osta FROM tssoc200 WHERE orno = 'SO1'"));
+    EXPECT_EQ("1", Count("tssoc200_audit WHERE orno = 'SO1'"));
+    EXPECT_FALSE(view.m_chart.IsFlashing(bar));
+    EXPECT_EQ(0, frame.busy.Get());
+}
+
+TEST_P(ItemCommandsTest, ReleaseActivityByAnswer)
+{
+    struct Row
+    {
+        const char *answer; // scripted; empty lets the stand-in answer
+        const char *status; // tssoc210.asta of SO1 line 1 afterwards
+        bool written;       // an audit row of the activity (the refresh of 10 and 20 writes too)
+    };
+    for (const Row &row : {Row{"", "15", true}, Row{"5", "10", false}, Row{"-20", "10", false},
+                           Row{"20", "10", true}}) {
+        FreshWorld();
+        Reset(2);
+        const int bar = PlaceActivity("SO1", 1, 2, "E1", 0);
+        Select(bar);
+        if (*row.answer)
+            Script("releaseactivity", "return", row.answer);
+        commands.OnRelease();
+        EXPECT_EQ(row.status, Value("SELECT asta FROM tssoc210 WHERE orno = 'SO1' AND acln = 1")) << row.answer;
+        EXPECT_EQ(row.written ? "1" : "0", Count("tssoc210_audit WHERE orno = 'SO1' AND acln = 1")) << row.answer;
+        EXPECT_EQ(1, Bars("SO1")) << row.answer;
+        EXPECT_EQ(0, frame.busy.Get());
+    }
+}
+
+// --- Interruption --------------------------------------------------------------------------
+
+TEST_P(ItemCommandsTest, InterruptMovesTheOrderToTheQueueOnlyOnAnswerOne)
+{
+    for (const char *answer : {"0", "-1", "-20"}) {
+        Reset(0);
+        Select(PlaceOrder("SO2", 0));
+        Script("interruptorder", "return", answer);
+        commands.OnInterrupt();
+        EXPECT_EQ(1, Bars("SO2")) << answer;
+        EXPECT_TRUE(queue.rows.empty()) << answer;
+        EXPECT_EQ("0", Value("SELECT ityn FROM tssoc200 WHERE orno = 'SO2'")) << answer;
+    }
+    // Table E: the interrupted bar goes through the chart's door, the selection with it.
+    Reset(0);
+    const int interrupted = PlaceOrder("SO2", 0);
+    const int next = PlaceOrder("SO1", 0);
+    Select(interrupted);
+    commands.OnInterrupt();
+    EXPECT_EQ("1", Value("SELECT ityn FROM tssoc200 WHERE orno = 'SO2'"));
+    EXPECT_EQ(0, Bars("SO2"));
+    ASSERT_EQ(1u, queue.rows.size());
+    EXPECT_EQ("SO2", queue.rows[0].orno);
+    EXPECT_EQ(-1, view.m_selectedBar) << "the removed bar is no selection";
+    EXPECT_EQ(next - 1, view.m_chart.FindOrderBar([] {
+        CServiceOrder o;
+        o.orno = "SO1";
+        return o;
+    }()));
+    // Ctrl+G now unassigns nothing: SO1 keeps its engineer.
+    frame.ExecuteAction(ActionUnassign);
+    EXPECT_EQ("E1", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"));
+    EXPECT_EQ(1, Bars("SO1"));
+    EXPECT_EQ(0, frame.busy.Get());
+}
+
+TEST_P(ItemCommandsTest, RemoveInterruptionFromTheChartWritesOnlyZeroOrOne)
+{
+    struct Row
+    {
+        const char *answer;
+        const char *ityn;
+    };
+    for (const Row &row : {Row{"0", "0"}, Row{"1", "1"}, Row{"-1", "1"}, Row{"-20", "1"}}) {
+        m_database->ExecuteScript("UPDATE tssoc200 SET ityn = 1 WHERE orno = 'SO2'");
+        Reset(0);
+        Select(PlaceOrder("SO2", 0));
+        Script("interruptorder", "return", row.answer);
+        commands.OnRemoveInterruption();
+        EXPECT_EQ(row.ityn, Value("SELECT ityn FROM tssoc200 WHERE orno = 'SO2'")) << row.answer;
+        EXPECT_EQ(1, Bars("SO2")) << "the bar stays";
+    }
+}
+
+TEST_P(ItemCommandsTest, RemoveInterruptionFromTheQueueMovesTheOrderOnlyOntoAnEngineerRow)
+{
+    m_database->ExecuteScript("UPDATE tssoc200 SET ityn = 1 WHERE orno = 'SO2'");
+    frame.active = &queuePane;
+    for (const bool engineerRow : {false, true}) {
+        Reset(0);
+        if (!engineerRow) {
+            doc.m_reloadPending = 1;
+            view.m_chart.ResetChart("Rows");
+            doc.m_reloadPending = 0;
+            CServiceEmployee other;
+            other.emno = "E2";
+            view.m_chart.AddEngineerRow(other);
+        }
+        CServiceOrder order;
+        order.orno = "SO2";
+        doc.m_dataAccess.GetOrder(order);
+        doc.m_queueOrders.AddOrder(order);
+        queue.rows = {{"SO2", 0}};
+        queue.selected = 0;
+        Script("interruptorder", "return", "0");
+        commands.OnRemoveInterruption();
+        EXPECT_EQ("0", Value("SELECT ityn FROM tssoc200 WHERE orno = 'SO2'"));
+        EXPECT_EQ(engineerRow ? 0u : 1u, queue.rows.size()) << engineerRow;
+        EXPECT_EQ(engineerRow ? 1 : 0, Bars("SO2")) << engineerRow;
+        m_database->ExecuteScript("UPDATE tssoc200 SET ityn = 1 WHERE orno = 'SO2'");
+    }
+    frame.active = &view;
+}
+
+// --- Unassign ----------------------------------------------------------------------------------
+
+TEST_P(ItemCommandsTest, UnassignPlannedOrderTakesEveryBarOfItAndOneQueueRow)
+{
+    Reset(0);
+    const int bar = PlaceOrder("SO1", 0);
+    PlaceOrder("SO1", 1); // a second engineer's bar of the same order
+    Select(bar);
+    Script("Remove.allengineers", "return", "3");
+    commands.OnUnassign();
+    EXPECT_EQ(2, Bars("SO1")) << "refused: nothing moves";
+    EXPECT_TRUE(queue.rows.empty());
+
+    commands.OnUnassign();
+    EXPECT_EQ(0, Bars("SO1")) << "no bar stays for engineers that no longer exist";
+    EXPECT_EQ(1, queue.Count("SO1"));
+    EXPECT_EQ("0", Count("tssoc206 WHERE orno = 'SO1' AND acln = 0"));
+    EXPECT_EQ("", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"));
+    EXPECT_EQ(0, frame.busy.Get());
+}
+
+TEST_P(ItemCommandsTest, UnassignReleasedOrderComparesTheAnswerAsText)
+{
+    Reset(0);
+    Select(PlaceOrder("SO2", 0));
+    Script("Remove.only.header.engineer", "return", " 0");
+    commands.OnUnassign();
+    EXPECT_EQ(std::vector<std::string>{"Order could not be unassigned."}, Messages());
+    EXPECT_EQ(1, Bars("SO2"));
+    EXPECT_EQ("E1", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO2'"));
+
+    commands.OnUnassign();
+    EXPECT_EQ(0, Bars("SO2"));
+    EXPECT_EQ(1, queue.Count("SO2"));
+    EXPECT_EQ("", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO2'"));
+    EXPECT_EQ("1", Count("tssoc200_audit WHERE orno = 'SO2'"));
+}
+
+// The activity result codes, by command and by paste, with the same database effect.
+TEST_P(ItemCommandsTest, UnassignActivityByCommandAndByPasteAlike)
+{
+    struct Row
+    {
+        const char *answer; // scripted code; empty lets the stand-in answer
+        int acln;
+        int asln;
+        int barsLeft;       // bars of SO5 left on the chart
+        int queueRows;      // queue rows of SO5
+        const char *deleted; // audit rows 'D' of SO5's lines
+        bool failed;
+    };
+    const std::vector<Row> rows = {
+        {"", 1, 2, 2, 1, "1", false},     // E1 held the only line of activity 1: code 0
+        {"", 2, 3, 2, 0, "1", false},     // E2 keeps activity 2: code 20
+        {"10", 1, 2, 1, 1, "2", false},   // E1 leaves the whole order: both of E1's bars and lines
+        {"-1", 1, 2, 3, 0, "0", true},
+        {"-20", 1, 2, 3, 0, "0", true},
+    };
+    for (const bool paste : {false, true}) {
+        for (const Row &row : rows) {
+            FreshWorld();
+            m_boxes->Clear();
+            Reset(2);
+            const int first = PlaceActivity("SO5", 1, 2, "E1", 0);
+            const int second = PlaceActivity("SO5", 2, 3, "E1", 0);
+            PlaceActivity("SO5", 2, 4, "E2", 1);
+            Select(row.acln == 1 ? first : second);
+            if (*row.answer)
+                Script("Remove.engineerforactivity", "return", row.answer);
+            if (paste) {
+                frame.active = &queuePane;
+                commands.PasteIntoQueue(2, "SO5", row.acln, "E1");
+                frame.active = &view;
+            } else {
+                commands.OnUnassign();
+            }
+            const std::string what = std::string(paste ? "paste " : "command ") + row.answer + " line "
+                + std::to_string(row.acln);
+            EXPECT_EQ(row.barsLeft, Bars("SO5")) << what;
+            EXPECT_EQ(row.queueRows, queue.Count("SO5")) << what;
+            EXPECT_EQ(row.deleted, Count("tssoc206_audit WHERE orno = 'SO5' AND action = 'D'")) << what;
+            EXPECT_EQ("1", Count("tssoc206 WHERE orno = 'SO5' AND emno = 'E2' AND acln = 2")) << what;
+            EXPECT_EQ(row.failed ? 1u : 0u, Messages().size()) << what;
+            EXPECT_EQ(0, frame.busy.Get()) << what;
+        }
+    }
+}
+
+TEST_P(ItemCommandsTest, PasteOfAReleasedOrderChangesNothingFromAnyRow)
+{
+    for (const char *row : {"E1", "E2"}) {
+        Reset(0);
+        PlaceOrder("SO2", 0);
+        m_boxes->Clear();
+        commands.PasteIntoQueue(0, "SO2", 0, row);
+        ASSERT_EQ(1u, Messages().size()) << row;
+        EXPECT_EQ(std::string(row) == "E1" ? "Order Header Employee cannot be removed from a Released Order."
+                                           : "Order could not be unassigned.",
+                  Messages()[0]);
+        EXPECT_EQ("E1", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO2'"));
+        EXPECT_EQ(1, Bars("SO2"));
+    }
+}
+
+TEST_P(ItemCommandsTest, PasteOfAnOrderTheQueueHoldsAddsNoSecondRow)
+{
+    Reset(0);
+    PlaceOrder("SO1", 0);
+    CServiceOrder order;
+    order.orno = "SO1";
+    doc.m_queueOrders.AddOrder(order);
+    queue.rows = {{"SO1", 0}};
+    commands.PasteIntoQueue(0, "SO1", 0, "E1");
+    EXPECT_EQ(1, queue.Count("SO1"));
+    EXPECT_EQ(0, Bars("SO1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ItemCommandsTest, testing::ValuesIn(TestEngines()), TestEngineName());
