@@ -131,6 +131,8 @@ void CPlandoraView::OnRowHeaderActivated(int row, int /*column*/)
     const IBoardFrame *frame = GetBoardFrame();
     if (frame)
         ShowRowDetails(row, frame->GetViewMode());
+}
+
 // --- Moving a bar: the start (45) and the end (46) of a move by the control ---------------
 
 void CPlandoraView::OnBarMoveBegin(int bar, int /*row*/, int /*part*/)
