@@ -2,8 +2,9 @@
 
 #include <QApplication>
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <string>
 
 #include <cstdlib>
