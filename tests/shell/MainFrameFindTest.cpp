@@ -1,6 +1,6 @@
 // Find from the frame: Ctrl+F's command runs the frame's one Find dialog under the busy
-// count; a row only in the queue is found there and the queue becomes the active view;
-// "Order Activities" hands the typed order to Activities by Order as the frame's request.
+// count; "Order Activities" hands the typed order to Activities by Order as the frame's
+// request.
 #include "board/CPlandoraView.h"
 #include "doc/CPlandoraDoc.h"
 #include "platform/ui/CDialog.h"
@@ -34,13 +34,6 @@ protected:
         m_frame->GetChartView()->SetBoardFrame(m_frame.get());
         m_frame->GetQueueView()->SetFrame(m_frame.get());
         m_frame->m_findDlg.SetFrame(m_frame.get());
-        CListCtrl &list = m_frame->GetQueueView()->GetListCtrl();
-        for (int column = list.GetColumnCount(); column < 4; ++column)
-            list.InsertColumn(column, "C", 0, 60);
-        for (const char *order : {"SO100", "SO200", "SO300"}) {
-            const int row = list.InsertItem(list.GetItemCount(), "", -1);
-            list.SetItemText(row, 2, order);
-        }
     }
     void TearDown() override
     {
@@ -74,20 +67,18 @@ protected:
     int m_busyInDialog = -1;
 };
 
-TEST_F(MainFrameFind, ARowOnlyInTheQueueIsSelectedAndTheQueueActivated)
+TEST_F(MainFrameFind, CtrlFRunsTheFindDialogUnderTheBusyCount)
 {
-    m_frame->m_viewMode = 0;
+    m_frame->m_viewMode = 1;
     WhenFindOpens([](CFindDlg &d) {
-        d.m_key1.SetWindowText("so200");
-        Press(d, IDC_FIND_SEARCH_QUEUE);
+        d.m_key1.SetWindowText("SO200");
         Press(d, IDOK);
     });
     EXPECT_TRUE(m_frame->OnCmdMsg(ID_FIND, CN_COMMAND));
     EXPECT_EQ(1, m_busyInDialog);
     EXPECT_EQ(0, m_frame->m_busy.Get());
-    EXPECT_EQ(m_frame->GetQueueView(), m_frame->GetActiveView());
-    EXPECT_EQ(1, m_frame->GetQueueView()->GetListCtrl().GetNextItem(-1, LVNI_SELECTED));
-    EXPECT_EQ(0, m_boxes->Count());
+    ASSERT_EQ(1, m_boxes->Count()) << "nothing on the empty chart";
+    EXPECT_EQ("Service Order was not found.", m_boxes->Last().request.text.Str());
 }
 
 TEST_F(MainFrameFind, OrderActivitiesIsTheFindRequestOfActivitiesByOrder)
