@@ -848,7 +848,8 @@ protected:
             EXPECT_EQ(1, m_b.doc.m_dataAccess.Update(activity));
             break;
         case 1:
-            activity.asln = 50 + Pick(40);
+            // A line number of this activity alone (lines are numbered per order).
+            activity.asln = 1000 + activity.acln * 10 + Pick(5);
             activity.emno = PickEngineer();
             activity.pstm = PickStart();
             activity.pftm = activity.pstm + COleDateTimeSpan(0, 2, 0, 0);
