@@ -12,6 +12,7 @@
 #include "platform/ui/CStatusBar.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
+#include "shell/CBusyGuard.h"
 #include "shell/CMainFrame.h"
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/TestDatabase.h"
@@ -154,6 +155,42 @@ TEST_P(FrameData, TheBlinkFlipsTheFlashingRowsAndSwitchingFlashingOffClearsRowsA
         EXPECT_EQ(Queue().GetListCtrl().GetItemImage(row, 1), CListCtrlView::ImageBlank) << row;
     for (int bar = 0; bar < Chart().m_chart.GetBlockCount(); ++bar)
         EXPECT_FALSE(Chart().m_chart.IsFlashing(bar)) << bar;
+}
+
+TEST_P(FrameData, FlashCycleInActivitiesByOrderWorksItsQueue)
+{
+    m_frame->RunViewModeCommand(0);
+    SelectQueueRow(0);
+    m_frame->SetOrderPreset(0);
+    m_frame->OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
+    ASSERT_EQ(m_frame->m_viewMode, 6);
+    m_frame->m_flashCycle = 0;
+    m_frame->OnTimer(CMainFrame::FlashTimerId);
+    EXPECT_EQ(m_frame->m_flashCycle, 1);
+    EXPECT_EQ(m_frame->m_blinkTimer, CMainFrame::BlinkTimerId);
+}
+
+TEST_P(FrameData, ARefreshTickRunsGetLatestDataUnlessACommandIsRunning)
+{
+    m_doc.m_settings.aurf = 1;
+    m_doc.m_settings.rein = 3;
+    for (int mode : {0, 4}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        m_frame->RunViewModeCommand(mode);
+        ASSERT_EQ(m_frame->m_refreshTimer, CMainFrame::RefreshTimerId);
+        const COleDateTime tick = COleDateTime::GetCurrentTime() + COleDateTimeSpan(0, 0, 1, 0);
+        m_frame->SetLatestDataClock([tick] { return tick; });
+        m_doc.m_lastLoadTime = COleDateTime::GetCurrentTime();
+        const COleDateTime before = m_doc.m_lastLoadTime;
+        {
+            CBusyGuard command(m_frame->m_busy);
+            m_frame->OnTimer(CMainFrame::RefreshTimerId);
+        }
+        EXPECT_EQ(m_doc.m_lastLoadTime, before);
+        m_frame->OnTimer(CMainFrame::RefreshTimerId);
+        EXPECT_EQ(m_doc.m_lastLoadTime, tick);
+        EXPECT_EQ(m_frame->m_busy.Get(), 0);
+    }
 }
 
 // --- Reload All Data -------------------------------------------------------------------------
