@@ -5,6 +5,7 @@
 #include "db/demo/CDemoDataGenerator.h"
 #include "doc/CPlandoraDoc.h"
 #include "gantt/CGanttChart.h"
+#include "model/CSpcPlan.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMessageBoxService.h"
@@ -489,6 +490,38 @@ TEST_P(FrameData, ASettingsDialogsOkInActivitiesByOrderOutlivesLeavingTheMode)
     EXPECT_EQ(m_doc.m_settings.cfro, newColour);
     EXPECT_EQ(stored.cfro, newColour);
     EXPECT_EQ(stored.scse, before.scse);
+}
+
+TEST_P(FrameData, OrderProgressTakesTheOrderOfTheSelectedBarAsTheModeReadsIt)
+{
+    for (int mode : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        m_frame->RunViewModeCommand(mode);
+        if (Chart().m_chart.GetBlockCount() == 0)
+            continue; // an object view without configuration has no bars
+        SelectBar(0);
+        CString expected;
+        if (mode <= 1) {
+            CServiceOrder order;
+            Chart().m_chart.GetOrderFromBar(0, order);
+            expected = order.orno;
+        } else if (mode <= 3) {
+            CServiceActivity activity;
+            Chart().m_chart.GetActivityFromBar(0, activity);
+            expected = activity.orno;
+        } else {
+            CSpcPlan plan;
+            Chart().m_chart.GetPlannedFromBar(0, plan);
+            ASSERT_TRUE(m_doc.m_plannedActivities.FindPlan(plan));
+            expected = plan.orno;
+        }
+        EXPECT_EQ(m_frame->GetOrderProgressOrder(), expected);
+        if (mode <= 2) {
+            EXPECT_FALSE(expected.IsEmpty());
+        }
+        SelectBar(-1);
+        EXPECT_EQ(m_frame->GetOrderProgressOrder(), CString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FrameData, ::testing::ValuesIn(TestEngines()), TestEngineName());
