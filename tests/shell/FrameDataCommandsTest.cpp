@@ -5,6 +5,7 @@
 #include "db/demo/CDemoDataGenerator.h"
 #include "doc/CPlandoraDoc.h"
 #include "gantt/CGanttChart.h"
+#include "model/CSpcPlan.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMessageBoxService.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/CStatusBar.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
+#include "shell/CBusyGuard.h"
 #include "shell/CMainFrame.h"
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/TestDatabase.h"
@@ -154,6 +156,42 @@ TEST_P(FrameData, TheBlinkFlipsTheFlashingRowsAndSwitchingFlashingOffClearsRowsA
         EXPECT_EQ(Queue().GetListCtrl().GetItemImage(row, 1), CListCtrlView::ImageBlank) << row;
     for (int bar = 0; bar < Chart().m_chart.GetBlockCount(); ++bar)
         EXPECT_FALSE(Chart().m_chart.IsFlashing(bar)) << bar;
+}
+
+TEST_P(FrameData, FlashCycleInActivitiesByOrderWorksItsQueue)
+{
+    m_frame->RunViewModeCommand(0);
+    SelectQueueRow(0);
+    m_frame->SetOrderPreset(0);
+    m_frame->OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
+    ASSERT_EQ(m_frame->m_viewMode, 6);
+    m_frame->m_flashCycle = 0;
+    m_frame->OnTimer(CMainFrame::FlashTimerId);
+    EXPECT_EQ(m_frame->m_flashCycle, 1);
+    EXPECT_EQ(m_frame->m_blinkTimer, CMainFrame::BlinkTimerId);
+}
+
+TEST_P(FrameData, ARefreshTickRunsGetLatestDataUnlessACommandIsRunning)
+{
+    m_doc.m_settings.aurf = 1;
+    m_doc.m_settings.rein = 3;
+    for (int mode : {0, 4}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        m_frame->RunViewModeCommand(mode);
+        ASSERT_EQ(m_frame->m_refreshTimer, CMainFrame::RefreshTimerId);
+        const COleDateTime tick = COleDateTime::GetCurrentTime() + COleDateTimeSpan(0, 0, 1, 0);
+        m_frame->SetLatestDataClock([tick] { return tick; });
+        m_doc.m_lastLoadTime = COleDateTime::GetCurrentTime();
+        const COleDateTime before = m_doc.m_lastLoadTime;
+        {
+            CBusyGuard command(m_frame->m_busy);
+            m_frame->OnTimer(CMainFrame::RefreshTimerId);
+        }
+        EXPECT_EQ(m_doc.m_lastLoadTime, before);
+        m_frame->OnTimer(CMainFrame::RefreshTimerId);
+        EXPECT_EQ(m_doc.m_lastLoadTime, tick);
+        EXPECT_EQ(m_frame->m_busy.Get(), 0);
+    }
 }
 
 // --- Reload All Data -------------------------------------------------------------------------
@@ -452,6 +490,38 @@ TEST_P(FrameData, ASettingsDialogsOkInActivitiesByOrderOutlivesLeavingTheMode)
     EXPECT_EQ(m_doc.m_settings.cfro, newColour);
     EXPECT_EQ(stored.cfro, newColour);
     EXPECT_EQ(stored.scse, before.scse);
+}
+
+TEST_P(FrameData, OrderProgressTakesTheOrderOfTheSelectedBarAsTheModeReadsIt)
+{
+    for (int mode : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        m_frame->RunViewModeCommand(mode);
+        if (Chart().m_chart.GetBlockCount() == 0)
+            continue; // an object view without configuration has no bars
+        SelectBar(0);
+        CString expected;
+        if (mode <= 1) {
+            CServiceOrder order;
+            Chart().m_chart.GetOrderFromBar(0, order);
+            expected = order.orno;
+        } else if (mode <= 3) {
+            CServiceActivity activity;
+            Chart().m_chart.GetActivityFromBar(0, activity);
+            expected = activity.orno;
+        } else {
+            CSpcPlan plan;
+            Chart().m_chart.GetPlannedFromBar(0, plan);
+            ASSERT_TRUE(m_doc.m_plannedActivities.FindPlan(plan));
+            expected = plan.orno;
+        }
+        EXPECT_EQ(m_frame->GetOrderProgressOrder(), expected);
+        if (mode <= 2) {
+            EXPECT_FALSE(expected.IsEmpty());
+        }
+        SelectBar(-1);
+        EXPECT_EQ(m_frame->GetOrderProgressOrder(), CString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FrameData, ::testing::ValuesIn(TestEngines()), TestEngineName());
