@@ -61,5 +61,5 @@ void CMainFrame::OnReloadAllData()
     }
     RunViewModeCommand(mode);
     if (engineerView && doc->m_activeFilter != -1 && m_pQueueView)
-        m_pQueueView->OnCmdMsg(FirstFilterCommand + doc->m_activeFilter, CN_COMMAND);
+        m_pQueueView->OnCascadingFilter(FirstFilterCommand + doc->m_activeFilter);
 }
