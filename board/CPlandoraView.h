@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/CChangeSequence.h"
 #include "gantt/CGanttChart.h"
 #include "gantt/CGanttToolTipWnd.h"
 #include "gantt/CSchedOCXEvents.h"
@@ -331,4 +332,25 @@ private:
     void ClearDropRow();
     std::unique_ptr<CDragImageWnd> m_dragWindow;
     QWidget *m_dragList = nullptr;
+
+    // --- Moving a bar and the change sequence ------------------------------------------
+public:
+    void OnBarMoveBegin(int bar, int row, int part) override; // 45
+    void OnBarMoved(int bar) override;                        // 46
+    void OnGanttEvent45(int bar);
+    void OnGanttEvent46(int bar);
+    // Puts the bar on m_moveStartRow with m_moveStartText and m_moveEndText, in that order.
+    void RestoreBarPosition(int bar);
+    // The sequence every change on this view's chart runs through, on the frame's busy
+    // count; its progress window comes from m_changeProgress when that is set.
+    std::unique_ptr<CChangeSequence> NewChangeSequence();
+    CChangeSequence::ProgressFactory m_changeProgress;
+
+private:
+    // The put-back of a refused or failed move: the start from before the mouse-down
+    // unless fromMoveStart, then RestoreBarPosition.
+    void PutBackBar(int bar, bool fromMoveStart);
+    CChangeHooks MoveHooks(int viewMode, int bar);
+    bool ReadMovedItem(int viewMode, CChangeContext &context);
+    bool CheckMoveRules(int viewMode, CChangeContext &context);
 };

@@ -114,3 +114,18 @@ void CPlandoraView::OnGanttEvent48()
 {
     m_event48Seen = true;
 }
+
+// --- Moving a bar: the start (45) and the end (46) of a move by the control ---------------
+
+void CPlandoraView::OnBarMoveBegin(int bar, int /*row*/, int /*part*/)
+{
+    CBusyGuard busy(FrameBusyCount());
+    OnGanttEvent45(bar);
+}
+
+void CPlandoraView::OnBarMoved(int bar)
+{
+    // The control has left its drag state: it moves the bar no more while this runs, and
+    // the handling writes the row, start and end itself when it puts the bar back.
+    OnGanttEvent46(bar);
+}

@@ -350,3 +350,20 @@ inline constexpr int ID_MENU_PLANNED_PROGRESS = 32934;
 // Items of the chart's overlap menu, one per overlapping bar.
 inline constexpr int ID_FIRST_OVERLAP_ITEM = 63000;
 inline constexpr int ID_LAST_OVERLAP_ITEM = 63100;
+
+// --- Change sequence: the texts of moving, pasting and dropping on the chart ---
+inline constexpr int IDS_ORDER_OTHER_CONFIGURATION = 59214;
+inline constexpr int IDS_SAVE_ORDER = 59215;
+inline constexpr int IDS_ORDER_NOT_SAVED = 59219;
+inline constexpr int IDS_SAVE_ACTIVITY = 59220;
+inline constexpr int IDS_SAVE_PLANNED = 59221;
+inline constexpr int IDS_ACTIVITY_OTHER_OBJECT = 59222;
+inline constexpr int IDS_PLANNED_OTHER_OBJECT = 59223;
+inline constexpr int IDS_PLANNED_OTHER_CONFIGURATION = 59224;
+inline constexpr int IDS_STARTS_BEFORE_EARLIEST = 59425;
+inline constexpr int IDS_ENDS_AFTER_LATEST = 59428;
+inline constexpr int IDS_ACTIVITY_ALREADY_ASSIGNED = 59429;
+inline constexpr int IDS_ACTIVITY_NOT_SAVED = 59559;
+inline constexpr int IDS_PLANNED_NOT_SAVED = 59560;
+// A change the ERP carried out that the planning tables could not store.
+inline constexpr int IDS_CHANGE_NOT_STORED = 59760;

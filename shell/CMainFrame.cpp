@@ -104,6 +104,9 @@ CMainFrame::CMainFrame()
     MapItemCommands();
     // Clipboard: Cut, Copy and Paste.
     MapClipboardCommands();
+    // Get Latest Data.
+    MapCommand(ID_GET_LATEST_DATA, &CMainFrame::OnGetLatestData);
+    MapUpdateCommandUI(ID_GET_LATEST_DATA, &CMainFrame::OnUpdateGetLatestData);
 }
 
 CMainFrame::~CMainFrame() = default;

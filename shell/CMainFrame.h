@@ -10,6 +10,7 @@
 #include "platform/ui/CStatusBar.h"
 #include "queue/IQueueFrame.h"
 
+#include <functional>
 #include <memory>
 #include "platform/ui/CReBar.h"
 #include "platform/ui/CSplitterWndEx.h"
@@ -223,6 +224,27 @@ public:
     // custom timescale then applies without asking.
     int m_applyingFirstSettings = 0;
 
+    // --- Get Latest Data ------------------------------------------------------------------
+    // Brings into the board what others changed since the last load: the changed keys
+    // from the audit tables, their rows off the queue and their bars off the chart, and
+    // the items read again placed where a fresh load of the view would show them. Writes
+    // nothing to the database. The last-load time moves on only when the changes were
+    // read (or a full synchronisation was answered); a failed read shows "Latest data
+    // could not be read." and the next run lists the same changes again. fromTimer: the
+    // refresh timer's run, which never asks the full-synchronisation question.
+    void GetLatestData(bool fromTimer);
+    // Command 32935 (F8).
+    void OnGetLatestData();
+    // Enabled in every view mode but the planned-activity ones (4 and 5).
+    void OnUpdateGetLatestData(CCmdUI *cmdUI);
+    // The engineers of the active document's engineer list as an SQL IN text: each code
+    // without trailing blanks, its quotes doubled, in single quotes, joined by ","
+    // ('E1','E2'); empty without engineers. Fills list and answers it.
+    CString BuildQuotedList(CString &list);
+    // The local time that stamps the last load (tests give their own; now by default).
+    using LocalClock = std::function<COleDateTime()>;
+    void SetLatestDataClock(LocalClock clock) { m_latestDataClock = std::move(clock); }
+
 protected:
     int OnCreate() override;
     bool OnCreateClient();
@@ -285,4 +307,10 @@ private:
     void MapItemCommands();
     std::unique_ptr<CItemCommands::IQueue> m_itemQueue;
     std::unique_ptr<CItemCommands> m_itemCommands;
+
+    // Get Latest Data.
+    enum class LatestDataEnd { Advance, Keep };
+    LatestDataEnd RunLatestDataPath(CPlandoraDoc &doc, const COleDateTime &since, bool fromTimer);
+    LatestDataEnd OnFullSynchronisation(CPlandoraDoc &doc, bool fromTimer);
+    LocalClock m_latestDataClock;
 };

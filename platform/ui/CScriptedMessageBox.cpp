@@ -2,8 +2,17 @@
 
 int CScriptedMessageBox::Show(const MessageBoxRequest &request)
 {
+    ShowHook hook;
+    int index = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        m_shown.push_back({request, std::this_thread::get_id()});
+        index = static_cast<int>(m_shown.size()) - 1;
+        hook = m_onShow;
+    }
+    if (hook)
+        hook(request, index);
     std::lock_guard lock(m_mutex);
-    m_shown.push_back({request, std::this_thread::get_id()});
     if (!m_planned.empty()) {
         const int answer = m_planned.front();
         m_planned.pop_front();
@@ -16,6 +25,12 @@ void CScriptedMessageBox::PlanAnswer(int answer)
 {
     std::lock_guard lock(m_mutex);
     m_planned.push_back(answer);
+}
+
+void CScriptedMessageBox::SetOnShow(ShowHook hook)
+{
+    std::lock_guard lock(m_mutex);
+    m_onShow = std::move(hook);
 }
 
 void CScriptedMessageBox::SetDefaultAnswer(int answer)
@@ -48,6 +63,7 @@ void CScriptedMessageBox::Clear()
     m_shown.clear();
     m_planned.clear();
     m_defaultAnswer = 0;
+    m_onShow = nullptr;
 }
 
 int CScriptedMessageBox::FirstButtonOf(unsigned style)

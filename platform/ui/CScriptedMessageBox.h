@@ -3,6 +3,7 @@
 #include "platform/ui/CMessageBoxService.h"
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -25,6 +26,14 @@ public:
     void PlanAnswer(int answer);
     void SetDefaultAnswer(int answer);
 
+    // Runs while a box is "open": after the request is recorded and before its answer is
+    // given, on the thread that shows the box, without the answerer's lock held (the hook
+    // may show further boxes). A test fires a timer tick or another board's change here,
+    // at the moment a real planner would still be reading the question. The hook gets the
+    // request and its number (0 for the first box since the last Clear); null removes it.
+    using ShowHook = std::function<void(const MessageBoxRequest &request, int index)>;
+    void SetOnShow(ShowHook hook);
+
     std::vector<Shown> Requests() const;
     int Count() const;
     Shown Last() const;
@@ -38,4 +47,5 @@ private:
     std::deque<int> m_planned;
     int m_defaultAnswer = 0;
     std::vector<Shown> m_shown;
+    ShowHook m_onShow;
 };

@@ -4,12 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // ERP stand-ins started by this run listen in a folder of their own and end soon
+    // after the run's last connection closes.
+    char folder[] = "/tmp/plboard-XXXXXX";
+    if (!::mkdtemp(folder))
+        return 2;
+    ::setenv("PLANDORA_COM_RUNTIME_DIR", folder, 1);
+    ::setenv("PLANDORA_COM_SERVER_LINGER_MS", "500", 1);
     QApplication app(argc, argv);
     RegisterResources();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    const std::string cleanup = std::string("rm -rf ") + folder;
+    [[maybe_unused]] const int removed = std::system(cleanup.c_str());
+    return result;
 }

@@ -44,6 +44,30 @@ TEST_F(MessageBoxTest, ScriptedAnswererRecordsTheBoxAndGivesThePlannedAnswer)
     EXPECT_EQ(first.Icon(), MB_ICONQUESTION);
 }
 
+TEST_F(MessageBoxTest, OnShowHookRunsWhileTheBoxIsOpenAndMayShowAnother)
+{
+    // The hook sees each box before its answer is given; a box it shows itself is
+    // answered first and recorded after the one that is still open.
+    std::vector<std::pair<CString, int>> seen;
+    m_scripted->SetOnShow([&](const MessageBoxRequest &request, int index) {
+        seen.emplace_back(request.text, index);
+        if (index == 0) {
+            EXPECT_EQ(AfxMessageBox("Nested", MB_YESNO), IDNO) << "answered first, so it takes the first answer";
+        }
+    });
+    m_scripted->PlanAnswer(IDNO);
+    m_scripted->PlanAnswer(IDYES);
+    EXPECT_EQ(AfxMessageBox("Save it?", MB_YESNO), IDYES);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, CString("Save it?"));
+    EXPECT_EQ(seen[1].first, CString("Nested"));
+    EXPECT_EQ(seen[1].second, 1);
+
+    m_scripted->Clear();
+    AfxMessageBox("After clear");
+    EXPECT_EQ(seen.size(), 2u) << "Clear removes the hook";
+}
+
 TEST_F(MessageBoxTest, WorkerThreadBoxIsShownOnTheUserInterfaceThread)
 {
     m_scripted->PlanAnswer(IDYES);

@@ -1,0 +1,172 @@
+// Get Latest Data on the large demo company (SQLite) in Activities by Engineer, each beside
+// its floor measured in the same run:
+//   LatestDataChanged     the whole command after another connection changed 500 activities
+//                         (half of them bars, half queue rows): audit list, reader, order
+//                         look-ups, bars and rows off, placement
+//   LatestDataReads       the floor: the same audit-list and reader calls made directly
+//   LatestDataUnchanged   the whole command when nothing changed since the last load
+// Targets: the changed run within 2 times its floor and under 300 ms; the unchanged run
+// under 20 ms.
+//
+//   build/bench/shell/bench_shell_latest [--benchmark_min_time=1]
+#include "ChartDemoLoad.h"
+#include "LargeDemoDatabase.h"
+
+#include "board/CPlandoraView.h"
+#include "gantt/IChartProgress.h"
+#include "platform/afx/COleDateTimeSpan.h"
+#include "queue/CListCtrlView.h"
+#include "res/Resources.h"
+#include "shell/CMainFrame.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const char *const Dsn = "bench_shell_latest_sqlite";
+constexpr int ActivitiesByEngineer = 2;
+constexpr int ChangedActivities = 500;
+
+class SilentProgress : public IChartProgress
+{
+public:
+    void Begin(int, int, const CString &) override {}
+    bool Step(const CString &) override { return true; }
+};
+
+struct Board
+{
+    Board()
+    {
+        PrepareLargeDemoDatabase(Dsn, "plandora-bench-shell-latest");
+        RegisterResources();
+        const std::string source = std::string("dsn=") + Dsn + ";uid=;pwd=";
+        OpenDemoDocument(doc, source, "DEMO");
+        OpenDemoDocument(peer, source, "DEMO");
+        doc.m_settings.plmd = 0;
+        doc.m_settings.pbst = COleDateTime(2024, 2, 26, 0, 0, 0);
+        doc.m_settings.pbet = COleDateTime(2024, 3, 25, 23, 59, 59);
+        doc.m_settings.flyn = 0;
+        doc.m_settings.aurf = 0;
+        frame.CreateFrame(&doc, false, false);
+        frame.GetMainWindow()->resize(1600, 900);
+        frame.FindViewsAndShowHost();
+        doc.SetViewState(&frame);
+        CPlandoraView &chart = *frame.GetChartView();
+        chart.SetBoardFrame(&frame);
+        chart.OnInitialUpdate();
+        chart.m_chart.SetProgressFactory([] { return std::make_unique<SilentProgress>(); });
+        chart.m_chart.SetLogWriter([](const CString &) {});
+        frame.GetQueueView()->SetFrame(&frame);
+        frame.GetQueueView()->OnInitialUpdate();
+        frame.ApplySettingsToFrame();
+        frame.RunViewModeCommand(ActivitiesByEngineer);
+        ChooseChanged();
+    }
+
+    // Half bars, half queue rows, each activity once.
+    void ChooseChanged()
+    {
+        std::set<std::pair<std::string, int>> seen;
+        auto take = [&](const CServiceActivityList &list, std::size_t limit) {
+            for (POSITION pos = list.GetHeadPosition(); pos && changed.size() < limit;) {
+                const CServiceActivity &activity = list.GetNext(pos);
+                if (seen.insert({activity.orno.Str(), activity.acln}).second)
+                    changed.emplace_back(activity.orno, activity.acln);
+            }
+        };
+        take(doc.m_chartActivities, ChangedActivities / 2);
+        take(doc.m_queueActivities, ChangedActivities);
+        take(doc.m_chartActivities, ChangedActivities);
+    }
+
+    // The other connection stamps the changed activities' audit rows a minute after the
+    // board's last load.
+    void ChangeActivities()
+    {
+        const COleDateTime since = COleDateTime::GetCurrentTime() - COleDateTimeSpan(0, 0, 10, 0);
+        doc.m_lastLoadTime = since;
+        for (const auto &[orno, acln] : changed)
+            peer.m_dataAccess.SetActivityAudit(orno, acln, since + COleDateTimeSpan(0, 0, 1, 0));
+    }
+
+    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
+    CPlandoraDoc peer{CPlandoraDoc::NoStartup{}};
+    CMainFrame frame;
+    std::vector<std::pair<CString, int>> changed;
+};
+
+Board &TheBoard()
+{
+    static Board board;
+    return board;
+}
+
+void LatestDataChanged(benchmark::State &state)
+{
+    Board &board = TheBoard();
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.ChangeActivities();
+        state.ResumeTiming();
+        board.frame.GetLatestData(false);
+    }
+    state.counters["keys"] = static_cast<double>(board.doc.m_changedActivityKeys.GetCount());
+    state.counters["placed"] = static_cast<double>(board.doc.m_changedActivities.GetCount());
+    state.counters["bars"] = board.frame.GetChartView()->m_chart.GetBlockCount();
+    state.counters["queue"] = board.frame.GetQueueView()->GetItemCount();
+}
+BENCHMARK(LatestDataChanged)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void LatestDataReads(benchmark::State &state)
+{
+    Board &board = TheBoard();
+    CPlandoraDoc &doc = board.doc;
+    CString engineers;
+    board.frame.BuildQuotedList(engineers);
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.ChangeActivities();
+        state.ResumeTiming();
+        CChangeKeyList keys;
+        doc.m_dataAccess.GetActivityAuditList(&keys, doc.m_lastLoadTime);
+        CServiceActivityList activities;
+        doc.m_dataAccess.GetLatestActivities(&activities, keys, doc.m_settings, doc.m_lastLoadTime, engineers);
+        benchmark::DoNotOptimize(activities.GetCount());
+    }
+}
+BENCHMARK(LatestDataReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void LatestDataUnchanged(benchmark::State &state)
+{
+    Board &board = TheBoard();
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.doc.m_lastLoadTime = COleDateTime::GetCurrentTime() + COleDateTimeSpan(0, 0, 10, 0);
+        state.ResumeTiming();
+        board.frame.GetLatestData(false);
+    }
+    state.SetLabel(board.frame.GetStatusBar().GetPaneText(CMainFrame::PaneMessage).Str());
+}
+BENCHMARK(LatestDataUnchanged)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "model/CServiceActivity.h"
+#include "model/CServiceEmployee.h"
+#include "model/CServiceOrder.h"
+#include "model/CSpcPlan.h"
+#include "platform/afx/COleDateTime.h"
+#include "platform/afx/CString.h"
+
+#include <functional>
+#include <vector>
+
+// What one kind of change on the chart is: a move of a bar, a paste, a drop from the
+// queue. Every change runs the same sequence (CChangeSequence); an entry only says which
+// of its steps apply and with which texts, ERP function and saving steps, and its hooks
+// fill in what the sequence cannot know (how the item is read, the rule checks, how a bar
+// goes back, what happens to a source bar).
+
+enum class ChangeItemKind { Order, Activity, Planned };
+
+enum class ChangeErpFunction {
+    RescheduleOrder,
+    RescheduleActivity,
+    RescheduleActivityWithCopy,
+    ReschedulePlanned,
+    ReschedulePlannedWithDuration,
+};
+
+// The read-backs after a saved change, run in this fixed order (each one that is set).
+enum ChangeReadBack : unsigned {
+    ReadBackNone = 0,
+    ReadBackRefreshOrder = 1 << 0,        // the order's planning columns from the ERP
+    ReadBackRefreshSavedOrder = 1 << 1,   // the same, for an order saved just now
+    ReadBackOrderActivities = 1 << 2,     // the order's activities
+    ReadBackOrderAssignments = 1 << 3,    // the order's assignment lines
+    ReadBackEngineerDetails = 1 << 4,     // the order's engineer lines
+    ReadBackAssignmentLine = 1 << 5,      // the activity's own assignment line, written
+};
+
+// What happens to the document's list after a saved change.
+enum class ChangeListPolicy {
+    None,
+    // Orders: FindOrder + UpdateOrder; activities: FindActivityExact (order, line and
+    // assignment line) + ReplaceActivity; planned: FindPlan + ReplacePlan. The entry found
+    // is the one set aside before the rebuild.
+    ReplaceExact,
+    // Activities found by order and line, and by assignment line when it has one.
+    ReplaceByKey,
+    // The rebuilt activity appended to the chart activities without a look-up.
+    Append,
+};
+
+// What happens on the chart after a saved change.
+enum class ChangeChartPolicy {
+    None,
+    UpdateBar,        // the item's bar takes the rebuilt record
+    UpdateOrAddOnRow, // the item's bar on the target row, or a new bar there
+    AddOnRow,         // a new bar on the target row
+};
+
+// The steps of a saved change after the ERP call, in the order an entry lists them.
+enum class ChangeDoneStep { Chart, Write, ReadBacks, List };
+
+// What the sequence does when the change is not carried out.
+enum class ChangeFailureAction { Nothing, PutBack };
+
+// Where a change stopped short; the put-back hook may treat the stops apart.
+enum class ChangeStop {
+    None,
+    ItemGone,      // the item or its bar could no longer be found
+    Refused,       // a rule check refused it (its message was shown)
+    Question,      // any answer but Yes to the confirmation
+    OverlapNo,     // No to the overlap question
+    ErpFailed,     // the ERP function did not answer done
+};
+
+struct CChangeEntry
+{
+    ChangeItemKind kind = ChangeItemKind::Order;
+    bool ruleChecks = true;      // run the rule-check hook
+    bool dateWindow = false;     // earliest-start / latest-finish warning before the question
+    int questionId = 0;          // string id of the confirmation; 0 asks nothing
+    bool overlapQuestion = false;
+    CString progressText;        // opens a progress window (range 2, step 1) when not empty
+    CString progressStepText;    // stepped with this text before the ERP call when not empty
+    ChangeErpFunction erpFunction = ChangeErpFunction::RescheduleOrder;
+    std::vector<long> doneValues{0};
+    unsigned readBacks = ReadBackNone;
+    ChangeListPolicy listPolicy = ChangeListPolicy::None;
+    ChangeChartPolicy chartPolicy = ChangeChartPolicy::UpdateBar;
+    std::vector<ChangeDoneStep> doneSteps{ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::ReadBacks,
+                                          ChangeDoneStep::List};
+    bool lanes = false;          // recompute the lanes of the old and the new row when saved
+    int notSavedId = 0;          // string id of the not-saved message
+    ChangeFailureAction failureAction = ChangeFailureAction::Nothing;
+};
+
+// The working values of one run. Hooks fill the item, the rows and the times; the
+// sequence keeps the rest.
+struct CChangeContext
+{
+    // The item of the entry's kind (the others stay unused) and the ERP call's values.
+    CServiceOrder order;
+    CServiceActivity activity;
+    CSpcPlan plan;
+    CServiceEmployee from;
+    CServiceEmployee to;
+    COleDateTime start;
+    COleDateTime finish;
+    int orderFlag = 0;
+
+    // The item's bar (-1 when the change has none, as a paste from the queue) and the rows.
+    // The sequence captures their keys once the item is read and finds them again by those
+    // keys before every step that touches the chart.
+    int bar = -1;
+    int oldRow = -1;
+    int newRow = -1;
+
+    // Filled by the sequence.
+    CServiceOrder setAsideOrder;
+    CServiceActivity setAsideActivity;
+    CSpcPlan setAsidePlan;
+    CString erpReturn;
+    CString outputText;
+    CString secondText;
+    ChangeStop stop = ChangeStop::None;
+    bool writeFailed = false;
+};
+
+// Hooks for what differs between entries; any may stay empty.
+struct CChangeHooks
+{
+    // Builds the item, its bar and rows, and the times for the ERP. False ends the change
+    // at once, not done, with nothing shown.
+    std::function<bool(CChangeContext &)> readItem;
+    // The rule checks of the kind; false refuses (the hook shows its own message, or none).
+    std::function<bool(CChangeContext &)> checkRules;
+    // Puts a moved bar back (the entry's failure action PutBack).
+    std::function<void(CChangeContext &, ChangeStop)> putBack;
+    // After a done ERP call and before the rebuild (a paste copies a list match over the
+    // working record here).
+    std::function<void(CChangeContext &)> beforeRebuild;
+    // Takes a source bar off the chart once the change is done.
+    std::function<void(CChangeContext &)> removeSourceBar;
+    // Replaces the entry's chart policy.
+    std::function<void(CChangeContext &)> updateChart;
+    // After every step of a saved change (a queue row removed, say).
+    std::function<void(CChangeContext &)> afterDone;
+    // On every path, last: done or not.
+    std::function<void(CChangeContext &, bool done)> end;
+};

@@ -1,0 +1,103 @@
+#include "board/CChangeEntryMoves.h"
+
+#include "res/Resource.h"
+
+namespace {
+
+CChangeEntry OrderMove(int viewMode)
+{
+    CChangeEntry entry;
+    entry.kind = ChangeItemKind::Order;
+    entry.ruleChecks = viewMode == 1;
+    entry.dateWindow = true;
+    entry.questionId = IDS_SAVE_ORDER;
+    entry.overlapQuestion = true;
+    if (viewMode == 1) {
+        entry.progressText = "Checking Overlap";
+        entry.progressStepText = "Saving Order";
+    }
+    entry.erpFunction = ChangeErpFunction::RescheduleOrder;
+    entry.doneValues = {0};
+    entry.readBacks = ReadBackOrderActivities | ReadBackOrderAssignments;
+    if (viewMode == 1)
+        entry.readBacks |= ReadBackEngineerDetails;
+    entry.listPolicy = ChangeListPolicy::ReplaceExact;
+    entry.chartPolicy = ChangeChartPolicy::UpdateBar;
+    entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::List};
+    entry.lanes = true;
+    entry.notSavedId = IDS_ORDER_NOT_SAVED;
+    entry.failureAction = ChangeFailureAction::PutBack;
+    return entry;
+}
+
+CChangeEntry EngineerActivityMove()
+{
+    CChangeEntry entry;
+    entry.kind = ChangeItemKind::Activity;
+    entry.dateWindow = true;
+    entry.questionId = IDS_SAVE_ACTIVITY;
+    entry.overlapQuestion = true;
+    entry.erpFunction = ChangeErpFunction::RescheduleActivity;
+    entry.doneValues = {0, 10};
+    entry.readBacks = ReadBackRefreshSavedOrder | ReadBackAssignmentLine;
+    entry.listPolicy = ChangeListPolicy::ReplaceExact;
+    entry.chartPolicy = ChangeChartPolicy::UpdateBar;
+    entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::List};
+    entry.lanes = true;
+    entry.notSavedId = IDS_ACTIVITY_NOT_SAVED;
+    entry.failureAction = ChangeFailureAction::PutBack;
+    return entry;
+}
+
+CChangeEntry ObjectActivityMove()
+{
+    CChangeEntry entry = EngineerActivityMove();
+    entry.progressText = "Checking Overlap";
+    entry.doneValues = {0};
+    entry.readBacks = ReadBackRefreshOrder | ReadBackEngineerDetails;
+    entry.listPolicy = ChangeListPolicy::ReplaceByKey;
+    entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::List, ChangeDoneStep::Chart};
+    return entry;
+}
+
+CChangeEntry PlannedMove(bool lengthChanged)
+{
+    CChangeEntry entry;
+    entry.kind = ChangeItemKind::Planned;
+    entry.dateWindow = true;
+    entry.questionId = IDS_SAVE_PLANNED;
+    entry.overlapQuestion = true;
+    entry.progressText = "Checking Overlap";
+    entry.erpFunction =
+        lengthChanged ? ChangeErpFunction::ReschedulePlannedWithDuration : ChangeErpFunction::ReschedulePlanned;
+    entry.doneValues = {0};
+    entry.readBacks = ReadBackNone;
+    entry.listPolicy = ChangeListPolicy::ReplaceExact;
+    entry.chartPolicy = ChangeChartPolicy::UpdateBar;
+    entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::List};
+    entry.lanes = true;
+    entry.notSavedId = IDS_PLANNED_NOT_SAVED;
+    entry.failureAction = ChangeFailureAction::PutBack;
+    return entry;
+}
+
+} // namespace
+
+CChangeEntry MoveChangeEntry(int viewMode, bool lengthChanged)
+{
+    switch (viewMode) {
+    case 0:
+    case 1:
+        return OrderMove(viewMode);
+    case 2:
+    case 6:
+        return EngineerActivityMove();
+    case 3:
+        return ObjectActivityMove();
+    case 4:
+    case 5:
+        return PlannedMove(lengthChanged);
+    default:
+        return CChangeEntry{};
+    }
+}

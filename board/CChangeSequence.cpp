@@ -1,0 +1,528 @@
+#include "board/CChangeSequence.h"
+
+#include "doc/CPlandoraDoc.h"
+#include "gantt/CGanttChart.h"
+#include "gantt/IChartProgress.h"
+#include "model/ValueConversions.h"
+#include "platform/ui/CBusyGuard.h"
+#include "platform/ui/CResources.h"
+#include "platform/ui/WindowConstants.h"
+#include "res/Resource.h"
+#include "ui/CProgressRunner.h"
+#include "ui/ShowMessage.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+constexpr int kStartsTooEarly = 1;
+constexpr int kEndsTooLate = 2;
+
+// The progress window over the board view.
+class ViewProgress : public IChartProgress
+{
+public:
+    void Begin(int upper, int step, const CString &text) override { m_runner.BeginProgressOverView(upper, step, text); }
+    bool Step(const CString &text) override { return m_runner.StepProgress(text); }
+
+private:
+    CProgressRunner m_runner;
+};
+
+} // namespace
+
+// The keys of the item's bar and of the two rows, captured once the item is read.
+struct CChangeSequence::Keys
+{
+    ChangeItemKind kind = ChangeItemKind::Order;
+    bool hasBar = false;
+    CString user1;
+    CString user2;
+    CString user3;
+    CString user4;
+    int barRow = -1;
+    CString barRowKey;
+    CString barRowName;
+    int oldRow = -1;
+    CString oldRowKey;
+    CString oldRowName;
+    int newRow = -1;
+    CString newRowKey;
+    CString newRowName;
+};
+
+CChangeSequence::CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy)
+    : m_chart(chart), m_doc(doc), m_busy(busy)
+{
+}
+
+CChangeSequence::~CChangeSequence() = default;
+
+CChangeResult CChangeSequence::Run(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context)
+{
+    CBusyGuard busy(m_busy);
+    context.stop = ChangeStop::None;
+    context.writeFailed = false;
+    bool done = false;
+    try {
+        done = RunSteps(entry, hooks, context);
+    } catch (const std::exception &) {
+        // A control that refuses a call ends the change where it got; what was written
+        // stays written, and the caller is told it was not carried out unless the ERP was.
+        if (context.stop == ChangeStop::None && context.erpReturn.IsEmpty())
+            context.stop = ChangeStop::ItemGone;
+    }
+    if (hooks.end)
+        hooks.end(context, done);
+    m_progress.reset();
+    m_keys.reset();
+    return {done, context.writeFailed, context.stop};
+}
+
+bool CChangeSequence::RunSteps(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context)
+{
+    if (hooks.readItem && !hooks.readItem(context)) {
+        context.stop = ChangeStop::ItemGone;
+        return false;
+    }
+    CaptureKeys(entry, context);
+    if (entry.ruleChecks && hooks.checkRules && !hooks.checkRules(context))
+        return Fail(entry, hooks, context, ChangeStop::Refused);
+    if (!AskQuestion(entry, context))
+        return Fail(entry, hooks, context, ChangeStop::Question);
+    if (!entry.progressText.IsEmpty()) {
+        m_progress = m_progressFactory ? m_progressFactory() : std::make_unique<ViewProgress>();
+        if (m_progress)
+            m_progress->Begin(2, 1, entry.progressText);
+    }
+    if (m_keys->hasBar && FindItemBar(entry, context) < 0) {
+        context.stop = ChangeStop::ItemGone;
+        return false;
+    }
+    if (!AskOverlap(entry, context))
+        return Fail(entry, hooks, context, ChangeStop::OverlapNo);
+    if (m_progress && !entry.progressStepText.IsEmpty())
+        m_progress->Step(entry.progressStepText); // its Cancel is not looked at
+    // Nothing goes to the ERP for an item whose bar went while the questions were open.
+    if (m_keys->hasBar && FindItemBar(entry, context) < 0) {
+        context.stop = ChangeStop::ItemGone;
+        return false;
+    }
+    if (!CallErp(entry, context)) {
+        if (entry.notSavedId != 0)
+            ShowMessageId(entry.notSavedId, MessageKindWarning, MB_OK);
+        return Fail(entry, hooks, context, ChangeStop::ErpFailed);
+    }
+    RunDoneSteps(entry, hooks, context);
+    return true;
+}
+
+// --- Keys ------------------------------------------------------------------------------
+
+void CChangeSequence::CaptureKeys(const CChangeEntry &entry, const CChangeContext &context)
+{
+    m_keys = std::make_unique<Keys>();
+    Keys &keys = *m_keys;
+    keys.kind = entry.kind;
+    auto rowKey = [&](int row, CString &key, CString &name) {
+        if (row >= 0 && row < m_chart.GetRowCount())
+            m_chart.GetRowKeyAndName(row, key, name);
+    };
+    keys.oldRow = context.oldRow;
+    rowKey(keys.oldRow, keys.oldRowKey, keys.oldRowName);
+    keys.newRow = context.newRow;
+    rowKey(keys.newRow, keys.newRowKey, keys.newRowName);
+    if (context.bar < 0 || context.bar >= m_chart.GetBlockCount())
+        return;
+    keys.hasBar = true;
+    keys.user1 = m_chart.GetBlockUser1(context.bar);
+    keys.user2 = m_chart.GetBlockUser2(context.bar);
+    keys.user3 = m_chart.GetBlockUser3(context.bar);
+    keys.user4 = m_chart.GetBlockUser4(context.bar);
+    keys.barRow = m_chart.GetBlockRow(context.bar);
+    rowKey(keys.barRow, keys.barRowKey, keys.barRowName);
+}
+
+int CChangeSequence::FindRowByKey(int row, const CString &key) const
+{
+    if (row < 0)
+        return -1;
+    const Keys &keys = *m_keys;
+    const CString &name = row == keys.newRow && key == keys.newRowKey ? keys.newRowName
+        : row == keys.oldRow && key == keys.oldRowKey                  ? keys.oldRowName
+                                                                       : keys.barRowName;
+    auto matches = [&](int candidate) {
+        CString candidateKey;
+        CString candidateName;
+        m_chart.GetRowKeyAndName(candidate, candidateKey, candidateName);
+        return candidateKey == key && candidateName == name;
+    };
+    if (row < m_chart.GetRowCount() && matches(row))
+        return row;
+    for (int candidate = 0; candidate < m_chart.GetRowCount(); ++candidate) {
+        if (matches(candidate))
+            return candidate;
+    }
+    return -1;
+}
+
+bool CChangeSequence::BarHasKeys(int bar) const
+{
+    if (bar < 0 || bar >= m_chart.GetBlockCount())
+        return false;
+    const Keys &keys = *m_keys;
+    if (m_chart.GetBlockUser1(bar) != keys.user1)
+        return false;
+    switch (keys.kind) {
+    case ChangeItemKind::Order:
+        break;
+    case ChangeItemKind::Activity:
+        if (m_chart.GetBlockUser2(bar) != keys.user2 || m_chart.GetBlockUser4(bar) != keys.user4)
+            return false;
+        break;
+    case ChangeItemKind::Planned:
+        if (m_chart.GetBlockUser2(bar) != keys.user2 || m_chart.GetBlockUser3(bar) != keys.user3)
+            return false;
+        break;
+    }
+    return true;
+}
+
+int CChangeSequence::FindItemBar(const CChangeEntry & /*entry*/, CChangeContext &context)
+{
+    if (!m_keys)
+        return context.bar;
+    Keys &keys = *m_keys;
+    if (keys.oldRow >= 0)
+        context.oldRow = keys.oldRow = FindRowByKey(keys.oldRow, keys.oldRowKey);
+    if (keys.newRow >= 0)
+        context.newRow = keys.newRow = FindRowByKey(keys.newRow, keys.newRowKey);
+    if (!keys.hasBar)
+        return -1;
+    keys.barRow = FindRowByKey(keys.barRow, keys.barRowKey);
+    if (keys.barRow < 0) {
+        context.bar = -1;
+        return -1;
+    }
+    if (BarHasKeys(context.bar) && m_chart.GetBlockRow(context.bar) == keys.barRow)
+        return context.bar;
+    context.bar = -1;
+    for (int bar = m_chart.NextBlockOfRow(-1, keys.barRow); bar != -1; bar = m_chart.NextBlockOfRow(bar, keys.barRow)) {
+        if (BarHasKeys(bar)) {
+            context.bar = bar;
+            break;
+        }
+    }
+    return context.bar;
+}
+
+// --- Questions -------------------------------------------------------------------------
+
+int CChangeSequence::CheckWindow(const CChangeEntry &entry, const CChangeContext &context) const
+{
+    switch (entry.kind) {
+    case ChangeItemKind::Order:
+        return m_chart.CheckOrderWindow(context.order);
+    case ChangeItemKind::Activity:
+        return m_chart.CheckActivityWindow(context.activity);
+    case ChangeItemKind::Planned:
+        return m_chart.CheckPlannedWindow(context.plan);
+    }
+    return 0;
+}
+
+bool CChangeSequence::AskQuestion(const CChangeEntry &entry, CChangeContext &context)
+{
+    if (entry.questionId == 0)
+        return true;
+    CString text;
+    if (entry.dateWindow) {
+        const int window = CheckWindow(entry, context);
+        if (window == kStartsTooEarly)
+            text = AfxLoadString(IDS_STARTS_BEFORE_EARLIEST) + "\n";
+        else if (window == kEndsTooLate)
+            text = AfxLoadString(IDS_ENDS_AFTER_LATEST) + "\n";
+    }
+    text += AfxLoadString(entry.questionId);
+    return ShowMessage(text, MessageKindInformation, MB_YESNO) == IDYES;
+}
+
+bool CChangeSequence::AskOverlap(const CChangeEntry &entry, CChangeContext &context)
+{
+    if (!entry.overlapQuestion || context.bar < 0)
+        return true;
+    CString text;
+    if (!m_chart.GetOverlapText(context.bar, text))
+        return true;
+    return ShowMessage(text, MessageKindWarning, MB_YESNO) == IDYES;
+}
+
+bool CChangeSequence::Fail(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context,
+                           ChangeStop stop)
+{
+    context.stop = stop;
+    if (entry.failureAction != ChangeFailureAction::PutBack || !hooks.putBack)
+        return false;
+    // A bar that went meanwhile has nothing to go back to.
+    if (m_keys && m_keys->hasBar && FindItemBar(entry, context) < 0)
+        return false;
+    hooks.putBack(context, stop);
+    return false;
+}
+
+// --- The ERP call ----------------------------------------------------------------------
+
+bool CChangeSequence::CallErp(const CChangeEntry &entry, CChangeContext &context)
+{
+    CErpServiceSession &erp = m_doc.m_erpSession;
+    const long start = OleDateTimeToTime(context.start);
+    const long finish = OleDateTimeToTime(context.finish);
+    context.outputText.Empty();
+    context.secondText.Empty();
+    switch (entry.erpFunction) {
+    case ChangeErpFunction::RescheduleOrder:
+        context.erpReturn = erp.RescheduleOrder(context.order, context.from, context.to, start, finish,
+                                                context.orderFlag, &context.outputText, &context.secondText);
+        break;
+    case ChangeErpFunction::RescheduleActivity:
+        context.erpReturn = erp.RescheduleActivity(context.activity, context.from, context.to, start, finish,
+                                                   &context.outputText, &context.secondText);
+        break;
+    case ChangeErpFunction::RescheduleActivityWithCopy:
+        context.erpReturn = erp.RescheduleActivityWithCopy(context.activity, context.from, context.to, start, finish,
+                                                           &context.outputText, &context.secondText);
+        break;
+    case ChangeErpFunction::ReschedulePlanned:
+        context.erpReturn = erp.ReschedulePlannedActivity(context.plan, start, finish, &context.outputText);
+        break;
+    case ChangeErpFunction::ReschedulePlannedWithDuration:
+        context.erpReturn =
+            erp.ReschedulePlannedActivityWithDuration(context.plan, start, finish, &context.outputText);
+        break;
+    }
+    const long value = StringToLong(context.erpReturn);
+    return std::find(entry.doneValues.begin(), entry.doneValues.end(), value) != entry.doneValues.end();
+}
+
+// --- Saved ------------------------------------------------------------------------------
+
+void CChangeSequence::SetAside(const CChangeEntry &entry, CChangeContext &context)
+{
+    switch (entry.kind) {
+    case ChangeItemKind::Order:
+        context.setAsideOrder = context.order;
+        break;
+    case ChangeItemKind::Activity:
+        context.setAsideActivity = context.activity;
+        break;
+    case ChangeItemKind::Planned:
+        context.setAsidePlan = context.plan;
+        break;
+    }
+}
+
+void CChangeSequence::Rebuild(const CChangeEntry &entry, CChangeContext &context)
+{
+    switch (entry.kind) {
+    case ChangeItemKind::Order:
+        context.order.FromString(context.outputText);
+        break;
+    case ChangeItemKind::Activity:
+        context.activity.FromString(context.outputText);
+        break;
+    case ChangeItemKind::Planned:
+        context.plan.FromString(context.outputText);
+        break;
+    }
+}
+
+void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context)
+{
+    if (hooks.beforeRebuild)
+        hooks.beforeRebuild(context);
+    SetAside(entry, context);
+    Rebuild(entry, context);
+    bool writesOk = true;
+    for (const ChangeDoneStep step : entry.doneSteps) {
+        switch (step) {
+        case ChangeDoneStep::Chart:
+            UpdateChart(entry, hooks, context);
+            break;
+        case ChangeDoneStep::Write:
+            writesOk = WriteItem(entry.kind, context) && writesOk;
+            break;
+        case ChangeDoneStep::ReadBacks:
+            writesOk = RunReadBacks(entry.readBacks, context) && writesOk;
+            break;
+        case ChangeDoneStep::List:
+            UpdateList(entry, context);
+            break;
+        }
+    }
+    if (hooks.removeSourceBar)
+        hooks.removeSourceBar(context);
+    if (entry.lanes)
+        RelayoutLanes(entry, context);
+    if (hooks.afterDone)
+        hooks.afterDone(context);
+    if (!writesOk) {
+        context.writeFailed = true;
+        ReportWriteFailure();
+    }
+}
+
+bool CChangeSequence::WriteItem(ChangeItemKind kind, CChangeContext &context)
+{
+    CDataAccess &data = m_doc.m_dataAccess;
+    switch (kind) {
+    case ChangeItemKind::Order:
+        return data.Update(context.order) != 0;
+    case ChangeItemKind::Activity:
+        return data.Update(context.activity) != 0;
+    case ChangeItemKind::Planned:
+        return data.Update(context.plan) != 0;
+    }
+    return false;
+}
+
+bool CChangeSequence::RunReadBacks(unsigned readBacks, CChangeContext &context)
+{
+    // The read-backs go by the order number of the item.
+    CServiceOrder order;
+    order.orno = !context.order.orno.IsEmpty() ? context.order.orno : context.activity.orno;
+    bool ok = true;
+    if (readBacks & ReadBackRefreshOrder)
+        ok = m_doc.RefreshOrderFromErp(order) != 0 && ok;
+    if (readBacks & ReadBackRefreshSavedOrder)
+        ok = m_doc.RefreshSavedOrderFromErp(order) != 0 && ok;
+    if (readBacks & ReadBackOrderActivities)
+        ok = m_doc.SyncOrderActivitiesFromErp(order) != 0 && ok;
+    if (readBacks & ReadBackOrderAssignments)
+        ok = m_doc.SyncOrderAssignmentsFromErp(order) != 0 && ok;
+    if (readBacks & ReadBackEngineerDetails)
+        ok = m_doc.SyncEngineerDetailsFromErp(order) != 0 && ok;
+    if (readBacks & ReadBackAssignmentLine)
+        ok = m_doc.m_dataAccess.GetAndUpdateAssignments(context.activity) != 0 && ok;
+    return ok;
+}
+
+void CChangeSequence::ReportWriteFailure()
+{
+    ShowMessageId(IDS_CHANGE_NOT_STORED, MessageKindWarning, MB_OK);
+}
+
+void CChangeSequence::UpdateList(const CChangeEntry &entry, CChangeContext &context)
+{
+    switch (entry.listPolicy) {
+    case ChangeListPolicy::None:
+        return;
+    case ChangeListPolicy::Append:
+        m_doc.m_chartActivities.AddActivity(context.activity);
+        return;
+    case ChangeListPolicy::ReplaceExact:
+    case ChangeListPolicy::ReplaceByKey:
+        break;
+    }
+    switch (entry.kind) {
+    case ChangeItemKind::Order: {
+        CServiceOrder probe = context.setAsideOrder;
+        if (m_doc.m_chartOrders.FindOrder(probe) >= 0)
+            m_doc.m_chartOrders.UpdateOrder(context.setAsideOrder, context.order);
+        return;
+    }
+    case ChangeItemKind::Activity: {
+        CServiceActivity probe = context.setAsideActivity;
+        const bool found = entry.listPolicy == ChangeListPolicy::ReplaceExact
+            ? m_doc.m_chartActivities.FindActivityExact(probe) >= 0
+            : m_doc.m_chartActivities.FindActivity(probe) >= 0;
+        if (found)
+            m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
+        return;
+    }
+    case ChangeItemKind::Planned: {
+        CSpcPlan probe = context.setAsidePlan;
+        if (m_doc.m_plannedActivities.FindPlan(probe) >= 0)
+            m_doc.m_plannedActivities.ReplacePlan(context.setAsidePlan, context.plan);
+        return;
+    }
+    }
+}
+
+void CChangeSequence::UpdateChart(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context)
+{
+    if (hooks.updateChart) {
+        FindItemBar(entry, context);
+        hooks.updateChart(context);
+        return;
+    }
+    if (entry.chartPolicy == ChangeChartPolicy::None)
+        return;
+    int bar = -1;
+    if (entry.chartPolicy == ChangeChartPolicy::UpdateBar) {
+        bar = FindItemBar(entry, context);
+    } else if (entry.chartPolicy == ChangeChartPolicy::UpdateOrAddOnRow) {
+        FindItemBar(entry, context);
+        if (context.newRow < 0)
+            return;
+        switch (entry.kind) {
+        case ChangeItemKind::Order:
+            bar = m_chart.FindBarOnRow(context.newRow, context.order);
+            break;
+        case ChangeItemKind::Activity:
+            bar = m_chart.FindActivityBarOnRow(context.newRow, context.activity);
+            break;
+        case ChangeItemKind::Planned:
+            bar = m_chart.FindPlannedBarOnRow(context.newRow, context.plan);
+            break;
+        }
+    } else {
+        FindItemBar(entry, context);
+    }
+    if (bar >= 0) {
+        switch (entry.kind) {
+        case ChangeItemKind::Order:
+            m_chart.UpdateOrderBar(bar, context.order);
+            break;
+        case ChangeItemKind::Activity:
+            m_chart.UpdateActivityBar(bar, context.activity);
+            break;
+        case ChangeItemKind::Planned:
+            m_chart.UpdatePlannedBar(bar, context.plan);
+            break;
+        }
+        return;
+    }
+    if (entry.chartPolicy == ChangeChartPolicy::UpdateBar || context.newRow < 0)
+        return;
+    switch (entry.kind) {
+    case ChangeItemKind::Order:
+        m_chart.AddOrderBarToRow(context.newRow, context.order);
+        break;
+    case ChangeItemKind::Activity:
+        m_chart.AddActivityBarToRow(context.newRow, context.activity);
+        break;
+    case ChangeItemKind::Planned:
+        m_chart.m_currentRow = context.newRow;
+        m_chart.AddPlannedBar(context.plan);
+        break;
+    }
+}
+
+void CChangeSequence::RelayoutLanes(const CChangeEntry &entry, CChangeContext &context)
+{
+    const int bar = FindItemBar(entry, context);
+    if (bar < 0 || context.newRow < 0)
+        return;
+    COleDateTime start;
+    COleDateTime end;
+    if (!start.ParseDateTime(m_chart.GetBlockStart(bar).GetString()))
+        start.SetStatus(COleDateTime::invalid);
+    if (!end.ParseDateTime(m_chart.GetBlockEnd(bar).GetString()))
+        end.SetStatus(COleDateTime::invalid);
+    CString key;
+    CString name;
+    m_chart.GetRowKeyAndName(context.newRow, key, name);
+    const int oldRow = context.oldRow >= 0 ? context.oldRow : context.newRow;
+    m_chart.RelayoutRowLanes(oldRow, key, name, context.newRow, start, end);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "board/CChangeEntry.h"
+#include "gantt/IChartProgress.h"
+#include "platform/afx/CString.h"
+
+#include <functional>
+#include <memory>
+
+class CBusyCount;
+class CGanttChart;
+class CPlandoraDoc;
+
+// The outcome of one change, for its caller.
+struct CChangeResult
+{
+    bool done = false;        // the ERP carried the change out
+    bool writeFailed = false; // done, but a write to the planning tables failed
+    ChangeStop stop = ChangeStop::None;
+};
+
+// The one door for every change the board makes to an order, activity or planned activity
+// on the chart. It runs, in this order: take a level of the frame's busy count; read the
+// item (hook) and capture the keys of its bar and of the old and the new row; rule checks
+// (hook); the earliest-start / latest-finish warning; the confirmation (warning and
+// question in one box); the overlap question (alone); the ERP function; then either the
+// saved steps (rebuild from the ERP's record text, then chart, write with audit row,
+// read-backs and list in the entry's order, lanes) or the not-saved message and the
+// failure action. It ends on every path the same way (end hook, progress window closed,
+// busy level released) and tells the caller what happened.
+//
+// Bars can be renumbered while a question is open (a removal elsewhere); the sequence
+// holds the busy level through the whole run and finds the bar and the rows again by the
+// keys it captured before every step that touches the chart. An item whose bar is gone
+// before the ERP call ends there with no call and no write.
+//
+// Every write is checked: when a write fails after a done ERP call, the chart keeps what
+// the ERP returned and the planner is told once that the planning data must be reloaded.
+class CChangeSequence
+{
+public:
+    CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy);
+    ~CChangeSequence();
+
+    CChangeSequence(const CChangeSequence &) = delete;
+    CChangeSequence &operator=(const CChangeSequence &) = delete;
+
+    CChangeResult Run(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
+
+    // The progress window of the entries that open one; unset, one over the board view.
+    using ProgressFactory = std::function<std::unique_ptr<IChartProgress>()>;
+    void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
+
+    // --- Steps other board operations use on their own ---------------------------------
+    // Calls the entry's ERP function with the context's item, engineers and times; true
+    // when the answer is one of the entry's done values.
+    bool CallErp(const CChangeEntry &entry, CChangeContext &context);
+    // Rebuilds the item from the ERP's record text (an order keeps its number).
+    void Rebuild(const CChangeEntry &entry, CChangeContext &context);
+    // Writes the item with its audit row; false when the write failed.
+    bool WriteItem(ChangeItemKind kind, CChangeContext &context);
+    // Runs the read-backs of the mask in their fixed order; false when any of them failed.
+    bool RunReadBacks(unsigned readBacks, CChangeContext &context);
+    // The one notice of a change the ERP holds but the planning tables do not.
+    static void ReportWriteFailure();
+
+    // The bar of the context found again by its captured keys (-1 when gone); also
+    // refreshes the context's rows by their keys.
+    int FindItemBar(const CChangeEntry &entry, CChangeContext &context);
+
+private:
+    struct Keys;
+    bool RunSteps(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
+    void CaptureKeys(const CChangeEntry &entry, const CChangeContext &context);
+    bool BarHasKeys(int bar) const;
+    int FindRowByKey(int row, const CString &key) const;
+    bool AskQuestion(const CChangeEntry &entry, CChangeContext &context);
+    bool AskOverlap(const CChangeEntry &entry, CChangeContext &context);
+    int CheckWindow(const CChangeEntry &entry, const CChangeContext &context) const;
+    bool Fail(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context, ChangeStop stop);
+    void RunDoneSteps(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
+    void UpdateChart(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
+    void UpdateList(const CChangeEntry &entry, CChangeContext &context);
+    void RelayoutLanes(const CChangeEntry &entry, CChangeContext &context);
+    void SetAside(const CChangeEntry &entry, CChangeContext &context);
+
+    CGanttChart &m_chart;
+    CPlandoraDoc &m_doc;
+    CBusyCount *m_busy;
+    ProgressFactory m_progressFactory;
+    std::unique_ptr<IChartProgress> m_progress;
+    std::unique_ptr<Keys> m_keys;
+};

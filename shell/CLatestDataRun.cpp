@@ -1,0 +1,266 @@
+#include "shell/CLatestDataRun.h"
+
+#include "doc/CChangedDataFilter.h"
+#include "doc/CPlandoraDoc.h"
+#include "gantt/CGanttChart.h"
+#include "model/ValueConversions.h"
+#include "platform/ui/CListCtrl.h"
+#include "queue/CListCtrlView.h"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+constexpr int OrderNumberColumn = 2;
+constexpr int ActivityLineColumn = 3;
+
+std::string ActivityKey(const CString &orderNumber, int activityLine)
+{
+    return orderNumber.Str() + '\x01' + std::to_string(activityLine);
+}
+
+std::string LineKey(const CServiceActivity &activity)
+{
+    return ActivityKey(activity.orno, activity.acln) + '\x01' + std::to_string(activity.asln);
+}
+
+// The listed items in the order of their first key: order numbers, or order number and
+// activity line.
+std::vector<std::string> ListedItems(const CChangeKeyList &keys, bool activities,
+                                     std::unordered_set<std::string> &listed)
+{
+    std::vector<std::string> items;
+    for (POSITION pos = keys.GetHeadPosition(); pos;) {
+        const CChangeKey &key = keys.GetNext(pos);
+        const std::string item = activities ? ActivityKey(key.orno, key.acln) : key.orno.Str();
+        if (listed.insert(item).second)
+            items.push_back(item);
+    }
+    return items;
+}
+
+void RemoveListedOrders(CServiceOrderList &list, const std::unordered_set<std::string> &listed)
+{
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        const POSITION current = pos;
+        if (listed.count(list.GetNext(pos).orno.Str()))
+            list.RemoveAt(current);
+    }
+}
+
+void RemoveListedActivities(CServiceActivityList &list, const std::unordered_set<std::string> &listed)
+{
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        const POSITION current = pos;
+        const CServiceActivity &activity = list.GetNext(pos);
+        if (listed.count(ActivityKey(activity.orno, activity.acln)))
+            list.RemoveAt(current);
+    }
+}
+
+} // namespace
+
+CLatestDataRun::CLatestDataRun(CPlandoraDoc &doc, CGanttChart *chart, CListCtrlView *queue, int viewMode,
+                               const CString &viewOrder)
+    : m_doc(doc), m_chart(chart), m_queue(queue), m_viewMode(viewMode), m_viewOrder(viewOrder)
+{
+}
+
+bool CLatestDataRun::IsQueueMode() const
+{
+    return m_queue && (m_viewMode == 0 || m_viewMode == 2 || m_viewMode == 6);
+}
+
+int CLatestDataRun::RemoveListedRows(CListCtrl &list, const CChangeKeyList &keys, bool activities,
+                                     const RowRemoved &removed)
+{
+    std::unordered_set<std::string> listed;
+    ListedItems(keys, activities, listed);
+    int count = 0;
+    for (int row = 0; row < list.GetItemCount();) {
+        const CString orderNumber = list.GetItemText(row, OrderNumberColumn);
+        const int activityLine = activities ? StringToInt(list.GetItemText(row, ActivityLineColumn)) : 0;
+        if (!listed.count(activities ? ActivityKey(orderNumber, activityLine) : orderNumber.Str())) {
+            ++row;
+            continue;
+        }
+        // The next row moves into this index and is examined next.
+        list.DeleteItem(row);
+        ++count;
+        if (removed)
+            removed(orderNumber, activityLine);
+    }
+    return count;
+}
+
+CLatestDataRun::Outcome CLatestDataRun::RunOrders(const COleDateTime &since, const CString &engineers)
+{
+    CDataAccess &access = m_doc.m_dataAccess;
+    CChangeKeyList &keys = m_doc.m_changedOrderKeys;
+    keys.RemoveAll();
+    if (!access.GetOrderAuditList(&keys, since))
+        return NotRead;
+    if (keys.IsEmpty())
+        return NothingChanged;
+
+    std::unordered_set<std::string> listed;
+    const std::vector<std::string> items = ListedItems(keys, false, listed);
+    CServiceOrderList read;
+    if (!access.GetLatestOrders(&read, keys, m_doc.m_settings, since, engineers))
+        return NotRead;
+    std::unordered_map<std::string, CServiceOrder> current;
+    for (POSITION pos = read.GetHeadPosition(); pos;) {
+        const CServiceOrder &order = read.GetNext(pos);
+        if (listed.count(order.orno.Str()))
+            current.emplace(order.orno.Str(), order);
+    }
+    // The reader leaves out what its selection does not take (an engineer without a row
+    // of this board, for one); the order as it stands now decides instead. An order that
+    // is not found any more stays off the board.
+    std::unordered_set<std::string> reReadOnly;
+    for (const std::string &number : items) {
+        if (current.count(number))
+            continue;
+        CServiceOrder order;
+        order.orno = CString(number.c_str());
+        if (access.GetOrder(order)) {
+            current.emplace(number, order);
+            reReadOnly.insert(number);
+        }
+    }
+
+    if (m_chart)
+        m_chart->RemoveChangedBars(m_viewMode);
+    RemoveListedOrders(m_doc.m_chartOrders, listed);
+    if (IsQueueMode())
+        RemoveListedRows(m_queue->GetListCtrl(), keys, false);
+    RemoveListedOrders(m_doc.m_queueOrders, listed);
+
+    const CChangedDataFilter filter(m_doc.m_settings, m_viewMode, m_viewOrder, m_doc.m_settings.cfse);
+    m_doc.m_changedOrders.RemoveAll();
+    CServiceOrderList chartOrders;
+    for (const std::string &number : items) {
+        const auto found = current.find(number);
+        if (found == current.end())
+            continue;
+        CServiceOrder &order = found->second;
+        bool placed = false;
+        if (IsQueueMode() && filter.IsQueueOrder(order)) {
+            // A re-read alone lacks the descriptions that the queue's columns show.
+            if (reReadOnly.count(number))
+                access.LoadAssignedOrder(order);
+            m_doc.m_queueOrders.AddOrder(order);
+            const int row = m_queue->InsertOrderRow(m_queue->GetItemCount(), order);
+            if (row >= 0)
+                m_queue->RedrawRow(row);
+            placed = true;
+        }
+        if (m_chart && filter.IsChartOrder(order)) {
+            chartOrders.AddOrder(order);
+            placed = true;
+        }
+        if (placed)
+            m_doc.m_changedOrders.AddOrder(order);
+    }
+    if (m_chart)
+        m_chart->AddChangedOrderBars(chartOrders, m_viewMode);
+    return Placed;
+}
+
+CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since, const CString &engineers)
+{
+    CDataAccess &access = m_doc.m_dataAccess;
+    CChangeKeyList &keys = m_doc.m_changedActivityKeys;
+    keys.RemoveAll();
+    if (!access.GetActivityAuditList(&keys, since))
+        return NotRead;
+    if (keys.IsEmpty())
+        return NothingChanged;
+
+    std::unordered_set<std::string> listed;
+    const std::vector<std::string> items = ListedItems(keys, true, listed);
+    CServiceActivityList read;
+    if (!access.GetLatestActivities(&read, keys, m_doc.m_settings, since, engineers))
+        return NotRead;
+    // Every line of each listed activity, once; an activity without line comes as one
+    // record with line 0.
+    std::unordered_map<std::string, std::vector<CServiceActivity>> lines;
+    std::unordered_set<std::string> seenLines;
+    for (POSITION pos = read.GetHeadPosition(); pos;) {
+        const CServiceActivity &activity = read.GetNext(pos);
+        const std::string item = ActivityKey(activity.orno, activity.acln);
+        if (!listed.count(item) || !seenLines.insert(LineKey(activity)).second)
+            continue;
+        lines[item].push_back(activity);
+    }
+    // What the placement reads of each order (centre, area, interruption), once per order.
+    std::unordered_map<std::string, CChangedDataFilter::OrderFacts> orders;
+    for (const auto &[item, records] : lines) {
+        const CString &number = records.front().orno;
+        if (orders.count(number.Str()))
+            continue;
+        CServiceOrder order;
+        order.orno = number;
+        CChangedDataFilter::OrderFacts facts;
+        if (access.GetOrder(order)) {
+            facts.found = true;
+            facts.cwoc = order.cwoc;
+            facts.csar = order.csar;
+            facts.ityn = order.ityn;
+        }
+        orders.emplace(number.Str(), facts);
+    }
+
+    if (m_chart)
+        m_chart->RemoveChangedBars(m_viewMode);
+    RemoveListedActivities(m_doc.m_chartActivities, listed);
+    if (IsQueueMode())
+        RemoveListedRows(m_queue->GetListCtrl(), keys, true);
+    RemoveListedActivities(m_doc.m_queueActivities, listed);
+
+    const CChangedDataFilter filter(m_doc.m_settings, m_viewMode, m_viewOrder, m_doc.m_settings.cfse);
+    m_doc.m_changedActivities.RemoveAll();
+    CServiceActivityList chartActivities;
+    const bool objectView = m_viewMode == 3;
+    for (const std::string &item : items) {
+        const auto found = lines.find(item);
+        if (found == lines.end())
+            continue;
+        const std::vector<CServiceActivity> &records = found->second;
+        const CChangedDataFilter::OrderFacts &facts = orders[records.front().orno.Str()];
+        bool hasLines = false;
+        for (const CServiceActivity &record : records)
+            hasLines = hasLines || record.asln > 0;
+        // The queue and the object view show the activity itself, without a line.
+        CServiceActivity activity = records.front();
+        activity.ClearAssignmentLine();
+        if (IsQueueMode() && filter.IsQueueActivity(activity, facts, hasLines)) {
+            m_doc.m_queueActivities.AddActivity(activity);
+            const int row = m_queue->InsertActivityRow(m_queue->GetItemCount(), activity);
+            if (row >= 0)
+                m_queue->RedrawRow(row);
+            m_doc.m_changedActivities.AddActivity(activity);
+        }
+        if (!m_chart)
+            continue;
+        if (objectView) {
+            if (filter.IsChartActivity(activity, facts)) {
+                chartActivities.AddActivity(activity);
+                m_doc.m_changedActivities.AddActivity(activity);
+            }
+            continue;
+        }
+        for (const CServiceActivity &record : records) {
+            if (!filter.IsChartActivity(record, facts))
+                continue;
+            chartActivities.AddActivity(record);
+            m_doc.m_changedActivities.AddActivity(record);
+        }
+    }
+    if (m_chart)
+        m_chart->AddChangedActivityBars(chartActivities, m_viewMode);
+    return Placed;
+}

@@ -1,0 +1,127 @@
+#include "shell/CMainFrame.h"
+
+#include "board/CPlandoraView.h"
+#include "doc/CPlandoraDoc.h"
+#include "model/ValueConversions.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CWaitCursor.h"
+#include "queue/CListCtrlView.h"
+#include "res/Resource.h"
+#include "shell/CBusyGuard.h"
+#include "shell/CLatestDataRun.h"
+#include "ui/ShowMessage.h"
+
+// Get Latest Data: F8 and the refresh timer bring into the board what other planners,
+// the ERP and the synchronisation server changed since the board's last load.
+
+namespace {
+
+constexpr int PlannedByConfiguration = 4;
+constexpr int PlannedByObject = 5;
+
+} // namespace
+
+void CMainFrame::OnGetLatestData()
+{
+    GetLatestData(false);
+}
+
+void CMainFrame::OnUpdateGetLatestData(CCmdUI *cmdUI)
+{
+    cmdUI->Enable(m_viewMode != PlannedByConfiguration && m_viewMode != PlannedByObject);
+}
+
+CString CMainFrame::BuildQuotedList(CString &list)
+{
+    list.Empty();
+    CPlandoraDoc *doc = ActiveDocument();
+    if (!doc)
+        return list;
+    CServiceEmployee engineer;
+    for (int more = doc->m_engineers.GetFirst(engineer); more; more = doc->m_engineers.GetNext(engineer)) {
+        CString code = engineer.emno;
+        code.TrimRight();
+        list += "'" + EscapeQuotes(code) + "',";
+    }
+    if (!list.IsEmpty())
+        list = list.Left(list.GetLength() - 1);
+    return list;
+}
+
+void CMainFrame::GetLatestData(bool fromTimer)
+{
+    CPlandoraDoc *doc = ActiveDocument();
+    if (!doc)
+        return;
+    CBusyGuard busy(m_busy);
+    CWaitCursor wait;
+    if (!m_pChartView || !m_pQueueView)
+        FindViewsAndShowHost();
+    doc->m_getLatest = 1;
+    // The new stamp is taken before anything is read: what changes while the run reads
+    // is newer and comes with the next run.
+    const COleDateTime since = doc->m_lastLoadTime;
+    const COleDateTime stamp = m_latestDataClock ? m_latestDataClock() : COleDateTime::GetCurrentTime();
+    // A refresh window that cannot be used ends the run; the changes since the last load
+    // stay to be read.
+    if (!CheckRefreshWindow()) {
+        doc->m_getLatest = 0;
+        return;
+    }
+    if (RunLatestDataPath(*doc, since, fromTimer) == LatestDataEnd::Advance)
+        doc->m_lastLoadTime = stamp;
+    m_wndStatusBar.SetPaneText(PaneStatusText, " ");
+    doc->m_getLatest = 0;
+}
+
+CMainFrame::LatestDataEnd CMainFrame::RunLatestDataPath(CPlandoraDoc &doc, const COleDateTime &since,
+                                                        bool fromTimer)
+{
+    const bool orders = m_viewMode == 0 || m_viewMode == 1;
+    const bool activities = m_viewMode == 2 || m_viewMode == 3 || m_viewMode == 6;
+    if (!orders && !activities)
+        return LatestDataEnd::Advance;
+    if (!doc.m_dataAccess.CheckLogTableForChangedData(orders ? 1 : 2, since))
+        return OnFullSynchronisation(doc, fromTimer);
+
+    m_wndStatusBar.SetPaneText(PaneStatusText, "Getting latest data...");
+    m_wndStatusBar.SetPaneText(PaneMessage, " ");
+    CString engineers;
+    if (!doc.m_engineers.IsEmpty())
+        BuildQuotedList(engineers);
+    CLatestDataRun run(doc, m_pChartView ? &m_pChartView->m_chart : nullptr, m_pQueueView, m_viewMode,
+                       m_activitiesByOrderOrder.orno);
+    const CLatestDataRun::Outcome outcome = orders ? run.RunOrders(since, engineers)
+                                                   : run.RunActivities(since, engineers);
+    switch (outcome) {
+    case CLatestDataRun::NotRead:
+        m_wndStatusBar.SetPaneText(PaneMessage, "Latest data could not be read.");
+        return LatestDataEnd::Keep;
+    case CLatestDataRun::NothingChanged:
+        m_wndStatusBar.SetPaneText(PaneMessage, "There is no changed data at the moment.");
+        return LatestDataEnd::Advance;
+    case CLatestDataRun::Placed:
+        break;
+    }
+    return LatestDataEnd::Advance;
+}
+
+CMainFrame::LatestDataEnd CMainFrame::OnFullSynchronisation(CPlandoraDoc &doc, bool fromTimer)
+{
+    // The refresh timer asks nothing: the planner reads in the status bar why nothing came.
+    if (fromTimer || m_refreshTimerRunning) {
+        m_wndStatusBar.SetPaneText(PaneMessage, "Changed data is not applicable due to last full synchronization.");
+        return LatestDataEnd::Advance;
+    }
+    const int answer = ShowMessage("Changed data is not applicable due to last full synchronization. Do you want "
+                                   "to reload all data?",
+                                   MessageKindQuestion, MB_YESNO);
+    if (answer != IDYES)
+        return LatestDataEnd::Advance;
+    // The reload is a load of its own: it fills the queue and stamps the last load itself.
+    doc.m_getLatest = 0;
+    if (!OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND))
+        RunViewModeCommand(m_viewMode);
+    return LatestDataEnd::Keep;
+}
