@@ -42,6 +42,17 @@ std::vector<std::string> ListedItems(const CChangeKeyList &keys, bool activities
     return items;
 }
 
+// The activity as the object view's loader reads it: no assignment line at all.
+CServiceActivity WithoutLine(CServiceActivity activity)
+{
+    activity.asln = 0;
+    activity.emno.Empty();
+    for (COleDateTime *date : {&activity.dltm, &activity.actm, &activity.rjtm, &activity.pstm, &activity.pftm,
+                               &activity.astm, &activity.aftm, &activity.jctm, &activity.ltct})
+        *date = COleDateTime();
+    return activity;
+}
+
 void RemoveListedOrders(CServiceOrderList &list, const std::unordered_set<std::string> &listed)
 {
     for (POSITION pos = list.GetHeadPosition(); pos;) {
@@ -234,7 +245,7 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
         bool hasLines = false;
         for (const CServiceActivity &record : records)
             hasLines = hasLines || record.asln > 0;
-        // The queue and the object view show the activity itself, without a line.
+        // The queue shows the activity itself, without a line.
         CServiceActivity activity = records.front();
         activity.ClearAssignmentLine();
         if (IsQueueMode() && filter.IsQueueActivity(activity, facts, hasLines)) {
@@ -247,9 +258,10 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
         if (!m_chart)
             continue;
         if (objectView) {
-            if (filter.IsChartActivity(activity, facts)) {
-                chartActivities.AddActivity(activity);
-                m_doc.m_changedActivities.AddActivity(activity);
+            const CServiceActivity objectActivity = WithoutLine(records.front());
+            if (filter.IsChartActivity(objectActivity, facts)) {
+                chartActivities.AddActivity(objectActivity);
+                m_doc.m_changedActivities.AddActivity(objectActivity);
             }
             continue;
         }

@@ -15,8 +15,11 @@
 #include "board/CPlandoraView.h"
 #include "gantt/IChartProgress.h"
 #include "platform/afx/COleDateTimeSpan.h"
+#include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resources.h"
+#include "shell/CAvailabilityBar.h"
 #include "shell/CMainFrame.h"
 
 #include <QApplication>
@@ -24,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -69,6 +73,9 @@ struct Board
         frame.GetQueueView()->OnInitialUpdate();
         frame.ApplySettingsToFrame();
         frame.RunViewModeCommand(ActivitiesByEngineer);
+        // The refresh window inside the company's horizon, so the window check is silent.
+        frame.GetAvailabilityBar().GetFromPicker().SetTime(doc.m_settings.pbst);
+        frame.GetAvailabilityBar().GetToPicker().SetTime(doc.m_settings.pbet);
         ChooseChanged();
     }
 
@@ -165,6 +172,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // No message box may wait for an answer inside a measurement.
+    CMessageBoxService::Install(std::make_shared<CScriptedMessageBox>());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

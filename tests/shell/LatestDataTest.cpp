@@ -10,6 +10,7 @@
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "shell/CLatestDataRun.h"
+#include "shell/CAvailabilityBar.h"
 #include "shell/CMainFrame.h"
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/TestDatabase.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -215,6 +217,12 @@ protected:
     {
         const BoardPicture seen = Picture(board);
         const BoardPicture fresh = FreshLoad(board);
+        // The demo company fills every part that is compared.
+        EXPECT_FALSE(fresh.bars.empty()) << what;
+        EXPECT_FALSE(fresh.chartList.empty()) << what;
+        if (board.frame->m_viewMode == 0 || board.frame->m_viewMode == 2) {
+            EXPECT_FALSE(fresh.queueRows.empty() || fresh.queueList.empty()) << what;
+        }
         EXPECT_EQ(fresh.queueRows, seen.queueRows) << what << " (queue rows)" << Differences(seen.queueRows, fresh.queueRows);
         EXPECT_EQ(fresh.queueList, seen.queueList) << what << " (queue list)" << Differences(seen.queueList, fresh.queueList);
         EXPECT_EQ(fresh.chartList, seen.chartList) << what << " (chart list)" << Differences(seen.chartList, fresh.chartList);
@@ -430,6 +438,531 @@ TEST_P(LatestData, TheEngineerListDoublesQuotes)
     m_a.doc.m_engineers.AddEmployee(second);
     EXPECT_EQ("'E1','O''N'", Text(m_a.frame->BuildQuotedList(list)));
     EXPECT_EQ("'E1','O''N'", Text(list));
+}
+
+// A full synchronisation that finished after the last load makes the audit trail unusable.
+class LatestDataFullSync : public LatestData
+{
+protected:
+    void FinishSynchronisationNow()
+    {
+        const std::int64_t since = AuditTime::LocalToUtcSeconds(m_a.doc.m_lastLoadTime);
+        m_database->Execute("INSERT INTO tsfullsyncs (tablename, starttime, finishtime) VALUES ('tssoc200', '"
+                            + AuditTime::FormatUtc(since - 60).Str() + "', '" + AuditTime::FormatUtc(*m_now + 30).Str()
+                            + "')");
+    }
+    // A peer's change that the board has not read yet.
+    CString ChangeAChartOrder()
+    {
+        const CServiceOrder order = FirstOrder(m_a.doc.m_chartOrders, [](const CServiceOrder &) { return true; });
+        EXPECT_FALSE(order.orno.IsEmpty());
+        Step();
+        CServiceOrder stored = ReadOrder(order.orno);
+        stored.emno.Empty();
+        Write(stored);
+        return order.orno;
+    }
+    bool OnChart(const CString &number)
+    {
+        CServiceOrder probe;
+        probe.orno = number;
+        return m_a.doc.m_chartOrders.FindOrder(probe) != 0;
+    }
+};
+
+TEST_P(LatestDataFullSync, YesReloadsEverything)
+{
+    LoadBoth(0);
+    const CString number = ChangeAChartOrder();
+    FinishSynchronisationNow();
+    m_boxes->PlanAnswer(IDYES);
+    Refresh(m_a);
+    ASSERT_EQ(1, m_boxes->Count());
+    EXPECT_EQ("Changed data is not applicable due to last full synchronization. Do you want to reload all data?",
+              Text(m_boxes->Last().request.text));
+    EXPECT_EQ(unsigned(MB_ICONQUESTION), m_boxes->Last().request.Icon());
+    EXPECT_EQ(unsigned(MB_YESNO), m_boxes->Last().request.Buttons());
+    EXPECT_FALSE(OnChart(number));
+    EXPECT_EQ(0, m_a.doc.m_getLatest);
+    ExpectFreshLoad(m_a, "after the reload");
+}
+
+TEST_P(LatestDataFullSync, NoLeavesTheBoardAndMovesTheLastLoadOn)
+{
+    LoadBoth(0);
+    const CString number = ChangeAChartOrder();
+    FinishSynchronisationNow();
+    m_boxes->PlanAnswer(IDNO);
+    Refresh(m_a);
+    EXPECT_EQ(1, m_boxes->Count());
+    EXPECT_TRUE(OnChart(number));
+    EXPECT_EQ(Now(), m_a.doc.m_lastLoadTime);
+}
+
+TEST_P(LatestDataFullSync, TheTimerAsksNothingAndSaysWhy)
+{
+    LoadBoth(0);
+    const CString number = ChangeAChartOrder();
+    FinishSynchronisationNow();
+    Refresh(m_a, true);
+    EXPECT_EQ(0, m_boxes->Count());
+    EXPECT_EQ(FullSyncSkipped, Text(m_a.Pane(CMainFrame::PaneMessage)));
+    EXPECT_TRUE(OnChart(number));
+    EXPECT_EQ(Now(), m_a.doc.m_lastLoadTime);
+    // The same while the refresh timer runs, from F8.
+    m_a.frame->GetStatusBar().SetPaneText(CMainFrame::PaneMessage, " ");
+    m_a.frame->m_refreshTimerRunning = 1;
+    FinishSynchronisationNow();
+    Refresh(m_a);
+    EXPECT_EQ(0, m_boxes->Count());
+    EXPECT_EQ(FullSyncSkipped, Text(m_a.Pane(CMainFrame::PaneMessage)));
+}
+
+// A synchronisation that started and has no finish is still running.
+TEST_P(LatestDataFullSync, ARunningSynchronisationAsksToo)
+{
+    LoadBoth(2);
+    m_database->Execute("INSERT INTO tsfullsyncs (tablename, starttime) VALUES ('tssoc210', '"
+                        + AuditTime::FormatUtc(*m_now - 60).Str() + "')");
+    m_boxes->PlanAnswer(IDNO);
+    Refresh(m_a);
+    EXPECT_EQ(1, m_boxes->Count());
+    EXPECT_EQ(Now(), m_a.doc.m_lastLoadTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LatestDataFullSync, testing::ValuesIn(TestEngines()), TestEngineName());
+
+// A refresh window that cannot be used ends the run before anything is read: the changes
+// since the last load come with the next run.
+TEST_P(LatestData, ARejectedRefreshWindowKeepsTheLastLoad)
+{
+    LoadBoth(0);
+    const CServiceOrder order = FirstOrder(m_a.doc.m_chartOrders, [](const CServiceOrder &) { return true; });
+    ASSERT_FALSE(order.orno.IsEmpty());
+    Step();
+    CServiceOrder stored = ReadOrder(order.orno);
+    stored.emno.Empty();
+    Write(stored);
+    const COleDateTime since = m_a.doc.m_lastLoadTime;
+    // From and To both after the horizon, To before From.
+    CAvailabilityBar &bar = m_a.frame->GetAvailabilityBar();
+    const COleDateTime end = m_a.doc.m_settings.pbet;
+    bar.GetFromPicker().SetTime(end + COleDateTimeSpan(10, 0, 0, 0));
+    bar.GetToPicker().SetTime(end + COleDateTimeSpan(5, 0, 0, 0));
+    Refresh(m_a);
+    EXPECT_EQ(since, m_a.doc.m_lastLoadTime);
+    EXPECT_EQ(0, m_a.doc.m_getLatest);
+    bar.GetFromPicker().SetTime(m_a.doc.m_settings.pbst);
+    bar.GetToPicker().SetTime(end);
+    Refresh(m_a);
+    EXPECT_EQ(Now(), m_a.doc.m_lastLoadTime);
+    ExpectFreshLoad(m_a, "after the window was mended");
+}
+
+// The peer writes in the very second of the board's last load: the next run still lists it.
+TEST_P(LatestData, AChangeInTheLastLoadsSecondArrives)
+{
+    LoadBoth(0);
+    Refresh(m_a);
+    ASSERT_EQ(Now(), m_a.doc.m_lastLoadTime);
+    const CServiceOrder order = FirstOrder(m_a.doc.m_chartOrders, [](const CServiceOrder &) { return true; });
+    ASSERT_FALSE(order.orno.IsEmpty());
+    CServiceOrder stored = ReadOrder(order.orno);
+    stored.emno.Empty();
+    Write(stored);
+    Refresh(m_a);
+    EXPECT_EQ(" ", Text(m_a.Pane(CMainFrame::PaneMessage)));
+    ExpectFreshLoad(m_a, "after the run");
+}
+
+// An interrupted order with an engineer: a queue row; the engineer's row shows no bar,
+// as its loader leaves interrupted orders out.
+TEST_P(LatestData, AnInterruptedOrderReturnsAsAFreshLoadShowsIt)
+{
+    LoadBoth(0);
+    const CServiceOrder order = FirstOrder(m_a.doc.m_chartOrders, [](const CServiceOrder &) { return true; });
+    ASSERT_FALSE(order.orno.IsEmpty());
+    Step();
+    ASSERT_EQ(1, m_b.doc.m_dataAccess.UpdateInterrupt(ReadOrder(order.orno), 1));
+    Refresh(m_a);
+    CServiceOrder probe;
+    probe.orno = order.orno;
+    EXPECT_TRUE(m_a.doc.m_queueOrders.FindOrder(probe));
+    ExpectFreshLoad(m_a, "after the interruption");
+}
+
+// The centre selection read code by code: "A1" is not part of "BA1", and no selection
+// takes every centre.
+TEST_P(LatestData, CentresAreComparedWhole)
+{
+    LoadBoth(0);
+    const CServiceOrder queued = FirstOrder(m_a.doc.m_queueOrders, [](const CServiceOrder &) { return true; });
+    ASSERT_FALSE(queued.orno.IsEmpty());
+    CString centre = queued.cwoc;
+    centre.Trim();
+    ASSERT_FALSE(centre.IsEmpty());
+    for (const char *selection : {"code", "empty"}) {
+        SCOPED_TRACE(selection);
+        m_a.doc.m_settings.scse = std::string(selection) == "code" ? "^" + centre : CString();
+        Load(m_a, 0);
+        Step();
+        // Moved to a centre whose code ends in the selected one, then back.
+        CServiceOrder stored = ReadOrder(queued.orno);
+        stored.cwoc = "B" + centre;
+        Write(stored);
+        Refresh(m_a);
+        ExpectFreshLoad(m_a, "centre B" + centre.Str());
+        CServiceOrder probe;
+        probe.orno = queued.orno;
+        EXPECT_EQ(std::string(selection) == "empty", m_a.doc.m_queueOrders.FindOrder(probe) != 0);
+        stored.cwoc = queued.cwoc;
+        Write(stored);
+        Refresh(m_a);
+        ExpectFreshLoad(m_a, "centre back");
+    }
+}
+
+// A deleted assignment line takes the activity back to the queue.
+TEST_P(LatestData, ADeletedLineSendsTheActivityBackToTheQueue)
+{
+    LoadBoth(2);
+    // An activity with one line on the chart, of a shown order that is not interrupted.
+    CServiceActivity target;
+    for (POSITION pos = m_a.doc.m_chartActivities.GetHeadPosition(); pos && target.orno.IsEmpty();) {
+        const CServiceActivity &activity = m_a.doc.m_chartActivities.GetNext(pos);
+        CServiceActivityList lines;
+        CServiceActivity probe = activity;
+        m_a.doc.m_chartActivities.CollectOrderActivities(probe, lines);
+        int count = 0;
+        for (POSITION line = lines.GetHeadPosition(); line;)
+            count += lines.GetNext(line).acln == activity.acln ? 1 : 0;
+        if (count == 1 && activity.activityPstm.IsValid())
+            target = activity;
+    }
+    ASSERT_FALSE(target.orno.IsEmpty());
+    Step();
+    ASSERT_EQ(1, m_b.doc.m_dataAccess.DeleteEngineer(target.orno, target.acln, target.emno));
+    Refresh(m_a);
+    CServiceActivity probe = target;
+    probe.asln = 0;
+    EXPECT_TRUE(m_a.doc.m_queueActivities.FindActivity(probe));
+    ExpectFreshLoad(m_a, "after the line was deleted");
+}
+
+// Activities by Order queues only the view's order: another order's changed activity
+// without line stays off the queue.
+TEST_P(LatestData, ActivitiesByOrderQueuesOnlyItsOrder)
+{
+    LoadBoth(2);
+    ASSERT_GE(m_a.doc.m_queueActivities.GetCount(), 2);
+    const CServiceActivity own = m_a.doc.m_queueActivities.GetHead();
+    CServiceActivity other;
+    for (POSITION pos = m_a.doc.m_queueActivities.GetHeadPosition(); pos && other.orno.IsEmpty();) {
+        const CServiceActivity &activity = m_a.doc.m_queueActivities.GetNext(pos);
+        if (activity.orno != own.orno)
+            other = activity;
+    }
+    ASSERT_FALSE(other.orno.IsEmpty());
+    // The view of the first order: its activities alone in the queue.
+    m_a.frame->m_activitiesByOrderOrder.orno = own.orno;
+    m_a.frame->m_viewMode = 6;
+    m_a.Queue().GetListCtrl().DeleteAllItems();
+    m_a.doc.m_queueActivities.RemoveAll();
+    Step();
+    for (const CServiceActivity &activity : {own, other}) {
+        CServiceActivity stored = activity;
+        ASSERT_EQ(1, m_b.doc.m_dataAccess.LoadActivity(&stored));
+        ASSERT_EQ(1, m_b.doc.m_dataAccess.Update(stored));
+    }
+    Refresh(m_a);
+    CServiceActivity probe = own;
+    EXPECT_TRUE(m_a.doc.m_queueActivities.FindActivity(probe));
+    probe = other;
+    EXPECT_FALSE(m_a.doc.m_queueActivities.FindActivity(probe));
+    for (int row = 0; row < m_a.Queue().GetItemCount(); ++row)
+        EXPECT_EQ(Trim(own.orno), Trim(m_a.Queue().GetListCtrl().GetItemText(row, 2)));
+}
+
+// Orders by Configuration shows orders of every engineer: a planned order of an engineer
+// who has no row anywhere still comes back.
+TEST_P(LatestData, OrdersByConfigurationTakesAssignedOrders)
+{
+    LoadBoth(1);
+    const CServiceOrder order = FirstOrder(m_a.doc.m_chartOrders, [&](const CServiceOrder &candidate) {
+        return !CString(candidate.emno).Trim().IsEmpty();
+    });
+    ASSERT_FALSE(order.orno.IsEmpty());
+    Step();
+    CServiceOrder stored = ReadOrder(order.orno);
+    stored.pstm = stored.pstm + COleDateTimeSpan(0, 1, 0, 0);
+    stored.pftm = stored.pftm + COleDateTimeSpan(0, 1, 0, 0);
+    Write(stored);
+    Refresh(m_a);
+    CServiceOrder probe;
+    probe.orno = order.orno;
+    ASSERT_TRUE(m_a.doc.m_chartOrders.FindOrder(probe));
+    EXPECT_EQ(stored.pstm, probe.pstm);
+    ExpectFreshLoad(m_a, "after the move");
+}
+
+// Activities by Object: a changed activity of the shown configuration moves with the peer.
+TEST_P(LatestData, ActivitiesByObjectFollowsItsConfiguration)
+{
+    LoadBoth(2);
+    const CServiceActivity activity = m_a.doc.m_chartActivities.GetHead();
+    for (Board *board : {&m_a, &m_b})
+        board->doc.m_settings.cfse = activity.ccfg;
+    LoadBoth(3);
+    ASSERT_FALSE(m_a.doc.m_chartActivities.IsEmpty());
+    const CServiceActivity shown = m_a.doc.m_chartActivities.GetHead();
+    Step();
+    CServiceActivity stored = shown;
+    ASSERT_EQ(1, m_b.doc.m_dataAccess.LoadActivity(&stored));
+    stored.activityPstm = stored.activityPstm + COleDateTimeSpan(0, 3, 0, 0);
+    stored.activityPftm = stored.activityPftm + COleDateTimeSpan(0, 3, 0, 0);
+    ASSERT_EQ(1, m_b.doc.m_dataAccess.Update(stored));
+    Refresh(m_a);
+    EXPECT_EQ(" ", Text(m_a.Pane(CMainFrame::PaneMessage)));
+    CServiceActivity probe = shown;
+    ASSERT_TRUE(m_a.doc.m_chartActivities.FindActivity(probe));
+    EXPECT_EQ(stored.activityPstm, probe.activityPstm);
+    ExpectFreshLoad(m_a, "after the move");
+}
+
+// An engineer code with a quote reaches the readers' IN text doubled: the run reads.
+TEST_P(LatestData, AQuoteInAnEngineerCodeIsRead)
+{
+    LoadBoth(0);
+    CServiceEmployee quoted;
+    quoted.emno = "O'N";
+    m_a.doc.m_engineers.AddEmployee(quoted);
+    const CServiceOrder order = FirstOrder(m_a.doc.m_chartOrders, [](const CServiceOrder &) { return true; });
+    ASSERT_FALSE(order.orno.IsEmpty());
+    Step();
+    CServiceOrder stored = ReadOrder(order.orno);
+    stored.emno.Empty();
+    Write(stored);
+    Refresh(m_a);
+    EXPECT_EQ(" ", Text(m_a.Pane(CMainFrame::PaneMessage)));
+    CServiceOrder probe;
+    probe.orno = order.orno;
+    EXPECT_TRUE(m_a.doc.m_queueOrders.FindOrder(probe));
+}
+
+// Neighbouring changed rows both go, and each item comes back once.
+TEST_P(LatestData, NeighbouringChangedRowsAllGo)
+{
+    LoadBoth(0);
+    CListCtrl &list = m_a.Queue().GetListCtrl();
+    ASSERT_GE(list.GetItemCount(), 3);
+    const CString first = list.GetItemText(0, 2);
+    const CString second = list.GetItemText(1, 2);
+    Step();
+    for (const CString &number : {first, second}) {
+        CServiceOrder stored = ReadOrder(number);
+        stored.pstm.SetStatus(COleDateTime::null);
+        Write(stored);
+    }
+    const int rows = list.GetItemCount();
+    Refresh(m_a);
+    EXPECT_EQ(rows, list.GetItemCount());
+    int seen = 0;
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        seen += list.GetItemText(row, 2) == first || list.GetItemText(row, 2) == second ? 1 : 0;
+    EXPECT_EQ(2, seen);
+    ExpectFreshLoad(m_a, "after the two changes");
+}
+
+// Random peer edits with a refresh after each, every round against a fresh load. The seed
+// is fixed; PLANDORA_LATEST_ROUNDS sets the number of rounds per view mode (100 by default,
+// 500 for a long run by hand).
+class LatestDataRandom : public LatestData
+{
+protected:
+    int Rounds() const
+    {
+        const char *text = std::getenv("PLANDORA_LATEST_ROUNDS");
+        const int rounds = text ? std::atoi(text) : 0;
+        return rounds > 0 ? rounds : 100;
+    }
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+    CString PickEngineer()
+    {
+        std::vector<CString> codes;
+        for (POSITION pos = m_b.doc.m_engineers.GetHeadPosition(); pos;)
+            codes.push_back(m_b.doc.m_engineers.GetNext(pos).emno);
+        codes.push_back("NOROW"); // an engineer without a row on the board
+        return codes[static_cast<std::size_t>(Pick(static_cast<int>(codes.size())))];
+    }
+    COleDateTime PickStart()
+    {
+        const CUserSettings &settings = m_a.doc.m_settings;
+        // Mostly inside the horizon, now and then a day outside either end.
+        const double span = settings.pbet.GetOleDate() - settings.pbst.GetOleDate();
+        const double offset = (Pick(120) - 10) / 100.0 * span;
+        const COleDateTime start(settings.pbst.GetOleDate() + offset);
+        return COleDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), 6 + Pick(12), 0, 0);
+    }
+
+    std::string EditOrder(const std::vector<CString> &numbers, const std::vector<CString> &centres)
+    {
+        CServiceOrder order = ReadOrder(numbers[static_cast<std::size_t>(Pick(static_cast<int>(numbers.size())))]);
+        const int kind = Pick(7);
+        const std::string what = Trim(order.orno) + " kind " + std::to_string(kind);
+        switch (kind) {
+        case 0:
+            order.pstm = PickStart();
+            order.pftm = order.pstm + COleDateTimeSpan(0, 1 + Pick(8), 0, 0);
+            break;
+        case 1:
+            order.emno = PickEngineer();
+            if (!order.pstm.IsValid()) {
+                order.pstm = PickStart();
+                order.pftm = order.pstm + COleDateTimeSpan(0, 2, 0, 0);
+            }
+            break;
+        case 2: order.emno.Empty(); break;
+        case 3: EXPECT_EQ(1, m_b.doc.m_dataAccess.UpdateInterrupt(order, order.ityn ? 0 : 1)); return what;
+        case 4: {
+            const int statuses[] = {5, 10, 15, 20, 23, 25, 35, 40};
+            order.osta = statuses[Pick(8)];
+            break;
+        }
+        case 5: order.pstm.SetStatus(COleDateTime::null); break;
+        default: order.cwoc = centres[static_cast<std::size_t>(Pick(static_cast<int>(centres.size())))]; break;
+        }
+        Write(order);
+        return what;
+    }
+
+    std::string EditActivity(const std::vector<CServiceActivity> &activities)
+    {
+        CServiceActivity activity = activities[static_cast<std::size_t>(Pick(static_cast<int>(activities.size())))];
+        EXPECT_EQ(1, m_b.doc.m_dataAccess.LoadActivity(&activity));
+        const int kind = Pick(4);
+        const std::string what = Trim(activity.orno) + "/" + std::to_string(activity.acln) + " kind " + std::to_string(kind);
+        switch (kind) {
+        case 0:
+            activity.activityPstm = PickStart();
+            activity.activityPftm = activity.activityPstm + COleDateTimeSpan(0, 1 + Pick(4), 0, 0);
+            EXPECT_EQ(1, m_b.doc.m_dataAccess.Update(activity));
+            break;
+        case 1:
+            activity.asln = 50 + Pick(40);
+            activity.emno = PickEngineer();
+            activity.pstm = PickStart();
+            activity.pftm = activity.pstm + COleDateTimeSpan(0, 2, 0, 0);
+            EXPECT_EQ(1, m_b.doc.m_dataAccess.GetAndUpdateAssignments(activity));
+            break;
+        case 2: {
+            // One engineer's lines of a planned activity go.
+            CServiceActivityList lines;
+            CServiceEmployee engineer;
+            engineer.emno = PickEngineer();
+            m_b.doc.m_dataAccess.LoadAssignedServiceActivities(engineer, m_b.doc.m_settings, &lines, m_b.doc.m_settings.pbst,
+                                                              m_b.doc.m_settings.pbet);
+            if (lines.IsEmpty())
+                return what + " (no line)";
+            const CServiceActivity &line = lines.GetHead();
+            EXPECT_EQ(1, m_b.doc.m_dataAccess.DeleteEngineer(line.orno, line.acln, engineer.emno));
+            return Trim(line.orno) + "/" + std::to_string(line.acln) + " line of " + engineer.emno.Str() + " deleted";
+        }
+        default: {
+            const int statuses[] = {5, 10, 15, 20, 23, 25, 35, 40};
+            activity.asta = statuses[Pick(8)];
+            EXPECT_EQ(1, m_b.doc.m_dataAccess.Update(activity));
+            break;
+        }
+        }
+        return what;
+    }
+
+    std::mt19937 m_random{20261212};
+};
+
+TEST_P(LatestDataRandom, OrdersByEngineer)
+{
+    LoadBoth(0);
+    std::vector<CString> numbers;
+    std::vector<CString> centres{"NOCTR"};
+    for (const CServiceOrder &order : AllOrders()) {
+        numbers.push_back(order.orno);
+        if (std::find(centres.begin(), centres.end(), order.cwoc) == centres.end())
+            centres.push_back(order.cwoc);
+    }
+    ASSERT_FALSE(numbers.empty());
+    // A selection of all centres but the invented one, so a move out of it shows.
+    m_a.doc.m_settings.scse.Empty();
+    for (std::size_t centre = 1; centre < centres.size(); ++centre)
+        m_a.doc.m_settings.scse += "^" + CString(centres[centre]).Trim();
+    Load(m_a, 0);
+    const int rounds = Rounds();
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        Step();
+        const std::string what = EditOrder(numbers, centres);
+        Refresh(m_a);
+        ExpectFreshLoad(m_a, "round " + std::to_string(round) + ": " + what);
+    }
+}
+
+TEST_P(LatestDataRandom, ActivitiesByEngineer)
+{
+    LoadBoth(2);
+    CUserSettings open = m_b.doc.m_settings;
+    open.scse.Empty();
+    open.sase.Empty();
+    CServiceActivityList list;
+    m_b.doc.m_dataAccess.LaodServiceActivities(10, open, &list, COleDateTime(0.0), COleDateTime(0.0));
+    std::vector<CServiceActivity> activities;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        activities.push_back(list.GetNext(pos));
+    ASSERT_FALSE(activities.empty());
+    const int rounds = Rounds();
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        Step();
+        const std::string what = EditActivity(activities);
+        Refresh(m_a);
+        ExpectFreshLoad(m_a, "round " + std::to_string(round) + ": " + what);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LatestDataRandom, testing::ValuesIn(TestEngines()), TestEngineName());
+
+// The walk itself: adjacent listed rows, a last listed row, an activity line that is no
+// number (line 0).
+TEST(LatestDataQueueWalk, RemovesEveryListedRow)
+{
+    CListCtrlView queue;
+    queue.SetupActivityColumns();
+    CListCtrl &list = queue.GetListCtrl();
+    const char *rows[][2] = {{"SO1", "1"}, {"SO2", "1"}, {"SO2", "2"}, {"SO3", "x"}, {"SO4", "1"}, {"SO5", "1"}};
+    for (const auto &row : rows) {
+        const int index = list.InsertItem(list.GetItemCount(), CString());
+        list.SetItemText(index, 2, row[0]);
+        list.SetItemText(index, 3, row[1]);
+    }
+    CChangeKeyList keys;
+    auto add = [&keys](const char *orno, int acln, int asln) {
+        CChangeKey key;
+        key.orno = orno;
+        key.acln = acln;
+        key.asln = asln;
+        key.action = "U";
+        keys.AddKey(key);
+    };
+    add("SO2", 1, 0);
+    add("SO2", 2, 7); // an assignment line's entry names its activity
+    add("SO3", 0, 0); // the line that is no number
+    add("SO5", 1, 0);
+    std::vector<std::string> removed;
+    const int count = CLatestDataRun::RemoveListedRows(list, keys, true, [&](const CString &orno, int acln) {
+        removed.push_back(orno.Str() + "/" + std::to_string(acln));
+    });
+    EXPECT_EQ(4, count);
+    EXPECT_EQ((std::vector<std::string>{"SO2/1", "SO2/2", "SO3/0", "SO5/1"}), removed);
+    ASSERT_EQ(2, list.GetItemCount());
+    EXPECT_EQ("SO1", Text(list.GetItemText(0, 2)));
+    EXPECT_EQ("SO4", Text(list.GetItemText(1, 2)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LatestData, testing::ValuesIn(TestEngines()), TestEngineName());
