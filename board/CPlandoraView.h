@@ -376,6 +376,7 @@ private:
     void ClearDropRow();
     std::unique_ptr<CDragImageWnd> m_dragWindow;
     QWidget *m_dragList = nullptr;
+
     // --- Moving a bar and the change sequence ------------------------------------------
 public:
     void OnBarMoveBegin(int bar, int row, int part) override; // 45

@@ -114,6 +114,11 @@ CMainFrame::CMainFrame()
     MapErpCommands();
     // Clipboard: Cut, Copy and Paste.
     MapClipboardCommands();
+    // Clipboard: Cut, Copy and Paste.
+    MapClipboardCommands();
+    // Get Latest Data.
+    MapCommand(ID_GET_LATEST_DATA, &CMainFrame::OnGetLatestData);
+    MapUpdateCommandUI(ID_GET_LATEST_DATA, &CMainFrame::OnUpdateGetLatestData);
 }
 
 CMainFrame::~CMainFrame() = default;

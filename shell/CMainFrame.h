@@ -430,6 +430,7 @@ private:
     void MapItemCommands();
     std::unique_ptr<CItemCommands::IQueue> m_itemQueue;
     std::unique_ptr<CItemCommands> m_itemCommands;
+
     // Get Latest Data.
     enum class LatestDataEnd { Advance, Keep };
     LatestDataEnd RunLatestDataPath(CPlandoraDoc &doc, const COleDateTime &since, bool fromTimer);
