@@ -112,13 +112,6 @@ CMainFrame::CMainFrame()
     MapClipboardCommands();
     // ERP session commands.
     MapErpCommands();
-    // Clipboard: Cut, Copy and Paste.
-    MapClipboardCommands();
-    // Clipboard: Cut, Copy and Paste.
-    MapClipboardCommands();
-    // Get Latest Data.
-    MapCommand(ID_GET_LATEST_DATA, &CMainFrame::OnGetLatestData);
-    MapUpdateCommandUI(ID_GET_LATEST_DATA, &CMainFrame::OnUpdateGetLatestData);
 }
 
 CMainFrame::~CMainFrame() = default;
