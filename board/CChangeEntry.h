@@ -148,4 +148,8 @@ struct CChangeHooks
     std::function<void(CChangeContext &)> afterDone;
     // On every path, last: done or not.
     std::function<void(CChangeContext &, bool done)> end;
+    // After Yes to the confirmation and before anything else: the checks and changes a
+    // paste makes only once the planner agreed (the target row, the source bar, an order's
+    // interruption). False ends the change as refused (the hook shows its own message).
+    std::function<bool(CChangeContext &)> afterQuestion;
 };

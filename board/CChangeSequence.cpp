@@ -91,6 +91,8 @@ bool CChangeSequence::RunSteps(const CChangeEntry &entry, const CChangeHooks &ho
         return Fail(entry, hooks, context, ChangeStop::Refused);
     if (!AskQuestion(entry, context))
         return Fail(entry, hooks, context, ChangeStop::Question);
+    if (hooks.afterQuestion && !hooks.afterQuestion(context))
+        return Fail(entry, hooks, context, ChangeStop::Refused);
     if (!entry.progressText.IsEmpty()) {
         m_progress = m_progressFactory ? m_progressFactory() : std::make_unique<ViewProgress>();
         if (m_progress)

@@ -22,6 +22,12 @@
 #include <vector>
 
 class CCmdUI;
+class CClipboardRecord;
+class CServiceActivity;
+class CServiceEmployee;
+class CServiceOrder;
+struct CChangeContext;
+enum class ChangeItemKind;
 class CImageList;
 class CMenu;
 class CServiceActivity;
@@ -203,6 +209,54 @@ private:
     std::optional<CBusyGuard> m_gestureBusy;
 
     // --- Further board operations of the view ----------------------------------------------
+
+    // --- Pastes onto the chart: clipboard records and the queue's drop ------------------
+public:
+    // A record of view modes 1, 3, 4, 5 rescheduled on its own row at the click time, or a
+    // copied activity (modes 2, 6) given the current row's engineer as a further engineer.
+    void PasteOntoRow(CClipboardRecord &record);
+    // A cut bar of modes 0, 2, 6 moved to the current row at the click time.
+    void PasteBetweenRows(CClipboardRecord &record);
+    // A record taken from the queue assigned to the current row at the click time, snapped.
+    void PasteFromQueue(CClipboardRecord &record);
+    // A dragged queue row (its keys as taken when the drag began) released over the chart
+    // at a point of the control's client area: assigned to the row and the snapped time there.
+    void DropFromQueue(const CString &orderNumber, const CString &activityLine, int chartX, int chartY);
+    // The time a queue item takes: in the Today timescale (mode 0) with a snap setting above
+    // 0 the minutes go down to the snap interval (not above the interval: 0) and the
+    // seconds to 0; otherwise the raw time unchanged.
+    static COleDateTime SnapQueueTime(const COleDateTime &raw, int timescaleMode, int grid, int snapMinutes);
+
+private:
+    struct QueuePaste
+    {
+        bool drop = false;
+        CString orderNumber;
+        int activityLine = 0;
+        int row = -1;
+        COleDateTime rawTime;
+    };
+    bool PasteTargetReady(int row, const COleDateTime &time, bool engineerRow, CServiceEmployee *engineer) const;
+    int FindEngineerRow(const CString &code) const;
+    void RemovePastedBar(int bar);
+    void KeepPastedOrder(const CServiceOrder &order);
+    void KeepPastedActivity(const CServiceActivity &activity);
+    bool RowShowsRecordObject(const CClipboardRecord &record) const;
+    void PlaceOnRow(ChangeItemKind kind, CChangeContext &context);
+    void PasteOrderOntoRow(const CClipboardRecord &record);
+    void PasteActivityCopyOntoRow(const CClipboardRecord &record, const CServiceEmployee &target);
+    void PasteActivityOntoObjectRow(const CClipboardRecord &record);
+    void PastePlannedOntoRow(const CClipboardRecord &record);
+    void PasteOrderBetweenRows(const CClipboardRecord &record, const CServiceEmployee &target);
+    void PasteActivityBetweenRows(const CClipboardRecord &record, const CServiceEmployee &target);
+    void RunQueuePaste(const QueuePaste &paste);
+    void RunQueueOrderPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
+    void RunQueueActivityPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
+    bool RemoveInterruptionForPaste(CServiceOrder &order);
+    void PlaceQueueOrder(const CServiceOrder &order, int row, bool drop);
+    void PlaceQueueActivity(const CServiceActivity &activity, int row, bool drop);
+    void AdviseOrderCrew(const CServiceOrder &order);
+    void AdviseActivityCrew(const CServiceActivity &activity);
 
     // --- Commands, services, locating and calendar windows ------------------------------
 public:

@@ -7,6 +7,8 @@
 
 class CCalendarSyncRunner;
 class CListCtrl;
+class CServiceActivity;
+class CServiceOrder;
 class CPlandoraView;
 class CServiceOrder;
 class CView;
@@ -73,4 +75,13 @@ public:
     // The order number (column 2) and the activity line text (column 3) of the queue's
     // first selected row; false when no row is selected.
     virtual bool GetQueueSelectionKeys(CString & /*orderNumber*/, CString & /*activityLine*/) const { return false; }
+    // The queue's rows as the pastes onto the chart change them: a row removed by its keys
+    // (nothing when the queue shows none), the Flash images cleared, the flashing rows
+    // recomputed for a view mode.
+    virtual void RemoveQueueOrderRowByKey(const CString & /*orderNumber*/) {}
+    virtual void RemoveQueueActivityRowByKey(const CServiceActivity & /*activity*/) {}
+    virtual void ResetQueueFlashImages() {}
+    // The queue row of the order (found by its number) shows the order's values again.
+    virtual void RefreshQueueOrderRow(const CServiceOrder & /*order*/) {}
+    virtual void UpdateQueueFlashingRows(int /*viewMode*/) {}
 };

@@ -377,3 +377,10 @@ inline constexpr int IDS_ACTIVITY_NOT_SAVED = 59559;
 inline constexpr int IDS_PLANNED_NOT_SAVED = 59560;
 // A change the ERP carried out that the planning tables could not store.
 inline constexpr int IDS_CHANGE_NOT_STORED = 59760;
+
+// --- Clipboard and pastes onto the chart ---
+inline constexpr int IDS_ORDER_ALREADY_ASSIGNED = 59430;
+// "Activity not saved." of a cut activity moved between engineer rows.
+inline constexpr int IDS_ACTIVITY_NOT_SAVED_BETWEEN_ROWS = 59587;
+inline constexpr int IDS_ORDER_CREW_ADVICE = 59557;
+inline constexpr int IDS_ACTIVITY_CREW_ADVICE = 59558;

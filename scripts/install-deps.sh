@@ -11,6 +11,8 @@ packages=(
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql sqlite3
   postgresql
   locales tzdata
+  # The clipboard test between two program processes runs on a virtual X display.
+  xvfb xauth
 )
 
 missing=()

@@ -178,6 +178,13 @@ public:
     void DispatchPaste(CClipboardRecord &record, int destination);
     std::optional<CClipboardRecord::Bytes> GetClipboardFile() const;
     bool GetQueueSelectionKeys(CString &orderNumber, CString &activityLine) const override;
+    void RemoveQueueOrderRowByKey(const CString &orderNumber) override;
+    void RemoveQueueActivityRowByKey(const CServiceActivity &activity) override;
+    void ResetQueueFlashImages() override;
+    void RefreshQueueOrderRow(const CServiceOrder &order) override;
+    // Paste of a queue record onto the chart view's current row and click time.
+    void PasteFromQueue(CClipboardRecord *record);
+    void UpdateQueueFlashingRows(int viewMode) override;
     CClipboardCommands m_clipboardCommands{*this};
 
     // --- View modes, timers and timescale ------------------------------------------------

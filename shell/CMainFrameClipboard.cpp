@@ -14,6 +14,16 @@ void CMainFrame::MapClipboardCommands()
     MapCommand(ID_EDIT_COPY, &CMainFrame::OnCopy);
     MapCommand(ID_EDIT_PASTE, &CMainFrame::OnPaste);
     MapUpdateCommandUI(ID_EDIT_PASTE, [this](CCmdUI *cmdUI) { OnUpdatePaste(cmdUI); });
+    PasteRoutines &routines = m_clipboardCommands.Routines();
+    routines.pasteOntoRow = [this](CClipboardRecord &record) {
+        if (m_pChartView)
+            m_pChartView->PasteOntoRow(record);
+    };
+    routines.pasteBetweenRows = [this](CClipboardRecord &record) {
+        if (m_pChartView)
+            m_pChartView->PasteBetweenRows(record);
+    };
+    routines.pasteFromQueue = [this](CClipboardRecord &record) { PasteFromQueue(&record); };
 }
 
 void CMainFrame::OnCut()
@@ -67,4 +77,43 @@ bool CMainFrame::GetQueueSelectionKeys(CString &orderNumber, CString &activityLi
     orderNumber = list.GetItemText(row, 2);
     activityLine = list.GetItemText(row, 3);
     return true;
+}
+
+void CMainFrame::PasteFromQueue(CClipboardRecord *record)
+{
+    if (m_pChartView && record)
+        m_pChartView->PasteFromQueue(*record);
+}
+
+void CMainFrame::RefreshQueueOrderRow(const CServiceOrder &order)
+{
+    if (!m_pQueueView)
+        return;
+    const int row = m_pQueueView->GetListCtrl().FindItemByKey({order.orno});
+    if (row >= 0)
+        m_pQueueView->UpdateOrderRow(row, order);
+}
+
+void CMainFrame::RemoveQueueOrderRowByKey(const CString &orderNumber)
+{
+    if (m_pQueueView)
+        m_pQueueView->RemoveOrderRow(orderNumber);
+}
+
+void CMainFrame::RemoveQueueActivityRowByKey(const CServiceActivity &activity)
+{
+    if (m_pQueueView)
+        m_pQueueView->RemoveActivityRow(&activity);
+}
+
+void CMainFrame::ResetQueueFlashImages()
+{
+    if (m_pQueueView)
+        m_pQueueView->ResetFlashImages();
+}
+
+void CMainFrame::UpdateQueueFlashingRows(int viewMode)
+{
+    if (m_pQueueView)
+        m_pQueueView->UpdateFlashingRows(viewMode);
 }

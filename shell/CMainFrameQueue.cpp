@@ -4,6 +4,10 @@
 
 #include "board/CPlandoraView.h"
 #include "platform/ui/CClipboardFormats.h"
+#include "queue/CListCtrlView.h"
+
+#include <QPoint>
+#include <QWidget>
 
 bool CMainFrame::ClipboardHoldsFormat(const CString &formatName) const
 {
@@ -42,9 +46,13 @@ void CMainFrame::SetStatusPaneText(int pane, const CString &text)
     m_wndStatusBar.SetPaneText(pane, text);
 }
 
-// The assignment of a dropped queue row to the engineer row and time under the release point
-// belongs to the board's paste-from-queue sequence, which is not built yet: until then a
-// release over the chart changes nothing.
-void CMainFrame::DropQueueRowOnGantt(int /*screenX*/, int /*screenY*/)
+// A queue row released over the chart: the item of the keys the drag took when it began
+// is assigned to the engineer row and the time under the release point.
+void CMainFrame::DropQueueRowOnGantt(int screenX, int screenY)
 {
+    const QWidget *chart = GetChartControl();
+    if (!m_pQueueView || !chart)
+        return;
+    const QPoint point = chart->mapFromGlobal(QPoint(screenX, screenY));
+    m_pChartView->DropFromQueue(m_pQueueView->m_draggedOrder, m_pQueueView->m_draggedLine, point.x(), point.y());
 }

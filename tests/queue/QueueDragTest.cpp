@@ -324,4 +324,23 @@ TEST_F(QueueDrag, ADoubleClickOnARowOpensItsDetails)
     EXPECT_EQ(m_frame.m_actions.back().first, 120);
 }
 
+// --- The drop's keys -----------------------------------------------------------------------
+
+// A refresh between the drag's start and its release re-orders the queue: the drop still
+// names the row that was taken, by its keys, not the row now at its index.
+TEST_F(QueueDrag, TheDropNamesTheDraggedRowByTheKeysTakenWhenTheDragBegan)
+{
+    List().SetItemText(3, 3, "20");
+    m_view.OnBeginDrag(3, List().GetItemRect(3).center());
+    List().MoveItem(5, 0);
+    ASSERT_NE(List().GetItemText(3, 2), CString("R3"));
+    m_under = m_chartChild;
+    const QPoint overChart = m_view.GetWidget()->mapFromGlobal(m_chart->mapToGlobal(QPoint(50, 60)));
+    m_view.OnMouseMove(0, overChart);
+    m_view.OnLButtonUp(0, overChart);
+    ASSERT_EQ(m_frame.m_drops.size(), 1u);
+    EXPECT_EQ(m_view.m_draggedOrder, CString("R3"));
+    EXPECT_EQ(m_view.m_draggedLine, CString("20"));
+}
+
 } // namespace

@@ -1,0 +1,278 @@
+// A queue item assigned to an engineer row of the chart at a point in time: Paste of a
+// record taken from the queue (the current row and the click time), and the drop of a
+// dragged queue row (the row and the time under the release point). Both run one entry of
+// the change sequence; they differ only where the item, the row and the time come from
+// and in what follows a saved change.
+
+#include "board/CPlandoraView.h"
+
+#include "board/CChangeSequence.h"
+#include "board/CClipboardRecord.h"
+#include "board/IBoardFrame.h"
+#include "doc/CPlandoraDoc.h"
+#include "model/ValueConversions.h"
+#include "platform/ui/CResources.h"
+#include "platform/ui/WindowConstants.h"
+#include "res/Resource.h"
+#include "ui/ShowMessage.h"
+
+namespace {
+
+// The previous engineer of an activity assigned from the queue.
+const char *const kNoEngineer = "      ";
+
+bool IsActivityMode(int mode)
+{
+    return mode == 2 || mode == 6;
+}
+
+} // namespace
+
+COleDateTime CPlandoraView::SnapQueueTime(const COleDateTime &raw, int timescaleMode, int grid, int snapMinutes)
+{
+    if (timescaleMode != 0 || grid <= 0 || raw.GetStatus() != COleDateTime::valid)
+        return raw;
+    const int interval = snapMinutes > 0 ? snapMinutes : 1;
+    const int minute = raw.GetMinute();
+    const int snapped = minute <= interval ? 0 : minute - minute % interval;
+    return COleDateTime(raw.GetYear(), raw.GetMonth(), raw.GetDay(), raw.GetHour(), snapped, 0);
+}
+
+void CPlandoraView::PasteFromQueue(CClipboardRecord &record)
+{
+    QueuePaste paste;
+    paste.orderNumber = record.m_orno;
+    paste.activityLine = record.m_acln;
+    paste.row = m_selectedRow;
+    paste.rawTime = m_selectedTime;
+    RunQueuePaste(paste);
+}
+
+void CPlandoraView::DropFromQueue(const CString &orderNumber, const CString &activityLine, int chartX, int chartY)
+{
+    QueuePaste paste;
+    paste.drop = true;
+    paste.orderNumber = orderNumber;
+    paste.activityLine = StringToInt(activityLine);
+    paste.row = m_chart.GetRowAtPoint(chartX, chartY);
+    if (!paste.rawTime.ParseDateTime(m_chart.GetDateAtPoint(chartX, chartY).GetString()))
+        paste.rawTime.SetStatus(COleDateTime::invalid);
+    RunQueuePaste(paste);
+}
+
+void CPlandoraView::RunQueuePaste(const QueuePaste &paste)
+{
+    IBoardFrame *frame = GetBoardFrame();
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    if (!frame || !doc)
+        return;
+    CBusyGuard busy(frame->GetBusyCount());
+    frame->ResetQueueFlashImages();
+    const int mode = frame->GetViewMode();
+    CServiceEmployee target;
+    if (paste.row >= 0 && paste.row < m_chart.GetRowCount())
+        m_chart.GetEngineerFromRow(paste.row, target);
+    CString code = target.emno;
+    const bool hasEngineer = !code.TrimLeft().IsEmpty();
+    const COleDateTime time = SnapQueueTime(paste.rawTime, frame->GetTimescaleMode(), doc->m_settings.grid,
+                                            GetSnapMinutes());
+    // No engineer row or no time: the paste ends silently, before anything is asked.
+    if (hasEngineer && time.GetStatus() == COleDateTime::valid) {
+        if (mode == 0)
+            RunQueueOrderPaste(paste, target, time);
+        else if (IsActivityMode(mode))
+            RunQueueActivityPaste(paste, target, time);
+    }
+    if (doc->m_settings.flyn && frame->GetFlashCycle() != 0)
+        frame->UpdateQueueFlashingRows(mode);
+}
+
+// --- Orders ----------------------------------------------------------------------------------
+
+void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEmployee &target,
+                                       const COleDateTime &time)
+{
+    IBoardFrame &frame = *GetBoardFrame();
+    CPlandoraDoc &doc = *GetPlandoraDoc();
+    CChangeEntry entry;
+    entry.kind = ChangeItemKind::Order;
+    entry.dateWindow = true;
+    entry.questionId = IDS_SAVE_ORDER;
+    entry.erpFunction = ChangeErpFunction::RescheduleOrder;
+    entry.doneValues = {0};
+    entry.readBacks = ReadBackOrderActivities | ReadBackOrderAssignments;
+    if (!paste.drop)
+        entry.readBacks |= ReadBackEngineerDetails;
+    entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
+    entry.notSavedId = 0; // a failed assignment from the queue is not reported
+
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        context.order.orno = paste.orderNumber;
+        if (paste.drop) {
+            if (!doc.m_queueOrders.FindOrder(context.order))
+                return false;
+        } else {
+            if (!doc.m_dataAccess.GetOrder(context.order))
+                return false;
+            doc.m_dataAccess.LoadAssignedOrder(context.order);
+        }
+        context.order.pstm = time;
+        context.order.pftm = time;
+        context.from.emno = context.order.emno;
+        context.to = target;
+        context.start = time;
+        context.finish = time;
+        context.orderFlag = 0;
+        context.newRow = paste.row;
+        return true;
+    };
+    hooks.afterQuestion = [&](CChangeContext &context) { return RemoveInterruptionForPaste(context.order); };
+    hooks.updateChart = [&](CChangeContext &context) { PlaceQueueOrder(context.order, context.newRow, paste.drop); };
+    hooks.afterDone = [&](CChangeContext &context) { AdviseOrderCrew(context.order); };
+
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount());
+    CChangeContext context;
+    sequence.Run(entry, hooks, context);
+}
+
+bool CPlandoraView::RemoveInterruptionForPaste(CServiceOrder &order)
+{
+    if (!order.ityn)
+        return true;
+    CPlandoraDoc &doc = *GetPlandoraDoc();
+    const long answer = StringToLong(doc.m_erpSession.InterruptOrder(order, order.osta, 0));
+    if (answer == 1)
+        return true;
+    if (answer != 0)
+        return false; // not connected, timed out or refused: nothing changes anywhere
+    // The ERP holds the interruption removed from now on, whatever the reschedule does.
+    order.ityn = 0;
+    doc.m_dataAccess.UpdateInterrupt(order, 0);
+    CServiceOrder queued = order;
+    if (doc.m_queueOrders.FindOrder(queued)) {
+        queued.ityn = 0;
+        doc.m_queueOrders.UpdateOrder(queued, queued);
+        GetBoardFrame()->RefreshQueueOrderRow(queued);
+    }
+    return true;
+}
+
+void CPlandoraView::PlaceQueueOrder(const CServiceOrder &order, int row, bool drop)
+{
+    IBoardFrame &frame = *GetBoardFrame();
+    CPlandoraDoc &doc = *GetPlandoraDoc();
+    CServiceOrder probe = order;
+    const bool onChart = doc.m_chartOrders.FindOrder(probe) != 0;
+    if (onChart)
+        doc.m_chartOrders.UpdateOrder(order, order);
+    else
+        doc.m_chartOrders.AddOrder(order);
+    if ((!onChart || drop) && row >= 0) {
+        m_chart.SetAutoRedraw(false);
+        m_chart.AddOrderBarToRow(row, order);
+        m_chart.SetAutoRedraw(true);
+    }
+    probe = order;
+    if (doc.m_queueOrders.FindOrder(probe))
+        doc.m_queueOrders.RemoveOrder(order);
+    frame.RemoveQueueOrderRowByKey(order.orno);
+}
+
+void CPlandoraView::AdviseOrderCrew(const CServiceOrder &order)
+{
+    long recommended = 0;
+    int current = 0;
+    GetPlandoraDoc()->m_erpSession.GetEfficiencyFactorForServiceOrder(order, &recommended, &current);
+    if (recommended <= current || recommended <= 1)
+        return;
+    CString text;
+    text.Format(AfxLoadString(IDS_ORDER_CREW_ADVICE).GetString(), order.orno.GetString(),
+                LongToString(recommended).GetString(), IntToString(current).GetString());
+    ShowMessage(text, MessageKindInformation, MB_OK);
+}
+
+// --- Activities ------------------------------------------------------------------------------
+
+void CPlandoraView::RunQueueActivityPaste(const QueuePaste &paste, const CServiceEmployee &target,
+                                          const COleDateTime &time)
+{
+    IBoardFrame &frame = *GetBoardFrame();
+    CPlandoraDoc &doc = *GetPlandoraDoc();
+    CChangeEntry entry;
+    entry.kind = ChangeItemKind::Activity;
+    entry.dateWindow = true;
+    entry.questionId = IDS_SAVE_ACTIVITY;
+    entry.erpFunction = ChangeErpFunction::RescheduleActivity;
+    entry.doneValues = {0, 10};
+    entry.readBacks = paste.drop ? (ReadBackAssignmentLine | ReadBackRefreshSavedOrder)
+                                 : (ReadBackRefreshSavedOrder | ReadBackEngineerDetails);
+    entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
+    entry.notSavedId = 0;
+
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        context.activity.orno = paste.orderNumber;
+        context.activity.acln = paste.activityLine;
+        if (paste.drop) {
+            if (!doc.m_queueActivities.FindActivity(context.activity))
+                return false;
+        } else if (!doc.m_dataAccess.LoadActivity(&context.activity)) {
+            return false;
+        }
+        context.activity.pstm = time;
+        context.activity.pftm = time;
+        context.from.emno = kNoEngineer;
+        context.to = target;
+        context.start = time;
+        context.finish = time;
+        context.newRow = paste.row;
+        return true;
+    };
+    hooks.updateChart = [&](CChangeContext &context) {
+        PlaceQueueActivity(context.activity, context.newRow, paste.drop);
+    };
+    hooks.afterDone = [&](CChangeContext &context) { AdviseActivityCrew(context.activity); };
+
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount());
+    CChangeContext context;
+    sequence.Run(entry, hooks, context);
+}
+
+void CPlandoraView::PlaceQueueActivity(const CServiceActivity &activity, int row, bool drop)
+{
+    IBoardFrame &frame = *GetBoardFrame();
+    CPlandoraDoc &doc = *GetPlandoraDoc();
+    // Found by order and line, whatever assignment line an element has.
+    CServiceActivity probe = activity;
+    probe.asln = 0;
+    const bool onChart = doc.m_chartActivities.FindActivity(probe) != 0;
+    if (onChart)
+        doc.m_chartActivities.ReplaceActivity(probe, activity);
+    else
+        doc.m_chartActivities.AddActivity(activity);
+    if ((!onChart || drop) && row >= 0) {
+        m_chart.SetAutoRedraw(false);
+        m_chart.AddActivityBarToRow(row, activity);
+        m_chart.SetAutoRedraw(true);
+    }
+    probe = activity;
+    probe.asln = 0;
+    if (doc.m_queueActivities.FindActivity(probe))
+        doc.m_queueActivities.RemoveActivity(activity);
+    frame.RemoveQueueActivityRowByKey(activity);
+}
+
+void CPlandoraView::AdviseActivityCrew(const CServiceActivity &activity)
+{
+    long recommended = 0;
+    int current = 0;
+    GetPlandoraDoc()->m_erpSession.GetEfficiencyFactorForServiceActivity(activity, &recommended, &current);
+    if (recommended <= current)
+        return;
+    CString text;
+    text.Format(AfxLoadString(IDS_ACTIVITY_CREW_ADVICE).GetString(), activity.orno.GetString(),
+                IntToString(activity.acln).GetString(), LongToString(recommended).GetString(),
+                IntToString(current).GetString());
+    ShowMessage(text, MessageKindInformation, MB_OK);
+}

@@ -1,0 +1,521 @@
+// The pastes onto the chart against the ERP stand-in on both database engines: paste
+// between engineer rows (PB), onto a row (PO) and from the queue or by a drop (PQ).
+
+#include "BoardTestSupport.h"
+
+#include "board/CClipboardRecord.h"
+#include "model/CServiceEmployee.h"
+#include "platform/gantt/GanttControl.h"
+#include "model/CServiceObject.h"
+#include "model/CSpcPlan.h"
+#include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CScriptedMessageBox.h"
+#include "platform/ui/WindowConstants.h"
+#include "tests/erp/ErpStandInFixture.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The frame of the pastes: it records what they do to the queue's rows.
+class PasteFrame : public FakeBoardFrame
+{
+public:
+    void RemoveQueueOrderRowByKey(const CString &orderNumber) override { removedOrders.push_back(orderNumber.Str()); }
+    void RemoveQueueActivityRowByKey(const CServiceActivity &activity) override
+    {
+        removedActivities.push_back(activity.orno.Str() + "/" + std::to_string(activity.acln));
+    }
+    void ResetQueueFlashImages() override { ++flashResets; }
+    void RefreshQueueOrderRow(const CServiceOrder &order) override { refreshedOrders.push_back(order.orno.Str()); }
+
+    std::vector<std::string> removedOrders;
+    std::vector<std::string> removedActivities;
+    std::vector<std::string> refreshedOrders;
+    int flashResets = 0;
+};
+
+class PasteTest : public ::testing::TestWithParam<std::string>, public ErpStandInFixture
+{
+protected:
+    PasteTest() { PinBerlinTime(); }
+    ~PasteTest() override { view.SetDocument(nullptr); }
+
+    void SetUp() override
+    {
+        m_boxes = std::make_shared<CScriptedMessageBox>();
+        CMessageBoxService::Install(m_boxes);
+        ASSERT_TRUE(SetUpWorld(GetParam()));
+        m_database->ExecuteScript(
+            "INSERT INTO tsmdm140 (emno, dsca, cwoc, csar, ccal) VALUES ('E3', 'Cleo', 'C1', 'A1', 'CAL1')");
+        const std::string text = m_database->ConnectionString();
+        ASSERT_EQ(1, doc.m_dataAccess.OpenCommunication(CUserSettings(), ConnectionValue(text, "uid").c_str(),
+                                                        ConnectionValue(text, "pwd").c_str(),
+                                                        m_database->Dsn().c_str(), "", "1"));
+        doc.m_dataAccess.SetDialect(CDataAccessCore::SqlServer);
+        doc.m_dataAccess.ChangeSettingsForDatabase("");
+        ASSERT_EQ(doc.m_erpSession.Connect("Vorn.Application"), 0);
+        doc.m_erpSession.SetCompany(100);
+        doc.m_fontName = "Arial";
+        doc.m_settings.obdc = "0";
+        view.SetBoardFrame(&frame);
+        ASSERT_TRUE(view.Create(nullptr, 0, QRect(0, 0, 1200, 600)));
+        view.SetDocument(&doc);
+        view.OnInitialUpdate();
+        view.m_chart.SetClock([] { return At(2024, 1, 8, 10, 30, 0); });
+        view.m_chart.SetCalendarReader([](const CString &, CCalendarLineList &, const COleDateTime &,
+                                          const COleDateTime &) { return 1; });
+    }
+
+    void TearDown() override
+    {
+        doc.m_erpSession.Disconnect();
+        TearDownWorld();
+        CMessageBoxService::Install(nullptr);
+    }
+
+    // Empties the chart for a view mode and adds rows: engineers E1, E2, E3 (0, 2, 6);
+    // configurations CFG1 and CFG2 (1, 4; CFG1's key with trailing blanks); objects OBJ1 and
+    // OBJ2 of CFG1 (3, 5).
+    void Reset(int viewMode)
+    {
+        frame.viewMode = viewMode;
+        doc.m_reloadPending = 1;
+        view.ResetViewState();
+        view.m_chart.ResetChart("Rows");
+        doc.m_reloadPending = 0;
+        if (viewMode == 0 || viewMode == 2 || viewMode == 6) {
+            for (const char *code : {"E1", "E2", "E3"}) {
+                CServiceEmployee engineer;
+                engineer.emno = code;
+                view.m_chart.AddEngineerRow(engineer);
+            }
+        } else if (viewMode == 1 || viewMode == 4) {
+            view.m_chart.AddPlainRow("Config One", viewMode == 4 ? "CFG1  " : "CFG1");
+            view.m_chart.AddPlainRow("Config Two", "CFG2");
+        } else {
+            for (const char *code : {"OBJ1", "OBJ2"}) {
+                CServiceObject object;
+                object.ccfg = "CFG1";
+                object.crob = code;
+                object.oseq = 1;
+                view.m_chart.AddObjectRow(object);
+            }
+        }
+        view.m_chart.SetScaleStart(0, At(2024, 1, 7, 0, 0, 0).FormatLocale());
+        view.m_chart.SetAutoRedraw(true);
+    }
+
+    CServiceOrder StoredOrder(const char *number)
+    {
+        CServiceOrder order;
+        order.orno = number;
+        EXPECT_EQ(doc.m_dataAccess.GetOrder(order), 1);
+        return order;
+    }
+    int AddOrderBar(const char *number, int row)
+    {
+        const CServiceOrder order = StoredOrder(number);
+        doc.m_chartOrders.AddOrder(order);
+        view.m_chart.AddOrderBarToRow(row, order);
+        return view.m_chart.m_currentBar;
+    }
+    // The bars of an order (by its number) on each row.
+    std::vector<int> OrderBarRows(const char *number) const
+    {
+        std::vector<int> rows;
+        for (int bar = 0; bar < view.m_chart.GetBlockCount(); ++bar) {
+            if (view.m_chart.GetBlockUser1(bar) == CString(number))
+                rows.push_back(view.m_chart.GetBlockRow(bar));
+        }
+        return rows;
+    }
+    CClipboardRecord CutOrder(const char *number, const char *rowEngineer)
+    {
+        CClipboardRecord record;
+        record.m_viewMode = 0;
+        record.m_cut = 1;
+        record.m_orno = number;
+        record.m_rowEngineer = rowEngineer;
+        return record;
+    }
+    void Target(int row, const COleDateTime &time)
+    {
+        view.m_selectedRow = row;
+        view.m_selectedTime = time;
+    }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto &shown : m_boxes->Requests())
+            texts.push_back(shown.request.text.Str());
+        return texts;
+    }
+
+    std::shared_ptr<CScriptedMessageBox> m_boxes;
+    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
+    PasteFrame frame;
+    CPlandoraView view;
+};
+
+// --- Paste between rows ------------------------------------------------------------------------
+
+TEST_P(PasteTest, PB0OntoARowAlreadyHoldingTheOrderChangesNothing)
+{
+    Reset(0);
+    AddOrderBar("SO1", 0);
+    AddOrderBar("SO1", 1);
+    CClipboardRecord record = CutOrder("SO1", "E1");
+    Target(1, At(2024, 1, 9, 9, 0, 0));
+    m_boxes->PlanAnswer(IDYES);
+    view.PasteBetweenRows(record);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Save Order?", "Order is already assigned to the Engineer."}));
+    EXPECT_EQ(OrderBarRows("SO1"), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E1");
+    EXPECT_FALSE(frame.busy);
+}
+
+TEST_P(PasteTest, PB0RefusedByTheErpPutsTheBarBackOnItsSourceRow)
+{
+    Reset(0);
+    AddOrderBar("SO1", 0);
+    CClipboardRecord record = CutOrder("SO1", "E1");
+    Target(2, At(2024, 1, 9, 9, 0, 0));
+    m_boxes->PlanAnswer(IDYES);
+    Script("rescheduleorder", "return", "1");
+    view.PasteBetweenRows(record);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Save Order?", "Order not saved."}));
+    EXPECT_EQ(OrderBarRows("SO1"), (std::vector<int>{0}));
+    EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E1");
+}
+
+TEST_P(PasteTest, PB0OnItsOwnRowAtANewTimeKeepsOneBarAndItsDuration)
+{
+    Reset(0);
+    AddOrderBar("SO1", 0);
+    CClipboardRecord record = CutOrder("SO1", "E1");
+    Target(0, At(2024, 1, 9, 9, 0, 0));
+    m_boxes->PlanAnswer(IDYES);
+    view.PasteBetweenRows(record);
+    EXPECT_EQ(OrderBarRows("SO1"), (std::vector<int>{0}));
+    const CServiceOrder stored = StoredOrder("SO1");
+    EXPECT_EQ(stored.pstm, At(2024, 1, 9, 9, 0, 0));
+    EXPECT_EQ(stored.pftm, At(2024, 1, 9, 21, 0, 0));
+    EXPECT_EQ(stored.emno, CString("E1"));
+}
+
+TEST_P(PasteTest, PB0ToAnotherEngineerMovesTheBarAndStoresTheChange)
+{
+    Reset(0);
+    AddOrderBar("SO1", 0);
+    CClipboardRecord record = CutOrder("SO1", "E1");
+    Target(2, At(2024, 1, 9, 14, 0, 0));
+    m_boxes->PlanAnswer(IDYES);
+    view.PasteBetweenRows(record);
+    EXPECT_EQ(OrderBarRows("SO1"), (std::vector<int>{2}));
+    EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E3");
+    EXPECT_EQ(frame.removedOrders, std::vector<std::string>{"SO1"});
+    CServiceOrder probe;
+    probe.orno = "SO1";
+    ASSERT_TRUE(doc.m_chartOrders.FindOrder(probe));
+    EXPECT_EQ(probe.emno, CString("E3"));
+    EXPECT_EQ(doc.m_chartOrders.GetCount(), 1);
+}
+
+struct StopCase
+{
+    const char *name;
+    int row;
+    bool validTime;
+};
+
+class PasteStopsBeforeTheQuestion : public PasteTest
+{
+};
+
+TEST_P(PasteStopsBeforeTheQuestion, WithoutARowOrATime)
+{
+    for (const StopCase &c : {StopCase{"NoRow", -1, true}, StopCase{"NoTime", 1, false}}) {
+        SCOPED_TRACE(c.name);
+        Reset(0);
+        AddOrderBar("SO1", 0);
+        COleDateTime time = At(2024, 1, 9, 9, 0, 0);
+        if (!c.validTime)
+            time.SetStatus(COleDateTime::invalid);
+        Target(c.row, time);
+        CClipboardRecord record = CutOrder("SO1", "E1");
+        view.PasteBetweenRows(record);
+        frame.viewMode = 0;
+        view.PasteFromQueue(record);
+        Reset(2);
+        CClipboardRecord copy;
+        copy.m_viewMode = 2;
+        copy.m_orno = "SO1";
+        copy.m_acln = 1;
+        copy.m_rowEngineer = "E1";
+        Target(c.row, time);
+        view.PasteOntoRow(copy);
+        EXPECT_TRUE(Texts().empty());
+        EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E1");
+    }
+}
+
+// --- Paste onto a row --------------------------------------------------------------------------
+
+TEST_P(PasteTest, PO1OntoAnotherConfigurationIsRefused)
+{
+    Reset(1);
+    CClipboardRecord record;
+    record.m_viewMode = 1;
+    record.m_cut = 1;
+    record.m_orno = "SO1";
+    record.m_ccfg = "CFG1";
+    record.m_rowEngineer = "E1";
+    record.m_start = At(2024, 1, 8, 8, 0, 0).GetOleDate();
+    record.m_finish = At(2024, 1, 8, 20, 0, 0).GetOleDate();
+    Target(1, At(2024, 1, 9, 9, 0, 0));
+    view.PasteOntoRow(record);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Order cannot be moved between different configurations"});
+    EXPECT_EQ(Value("SELECT pstm FROM tssoc200 WHERE orno = 'SO1'").substr(0, 16), "2024-01-08 08:00");
+}
+
+TEST_P(PasteTest, PO2ACopyPastedOntoTwoFurtherEngineersGivesThreeBars)
+{
+    Reset(2);
+    CServiceActivity activity;
+    activity.orno = "SO1";
+    activity.acln = 1;
+    ASSERT_EQ(doc.m_dataAccess.LoadActivity(&activity), 1);
+    activity.asln = 2;
+    activity.emno = "E1";
+    doc.m_chartActivities.AddActivity(activity);
+    view.m_chart.AddActivityBarToRow(0, activity);
+    CClipboardRecord record;
+    record.m_viewMode = 2;
+    record.m_orno = "SO1";
+    record.m_acln = 1;
+    record.m_asln = 2;
+    record.m_asta = activity.asta;
+    record.m_rowEngineer = "E1";
+    record.m_start = At(2024, 1, 8, 8, 0, 0).GetOleDate();
+    record.m_finish = At(2024, 1, 8, 12, 0, 0).GetOleDate();
+    for (int row : {1, 2}) {
+        Target(row, At(2024, 1, 10, 9, 0, 0));
+        m_boxes->PlanAnswer(IDYES);
+        view.PasteOntoRow(record);
+    }
+    EXPECT_EQ(OrderBarRows("SO1"), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1' AND acln = 1"), "3");
+    // Pasted onto its own engineer once more: refused.
+    Target(1, At(2024, 1, 10, 9, 0, 0));
+    m_boxes->Clear();
+    view.PasteOntoRow(record);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Activity is already assigned to the Engineer."});
+}
+
+TEST_P(PasteTest, PO3CutOnOneObjectPastedOnAnotherObjectsBarRowIsRefused)
+{
+    Reset(3);
+    CClipboardRecord record;
+    record.m_viewMode = 3;
+    record.m_cut = 1;
+    record.m_orno = "SO1";
+    record.m_acln = 1;
+    record.m_ccfg = "CFG1";
+    record.m_crob = "OBJ1";
+    record.m_oseq = 1;
+    record.m_start = At(2024, 1, 8, 8, 0, 0).GetOleDate();
+    record.m_finish = At(2024, 1, 8, 12, 0, 0).GetOleDate();
+    // Paste from the menu of a bar on OBJ2's row: current row and menu row are both OBJ2's.
+    Target(1, At(2024, 1, 9, 9, 0, 0));
+    view.m_menuRow = 1;
+    view.PasteOntoRow(record);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Activity cannot be moved between different objects."});
+    // On the object's own row the activity moves in time.
+    m_boxes->Clear();
+    Target(0, At(2024, 1, 9, 9, 0, 0));
+    m_boxes->PlanAnswer(IDYES);
+    view.PasteOntoRow(record);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Save Activity?"});
+    EXPECT_EQ(Value("SELECT pstm FROM tssoc210 WHERE orno = 'SO1' AND acln = 1").substr(0, 16), "2024-01-09 09:00");
+}
+
+TEST_P(PasteTest, PO4ARowKeyWithTrailingBlanksMatches)
+{
+    Reset(4);
+    CSpcPlan plan;
+    plan.ccfg = "CFG1";
+    plan.crac = "PM";
+    plan.aseq = 1;
+    plan.stat = 10;
+    plan.psct = At(2024, 1, 10, 8, 0, 0);
+    plan.pfct = At(2024, 1, 10, 14, 0, 0);
+    doc.m_plannedActivities.AddPlan(plan);
+    CClipboardRecord record;
+    record.m_viewMode = 4;
+    record.m_cut = 1;
+    record.m_ccfg = "CFG1";
+    record.m_crac = "PM";
+    record.m_aseq = 1;
+    record.m_stat = 10;
+    record.m_start = plan.psct.GetOleDate();
+    record.m_finish = plan.pfct.GetOleDate();
+    Target(0, At(2024, 1, 12, 8, 0, 0));
+    m_boxes->PlanAnswer(IDYES);
+    view.PasteOntoRow(record);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Save Planned Activity?"});
+    EXPECT_EQ(Value("SELECT psct FROM tsspc200 WHERE ccfg = 'CFG1' AND crac = 'PM' AND aseq = 1").substr(0, 16),
+              "2024-01-12 08:00");
+    EXPECT_EQ(view.m_chart.GetBlockCount(), 1);
+}
+
+// --- Paste from the queue and the drop ---------------------------------------------------------
+
+TEST(PasteSnapTest, QueueTimesSnapInTheTodayTimescale)
+{
+    struct Case
+    {
+        COleDateTime raw;
+        int timescale;
+        int grid;
+        COleDateTime snapped;
+    };
+    const Case cases[] = {
+        {At(2024, 1, 9, 10, 14, 40), 0, 3, At(2024, 1, 9, 10, 0, 0)},
+        {At(2024, 1, 9, 10, 15, 0), 0, 3, At(2024, 1, 9, 10, 0, 0)},
+        {At(2024, 1, 9, 10, 16, 10), 0, 3, At(2024, 1, 9, 10, 15, 0)},
+        {At(2024, 1, 9, 10, 30, 0), 0, 3, At(2024, 1, 9, 10, 30, 0)},
+        {At(2024, 1, 9, 10, 59, 59), 0, 3, At(2024, 1, 9, 10, 45, 0)},
+        {At(2024, 1, 9, 10, 59, 59), 0, 0, At(2024, 1, 9, 10, 59, 59)},
+        {At(2024, 1, 9, 10, 59, 59), 2, 3, At(2024, 1, 9, 10, 59, 59)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.raw.Format().Str());
+        EXPECT_EQ(CPlandoraView::SnapQueueTime(c.raw, c.timescale, c.grid, 15), c.snapped);
+    }
+}
+
+TEST_P(PasteTest, PQDropOntoARowWithoutEngineerIsSilent)
+{
+    Reset(0);
+    view.m_chart.AddPlainRow("Nobody", "");
+    frame.viewMode = 0;
+    CClipboardRecord record;
+    record.m_viewMode = 0;
+    record.m_source = 1;
+    record.m_orno = "SO2";
+    Target(3, At(2024, 1, 9, 9, 0, 0));
+    view.PasteFromQueue(record);
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(frame.flashResets, 1);
+    EXPECT_EQ(view.m_chart.GetBlockCount(), 0);
+}
+
+TEST_P(PasteTest, PQOrderFromTheQueueIsAssignedAndAdvisedOnItsCrew)
+{
+    Reset(0);
+    CServiceOrder queued = StoredOrder("SO1");
+    doc.m_queueOrders.AddOrder(queued);
+    CClipboardRecord record;
+    record.m_viewMode = 0;
+    record.m_source = 1;
+    record.m_orno = "SO1";
+    Target(1, At(2024, 1, 9, 9, 0, 0));
+    m_boxes->PlanAnswer(IDYES);
+    Script("get.efficiency.factor.for.service.order", "output", "2=3");
+    view.PasteFromQueue(record);
+    const std::vector<std::string> texts = Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Save Order?");
+    EXPECT_EQ(texts[1].rfind("For service order SO1 it is recommended that 3 people are assigned.", 0), 0u)
+        << texts[1];
+    EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E2");
+    EXPECT_EQ(OrderBarRows("SO1"), std::vector<int>{1});
+    EXPECT_EQ(frame.removedOrders, std::vector<std::string>{"SO1"});
+    EXPECT_EQ(doc.m_queueOrders.GetCount(), 0);
+    EXPECT_FALSE(frame.busy);
+}
+
+TEST_P(PasteTest, PQOrderAdviceNeedsARecommendationAboveOne)
+{
+    Reset(0);
+    CClipboardRecord record;
+    record.m_viewMode = 0;
+    record.m_source = 1;
+    record.m_orno = "SO1";
+    Target(1, At(2024, 1, 9, 9, 0, 0));
+    m_boxes->PlanAnswer(IDYES);
+    Script("get.efficiency.factor.for.service.order", "output", "2=1");
+    view.PasteFromQueue(record);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Save Order?"});
+}
+
+// An interrupted order whose interruption the ERP removes and whose reschedule then fails:
+// the removal is stored at once, the queue row stays and shows it.
+TEST_P(PasteTest, PQInterruptionRemovedInTheErpIsStoredEvenWhenTheRescheduleFails)
+{
+    Reset(0);
+    m_database->ExecuteScript("UPDATE tssoc200 SET ityn = 1 WHERE orno = 'SO1'");
+    CServiceOrder queued = StoredOrder("SO1");
+    ASSERT_NE(queued.ityn, 0);
+    doc.m_queueOrders.AddOrder(queued);
+    CClipboardRecord record;
+    record.m_viewMode = 0;
+    record.m_source = 1;
+    record.m_orno = "SO1";
+    Target(1, At(2024, 1, 9, 9, 0, 0));
+    m_boxes->PlanAnswer(IDYES);
+    Script("interruptorder", "return", "0");
+    Script("rescheduleorder", "return", "-20");
+    view.PasteFromQueue(record);
+    EXPECT_EQ(Value("SELECT ityn FROM tssoc200 WHERE orno = 'SO1'"), "0");
+    EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E1");
+    EXPECT_TRUE(frame.removedOrders.empty());
+    EXPECT_EQ(frame.refreshedOrders, std::vector<std::string>{"SO1"});
+    EXPECT_EQ(view.m_chart.GetBlockCount(), 0);
+}
+
+TEST_P(PasteTest, PQInterruptionAnsweredWithAnErrorStopsWithNothingWritten)
+{
+    Reset(0);
+    m_database->ExecuteScript("UPDATE tssoc200 SET ityn = 1 WHERE orno = 'SO1'");
+    CClipboardRecord record;
+    record.m_viewMode = 0;
+    record.m_source = 1;
+    record.m_orno = "SO1";
+    Target(1, At(2024, 1, 9, 9, 0, 0));
+    m_boxes->PlanAnswer(IDYES);
+    Script("interruptorder", "return", "-10");
+    view.PasteFromQueue(record);
+    EXPECT_EQ(Value("SELECT ityn FROM tssoc200 WHERE orno = 'SO1'"), "1");
+    EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E1");
+    EXPECT_EQ(view.m_chart.GetBlockCount(), 0);
+}
+
+TEST_P(PasteTest, PQDropAssignsTheItemOfItsKeysAtTheReleasePoint)
+{
+    Reset(0);
+    CServiceOrder queued = StoredOrder("SO2");
+    doc.m_queueOrders.AddOrder(queued);
+    frame.viewMode = 0;
+    // A point on row 2 (E3) inside the time area.
+    const QRect area = view.m_chart.GetControl()->chartArea();
+    int y = area.top() + 1;
+    while (y < area.bottom() && view.m_chart.GetRowAtPoint(area.left() + 40, y) != 2)
+        ++y;
+    ASSERT_EQ(view.m_chart.GetRowAtPoint(area.left() + 40, y), 2);
+    m_boxes->PlanAnswer(IDYES);
+    view.DropFromQueue("SO2", "", area.left() + 40, y);
+    EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO2'"), "E3");
+    EXPECT_EQ(OrderBarRows("SO2"), std::vector<int>{2});
+    EXPECT_EQ(frame.removedOrders, std::vector<std::string>{"SO2"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PasteTest, ::testing::ValuesIn(TestEngines()), TestEngineName());
+INSTANTIATE_TEST_SUITE_P(Engines, PasteStopsBeforeTheQuestion, ::testing::ValuesIn(TestEngines()), TestEngineName());
+
+} // namespace

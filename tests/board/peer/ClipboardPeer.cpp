@@ -1,0 +1,54 @@
+// The other program of the clipboard test between two processes, on a real display:
+//   clipboard_peer cut ORDER ENGINEER   puts a cut order record under "LMT 2.1 OBE" and
+//                                       serves it until another process takes the clipboard
+//                                       (at most 30 s); prints "offered"
+//   clipboard_peer paste                reads the record of view mode 0, prints
+//                                       "pasted ORDER ENGINEER cut=N", and empties the
+//                                       clipboard after a cut record as Paste does
+// Exit code 0 on success, 1 when there is nothing to paste or the record is unreadable.
+#include "board/CClipboardRecord.h"
+#include "platform/ui/CClipboard.h"
+#include "platform/ui/CClipboardFormats.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    RegisterClipboardFormats();
+    if (argc == 4 && std::strcmp(argv[1], "cut") == 0) {
+        CClipboardRecord record;
+        record.m_viewMode = 0;
+        record.m_cut = 1;
+        record.m_orno = argv[2];
+        record.m_rowEngineer = argv[3];
+        if (!CClipboard::Offer(BoardFormatOfViewMode(0), record.Serialize()))
+            return 1;
+        std::printf("offered\n");
+        std::fflush(stdout);
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &app, [] {
+            if (!CClipboard::HasFormat(BoardFormatOfViewMode(0)))
+                QCoreApplication::quit();
+        });
+        QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(1); });
+        return app.exec();
+    }
+    if (argc == 2 && std::strcmp(argv[1], "paste") == 0) {
+        const auto block = CClipboard::ReadFirst(BoardPasteFormatsOfViewMode(0));
+        const auto record = block ? CClipboardRecord::Load(*block) : std::nullopt;
+        if (!record || !record->HasValidKeys())
+            return 1;
+        std::printf("pasted %s %s cut=%d\n", record->m_orno.GetString(), record->m_rowEngineer.GetString(),
+                    record->m_cut);
+        if (record->m_cut == 1)
+            CClipboard::Empty();
+        return 0;
+    }
+    std::fprintf(stderr, "usage: %s cut ORDER ENGINEER | paste\n", argv[0]);
+    return 2;
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# A record cut in one program process is pasted in another, through the X clipboard of a
+# virtual display (xvfb-run, Qt's xcb platform). After the paste the clipboard is empty,
+# and the first process, which served the record, ends.
+set -euo pipefail
+peer="$1"
+if ! command -v xvfb-run >/dev/null; then
+  echo "xvfb-run is missing (scripts/install-deps.sh installs the Debian package xvfb)" >&2
+  exit 1
+fi
+export QT_QPA_PLATFORM=xcb
+xvfb-run -a bash -c '
+  set -euo pipefail
+  peer="$1"
+  out=$(mktemp)
+  "$peer" cut SO1000042 E00017 >"$out" &
+  server=$!
+  for _ in $(seq 100); do grep -q offered "$out" && break; sleep 0.1; done
+  grep -q offered "$out" || { echo "the first process did not offer the record" >&2; exit 1; }
+  pasted=$("$peer" paste)
+  echo "$pasted"
+  [ "$pasted" = "pasted SO1000042 E00017 cut=1" ] || { echo "unexpected: $pasted" >&2; exit 1; }
+  # The cut record left the clipboard: nothing to paste any more, and its server ends.
+  if "$peer" paste; then echo "the cut record was pasted twice" >&2; exit 1; fi
+  wait "$server"
+  rm -f "$out"
+' _ "$peer"
