@@ -7,9 +7,8 @@
 
 class CCalendarSyncRunner;
 class CListCtrl;
-class CServiceActivity;
-class CServiceOrder;
 class CPlandoraView;
+class CServiceActivity;
 class CServiceOrder;
 class CView;
 
