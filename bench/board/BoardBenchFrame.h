@@ -23,12 +23,16 @@ public:
     void SetPlannedProgress(bool) override {}
     int GetFlashCycle() const override { return 0; }
     void SetFlashCycle(int) override {}
-    CView *GetActiveView() const override { return nullptr; }
+    CView *GetActiveView() const override { return activeView; }
     CView *GetQueuePane() const override { return nullptr; }
+    CPlandoraView *GetBoardView() const override { return boardView; }
 
     int viewMode = 0;
     int timescaleMode = 2;
     CBusyCount busy;
+    // Set by tools that run the frame's item commands on the board view.
+    CView *activeView = nullptr;
+    CPlandoraView *boardView = nullptr;
 };
 
 // A board view on an offscreen form over a document opened on a data source, with one

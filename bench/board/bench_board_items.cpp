@@ -12,12 +12,29 @@
 //                          but showing it (goal < 5 ms)
 //   MenuLoadAndCollect     loading the menu and collecting and listing the 50 bars (floor)
 //
+// The item commands, with the ERP stand-in in its own process answering over its socket,
+// each timed per run (median_ms, p90_ms); the item is put back untimed after each run so
+// every run does the same work:
+//   UnassignOrderCommand   Unassign of a planned order's bar through the frame's item
+//                          commands, orders by engineer (goal: median < 50 ms and within
+//                          1.5x UnassignOrderBare)
+//   UnassignOrderBare      the same ERP calls and writes made directly (floor)
+//   ReleaseActivityCommand Release of an assignment bar through the frame's item commands,
+//                          activities by engineer (goal: median < 50 ms and within 1.5x
+//                          ReleaseActivityBare)
+//   ReleaseActivityBare    the same ERP calls and writes made directly (floor)
+//
 //   build/bench/board/bench_board_items [--benchmark_min_time=1]
 #include "BoardBenchFrame.h"
 #include "LargeDemoDatabase.h"
 
+#include "board/CItemCommands.h"
 #include "board/CToolTipFormatter.h"
 #include "model/CServiceEmployee.h"
+#include "model/ValueConversions.h"
+#include "platform/com/AutomationRegistry.h"
+#include "platform/com/AutomationRuntime.h"
+#include "platform/ui/CScriptedMessageBox.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CMenu.h"
 #include "res/Resource.h"
@@ -27,7 +44,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -187,6 +212,328 @@ void MenuLoadAndCollect(benchmark::State &state)
     }
 }
 
+// --- Item commands through the ERP stand-in ------------------------------------------------
+
+constexpr int CommandRuns = 40;
+
+// The stand-in serves "Vorn.Application" on the large database, from a runtime folder of
+// this run.
+void StartStandIn()
+{
+    static const bool started = [] {
+        PrepareLargeDemoDatabase(Dsn, "plandora-bench-board-items");
+        const std::string file = AutomationRuntime::Directory() + "/erp-database";
+        std::ofstream(file, std::ios::trunc) << "dsn=" << Dsn << ";uid=;pwd=\n";
+        ::chmod(file.c_str(), 0600);
+        ::setenv("PLANDORA_ERP_STANDIN_DB_FILE", file.c_str(), 1);
+        AutomationRegistry::Instance().RegisterLocalServer("Vorn.Application", PLANDORA_ERP_STANDIN);
+        auto boxes = std::make_shared<CScriptedMessageBox>();
+        boxes->SetDefaultAnswer(IDYES);
+        CMessageBoxService::Install(boxes);
+        return true;
+    }();
+    (void)started;
+}
+
+// A board connected to the stand-in, its frame running the item commands on the view.
+struct CommandBoard
+{
+    explicit CommandBoard(int viewMode)
+        : bench(std::string("dsn=") + Dsn + ";uid=;pwd=", viewMode, 1600, 900), commands(bench.frame)
+    {
+        if (bench.doc.m_erpSession.Connect("Vorn.Application") != 0)
+            throw std::runtime_error("the ERP stand-in does not start");
+        bench.doc.m_erpSession.SetCompany(100);
+        bench.frame.boardView = &bench.view;
+        bench.frame.activeView = &bench.view;
+    }
+    void Select(int bar)
+    {
+        bench.view.m_selectedBar = bar;
+        bench.view.m_selectedRow = bench.view.m_chart.GetBlockRow(bar);
+    }
+
+    BoardBench bench;
+    CItemCommands commands;
+};
+
+CommandBoard &ErpBoard(int viewMode)
+{
+    StartStandIn();
+    static CommandBoard *boards[7] = {};
+    if (!boards[viewMode])
+        boards[viewMode] = new CommandBoard(viewMode);
+    return *boards[viewMode];
+}
+
+// Times each run of step (false ends the benchmark with an error) and reports median and
+// 90th percentile; restore runs after each step, untimed.
+template<class Step, class Restore>
+void TimeEach(benchmark::State &state, Step step, Restore restore)
+{
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        const bool done = step();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        state.PauseTiming();
+        const bool restored = done && restore();
+        state.ResumeTiming();
+        if (!restored) {
+            state.SkipWithError("the item did not change or could not be put back");
+            return;
+        }
+    }
+    std::sort(times.begin(), times.end());
+    if (times.empty())
+        return;
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p90_ms"] = times[std::min(times.size() - 1, times.size() * 9 / 10)];
+}
+
+// --- Unassign of an order --------------------------------------------------------------------
+
+struct OrderItem
+{
+    int row = -1;
+    CServiceOrder order;
+    CServiceEmployee engineer;
+};
+
+// Puts the unassigned order back on its engineer through the ERP and the database, and its
+// bar back on the row; answers its bar, -1 when the ERP refused.
+int ReassignOrder(CommandBoard &board, const OrderItem &item)
+{
+    CPlandoraDoc &doc = board.bench.doc;
+    CServiceOrder order = item.order;
+    order.osta = 5;
+    order.emno = "";
+    CString text;
+    CString reason;
+    const CString answer = doc.m_erpSession.RescheduleOrder(order, CServiceEmployee(), item.engineer,
+                                                            OleDateTimeToTime(item.order.pstm),
+                                                            OleDateTimeToTime(item.order.pftm), 0, &text, &reason);
+    if (StringToLong(answer) != 0)
+        return -1;
+    order.FromString(text);
+    doc.m_dataAccess.Update(order);
+    doc.SyncOrderAssignmentsFromErp(order);
+    doc.m_queueOrders.RemoveOrder(order);
+    doc.m_chartOrders.RemoveOrder(order);
+    doc.m_chartOrders.AddOrder(order);
+    CGanttChart &chart = board.bench.view.m_chart;
+    chart.AddOrderBarToRow(item.row, order);
+    return chart.m_currentBar;
+}
+
+int CountOrderBars(CGanttChart &chart, const CString &orno)
+{
+    int n = 0;
+    for (int bar = 0; bar < chart.GetBlockCount(); ++bar)
+        n += chart.GetBlockUser1(bar) == orno ? 1 : 0;
+    return n;
+}
+
+// A planned order with one bar that the ERP unassigns and that can be put back.
+OrderItem &TheOrderItem()
+{
+    static OrderItem item = [] {
+        CommandBoard &board = ErpBoard(0);
+        CGanttChart &chart = board.bench.view.m_chart;
+        for (int bar = 0; bar < chart.GetBlockCount() && bar < 2000; bar += 3) {
+            OrderItem found;
+            chart.GetOrderFromBar(bar, found.order);
+            if (found.order.osta != 10 || CountOrderBars(chart, found.order.orno) != 1)
+                continue;
+            found.row = chart.GetBlockRow(bar);
+            chart.GetEngineerFromRow(found.row, found.engineer);
+            board.Select(bar);
+            board.commands.OnUnassign();
+            if (CountOrderBars(chart, found.order.orno) != 0)
+                continue;
+            const int back = ReassignOrder(board, found);
+            if (back < 0)
+                throw std::runtime_error("an unassigned order could not be put back");
+            board.Select(back);
+            return found;
+        }
+        throw std::runtime_error("no planned order could be unassigned");
+    }();
+    return item;
+}
+
+void UnassignOrderCommand(benchmark::State &state)
+{
+    CommandBoard &board = ErpBoard(0);
+    const OrderItem &item = TheOrderItem();
+    CGanttChart &chart = board.bench.view.m_chart;
+    TimeEach(
+        state,
+        [&] {
+            board.commands.OnUnassign();
+            return CountOrderBars(chart, item.order.orno) == 0;
+        },
+        [&] {
+            const int bar = ReassignOrder(board, item);
+            board.Select(bar);
+            return bar >= 0;
+        });
+}
+
+// The ERP calls and writes of one order's unassign, without the view and the chart.
+void UnassignOrderBare(benchmark::State &state)
+{
+    CommandBoard &board = ErpBoard(0);
+    const OrderItem &item = TheOrderItem();
+    CPlandoraDoc &doc = board.bench.doc;
+    TimeEach(
+        state,
+        [&] {
+            CServiceOrder order = item.order;
+            if (StringToLong(doc.m_erpSession.RemoveAllEngineers(order)) != 0)
+                return false;
+            CString orderText;
+            doc.m_erpSession.GetFullOrderDetails(order, &orderText);
+            order.FromString(orderText);
+            doc.m_dataAccess.Update(order);
+            CString lines;
+            doc.m_erpSession.GetAllAssignmentsDetails(order, &lines);
+            doc.m_dataAccess.DeleteAllAssignments(order.orno, 0);
+            if (!lines.IsEmpty())
+                doc.SyncOrderAssignmentsFromErp(order);
+            doc.m_dataAccess.LoadAssignedOrder(order);
+            return true;
+        },
+        [&] {
+            // The bar never left: only the database and the ERP go back.
+            CServiceOrder order = item.order;
+            order.osta = 5;
+            order.emno = "";
+            CString text;
+            CString reason;
+            if (StringToLong(doc.m_erpSession.RescheduleOrder(order, CServiceEmployee(), item.engineer,
+                                                              OleDateTimeToTime(item.order.pstm),
+                                                              OleDateTimeToTime(item.order.pftm), 0, &text, &reason))
+                != 0)
+                return false;
+            order.FromString(text);
+            doc.m_dataAccess.Update(order);
+            doc.SyncOrderAssignmentsFromErp(order);
+            return true;
+        });
+}
+
+// --- Release of an activity ---------------------------------------------------------------
+
+struct ActivityItem
+{
+    int bar = -1;
+    CServiceActivity activity;
+    CServiceEmployee engineer;
+    CServiceOrder order; // as stored before the release
+};
+
+// Plans the released activity again: the stored activity and order as they were, and the
+// bar's record.
+void ReplanActivity(CommandBoard &board, const ActivityItem &item)
+{
+    CPlandoraDoc &doc = board.bench.doc;
+    doc.m_dataAccess.Update(item.activity);
+    doc.m_dataAccess.Update(item.order);
+    CServiceActivity released;
+    board.bench.view.m_chart.GetActivityFromBar(item.bar, released);
+    doc.m_chartActivities.ReplaceActivity(released, item.activity);
+    board.bench.view.m_chart.UpdateActivityBar(item.bar, item.activity);
+    board.Select(item.bar);
+}
+
+bool IsReleased(CommandBoard &board, const ActivityItem &item)
+{
+    CServiceActivity stored = item.activity;
+    board.bench.doc.m_dataAccess.LoadActivity(&stored);
+    return stored.asta == 15;
+}
+
+// The ERP's release of the item; answers its code.
+long ReleaseInErp(CommandBoard &board, const ActivityItem &item, CString *text)
+{
+    CString reason;
+    return StringToLong(board.bench.doc.m_erpSession.ReleaseActivity(
+        item.activity, item.engineer, OleDateTimeToTime(item.activity.activityPstm),
+        OleDateTimeToTime(item.activity.activityPftm), text, &reason));
+}
+
+// A planned activity whose release answers 0: the order stays as it is, another of its
+// activities not released.
+ActivityItem &TheActivityItem()
+{
+    static ActivityItem item = [] {
+        CommandBoard &board = ErpBoard(2);
+        CGanttChart &chart = board.bench.view.m_chart;
+        for (int bar = 0; bar < chart.GetBlockCount() && bar < 2000; bar += 3) {
+            ActivityItem found;
+            found.bar = bar;
+            chart.GetActivityFromBar(bar, found.activity);
+            if (found.activity.asta != 10)
+                continue;
+            chart.GetEngineerFromRow(chart.GetBlockRow(bar), found.engineer);
+            found.order.orno = found.activity.orno;
+            board.bench.doc.m_dataAccess.GetOrder(found.order);
+            CString text;
+            const long code = ReleaseInErp(board, found, &text);
+            ReplanActivity(board, found);
+            if (code == 0 && !IsReleased(board, found))
+                return found;
+        }
+        throw std::runtime_error("no planned activity could be released");
+    }();
+    return item;
+}
+
+void ReleaseActivityCommand(benchmark::State &state)
+{
+    CommandBoard &board = ErpBoard(2);
+    const ActivityItem &item = TheActivityItem();
+    TimeEach(
+        state,
+        [&] {
+            board.commands.OnRelease();
+            return IsReleased(board, item);
+        },
+        [&] {
+            ReplanActivity(board, item);
+            return !IsReleased(board, item);
+        });
+}
+
+// The ERP calls and writes of one activity's release, without the view and the chart.
+void ReleaseActivityBare(benchmark::State &state)
+{
+    CommandBoard &board = ErpBoard(2);
+    const ActivityItem &item = TheActivityItem();
+    CPlandoraDoc &doc = board.bench.doc;
+    TimeEach(
+        state,
+        [&] {
+            CString text;
+            if (ReleaseInErp(board, item, &text) != 0)
+                return false;
+            CServiceActivity activity = item.activity;
+            activity.FromString(text);
+            doc.m_dataAccess.Update(activity);
+            CServiceOrder order;
+            order.orno = activity.orno;
+            doc.RefreshOrderFromErp(order);
+            doc.SyncEngineerDetailsFromErp(order);
+            return true;
+        },
+        [&] {
+            doc.m_dataAccess.Update(item.activity);
+            doc.m_dataAccess.Update(item.order);
+            return !IsReleased(board, item);
+        });
+}
+
 } // namespace
 
 BENCHMARK(ToolTipLinesComplete)->Unit(benchmark::kMicrosecond);
@@ -195,15 +542,28 @@ BENCHMARK(ToolTipLinesDatabase)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ActivityReadOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BarMenu50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MenuLoadAndCollect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UnassignOrderCommand)->Iterations(CommandRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnassignOrderBare)->Iterations(CommandRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReleaseActivityCommand)->Iterations(CommandRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReleaseActivityBare)->Iterations(CommandRuns)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The stand-in of this run listens in a folder of its own and ends after the run.
+    char folder[] = "/tmp/plbench-items-XXXXXX";
+    if (!::mkdtemp(folder))
+        return 2;
+    ::setenv("PLANDORA_COM_RUNTIME_DIR", folder, 1);
+    ::setenv("PLANDORA_COM_SERVER_LINGER_MS", "500", 1);
     QApplication app(argc, argv);
     RegisterResources();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    CMessageBoxService::Install(nullptr);
+    const std::string cleanup = std::string("rm -rf ") + folder;
+    [[maybe_unused]] const int removed = std::system(cleanup.c_str());
     return 0;
 }

@@ -3,9 +3,12 @@
 
 #include "BoardTestSupport.h"
 
+#include "board/CClipboardCommands.h"
 #include "board/CClipboardRecord.h"
 #include "model/CServiceEmployee.h"
 #include "platform/gantt/GanttControl.h"
+#include "platform/ui/CClipboard.h"
+#include "platform/ui/CClipboardFormats.h"
 #include "model/CServiceObject.h"
 #include "model/CSpcPlan.h"
 #include "platform/ui/CMessageBoxService.h"
@@ -32,11 +35,13 @@ public:
     }
     void ResetQueueFlashImages() override { ++flashResets; }
     void RefreshQueueOrderRow(const CServiceOrder &order) override { refreshedOrders.push_back(order.orno.Str()); }
+    CPlandoraView *GetBoardView() const override { return boardView; }
 
     std::vector<std::string> removedOrders;
     std::vector<std::string> removedActivities;
     std::vector<std::string> refreshedOrders;
     int flashResets = 0;
+    CPlandoraView *boardView = nullptr;
 };
 
 class PasteTest : public ::testing::TestWithParam<std::string>, public ErpStandInFixture
@@ -224,6 +229,43 @@ TEST_P(PasteTest, PB0ToAnotherEngineerMovesTheBarAndStoresTheChange)
     ASSERT_TRUE(doc.m_chartOrders.FindOrder(probe));
     EXPECT_EQ(probe.emno, CString("E3"));
     EXPECT_EQ(doc.m_chartOrders.GetCount(), 1);
+}
+
+// A tooltip on another row's bar leaves Ctrl+V's target where the planner put it.
+TEST_P(PasteTest, PB0AfterHoveringABarOnAnotherRowGoesToTheSelectedRow)
+{
+    Reset(0);
+    AddOrderBar("SO1", 0);
+    CServiceOrder shown = StoredOrder("SO2"); // in the chart's first hours, where it can be hovered
+    shown.pstm = At(2024, 1, 7, 2, 0, 0);
+    shown.pftm = At(2024, 1, 7, 20, 0, 0);
+    doc.m_chartOrders.AddOrder(shown);
+    view.m_chart.AddOrderBarToRow(1, shown);
+    const int hovered = view.m_chart.m_currentBar;
+    CClipboard::Empty();
+    ASSERT_TRUE(CClipboard::Offer(BoardFormatOfViewMode(0), CutOrder("SO1", "E1").Serialize()));
+    Target(2, At(2024, 1, 9, 14, 0, 0)); // row A: E3
+
+    // The tooltip of the bar on row B (E2), as the control's moves and the timer open it.
+    doc.m_settings.tobe = "00";
+    const QPoint point = view.m_chart.GetControl()->barRectangle(hovered).center().toPoint();
+    for (int step = 0; step < 2; ++step)
+        view.OnGanttMouseMove(0, 0, point.x() + step, point.y());
+    view.HandleTimer(CPlandoraView::IDT_TOOLTIP_HOVER);
+    view.OnGanttMouseMove(0, 0, point.x() + 2, point.y());
+    ASSERT_TRUE(view.m_toolTip.IsShown()) << "the hover reached the bar on row B";
+
+    // Ctrl+V: the frame's paste command, its routine the view's paste between rows.
+    frame.boardView = &view;
+    frame.activeView = &view;
+    CClipboardCommands commands(frame);
+    commands.Routines().pasteBetweenRows = [this](CClipboardRecord &record) { view.PasteBetweenRows(record); };
+    m_boxes->PlanAnswer(IDYES);
+    commands.OnPaste();
+    CClipboard::Empty();
+    EXPECT_EQ(OrderBarRows("SO1"), (std::vector<int>{2}));
+    EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E3");
+    EXPECT_FALSE(frame.busy);
 }
 
 struct StopCase
