@@ -9,6 +9,11 @@ if ! command -v xvfb-run >/dev/null; then
   exit 1
 fi
 export QT_QPA_PLATFORM=xcb
+# In the sanitizer build: the X keyboard library copies atom names with strndup out of the X
+# server's reply and bounds the copy itself, but the sanitizer's strndup check reads up to the
+# terminator it never finds there. No code of ours is involved, so that one check is off for
+# these two processes.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
 xvfb-run -a bash -c '
   set -euo pipefail
   peer="$1"
