@@ -2,9 +2,11 @@
 
 #include "board/CItemCommands.h"
 
+#include "board/CChangeSequence.h"
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
+#include "erp/CRecordTakeOver.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceActivityList.h"
 #include "model/CServiceEmployee.h"
@@ -91,6 +93,38 @@ bool CItemCommands::RecolorsByPriority() const
     return doc && doc->m_settings.crla == kPriorityColours;
 }
 
+std::optional<CServiceOrder> CItemCommands::StoreOrder(const CString &text, const CServiceOrder &asked)
+{
+    std::optional<CServiceOrder> order = CRecordTakeOver::Order(text, asked);
+    if (order && !Doc()->m_dataAccess.Update(*order))
+        CChangeSequence::ReportWriteFailure();
+    return order;
+}
+
+std::optional<CServiceActivity> CItemCommands::StoreActivity(const CString &text, const CServiceActivity &asked)
+{
+    std::optional<CServiceActivity> activity = CRecordTakeOver::Activity(text, asked);
+    if (activity && !Doc()->m_dataAccess.Update(*activity))
+        CChangeSequence::ReportWriteFailure();
+    return activity;
+}
+
+std::optional<CServiceOrder> CItemCommands::StoreOrderFromErp(const CServiceOrder &asked)
+{
+    CString text;
+    if (IsFailedCall(Doc()->m_erpSession.GetFullOrderDetails(asked, &text)))
+        return std::nullopt;
+    return StoreOrder(text, asked);
+}
+
+std::optional<CServiceActivity> CItemCommands::StoreActivityFromErp(const CServiceActivity &asked)
+{
+    CString text;
+    if (IsFailedCall(Doc()->m_erpSession.GetFullActivityDetails(asked, &text)))
+        return std::nullopt;
+    return StoreActivity(text, asked);
+}
+
 // --- Appointments ----------------------------------------------------------------------
 
 void CItemCommands::OnMakeAppointment()
@@ -123,24 +157,33 @@ void CItemCommands::ChangeAppointment(int flag)
     }
 }
 
+std::optional<CServiceOrder> CItemCommands::AppointOrder(const CServiceOrder &order, int flag)
+{
+    if (IsFailedCall(Doc()->m_erpSession.SetAppointment(order, 0, order.osta, flag)))
+        return std::nullopt;
+    return StoreOrderFromErp(order);
+}
+
+std::optional<CServiceActivity> CItemCommands::AppointActivity(const CServiceActivity &activity, int flag)
+{
+    if (IsFailedCall(Doc()->m_erpSession.SetAppointment(OrderOf(activity.orno), activity.acln, activity.asta, flag)))
+        return std::nullopt;
+    return StoreActivityFromErp(activity);
+}
+
 void CItemCommands::OrderAppointmentFromChart(int flag)
 {
     const int bar = SelectedBar();
     if (bar < 0)
         return;
-    CPlandoraDoc &doc = *Doc();
     CGanttChart &chart = View()->m_chart;
     CServiceOrder order;
     chart.GetOrderFromBar(bar, order);
-    if (IsFailedCall(doc.m_erpSession.SetAppointment(order, 0, order.osta, flag)))
+    const std::optional<CServiceOrder> appointed = AppointOrder(order, flag);
+    if (!appointed)
         return;
-    CString text;
-    if (IsFailedCall(doc.m_erpSession.GetFullOrderDetails(order, &text)))
-        return;
-    order.FromString(text);
-    doc.m_dataAccess.Update(order);
-    doc.m_chartOrders.UpdateOrder(order, order);
-    chart.UpdateOrderBar(bar, order);
+    Doc()->m_chartOrders.UpdateOrder(*appointed, *appointed);
+    chart.UpdateOrderBar(bar, *appointed);
 }
 
 void CItemCommands::OrderAppointmentFromQueue(int flag)
@@ -151,15 +194,11 @@ void CItemCommands::OrderAppointmentFromQueue(int flag)
     CPlandoraDoc &doc = *Doc();
     CServiceOrder order = OrderOf(m_queue->GetItemText(row, kOrderNumberColumn));
     doc.m_queueOrders.FindOrder(order);
-    if (IsFailedCall(doc.m_erpSession.SetAppointment(order, 0, order.osta, flag)))
+    const std::optional<CServiceOrder> appointed = AppointOrder(order, flag);
+    if (!appointed)
         return;
-    CString text;
-    if (IsFailedCall(doc.m_erpSession.GetFullOrderDetails(order, &text)))
-        return;
-    order.FromString(text);
-    doc.m_dataAccess.Update(order);
-    doc.m_queueOrders.UpdateOrder(order, order);
-    m_queue->UpdateOrderRow(row, order);
+    doc.m_queueOrders.UpdateOrder(*appointed, *appointed);
+    m_queue->UpdateOrderRow(row, *appointed);
     m_queue->RedrawRow(row);
 }
 
@@ -168,21 +207,15 @@ void CItemCommands::ActivityAppointmentFromChart(int flag)
     const int bar = SelectedBar();
     if (bar < 0)
         return;
-    CPlandoraDoc &doc = *Doc();
     CGanttChart &chart = View()->m_chart;
     CServiceActivity activity;
     chart.GetActivityFromBar(bar, activity);
-    const CServiceActivity before = activity;
-    if (IsFailedCall(doc.m_erpSession.SetAppointment(OrderOf(activity.orno), activity.acln, activity.asta, flag)))
+    const std::optional<CServiceActivity> appointed = AppointActivity(activity, flag);
+    if (!appointed)
         return;
-    CString text;
-    if (IsFailedCall(doc.m_erpSession.GetFullActivityDetails(activity, &text)))
-        return;
-    activity.FromString(text);
-    doc.m_dataAccess.Update(activity);
-    doc.m_chartActivities.ReplaceActivity(before, activity);
+    Doc()->m_chartActivities.ReplaceActivity(activity, *appointed);
     // Also every other bar of the same assignment.
-    chart.UpdateActivityBar(bar, activity);
+    chart.UpdateActivityBar(bar, *appointed);
 }
 
 void CItemCommands::ActivityAppointmentFromQueue(int flag)
@@ -195,19 +228,14 @@ void CItemCommands::ActivityAppointmentFromQueue(int flag)
     activity.orno = m_queue->GetItemText(row, kOrderNumberColumn);
     activity.acln = StringToInt(m_queue->GetItemText(row, kActivityLineColumn));
     doc.m_queueActivities.FindActivity(activity);
-    const CServiceActivity before = activity;
-    if (IsFailedCall(doc.m_erpSession.SetAppointment(OrderOf(activity.orno), activity.acln, activity.asta, flag)))
+    std::optional<CServiceActivity> appointed = AppointActivity(activity, flag);
+    if (!appointed)
         return;
-    CString text;
-    if (IsFailedCall(doc.m_erpSession.GetFullActivityDetails(activity, &text)))
-        return;
-    activity.FromString(text);
-    doc.m_dataAccess.Update(activity);
     // The re-read restores the joined order, configuration, object and address fields.
-    doc.m_dataAccess.LoadActivity(&activity);
-    doc.m_queueActivities.ReplaceActivity(before, activity);
+    doc.m_dataAccess.LoadActivity(&*appointed);
+    doc.m_queueActivities.ReplaceActivity(activity, *appointed);
     m_queue->DeleteRow(row);
-    m_queue->InsertActivityRow(row, activity);
+    m_queue->InsertActivityRow(row, *appointed);
     m_queue->RedrawRow(row);
     m_queue->SelectRow(row);
     if (flag == 1 && RecolorsByPriority())
@@ -254,13 +282,14 @@ void CItemCommands::ReleaseOrderFromChart(int mode)
                                                          OleDateTimeToTime(order.pftm), &orderText, &reason);
     if (IsFailedCall(answer))
         return;
-    order.FromString(orderText);
-    doc.m_chartOrders.UpdateOrder(order, order);
-    chart.UpdateOrderBar(bar, order);
-    doc.m_dataAccess.Update(order);
-    doc.SyncOrderActivitiesFromErp(order);
-    doc.SyncOrderAssignmentsFromErp(order);
-    doc.SyncEngineerDetailsFromErp(order);
+    const std::optional<CServiceOrder> released = StoreOrder(orderText, order);
+    if (!released)
+        return;
+    doc.m_chartOrders.UpdateOrder(*released, *released);
+    chart.UpdateOrderBar(bar, *released);
+    doc.SyncOrderActivitiesFromErp(*released);
+    doc.SyncOrderAssignmentsFromErp(*released);
+    doc.SyncEngineerDetailsFromErp(*released);
     chart.StopFlashing(bar);
 }
 
@@ -278,14 +307,15 @@ void CItemCommands::ReleaseOrderFromQueue()
                                                          OleDateTimeToTime(order.pftm), &orderText, &reason);
     if (IsFailedCall(answer))
         return;
-    order.FromString(orderText);
-    doc.m_queueOrders.UpdateOrder(order, order);
-    doc.m_dataAccess.Update(order);
-    doc.SyncOrderActivitiesFromErp(order);
-    doc.SyncOrderAssignmentsFromErp(order);
-    doc.SyncEngineerDetailsFromErp(order);
+    const std::optional<CServiceOrder> released = StoreOrder(orderText, order);
+    if (!released)
+        return;
+    doc.m_queueOrders.UpdateOrder(*released, *released);
+    doc.SyncOrderActivitiesFromErp(*released);
+    doc.SyncOrderAssignmentsFromErp(*released);
+    doc.SyncEngineerDetailsFromErp(*released);
     m_queue->DeleteRow(row);
-    m_queue->InsertOrderRow(row, order);
+    m_queue->InsertOrderRow(row, *released);
     m_queue->RedrawRow(row);
     m_queue->SelectRow(row);
     if (RecolorsByPriority())
@@ -315,19 +345,19 @@ void CItemCommands::ReleaseActivity(int mode)
     const int code = StringToInt(answer);
     const CServiceOrder order = OrderOf(activity.orno);
     if (code == 0 && !IsFailedCall(answer)) {
-        const CServiceActivity before = activity;
-        activity.FromString(activityText);
-        doc.m_chartActivities.ReplaceActivity(before, activity);
-        chart.UpdateActivityBar(bar, activity);
-        doc.m_dataAccess.Update(activity);
+        const std::optional<CServiceActivity> released = StoreActivity(activityText, activity);
+        if (!released)
+            return;
+        doc.m_chartActivities.ReplaceActivity(activity, *released);
+        chart.UpdateActivityBar(bar, *released);
         doc.RefreshOrderFromErp(order);
         doc.SyncEngineerDetailsFromErp(order);
-        chart.FindActivityTwins(bar, activity);
+        chart.FindActivityTwins(bar, *released);
         std::vector<int> bars{bar};
         bars.insert(bars.end(), chart.m_twinBars.begin(), chart.m_twinBars.end());
         for (int each : bars) {
             chart.StopFlashing(each);
-            chart.UpdateActivityBar(each, activity);
+            chart.UpdateActivityBar(each, *released);
         }
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/afx/CString.h"
 
+#include <optional>
 #include <vector>
 
 class CClipboardRecord;
@@ -18,7 +19,10 @@ class IBoardFrame;
 // queue shares. Each command holds the frame's busy count for its whole run.
 //
 // An ERP call that was not done ("-20") or ran out of time ("-10") changes nothing: no
-// record is rebuilt or written, no list, bar or queue row moves.
+// record is rebuilt or written, no list, bar or queue row moves. Neither does an answer
+// that holds no whole record of the item asked (blank, cut short, or of other keys): the
+// stored record stays as it is. A write the planning tables refuse after a done call is
+// told to the planner once; the board then shows what the ERP holds.
 class CItemCommands
 {
 public:
@@ -84,7 +88,20 @@ private:
     int CountQueueRows() const;
     bool RecolorsByPriority() const;
 
+    // The record of a done call taken over from the ERP's text and written: none when the
+    // text holds no whole record of the item asked (nothing is written then). A refused
+    // write is told once; the record still comes back, as the ERP holds it.
+    std::optional<CServiceOrder> StoreOrder(const CString &text, const CServiceOrder &asked);
+    std::optional<CServiceActivity> StoreActivity(const CString &text, const CServiceActivity &asked);
+    // The same for the record read again from the ERP.
+    std::optional<CServiceOrder> StoreOrderFromErp(const CServiceOrder &asked);
+    std::optional<CServiceActivity> StoreActivityFromErp(const CServiceActivity &asked);
+
     void ChangeAppointment(int flag);
+    // Sets or removes the appointment in the ERP and stores the record it then holds; none
+    // when the call failed or no whole record came back.
+    std::optional<CServiceOrder> AppointOrder(const CServiceOrder &order, int flag);
+    std::optional<CServiceActivity> AppointActivity(const CServiceActivity &activity, int flag);
     void OrderAppointmentFromChart(int flag);
     void OrderAppointmentFromQueue(int flag);
     void ActivityAppointmentFromChart(int flag);

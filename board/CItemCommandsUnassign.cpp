@@ -3,6 +3,7 @@
 
 #include "board/CItemCommands.h"
 
+#include "board/CChangeSequence.h"
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
@@ -48,17 +49,18 @@ int CItemCommands::UnassignOrder(CServiceOrder *order, CServiceEmployee * /*engi
         }
         doc->m_dataAccess.DeleteEngineer(order->orno, 0, order->emno);
         order->emno = "";
-        doc->m_dataAccess.Update(*order);
+        if (!doc->m_dataAccess.Update(*order))
+            CChangeSequence::ReportWriteFailure();
         return 1;
     }
     const CString answer = doc->m_erpSession.RemoveAllEngineers(*order);
     if (IsFailedCall(answer) || StringToLong(answer) != 0)
         return 0;
     doc->m_chartOrders.FindOrder(*order);
-    CString orderText;
-    if (!IsFailedCall(doc->m_erpSession.GetFullOrderDetails(*order, &orderText)))
-        order->FromString(orderText);
-    doc->m_dataAccess.Update(*order);
+    // The engineers are gone in the ERP whatever its record answer; without a whole record
+    // the stored one stays until the next read brings it.
+    if (const std::optional<CServiceOrder> unassigned = StoreOrderFromErp(*order))
+        *order = *unassigned;
     CString lines;
     doc->m_erpSession.GetAllAssignmentsDetails(*order, &lines);
     doc->m_dataAccess.DeleteAllAssignments(order->orno, 0);

@@ -7,14 +7,18 @@
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/CRecordText.h"
 #include "model/CServiceEmployee.h"
 #include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
+#include "res/Resource.h"
 #include "tests/erp/ErpStandInFixture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,6 +222,50 @@ protected:
         view.m_selectedRow = view.m_chart.GetBlockRow(bar);
     }
     std::string Count(const std::string &sql) { return Value("SELECT COUNT(*) FROM " + sql); }
+    // The record text the ERP holds for an activity line (asln 0: the activity alone).
+    std::string ActivityText(const char *orno, int acln, int asln)
+    {
+        CServiceActivity activity;
+        activity.orno = orno;
+        activity.acln = acln;
+        activity.asln = asln;
+        CString text;
+        EXPECT_EQ("0", std::string(doc.m_erpSession.GetFullActivityDetails(activity, &text).Str()));
+        return text.Str();
+    }
+    std::string OrderText(const char *orno)
+    {
+        CString text;
+        EXPECT_EQ("0", std::string(doc.m_erpSession.GetFullOrderDetails(OrderOf(orno), &text).Str()));
+        return text.Str();
+    }
+    // A record text without its last field.
+    static std::string WithoutLastField(const std::string &text)
+    {
+        return text.substr(0, text.find_last_of(CRecordText::FieldSeparator));
+    }
+    static CServiceOrder OrderOf(const char *orno)
+    {
+        CServiceOrder order;
+        order.orno = orno;
+        return order;
+    }
+    // The next update of the table's row with these keys fails once the ERP set its
+    // appointment: the ERP's own write passes, the board's write after it is refused.
+    void RefuseWritesAfterTheAppointment(const std::string &table, const std::string &keys)
+    {
+        if (GetParam() == "sqlite") {
+            m_database->Execute("DROP TRIGGER IF EXISTS refuse_item_write");
+            m_database->Execute("CREATE TRIGGER refuse_item_write BEFORE UPDATE ON " + table + " WHEN " + keys
+                                + " AND OLD.appo = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            return;
+        }
+        m_database->Execute("CREATE OR REPLACE FUNCTION refuse_item_write() RETURNS trigger AS $$ BEGIN "
+                            "RAISE EXCEPTION 'refused'; END; $$ LANGUAGE plpgsql");
+        m_database->Execute("DROP TRIGGER IF EXISTS refuse_item_write ON " + table);
+        m_database->Execute("CREATE TRIGGER refuse_item_write BEFORE UPDATE ON " + table + " FOR EACH ROW WHEN ("
+                            + keys + " AND OLD.appo = 1) EXECUTE FUNCTION refuse_item_write()");
+    }
     int Bars(const char *orno)
     {
         int n = 0;
@@ -305,6 +353,110 @@ TEST_P(ItemCommandsTest, ReleaseActivityByAnswer)
         EXPECT_EQ(row.written ? "1" : "0", Count("tssoc210_audit WHERE orno = 'SO1' AND acln = 1")) << row.answer;
         EXPECT_EQ(1, Bars("SO1")) << row.answer;
         EXPECT_EQ(0, frame.busy.Get());
+    }
+}
+
+// --- Record answers --------------------------------------------------------------------------
+
+// An answer of the ERP that holds no whole record of the item asked writes nothing: the
+// stored record stays as the ERP left it and no audit row tells other boards of a change.
+// (An order's text names no order, so only activities can answer for other keys.)
+TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
+{
+    enum class Answer { Blank, OtherKeys, Short };
+    struct Command
+    {
+        const char *name;
+        int mode;
+        bool activity;        // SO1 line 1 on E1, else the order SO1 on E1
+        const char *function; // the call whose record text is scripted
+        int output;
+        std::function<void(CItemCommands &)> run;
+        std::vector<Answer> answers;
+    };
+    const auto appointment = [](CItemCommands &c) { c.OnMakeAppointment(); };
+    const auto release = [](CItemCommands &c) { c.OnRelease(); };
+    const auto unassign = [](CItemCommands &c) { c.OnUnassign(); };
+    // A release of an order answered without any text is a failed call already (the
+    // session's own check), so its row starts at the short text.
+    const std::vector<Command> commandList = {
+        {"order appointment", 0, false, "Get.Full.Order.Details", 2, appointment, {Answer::Blank, Answer::Short}},
+        {"activity appointment", 2, true, "Get.Full.Activity.Details", 4, appointment,
+         {Answer::Blank, Answer::OtherKeys, Answer::Short}},
+        {"order release", 0, false, "releaseorder", 6, release, {Answer::Short}},
+        {"activity release", 2, true, "releaseactivity", 8, release, {Answer::Blank, Answer::OtherKeys, Answer::Short}},
+        {"order unassign", 0, false, "Get.Full.Order.Details", 2, unassign, {Answer::Blank, Answer::Short}},
+    };
+    // Columns none of these ERP calls changes.
+    const std::vector<std::string> stored = {
+        "SELECT ccfg FROM tssoc200 WHERE orno = 'SO1'", "SELECT cwoc FROM tssoc200 WHERE orno = 'SO1'",
+        "SELECT pstm FROM tssoc200 WHERE orno = 'SO1'", "SELECT pftm FROM tssoc200 WHERE orno = 'SO1'",
+        "SELECT dsca FROM tssoc210 WHERE orno = 'SO1' AND acln = 1",
+        "SELECT pstm FROM tssoc210 WHERE orno = 'SO1' AND acln = 1",
+        "SELECT dsca FROM tssoc210 WHERE orno = 'SO1' AND acln = 2",
+        "SELECT pstm FROM tssoc210 WHERE orno = 'SO1' AND acln = 2",
+    };
+    for (const Command &command : commandList) {
+        for (const Answer answer : command.answers) {
+            FreshWorld();
+            m_boxes->Clear();
+            Reset(command.mode);
+            Select(command.activity ? PlaceActivity("SO1", 1, 2, "E1", 0) : PlaceOrder("SO1", 0));
+            std::string text;
+            if (answer == Answer::OtherKeys)
+                text = ActivityText("SO1", 2, 0);
+            else if (answer == Answer::Short)
+                text = WithoutLastField(command.activity ? ActivityText("SO1", 1, 2) : OrderText("SO1"));
+            std::vector<std::string> before;
+            for (const std::string &sql : stored)
+                before.push_back(Value(sql));
+            Script(command.function, "output", std::to_string(command.output) + "=" + text);
+            command.run(commands);
+            const std::string what = std::string(command.name) + " answer "
+                + std::to_string(static_cast<int>(answer));
+            for (std::size_t i = 0; i < stored.size(); ++i)
+                EXPECT_EQ(before[i], Value(stored[i])) << what << ": " << stored[i];
+            EXPECT_EQ("0", Count("tssoc200_audit")) << what;
+            EXPECT_EQ("0", Count("tssoc210_audit")) << what;
+            EXPECT_TRUE(Messages().empty()) << what;
+            EXPECT_EQ(0, frame.busy.Get()) << what;
+        }
+    }
+}
+
+// A write the planning tables refuse after the ERP set the appointment: the planner is
+// told once, no audit row reports the change to other boards, and the board's list shows
+// what the ERP holds.
+TEST_P(ItemCommandsTest, RefusedWriteAfterAnAppointmentIsToldNotHidden)
+{
+    for (const bool activity : {false, true}) {
+        FreshWorld();
+        m_boxes->Clear();
+        Reset(activity ? 2 : 0);
+        Select(activity ? PlaceActivity("SO1", 1, 2, "E1", 0) : PlaceOrder("SO1", 0));
+        if (activity)
+            RefuseWritesAfterTheAppointment("tssoc210", "OLD.orno = 'SO1' AND OLD.acln = 1");
+        else
+            RefuseWritesAfterTheAppointment("tssoc200", "OLD.orno = 'SO1'");
+        commands.OnMakeAppointment();
+        const char *what = activity ? "activity" : "order";
+        EXPECT_EQ(std::vector<std::string>{AfxLoadString(IDS_CHANGE_NOT_STORED).Str()}, Messages()) << what;
+        EXPECT_EQ("0", Count(activity ? "tssoc210_audit" : "tssoc200_audit")) << what;
+        if (activity) {
+            EXPECT_EQ("1", Value("SELECT appo FROM tssoc210 WHERE orno = 'SO1' AND acln = 1")) << "the ERP's own write";
+            CServiceActivity listed;
+            listed.orno = "SO1";
+            listed.acln = 1;
+            listed.asln = 2;
+            ASSERT_TRUE(doc.m_chartActivities.FindActivity(listed));
+            EXPECT_EQ(1, listed.appo);
+        } else {
+            EXPECT_EQ("1", Value("SELECT appo FROM tssoc200 WHERE orno = 'SO1'")) << "the ERP's own write";
+            CServiceOrder listed = OrderOf("SO1");
+            ASSERT_TRUE(doc.m_chartOrders.FindOrder(listed));
+            EXPECT_EQ(1, listed.appo);
+        }
+        EXPECT_EQ(0, frame.busy.Get()) << what;
     }
 }
 
