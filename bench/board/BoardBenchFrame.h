@@ -49,3 +49,11 @@ struct BoardBench
     // The calendar periods the view-mode load left.
     CTimeIntervalList loadedAtStart;
 };
+
+// The ERP client stand-in (the program standInProgram) serving "Vorn.Application" on the
+// large demo company, made once per process in <temp>/<folderName> under data source dsn;
+// every message box of the run answers Yes.
+void StartLargeStandIn(const char *dsn, const char *folderName, const char *standInProgram);
+// The document's ERP session on the running stand-in, company 100; throws when it does not
+// start.
+void ConnectToStandIn(CPlandoraDoc &doc);

@@ -32,9 +32,7 @@
 #include "board/CToolTipFormatter.h"
 #include "model/CServiceEmployee.h"
 #include "model/ValueConversions.h"
-#include "platform/com/AutomationRegistry.h"
-#include "platform/com/AutomationRuntime.h"
-#include "platform/ui/CScriptedMessageBox.h"
+#include "platform/ui/CMessageBoxService.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CMenu.h"
 #include "res/Resource.h"
@@ -47,11 +45,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -216,23 +212,9 @@ void MenuLoadAndCollect(benchmark::State &state)
 
 constexpr int CommandRuns = 40;
 
-// The stand-in serves "Vorn.Application" on the large database, from a runtime folder of
-// this run.
 void StartStandIn()
 {
-    static const bool started = [] {
-        PrepareLargeDemoDatabase(Dsn, "plandora-bench-board-items");
-        const std::string file = AutomationRuntime::Directory() + "/erp-database";
-        std::ofstream(file, std::ios::trunc) << "dsn=" << Dsn << ";uid=;pwd=\n";
-        ::chmod(file.c_str(), 0600);
-        ::setenv("PLANDORA_ERP_STANDIN_DB_FILE", file.c_str(), 1);
-        AutomationRegistry::Instance().RegisterLocalServer("Vorn.Application", PLANDORA_ERP_STANDIN);
-        auto boxes = std::make_shared<CScriptedMessageBox>();
-        boxes->SetDefaultAnswer(IDYES);
-        CMessageBoxService::Install(boxes);
-        return true;
-    }();
-    (void)started;
+    StartLargeStandIn(Dsn, "plandora-bench-board-items", PLANDORA_ERP_STANDIN);
 }
 
 // A board connected to the stand-in, its frame running the item commands on the view.
@@ -241,9 +223,7 @@ struct CommandBoard
     explicit CommandBoard(int viewMode)
         : bench(std::string("dsn=") + Dsn + ";uid=;pwd=", viewMode, 1600, 900), commands(bench.frame)
     {
-        if (bench.doc.m_erpSession.Connect("Vorn.Application") != 0)
-            throw std::runtime_error("the ERP stand-in does not start");
-        bench.doc.m_erpSession.SetCompany(100);
+        ConnectToStandIn(bench.doc);
         bench.frame.boardView = &bench.view;
         bench.frame.activeView = &bench.view;
     }

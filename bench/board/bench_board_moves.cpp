@@ -16,12 +16,9 @@
 //   build/bench/board/bench_board_moves [--benchmark_min_time=1]
 #include "BoardBenchFrame.h"
 
-#include "LargeDemoDatabase.h"
 #include "gantt/ChartDateText.h"
 #include "platform/afx/COleDateTimeSpan.h"
-#include "platform/com/AutomationRegistry.h"
-#include "platform/com/AutomationRuntime.h"
-#include "platform/ui/CScriptedMessageBox.h"
+#include "platform/ui/CMessageBoxService.h"
 #include "model/ValueConversions.h"
 
 #include "res/Resources.h"
@@ -33,11 +30,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -45,23 +40,9 @@ namespace {
 const char *const Dsn = "bench_board_moves_sqlite";
 constexpr int Moves = 60;
 
-// The stand-in serves "Vorn.Application" on the large database, from a runtime folder of
-// this run.
 void StartStandIn()
 {
-    static const bool started = [] {
-        PrepareLargeDemoDatabase(Dsn, "plandora-bench-board-moves");
-        const std::string file = AutomationRuntime::Directory() + "/erp-database";
-        std::ofstream(file, std::ios::trunc) << "dsn=" << Dsn << ";uid=;pwd=\n";
-        ::chmod(file.c_str(), 0600);
-        ::setenv("PLANDORA_ERP_STANDIN_DB_FILE", file.c_str(), 1);
-        AutomationRegistry::Instance().RegisterLocalServer("Vorn.Application", PLANDORA_ERP_STANDIN);
-        auto boxes = std::make_shared<CScriptedMessageBox>();
-        boxes->SetDefaultAnswer(IDYES);
-        CMessageBoxService::Install(boxes);
-        return true;
-    }();
-    (void)started;
+    StartLargeStandIn(Dsn, "plandora-bench-board-moves", PLANDORA_ERP_STANDIN);
 }
 
 BoardBench &Board(int viewMode)
@@ -70,9 +51,7 @@ BoardBench &Board(int viewMode)
     static BoardBench *boards[7] = {};
     if (!boards[viewMode]) {
         auto *board = new BoardBench(std::string("dsn=") + Dsn + ";uid=;pwd=", viewMode, 1600, 900);
-        if (board->doc.m_erpSession.Connect("Vorn.Application") != 0)
-            throw std::runtime_error("the ERP stand-in does not start");
-        board->doc.m_erpSession.SetCompany(100);
+        ConnectToStandIn(board->doc);
         board->view.m_changeProgress = [] { return nullptr; };
         boards[viewMode] = board;
     }

@@ -19,16 +19,13 @@
 //   build/bench/board/bench_board_pastes [--benchmark_min_time=1]
 #include "BoardBenchFrame.h"
 
-#include "LargeDemoDatabase.h"
 #include "board/CClipboardRecord.h"
 #include "gantt/ChartDateText.h"
 #include "model/ValueConversions.h"
 #include "platform/ado/CAdoConnection.h"
 #include "platform/ado/CAdoRecordset.h"
 #include "platform/afx/COleDateTimeSpan.h"
-#include "platform/com/AutomationRegistry.h"
-#include "platform/com/AutomationRuntime.h"
-#include "platform/ui/CScriptedMessageBox.h"
+#include "platform/ui/CMessageBoxService.h"
 
 #include "res/Resources.h"
 
@@ -40,12 +37,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -60,23 +55,9 @@ std::map<std::string, double> &Medians()
     return medians;
 }
 
-// The stand-in serves "Vorn.Application" on the large database, from a runtime folder of
-// this run.
 void StartStandIn()
 {
-    static const bool started = [] {
-        PrepareLargeDemoDatabase(Dsn, "plandora-bench-board-pastes");
-        const std::string file = AutomationRuntime::Directory() + "/erp-database";
-        std::ofstream(file, std::ios::trunc) << "dsn=" << Dsn << ";uid=;pwd=\n";
-        ::chmod(file.c_str(), 0600);
-        ::setenv("PLANDORA_ERP_STANDIN_DB_FILE", file.c_str(), 1);
-        AutomationRegistry::Instance().RegisterLocalServer("Vorn.Application", PLANDORA_ERP_STANDIN);
-        auto boxes = std::make_shared<CScriptedMessageBox>();
-        boxes->SetDefaultAnswer(IDYES);
-        CMessageBoxService::Install(boxes);
-        return true;
-    }();
-    (void)started;
+    StartLargeStandIn(Dsn, "plandora-bench-board-pastes", PLANDORA_ERP_STANDIN);
 }
 
 BoardBench &Board()
@@ -84,9 +65,7 @@ BoardBench &Board()
     StartStandIn();
     static BoardBench *board = [] {
         auto *made = new BoardBench(std::string("dsn=") + Dsn + ";uid=;pwd=", 0, 1600, 900);
-        if (made->doc.m_erpSession.Connect("Vorn.Application") != 0)
-            throw std::runtime_error("the ERP stand-in does not start");
-        made->doc.m_erpSession.SetCompany(100);
+        ConnectToStandIn(made->doc);
         made->view.m_changeProgress = [] { return nullptr; };
         return made;
     }();
