@@ -190,10 +190,11 @@ void RegisterSettingsPageTemplates()
 
 void RegisterSettingsPageGrids()
 {
-    // Status grids: a header row and a column of status names; the Order page's symbol
-    // grid has the names of the four symbols and no header row.
-    CMSFlexGrid::RegisterControlClass(kOrderStatusGridClass, GridDesign{8, 3, 1, 1});
+    // Status and times grids: a header row over every column (the first column's header
+    // names the rows); the Order page's symbol grid has the names of the four symbols in a
+    // fixed column and no header row.
+    CMSFlexGrid::RegisterControlClass(kOrderStatusGridClass, GridDesign{8, 3, 1, 0});
     CMSFlexGrid::RegisterControlClass(kOrderSymbolGridClass, GridDesign{4, 2, 0, 1});
-    CMSFlexGrid::RegisterControlClass(kPlanStatusGridClass, GridDesign{6, 3, 1, 1});
-    CMSFlexGrid::RegisterControlClass(kPlanTimesGridClass, GridDesign{6, 2, 1, 1});
+    CMSFlexGrid::RegisterControlClass(kPlanStatusGridClass, GridDesign{6, 3, 1, 0});
+    CMSFlexGrid::RegisterControlClass(kPlanTimesGridClass, GridDesign{6, 2, 1, 0});
 }
