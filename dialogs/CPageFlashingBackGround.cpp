@@ -4,7 +4,12 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/CColorDialog.h"
 #include "platform/ui/CResources.h"
+#include "platform/ui/QtText.h"
 #include "res/Resource.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -12,6 +17,8 @@ namespace {
 
 constexpr long kCellWidthTwips = 3200;
 constexpr long kRowHeightTwips = 350;
+constexpr int kTwipsPerPixel = 1440 / 96;
+constexpr int kCaptionPadding = 12; // the cell's margins around its text
 
 constexpr int kCaptions[CPageFlashingBackGround::RowCount] = {59290, 59291, 59292, 59293, 59294, 59295, 59296,
                                                                59537, 59297, 59298, 59299, 59300, 59301};
@@ -97,25 +104,32 @@ void CPageFlashingBackGround::LayoutGrid()
     m_grid.Attach(GetDlgItemWidget(IDC_REFRESH_GRID));
     m_grid.SetEventSink(this);
     m_cellWidth = TwipsToPixels(kCellWidthTwips);
+    // The caption column is widened where the font needs more room than the cell for the
+    // longest caption, so that no caption is cut.
+    const QFontMetrics metrics(m_grid.GetWidget()->font());
+    int widest = 0;
+    for (int caption : kCaptions)
+        widest = std::max(widest, metrics.horizontalAdvance(ToQString(AfxLoadString(caption))) + kCaptionPadding);
+    m_captionWidth = std::max(m_cellWidth, widest);
     m_rowHeight = TwipsToPixels(kRowHeightTwips);
     const QRect grid = m_grid.GetWidget()->geometry();
     m_gridLeft = grid.left();
     m_gridTop = grid.top();
-    m_grid.SetColWidth(0, kCellWidthTwips);
+    m_grid.SetColWidth(0, m_captionWidth * kTwipsPerPixel);
     m_grid.SetColWidth(1, kCellWidthTwips);
     m_grid.SetRowHeightMin(kRowHeightTwips);
     // A pixel more each way holds the frame around the cells.
-    m_grid.MoveWindow(m_gridLeft, m_gridTop, 2 * m_cellWidth + 4, RowCount * m_rowHeight + 4);
+    m_grid.MoveWindow(m_gridLeft, m_gridTop, m_captionWidth + m_cellWidth + 4, RowCount * m_rowHeight + 4);
 
     for (size_t i = 0; i < m_edits.size(); ++i) {
-        m_edits[i].MoveWindow(m_gridLeft + m_cellWidth, m_gridTop + kEdits[i].row * m_rowHeight, m_cellWidth,
+        m_edits[i].MoveWindow(m_gridLeft + m_captionWidth, m_gridTop + kEdits[i].row * m_rowHeight, m_cellWidth,
                               m_rowHeight);
         m_edits[i].SetLimitText(EditLimit);
     }
     for (const auto &[row, id] : {std::pair{Flash, IDC_REFRESH_FLASH}, std::pair{Refresh, IDC_REFRESH_AUTO}}) {
         CWnd *box = GetDlgItem(id);
         const QSize size = box->GetWidget()->size();
-        box->MoveWindow(m_gridLeft + m_cellWidth * 3 / 2 - size.width() / 2,
+        box->MoveWindow(m_gridLeft + m_captionWidth + m_cellWidth / 2 - size.width() / 2,
                         m_gridTop + (2 * row + 1) * m_rowHeight / 2 - size.height() / 2, size.width(), size.height());
     }
     for (int row = 0; row < RowCount; ++row) {
@@ -170,7 +184,7 @@ void CPageFlashingBackGround::OnRowColChange()
         return;
     m_colorRow = row;
     if (CWnd *button = GetDlgItem(IDC_REFRESH_COLOR)) {
-        button->MoveWindow(m_gridLeft + m_cellWidth * 7 / 4, m_gridTop + row * m_rowHeight, m_cellWidth / 4,
+        button->MoveWindow(m_gridLeft + m_captionWidth + m_cellWidth * 3 / 4, m_gridTop + row * m_rowHeight, m_cellWidth / 4,
                            m_rowHeight);
         button->ShowWindow(SW_SHOW);
     }

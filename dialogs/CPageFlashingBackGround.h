@@ -48,6 +48,7 @@ private:
     std::array<CNumericEdit, 6> m_edits;
     CMSFlexGrid m_grid;
     int m_cellWidth = 0;
+    int m_captionWidth = 0; // column 0: the cell width, or more for a long caption
     int m_rowHeight = 0;
     int m_gridLeft = 0;
     int m_gridTop = 0;

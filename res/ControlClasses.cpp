@@ -20,4 +20,5 @@ void RegisterControlClasses()
     // The refresh page's table: 13 rows of caption and value, without headers.
     CMSFlexGrid::RegisterControlClass(kRefreshGridClass, GridDesign{13, 2, 0, 0});
     CColorSwatch::RegisterControlClass();
+    RegisterSettingsPageGrids();
 }

@@ -309,6 +309,68 @@ inline constexpr int IDC_COLORS_PRIORITY_SWATCH = 1315;
 inline constexpr int IDC_COLORS_SERVICE_TYPE_SWATCH = 1316;
 inline constexpr int IDC_COLORS_AVAILABILITY_SWATCH = 1317;
 
+// General page of the user-settings sheet.
+inline constexpr int IDD_PAGE_GENERAL = 157;
+inline constexpr int IDC_GENERAL_CODE_LABEL = 1093;
+inline constexpr int IDC_GENERAL_CODE = 1095;
+inline constexpr int IDC_GENERAL_DESCRIPTION = 1319;
+inline constexpr int IDC_GENERAL_VX_PATH = 1121;
+inline constexpr int IDC_GENERAL_VX_BROWSE = 1250;
+inline constexpr int IDC_GENERAL_VERSION = 1110;
+inline constexpr int IDC_GENERAL_START_DATE = 1112;
+inline constexpr int IDC_GENERAL_END_DATE = 1118;
+inline constexpr int IDC_GENERAL_TODAY_START = 1120;
+inline constexpr int IDC_GENERAL_TODAY_END = 1119;
+inline constexpr int IDC_GENERAL_USE_TIMES = 1320;
+inline constexpr int IDC_GENERAL_HORIZON_MODE = 1303;
+inline constexpr int IDC_GENERAL_VIEW = 1116;
+inline constexpr int IDC_GENERAL_TIMESCALE = 1117;
+inline constexpr int IDC_GENERAL_SORT_ORDER = 1114;
+inline constexpr int IDC_GENERAL_COLOR_PROCEDURE = 1255;
+inline constexpr int IDC_GENERAL_GRID_INTERVAL = 1302;
+inline constexpr int IDC_GENERAL_WIZARD_PATH = 1122;
+inline constexpr int IDC_GENERAL_ENGINE_MACHINE = 1124;
+inline constexpr int IDS_NO_SETTINGS_ID_SELECTED = 59303;
+inline constexpr int IDS_END_BEFORE_START = 59608;
+
+// Order page of the user-settings sheet.
+inline constexpr int IDD_PAGE_ORDER = 102;
+inline constexpr int IDC_ORDER_STATUS_GRID = 1104;
+inline constexpr int IDC_ORDER_SYMBOL_GRID = 1107;
+inline constexpr int IDC_ORDER_SHOW_FREE = 1122;
+inline constexpr int IDC_ORDER_SHOW_PLANNED = 1123;
+inline constexpr int IDC_ORDER_SHOW_RELEASED = 1124;
+inline constexpr int IDC_ORDER_SHOW_CANCELED = 1125;
+inline constexpr int IDC_ORDER_SHOW_COMPLETED = 1126;
+inline constexpr int IDC_ORDER_SHOW_COSTED = 1127;
+inline constexpr int IDC_ORDER_SHOW_CLOSED = 1133;
+inline constexpr int IDC_ORDER_COLOR = 1128;
+inline constexpr int IDC_ORDER_SYMBOL_BLOCK = 1151;
+inline constexpr int IDC_ORDER_SYMBOL_EMERGENCY = 1142;
+inline constexpr int IDC_ORDER_SYMBOL_APPOINTMENT = 1152;
+inline constexpr int IDC_ORDER_SYMBOL_BOTH = 1254;
+inline constexpr int IDC_ORDER_SORT_ORDERS = 1251;
+inline constexpr int IDC_ORDER_SORT_ACTIVITIES = 1252;
+inline constexpr int IDC_ORDER_LABEL_ORDERS = 1253;
+inline constexpr int IDC_ORDER_LABEL_ACTIVITIES = 1263;
+inline constexpr int IDC_ORDER_ASSIGNMENT_MODE = 1257;
+inline constexpr const char *kOrderStatusGridClass = "MSFlexGrid.OrderStatus";
+inline constexpr const char *kOrderSymbolGridClass = "MSFlexGrid.OrderSymbols";
+
+// Planned-activity page of the user-settings sheet.
+inline constexpr int IDD_PAGE_PLAN = 130;
+inline constexpr int IDC_PLAN_STATUS_GRID = 1104;
+inline constexpr int IDC_PLAN_TIMES_GRID = 1107;
+inline constexpr int IDC_PLAN_SHOW_FREE = 1134;
+inline constexpr int IDC_PLAN_SHOW_RELEASED = 1135;
+inline constexpr int IDC_PLAN_SHOW_FINAL = 1136;
+inline constexpr int IDC_PLAN_SHOW_TRANSFERRED = 1137;
+inline constexpr int IDC_PLAN_SHOW_COMPLETED = 1138;
+inline constexpr int IDC_PLAN_STATUS_COLOR = 1139;
+inline constexpr int IDC_PLAN_TIMES_COLOR = 1140;
+inline constexpr const char *kPlanStatusGridClass = "MSFlexGrid.PlanStatus";
+inline constexpr const char *kPlanTimesGridClass = "MSFlexGrid.PlanTimes";
+
 // Icons of the symbol combos (icon ids 184 to 191).
 inline constexpr int IDI_SYMBOL_FIRST = 184;
 inline constexpr int IDI_SYMBOL_LAST = 191;

@@ -15,3 +15,8 @@ void RegisterBitmaps();
 void RegisterControlClasses();
 // The bar-symbol icons of the settings' symbol pickers.
 void RegisterSymbolIcons();
+// The General, Order and Planned-activity pages of the user-settings sheet: their texts,
+// templates and grids.
+void RegisterSettingsPageStrings();
+void RegisterSettingsPageTemplates();
+void RegisterSettingsPageGrids();

@@ -391,4 +391,5 @@ void RegisterStringTable()
     CResources &resources = CResources::Instance();
     for (const StringEntry &entry : kStrings)
         resources.SetString(entry.id, entry.text);
+    RegisterSettingsPageStrings();
 }

@@ -6,6 +6,9 @@
 #include "SnapshotArguments.h"
 #include "dialogs/CCustomTimescaleDlg.h"
 #include "dialogs/CPageFlashingBackGround.h"
+#include "dialogs/CPageOrder.h"
+#include "dialogs/CPagePlan.h"
+#include "dialogs/CPageSetting.h"
 #include "dialogs/CPagePriorityServiceType.h"
 #include "dialogs/CPageSelection.h"
 #include "dialogs/CToolTipFieldsDlg.h"
@@ -142,6 +145,32 @@ const Entry kEntries[] = {
          page.m_priorityMap = doc.m_settings.cpts;
          page.m_serviceTypeMap = doc.m_settings.csrp;
          page.m_availabilityMap = doc.m_settings.cavb;
+         return PagePicture(page, path);
+     }},
+    {"general",
+     [](CPlandoraDoc &doc, const QString &path) {
+         const CUserSettings &s = doc.m_settings;
+         CPageSetting page;
+         page.SetSource(&doc);
+         page.SetData(s.seco, s.dsca, s.vers, s.pbst, s.pbet, s.tost, s.toet, s.uset, s.vxpa, s.vidt, s.vitt, s.dspr,
+                      s.crla, s.grid, s.plmd, s.zefpath, s.zefEngineMachine);
+         return PagePicture(page, path);
+     }},
+    {"order",
+     [](CPlandoraDoc &doc, const QString &path) {
+         const CUserSettings &s = doc.m_settings;
+         CPageOrder page;
+         page.SetData(s.vfro, s.vplo, s.vrlo, s.vcao, s.vcmo, s.vcoo, s.vclo, s.cfro, s.cplo, s.crlo, s.ccao, s.ccmo,
+                      s.ccoo, s.cclo, s.sybl, s.syem, s.syap, s.syaa, std::atoi(s.dsuo.GetString()),
+                      std::atoi(s.dsua.GetString()), std::atoi(s.obdc.GetString()), std::atoi(s.abdc.GetString()));
+         return PagePicture(page, path);
+     }},
+    {"plan",
+     [](CPlandoraDoc &doc, const QString &path) {
+         const CUserSettings &s = doc.m_settings;
+         CPagePlan page;
+         page.SetData(s.vcmp, s.vrlp, s.vtrp, s.vfip, s.vfrp, s.ccmp, s.crlp, s.ctrp, s.cflp, s.cfrp, s.crtm, s.cjtm,
+                      s.cctm, s.cdtm, s.catm);
          return PagePicture(page, path);
      }},
 };

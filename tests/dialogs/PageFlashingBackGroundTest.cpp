@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -72,6 +73,20 @@ TEST_F(RefreshPage, ShowsTheValuesOnTheGridAndCountsAsModified)
         // The edit of row 1 lies over the value cell of row 1.
         EXPECT_EQ(Grid()->geometry().top() + TwipsToPixels(350), Edit(IDC_REFRESH_INTERVAL)->geometry().top());
         EXPECT_TRUE(m_page.IsModified());
+    });
+}
+
+// The caption column holds its longest caption whole, and the editors stay over the value
+// column beside it.
+TEST_F(RefreshPage, NoCaptionIsCutAndTheEditorsFollowTheCaptionColumn)
+{
+    Run([this](CPropertySheet &) {
+        const int captionWidth = TwipsToPixels(Grid()->ColWidth(0));
+        const QFontMetrics metrics(Grid()->font());
+        for (int row = 0; row < Page::RowCount; ++row)
+            EXPECT_LT(metrics.horizontalAdvance(Grid()->TextMatrix(row, 0)), captionWidth) << row;
+        EXPECT_GE(captionWidth, TwipsToPixels(3200));
+        EXPECT_EQ(Grid()->geometry().left() + captionWidth, Edit(IDC_REFRESH_FLASH_INTERRUPT)->geometry().left());
     });
 }
 
