@@ -265,6 +265,8 @@ inline constexpr int IDS_TOOLTIP_ACTIVITIES_BY_OBJECT = 59543;
 // Texts this program adds to the string table (ids beyond the inherited ones).
 inline constexpr int IDS_TOOLTIP_TOO_MANY_FIELDS = 59700;
 inline constexpr int IDS_SETTINGS_NOT_SAVED = 59701;
+// The question of View or Modify User Settings after the sheet stored the settings.
+inline constexpr int IDS_REFRESH_DATA_QUESTION = 59721;
 
 // Selection page of the user-settings sheet.
 inline constexpr int IDD_PAGE_SELECTION = 155;

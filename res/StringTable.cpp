@@ -377,6 +377,7 @@ const StringEntry kStrings[] = {
         {59295, "Flash to be Released  (Min)"},
         {59700, "At most 37 fields can be shown for Activities By Engineer/Order."},
         {59701, "User Settings were not saved."},
+        {59721, "Do you want to refresh the data?"},
         // --- Change sequence ---
         {59760, "The change was made in the ERP system but could not be stored in the planning database.\n"
                 "Other planners do not see it yet. Use Reload All Data (F5) to show the stored state."},

@@ -103,6 +103,8 @@ CMainFrame::CMainFrame()
     MapItemCommands();
     // Flashing, reload, Activities by Order, colours, help, settings and dialog commands.
     MapSettingsAndTimerCommands();
+    // View or Modify User Settings and Colors: the settings sheet.
+    MapSettingsEditorCommands();
     // Get Latest Data.
     MapCommand(ID_GET_LATEST_DATA, &CMainFrame::OnGetLatestData);
     MapUpdateCommandUI(ID_GET_LATEST_DATA, &CMainFrame::OnUpdateGetLatestData);

@@ -285,6 +285,16 @@ public:
     // settings too, so leaving the mode keeps it. Answers the dialog's result.
     int RunDialogCommand(CDialog &dialog, const std::function<void(int result)> &after = {},
                          bool storesSettings = false);
+    // The same for a dialog that is not a CDialog: run runs it modally and answers its result
+    // (IDOK when the planner confirmed).
+    int RunDialogCommand(const std::function<int()> &run, const std::function<void(int result)> &after = {},
+                         bool storesSettings = false);
+    // View or Modify User Settings: the settings sheet with all six pages; after a save the
+    // selection bar takes the new check marks and the planner may refresh the data.
+    void OnUserSettings();
+    // Colors: the sheet's three colour pages.
+    void OnColors();
+    void MapSettingsEditorCommands();
     void OnToolTips();
     void OnSaveUserSettings();
     // The order number Order Progress shows for the active view's selection; empty when

@@ -88,11 +88,17 @@ void CMainFrame::MapSettingsAndTimerCommands()
 
 int CMainFrame::RunDialogCommand(CDialog &dialog, const std::function<void(int result)> &after, bool storesSettings)
 {
+    return RunDialogCommand([&dialog] { return dialog.DoModal(); }, after, storesSettings);
+}
+
+int CMainFrame::RunDialogCommand(const std::function<int()> &run, const std::function<void(int result)> &after,
+                                 bool storesSettings)
+{
     CBusyGuard busy(m_busy);
     CPlandoraDoc *doc = ActiveDocument();
     const bool inActivitiesByOrder = storesSettings && doc && m_viewMode == ActivitiesByOrderMode;
     const CUserSettings before = inActivitiesByOrder ? doc->m_settings : CUserSettings();
-    const int result = dialog.DoModal();
+    const int result = run();
     if (inActivitiesByOrder && result == IDOK)
         KeepNarrowedFields(before, doc->m_settings, doc->m_savedSettings);
     if (after)

@@ -50,16 +50,29 @@ bool CDataAccessCore::Insert(CUserSettings settings)
 
 // The three rows are rewritten together or not at all. Settings writes carry long texts, so
 // from the first one on every statement gets four times the login's command time-out.
+// A code that lacks its row in one of the tables (deleted meanwhile, or never stored
+// whole) is not saved: the answer is false and nothing is written, so that a caller never
+// takes an unsaved record for a stored one.
 bool CDataAccessCore::Update(CUserSettings settings)
 {
     const AccessLock lock = LockAccess();
-    return Guarded(" Update: ", [&] {
+    bool stored = false;
+    const int ran = Guarded(" Update: ", [&] {
         Connection().PutCommandTimeout(4L * m_commandTimeout);
         CTransactionScope transaction(*this);
-        for (int table = 1; table <= SettingsTables; ++table)
-            ExecuteCommand(UpdateSettingsSql(table, settings, " Update: "));
+        for (int table = 1; table <= SettingsTables; ++table) {
+            long rows = 0;
+            Connection().Execute(UpdateSettingsSql(table, settings, " Update: "), &rows);
+            if (rows == 0) {
+                LogMessage(" Update: ", CString::Formatted("tslmt00%d holds no row of the settings code ", table)
+                                            + settings.seco);
+                return; // the scope rolls back what the earlier tables took
+            }
+        }
         transaction.Commit();
+        stored = true;
     });
+    return ran == 1 && stored;
 }
 
 int CDataAccessCore::UpdateToolTipFields(CUserSettings settings)

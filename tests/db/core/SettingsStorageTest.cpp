@@ -109,8 +109,30 @@ TEST_P(SettingsStorageTest, UpdateRewritesTheWholeRecord)
     ASSERT_TRUE(m_access.Update(changed));
     EXPECT_STREQ("0'1", Load("U1").tabe);
     EXPECT_STREQ("2'", Load("U1").dsuo);
-    EXPECT_TRUE(m_access.Update(Record("NO_ROWS")));
     EXPECT_EQ(120, m_access.Connection().GetCommandTimeout());
+}
+
+// A code without its rows, or with a row missing in one table, is not saved: the answer
+// is false and no table takes the record.
+TEST_P(SettingsStorageTest, UpdateOfACodeWithoutItsRowsAnswersFalse)
+{
+    EXPECT_FALSE(m_access.Update(Record("NO_ROWS")));
+    EXPECT_EQ(120, m_access.Connection().GetCommandTimeout());
+    EXPECT_EQ(1, CountInErrorLog(" Update: "));
+
+    ASSERT_TRUE(m_access.Insert(Record("U1")));
+    Exec("DELETE FROM tslmt003 WHERE seco = 'U1'");
+    CUserSettings changed = Record("U1");
+    changed.dsca = "changed";
+    changed.rein = 42;
+    EXPECT_FALSE(m_access.Update(changed));
+    EXPECT_EQ(0, Rows("tslmt003", "U1"));
+    Exec("INSERT INTO tslmt003 (seco) VALUES ('U1')");
+    const CUserSettings read = Load("U1");
+    EXPECT_STREQ("O'Brien's \"board\"", read.dsca) << "the earlier tables were rolled back";
+    EXPECT_EQ(0, read.rein);
+    EXPECT_TRUE(m_access.Update(changed));
+    EXPECT_STREQ("changed", Load("U1").dsca);
 }
 
 TEST_P(SettingsStorageTest, MissingCodeLeavesTheRecord)
