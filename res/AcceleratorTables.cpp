@@ -35,4 +35,6 @@ void RegisterAcceleratorTables()
         {"Alt+Enter", ID_USER_SETTINGS},
     };
     CResources::Instance().RegisterAccelerators(table);
+    // The analysis dialogs' tables: Ctrl+C copies the table shown.
+    CResources::Instance().RegisterAccelerators({IDR_ACCEL_COPY, {{"Ctrl+C", ID_EDIT_COPY}}});
 }

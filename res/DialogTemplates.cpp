@@ -387,4 +387,5 @@ void RegisterDialogTemplates()
     resources.RegisterDialog(RefreshPage());
     resources.RegisterDialog(ColorsPage());
     RegisterSettingsPageTemplates();
+    RegisterCapacityDialogTemplates();
 }

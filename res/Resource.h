@@ -448,3 +448,50 @@ inline constexpr int IDS_ORDER_ALREADY_ASSIGNED = 59430;
 inline constexpr int IDS_ACTIVITY_NOT_SAVED_BETWEEN_ROWS = 59587;
 inline constexpr int IDS_ORDER_CREW_ADVICE = 59557;
 inline constexpr int IDS_ACTIVITY_CREW_ADVICE = 59558;
+
+// --- Capacity calculator, capacity details and weekly analysis ---
+// The analysis dialogs' own accelerators: Ctrl+C runs their Copy (ID_EDIT_COPY).
+inline constexpr int IDR_ACCEL_COPY = 220;
+// Capacity calculator.
+inline constexpr int IDD_CAPACITY_CALCULATOR = 181;
+inline constexpr int IDC_CAPACITY_WEEKLY_VIEW = 1139;
+inline constexpr int IDC_CAPACITY_CALCULATE_WEEKLY = 1140;
+inline constexpr int IDC_CAPACITY_AVAILABLE = 1143;
+inline constexpr int IDC_CAPACITY_ORDER_WORK = 1144;
+inline constexpr int IDC_CAPACITY_PLAN_WORK = 1166;
+inline constexpr int IDC_CAPACITY_ORDER_TRAVEL = 1167;
+inline constexpr int IDC_CAPACITY_PLAN_TRAVEL = 1168;
+inline constexpr int IDC_CAPACITY_START = 1228;
+inline constexpr int IDC_CAPACITY_END = 1229;
+inline constexpr int IDC_CAPACITY_DETAILS = 1230;
+inline constexpr int IDC_CAPACITY_CALCULATE = 1231;
+inline constexpr int IDC_CAPACITY_AVAILABLE_LABEL = 1234;
+inline constexpr int IDC_CAPACITY_ORDER_LABEL = 1235;
+inline constexpr int IDC_CAPACITY_PLAN_LABEL = 1236;
+inline constexpr int IDC_CAPACITY_SKILL_MODE = 1262;
+inline constexpr int IDC_CAPACITY_TYPES = 1263;
+inline constexpr int IDC_CAPACITY_ORDER_TOTAL = 1264;
+inline constexpr int IDC_CAPACITY_PLAN_TOTAL = 1265;
+inline constexpr int IDC_CAPACITY_REQUIRED_TOTAL = 1266;
+inline constexpr int IDS_CAPACITY_AVAILABLE = 59399;
+inline constexpr int IDS_CAPACITY_FOR_ORDERS = 59400;
+inline constexpr int IDS_CAPACITY_FOR_PLANS = 59401;
+// Capacity details and weekly analysis.
+inline constexpr int IDD_CAPACITY_DETAILS = 182;
+inline constexpr int IDD_WEEKLY_ANALYSIS = 195;
+inline constexpr int IDC_CAPACITY_DETAILS_LIST = 1233;
+inline constexpr int IDC_WEEKLY_LIST = 1261;
+inline constexpr int IDC_CAPACITY_DETAILS_COPY = 1304;
+inline constexpr int IDC_COPY_TOTALS_ONLY = 1305;
+inline constexpr int IDC_WEEKLY_COPY = 1306;
+inline constexpr int IDC_WEEKLY_CLOSE = 1307;
+inline constexpr int IDS_ANALYSIS_ORDER = 59316;
+inline constexpr int IDS_ANALYSIS_ENGINEER = 59432;
+inline constexpr int IDS_ANALYSIS_BLANK = 59433;
+inline constexpr int IDS_ANALYSIS_ALL = 59435;
+inline constexpr int IDS_ANALYSIS_TOTAL = 59436;
+inline constexpr int IDS_ANALYSIS_PLANNED = 59437;
+inline constexpr int IDS_ANALYSIS_ORDER_TRAVEL = 59438;
+inline constexpr int IDS_ANALYSIS_PLANNED_TRAVEL = 59439;
+inline constexpr int IDS_ANALYSIS_GAP = 59440;
+inline constexpr int IDS_ANALYSIS_TYPES = 59445;

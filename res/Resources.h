@@ -8,6 +8,8 @@ void RegisterResources();
 // The parts, for callers that want only one of them.
 void RegisterStringTable();
 void RegisterDialogTemplates();
+// The capacity calculator's, capacity details' and weekly analysis's templates.
+void RegisterCapacityDialogTemplates();
 void RegisterAcceleratorTables();
 void RegisterMenus();
 void RegisterToolBars();

@@ -114,6 +114,8 @@ CMainFrame::CMainFrame()
     MapClipboardCommands();
     // ERP session commands.
     MapErpCommands();
+    // Analysis dialogs.
+    MapAnalysisCommands();
 }
 
 CMainFrame::~CMainFrame() = default;

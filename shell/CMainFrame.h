@@ -296,6 +296,9 @@ public:
     void OnColors();
     void MapSettingsEditorCommands();
     void OnToolTips();
+    // Capacity Calculator (32809): the calculator on the active document, modal, with the
+    // busy count held while it is open.
+    void OnCapacityCalculator();
     void OnSaveUserSettings();
     // The order number Order Progress shows for the active view's selection; empty when
     // nothing is selected.
@@ -470,4 +473,6 @@ private:
     void RebuildQueueRowAfterDetails(int row);
     // The requirement-line items keep this state while neither view is active.
     bool m_requirementLinesEnabled = true;
+    // Analysis dialogs.
+    void MapAnalysisCommands();
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/CClipboard.h"
 
 #include "platform/ui/CClipboardFormats.h"
+#include "platform/ui/QtText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -60,4 +61,22 @@ void CClipboard::Empty()
 {
     if (QClipboard *clipboard = SystemClipboard())
         clipboard->clear();
+}
+
+bool CClipboard::SetText(const CString &text)
+{
+    QClipboard *clipboard = SystemClipboard();
+    if (!clipboard)
+        return false;
+    clipboard->setText(ToQString(text));
+    return true;
+}
+
+std::optional<CString> CClipboard::GetText()
+{
+    const QClipboard *clipboard = SystemClipboard();
+    const QMimeData *data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data || !data->hasText())
+        return std::nullopt;
+    return ToCString(data->text());
 }

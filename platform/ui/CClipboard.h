@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/afx/CString.h"
+
 #include <optional>
 #include <vector>
 
@@ -7,7 +9,8 @@
 // one block of bytes under one format, test for a format, read a format's bytes and empty
 // the clipboard. A thin layer over QClipboard and QMimeData for the user-interface thread;
 // other programs and other running copies of this one share the clipboard, so what was
-// offered may be gone or replaced by the next call.
+// offered may be gone or replaced by the next call. Tables that the program copies for
+// other programs go as plain text.
 class CClipboard
 {
 public:
@@ -23,4 +26,11 @@ public:
     static std::optional<Bytes> ReadFirst(const std::vector<unsigned> &formats);
     // Takes everything off the clipboard.
     static void Empty();
+
+    // Puts the whole text (UTF-8) on the clipboard as plain text, replacing what was
+    // there; the clipboard keeps its length, so a reader gets exactly this text. False
+    // when the process has no clipboard.
+    static bool SetText(const CString &text);
+    // The plain text the clipboard offers; none when it offers no text.
+    static std::optional<CString> GetText();
 };

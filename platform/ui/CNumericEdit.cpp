@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
 // Keeps the digits of whatever the edit would take and moves the cursor with them. The
@@ -12,6 +14,8 @@ class DigitsOnly : public QValidator
 {
 public:
     using QValidator::QValidator;
+
+    void SetLimit(int limit) { m_limit = limit; }
 
     State validate(QString &input, int &pos) const override
     {
@@ -26,10 +30,15 @@ public:
             if (i < pos)
                 ++cursor;
         }
+        if (m_limit > 0 && digits.size() > m_limit)
+            digits.truncate(m_limit);
         input = digits;
-        pos = cursor;
+        pos = std::min(cursor, static_cast<int>(digits.size()));
         return Acceptable;
     }
+
+private:
+    int m_limit = 0;
 };
 
 } // namespace
@@ -70,4 +79,19 @@ bool CNumericEdit::SubclassDlgItem(int id, CWnd *parent)
     Attach(widget);
     FilterDigits(widget);
     return true;
+}
+
+void CNumericEdit::SetLimitText(int maxChars)
+{
+    auto *edit = qobject_cast<QLineEdit *>(GetWidget());
+    if (!edit)
+        return;
+    FilterDigits(edit);
+    auto *validator = const_cast<DigitsOnly *>(dynamic_cast<const DigitsOnly *>(edit->validator()));
+    if (!validator)
+        return;
+    // The edit itself takes any length; the digits are cut once the others are gone.
+    edit->setMaxLength(32767);
+    validator->SetLimit(std::max(maxChars, 0));
+    edit->setText(edit->text());
 }

@@ -89,35 +89,50 @@ std::string WithinRange(const std::string &l)
 
 std::string FullMatch(const std::vector<std::string> &codes)
 {
+    // Codes are quoted as in the lists: a quote inside a code is doubled.
     if (codes.size() == 1) {
-        const std::string a = codes[0];
-        return " and (((skla in ('','" + a + "')) and (sklb in ('','" + a + "')) and (sklc in ('','" + a
-            + "'))) and (skla <> '' or sklb <> '' or sklc <> '') )";
+        const std::string a = Quoted(codes[0]);
+        return " and (((skla in (''," + a + ")) and (sklb in (''," + a + ")) and (sklc in (''," + a
+            + "))) and (skla <> '' or sklb <> '' or sklc <> '') )";
     }
     if (codes.size() == 2) {
-        const std::string ab = "'" + codes[0] + "','" + codes[1] + "'";
+        const std::string ab = Quoted(codes[0]) + "," + Quoted(codes[1]);
         return " and ((skla in (" + ab + ") and sklb in (" + ab + ") and sklc in (''," + ab + ") and skla <> sklb ) "
             + " or (skla in (" + ab + ") and sklc in (" + ab + ") and sklb in (''," + ab + ") and skla <> sklc  ) "
             + " or (sklb in (" + ab + ") and sklc in (" + ab + ") and skla in (''," + ab + ") and sklb <> sklc  ) )";
     }
-    const std::string abc = "'" + codes[0] + "','" + codes[1] + "','" + codes[2] + "'";
+    const std::string abc = Quoted(codes[0]) + "," + Quoted(codes[1]) + "," + Quoted(codes[2]);
     return " and (skla in (" + abc + ") and sklb in (" + abc + ") and sklc in (" + abc
         + ") and (skla <> sklb) and (skla <> sklc )and (sklb <> sklc ))";
 }
 
-// The codes quoted in the text, in order, empty ones left out, each once.
+// The codes quoted in the text (a doubled quote inside a code is one quote), in order,
+// empty ones left out, each once.
 std::vector<std::string> QuotedCodes(const std::string &text)
 {
     std::vector<std::string> codes;
     std::size_t position = 0;
     while ((position = text.find('\'', position)) != std::string::npos) {
-        const std::size_t end = text.find('\'', position + 1);
-        if (end == std::string::npos)
+        std::string code;
+        ++position;
+        bool closed = false;
+        while (position < text.size()) {
+            if (text[position] == '\'') {
+                if (position + 1 < text.size() && text[position + 1] == '\'') {
+                    code += '\'';
+                    position += 2;
+                    continue;
+                }
+                ++position;
+                closed = true;
+                break;
+            }
+            code += text[position++];
+        }
+        if (!closed)
             break;
-        const std::string code = text.substr(position + 1, end - position - 1);
         if (!code.empty() && !Contains(codes, code))
             codes.push_back(code);
-        position = end + 1;
     }
     return codes;
 }
