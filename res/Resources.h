@@ -8,6 +8,8 @@ void RegisterResources();
 // The parts, for callers that want only one of them.
 void RegisterStringTable();
 void RegisterDialogTemplates();
+// The order-progress and overtime dialogs (part of RegisterDialogTemplates).
+void RegisterProgressDialogTemplates();
 void RegisterAcceleratorTables();
 void RegisterMenus();
 void RegisterToolBars();

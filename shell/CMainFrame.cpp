@@ -112,6 +112,8 @@ CMainFrame::CMainFrame()
     MapClipboardCommands();
     // ERP session commands.
     MapErpCommands();
+    // Order progress and overtime.
+    MapProgressCommands();
 }
 
 CMainFrame::~CMainFrame() = default;

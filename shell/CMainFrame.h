@@ -460,4 +460,16 @@ private:
     void RebuildQueueRowAfterDetails(int row);
     // The requirement-line items keep this state while neither view is active.
     bool m_requirementLinesEnabled = true;
+    // --- Order progress and overtime ------------------------------------------------------
+public:
+    // Order Progress (32837; board action 190 and the context menus come here too): the
+    // order of the active view's selection in the order-progress dialog, under the busy
+    // count; nothing opens without a selected order.
+    void OnViewOrderProgress();
+    // Overtime Info (32840): the overtime dialog with the active document. The busy count
+    // stays as it is, so the timers keep their work while it is open.
+    void OnOvertimeInfo();
+
+private:
+    void MapProgressCommands();
 };
