@@ -388,4 +388,5 @@ void RegisterDialogTemplates()
     resources.RegisterDialog(ColorsPage());
     RegisterSettingsPageTemplates();
     RegisterCapacityDialogTemplates();
+    RegisterProgressDialogTemplates();
 }

@@ -268,6 +268,42 @@ inline constexpr int IDS_SETTINGS_NOT_SAVED = 59701;
 // The question of View or Modify User Settings after the sheet stored the settings.
 inline constexpr int IDS_REFRESH_DATA_QUESTION = 59721;
 
+// Order progress dialog.
+inline constexpr int IDD_ORDER_PROGRESS = 183;
+inline constexpr int IDC_ORDER_PROGRESS_ORDER_LABEL = 1237;
+inline constexpr int IDC_ORDER_PROGRESS_ACTIVITY_LABEL = 1238;
+inline constexpr int IDC_ORDER_PROGRESS_PLANNED_LABEL = 1239;
+inline constexpr int IDC_ORDER_PROGRESS_ACTUAL_LABEL = 1240;
+inline constexpr int IDC_ORDER_PROGRESS_PLANNED_BAR = 1241;
+inline constexpr int IDC_ORDER_PROGRESS_ACTUAL_BAR = 1242;
+inline constexpr int IDC_ORDER_PROGRESS_ORDER = 1243;
+inline constexpr int IDC_ORDER_PROGRESS_ACTIVITY = 1244;
+inline constexpr int IDC_ORDER_PROGRESS_PLANNED = 1245;
+inline constexpr int IDC_ORDER_PROGRESS_ACTUAL = 1246;
+inline constexpr int IDC_ORDER_PROGRESS_SHOW = 1247;
+inline constexpr int IDS_ORDER_PROGRESS_SERVICE_ORDER = 59145;
+inline constexpr int IDS_ORDER_PROGRESS_ACTIVITY = 59179;
+inline constexpr int IDS_ORDER_PROGRESS_PLANNED = 59277;
+inline constexpr int IDS_ORDER_PROGRESS_ACTUAL = 59402;
+
+// Overtime dialogs: the week's input and the list of hours spent.
+inline constexpr int IDD_OVERTIME_INFO = 192;
+inline constexpr int IDC_OVERTIME_YEAR_LABEL = 1257;
+inline constexpr int IDC_OVERTIME_YEAR = 1143;
+inline constexpr int IDC_OVERTIME_WEEK_LABEL = 1259;
+inline constexpr int IDC_OVERTIME_WEEK = 1144;
+inline constexpr int IDC_OVERTIME_DAYS = 1166;
+inline constexpr int IDC_OVERTIME_CALCULATE = 1247;
+inline constexpr int IDC_OVERTIME_SHOW = 1256;
+inline constexpr int IDD_OVERTIME_SPENT = 193;
+inline constexpr int IDC_OVERTIME_SPENT_LIST = 1261;
+inline constexpr int IDS_OVERTIME_CHECK_INPUT = 59600;
+inline constexpr int IDS_OVERTIME_ENGINEER = 59432;
+inline constexpr int IDS_OVERTIME_SPENT_NORMAL = 59413;
+inline constexpr int IDS_OVERTIME_SPENT_OVERTIME = 59414;
+inline constexpr int IDS_OVERTIME_TOTAL = 59415;
+inline constexpr int IDS_OVERTIME_HOURS = 59397;
+
 // Selection page of the user-settings sheet.
 inline constexpr int IDD_PAGE_SELECTION = 155;
 inline constexpr int IDC_PAGE_SELECTION_CENTRES = 1098;

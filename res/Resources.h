@@ -10,6 +10,8 @@ void RegisterStringTable();
 void RegisterDialogTemplates();
 // The capacity calculator's, capacity details' and weekly analysis's templates.
 void RegisterCapacityDialogTemplates();
+// The order-progress and overtime dialogs (part of RegisterDialogTemplates).
+void RegisterProgressDialogTemplates();
 void RegisterAcceleratorTables();
 void RegisterMenus();
 void RegisterToolBars();

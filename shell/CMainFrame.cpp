@@ -116,6 +116,8 @@ CMainFrame::CMainFrame()
     MapErpCommands();
     // Analysis dialogs.
     MapAnalysisCommands();
+    // Order progress and overtime.
+    MapProgressCommands();
 }
 
 CMainFrame::~CMainFrame() = default;

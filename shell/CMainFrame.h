@@ -475,4 +475,16 @@ private:
     bool m_requirementLinesEnabled = true;
     // Analysis dialogs.
     void MapAnalysisCommands();
+    // --- Order progress and overtime ------------------------------------------------------
+public:
+    // Order Progress (32837; board action 190 and the context menus come here too): the
+    // order of the active view's selection in the order-progress dialog, under the busy
+    // count; nothing opens without a selected order.
+    void OnViewOrderProgress();
+    // Overtime Info (32840): the overtime dialog with the active document. The busy count
+    // stays as it is, so the timers keep their work while it is open.
+    void OnOvertimeInfo();
+
+private:
+    void MapProgressCommands();
 };

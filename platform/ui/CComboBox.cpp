@@ -12,6 +12,8 @@ QComboBox *Combo(QWidget *widget)
     return qobject_cast<QComboBox *>(widget);
 }
 
+const char *const kSorted = "plandoraSorted";
+
 int Find(const QComboBox *combo, int start, const QString &text, bool exact)
 {
     return FindItemIndex(combo->count(), start, text, exact, [combo](int index) { return combo->itemText(index); });
@@ -19,13 +21,34 @@ int Find(const QComboBox *combo, int start, const QString &text, bool exact)
 
 } // namespace
 
+void CComboBox::SetSortedStyle(QComboBox *combo, bool sorted)
+{
+    if (combo)
+        combo->setProperty(kSorted, sorted);
+}
+
+bool CComboBox::IsSorted() const
+{
+    const QComboBox *combo = Combo(GetWidget());
+    return combo && combo->property(kSorted).toBool();
+}
+
 int CComboBox::AddString(const CString &text)
 {
     QComboBox *combo = Combo(GetWidget());
     if (!combo)
         return CB_ERR;
-    combo->addItem(ToQString(text));
-    return combo->count() - 1;
+    const QString item = ToQString(text);
+    if (!IsSorted()) {
+        combo->addItem(item);
+        return combo->count() - 1;
+    }
+    // After the entries that sort before it or equal it, so equal texts keep their order.
+    int at = 0;
+    while (at < combo->count() && QString::compare(combo->itemText(at), item, Qt::CaseInsensitive) <= 0)
+        ++at;
+    combo->insertItem(at, item);
+    return at;
 }
 
 int CComboBox::InsertString(int index, const CString &text)

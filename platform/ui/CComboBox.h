@@ -6,11 +6,20 @@
 
 inline constexpr int CB_ERR = -1;
 
+class QComboBox;
+
 // Combo box: a drop-down list, or a drop-down combo whose edit part accepts typing.
-// Indexes count from 0; CB_ERR means none.
+// Indexes count from 0; CB_ERR means none. A sorted combo box (the sorted style of its
+// template, or SetSortedStyle) puts every added string at its place in text order,
+// letters compared without case, so "0", "10", "100", "20" read in that order.
 class CComboBox : public CWnd
 {
 public:
+    // The sorted style lives with the control, so every wrapper of it adds alike.
+    static void SetSortedStyle(QComboBox *combo, bool sorted);
+    bool IsSorted() const;
+
+    // Appends, or in a sorted combo box inserts in text order; answers the index.
     int AddString(const CString &text);
     int InsertString(int index, const CString &text); // -1 appends
     int DeleteString(int index);                      // remaining count, CB_ERR for a bad index

@@ -1,5 +1,6 @@
 #include "platform/ui/CDialogTemplate.h"
 
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CDateTimeWidget.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WindowConstants.h"
@@ -103,6 +104,8 @@ QWidget *MakeControl(const CControlTemplate &control, QWidget *parent)
     case ControlKind::ComboBoxEdit: {
         auto *combo = new QComboBox(parent);
         combo->setEditable(control.kind == ControlKind::ComboBoxEdit);
+        if (control.sorted)
+            CComboBox::SetSortedStyle(combo, true);
         QObject::connect(combo, &QComboBox::activated, combo, [combo] { CWnd::NotifyParent(combo, CBN_SELCHANGE); });
         QObject::connect(combo, &QComboBox::editTextChanged, combo, [combo] {
             if (combo->isEditable())

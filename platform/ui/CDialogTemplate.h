@@ -39,6 +39,9 @@ struct CControlTemplate
     const char *className = nullptr; // ControlKind::Custom only
     bool visible = true;
     bool enabled = true;
+    // Combo boxes only: the list keeps its entries in text order, whatever order they
+    // are added in (case folded, as the planner reads them).
+    bool sorted = false;
 };
 
 // A dialog as data: caption, client size and controls, in tab order. Sizes and positions

@@ -192,7 +192,10 @@ StandInOutcome ActivityProgress(StandInContext &context)
 {
     const std::string orno = context.Text(1);
     const long acln = context.Long(2);
-    if (!context.Records().Activity(orno, acln))
+    // Line 0 is the order as a whole: its order-level assignment lines.
+    const bool known =
+        acln == 0 ? context.Records().Order(orno).has_value() : context.Records().Activity(orno, acln).has_value();
+    if (!known)
         return context.Refuse();
     double planned = 0;
     double actual = 0;

@@ -1,5 +1,6 @@
 #include "board/CBoardOperations.h"
 #include "doc/CPlandoraDoc.h"
+#include "platform/ui/CDialog.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "res/Resource.h"
@@ -29,17 +30,14 @@ const ActionRow kActions[] = {
     {190, ID_ORDER_PROGRESS},
 };
 
-// A frame whose board commands only record that they ran; Order Progress is left out,
-// as a command nobody has built yet.
+// A frame whose board commands only record that they ran.
 class RecordingFrame : public CMainFrame
 {
 public:
     RecordingFrame()
     {
-        for (const ActionRow &row : kActions) {
-            if (row.command != ID_ORDER_PROGRESS)
-                MapCommand(row.command, [this, id = row.command] { ran.push_back(id); });
-        }
+        for (const ActionRow &row : kActions)
+            MapCommand(row.command, [this, id = row.command] { ran.push_back(id); });
     }
     std::vector<int> ran;
 };
@@ -63,21 +61,33 @@ TEST_F(BoardActions, ExecuteActionRunsTheFrameCommandOfTheCodeOnly)
 {
     RecordingFrame frame;
     for (const ActionRow &row : kActions) {
-        if (row.command == ID_ORDER_PROGRESS)
-            continue;
         frame.ran.clear();
         frame.ExecuteAction(row.code);
         EXPECT_EQ(std::vector<int>{row.command}, frame.ran) << row.code;
     }
 }
 
-TEST_F(BoardActions, UnknownCodesAndCommandsNotBuiltDoNothing)
+TEST_F(BoardActions, UnknownCodesDoNothing)
 {
     RecordingFrame frame;
-    for (int code : {15, 200, 0, -10, 195, 190})
+    for (int code : {15, 200, 0, -10, 195})
         frame.ExecuteAction(code);
     EXPECT_TRUE(frame.ran.empty());
-    EXPECT_FALSE(frame.RunFrameCommand(ID_ORDER_PROGRESS));
+}
+
+TEST_F(BoardActions, OrderProgressWithoutSelectionShowsNothingAndLeavesTheBusyCount)
+{
+    CMainFrame frame;
+    int opened = 0;
+    CDialog::SetModalHook([&](CDialog &dialog) {
+        ++opened;
+        dialog.EndDialog(IDCANCEL);
+    });
+    frame.ExecuteAction(190);
+    EXPECT_TRUE(frame.RunFrameCommand(ID_ORDER_PROGRESS));
+    CDialog::SetModalHook(nullptr);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(frame.m_busy.Get(), 0);
 }
 
 } // namespace
