@@ -1,0 +1,45 @@
+#pragma once
+
+// One line of the scheduling assistant's answer: five fields separated by
+// ";" — order number, activity line (0 stands for the order itself), planned
+// start, planned finish ("%Y/%m/%d %H:%M:%S") and engineer code, which runs to
+// a further ";" or to the end of the line.
+//
+// The answer comes from another program, so a line is used only when it is
+// whole: five fields, both dates exactly 19 characters and valid, an order
+// number of 1 to 9 characters and an engineer code of at most 15. A trailing
+// "\r" is dropped first. Anything else is rejected; nothing is cut to fit.
+
+#include "platform/afx/COleDateTime.h"
+#include "platform/afx/CString.h"
+
+class CAssistantResultLine
+{
+public:
+    static constexpr int MaxOrderNumberLength = 9;
+    static constexpr int MaxEngineerLength = 15;
+    static constexpr int DateTextLength = 19;
+
+    // Fills the five fields from one line. False when the line is not usable;
+    // the fields are then empty (activity line 0, dates null).
+    bool Parse(const CString &line);
+
+    const CString &GetOrderNumber() const { return m_orderNumber; }
+    int GetActivityLine() const { return m_activityLine; }
+    const CString &GetPlannedStartText() const { return m_plannedStart; }
+    const CString &GetPlannedFinishText() const { return m_plannedFinish; }
+    const CString &GetEngineer() const { return m_engineer; }
+    COleDateTime GetPlannedStart() const { return m_plannedStartDate; }
+    COleDateTime GetPlannedFinish() const { return m_plannedFinishDate; }
+
+private:
+    void Clear();
+
+    CString m_orderNumber;
+    int m_activityLine = 0;
+    CString m_plannedStart;
+    CString m_plannedFinish;
+    CString m_engineer;
+    COleDateTime m_plannedStartDate = COleDateTime::Null();
+    COleDateTime m_plannedFinishDate = COleDateTime::Null();
+};
