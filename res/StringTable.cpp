@@ -213,6 +213,7 @@ const StringEntry kStrings[] = {
         {59569, "Zef Vorn Configuration Files(*.vxc)|*.vxc|"},
         {59571, "Zef Service Scheduling Assistant: "},
         {59574, "ZEFWizard.exe"},
+        {59576, "Cannot connect to the Zef Service Plandora Assistant Engine"},
         {59577, "Out of memory"},
         {59578, "The Zef Service Plandora Assistant Wizard is not installed properly"},
         {59579, "An error occurred when attempting to run the Zef Service Plandora Assistant Wizard"},

@@ -1,0 +1,313 @@
+#include "simulators/assistant/AssistantProposal.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+std::string Literal(const std::string &value)
+{
+    std::string literal = "'";
+    for (char c : value) {
+        if (c == '\'')
+            literal += '\'';
+        literal += c;
+    }
+    return literal + "'";
+}
+
+std::string Braced(const std::string &value)
+{
+    std::string text = "{";
+    for (char c : value) {
+        text += c;
+        if (c == '}')
+            text += '}';
+    }
+    return text + "}";
+}
+
+// "YYYY/MM/DD HH:MM:SS" (the answer's form) to the tables' "YYYY-MM-DD HH:MM:SS".
+std::string TableTime(std::string text)
+{
+    for (char &c : text)
+        if (c == '/')
+            c = '-';
+    return text;
+}
+
+bool ReadTime(const std::string &text, std::tm &local)
+{
+    local = {};
+    if (text.size() != 19
+        || std::sscanf(text.c_str(), "%4d/%2d/%2d %2d:%2d:%2d", &local.tm_year, &local.tm_mon, &local.tm_mday,
+                       &local.tm_hour, &local.tm_min, &local.tm_sec) != 6)
+        return false;
+    local.tm_year -= 1900;
+    local.tm_mon -= 1;
+    local.tm_isdst = -1;
+    return true;
+}
+
+std::string NowUtc()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
+
+} // namespace
+
+AssistantProposal::AssistantProposal(int kind, std::map<int, std::string> question)
+    : m_kind(kind), m_question(std::move(question))
+{
+}
+
+bool AssistantProposal::Open(std::string &error)
+{
+    // The login values the board gave the engine; each value braced so that
+    // none can add attributes of its own.
+    const std::string connection = "dsn=" + Braced(m_question[DataSource]) + ";uid=" + Braced(m_question[Login])
+        + ";pwd=" + Braced(m_question[Password]);
+    try {
+        m_connection.Open(connection.c_str());
+    } catch (const CAdoException &exception) {
+        error = std::string("cannot open the database: ") + exception.what();
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> AssistantProposal::Tokens(int slot) const
+{
+    std::vector<std::string> tokens;
+    const auto found = m_question.find(slot);
+    if (found == m_question.end())
+        return tokens;
+    std::string current;
+    for (char c : found->second) {
+        if (c == ';') {
+            if (!current.empty())
+                tokens.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty())
+        tokens.push_back(current);
+    return tokens;
+}
+
+std::string AssistantProposal::CentreCondition(const std::string &column) const
+{
+    const std::vector<std::string> centres = Tokens(Centres);
+    if (centres.empty())
+        return "1 = 1";
+    std::string list;
+    for (const std::string &centre : centres)
+        list += (list.empty() ? "" : ", ") + Literal(centre);
+    return column + " IN (" + list + ")";
+}
+
+std::string AssistantProposal::Value(const std::string &sql)
+{
+    CAdoRecordsetPtr result = m_connection.Execute(sql.c_str());
+    if (result->IsEOF() || result->IsNull(0))
+        return {};
+    return result->GetText(0).Str();
+}
+
+std::string AssistantProposal::FirstEngineer()
+{
+    return Value("SELECT MIN(emno) FROM tsmdm140 WHERE " + CentreCondition("cwoc"));
+}
+
+std::string AssistantProposal::Finish(const std::string &start, double hours) const
+{
+    std::tm local{};
+    if (!ReadTime(start, local))
+        return start;
+    std::time_t time = std::mktime(&local);
+    time += static_cast<std::time_t>((hours > 0 ? hours : 1.0) * 3600.0);
+    std::tm finish{};
+    ::localtime_r(&time, &finish);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &finish);
+    return text;
+}
+
+std::string AssistantProposal::Line(const std::string &order, int line, const std::string &start,
+                                    const std::string &finish, const std::string &engineer)
+{
+    return order + ";" + std::to_string(line) + ";" + start + ";" + finish + ";" + engineer;
+}
+
+std::vector<std::string> AssistantProposal::Compute(const std::vector<std::string> &scriptedLines)
+{
+    if (!scriptedLines.empty())
+        return scriptedLines;
+    std::vector<std::string> lines;
+    const std::string start = m_question[StartTime];
+    if (m_kind == 1 || m_kind == 2) {
+        const std::string engineer = FirstEngineer();
+        if (engineer.empty())
+            return lines;
+        for (const std::string &key : Tokens(OrderKeys)) {
+            const auto dash = key.rfind('-');
+            const std::string order = m_kind == 1 && dash != std::string::npos ? key.substr(0, dash) : key;
+            const int line = m_kind == 1 && dash != std::string::npos ? std::atoi(key.c_str() + dash + 1) : 0;
+            const std::string hours = line == 0
+                ? Value("SELECT ordu FROM tssoc200 WHERE orno = " + Literal(order))
+                : Value("SELECT acdu FROM tssoc210 WHERE orno = " + Literal(order)
+                        + " AND acln = " + std::to_string(line));
+            lines.push_back(Line(order, line, start, Finish(start, std::atof(hours.c_str())), engineer));
+        }
+    } else if (m_kind == 3 || m_kind == 4) {
+        for (const std::string &engineer : Tokens(Engineers)) {
+            if (m_kind == 4) {
+                const std::string order = Value("SELECT MIN(orno) FROM tssoc200 WHERE osta = 5 AND (emno IS NULL OR emno = '') AND "
+                                                + CentreCondition("cwoc"));
+                if (order.empty())
+                    continue;
+                const std::string hours = Value("SELECT ordu FROM tssoc200 WHERE orno = " + Literal(order));
+                lines.push_back(Line(order, 0, start, Finish(start, std::atof(hours.c_str())), engineer));
+            } else {
+                const std::string free = "FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.asta = 5 AND "
+                    + CentreCondition("o.cwoc")
+                    + " AND NOT EXISTS (SELECT 1 FROM tssoc206 l WHERE l.orno = a.orno AND l.acln = a.acln)";
+                const std::string order = Value("SELECT MIN(a.orno) " + free);
+                if (order.empty())
+                    continue;
+                const std::string line = Value("SELECT MIN(a.acln) " + free + " AND a.orno = " + Literal(order));
+                const std::string hours = Value("SELECT acdu FROM tssoc210 WHERE orno = " + Literal(order)
+                                                + " AND acln = " + line);
+                lines.push_back(Line(order, std::atoi(line.c_str()), start, Finish(start, std::atof(hours.c_str())),
+                                     engineer));
+            }
+        }
+    }
+    return lines;
+}
+
+bool AssistantProposal::Split(const std::string &line, Fields &fields)
+{
+    std::vector<std::string> parts;
+    std::string current;
+    for (char c : line) {
+        if (c == ';') {
+            parts.push_back(current);
+            current.clear();
+        } else if (c != '\r') {
+            current += c;
+        }
+    }
+    parts.push_back(current);
+    if (parts.size() < 5 || parts[0].empty() || parts[0].size() > 9 || parts[4].size() > 15)
+        return false;
+    std::tm check{};
+    if (!ReadTime(parts[2], check) || !ReadTime(parts[3], check))
+        return false;
+    fields.order = parts[0];
+    fields.line = std::atoi(parts[1].c_str());
+    fields.start = parts[2];
+    fields.finish = parts[3];
+    fields.engineer = parts[4];
+    return fields.line >= 0;
+}
+
+void AssistantProposal::Commit(const std::vector<std::string> &lines)
+{
+    for (const std::string &line : lines) {
+        Fields fields;
+        if (!Split(line, fields))
+            continue;
+        try {
+            m_connection.BeginTrans();
+            if (fields.line == 0)
+                CommitOrder(fields);
+            else
+                CommitActivity(fields);
+            m_connection.CommitTrans();
+        } catch (const CAdoException &) {
+            try {
+                while (m_connection.GetTransactionDepth() > 0)
+                    m_connection.RollbackTrans();
+            } catch (const CAdoException &) {
+            }
+        }
+    }
+}
+
+void AssistantProposal::Audit(const std::string &table, const std::string &keys, const std::string &values)
+{
+    // One audit row per key, stamped now (UTC), as the ERP's triggers keep them.
+    m_connection.Execute(("DELETE FROM " + table + " WHERE " + keys).c_str());
+    m_connection.Execute(("INSERT INTO " + table + " " + values).c_str());
+}
+
+void AssistantProposal::CommitOrder(const Fields &fields)
+{
+    const std::string order = Literal(fields.order);
+    long changed = 0;
+    m_connection.Execute(("UPDATE tssoc200 SET emno = " + Literal(fields.engineer) + ", pstm = "
+                          + Literal(TableTime(fields.start)) + ", pftm = " + Literal(TableTime(fields.finish))
+                          + ", osta = CASE WHEN osta = 5 THEN 10 ELSE osta END WHERE orno = " + order)
+                             .c_str(),
+                         &changed);
+    if (changed == 0)
+        throw CAdoException("02000", "no such order");
+    Audit("tssoc200_audit", "orno = " + order,
+          "(orno, time, action) VALUES (" + order + ", " + Literal(NowUtc()) + ", 'U')");
+    WriteAssignment(fields.order, 0, fields.engineer, fields.start, fields.finish);
+}
+
+void AssistantProposal::CommitActivity(const Fields &fields)
+{
+    const std::string order = Literal(fields.order);
+    const std::string line = std::to_string(fields.line);
+    long changed = 0;
+    m_connection.Execute(("UPDATE tssoc210 SET pstm = " + Literal(TableTime(fields.start)) + ", pftm = "
+                          + Literal(TableTime(fields.finish))
+                          + ", asta = CASE WHEN asta = 5 THEN 10 ELSE asta END WHERE orno = " + order
+                          + " AND acln = " + line)
+                             .c_str(),
+                         &changed);
+    if (changed == 0)
+        throw CAdoException("02000", "no such activity");
+    Audit("tssoc210_audit", "orno = " + order + " AND acln = " + line,
+          "(orno, acln, time, action) VALUES (" + order + ", " + line + ", " + Literal(NowUtc()) + ", 'U')");
+    WriteAssignment(fields.order, fields.line, fields.engineer, fields.start, fields.finish);
+}
+
+void AssistantProposal::WriteAssignment(const std::string &order, int activityLine, const std::string &engineer,
+                                        const std::string &start, const std::string &finish)
+{
+    const std::string orderText = Literal(order);
+    const std::string lineText = std::to_string(activityLine);
+    const std::string existing = Value("SELECT MIN(asln) FROM tssoc206 WHERE orno = " + orderText
+                                       + " AND acln = " + lineText);
+    std::string assignment = existing;
+    std::string action = "U";
+    if (existing.empty()) {
+        const std::string last = Value("SELECT MAX(asln) FROM tssoc206 WHERE orno = " + orderText);
+        assignment = std::to_string(std::atoi(last.c_str()) + 1);
+        action = "I";
+        m_connection.Execute(("INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES (" + orderText + ", "
+                              + assignment + ", " + lineText + ", " + Literal(engineer) + ", "
+                              + Literal(TableTime(start)) + ", " + Literal(TableTime(finish)) + ")")
+                                 .c_str());
+    } else {
+        m_connection.Execute(("UPDATE tssoc206 SET emno = " + Literal(engineer) + ", pstm = "
+                              + Literal(TableTime(start)) + ", pftm = " + Literal(TableTime(finish))
+                              + " WHERE orno = " + orderText + " AND asln = " + assignment)
+                                 .c_str());
+    }
+    Audit("tssoc206_audit", "orno = " + orderText + " AND asln = " + assignment + " AND acln = " + lineText,
+          "(orno, asln, acln, time, action) VALUES (" + orderText + ", " + assignment + ", " + lineText + ", "
+              + Literal(NowUtc()) + ", " + Literal(action) + ")");
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// The wizard's work: from the question the board put to the engine, the
+// proposal (scripted lines, or the first engineer of the selected centres
+// at the window start, or the first free order or activity of those centres
+// for an engineer), written to the ERP tables with their audit rows as the
+// ERP would, and the answer text for the engine.
+
+#include "platform/ado/CAdoConnection.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class AssistantProposal
+{
+public:
+    // Question slots of the engine's parameter object.
+    enum Slot : int { Centres = 12, Areas = 14, StartTime = 26, OrderKeys = 32, Engineers = 34, Login = 39,
+                      Password = 41, DataSource = 43, Database = 45 };
+
+    AssistantProposal(int kind, std::map<int, std::string> question);
+
+    bool Open(std::string &error);
+    // The answer lines: the scripted ones when there are any, else computed.
+    std::vector<std::string> Compute(const std::vector<std::string> &scriptedLines);
+    // Writes each usable line; lines that name no known item are left out.
+    void Commit(const std::vector<std::string> &lines);
+
+private:
+    struct Fields
+    {
+        std::string order;
+        int line = 0;
+        std::string start;
+        std::string finish;
+        std::string engineer;
+    };
+    static bool Split(const std::string &line, Fields &fields);
+
+    std::vector<std::string> Tokens(int slot) const;
+    std::string CentreCondition(const std::string &column) const;
+    std::string FirstEngineer();
+    std::string Value(const std::string &sql);
+    std::string Finish(const std::string &start, double hours) const;
+    static std::string Line(const std::string &order, int line, const std::string &start, const std::string &finish,
+                            const std::string &engineer);
+
+    void CommitOrder(const Fields &fields);
+    void CommitActivity(const Fields &fields);
+    void WriteAssignment(const std::string &order, int activityLine, const std::string &engineer,
+                         const std::string &start, const std::string &finish);
+    void Audit(const std::string &table, const std::string &keys, const std::string &values);
+
+    int m_kind;
+    std::map<int, std::string> m_question;
+    CAdoConnection m_connection;
+};

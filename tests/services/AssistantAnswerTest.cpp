@@ -1,0 +1,180 @@
+// Reading the assistant's answer: one line's fields, the piecewise reader,
+// and the code lists put to the engine.
+
+#include "services/AssistantCallError.h"
+#include "services/CAssistantResultLine.h"
+#include "services/CAssistantResultReader.h"
+#include "services/IAssistantResult.h"
+#include "services/RunAssistantWizard.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct LineCase
+{
+    const char *line;
+    bool usable;
+    const char *order;
+    int activityLine;
+    const char *engineer;
+};
+
+TEST(AssistantResultLine, TakesWholeLinesAndRejectsTheRest)
+{
+    const LineCase cases[] = {
+        {"SO1;1;2024/01/08 08:00:00;2024/01/08 12:00:00;E1", true, "SO1", 1, "E1"},
+        {"SO1;0;2024/01/08 08:00:00;2024/01/08 12:00:00;E1\r", true, "SO1", 0, "E1"},
+        {"SO1;2;2024/01/08 08:00:00;2024/01/08 12:00:00;E2;extra;fields", true, "SO1", 2, "E2"},
+        {"SO1;x;2024/01/08 08:00:00;2024/01/08 12:00:00;E1", true, "SO1", 0, "E1"},
+        {"SO1;1;2024/01/08 08:00:00;2024/01/08 12:00:00;", true, "SO1", 1, ""},
+        {"123456789;1;2024/01/08 08:00:00;2024/01/08 12:00:00;ENGINEER5678901", true, "123456789", 1,
+         "ENGINEER5678901"},
+        // Malformed: too few fields, short or shifted or impossible dates, long or empty keys.
+        {"SO1;1;2024/01/08 08:00:00;2024/01/08 12:00:00", false, "", 0, ""},
+        {"SO1;1;2024/01/08 08:00:00", false, "", 0, ""},
+        {"SO1", false, "", 0, ""},
+        {"", false, "", 0, ""},
+        {"SO1;1;2024/1/8 8:00:00;2024/01/08 12:00:00;E1", false, "", 0, ""},
+        {"SO1;1;2024/01/08 08:00;2024/01/08 12:00:00;E1", false, "", 0, ""},
+        {"SO1;1;2024/01/08 08:00:00;2024/02/31 12:00:00;E1", false, "", 0, ""},
+        {"SO1;1;2024-01-08 08:00:00;2024/01/08 12:00:00;E1", false, "", 0, ""},
+        {"SO1;1;2024/01/08 08:00:00 ;2024/01/08 12:00:00;E1", false, "", 0, ""},
+        {"1234567890;1;2024/01/08 08:00:00;2024/01/08 12:00:00;E1", false, "", 0, ""},
+        {";1;2024/01/08 08:00:00;2024/01/08 12:00:00;E1", false, "", 0, ""},
+        {"SO1;1;2024/01/08 08:00:00;2024/01/08 12:00:00;ENGINEER56789012", false, "", 0, ""},
+        {"SO1;-1;2024/01/08 08:00:00;2024/01/08 12:00:00;E1", false, "", 0, ""},
+    };
+    for (const LineCase &test : cases) {
+        CAssistantResultLine line;
+        EXPECT_EQ(line.Parse(test.line), test.usable) << test.line;
+        EXPECT_STREQ(line.GetOrderNumber(), test.order) << test.line;
+        EXPECT_EQ(line.GetActivityLine(), test.activityLine) << test.line;
+        EXPECT_STREQ(line.GetEngineer(), test.engineer) << test.line;
+        EXPECT_EQ(line.GetPlannedStart().IsValid(), test.usable) << test.line;
+    }
+}
+
+TEST(AssistantResultLine, ReadsBothDates)
+{
+    CAssistantResultLine line;
+    ASSERT_TRUE(line.Parse("SO9;3;2024/03/04 10:15:30;2024/03/05 12:00:00;E7"));
+    EXPECT_EQ(line.GetPlannedStart(), COleDateTime(2024, 3, 4, 10, 15, 30));
+    EXPECT_EQ(line.GetPlannedFinish(), COleDateTime(2024, 3, 5, 12, 0, 0));
+    EXPECT_STREQ(line.GetPlannedStartText(), "2024/03/04 10:15:30");
+}
+
+// A result object in this process that hands out scripted pieces, then
+// empty ones (or the same piece for ever, or a failure).
+class PieceObject : public AutomationObject
+{
+public:
+    std::vector<std::string> pieces;
+    bool endless = false;
+    int failAt = -1;
+    int calls = 0;
+
+    AutomationReply Invoke(const AutomationCall &call, std::chrono::milliseconds) override
+    {
+        EXPECT_EQ(call.dispId, AssistantSlot(AssistantInterface::Result, IAssistantResult::GetTextSlot));
+        EXPECT_EQ(call.arguments.at(0).AsInt(), 800);
+        const int index = calls++;
+        if (index == failAt)
+            return AutomationReply::Failure(AutomationStatus::Exception, "result object broke\r\n");
+        if (endless)
+            return AutomationReply::Success(AutomationValue::FromText(pieces.at(0)));
+        if (index < static_cast<int>(pieces.size()))
+            return AutomationReply::Success(AutomationValue::FromText(pieces[static_cast<std::size_t>(index)]));
+        return AutomationReply::Success(AutomationValue::FromText(""));
+    }
+};
+
+struct ReadOutcome
+{
+    std::vector<std::string> lines;
+    CAssistantResultReader::Outcome last;
+    CString error;
+    int calls = 0;
+};
+
+ReadOutcome ReadAll(std::shared_ptr<PieceObject> object)
+{
+    CAssistantResultReader reader;
+    reader.SetResultObject(std::make_shared<IAssistantResult>(object, std::chrono::milliseconds(1000)));
+    ReadOutcome outcome;
+    CString line;
+    while ((outcome.last = reader.GetNextLine(line)) == CAssistantResultReader::Outcome::Line)
+        outcome.lines.push_back(line.Str());
+    // Asking again after the end changes nothing.
+    EXPECT_EQ(reader.GetNextLine(line), outcome.last);
+    outcome.error = reader.GetErrorText();
+    outcome.calls = object->calls;
+    return outcome;
+}
+
+TEST(AssistantResultReader, JoinsLinesSplitBetweenPiecesAndStopsAtTheEnd)
+{
+    struct Case
+    {
+        const char *what;
+        std::vector<std::string> pieces;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"one piece", {"A;1\nB;2\n"}, {"A;1", "B;2"}},
+        {"line cut between pieces", {"A;1\nB;", "2\nC;3\n"}, {"A;1", "B;2", "C;3"}},
+        {"last line without line feed", {"A;1\nB;2"}, {"A;1", "B;2"}},
+        {"empty line ends the answer", {"A;1\n\nB;2\n"}, {"A;1"}},
+        {"empty first line", {"\nA;1\n"}, {}},
+        {"empty text", {}, {}},
+        {"line feed alone at a piece's start", {"A;1", "\nB;2\n"}, {"A;1", "B;2"}},
+    };
+    for (const Case &test : cases) {
+        auto object = std::make_shared<PieceObject>();
+        object->pieces = test.pieces;
+        const ReadOutcome outcome = ReadAll(object);
+        EXPECT_EQ(outcome.lines, test.lines) << test.what;
+        EXPECT_EQ(outcome.last, CAssistantResultReader::Outcome::End) << test.what;
+    }
+}
+
+TEST(AssistantResultReader, GivesUpAnEndlessResultAfterItsPieceLimit)
+{
+    auto object = std::make_shared<PieceObject>();
+    object->endless = true;
+    object->pieces = {"SO1;1;2024/01/08 08:00:00;2024/01/08 12:00:00;E1\n"};
+    const ReadOutcome outcome = ReadAll(object);
+    EXPECT_EQ(outcome.last, CAssistantResultReader::Outcome::Failed);
+    EXPECT_EQ(outcome.calls, CAssistantResultReader::MaxPieces);
+    EXPECT_EQ(outcome.lines.size(), static_cast<std::size_t>(CAssistantResultReader::MaxPieces));
+    EXPECT_STREQ(outcome.error, "the answer did not end after 1000 pieces");
+}
+
+TEST(AssistantResultReader, AFailedCallEndsTheReadingWithItsText)
+{
+    auto object = std::make_shared<PieceObject>();
+    object->pieces = {"A;1\nB;", "2\n"};
+    object->failAt = 1;
+    const ReadOutcome outcome = ReadAll(object);
+    EXPECT_EQ(outcome.last, CAssistantResultReader::Outcome::Failed);
+    EXPECT_EQ(outcome.lines, std::vector<std::string>{"A;1"});
+    EXPECT_STREQ(outcome.error, "result object broke");
+}
+
+TEST(CaretListToSemicolonList, ConvertsCodeLists)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"^C1^C2", "C1;C2;"},
+        {"^C1 ^C2  ", "C1;C2;"},
+        {"^C1", "C1;"},
+        {"^^C2", ";C2;"},
+    };
+    for (const auto &[list, expected] : cases)
+        EXPECT_STREQ(CaretListToSemicolonList(list), expected) << "\"" << list << "\"";
+}
+
+} // namespace
