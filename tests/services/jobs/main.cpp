@@ -17,6 +17,9 @@ int main(int argc, char **argv)
         return 2;
     ::setenv("PLANDORA_COM_RUNTIME_DIR", folder, 1);
     ::setenv("PLANDORA_COM_SERVER_LINGER_MS", "500", 1);
+    // Wizards started by the tests open no window and follow the scenario file there.
+    ::setenv("PLANDORA_ASSISTANT_HEADLESS", "1", 1);
+    ::setenv("PLANDORA_ASSISTANT_SCENARIO", (std::string(folder) + "/assistant-scenario").c_str(), 1);
     QApplication app(argc, argv);
     RegisterResources();
     ::testing::InitGoogleTest(&argc, argv);
