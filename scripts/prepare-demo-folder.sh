@@ -4,11 +4,16 @@
 #                    never a password)
 #   plandora.vxc     the ERP client configuration that the DEMO settings name (vxpa)
 #   standin-connection  how the ERP client stand-in reaches the database (mode 0600)
-# usage: prepare-demo-folder.sh <folder> <data source name> <SQLite database file>
+#   assistant/       the scheduling assistant's folder with its wizard program
+#                    ZEFWizard.exe (the stand-in of build/simulators/assistant, when built),
+#                    named by the DEMO settings (zefpath); its engine is registered in the
+#                    program's server registry (build/shell/plandora-servers.reg)
+# usage: prepare-demo-folder.sh <folder> <data source name> <SQLite database file> [build folder]
 set -euo pipefail
 FOLDER="$1"
 DSN="$2"
 DATABASE="$3"
+BUILD="${4:-$(cd "$(dirname "$0")/.." && pwd)/build}"
 
 mkdir -p "${FOLDER}"
 cat > "${FOLDER}/lmt.ini" <<INI
@@ -35,3 +40,13 @@ VXC
 chmod 600 "${FOLDER}/standin-connection"
 VXC_PATH="$(cd "${FOLDER}" && pwd)/plandora.vxc"
 sqlite3 "${DATABASE}" "UPDATE tslmt003 SET vxpa = '${VXC_PATH//\'/\'\'}' WHERE seco = 'DEMO'"
+
+# The scheduling assistant: its folder holds the wizard program, executable.
+mkdir -p "${FOLDER}/assistant"
+WIZARD="${BUILD}/simulators/assistant/ZEFWizard.exe"
+if [ -x "${WIZARD}" ]; then
+  cp "${WIZARD}" "${FOLDER}/assistant/ZEFWizard.exe"
+  chmod 755 "${FOLDER}/assistant/ZEFWizard.exe"
+fi
+ASSISTANT_PATH="$(cd "${FOLDER}/assistant" && pwd)"
+sqlite3 "${DATABASE}" "UPDATE tslmt003 SET zefpath = '${ASSISTANT_PATH//\'/\'\'}' WHERE seco = 'DEMO'"

@@ -23,9 +23,9 @@ void AssistantRendezvous::Announce(const std::string &socketPath, int tcpPort)
     {
         std::ofstream file(temporary, std::ios::trunc);
         if (!socketPath.empty())
-            file << "unix " << socketPath << "\n";
+            file << "unix " << socketPath << " " << ::getpid() << "\n";
         else
-            file << "tcp " << tcpPort << "\n";
+            file << "tcp " << tcpPort << " " << ::getpid() << "\n";
     }
     ::chmod(temporary.c_str(), 0600);
     std::rename(temporary.c_str(), path.c_str());
@@ -36,7 +36,9 @@ void AssistantRendezvous::Withdraw(const std::string &socketPath)
     const std::string path = FilePath();
     std::ifstream file(path);
     std::string kind, where;
-    if (file >> kind >> where && kind == "unix" && where == socketPath)
+    long owner = 0;
+    // A newer engine of the same program may have announced itself meanwhile.
+    if (file >> kind >> where >> owner && kind == "unix" && where == socketPath && owner == ::getpid())
         ::unlink(path.c_str());
 }
 

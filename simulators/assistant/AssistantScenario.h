@@ -19,7 +19,7 @@
 //                         (calls: Initialize, GetParameters, Apply, GetResult, GetText)
 //   exit = <n>            the wizard's exit code (default 0)
 //   wizard-crash = 1      the wizard ends by a signal
-//   wizard-hang-ms = <n>  the wizard stays open that long before it ends
+//   wizard-hang-ms = <n>  the wizard stays open that long before it proposes
 //   commit = 0            the wizard proposes but writes nothing
 
 #include <string>

@@ -101,6 +101,10 @@ bool Propose(int kind, const AssistantScenario &scenario, std::string &shown, st
         error = "the engine gives no question";
         return false;
     }
+    // The planner works in the wizard for a while before it proposes; the
+    // wizard stays connected to its engine meanwhile.
+    if (scenario.wizardHangMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(scenario.wizardHangMs));
     AssistantProposal proposal(kind, ReadQuestion(questionText.AsText()));
     if (!proposal.Open(error))
         return false;
@@ -140,12 +144,12 @@ int main(int argc, char **argv)
         std::raise(SIGKILL);
 
     std::string shown = "Global schedule done.";
+    if (kind > 4 && scenario.wizardHangMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(scenario.wizardHangMs));
     if (kind <= 4 && !Propose(kind, scenario, shown, error)) {
         std::fprintf(stderr, "ZEFWizard: %s\n", error.c_str());
         return ExitFailed;
     }
-    if (scenario.wizardHangMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(scenario.wizardHangMs));
 
     const char *headless = std::getenv("PLANDORA_ASSISTANT_HEADLESS");
     if (!(headless && std::string(headless) == "1")) {
