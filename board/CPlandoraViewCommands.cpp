@@ -47,6 +47,12 @@ void CPlandoraView::MapViewCommands()
     MapCommand(ID_TOGGLE_QUEUE_ROW, &CPlandoraView::OnToggleQueueRow);
     MapCommand(ID_MENU_PLANNED_PROGRESS, &CPlandoraView::OnViewPlannedProgress);
     MapCommandRange(ID_FIRST_OVERLAP_ITEM, ID_LAST_OVERLAP_ITEM, &CPlandoraView::OnOverlapMenuItem);
+    // The scheduling assistant's jobs of the bar and the engineer row run in the frame.
+    for (int id : {ID_SCHEDULE_NEW_ENGINEER, ID_SCHEDULE_NEW_ORDER})
+        MapCommand(id, [this, id] {
+            if (IBoardFrame *frame = GetBoardFrame())
+                frame->RunFrameCommand(id);
+        });
 }
 
 // --- Commands handed to the frame ---------------------------------------------------------

@@ -92,6 +92,11 @@ int CListCtrlView::MapQueueCommands()
     MapCommand(ID_START_OTHER_LINES, &CListCtrlView::OnStartOtherLines);
     MapCommand(ID_ORDER_PROGRESS, &CListCtrlView::OnViewOrderProgress);
     MapCommand(ID_ROW_DETAILS, &CListCtrlView::OnDetails);
+    // The scheduling assistant's job of the selected row runs in the frame.
+    MapCommand(ID_SCHEDULE_NEW_ENGINEER, [this] {
+        if (IQueueFrame *frame = GetQueueFrame())
+            frame->RunFrameCommand(ID_QUEUE_SCHEDULE_NEW_ENGINEER);
+    });
     for (int id : {ID_HOURS_ACCOUNTING, ID_ACTIVITIES_BY_ORDER, ID_TOGGLE_GANTT_ROW, ID_TOGGLE_QUEUE_ROW})
         MapCommand(id, [this, id] {
             if (IQueueFrame *frame = GetQueueFrame())

@@ -86,6 +86,7 @@ CMenuTemplate MainMenu()
                     Item("&Labor Requirement Lines", ID_START_LABOR_LINES),
                     Item("O&ther Requirement Lines", ID_START_OTHER_LINES), kSeparator,
                     Popup("Planning", {Item("Global SRP", ID_GLOBAL_SRP), Item("Detail SRP", ID_DETAIL_SRP)}),
+                    Popup("Service Plandora &Assistant", {Item("Global Schedule - Service Orders", ID_GLOBAL_SCHEDULE_ORDERS), Item("Global Schedule - Activities", ID_GLOBAL_SCHEDULE_ACTIVITIES)}),
                     Item("Calendars", ID_SHOW_CALENDARS), Item("Oga &Browser", ID_OGA_BROWSER)}),
              Popup("&Help", {Item("&Help", ID_HELP), kSeparator,
                              Item("About Zef Service Plandora ", ID_HELP_ABOUT)})}};

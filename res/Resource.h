@@ -439,6 +439,14 @@ inline constexpr int ID_STOP_FLASHING = 32839;
 inline constexpr int ID_HOURS_ACCOUNTING_BY_ENGINEER = 32891;
 inline constexpr int ID_REFRESH_QUEUE = 32895;
 inline constexpr int ID_UPDATE_CALENDAR = 32896;
+// The scheduling assistant's commands: Schedule New Order (Activity) on an engineer row,
+// Schedule New Engineer on a bar or a queue row, the two global schedules; and the
+// frame's own id for the queue's Schedule New Engineer (on no menu).
+inline constexpr int ID_SCHEDULE_NEW_ORDER = 32924;
+inline constexpr int ID_SCHEDULE_NEW_ENGINEER = 32927;
+inline constexpr int ID_GLOBAL_SCHEDULE_ORDERS = 32930;
+inline constexpr int ID_GLOBAL_SCHEDULE_ACTIVITIES = 32931;
+inline constexpr int ID_QUEUE_SCHEDULE_NEW_ENGINEER = 32940;
 inline constexpr int ID_NEW_FILTER = 32903;
 inline constexpr int ID_EDIT_FILTER = 32904;
 inline constexpr int ID_REMOVE_FILTER = 32905;

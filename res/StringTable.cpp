@@ -217,6 +217,7 @@ const StringEntry kStrings[] = {
         {59577, "Out of memory"},
         {59578, "The Zef Service Plandora Assistant Wizard is not installed properly"},
         {59579, "An error occurred when attempting to run the Zef Service Plandora Assistant Wizard"},
+        {59580, "The Engineer selected by the Zef Service Plandora Assistant is not part of your current selection.\nThe result will not be visible on the screen."},
         {59581, "Color - Status"},
         {59582, "Color - S.Type"},
         {59583, "Color - Priority"},

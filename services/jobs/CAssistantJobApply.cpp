@@ -1,0 +1,383 @@
+#include "services/jobs/CAssistantJobApply.h"
+
+#include "doc/CPlandoraDoc.h"
+#include "gantt/CGanttChart.h"
+#include "gantt/RedrawOffScope.h"
+#include "model/CServiceEmployee.h"
+#include "model/CodeLookup.h"
+#include "platform/ui/CBusyGuard.h"
+#include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CResources.h"
+#include "services/jobs/CProgressWindowJobProgress.h"
+#include "services/jobs/IAssistantJobData.h"
+#include "services/jobs/IAssistantJobProgress.h"
+#include "services/jobs/IAssistantJobQueue.h"
+#include "ui/ShowMessage.h"
+
+namespace {
+
+constexpr int kUpdating = 32793;
+constexpr int kUpdatingData = 32814;
+constexpr int kUpdatingScreen = 32816;
+
+bool SameEngineer(const CString &a, const CString &b)
+{
+    return WithoutTrailingBlanks(a) == WithoutTrailingBlanks(b);
+}
+
+CServiceOrder OrderKey(const CString &orderNumber)
+{
+    CServiceOrder order;
+    order.orno = orderNumber;
+    return order;
+}
+
+} // namespace
+
+CAssistantJobApply::CAssistantJobApply(CPlandoraDoc &doc, IAssistantJobData &data, CBusyCount &busy)
+    : m_doc(doc), m_data(data), m_busy(busy)
+{
+    m_progressFactory = [] { return std::make_unique<CProgressWindowJobProgress>(); };
+    m_showMessage = [](int id) { ShowMessageId(id, MessageKindInformation, MB_OK); };
+}
+
+CAssistantJobApply::Outcome CAssistantJobApply::Apply(const AssistantJob &job, const AssistantProposal &proposal)
+{
+    if (job.kind == 0 || job.code == AssistantJob::GlobalOrders || job.code == AssistantJob::GlobalActivities)
+        return Outcome::Ended;
+    // A proposal read for one view mode means nothing in another: its bar, row and lists
+    // are gone with the reload that changed the mode.
+    if (m_viewMode && m_viewMode() != job.viewMode)
+        return Outcome::WrongMode;
+    CBusyGuard busy(m_busy);
+    Outcome outcome = Outcome::Ended;
+    const bool orders = job.viewMode == 0;
+    switch (job.code) {
+    case AssistantJob::EngineerForBar:
+        outcome = orders ? EngineerForOrderBar(job, proposal) : EngineerForActivityBar(job, proposal);
+        break;
+    case AssistantJob::OrderForRow:
+        outcome = orders ? OrderForEngineerRow(job, proposal) : ActivityForEngineerRow(job, proposal);
+        break;
+    case AssistantJob::EngineerForQueueRow:
+        outcome = orders ? EngineerForQueueOrder(job, proposal) : EngineerForQueueActivity(job, proposal);
+        break;
+    default:
+        break;
+    }
+    EndSteps();
+    return outcome;
+}
+
+// --- Steps and messages ---------------------------------------------------------------------
+
+bool CAssistantJobApply::BeginSteps()
+{
+    m_progress = m_progressFactory ? m_progressFactory() : nullptr;
+    if (m_progress)
+        m_progress->Begin(AfxLoadString(kUpdating));
+    if (m_progress && m_progress->IsCancelled()) {
+        m_progress.reset();
+        return false;
+    }
+    return true;
+}
+
+void CAssistantJobApply::Step(int textId)
+{
+    if (m_progress)
+        m_progress->Step(AfxLoadString(textId));
+}
+
+void CAssistantJobApply::EndSteps()
+{
+    m_progress.reset();
+}
+
+void CAssistantJobApply::ShowEngineerNotShown()
+{
+    // Shown while the progress window is still open, as the planner saw it before.
+    if (m_showMessage)
+        m_showMessage(EngineerNotShownMessage);
+}
+
+int CAssistantJobApply::FindEngineerRow(const CString &engineer) const
+{
+    return m_chart ? m_chart->FindRow(WithoutTrailingBlanks(engineer)) : -1;
+}
+
+// --- Job 0: a new engineer for the selected bar ---------------------------------------------
+
+CAssistantJobApply::Outcome CAssistantJobApply::EngineerForOrderBar(const AssistantJob &job,
+                                                                    const AssistantProposal &proposal)
+{
+    if (!BeginSteps())
+        return Outcome::Cancelled;
+    Step(kUpdatingData);
+    if (m_progress && m_progress->IsCancelled())
+        return Outcome::Cancelled;
+
+    CServiceOrder order = OrderKey(job.orderNumber);
+    m_data.LoadAssignedOrder(order);
+    order.orno = job.orderNumber;
+    order.emno = proposal.engineer;
+    order.pstm = proposal.plannedStart;
+    order.pftm = proposal.plannedFinish;
+    m_data.UpdateOrder(order);
+    const CServiceOrder key = OrderKey(job.orderNumber);
+    m_data.SyncActivities(key);
+    m_data.SyncAssignments(key);
+    m_data.SyncEngineers(key);
+    Step(kUpdatingScreen);
+
+    // The bar is looked for on the row of its engineer now, not by the index it had.
+    const int oldRow = FindEngineerRow(job.engineer);
+    const int bar = oldRow >= 0 ? m_chart->FindBarOnRow(oldRow, order) : -1;
+    if (SameEngineer(proposal.engineer, job.engineer)) {
+        if (bar < 0)
+            return Outcome::ScreenSkipped;
+        m_chart->UpdateOrderBar(bar, order);
+        return Outcome::Applied;
+    }
+    const int newRow = FindEngineerRow(proposal.engineer);
+    if (newRow < 0) {
+        ShowEngineerNotShown();
+        return Outcome::NotVisible;
+    }
+    if (bar < 0)
+        return Outcome::ScreenSkipped;
+    RedrawOffScope redraw(*m_chart);
+    m_chart->AddOrderBarToRow(newRow, order);
+    // Adding never renumbers the bars before it, so the found bar is still the one.
+    m_chart->RemoveBar(bar);
+    return Outcome::Applied;
+}
+
+CAssistantJobApply::Outcome CAssistantJobApply::EngineerForActivityBar(const AssistantJob &job,
+                                                                       const AssistantProposal &proposal)
+{
+    if (!BeginSteps())
+        return Outcome::Cancelled;
+    Step(kUpdatingData);
+    if (m_progress && m_progress->IsCancelled())
+        return Outcome::Cancelled;
+
+    CServiceActivity activity;
+    activity.orno = job.orderNumber;
+    activity.acln = job.activityLine;
+    activity.asln = job.assignmentLine;
+    m_data.LoadActivity(activity);
+    activity.orno = job.orderNumber;
+    activity.acln = job.activityLine;
+    activity.asln = job.assignmentLine;
+    // The write carries the activity's planned times over to its assignment lines.
+    activity.pstm = proposal.plannedStart;
+    activity.pftm = proposal.plannedFinish;
+    activity.activityPstm = proposal.plannedStart;
+    activity.activityPftm = proposal.plannedFinish;
+    m_data.UpdateActivity(activity);
+    const CServiceOrder key = OrderKey(job.orderNumber);
+    m_data.RefreshOrder(key);
+    m_data.SyncEngineers(key);
+    Step(kUpdatingScreen);
+
+    CServiceActivity barKey;
+    barKey.orno = job.orderNumber;
+    barKey.acln = job.activityLine;
+    barKey.asln = job.assignmentLine;
+    const int oldRow = FindEngineerRow(job.engineer);
+    const int bar = oldRow >= 0 ? m_chart->FindActivityBarOnRow(oldRow, barKey) : -1;
+    if (SameEngineer(proposal.engineer, job.engineer)) {
+        if (bar < 0)
+            return Outcome::ScreenSkipped;
+        m_chart->UpdateActivityBar(bar, activity);
+        return Outcome::Applied;
+    }
+    const int newRow = FindEngineerRow(proposal.engineer);
+    if (newRow < 0) {
+        ShowEngineerNotShown();
+        return Outcome::NotVisible;
+    }
+    if (bar < 0)
+        return Outcome::ScreenSkipped;
+    // The bar on the new row shows the proposed engineer's line.
+    activity.emno = proposal.engineer;
+    m_doc.m_chartActivities.AddActivity(activity);
+    RedrawOffScope redraw(*m_chart);
+    m_chart->AddActivityBarToRow(newRow, activity);
+    m_chart->RemoveBar(bar);
+    return Outcome::Applied;
+}
+
+// --- Job 1: a new order or activity for the current engineer row ----------------------------
+
+CAssistantJobApply::Outcome CAssistantJobApply::OrderForEngineerRow(const AssistantJob &job,
+                                                                    const AssistantProposal &proposal)
+{
+    if (!BeginSteps())
+        return Outcome::Cancelled;
+    const CServiceOrder key = OrderKey(proposal.orderNumber);
+    m_data.RefreshOrder(key);
+    CServiceOrder order = key;
+    m_data.GetOrder(order);
+    order.orno = proposal.orderNumber;
+    if (WithoutTrailingBlanks(order.emno).IsEmpty() || !SameEngineer(order.emno, job.engineer))
+        return Outcome::Ended;
+    Step(kUpdatingData);
+    m_data.SyncActivities(key);
+    m_data.SyncAssignments(key);
+    m_data.SyncEngineers(key);
+    Step(kUpdatingScreen);
+
+    if (m_queue)
+        m_queue->RemoveOrderRow(proposal.orderNumber);
+    const int row = FindEngineerRow(job.engineer);
+    if (row < 0)
+        return Outcome::ScreenSkipped;
+    m_chart->AddOrderBarToRow(row, order);
+    return Outcome::Applied;
+}
+
+CAssistantJobApply::Outcome CAssistantJobApply::ActivityForEngineerRow(const AssistantJob &job,
+                                                                       const AssistantProposal &proposal)
+{
+    if (!BeginSteps())
+        return Outcome::Cancelled;
+    const CServiceOrder key = OrderKey(proposal.orderNumber);
+    m_data.RefreshOrder(key);
+    m_data.SyncAssignments(key);
+    CServiceActivity activity;
+    activity.orno = proposal.orderNumber;
+    activity.acln = proposal.activityLine;
+    m_data.LoadActivity(activity);
+    activity.orno = proposal.orderNumber;
+    activity.acln = proposal.activityLine;
+    activity.asln = 0;
+    m_data.LoadAssignmentLine(activity);
+    if (activity.asln < 1)
+        return Outcome::Ended;
+    Step(kUpdatingData);
+    Step(kUpdatingScreen);
+
+    if (m_queue)
+        m_queue->RemoveActivityRow(activity);
+    const int row = FindEngineerRow(job.engineer);
+    if (row < 0)
+        return Outcome::ScreenSkipped;
+    m_chart->AddActivityBarToRow(row, activity);
+    return Outcome::Applied;
+}
+
+// --- Job 2: a new engineer for the first selected queue row ---------------------------------
+
+CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueOrder(const AssistantJob &job,
+                                                                      const AssistantProposal &proposal)
+{
+    if (!BeginSteps())
+        return Outcome::Cancelled;
+    const CServiceOrder key = OrderKey(job.orderNumber);
+    m_data.RefreshOrder(key);
+    CServiceOrder stored = key;
+    m_data.GetOrder(stored);
+    if (WithoutTrailingBlanks(stored.emno).IsEmpty() || !SameEngineer(stored.emno, proposal.engineer))
+        return Outcome::Ended;
+    Step(kUpdatingData);
+    CServiceOrder order = key;
+    const bool listed = m_doc.m_queueOrders.FindOrder(order) != 0;
+    const CServiceOrder before = order;
+    order.emno = proposal.engineer;
+    m_data.SyncActivities(key);
+    m_data.SyncAssignments(key);
+    m_data.SyncEngineers(key);
+    Step(kUpdatingScreen);
+
+    const int row = m_queue ? m_queue->FindOrderRow(job.orderNumber) : -1;
+    if (!WithoutTrailingBlanks(order.emno).IsEmpty() && order.ityn == 0 && order.pstm.IsValid()) {
+        m_doc.m_queueOrders.RemoveOrder(order);
+        if (m_queue)
+            m_queue->RemoveOrderRow(job.orderNumber);
+        const int engineerRow = FindEngineerRow(order.emno);
+        if (engineerRow < 0) {
+            ShowEngineerNotShown();
+            return Outcome::NotVisible;
+        }
+        m_doc.m_chartOrders.AddOrder(order);
+        {
+            RedrawOffScope redraw(*m_chart);
+            m_chart->AddOrderBarToRow(engineerRow, order);
+        }
+        if (m_queue)
+            m_queue->RedrawOn();
+        return Outcome::Applied;
+    }
+    if (listed)
+        m_doc.m_queueOrders.UpdateOrder(before, order);
+    // The row is replaced where it stands now; a row that went with a reload stays gone.
+    if (row < 0)
+        return Outcome::ScreenSkipped;
+    m_queue->DeleteRow(row);
+    const int inserted = m_queue->InsertOrderRow(row, order);
+    m_queue->RedrawRow(inserted);
+    m_queue->SelectRow(inserted);
+    m_queue->UpdateFlashingRows(job.viewMode);
+    return Outcome::Applied;
+}
+
+CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueActivity(const AssistantJob &job,
+                                                                         const AssistantProposal &proposal)
+{
+    if (!BeginSteps())
+        return Outcome::Cancelled;
+    // The activity's record from the ERP comes first: a failed or foreign answer ends the
+    // job before anything is written, so the queue keeps the row as it was.
+    CServiceActivity activity;
+    activity.orno = job.orderNumber;
+    activity.acln = job.activityLine;
+    activity.asln = job.assignmentLine;
+    if (!m_data.ReadActivityFromErp(activity))
+        return Outcome::Ended;
+    if (m_progress && m_progress->IsCancelled())
+        return Outcome::Cancelled;
+    const CServiceOrder key = OrderKey(job.orderNumber);
+    m_data.RefreshOrder(key);
+    m_data.SyncActivities(key);
+    m_data.SyncAssignments(key);
+    activity.asln = 0;
+    m_data.LoadAssignmentLine(activity);
+    if (activity.asln < 1)
+        return Outcome::Ended;
+    activity.emno = proposal.engineer;
+    Step(kUpdatingData);
+    m_data.SyncEngineers(key);
+    Step(kUpdatingScreen);
+
+    const int row = m_queue ? m_queue->FindActivityRow(job.orderNumber, job.activityLine) : -1;
+    if (!WithoutTrailingBlanks(proposal.engineer).IsEmpty() && activity.activityPstm.IsValid()
+        && activity.asln > 0) {
+        m_doc.m_queueActivities.RemoveActivity(activity);
+        if (row >= 0)
+            m_queue->DeleteRow(row);
+        const int engineerRow = FindEngineerRow(proposal.engineer);
+        if (engineerRow < 0) {
+            ShowEngineerNotShown();
+            return Outcome::NotVisible;
+        }
+        m_doc.m_chartActivities.AddActivity(activity);
+        {
+            RedrawOffScope redraw(*m_chart);
+            m_chart->AddActivityBarToRow(engineerRow, activity);
+        }
+        if (m_queue)
+            m_queue->RedrawOn();
+        return Outcome::Applied;
+    }
+    // The document's queue list keeps its former copy of the activity.
+    if (row < 0)
+        return Outcome::ScreenSkipped;
+    m_queue->DeleteRow(row);
+    const int inserted = m_queue->InsertActivityRow(row, activity);
+    m_queue->RedrawRow(inserted);
+    m_queue->SelectRow(inserted);
+    m_queue->UpdateFlashingRows(job.viewMode);
+    return Outcome::Applied;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// Applies a scheduling-assistant proposal to the database, the document's lists, the
+// chart and the queue. User-interface thread only: it runs from the closure the job's
+// worker posts once the wizard has been closed.
+//
+// The affected bar, engineer row and queue row are found again by their keys, since the
+// chart and the queue may have been reloaded while the wizard was open; when one is gone
+// the screen step is left out (the database keeps what was written). The progress
+// window's Cancel is asked before the first write: a cancelled proposal is dropped and
+// nothing is written. Once written, the steps run to the end so that the database and
+// the screen agree.
+
+#include "services/jobs/AssistantJob.h"
+#include "services/jobs/AssistantProposal.h"
+
+#include <functional>
+#include <memory>
+
+class CBusyCount;
+class CGanttChart;
+class CPlandoraDoc;
+class CServiceActivity;
+class CServiceOrder;
+class IAssistantJobData;
+class IAssistantJobProgress;
+class IAssistantJobQueue;
+
+class CAssistantJobApply
+{
+public:
+    enum class Outcome {
+        Applied,       // written and shown
+        NotVisible,    // written; the proposed engineer has no row (message 59580)
+        ScreenSkipped, // written; the bar or row of the job is no longer on the screen
+        Ended,         // the proposal does not fit; nothing changed
+        Cancelled,     // Cancel before the write; nothing changed
+        WrongMode,     // the frame left the job's view mode; nothing changed
+    };
+
+    using ProgressFactory = std::function<std::unique_ptr<IAssistantJobProgress>()>;
+    using MessageShower = std::function<void(int stringId)>;
+
+    CAssistantJobApply(CPlandoraDoc &doc, IAssistantJobData &data, CBusyCount &busy);
+
+    // The chart of the planning board view (null: no screen step on the chart), the
+    // queue (null: no queue step), and the view mode in force now.
+    void SetChart(CGanttChart *chart) { m_chart = chart; }
+    void SetQueue(IAssistantJobQueue *queue) { m_queue = queue; }
+    void SetViewModeSource(std::function<int()> source) { m_viewMode = std::move(source); }
+    // The progress window (by default the program's progress window over the main window).
+    void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
+    // How a message of the string table is shown (by default a warning box with OK).
+    void SetMessageShower(MessageShower shower) { m_showMessage = std::move(shower); }
+
+    // Runs the job's steps for the proposal; jobs 3 and 4 have none.
+    Outcome Apply(const AssistantJob &job, const AssistantProposal &proposal);
+
+    static constexpr int EngineerNotShownMessage = 59580;
+
+private:
+    Outcome EngineerForOrderBar(const AssistantJob &job, const AssistantProposal &proposal);
+    Outcome EngineerForActivityBar(const AssistantJob &job, const AssistantProposal &proposal);
+    Outcome OrderForEngineerRow(const AssistantJob &job, const AssistantProposal &proposal);
+    Outcome ActivityForEngineerRow(const AssistantJob &job, const AssistantProposal &proposal);
+    Outcome EngineerForQueueOrder(const AssistantJob &job, const AssistantProposal &proposal);
+    Outcome EngineerForQueueActivity(const AssistantJob &job, const AssistantProposal &proposal);
+
+    // Opens the progress window with "Updating..."; false (window closed) when the
+    // planner cancelled before anything was written.
+    bool BeginSteps();
+    void Step(int textId);
+    void EndSteps();
+    void ShowEngineerNotShown();
+    int FindEngineerRow(const CString &engineer) const;
+
+    CPlandoraDoc &m_doc;
+    IAssistantJobData &m_data;
+    CBusyCount &m_busy;
+    CGanttChart *m_chart = nullptr;
+    IAssistantJobQueue *m_queue = nullptr;
+    std::function<int()> m_viewMode;
+    ProgressFactory m_progressFactory;
+    MessageShower m_showMessage;
+    std::unique_ptr<IAssistantJobProgress> m_progress;
+};

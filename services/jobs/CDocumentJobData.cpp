@@ -1,0 +1,70 @@
+#include "services/jobs/CDocumentJobData.h"
+
+#include "doc/CPlandoraDoc.h"
+#include "model/CodeLookup.h"
+
+int CDocumentJobData::RefreshOrder(const CServiceOrder &order)
+{
+    return m_doc.RefreshOrderFromErp(order);
+}
+
+int CDocumentJobData::SyncActivities(const CServiceOrder &order)
+{
+    return m_doc.SyncOrderActivitiesFromErp(order);
+}
+
+int CDocumentJobData::SyncAssignments(const CServiceOrder &order)
+{
+    return m_doc.SyncOrderAssignmentsFromErp(order);
+}
+
+int CDocumentJobData::SyncEngineers(const CServiceOrder &order)
+{
+    return m_doc.SyncEngineerDetailsFromErp(order);
+}
+
+bool CDocumentJobData::ReadActivityFromErp(CServiceActivity &activity)
+{
+    CString text;
+    CString answer = m_doc.m_erpSession.GetFullActivityDetails(activity, &text);
+    answer.Trim();
+    if (answer != "0" || text.IsEmpty())
+        return false;
+    CServiceActivity read = activity;
+    read.FromString(text);
+    // An answer for another record (or one cut short) is no answer for this activity.
+    if (WithoutTrailingBlanks(read.orno) != WithoutTrailingBlanks(activity.orno) || read.acln != activity.acln)
+        return false;
+    activity = read;
+    return true;
+}
+
+int CDocumentJobData::GetOrder(CServiceOrder &order)
+{
+    return m_doc.m_dataAccess.GetOrder(order);
+}
+
+int CDocumentJobData::LoadAssignedOrder(CServiceOrder &order)
+{
+    return m_doc.m_dataAccess.LoadAssignedOrder(order);
+}
+
+int CDocumentJobData::LoadActivity(CServiceActivity &activity)
+{
+    return m_doc.m_dataAccess.LoadActivity(&activity);
+}
+
+int CDocumentJobData::LoadAssignmentLine(CServiceActivity &activity)
+{
+    return m_doc.m_dataAccess.LoadAssignmentLine(&activity);
+}
+
+int CDocumentJobData::UpdateOrder(const CServiceOrder &order)
+{
+    return m_doc.m_dataAccess.Update(order);
+}
+
+int CDocumentJobData::UpdateActivity(const CServiceActivity &activity)
+{
+    return m_doc.m_dataAccess.Update(activity);
+}

@@ -1,0 +1,245 @@
+// Proposals of the scheduling assistant applied on the user-interface thread: what each
+// job leaves in the database, the document's lists, the chart and the queue, with the
+// ERP stand-in serving the test database. The wizard's own commit to the ERP tables is
+// made here with plain SQL, as the assistant would have made it before it closed.
+
+#include "JobTestWorld.h"
+
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Outcome = CAssistantJobApply::Outcome;
+
+const std::vector<std::string> kAllSteps{"Updating...", "Updating Data...", "Updating Screen..."};
+
+class JobApplyTest : public ::testing::TestWithParam<std::string>, public JobTestWorld
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(Open(GetParam())); }
+    void TearDown() override { Close(); }
+};
+
+} // namespace
+
+// --- Job 0: Schedule New Engineer on a bar -----------------------------------------------------
+
+TEST_P(JobApplyTest, OrderBarWithTheSameEngineerIsRestyledInPlace)
+{
+    Reset(0);
+    const int bar = PlaceOrder("SO1", 0);
+    view.m_selectedBar = bar;
+    const int barsBefore = view.m_chart.GetBlockCount();
+
+    EXPECT_EQ(Outcome::Applied, Apply(Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1"), Proposal("E1")));
+
+    EXPECT_EQ(kAllSteps, steps);
+    EXPECT_EQ(barsBefore, view.m_chart.GetBlockCount()) << "no bar added or removed";
+    EXPECT_EQ(1, Bars("SO1", 0));
+    EXPECT_EQ("2024-01-08 10:00:00", Value("SELECT pstm FROM tssoc200 WHERE orno = 'SO1'").substr(0, 19));
+    EXPECT_EQ("1", Count("tssoc200_audit WHERE orno = 'SO1'"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(0, frame.busy.Get()) << "the busy flag is cleared at the end";
+}
+
+TEST_P(JobApplyTest, ActivityBarWithTheSameEngineerIsRestyledInPlace)
+{
+    Reset(2);
+    PlaceActivity("SO1", 1, 2, "E1", 0);
+    const int barsBefore = view.m_chart.GetBlockCount();
+
+    EXPECT_EQ(Outcome::Applied, Apply(Job(AssistantJob::EngineerForBar, "SO1", 1, 2, "E1"), Proposal("E1")));
+
+    EXPECT_EQ(barsBefore, view.m_chart.GetBlockCount());
+    EXPECT_EQ(1, Bars("SO1", 0));
+    EXPECT_EQ("2024-01-08 10:00:00", Value("SELECT pstm FROM tssoc206 WHERE orno = 'SO1' AND asln = 2").substr(0, 19));
+}
+
+TEST_P(JobApplyTest, AnotherEngineerWithARowTakesTheBarOver)
+{
+    Reset(0);
+    PlaceOrder("SO1", 0);
+
+    EXPECT_EQ(Outcome::Applied, Apply(Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1"), Proposal("E2")));
+
+    EXPECT_EQ(0, Bars("SO1", 0));
+    EXPECT_EQ(1, Bars("SO1", 1));
+    EXPECT_EQ("E2", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"));
+}
+
+TEST_P(JobApplyTest, AnotherEngineerWithoutARowGivesTheMessageWhileTheWindowIsOpen)
+{
+    Reset(0);
+    PlaceOrder("SO1", 0);
+
+    EXPECT_EQ(Outcome::NotVisible, Apply(Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1"), Proposal("E9")));
+
+    EXPECT_EQ(std::vector<int>{59580}, messages);
+    EXPECT_EQ(kAllSteps, steps) << "the message comes after the last step, before the window closes";
+    EXPECT_GT(busyDuringMessage, 0);
+    EXPECT_EQ(1, Bars("SO1", 0)) << "the selected bar is unchanged";
+    EXPECT_EQ("E9", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'")) << "the proposal stays written";
+}
+
+// A reload while the wizard was open rebuilt the chart: the bar the command saw has
+// another index now, or is gone. The bar is found again by its keys.
+TEST_P(JobApplyTest, AReloadDuringTheWizardRemovesNoWrongBar)
+{
+    Reset(0);
+    PlaceOrder("SO1", 0);
+    const AssistantJob job = Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1");
+
+    // The reload: the same rows, the bars in another order.
+    Reset(0);
+    PlaceOrder("SO2", 0);
+    PlaceOrder("SO1", 0);
+    EXPECT_EQ(Outcome::Applied, Apply(job, Proposal("E2")));
+    EXPECT_EQ(1, Bars("SO2", 0)) << "the bar at the command's old index stays";
+    EXPECT_EQ(0, Bars("SO1", 0));
+    EXPECT_EQ(1, Bars("SO1", 1));
+
+    // A reload that no longer shows the order: the database is written, the screen left alone.
+    Reset(0);
+    PlaceOrder("SO2", 0);
+    EXPECT_EQ(Outcome::ScreenSkipped, Apply(job, Proposal("E2")));
+    EXPECT_EQ(1, Bars("SO2", 0));
+    EXPECT_EQ(0, Bars("SO1"));
+}
+
+TEST_P(JobApplyTest, AProposalForAnotherViewModeIsDropped)
+{
+    Reset(0);
+    PlaceOrder("SO1", 0);
+    const AssistantJob job = Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1");
+    Reset(2);
+    EXPECT_EQ(Outcome::WrongMode, Apply(job, Proposal("E2")));
+    EXPECT_EQ("0", Count("tssoc200_audit WHERE orno = 'SO1'"));
+    EXPECT_TRUE(steps.empty());
+}
+
+// --- Cancel --------------------------------------------------------------------------------------
+
+// Cancel before the write drops the proposal (nothing written, nothing moved); Cancel
+// after it is not asked: the steps run to the end so that database and screen agree.
+TEST_P(JobApplyTest, CancelIsAskedBeforeTheWriteOnly)
+{
+    struct Case
+    {
+        int cancelAt;
+        Outcome outcome;
+        const char *audits;
+        int barsOnE2;
+    };
+    for (const Case &c : {Case{0, Outcome::Cancelled, "0", 0}, Case{1, Outcome::Cancelled, "0", 0},
+                          Case{2, Outcome::Applied, "1", 1}}) {
+        Reset(0);
+        m_database->ExecuteScript("DELETE FROM tssoc200_audit");
+        PlaceOrder("SO1", 0);
+        steps.clear();
+        EXPECT_EQ(c.outcome, Apply(Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1"), Proposal("E2"), c.cancelAt))
+            << c.cancelAt;
+        EXPECT_EQ(c.audits, Count("tssoc200_audit WHERE orno = 'SO1'")) << c.cancelAt;
+        EXPECT_EQ(c.barsOnE2, Bars("SO1", 1)) << c.cancelAt;
+        EXPECT_EQ(0, frame.busy.Get()) << c.cancelAt;
+    }
+}
+
+// --- Job 1: Schedule New Order on an engineer row --------------------------------------------------
+
+TEST_P(JobApplyTest, ANewOrderForTheRowLeavesTheQueueForABarOnThatRow)
+{
+    Reset(0);
+    QueueOrder("SO6");
+    m_database->ExecuteScript("UPDATE tssoc200 SET emno = 'E2', osta = 10, pstm = '2024-01-08 10:00:00', "
+                              "pftm = '2024-01-08 12:00:00' WHERE orno = 'SO6'");
+
+    EXPECT_EQ(Outcome::Applied, Apply(Job(AssistantJob::OrderForRow, "", 0, 0, "E2"), Proposal("", "SO6")));
+    EXPECT_TRUE(queue.rows.empty());
+    EXPECT_EQ(1, Bars("SO6", 1));
+
+    // Re-read with another engineer than the row's: nothing changes on the screen.
+    Reset(0);
+    QueueOrder("SO6");
+    EXPECT_EQ(Outcome::Ended, Apply(Job(AssistantJob::OrderForRow, "", 0, 0, "E1"), Proposal("", "SO6")));
+    EXPECT_EQ(std::vector<std::string>{"SO6"}, queue.Keys());
+    EXPECT_EQ(0, Bars("SO6"));
+}
+
+// --- Job 2: Schedule New Engineer on a queue row -------------------------------------------------
+
+TEST_P(JobApplyTest, AnUnplannedQueueOrderIsReplacedInPlaceAndSelected)
+{
+    Reset(0);
+    QueueOrder("SO1");
+    QueueOrder("SO6");
+    QueueOrder("SO2");
+    m_database->ExecuteScript("UPDATE tssoc200 SET emno = 'E2' WHERE orno = 'SO6'");
+
+    EXPECT_EQ(Outcome::Applied, Apply(Job(AssistantJob::EngineerForQueueRow, "SO6"), Proposal("E2")));
+
+    EXPECT_EQ((std::vector<std::string>{"SO1", "SO6", "SO2"}), queue.Keys());
+    EXPECT_EQ("E2", queue.rows[1].emno);
+    EXPECT_EQ(1, queue.selected);
+    EXPECT_EQ(1, queue.flashUpdates);
+    CServiceOrder listed;
+    listed.orno = "SO6";
+    ASSERT_EQ(1, doc.m_queueOrders.FindOrder(listed));
+    EXPECT_EQ(CString("E2"), listed.emno);
+    EXPECT_EQ(0, Bars("SO6"));
+}
+
+TEST_P(JobApplyTest, AQueueOrderWhoseStoredEngineerDiffersEndsTheJob)
+{
+    Reset(0);
+    QueueOrder("SO6");
+    EXPECT_EQ(Outcome::Ended, Apply(Job(AssistantJob::EngineerForQueueRow, "SO6"), Proposal("E2")));
+    EXPECT_EQ(std::vector<std::string>{"SO6"}, queue.Keys());
+    EXPECT_EQ("", queue.rows[0].emno);
+}
+
+TEST_P(JobApplyTest, AQueueActivityMovesToTheProposedEngineersRow)
+{
+    Reset(2);
+    QueueActivity("SO6", 1);
+    m_database->ExecuteScript("INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES "
+                              "('SO6', 1, 1, 'E2', '2024-01-08 10:00:00', '2024-01-08 12:00:00');"
+                              "UPDATE tssoc210 SET asta = 10, pstm = '2024-01-08 10:00:00', pftm = '2024-01-08 12:00:00' "
+                              "WHERE orno = 'SO6' AND acln = 1");
+
+    EXPECT_EQ(Outcome::Applied, Apply(Job(AssistantJob::EngineerForQueueRow, "SO6", 1), Proposal("E2")));
+
+    EXPECT_TRUE(queue.rows.empty());
+    EXPECT_EQ(1, Bars("SO6", 1));
+    EXPECT_EQ(0, doc.m_queueActivities.GetCount());
+    EXPECT_EQ(1, doc.m_chartActivities.GetCount());
+    EXPECT_EQ(1, queue.redrawsOn);
+}
+
+// The ERP's record text of the activity is the base of the rebuilt activity: when the
+// call fails, the job ends before it writes or moves anything.
+TEST_P(JobApplyTest, AFailedActivityReadEndsTheJobWithoutAChange)
+{
+    Reset(2);
+    QueueActivity("SO6", 1);
+    m_database->ExecuteScript("INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES "
+                              "('SO6', 1, 1, 'E2', '2024-01-08 10:00:00', '2024-01-08 12:00:00')");
+    m_database->ExecuteScript("DELETE FROM tssoc200_audit; DELETE FROM tssoc206_audit; DELETE FROM tssoc210_audit");
+    Script("Get.Full.Activity.Details", "return", "-20");
+
+    EXPECT_EQ(Outcome::Ended, Apply(Job(AssistantJob::EngineerForQueueRow, "SO6", 1), Proposal("E2")));
+
+    EXPECT_EQ(std::vector<std::string>{"SO6-1"}, queue.Keys());
+    EXPECT_EQ(1, doc.m_queueActivities.GetCount());
+    EXPECT_EQ(0, doc.m_chartActivities.GetCount());
+    EXPECT_EQ(0, Bars("SO6"));
+    EXPECT_EQ("0", Count("tssoc206_audit"));
+    EXPECT_EQ("0", Count("tssoc210_audit"));
+    EXPECT_EQ(0, frame.busy.Get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, JobApplyTest, testing::ValuesIn(TestEngines()), TestEngineName());

@@ -1,0 +1,156 @@
+// The assistant jobs end to end: the job's worker runs on a thread of its own and asks
+// the assistant's engine stand-in (its own process) and wizard program, which writes its
+// proposal to the shared test database as the ERP would; the proposal comes back to this
+// thread and is applied with the ERP stand-in serving the read-back.
+
+#include "JobTestWorld.h"
+
+#include "platform/com/AutomationRegistry.h"
+#include "services/jobs/CZEFThread.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMetaObject>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#if defined(PLANDORA_ASSISTANT_ENGINE) && defined(PLANDORA_ASSISTANT_WIZARD_DIR)
+
+namespace {
+
+using Outcome = CAssistantJobApply::Outcome;
+
+class JobEndToEndTest : public ::testing::TestWithParam<std::string>, public JobTestWorld
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Open(GetParam()));
+        AutomationRegistry::Instance().RegisterLocalServer("ZefAssistant.Engine", PLANDORA_ASSISTANT_ENGINE);
+        // E3: an engineer of the company without a row on the chart.
+        m_database->ExecuteScript(
+            "INSERT INTO tsmdm140 (emno, dsca, cwoc, csar, ccal) VALUES ('E3', 'Cleo', 'C1', 'A1', 'CAL1')");
+    }
+    void TearDown() override
+    {
+        std::remove(ScenarioPath().c_str());
+        Close();
+    }
+
+    static std::string ScenarioPath() { return std::getenv("PLANDORA_ASSISTANT_SCENARIO"); }
+    // The wizard answers with this line (and commits it).
+    static void Answer(const std::string &line)
+    {
+        std::ofstream file(ScenarioPath(), std::ios::trunc);
+        file << "answer = " << line << "\nanswer =\n";
+    }
+
+    // Runs the job as the frame does: the worker on its own thread, the proposal posted
+    // back to this thread and applied there.
+    std::optional<Outcome> RunJob(AssistantJob job)
+    {
+        const std::string connection = m_database->ConnectionString();
+        job.context.login = ConnectionValue(connection, "uid").c_str();
+        job.context.password = ConnectionValue(connection, "pwd").c_str();
+        job.context.dataSource = m_database->Dsn().c_str();
+        job.context.zefpath = PLANDORA_ASSISTANT_WIZARD_DIR;
+        job.context.scse = "^C1";
+        job.context.sase = "^A1";
+        job.context.showMessage = [this](int id, const CString &) { workerMessages.push_back(id); };
+        std::optional<Outcome> outcome;
+        bool ended = false;
+        QObject receiver;
+        std::thread worker([&] {
+            CZEFThread::Run(job, CZEFThread::DefaultAssistant(),
+                            [&](const AssistantJob &done, const AssistantProposal &proposal) {
+                                QMetaObject::invokeMethod(&receiver, [&, done, proposal] {
+                                    outcome = Apply(done, proposal);
+                                });
+                            });
+            QMetaObject::invokeMethod(&receiver, [&] { ended = true; });
+        });
+        QElapsedTimer timer;
+        timer.start();
+        while (!ended && timer.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        worker.join();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ended) << "the worker ends";
+        return outcome;
+    }
+
+    std::vector<int> workerMessages;
+};
+
+} // namespace
+
+TEST_P(JobEndToEndTest, ScheduleNewEngineerWithTheSameEngineerRestylesTheBar)
+{
+    Reset(0);
+    PlaceOrder("SO1", 0);
+    const int barsBefore = view.m_chart.GetBlockCount();
+    Answer("SO1;0;2024/01/08 10:00:00;2024/01/08 12:00:00;E1");
+
+    EXPECT_EQ(Outcome::Applied, RunJob(Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1")));
+
+    EXPECT_EQ(barsBefore, view.m_chart.GetBlockCount());
+    EXPECT_EQ(1, Bars("SO1", 0));
+    EXPECT_EQ("2024-01-08 10:00:00", Value("SELECT pstm FROM tssoc200 WHERE orno = 'SO1'").substr(0, 19));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(workerMessages.empty());
+}
+
+TEST_P(JobEndToEndTest, ScheduleNewEngineerForAnEngineerWithoutARowGivesTheMessage)
+{
+    Reset(0);
+    PlaceOrder("SO1", 0);
+    Answer("SO1;0;2024/01/08 10:00:00;2024/01/08 12:00:00;E3");
+
+    EXPECT_EQ(Outcome::NotVisible, RunJob(Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1")));
+
+    EXPECT_EQ(std::vector<int>{59580}, messages);
+    EXPECT_EQ(1, Bars("SO1", 0)) << "the selected bar is unchanged";
+    EXPECT_EQ("E3", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"));
+}
+
+TEST_P(JobEndToEndTest, ScheduleNewEngineerOnAnUnplannedQueueOrderReplacesTheRowInPlace)
+{
+    Reset(0);
+    QueueOrder("SO1");
+    QueueOrder("SO6");
+    QueueOrder("SO2");
+    Answer("SO6;0;2024/01/08 10:00:00;2024/01/08 12:00:00;E2");
+
+    EXPECT_EQ(Outcome::Applied, RunJob(Job(AssistantJob::EngineerForQueueRow, "SO6")));
+
+    EXPECT_EQ((std::vector<std::string>{"SO1", "SO6", "SO2"}), queue.Keys());
+    EXPECT_EQ("E2", queue.rows[1].emno);
+    EXPECT_EQ(1, queue.selected);
+    EXPECT_EQ("E2", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO6'"));
+}
+
+// A wizard that ends with a failure code proposes nothing: its message, and the board
+// applies nothing (whatever the wizard itself may have written).
+TEST_P(JobEndToEndTest, AWizardFailureEndsTheJobWithItsMessage)
+{
+    Reset(0);
+    PlaceOrder("SO1", 0);
+    {
+        std::ofstream file(ScenarioPath(), std::ios::trunc);
+        file << "exit = 7\n";
+    }
+    EXPECT_EQ(std::nullopt, RunJob(Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1")));
+    EXPECT_EQ(std::vector<int>{59579}, workerMessages);
+    EXPECT_TRUE(steps.empty()) << "no proposal reached the board";
+    EXPECT_EQ(1, Bars("SO1", 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, JobEndToEndTest, testing::ValuesIn(TestEngines()), TestEngineName());
+
+#endif

@@ -1,0 +1,124 @@
+#pragma once
+
+// A planning board on a test database with the ERP stand-in serving it, for the
+// assistant jobs: the chart of a planning board view with the rows of E1 and E2, a
+// queue of order numbers and activity lines, a progress window that records its texts
+// (and presses Cancel when told), and the messages shown.
+
+#include "board/CPlandoraView.h"
+#include "board/IBoardFrame.h"
+#include "doc/CPlandoraDoc.h"
+#include "platform/ui/CBusyGuard.h"
+#include "services/jobs/CAssistantJobApply.h"
+#include "services/jobs/CDocumentJobData.h"
+#include "services/jobs/IAssistantJobProgress.h"
+#include "services/jobs/IAssistantJobQueue.h"
+#include "tests/erp/ErpStandInFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The queue as the jobs see it: one order number and activity line per row.
+class JobQueue : public IAssistantJobQueue
+{
+public:
+    struct Row
+    {
+        std::string orno;
+        int acln = 0;
+        std::string emno; // what the row shows of the record's engineer
+    };
+    int FindOrderRow(const CString &orderNumber) const override;
+    int FindActivityRow(const CString &orderNumber, int activityLine) const override;
+    void DeleteRow(int row) override { rows.erase(rows.begin() + row); }
+    int InsertOrderRow(int index, const CServiceOrder &order) override;
+    int InsertActivityRow(int index, const CServiceActivity &activity) override;
+    void RedrawRow(int row) override { redrawn.push_back(row); }
+    void SelectRow(int row) override { selected = row; }
+    void RemoveOrderRow(const CString &orderNumber) override;
+    void RemoveActivityRow(const CServiceActivity &activity) override;
+    void RedrawOn() override { ++redrawsOn; }
+    void UpdateFlashingRows(int) override { ++flashUpdates; }
+    std::vector<std::string> Keys() const;
+
+    std::vector<Row> rows;
+    int selected = -1;
+    std::vector<int> redrawn;
+    int redrawsOn = 0;
+    int flashUpdates = 0;
+};
+
+// Records the steps; presses Cancel at the step of that number (0 the opening, -1 never).
+class JobProgress : public IAssistantJobProgress
+{
+public:
+    JobProgress(std::vector<std::string> &texts, int cancelAt) : m_texts(texts), m_cancelAt(cancelAt) {}
+    void Begin(const CString &text) override { Record(text); }
+    void Step(const CString &text) override { Record(text); }
+    bool IsCancelled() override { return m_cancelAt >= 0 && static_cast<int>(m_texts.size()) > m_cancelAt; }
+
+private:
+    void Record(const CString &text) { m_texts.push_back(text.Str()); }
+    std::vector<std::string> &m_texts;
+    int m_cancelAt;
+};
+
+class JobBoardFrame : public IBoardFrame
+{
+public:
+    int GetViewMode() const override { return viewMode; }
+    bool IsPlannedProgress() const override { return false; }
+    CString GetActivitiesByOrderOrder() const override { return CString(); }
+    CBusyCount &GetBusyCount() override { return busy; }
+    int GetTimescaleMode() const override { return 1; }
+    int GetCopyMark() const override { return 0; }
+    void SetCopyMark(int) override {}
+    int GetCutMark() const override { return 0; }
+    void SetCutMark(int) override {}
+    void SetPlannedProgress(bool) override {}
+    int GetFlashCycle() const override { return 0; }
+    void SetFlashCycle(int) override {}
+    CView *GetActiveView() const override { return board; }
+    CView *GetQueuePane() const override { return nullptr; }
+    CPlandoraView *GetBoardView() const override { return board; }
+
+    int viewMode = 0;
+    CBusyCount busy;
+    CPlandoraView *board = nullptr;
+};
+
+class JobTestWorld : public ErpStandInFixture
+{
+public:
+    // False (with a test failure) when the world cannot be made.
+    bool Open(const std::string &engine);
+    void Close();
+
+    // Rows E1 and E2 for a view mode, empty lists and queue.
+    void Reset(int mode);
+    // The stored order or activity line on the chart, its bar on the row.
+    int PlaceOrder(const char *orno, int row);
+    int PlaceActivity(const char *orno, int acln, int asln, const char *engineer, int row);
+    // The stored order or activity in the document's queue list and as the queue's last row.
+    void QueueOrder(const char *orno);
+    void QueueActivity(const char *orno, int acln);
+    // Bars showing the order (on a row, or anywhere with -1).
+    int Bars(const char *orno, int row = -1);
+    std::string Count(const std::string &sql) { return Value("SELECT COUNT(*) FROM " + sql); }
+
+    // The job as its command captures it.
+    AssistantJob Job(int code, const char *orno, int acln = 0, int asln = 0, const char *engineer = "") const;
+    static AssistantProposal Proposal(const char *engineer, const char *orno = "", int acln = 0);
+    // Applies with the world's chart, queue, progress and message list.
+    CAssistantJobApply::Outcome Apply(const AssistantJob &job, const AssistantProposal &proposal, int cancelAt = -1);
+
+    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
+    JobBoardFrame frame;
+    CPlandoraView view;
+    JobQueue queue;
+    std::vector<std::string> steps;
+    std::vector<int> messages;
+    int busyDuringMessage = 0;
+};
