@@ -92,12 +92,8 @@ CPageSetting::CPageSetting() : CPropertyPage(IDD_PAGE_GENERAL)
         {IDC_GENERAL_WIZARD_PATH, &m_assistantFolder},
         {IDC_GENERAL_ENGINE_MACHINE, &m_engineMachine},
     };
-    for (const auto &[id, member] : edits) {
-        MapNotify(id, EN_KILLFOCUS, [this, id = id, member = member] {
-            *member = GetDlgItemText(id);
-            SetModified();
-        });
-    }
+    for (const auto &[id, member] : edits)
+        MapNotify(id, EN_KILLFOCUS, [this, id = id, member = member] { TakeEditText(id, *member); });
     MapCommand(IDC_GENERAL_USE_TIMES, [this] {
         m_useTodayTimes = m_useTimes.GetCheck() ? 1 : 0;
         SetModified();
@@ -251,6 +247,27 @@ void CPageSetting::RelativeDays(const COleDateTime &start, const COleDateTime &e
 void CPageSetting::ComputeRelativeHorizon()
 {
     RelativeDays(m_horizonStart, m_horizonEnd, Now(), &m_rlst, &m_rlen);
+}
+
+void CPageSetting::TakeEditText(int id, CString &member)
+{
+    member = GetDlgItemText(id);
+    SetModified();
+}
+
+bool CPageSetting::OnKillActive()
+{
+    const std::pair<int, CString *> edits[] = {
+        {IDC_GENERAL_DESCRIPTION, &m_description},
+        {IDC_GENERAL_VX_PATH, &m_configurationFile},
+        {IDC_GENERAL_WIZARD_PATH, &m_assistantFolder},
+        {IDC_GENERAL_ENGINE_MACHINE, &m_engineMachine},
+    };
+    for (const auto &[id, member] : edits) {
+        if (IsWindow() && GetDlgItemText(id) != *member)
+            TakeEditText(id, *member);
+    }
+    return CPropertyPage::OnKillActive();
 }
 
 void CPageSetting::OnOK()

@@ -55,6 +55,9 @@ public:
     int m_rlen = 0;
 
     void OnOK() override;
+    // Leaving the page (for another page or by OK) takes the texts of its four edits, also
+    // when the focus never left the edit last typed in.
+    bool OnKillActive() override;
 
 protected:
     bool OnInitDialog() override;
@@ -62,6 +65,7 @@ protected:
 private:
     void FillLists();
     void FillCodes();
+    void TakeEditText(int id, CString &member);
     COleDateTime Now() const;
     void OnStartDateChange();
     void OnEndDateChange();

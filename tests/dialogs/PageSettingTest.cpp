@@ -144,13 +144,15 @@ TEST_P(GeneralPage, AScriptedFillComesBackThroughGetDataWithTheRelativeHorizon)
         Picker(m_page, IDC_GENERAL_TODAY_END)->setTime(QTime(19, 45, 30));
         ButtonOf(m_page, IDC_GENERAL_USE_TIMES)->click();
         EXPECT_TRUE(m_page.IsModified());
+        // Typed, and OK pressed with Enter before the focus left the edit.
+        LineEdit(m_page, IDC_GENERAL_ENGINE_MACHINE)->setText("engine02");
     });
     EXPECT_EQ(IDOK, result);
     const Values v = Read(m_page);
     EXPECT_EQ("demo", v.seco.Str()) << "the code as given until another is picked";
     EXPECT_EQ("Night shift", v.dsca.Str());
     EXPECT_EQ("/srv/wizard", v.zefpath.Str());
-    EXPECT_EQ("engine01", v.machine.Str());
+    EXPECT_EQ("engine02", v.machine.Str()) << "taken when the page is left";
     EXPECT_EQ(1, v.plmd) << "Relative";
     EXPECT_EQ(0, v.vers);
     EXPECT_EQ(5, v.vidt);
