@@ -11,6 +11,8 @@
 #include "dialogs/CPageSetting.h"
 #include "dialogs/CPagePriorityServiceType.h"
 #include "dialogs/CPageSelection.h"
+#include "dialogs/CSettingsEditor.h"
+#include "dialogs/CSheetMain.h"
 #include "dialogs/CToolTipFieldsDlg.h"
 #include "doc/CPlandoraDoc.h"
 #include "platform/afx/COleDateTimeSpan.h"
@@ -20,6 +22,8 @@
 #include "res/Resources.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
 
 #include <cstdio>
@@ -29,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -117,8 +122,39 @@ QSize PagePicture(CPropertyPage &page, const QString &path)
     return size;
 }
 
+// The whole "User Settings" sheet as View or Modify User Settings opens it, each of its six
+// pages shown in turn, the pictures in two columns in tab order; the sheet is cancelled.
+QSize SheetPicture(CPlandoraDoc &doc, const QString &path)
+{
+    CSettingsEditor editor;
+    std::vector<QImage> shots;
+    QObject call;
+    QTimer::singleShot(0, &call, [&] {
+        CSheetMain &sheet = *editor.GetSheet();
+        for (int page = 0; page < sheet.GetPageCount(); ++page) {
+            sheet.SetActivePage(page);
+            QApplication::processEvents();
+            shots.push_back(sheet.GetWidget()->grab().toImage());
+        }
+        sheet.EndDialog(IDCANCEL);
+    });
+    editor.EditSettings(doc.m_settings.seco, CSettingsEditor::AllPages, 0, &doc);
+    if (shots.empty())
+        return QSize();
+    const QSize cell = shots.front().size();
+    const int rows = (static_cast<int>(shots.size()) + 1) / 2;
+    QImage whole(cell.width() * 2, cell.height() * rows, QImage::Format_ARGB32);
+    whole.fill(Qt::white);
+    QPainter painter(&whole);
+    for (size_t i = 0; i < shots.size(); ++i)
+        painter.drawImage(static_cast<int>(i % 2) * cell.width(), static_cast<int>(i / 2) * cell.height(), shots[i]);
+    painter.end();
+    return whole.save(path, "PNG") ? whole.size() : QSize();
+}
+
 const Entry kEntries[] = {
     {"timescale", DialogPicture<CCustomTimescaleDlg>},
+    {"sheet", SheetPicture},
     {"tooltips", DialogPicture<CToolTipFieldsDlg>},
     {"selection",
      [](CPlandoraDoc &doc, const QString &path) {

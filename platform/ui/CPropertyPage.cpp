@@ -28,6 +28,9 @@ bool CPropertyPage::CreatePage(CPropertySheet *sheet, QWidget *parent)
     if (dialogTemplate->size.IsValid())
         page->setFixedSize(dialogTemplate->PixelSize(page->font()));
     dialogTemplate->CreateControls(page);
+    // A page first shown after the sheet opened is created inside a visible holder, where a
+    // new child stays hidden until shown.
+    page->show();
     Attach(page, true);
     OnInitDialog();
     return true;

@@ -93,6 +93,8 @@ int CPropertySheet::DoModal()
     window->setWindowTitle(ToQString(m_caption));
     auto *layout = new QVBoxLayout(window);
     m_tabs = new QTabWidget(window);
+    // Every tab stays in sight: the sheet widens to its titles rather than scrolling them.
+    m_tabs->setUsesScrollButtons(false);
     layout->addWidget(m_tabs);
     // One holder per page, sized for the largest page, so the sheet does not change size.
     QSize largest;

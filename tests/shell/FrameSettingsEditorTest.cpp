@@ -13,6 +13,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QListWidget>
 #include <QTimer>
@@ -118,6 +119,11 @@ TEST_P(FrameSettingsEditor, UserSettingsRechecksTheBarAndAsksOnlyAfterASave)
 
 TEST_P(FrameSettingsEditor, ColorsShowsTheThreeColourPagesAndAsksNothing)
 {
+    m_frame->UpdateCommandUI();
+    for (int id : {ID_USER_SETTINGS, ID_COLORS}) {
+        ASSERT_NE(m_frame->FindCommandAction(id), nullptr) << id;
+        EXPECT_TRUE(m_frame->FindCommandAction(id)->isEnabled()) << id;
+    }
     Run(ID_COLORS, [](CSheetMain &sheet) {
         EXPECT_EQ(3, sheet.GetPageCount());
         Press(sheet, IDOK);

@@ -128,6 +128,24 @@ TEST_F(PropertySheet, PagesAreCreatedWhenFirstShownAndOnlyShownPagesRunOk)
     EXPECT_FALSE(m_first.IsWindow()) << "the pages go with the sheet";
 }
 
+// A page created after the sheet opened shows its controls, and every tab stays in sight.
+TEST_F(PropertySheet, APageFirstShownLaterIsVisibleWithAllTabsInSight)
+{
+    CPropertySheet sheet("Settings");
+    sheet.AddPage(&m_first);
+    sheet.AddPage(&m_second);
+    sheet.AddPage(&m_third);
+    Run(sheet, [&](CPropertySheet &s) {
+        QApplication::processEvents();
+        Tabs(s)->setCurrentIndex(1);
+        QApplication::processEvents();
+        EXPECT_TRUE(m_second.GetWidget()->isVisible());
+        EXPECT_TRUE(m_second.GetDlgItemWidget(kEdit)->isVisible());
+        EXPECT_FALSE(Tabs(s)->usesScrollButtons());
+        s.EndDialog(IDCANCEL);
+    });
+}
+
 TEST_F(PropertySheet, APageThatRefusesToBeLeftStaysActive)
 {
     CPropertySheet sheet("Settings");
