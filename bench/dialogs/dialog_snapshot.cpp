@@ -3,6 +3,7 @@
 // The data source is PLANDORA_DSN when set, else "dsn=plandora_demo;uid=;pwd=" (written by
 // scripts/setup.sh under var/); without it the dialogs show the defaults of a new settings
 // record with a planning horizon around today.
+#include "CapacitySnapshots.h"
 #include "SnapshotArguments.h"
 #include "dialogs/CCustomTimescaleDlg.h"
 #include "dialogs/CPageFlashingBackGround.h"
@@ -209,6 +210,9 @@ const Entry kEntries[] = {
                       s.cctm, s.cdtm, s.catm);
          return PagePicture(page, path);
      }},
+    {"capacity", CapacityCalculatorPicture},
+    {"capacitydetails", CapacityDetailsPicture},
+    {"weekly", WeeklyAnalysisPicture},
 };
 
 void Usage(const char *program)
