@@ -3,6 +3,7 @@
 // The data source is PLANDORA_DSN when set, else "dsn=plandora_demo;uid=;pwd=" (written by
 // scripts/setup.sh under var/); without it the dialogs show the defaults of a new settings
 // record with a planning horizon around today.
+#include "ProgressSnapshots.h"
 #include "SnapshotArguments.h"
 #include "dialogs/CCustomTimescaleDlg.h"
 #include "dialogs/CPageFlashingBackGround.h"
@@ -144,6 +145,10 @@ const Entry kEntries[] = {
          page.m_availabilityMap = doc.m_settings.cavb;
          return PagePicture(page, path);
      }},
+    // Order progress and overtime, through the ERP client stand-in.
+    {"progress", OrderProgressPicture},
+    {"overtime", OvertimeInfoPicture},
+    {"overtimespent", OvertimeSpentPicture},
 };
 
 void Usage(const char *program)
