@@ -4,6 +4,7 @@
 // scripts/setup.sh under var/); without it the dialogs show the defaults of a new settings
 // record with a planning horizon around today.
 #include "CapacitySnapshots.h"
+#include "ProgressSnapshots.h"
 #include "SnapshotArguments.h"
 #include "dialogs/CCustomTimescaleDlg.h"
 #include "dialogs/CPageFlashingBackGround.h"
@@ -213,6 +214,10 @@ const Entry kEntries[] = {
     {"capacity", CapacityCalculatorPicture},
     {"capacitydetails", CapacityDetailsPicture},
     {"weekly", WeeklyAnalysisPicture},
+    // Order progress and overtime, through the ERP client stand-in.
+    {"progress", OrderProgressPicture},
+    {"overtime", OvertimeInfoPicture},
+    {"overtimespent", OvertimeSpentPicture},
 };
 
 void Usage(const char *program)

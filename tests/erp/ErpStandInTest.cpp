@@ -368,6 +368,12 @@ TEST_P(ErpStandInTest, FiguresFromCalendarsAndLines)
     EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 1, 0, 10), &planned, &actual), "0");
     EXPECT_DOUBLE_EQ(planned, 4);
     EXPECT_DOUBLE_EQ(actual, 2.5);
+    // Line 0 is the order as a whole: its order-level line of 12 hours, not worked yet;
+    // an order the ERP does not know is refused.
+    EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 0, 0, 10), &planned, &actual), "0");
+    EXPECT_DOUBLE_EQ(planned, 12);
+    EXPECT_DOUBLE_EQ(actual, 0);
+    EXPECT_EQ(m_session.GetActivityProgress(Activity("SO9", 0, 0, 10), &planned, &actual), "1");
     long recommended = 0;
     int assigned = 0;
     EXPECT_EQ(m_session.GetEfficiencyFactorForServiceOrder(Order("SO1", 10), &recommended, &assigned), "0");

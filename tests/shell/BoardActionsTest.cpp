@@ -6,6 +6,8 @@
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -81,7 +83,7 @@ TEST_F(BoardActions, OrderProgressWithoutSelectionShowsNothingAndLeavesTheBusyCo
     int opened = 0;
     CDialog::SetModalHook([&](CDialog &dialog) {
         ++opened;
-        dialog.EndDialog(IDCANCEL);
+        QTimer::singleShot(0, [&dialog] { dialog.EndDialog(IDCANCEL); });
     });
     frame.ExecuteAction(190);
     EXPECT_TRUE(frame.RunFrameCommand(ID_ORDER_PROGRESS));
