@@ -133,6 +133,8 @@ private:
     std::vector<int> BarsOfOrder(const CString &orno) const;
     std::vector<int> BarsOfOrderOnRow(const CString &orno, int row) const;
     int FindEngineerRow(const CString &engineer) const;
+    // Writes the order's interruption flag; a refused write is reported.
+    void StoreInterrupt(const CServiceOrder &order, int interrupted);
 
     IBoardFrame &m_frame;
     IQueue *m_queue = nullptr;

@@ -2,6 +2,7 @@
 
 #include "board/CItemCommands.h"
 
+#include "board/CChangeSequence.h"
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
@@ -46,7 +47,7 @@ void CItemCommands::OnInterrupt()
     order.ityn = 1;
     if (mode == 1)
         doc.m_chartOrders.UpdateOrder(order, order);
-    doc.m_dataAccess.UpdateInterrupt(order, 1);
+    StoreInterrupt(order, 1);
     if (mode != 0)
         return;
     doc.m_queueOrders.AddOrder(order);
@@ -85,7 +86,7 @@ void CItemCommands::RemoveInterruptionFromChart()
         return;
     // The bar stays where it is; the record and the flag follow the ERP.
     order.ityn = static_cast<unsigned char>(state);
-    doc.m_dataAccess.UpdateInterrupt(order, static_cast<int>(state));
+    StoreInterrupt(order, static_cast<int>(state));
     doc.m_chartOrders.UpdateOrder(order, order);
 }
 
@@ -103,7 +104,7 @@ void CItemCommands::RemoveInterruptionFromQueue()
     if (!IsInterruptState(doc.m_erpSession.InterruptOrder(order, order.osta, 0), state))
         return;
     order.ityn = static_cast<unsigned char>(state);
-    doc.m_dataAccess.UpdateInterrupt(order, static_cast<int>(state));
+    StoreInterrupt(order, static_cast<int>(state));
     const int engineerRow = state == 0 ? FindEngineerRow(order.emno) : -1;
     if (engineerRow < 0) {
         // Still interrupted, or no row for its engineer: the order stays in the queue.
@@ -117,6 +118,14 @@ void CItemCommands::RemoveInterruptionFromQueue()
     chart.AddOrderBarToRow(engineerRow, order);
     chart.SetAutoRedraw(true);
     m_queue->DeleteRow(row);
+}
+
+void CItemCommands::StoreInterrupt(const CServiceOrder &order, int interrupted)
+{
+    // The ERP holds the new state already; a refused write leaves the planning tables
+    // behind it, which the planner must hear of.
+    if (!Doc()->m_dataAccess.UpdateInterrupt(order, interrupted))
+        CChangeSequence::ReportWriteFailure();
 }
 
 int CItemCommands::FindEngineerRow(const CString &engineer) const

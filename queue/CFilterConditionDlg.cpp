@@ -16,7 +16,9 @@
 
 #include <QComboBox>
 
+#include <algorithm>
 #include <initializer_list>
+
 
 namespace {
 
@@ -334,9 +336,12 @@ void CFilterConditionDlg::ShowValueEditor(int row)
     }
     m_datePicker.SetTime(shown);
     m_timePicker.SetTime(shown);
-    const int half = cell.width() / 2;
-    m_datePicker.MoveWindow(cell.x() + kPickerOffset, cell.y() + kPickerOffset, half, cell.height());
-    m_timePicker.MoveWindow(cell.x() + half + kPickerOffset, cell.y() + kPickerOffset, cell.width() - half,
+    // Each picker takes half the cell, but never less than its whole text needs at the
+    // dialog's font: a cut date would be read as another one.
+    const int dateWidth = std::max(cell.width() / 2, m_datePicker.GetWidget()->sizeHint().width());
+    const int timeWidth = std::max(cell.width() - dateWidth, m_timePicker.GetWidget()->sizeHint().width());
+    m_datePicker.MoveWindow(cell.x() + kPickerOffset, cell.y() + kPickerOffset, dateWidth, cell.height());
+    m_timePicker.MoveWindow(cell.x() + dateWidth + kPickerOffset, cell.y() + kPickerOffset, timeWidth,
                             cell.height());
     m_datePicker.ShowWindow(SW_SHOW);
     m_timePicker.ShowWindow(SW_SHOW);

@@ -312,9 +312,12 @@ void CListCtrlView::FillOrders()
     if (doc) {
         const CQueueRecordIndex index(doc->m_queueOrders, doc->m_queueActivities);
         m_lookup = &index;
-        int count = 0;
-        for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;)
-            InsertOrderRow(count++, doc->m_queueOrders.GetNext(pos));
+        {
+            CListCtrlAppendBatch batch(m_list);
+            int count = 0;
+            for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;)
+                InsertOrderRow(count++, doc->m_queueOrders.GetNext(pos));
+        }
         m_lookup = nullptr;
     }
     ResortBySettings();
@@ -327,9 +330,12 @@ void CListCtrlView::FillActivities()
     if (doc) {
         const CQueueRecordIndex index(doc->m_queueOrders, doc->m_queueActivities);
         m_lookup = &index;
-        int count = 0;
-        for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;)
-            InsertActivityRow(count++, doc->m_queueActivities.GetNext(pos));
+        {
+            CListCtrlAppendBatch batch(m_list);
+            int count = 0;
+            for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;)
+                InsertActivityRow(count++, doc->m_queueActivities.GetNext(pos));
+        }
         m_lookup = nullptr;
     }
     ResortBySettings();

@@ -75,8 +75,8 @@ public:
     void FillOrders();
     void FillActivities();
     // Inserts the record as a row at index (-1: at the end). Answers the row's index.
-    int InsertOrderRow(int index, CServiceOrder order);
-    int InsertActivityRow(int index, CServiceActivity activity);
+    int InsertOrderRow(int index, const CServiceOrder &order);
+    int InsertActivityRow(int index, const CServiceActivity &activity);
     int GetItemCount() const { return m_list.GetItemCount(); }
     int GetColumnCount() const { return m_list.GetColumnCount(); }
     // The cell parts to read or rewrite for column (columnMinusOne + 1): text and image

@@ -200,11 +200,14 @@ void CListCtrlView::ApplyOrderFilter(int index)
     m_list.DeleteAllItems();
     const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
     m_lookup = &lookup;
-    int row = 0;
-    for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;) {
-        const CServiceOrder &order = doc->m_queueOrders.GetNext(pos);
-        if (MatchesOrderFilter(conditions, order))
-            InsertOrderRow(row++, order);
+    {
+        CListCtrlAppendBatch batch(m_list);
+        int row = 0;
+        for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;) {
+            const CServiceOrder &order = doc->m_queueOrders.GetNext(pos);
+            if (MatchesOrderFilter(conditions, order))
+                InsertOrderRow(row++, order);
+        }
     }
     m_lookup = nullptr;
     ResortBySettings();
@@ -223,11 +226,14 @@ void CListCtrlView::ApplyActivityFilter(int index)
     m_list.DeleteAllItems();
     const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
     m_lookup = &lookup;
-    int row = 0;
-    for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;) {
-        const CServiceActivity &activity = doc->m_queueActivities.GetNext(pos);
-        if (MatchesActivityFilter(conditions, activity))
-            InsertActivityRow(row++, activity);
+    {
+        CListCtrlAppendBatch batch(m_list);
+        int row = 0;
+        for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;) {
+            const CServiceActivity &activity = doc->m_queueActivities.GetNext(pos);
+            if (MatchesActivityFilter(conditions, activity))
+                InsertActivityRow(row++, activity);
+        }
     }
     m_lookup = nullptr;
     ResortBySettings();

@@ -49,7 +49,7 @@ int CListCtrlView::InsertRowStart(int index, const CString &orderNumber, int act
     return row;
 }
 
-int CListCtrlView::InsertOrderRow(int index, CServiceOrder order)
+int CListCtrlView::InsertOrderRow(int index, const CServiceOrder &order)
 {
     const int row = InsertRowStart(index, order.orno, 0);
     if (row < 0)
@@ -60,7 +60,7 @@ int CListCtrlView::InsertOrderRow(int index, CServiceOrder order)
     return row;
 }
 
-int CListCtrlView::InsertActivityRow(int index, CServiceActivity activity)
+int CListCtrlView::InsertActivityRow(int index, const CServiceActivity &activity)
 {
     const int row = InsertRowStart(index, activity.orno, activity.acln);
     if (row < 0)

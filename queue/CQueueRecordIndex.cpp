@@ -1,36 +1,49 @@
 #include "queue/CQueueRecordIndex.h"
 
 CQueueRecordIndex::CQueueRecordIndex(const CServiceOrderList &orders, const CServiceActivityList &activities)
+    : m_orderList(orders), m_activityList(activities)
 {
-    m_orders.reserve(static_cast<std::size_t>(orders.GetCount()));
-    for (POSITION pos = orders.GetHeadPosition(); pos;) {
-        const CServiceOrder &order = orders.GetNext(pos);
-        m_orders.emplace(order.orno.Str(), &order); // keeps the first of a number
-    }
-    m_activities.reserve(static_cast<std::size_t>(activities.GetCount()));
-    for (POSITION pos = activities.GetHeadPosition(); pos;) {
-        const CServiceActivity &activity = activities.GetNext(pos);
-        m_activities.emplace(ActivityKey(activity.orno, activity.acln), &activity);
+}
+
+std::size_t CQueueRecordIndex::ActivityKeyHash::operator()(const ActivityKey &key) const noexcept
+{
+    const std::size_t text = std::hash<std::string_view>()(key.orderNumber);
+    return text ^ (std::hash<int>()(key.activityLine) + 0x9e3779b97f4a7c15ULL + (text << 6) + (text >> 2));
+}
+
+void CQueueRecordIndex::BuildOrders() const
+{
+    m_ordersBuilt = true;
+    m_orders.reserve(static_cast<std::size_t>(m_orderList.GetCount()));
+    for (POSITION pos = m_orderList.GetHeadPosition(); pos;) {
+        const CServiceOrder &order = m_orderList.GetNext(pos);
+        m_orders.emplace(std::string_view(order.orno.Str()), &order); // keeps the first of a number
     }
 }
 
-std::string CQueueRecordIndex::ActivityKey(const CString &orderNumber, int activityLine)
+void CQueueRecordIndex::BuildActivities() const
 {
-    std::string key = orderNumber.Str();
-    key += '\x01';
-    key += std::to_string(activityLine);
-    return key;
+    m_activitiesBuilt = true;
+    m_activities.reserve(static_cast<std::size_t>(m_activityList.GetCount()));
+    for (POSITION pos = m_activityList.GetHeadPosition(); pos;) {
+        const CServiceActivity &activity = m_activityList.GetNext(pos);
+        m_activities.emplace(ActivityKey{activity.orno.Str(), activity.acln}, &activity);
+    }
 }
 
 const CServiceOrder *CQueueRecordIndex::FindOrder(const CString &orderNumber) const
 {
-    const auto found = m_orders.find(orderNumber.Str());
+    if (!m_ordersBuilt)
+        BuildOrders();
+    const auto found = m_orders.find(std::string_view(orderNumber.Str()));
     return found == m_orders.end() ? nullptr : found->second;
 }
 
 const CServiceActivity *CQueueRecordIndex::FindActivity(const CString &orderNumber, int activityLine) const
 {
-    const auto found = m_activities.find(ActivityKey(orderNumber, activityLine));
+    if (!m_activitiesBuilt)
+        BuildActivities();
+    const auto found = m_activities.find(ActivityKey{orderNumber.Str(), activityLine});
     return found == m_activities.end() ? nullptr : found->second;
 }
 

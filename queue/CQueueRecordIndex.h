@@ -3,13 +3,16 @@
 #include "model/CServiceActivityList.h"
 #include "model/CServiceOrderList.h"
 
-#include <string>
+#include <cstddef>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 
 // A look-up of the document's queue lists by key for the time of one bulk operation on
 // the queue (a fill, a recolour, a flash cycle): the first order of an order number and
 // the first activity of an order number and activity line, as a walk from the head would
-// find them. The lists must not change while the index is in use.
+// find them. Each of the two look-ups is built on its first use; the keys point into the
+// lists' own texts, so the lists must not change while the index is in use.
 class CQueueRecordIndex
 {
 public:
@@ -24,8 +27,24 @@ public:
                                                 int activityLine);
 
 private:
-    static std::string ActivityKey(const CString &orderNumber, int activityLine);
+    struct ActivityKey
+    {
+        std::string_view orderNumber;
+        int activityLine = 0;
+        bool operator==(const ActivityKey &other) const = default;
+    };
+    struct ActivityKeyHash
+    {
+        std::size_t operator()(const ActivityKey &key) const noexcept;
+    };
 
-    std::unordered_map<std::string, const CServiceOrder *> m_orders;
-    std::unordered_map<std::string, const CServiceActivity *> m_activities;
+    void BuildOrders() const;
+    void BuildActivities() const;
+
+    const CServiceOrderList &m_orderList;
+    const CServiceActivityList &m_activityList;
+    mutable bool m_ordersBuilt = false;
+    mutable bool m_activitiesBuilt = false;
+    mutable std::unordered_map<std::string_view, const CServiceOrder *> m_orders;
+    mutable std::unordered_map<ActivityKey, const CServiceActivity *, ActivityKeyHash> m_activities;
 };

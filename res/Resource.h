@@ -99,6 +99,9 @@ inline constexpr int IDS_INVALID_VXC = 59407;
 inline constexpr int IDS_HOST = 59408;
 inline constexpr int IDS_COMPANY = 59409;
 inline constexpr int IDS_STATUS_TEXT_PANE = 59455;
+// Get Latest Data's outcomes in the message pane.
+inline constexpr int IDS_LATEST_DATA_NOT_READ = 59453;
+inline constexpr int IDS_NO_CHANGED_DATA = 59454;
 inline constexpr int IDS_CLOSE_QUESTION = 59544;
 inline constexpr int IDS_VXC_FILTER = 59569;
 inline constexpr int IDS_DEFAULT_FONT = 59586;

@@ -265,6 +265,8 @@ const StringEntry kStrings[] = {
         {32807, "Open Other Lines"},
         {32892, "Shows Hours Accounting by Order"},
         {59455, "                                                 "},
+        {59453, "Latest data could not be read."},
+        {59454, "There is no changed data at the moment."},
         {59620, "The value may hold at most 30 characters."},
         // Queue commands and drag.
         {59479, "&More..."},

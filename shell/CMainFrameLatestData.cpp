@@ -5,6 +5,7 @@
 #include "model/ValueConversions.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CResources.h"
 #include "platform/ui/CWaitCursor.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
@@ -96,10 +97,10 @@ CMainFrame::LatestDataEnd CMainFrame::RunLatestDataPath(CPlandoraDoc &doc, const
                                                    : run.RunActivities(since, engineers);
     switch (outcome) {
     case CLatestDataRun::NotRead:
-        m_wndStatusBar.SetPaneText(PaneMessage, "Latest data could not be read.");
+        m_wndStatusBar.SetPaneText(PaneMessage, AfxLoadString(IDS_LATEST_DATA_NOT_READ));
         return LatestDataEnd::Keep;
     case CLatestDataRun::NothingChanged:
-        m_wndStatusBar.SetPaneText(PaneMessage, "There is no changed data at the moment.");
+        m_wndStatusBar.SetPaneText(PaneMessage, AfxLoadString(IDS_NO_CHANGED_DATA));
         return LatestDataEnd::Advance;
     case CLatestDataRun::Placed:
         break;

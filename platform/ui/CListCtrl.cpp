@@ -128,7 +128,7 @@ bool CListCtrl::SetColumnOrderArray(const std::vector<int> &order)
 int CListCtrl::GetItemCount() const
 {
     CListCtrlModel *model = GetModel();
-    return model ? model->rowCount() : 0;
+    return model ? model->RowTotal() : 0;
 }
 
 int CListCtrl::InsertItem(int index, const CString &text, int image)
@@ -181,6 +181,18 @@ bool CListCtrl::DeleteAllItems()
         return false;
     model->RemoveAllRows();
     return true;
+}
+
+void CListCtrl::BeginAppendBatch()
+{
+    if (CListCtrlModel *model = GetModel())
+        model->BeginAppendBatch();
+}
+
+void CListCtrl::EndAppendBatch()
+{
+    if (CListCtrlModel *model = GetModel())
+        model->EndAppendBatch();
 }
 
 bool CListCtrl::MoveItem(int from, int to)

@@ -78,6 +78,10 @@ public:
     bool DeleteAllItems();
     // Moves one row from its position to another, keeping all cells and images.
     bool MoveItem(int from, int to);
+    // A fill of many rows at the end: the views hear of them once, at the end (see
+    // CListCtrlModel::BeginAppendBatch). CListCtrlAppendBatch keeps the pair.
+    void BeginAppendBatch();
+    void EndAppendBatch();
     bool SetItemData(int row, std::uintptr_t data);
     std::uintptr_t GetItemData(int row) const;
 
@@ -116,4 +120,17 @@ public:
 
 protected:
     QWidget *CreateWidget(QWidget *parent) override;
+};
+
+// Appends rows to a list as one batch for its lifetime.
+class CListCtrlAppendBatch
+{
+public:
+    explicit CListCtrlAppendBatch(CListCtrl &list) : m_list(list) { m_list.BeginAppendBatch(); }
+    ~CListCtrlAppendBatch() { m_list.EndAppendBatch(); }
+    CListCtrlAppendBatch(const CListCtrlAppendBatch &) = delete;
+    CListCtrlAppendBatch &operator=(const CListCtrlAppendBatch &) = delete;
+
+private:
+    CListCtrl &m_list;
 };

@@ -21,7 +21,9 @@ CListCtrlModel::~CListCtrlModel() = default;
 
 int CListCtrlModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    if (parent.isValid())
+        return 0;
+    return m_batchStart >= 0 ? m_batchStart : static_cast<int>(m_rows.size());
 }
 
 int CListCtrlModel::columnCount(const QModelIndex &parent) const
@@ -76,6 +78,7 @@ Qt::ItemFlags CListCtrlModel::flags(const QModelIndex &index) const
 
 int CListCtrlModel::InsertColumn(int column, const Column &definition)
 {
+    EndAppendBatch();
     const int count = static_cast<int>(m_columns.size());
     if (column < 0 || column > count)
         column = count;
@@ -93,6 +96,7 @@ int CListCtrlModel::InsertColumn(int column, const Column &definition)
 
 bool CListCtrlModel::DeleteColumn(int column)
 {
+    EndAppendBatch();
     if (column < 0 || column >= static_cast<int>(m_columns.size()))
         return false;
     beginRemoveColumns(QModelIndex(), column, column);
@@ -133,27 +137,55 @@ void CListCtrlModel::SetColumnWidthValue(int column, int width)
         m_columns[static_cast<std::size_t>(column)].width = width;
 }
 
+void CListCtrlModel::BeginAppendBatch()
+{
+    if (m_batchStart < 0)
+        m_batchStart = static_cast<int>(m_rows.size());
+}
+
+void CListCtrlModel::EndAppendBatch()
+{
+    if (m_batchStart < 0)
+        return;
+    const int first = m_batchStart;
+    const int last = static_cast<int>(m_rows.size()) - 1;
+    if (last < first) {
+        m_batchStart = -1;
+        return;
+    }
+    // The rows are in place already; the views learn of them in one step.
+    beginInsertRows(QModelIndex(), first, last);
+    m_batchStart = -1;
+    endInsertRows();
+}
+
 int CListCtrlModel::InsertRow(int row, const QString &text, int image)
 {
     const int count = static_cast<int>(m_rows.size());
     if (row < 0 || row > count)
         row = count;
+    if (m_batchStart >= 0 && row < m_batchStart)
+        EndAppendBatch();
     auto item = std::make_unique<Row>();
     item->cells.resize(m_columns.size());
     if (!item->cells.empty()) {
         item->cells[0].text = text;
         item->cells[0].image = image;
     }
-    beginInsertRows(QModelIndex(), row, row);
+    const bool announce = m_batchStart < 0;
+    if (announce)
+        beginInsertRows(QModelIndex(), row, row);
     Row &inserted = **m_rows.insert(m_rows.begin() + row, std::move(item));
     Renumber(row, static_cast<int>(m_rows.size()));
     IndexRow(inserted);
-    endInsertRows();
+    if (announce)
+        endInsertRows();
     return row;
 }
 
 bool CListCtrlModel::RemoveRow(int row)
 {
+    EndAppendBatch();
     if (!ValidRow(row))
         return false;
     beginRemoveRows(QModelIndex(), row, row);
@@ -166,6 +198,7 @@ bool CListCtrlModel::RemoveRow(int row)
 
 void CListCtrlModel::RemoveAllRows()
 {
+    EndAppendBatch();
     if (m_rows.empty())
         return;
     beginRemoveRows(QModelIndex(), 0, static_cast<int>(m_rows.size()) - 1);
@@ -176,6 +209,7 @@ void CListCtrlModel::RemoveAllRows()
 
 bool CListCtrlModel::MoveRow(int from, int to)
 {
+    EndAppendBatch();
     if (!ValidRow(from) || !ValidRow(to))
         return false;
     if (from == to)
@@ -193,6 +227,7 @@ bool CListCtrlModel::MoveRow(int from, int to)
 
 bool CListCtrlModel::ApplyPermutation(const std::vector<int> &newOrder)
 {
+    EndAppendBatch();
     const std::size_t count = m_rows.size();
     if (newOrder.size() != count)
         return false;
@@ -238,8 +273,10 @@ bool CListCtrlModel::SetCellText(int row, int column, const QString &text)
     item.cells[static_cast<std::size_t>(column)].text = text;
     if (key)
         IndexRow(item);
-    const QModelIndex at = index(row, column);
-    emit dataChanged(at, at, {Qt::DisplayRole});
+    if (AnnouncedRow(row)) {
+        const QModelIndex at = index(row, column);
+        emit dataChanged(at, at, {Qt::DisplayRole});
+    }
     return true;
 }
 
@@ -248,8 +285,10 @@ bool CListCtrlModel::SetCellImage(int row, int column, int image)
     if (!ValidCell(row, column))
         return false;
     m_rows[static_cast<std::size_t>(row)]->cells[static_cast<std::size_t>(column)].image = image;
-    const QModelIndex at = index(row, column);
-    emit dataChanged(at, at, {Qt::DecorationRole});
+    if (AnnouncedRow(row)) {
+        const QModelIndex at = index(row, column);
+        emit dataChanged(at, at, {Qt::DecorationRole});
+    }
     return true;
 }
 
@@ -258,7 +297,7 @@ bool CListCtrlModel::SetRowSwatch(int row, const QColor &colour)
     if (!ValidRow(row))
         return false;
     m_rows[static_cast<std::size_t>(row)]->swatch = colour;
-    if (!m_columns.empty()) {
+    if (!m_columns.empty() && AnnouncedRow(row)) {
         const QModelIndex at = index(row, 0);
         emit dataChanged(at, at, {Qt::DecorationRole, SwatchRole});
     }
@@ -302,7 +341,7 @@ bool CListCtrlModel::IsRowDropHighlighted(int row) const
 
 void CListCtrlModel::RedrawRow(int row)
 {
-    if (!ValidRow(row) || m_columns.empty())
+    if (!AnnouncedRow(row) || m_columns.empty())
         return;
     emit dataChanged(index(row, 0), index(row, static_cast<int>(m_columns.size()) - 1));
 }

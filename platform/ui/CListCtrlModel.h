@@ -66,6 +66,13 @@ public:
     // newOrder[i] is the old position of the row that goes to position i; it must be a
     // permutation of all rows.
     bool ApplyPermutation(const std::vector<int> &newOrder);
+    // A bulk fill: rows appended between the two calls are filled without a signal each
+    // and announced to the views as one insertion at the end. Any other row change ends
+    // the batch first. rowCount() answers what the views have been told; RowTotal() every
+    // row, the appended ones included.
+    void BeginAppendBatch();
+    void EndAppendBatch();
+    int RowTotal() const { return static_cast<int>(m_rows.size()); }
 
     const Cell *GetCell(int row, int column) const;
     bool SetCellText(int row, int column, const QString &text);
@@ -103,6 +110,8 @@ private:
     };
 
     bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
+    // A row the views know of (not one appended in a running batch).
+    bool AnnouncedRow(int row) const { return row >= 0 && row < rowCount(); }
     bool ValidCell(int row, int column) const;
     Qt::Alignment Alignment(int column) const;
     void Renumber(int from, int to);
@@ -119,4 +128,5 @@ private:
     std::unordered_multimap<std::string, Row *> m_keyIndex;
     const CImageList *m_images = nullptr;
     QColor m_textColour;
+    int m_batchStart = -1; // the first row not yet announced; -1: no batch
 };

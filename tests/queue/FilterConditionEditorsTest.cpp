@@ -63,7 +63,7 @@ TEST(FilterConditionEditors, EachColumnOffersItsEditorOverTheCell)
         EXPECT_EQ("AB", d.GetGridRows()[0].value.Str());
         EXPECT_FALSE(d.m_valueEdit.IsWindowVisible());
 
-        // A date attribute gets the two pickers, each on half the cell.
+        // A date attribute gets the two pickers, each on half the cell or what its text needs.
         d.SetGridRow(2, {"Planned Start Time", "", ""});
         d.m_grid.SetCol(2);
         EXPECT_EQ(6, Combo(d, IDC_FILTER_CONDITION)->count()) << "codes 0-5 for dates";
@@ -74,7 +74,10 @@ TEST(FilterConditionEditors, EachColumnOffersItsEditorOverTheCell)
         const QRect value = d.GetCellRect(2, 3);
         EXPECT_EQ(value.left() + 3, d.m_datePicker.GetWidget()->x());
         EXPECT_EQ(value.top() + 3, d.m_datePicker.GetWidget()->y());
-        EXPECT_EQ(value.left() + value.width() / 2 + 3, d.m_timePicker.GetWidget()->x());
+        const QWidget *datePicker = d.m_datePicker.GetWidget();
+        EXPECT_GE(datePicker->width(), value.width() / 2);
+        EXPECT_GE(datePicker->width(), datePicker->sizeHint().width()) << "the whole date shows";
+        EXPECT_EQ(datePicker->x() + datePicker->width(), d.m_timePicker.GetWidget()->x());
         COleDateTime shown;
         ASSERT_TRUE(d.m_datePicker.GetTime(shown));
         EXPECT_EQ(5, shown.GetDay());

@@ -254,17 +254,28 @@ protected:
     // appointment: the ERP's own write passes, the board's write after it is refused.
     void RefuseWritesAfterTheAppointment(const std::string &table, const std::string &keys)
     {
+        RefuseWritesWhen(table, keys + " AND OLD.appo = 1");
+    }
+    // Takes the refusal of RefuseWritesWhen off the table again.
+    void AllowWrites(const std::string &table)
+    {
+        m_database->Execute(GetParam() == "sqlite" ? std::string("DROP TRIGGER IF EXISTS refuse_item_write")
+                                                   : "DROP TRIGGER IF EXISTS refuse_item_write ON " + table);
+    }
+    // Every update of the table's rows that meet the condition (on OLD) fails.
+    void RefuseWritesWhen(const std::string &table, const std::string &condition)
+    {
         if (GetParam() == "sqlite") {
             m_database->Execute("DROP TRIGGER IF EXISTS refuse_item_write");
-            m_database->Execute("CREATE TRIGGER refuse_item_write BEFORE UPDATE ON " + table + " WHEN " + keys
-                                + " AND OLD.appo = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            m_database->Execute("CREATE TRIGGER refuse_item_write BEFORE UPDATE ON " + table + " WHEN " + condition
+                                + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
             return;
         }
         m_database->Execute("CREATE OR REPLACE FUNCTION refuse_item_write() RETURNS trigger AS $$ BEGIN "
                             "RAISE EXCEPTION 'refused'; END; $$ LANGUAGE plpgsql");
         m_database->Execute("DROP TRIGGER IF EXISTS refuse_item_write ON " + table);
         m_database->Execute("CREATE TRIGGER refuse_item_write BEFORE UPDATE ON " + table + " FOR EACH ROW WHEN ("
-                            + keys + " AND OLD.appo = 1) EXECUTE FUNCTION refuse_item_write()");
+                            + condition + ") EXECUTE FUNCTION refuse_item_write()");
     }
     int Bars(const char *orno)
     {
@@ -457,6 +468,57 @@ TEST_P(ItemCommandsTest, RefusedWriteAfterAnAppointmentIsToldNotHidden)
             EXPECT_EQ(1, listed.appo);
         }
         EXPECT_EQ(0, frame.busy.Get()) << what;
+    }
+}
+
+// The interruption commands alike: the ERP sets the flag, the board's write of it is
+// refused; the planner is told once, no audit row goes out, the item moves as the ERP says.
+TEST_P(ItemCommandsTest, RefusedWriteAfterAnInterruptionChangeIsToldNotHidden)
+{
+    enum class Command { Interrupt, RemoveFromChart, RemoveFromQueue };
+    struct Case
+    {
+        Command command;
+        const char *name;
+        const char *ityn;     // before the command, and what the ERP leaves
+        const char *erpItyn;  // after the ERP's own write
+        std::size_t queueRows;
+        int bars;
+    };
+    const Case cases[] = {
+            {Command::Interrupt, "interrupt", "0", "1", 1, 0},
+            {Command::RemoveFromChart, "remove from the chart", "1", "0", 0, 1},
+            {Command::RemoveFromQueue, "remove from the queue", "1", "0", 0, 1},
+    };
+    for (const Case &c : cases) {
+        FreshWorld();
+        m_boxes->Clear();
+        m_database->ExecuteScript(std::string("UPDATE tssoc200 SET ityn = ") + c.ityn + " WHERE orno = 'SO2'");
+        Reset(0);
+        if (c.command == Command::RemoveFromQueue) {
+            CServiceOrder order = OrderOf("SO2");
+            doc.m_dataAccess.GetOrder(order);
+            doc.m_queueOrders.AddOrder(order);
+            queue.rows = {{"SO2", 0}};
+            queue.selected = 0;
+            frame.active = &queuePane;
+        } else {
+            Select(PlaceOrder("SO2", 0));
+        }
+        // Only the board's write comes after the ERP's change of the flag.
+        RefuseWritesWhen("tssoc200", std::string("OLD.orno = 'SO2' AND OLD.ityn = ") + c.erpItyn);
+        if (c.command == Command::Interrupt)
+            commands.OnInterrupt();
+        else
+            commands.OnRemoveInterruption();
+        frame.active = &view;
+        AllowWrites("tssoc200");
+        EXPECT_EQ(std::vector<std::string>{AfxLoadString(IDS_CHANGE_NOT_STORED).Str()}, Messages()) << c.name;
+        EXPECT_EQ("0", Count("tssoc200_audit")) << c.name;
+        EXPECT_EQ(c.erpItyn, Value("SELECT ityn FROM tssoc200 WHERE orno = 'SO2'")) << c.name << ": the ERP's own write";
+        EXPECT_EQ(c.queueRows, queue.rows.size()) << c.name;
+        EXPECT_EQ(c.bars, Bars("SO2")) << c.name;
+        EXPECT_EQ(0, frame.busy.Get()) << c.name;
     }
 }
 

@@ -138,6 +138,64 @@ TEST_F(ListCtrlTest, InsertAndRemovalEmitRowSignalsNeverAReset)
     EXPECT_EQ(layout.count(), 0);
 }
 
+// A bulk fill tells the views once: one insertion over the appended rows, no signal per
+// cell, while the rows are already addressable, found by key and counted by the control.
+TEST_F(ListCtrlTest, AppendBatchAnnouncesItsRowsOnceAtTheEnd)
+{
+    Fill(2);
+    m_list.SetKeyColumns({2});
+    CListCtrlModel *model = m_list.GetModel();
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    {
+        CListCtrlAppendBatch batch(m_list);
+        for (int row = 2; row < 6; ++row) {
+            const std::string name = "r" + std::to_string(row);
+            ASSERT_EQ(m_list.InsertItem(row, CString(name + "c0"), 1), row);
+            for (int column = 1; column < 4; ++column)
+                m_list.SetItemText(row, column, CString(name + "c" + std::to_string(column)));
+            m_list.SetItemSwatch(row, QColor(Qt::red));
+        }
+        EXPECT_EQ(m_list.GetItemCount(), 6);
+        EXPECT_EQ(model->rowCount(), 2); // the views have not heard of them yet
+        EXPECT_EQ(m_list.GetItemText(4, 3), CString("r4c3"));
+        EXPECT_EQ(model->FindRowByKey({"r5c2"}), 5);
+        EXPECT_EQ(inserted.count(), 0);
+        EXPECT_EQ(changed.count(), 0);
+    }
+    EXPECT_EQ(model->rowCount(), 6);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 2);
+    EXPECT_EQ(inserted[0][2].toInt(), 5);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"r0c1", "r1c1", "r2c1", "r3c1", "r4c1", "r5c1"}));
+    EXPECT_EQ(m_list.GetItemImage(3, 0), 1);
+}
+
+// A change other than an append ends the batch first, so the views never miss a row.
+TEST_F(ListCtrlTest, AnInsertBeforeTheBatchOrARemovalEndsItFirst)
+{
+    Fill(2);
+    CListCtrlModel *model = m_list.GetModel();
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    CListCtrlAppendBatch batch(m_list);
+    m_list.InsertItem(-1, "a");
+    m_list.InsertItem(-1, "b");
+    m_list.InsertItem(0, "first"); // before the batch: the two appended rows are told first
+    ASSERT_EQ(inserted.count(), 2);
+    EXPECT_EQ(inserted[0][1].toInt(), 2);
+    EXPECT_EQ(inserted[0][2].toInt(), 3);
+    EXPECT_EQ(inserted[1][1].toInt(), 0);
+    EXPECT_EQ(model->rowCount(), 5);
+    m_list.InsertItem(-1, "c"); // the batch is over: told at once
+    EXPECT_EQ(inserted.count(), 3);
+    m_list.DeleteItem(5);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(model->rowCount(), 5);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"first", "r0c0", "r1c0", "a", "b"}));
+}
+
 TEST_F(ListCtrlTest, MoveItemKeepsCellsImagesAndSwatch)
 {
     struct Case
