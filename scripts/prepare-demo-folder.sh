@@ -4,6 +4,8 @@
 #                    never a password)
 #   plandora.vxc     the ERP client configuration that the DEMO settings name (vxpa)
 #   standin-connection  how the ERP client stand-in reaches the database (mode 0600)
+#   ZARIRA.INI       where the synchronisation server runs (this machine: the stand-in that the
+#                    program's server registry names) and its poll interval in tenths of a second
 # usage: prepare-demo-folder.sh <folder> <data source name> <SQLite database file>
 set -euo pipefail
 FOLDER="$1"
@@ -35,3 +37,6 @@ VXC
 chmod 600 "${FOLDER}/standin-connection"
 VXC_PATH="$(cd "${FOLDER}" && pwd)/plandora.vxc"
 sqlite3 "${DATABASE}" "UPDATE tslmt003 SET vxpa = '${VXC_PATH//\'/\'\'}' WHERE seco = 'DEMO'"
+cat > "${FOLDER}/ZARIRA.INI" <<ZARIRA
+localhost 10
+ZARIRA
