@@ -389,4 +389,5 @@ void RegisterDialogTemplates()
     RegisterSettingsPageTemplates();
     RegisterCapacityDialogTemplates();
     RegisterProgressDialogTemplates();
+    RegisterSyncDialogTemplates();
 }

@@ -12,6 +12,8 @@ void RegisterDialogTemplates();
 void RegisterCapacityDialogTemplates();
 // The order-progress and overtime dialogs (part of RegisterDialogTemplates).
 void RegisterProgressDialogTemplates();
+// Synchronize Planning Data (called by RegisterDialogTemplates).
+void RegisterSyncDialogTemplates();
 void RegisterAcceleratorTables();
 void RegisterMenus();
 void RegisterToolBars();

@@ -118,6 +118,8 @@ CMainFrame::CMainFrame()
     MapAnalysisCommands();
     // Order progress and overtime.
     MapProgressCommands();
+    // Synchronisation of planning data and of engineers' calendars.
+    MapSyncCommands();
 }
 
 CMainFrame::~CMainFrame() = default;
