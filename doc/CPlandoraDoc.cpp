@@ -54,6 +54,10 @@ CPlandoraDoc::CPlandoraDoc(NoStartup)
 CPlandoraDoc::CPlandoraDoc(IDocumentStartupUi &ui)
     : m_ui(&ui)
 {
+    // The program's document, its connection and its ERP session belong to the
+    // user-interface thread.
+    m_dataAccess.BindToUiThread();
+    m_erpSession.BindToUiThread();
     StartUp(ui);
 }
 

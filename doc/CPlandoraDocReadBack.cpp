@@ -9,6 +9,7 @@
 // fails the check is written.
 
 #include "doc/CPlandoraDoc.h"
+#include "platform/afx/UiThreadCheck.h"
 
 #include "db/core/CErrorLog.h"
 #include "erp/CRecordTakeOver.h"
@@ -210,6 +211,7 @@ int LayOverElements(CServiceActivityList &list, const CServiceActivity &activity
 
 int CPlandoraDoc::SyncOrderActivitiesFromErp(CServiceOrder order)
 {
+    AssertUiThread("document");
     constexpr const char *Operation = "SyncOrderActivitiesFromErp";
     CString text;
     const CString result = m_erpSession.GetAllActivitiesDetails(order, &text);
@@ -282,6 +284,7 @@ int CPlandoraDoc::SyncEngineerDetailsFromErp(CServiceOrder order)
 
 int CPlandoraDoc::RefreshOrderFromErp(CServiceOrder order)
 {
+    AssertUiThread("document");
     return RefreshOrder(m_dataAccess, m_erpSession, "RefreshOrderFromErp", order);
 }
 

@@ -109,6 +109,7 @@ void CErpServiceSession::OnConnectionLost()
 
 long CErpServiceSession::Execute(CErpRequest &request)
 {
+    m_uiThread.Check("ERP session");
     std::lock_guard lock(CallMutex());
     BusyScope busy(m_busyHandler);
     return CErpSession::Execute(request);

@@ -17,6 +17,7 @@
 // - One lock covers a whole typed call, its output reads included.
 
 #include "erp/CErpSession.h"
+#include "platform/afx/UiThreadCheck.h"
 #include "model/CConfiguration.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceEmployee.h"
@@ -149,7 +150,12 @@ public:
     CString StartCalendars();
     CString StartOgaBrowser();
 
+    // The document's session belongs to the user-interface thread: once bound, every call
+    // checks that it runs there.
+    void BindToUiThread() { m_uiThread.Bind(); }
+
 private:
+    UiThreadBinding m_uiThread;
     enum class CallKind { Change, Read };
     using TextOutputs = std::initializer_list<std::pair<int, CString *>>;
 

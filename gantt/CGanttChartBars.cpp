@@ -1,4 +1,5 @@
 #include "gantt/CGanttChart.h"
+#include "platform/afx/UiThreadCheck.h"
 
 #include "gantt/CChartLookupMemo.h"
 #include "gantt/ChartDateText.h"
@@ -72,6 +73,7 @@ void CGanttChart::AddOrderBar(CServiceOrder order)
 
 void CGanttChart::AddOrderBarToRow(int row, CServiceOrder order)
 {
+    AssertUiThread("chart");
     COleDateTime start, end;
     if (!PickOrderDates(order, start, end))
         return;

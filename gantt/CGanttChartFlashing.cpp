@@ -1,4 +1,5 @@
 #include "gantt/CGanttChart.h"
+#include "platform/afx/UiThreadCheck.h"
 
 #include "gantt/CBarKeyIndex.h"
 #include "gantt/IChartView.h"
@@ -247,6 +248,7 @@ void RebuildSet(CIntList &list, std::unordered_set<int> &set)
 
 void CGanttChart::RemoveBar(int bar)
 {
+    AssertUiThread("chart");
     RemoveBars(std::vector<int>{bar});
 }
 

@@ -1,4 +1,5 @@
 #include "gantt/CGanttChart.h"
+#include "platform/afx/UiThreadCheck.h"
 
 #include "doc/CPlandoraDoc.h"
 #include "model/CConfiguration.h"
@@ -111,6 +112,7 @@ void CGanttChart::AddPlainRow(CString name, CString key)
 
 int CGanttChart::FindRow(CString key) const
 {
+    AssertUiThread("chart");
     const auto found = m_rowsByKey.find(WithoutTrailingBlanks(key).Str());
     return found == m_rowsByKey.end() ? -1 : found->second;
 }

@@ -1,5 +1,6 @@
 // The queue's colour column, the blinking Flash column and the removal of rows by key.
 #include "queue/CListCtrlView.h"
+#include "platform/afx/UiThreadCheck.h"
 
 #include "doc/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
@@ -275,6 +276,7 @@ void CListCtrlView::ResetFlashImages()
 
 int CListCtrlView::RemoveOrderRow(CString orderNumber)
 {
+    AssertUiThread("queue");
     if (CurrentViewMode() != 0 || orderNumber.IsEmpty())
         return 0;
     // Column 2 holds the order number whatever the display order and the language.

@@ -1,5 +1,6 @@
 // The queue's rows: one row per order or activity, built from the record's fields.
 #include "queue/CListCtrlView.h"
+#include "platform/afx/UiThreadCheck.h"
 
 #include "model/ValueConversions.h"
 #include "platform/ui/CResources.h"
@@ -51,6 +52,7 @@ int CListCtrlView::InsertRowStart(int index, const CString &orderNumber, int act
 
 int CListCtrlView::InsertOrderRow(int index, CServiceOrder order)
 {
+    AssertUiThread("queue");
     const int row = InsertRowStart(index, order.orno, 0);
     if (row < 0)
         return -1;
@@ -62,6 +64,7 @@ int CListCtrlView::InsertOrderRow(int index, CServiceOrder order)
 
 int CListCtrlView::InsertActivityRow(int index, CServiceActivity activity)
 {
+    AssertUiThread("queue");
     const int row = InsertRowStart(index, activity.orno, activity.acln);
     if (row < 0)
         return -1;

@@ -386,4 +386,5 @@ void RegisterDialogTemplates()
     resources.RegisterDialog(SelectionPage());
     resources.RegisterDialog(RefreshPage());
     resources.RegisterDialog(ColorsPage());
+    RegisterSyncDialogTemplates();
 }

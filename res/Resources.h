@@ -8,6 +8,8 @@ void RegisterResources();
 // The parts, for callers that want only one of them.
 void RegisterStringTable();
 void RegisterDialogTemplates();
+// Synchronize Planning Data (called by RegisterDialogTemplates).
+void RegisterSyncDialogTemplates();
 void RegisterAcceleratorTables();
 void RegisterMenus();
 void RegisterToolBars();

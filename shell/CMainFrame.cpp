@@ -112,6 +112,8 @@ CMainFrame::CMainFrame()
     MapClipboardCommands();
     // ERP session commands.
     MapErpCommands();
+    // Synchronisation of planning data and of engineers' calendars.
+    MapSyncCommands();
 }
 
 CMainFrame::~CMainFrame() = default;

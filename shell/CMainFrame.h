@@ -9,6 +9,8 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CStatusBar.h"
 #include "queue/IQueueFrame.h"
+#include "services/JobRegistry.h"
+#include "services/SyncJob.h"
 
 #include <functional>
 #include <initializer_list>
@@ -147,6 +149,20 @@ public:
     int m_flashCycle = 0;
     int m_firstApplication = 1;
     CPlandoraDoc *m_pDoc = nullptr;
+    // Running worker jobs (synchronisations, assistant runs); cancelled and joined at exit.
+    JobRegistry m_jobRegistry;
+    JobRegistry &GetJobRegistry() { return m_jobRegistry; }
+    // --- Synchronisation of planning data (F7) and of an engineer's calendar ------------
+    // Synchronize Planning Data: dialog 209 under the busy count; its OK registers a table
+    // synchronisation with the job registry.
+    void OnSynchronizePlanningData();
+    // Registers the calendar synchronisation of engineer (Update Calendar).
+    void StartCalendarSync(const CString &engineer);
+    // The document's login values and start directory as a synchronisation takes them.
+    SyncJob SyncJobFromDocument() const;
+    // Registers job; its status text goes to the document and the status pane.
+    void StartSyncJob(const SyncJob &job);
+    void MapSyncCommands();
 
     // --- Queue commands and drag (IQueueFrame) -----------------------------------------
     bool ClipboardHoldsFormat(const CString &formatName) const override;

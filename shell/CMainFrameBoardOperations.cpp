@@ -1,4 +1,5 @@
 #include "shell/CMainFrame.h"
+#include "platform/afx/UiThreadCheck.h"
 
 #include "board/CPlandoraView.h"
 #include "platform/ui/WindowConstants.h"
@@ -6,6 +7,7 @@
 
 void CMainFrame::ExecuteAction(int code)
 {
+    AssertUiThread("frame");
     m_boardOperations.ExecuteAction(code);
 }
 

@@ -1,6 +1,7 @@
 // What the unassigned queue asks of the frame for its commands and its drag.
 
 #include "shell/CMainFrame.h"
+#include "platform/afx/UiThreadCheck.h"
 
 #include "board/CPlandoraView.h"
 #include "platform/ui/CClipboardFormats.h"
@@ -43,6 +44,7 @@ CString CMainFrame::GetChartDateAtPoint(int x, int y) const
 
 void CMainFrame::SetStatusPaneText(int pane, const CString &text)
 {
+    AssertUiThread("frame");
     m_wndStatusBar.SetPaneText(pane, text);
 }
 

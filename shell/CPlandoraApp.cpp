@@ -61,6 +61,7 @@ CPlandoraApp::~CPlandoraApp()
 bool CPlandoraApp::InitInstance()
 {
     RegisterResources();
+    m_uiDispatcher = std::make_unique<UiDispatcher>();
     // 1. The command line; a child's password follows on standard input.
     m_cmdInfo.ParseCommandLine(m_arguments);
     // A scripted run (smoke tests, pictures) answers the dialogs from its script.
@@ -182,13 +183,19 @@ void CPlandoraApp::SavePictureIfAsked()
 
 int CPlandoraApp::ExitInstance()
 {
-    // No synchronisation may outlive the document it reports to.
+    // Workers stop reporting and asking first, then the frame's jobs are cancelled and
+    // joined; no synchronisation may outlive the document it reports to.
+    if (m_uiDispatcher)
+        m_uiDispatcher->BeginShutdown();
+    if (m_pFrame)
+        m_pFrame->GetJobRegistry().Shutdown();
     m_calendarSync.JoinAll();
     if (m_eventFilter)
         qApp->removeEventFilter(m_eventFilter.get());
     m_pFrame.reset();
     // The document's destructor stores lmt.ini and ends the ERP session.
     m_pDocument.reset();
+    m_uiDispatcher.reset();
     return 0;
 }
 

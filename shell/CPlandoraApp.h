@@ -5,6 +5,7 @@
 #include "platform/ui/CInstanceService.h"
 #include "platform/ui/CWinApp.h"
 #include "shell/CAppCommandLineInfo.h"
+#include "services/UiDispatcher.h"
 
 #include <chrono>
 #include <memory>
@@ -87,6 +88,8 @@ public:
     // The engineers' calendar synchronisations that Update Calendar starts; joined at exit
     // before the frame and the document go.
     CCalendarSyncRunner m_calendarSync;
+    // Where worker threads hand their reports; shut down first at exit.
+    std::unique_ptr<UiDispatcher> m_uiDispatcher;
 
 private:
     bool RegisterInstance();

@@ -5,6 +5,7 @@
 #include "platform/ado/CAdoException.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
+#include "platform/afx/UiThreadCheck.h"
 
 #include <mutex>
 #include <utility>
@@ -126,7 +127,12 @@ public:
     bool Delete(CString code);
     bool DeleteSettingRows(CUserSettings settings);
 
+    // The document's connection belongs to the user-interface thread: once bound, every
+    // statement checks that it runs there (workers open connections of their own).
+    void BindToUiThread() { m_uiThread.Bind(); }
+
 protected:
+    UiThreadBinding m_uiThread;
     using AccessLock = std::unique_lock<std::recursive_mutex>;
 
     // Held by every public method for its whole run.

@@ -67,6 +67,7 @@ CAdoConnection &CDataAccessCore::Connection()
 
 CAdoRecordsetPtr CDataAccessCore::OpenQuery(const CString &sql)
 {
+    m_uiThread.Check("database-access object");
     CAdoRecordsetPtr rows = Connection().Execute(sql);
     if (!rows)
         throw CAdoException("HY000", "The statement returned no recordset");
@@ -75,6 +76,7 @@ CAdoRecordsetPtr CDataAccessCore::OpenQuery(const CString &sql)
 
 void CDataAccessCore::ExecuteCommand(const CString &sql)
 {
+    m_uiThread.Check("database-access object");
     Connection().Execute(sql);
 }
 

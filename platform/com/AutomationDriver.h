@@ -25,6 +25,8 @@ public:
     void Release();
 
     bool IsAttached() const { return m_object != nullptr; }
+    // The object this handle refers to (for Interrupt from another thread).
+    std::shared_ptr<AutomationObject> GetObject() const { return m_object; }
     bool IsAlive() const { return m_object && m_object->IsAlive(); }
 
     // Deadline of the calls that name none.

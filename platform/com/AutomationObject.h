@@ -18,4 +18,8 @@ public:
 
     // False once the object can no longer be reached (its connection broke).
     virtual bool IsAlive() const { return true; }
+
+    // Cuts a proxy's connection from any thread, so that a call waiting for its answer
+    // ends at once (ConnectionLost) and later calls fail. In-process objects ignore it.
+    virtual void Interrupt() {}
 };

@@ -217,9 +217,17 @@ FrameConnection::ReceiveResult FrameConnection::Receive(std::string &payload, Cl
 
 void FrameConnection::Close()
 {
+    std::lock_guard lock(m_closeMutex);
     if (m_socket >= 0) {
         ::close(m_socket);
         m_socket = -1;
     }
     m_input.clear();
+}
+
+void FrameConnection::Interrupt()
+{
+    std::lock_guard lock(m_closeMutex);
+    if (m_socket >= 0)
+        ::shutdown(m_socket, SHUT_RDWR);
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 class FrameConnection
@@ -53,12 +54,16 @@ public:
     void SetMaxFrameSize(std::uint32_t size) { m_maxFrameSize = size; }
 
     void Close();
+    // Shuts the socket down from any thread: a Send or Receive waiting on it ends at once
+    // (Closed), and later ones fail. The owner still closes it.
+    void Interrupt();
 
 private:
     bool WaitFor(short events, Clock::time_point deadline) const;
     bool TakeFrame(std::string &payload, bool &malformed);
 
     int m_socket = -1;
+    std::mutex m_closeMutex; // Close against Interrupt from another thread
     std::string m_input;
     Clock::time_point m_frameStarted;
     std::uint32_t m_maxFrameSize = MaxFrameSize;

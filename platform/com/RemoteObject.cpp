@@ -17,7 +17,16 @@ std::uint64_t NextRequestId()
 
 } // namespace
 
-RemoteObject::RemoteObject(std::unique_ptr<FrameConnection> connection) : m_connection(std::move(connection)) {}
+RemoteObject::RemoteObject(std::unique_ptr<FrameConnection> connection)
+    : m_interruptible(connection.get()), m_connection(std::move(connection))
+{
+}
+
+void RemoteObject::Interrupt()
+{
+    if (m_interruptible)
+        m_interruptible->Interrupt();
+}
 
 AutomationStatus RemoteObject::Create(std::unique_ptr<FrameConnection> connection, const std::string &progId,
                                       std::chrono::milliseconds timeout, std::shared_ptr<AutomationObject> &object,

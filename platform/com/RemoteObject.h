@@ -25,10 +25,13 @@ public:
 
     AutomationReply Invoke(const AutomationCall &call, std::chrono::milliseconds timeout) override;
     bool IsAlive() const override;
+    void Interrupt() override;
 
 private:
     AutomationReply Request(struct AutomationMessage &message, std::chrono::milliseconds timeout);
 
     mutable std::mutex m_mutex;
+    // Set once; Interrupt reaches the connection without the call lock.
+    FrameConnection *m_interruptible = nullptr;
     std::unique_ptr<FrameConnection> m_connection;
 };

@@ -3,6 +3,7 @@
 #include "platform/afx/CString.h"
 #include "platform/ui/WindowConstants.h"
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -28,6 +29,15 @@ class CMessageBoxService
 public:
     virtual ~CMessageBoxService() = default;
     virtual int Show(const MessageBoxRequest &request) = 0;
+    // Shows the box without blocking the user-interface thread (the main window stays
+    // usable) and calls done with the answer once the box is closed. The default answers
+    // at once through Show. Runs on the user-interface thread.
+    virtual void ShowNonModal(const MessageBoxRequest &request, std::function<void(int answer)> done)
+    {
+        done(Show(request));
+    }
+    // Closes every box that ShowNonModal still shows; their done is not called.
+    virtual void CloseNonModal() {}
 
     // Replaces the service for the whole process; null puts the Qt message box back.
     static void Install(std::shared_ptr<CMessageBoxService> service);

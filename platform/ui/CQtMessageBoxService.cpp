@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -67,21 +70,20 @@ QMessageBox::StandardButton EscapeButtonOf(unsigned buttons)
     }
 }
 
-} // namespace
-
-int CQtMessageBoxService::Show(const MessageBoxRequest &request)
+std::vector<QPointer<QMessageBox>> &OpenNonModalBoxes()
 {
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return 0;
+    static std::vector<QPointer<QMessageBox>> boxes;
+    return boxes;
+}
 
-    QMessageBox box(request.owner);
+void Configure(QMessageBox &box, const MessageBoxRequest &request)
+{
     box.setWindowTitle(ToQString(request.caption));
     // Message texts often carry data (ERP answers, order numbers): shown as they are,
     // never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(request.text));
     box.setIcon(IconOf(request.Icon()));
-    box.setWindowModality(request.owner ? Qt::WindowModal : Qt::ApplicationModal);
 
     const std::vector<ButtonDef> buttons = ButtonsOf(request.Buttons());
     QMessageBox::StandardButtons standard;
@@ -95,8 +97,12 @@ int CQtMessageBoxService::Show(const MessageBoxRequest &request)
     const QMessageBox::StandardButton escape = EscapeButtonOf(request.Buttons());
     if (escape != QMessageBox::NoButton)
         box.setEscapeButton(escape);
+}
 
-    box.exec();
+int AnswerOf(const QMessageBox &box, const MessageBoxRequest &request)
+{
+    const std::vector<ButtonDef> buttons = ButtonsOf(request.Buttons());
+    const QMessageBox::StandardButton escape = EscapeButtonOf(request.Buttons());
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
     for (const ButtonDef &def : buttons) {
         if (def.button == pressed)
@@ -107,4 +113,52 @@ int CQtMessageBoxService::Show(const MessageBoxRequest &request)
             return def.answer;
     }
     return 0;
+}
+
+} // namespace
+
+int CQtMessageBoxService::Show(const MessageBoxRequest &request)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return 0;
+
+    QMessageBox box(request.owner);
+    Configure(box, request);
+    box.setWindowModality(request.owner ? Qt::WindowModal : Qt::ApplicationModal);
+    box.exec();
+    return AnswerOf(box, request);
+}
+
+void CQtMessageBoxService::ShowNonModal(const MessageBoxRequest &request, std::function<void(int answer)> done)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        done(0);
+        return;
+    }
+    // Owned by nobody, so that no window is blocked; deleted once closed.
+    auto *box = new QMessageBox();
+    Configure(*box, request);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    OpenNonModalBoxes().push_back(box);
+    const MessageBoxRequest kept = request;
+    QObject::connect(box, &QMessageBox::finished, box, [box, kept, done = std::move(done)](int) {
+        auto &open = OpenNonModalBoxes();
+        open.erase(std::remove(open.begin(), open.end(), box), open.end());
+        done(AnswerOf(*box, kept));
+    });
+    box->show();
+}
+
+void CQtMessageBoxService::CloseNonModal()
+{
+    const std::vector<QPointer<QMessageBox>> open = std::move(OpenNonModalBoxes());
+    OpenNonModalBoxes().clear();
+    for (const QPointer<QMessageBox> &box : open) {
+        if (box) {
+            box->disconnect();
+            box->hide();
+            box->deleteLater();
+        }
+    }
 }

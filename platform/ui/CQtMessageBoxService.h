@@ -10,4 +10,6 @@ class CQtMessageBoxService : public CMessageBoxService
 {
 public:
     int Show(const MessageBoxRequest &request) override;
+    void ShowNonModal(const MessageBoxRequest &request, std::function<void(int answer)> done) override;
+    void CloseNonModal() override;
 };

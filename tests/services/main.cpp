@@ -1,5 +1,7 @@
 #include "res/Resources.h"
 
+#include <QApplication>
+
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -16,9 +18,10 @@ int main(int argc, char **argv)
     ::setenv("PLANDORA_COM_SERVER_LINGER_MS", "500", 1);
     ::setenv("PLANDORA_ASSISTANT_HEADLESS", "1", 1);
     ::setenv("PLANDORA_ASSISTANT_SCENARIO", (std::string(folder) + "/assistant-scenario").c_str(), 1);
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    RegisterStringTable();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterResources();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     const std::string cleanup = std::string("rm -rf ") + folder;
