@@ -114,6 +114,8 @@ CMainFrame::CMainFrame()
     MapErpCommands();
     // Synchronisation of planning data and of engineers' calendars.
     MapSyncCommands();
+    // Scheduling assistant.
+    MapAssistantCommands();
 }
 
 CMainFrame::~CMainFrame() = default;
