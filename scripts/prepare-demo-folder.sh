@@ -7,7 +7,9 @@
 #   assistant/       the scheduling assistant's folder with its wizard program
 #                    ZEFWizard.exe (the stand-in of build/simulators/assistant, when built),
 #                    named by the DEMO settings (zefpath); its engine is registered in the
-#                    program's server registry (build/shell/plandora-servers.reg)
+#                    program's server registry (build/shell/plandora-servers-assistant.reg)
+#   ZARIRA.INI       where the synchronisation server runs (this machine: the stand-in that the
+#                    program's server registry names) and its poll interval in tenths of a second
 # usage: prepare-demo-folder.sh <folder> <data source name> <SQLite database file> [build folder]
 set -euo pipefail
 FOLDER="$1"
@@ -40,6 +42,9 @@ VXC
 chmod 600 "${FOLDER}/standin-connection"
 VXC_PATH="$(cd "${FOLDER}" && pwd)/plandora.vxc"
 sqlite3 "${DATABASE}" "UPDATE tslmt003 SET vxpa = '${VXC_PATH//\'/\'\'}' WHERE seco = 'DEMO'"
+cat > "${FOLDER}/ZARIRA.INI" <<ZARIRA
+localhost 10
+ZARIRA
 
 # The scheduling assistant: its folder holds the wizard program, executable.
 mkdir -p "${FOLDER}/assistant"

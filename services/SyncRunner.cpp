@@ -73,16 +73,21 @@ SyncOutcome SyncRunner::Run()
         break;
     }
 
-    std::unique_ptr<SyncServerConnection> server;
+    std::unique_ptr<SyncServerConnection> created;
     std::string errorText;
-    if (SyncServerConnection::Create(ini.machine, m_job.callTimeout, server, errorText) != AutomationStatus::Ok) {
+    if (SyncServerConnection::Create(ini.machine, m_job.callTimeout, created, errorText) != AutomationStatus::Ok) {
         if (m_context.IsCancelled())
             return SyncOutcome::Cancelled;
         m_reporter.ShowText(CString(errorText.c_str()), MessageKindWarning, MB_OK);
         return Fail(IDS_SYNC_NO_CONNECTION);
     }
-    // At exit the cancel cuts the connection, so a call that hangs ends at once.
-    const int closer = m_context.AddCloser([connection = server.get()] { connection->Interrupt(); });
+    // At exit the cancel cuts the connection, so a call that hangs ends at once. The cancel
+    // may come while this thread lets the connection go: the closer holds it meanwhile.
+    const std::shared_ptr<SyncServerConnection> server = std::move(created);
+    const int closer = m_context.AddCloser([weak = std::weak_ptr<SyncServerConnection>(server)] {
+        if (const std::shared_ptr<SyncServerConnection> connection = weak.lock())
+            connection->Interrupt();
+    });
     struct CloserRemoval
     {
         JobContext &context;

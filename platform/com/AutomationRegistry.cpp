@@ -5,7 +5,9 @@
 #include "platform/com/LocalServerLauncher.h"
 #include "platform/com/RemoteObject.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 #include <vector>
@@ -102,22 +104,36 @@ void AutomationRegistry::LoadDefaultFileOnce()
             return;
         m_defaultLoaded = true;
     }
-    std::string path;
-    if (const char *configured = std::getenv("PLANDORA_COM_REGISTRY"); configured && *configured)
-        path = configured;
-    else
-        path = AutomationRuntime::ProgramDirectory() + "/plandora-servers.reg";
-    struct stat info{};
-    if (::stat(path.c_str(), &info) != 0)
-        return;
+    std::vector<std::string> paths;
+    if (const char *configured = std::getenv("PLANDORA_COM_REGISTRY"); configured && *configured) {
+        paths.push_back(configured);
+    } else {
+        // The program's own file, then one file per further server ("plandora-servers-*.reg").
+        const std::string folder = AutomationRuntime::ProgramDirectory();
+        paths.push_back(folder + "/plandora-servers.reg");
+        std::error_code error;
+        std::vector<std::string> further;
+        for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("plandora-servers-", 0) == 0 && name.size() > 21 && name.substr(name.size() - 4) == ".reg")
+                further.push_back(entry.path().string());
+        }
+        std::sort(further.begin(), further.end());
+        paths.insert(paths.end(), further.begin(), further.end());
+    }
     // Entries registered by the program itself win over the file.
     std::map<std::string, Entry> own;
     {
         std::lock_guard lock(m_mutex);
         own = m_entries;
     }
-    std::string ignored;
-    LoadFile(path, ignored);
+    for (const std::string &path : paths) {
+        struct stat info{};
+        if (::stat(path.c_str(), &info) != 0)
+            continue;
+        std::string ignored;
+        LoadFile(path, ignored);
+    }
     std::lock_guard lock(m_mutex);
     for (auto &[progId, entry] : own)
         m_entries[progId] = entry;

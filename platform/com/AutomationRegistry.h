@@ -3,8 +3,8 @@
 // The program's own class registry: which ProgID names which class. A class
 // is either an in-process factory or a local server executable. Nothing
 // outside the program (a data file, a configuration file) can add an
-// executable: local servers come from the registry file that lies next to
-// the program ("plandora-servers.reg"), from the file that
+// executable: local servers come from the registry files that lie next to
+// the program ("plandora-servers.reg", then "plandora-servers-*.reg" in name order), from the file that
 // PLANDORA_COM_REGISTRY names, or from the program's own registration calls.
 //
 // Registry file: one "ProgID = executable" per line, "#" starts a comment,
