@@ -120,6 +120,8 @@ CMainFrame::CMainFrame()
     MapProgressCommands();
     // Synchronisation of planning data and of engineers' calendars.
     MapSyncCommands();
+    // Scheduling assistant.
+    MapAssistantCommands();
 }
 
 CMainFrame::~CMainFrame() = default;

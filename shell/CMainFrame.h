@@ -11,6 +11,9 @@
 #include "queue/IQueueFrame.h"
 #include "services/JobRegistry.h"
 #include "services/SyncJob.h"
+#include "services/jobs/CAssistantJobApply.h"
+#include "services/jobs/CZEFThread.h"
+#include "services/jobs/IAssistantJobQueue.h"
 
 #include <functional>
 #include <initializer_list>
@@ -144,8 +147,6 @@ public:
     int m_orderLookupInQueue = 0;
     CServiceOrder m_activitiesByOrderOrder;
     int m_previousViewMode = 0;
-    void *m_pPreviousAssistantThread = nullptr;
-    int m_assistantJob = 0;
     int m_flashCycle = 0;
     int m_firstApplication = 1;
     CPlandoraDoc *m_pDoc = nullptr;
@@ -503,4 +504,28 @@ public:
 
 private:
     void MapProgressCommands();
+
+    // --- Scheduling assistant: the commands that start a job and the application of its
+    // proposal (shell/CMainFrameAssistant.cpp).
+public:
+    // Job 0 on the planning board's selected bar, job 1 on its current engineer row, job 2
+    // on the queue's first selected row, jobs 3 and 4 the global schedules.
+    void OnScheduleNewEngineer();
+    void OnScheduleNewOrder();
+    void OnQueueScheduleNewEngineer();
+    void OnGlobalScheduleOrders();
+    void OnGlobalScheduleActivities();
+    // Starts the worker of a captured job; false when the job has nothing to ask.
+    bool StartAssistantJob(AssistantJob job);
+    // The proposal of a job, applied on the user-interface thread.
+    CAssistantJobApply::Outcome ApplyAssistantProposal(const AssistantJob &job, const AssistantProposal &proposal);
+    // The assistant the workers call (tests give their own; the real one by default).
+    void SetAssistant(CZEFThread::Assistant assistant) { m_assistant = std::move(assistant); }
+
+private:
+    void MapAssistantCommands();
+    CZEFThread::Assistant m_assistant = CZEFThread::DefaultAssistant();
+    std::unique_ptr<IAssistantJobQueue> m_assistantQueue;
+    // Alive while the frame is: a proposal posted after it has gone is dropped.
+    std::shared_ptr<CMainFrame *> m_assistantAlive = std::make_shared<CMainFrame *>(this);
 };

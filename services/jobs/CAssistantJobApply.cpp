@@ -41,6 +41,8 @@ CAssistantJobApply::CAssistantJobApply(CPlandoraDoc &doc, IAssistantJobData &dat
     m_showMessage = [](int id) { ShowMessageId(id, MessageKindInformation, MB_OK); };
 }
 
+CAssistantJobApply::~CAssistantJobApply() = default;
+
 CAssistantJobApply::Outcome CAssistantJobApply::Apply(const AssistantJob &job, const AssistantProposal &proposal)
 {
     if (job.kind == 0 || job.code == AssistantJob::GlobalOrders || job.code == AssistantJob::GlobalActivities)

@@ -42,6 +42,9 @@ public:
     using MessageShower = std::function<void(int stringId)>;
 
     CAssistantJobApply(CPlandoraDoc &doc, IAssistantJobData &data, CBusyCount &busy);
+    ~CAssistantJobApply();
+    CAssistantJobApply(const CAssistantJobApply &) = delete;
+    CAssistantJobApply &operator=(const CAssistantJobApply &) = delete;
 
     // The chart of the planning board view (null: no screen step on the chart), the
     // queue (null: no queue step), and the view mode in force now.

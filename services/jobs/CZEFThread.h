@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class JobRegistry;
+
 class CZEFThread
 {
 public:
@@ -37,4 +39,9 @@ public:
 
     // The whole worker: RunAssistant, then the proposal handed to deliver.
     static void Run(const AssistantJob &job, const Assistant &assistant, const Delivery &deliver);
+
+    // Starts the worker of one job on a thread of the registry. Cancelling the job (the
+    // registry does at exit) stops its wait for the wizard, never the wizard itself, and
+    // hands nothing back. False when the registry no longer starts jobs.
+    static bool Start(JobRegistry &registry, AssistantJob job, Assistant assistant, Delivery deliver);
 };

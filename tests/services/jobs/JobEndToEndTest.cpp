@@ -6,6 +6,7 @@
 #include "JobTestWorld.h"
 
 #include "platform/com/AutomationRegistry.h"
+#include "services/JobRegistry.h"
 #include "services/jobs/CZEFThread.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -51,9 +54,8 @@ protected:
         file << "answer = " << line << "\nanswer =\n";
     }
 
-    // Runs the job as the frame does: the worker on its own thread, the proposal posted
-    // back to this thread and applied there.
-    std::optional<Outcome> RunJob(AssistantJob job)
+    // The context the frame copies from the document, for the test database.
+    void Fill(AssistantJob &job)
     {
         const std::string connection = m_database->ConnectionString();
         job.context.login = ConnectionValue(connection, "uid").c_str();
@@ -63,6 +65,13 @@ protected:
         job.context.scse = "^C1";
         job.context.sase = "^A1";
         job.context.showMessage = [this](int id, const CString &) { workerMessages.push_back(id); };
+    }
+
+    // Runs the job as the frame does: the worker on its own thread, the proposal posted
+    // back to this thread and applied there.
+    std::optional<Outcome> RunJob(AssistantJob job)
+    {
+        Fill(job);
         std::optional<Outcome> outcome;
         bool ended = false;
         QObject receiver;
@@ -148,6 +157,36 @@ TEST_P(JobEndToEndTest, AWizardFailureEndsTheJobWithItsMessage)
     EXPECT_EQ(std::nullopt, RunJob(Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1")));
     EXPECT_EQ(std::vector<int>{59579}, workerMessages);
     EXPECT_TRUE(steps.empty()) << "no proposal reached the board";
+    EXPECT_EQ(1, Bars("SO1", 0));
+}
+
+// The board closes while a job's wizard is open: the registry cancels the job, whose
+// worker stops waiting for the wizard (which it never kills) and ends at once, handing
+// nothing back.
+TEST_P(JobEndToEndTest, ExitWithAnOpenWizardEndsCleanly)
+{
+    Reset(0);
+    PlaceOrder("SO1", 0);
+    {
+        std::ofstream file(ScenarioPath(), std::ios::trunc);
+        file << "answer = SO1;0;2024/01/08 10:00:00;2024/01/08 12:00:00;E2\nanswer =\nwizard-hang-ms = 8000\n";
+    }
+    AssistantJob job = Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1");
+    Fill(job);
+    std::atomic<int> delivered{0};
+    {
+        JobRegistry registry;
+        ASSERT_TRUE(CZEFThread::Start(registry, job, CZEFThread::DefaultAssistant(),
+                                      [&](const AssistantJob &, const AssistantProposal &) { ++delivered; }));
+        // The wizard is up (the engine prepared, the program started) well within this.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        EXPECT_EQ(1, registry.GetRunningCount());
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(0, registry.Shutdown(std::chrono::milliseconds(5000))) << "every job ended in time";
+        EXPECT_LT(timer.elapsed(), 5000);
+    }
+    EXPECT_EQ(0, delivered.load());
     EXPECT_EQ(1, Bars("SO1", 0));
 }
 
