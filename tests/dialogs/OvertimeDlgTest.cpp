@@ -76,9 +76,13 @@ TEST_F(OvertimeDialog, OpensOnThisYearAndFiveDaysWithDigitsOnlyFieldsOfTheirLeng
         EXPECT_EQ(LineEdit(d, IDC_OVERTIME_YEAR)->text(), QString::number(today.GetYear()));
         EXPECT_EQ(LineEdit(d, IDC_OVERTIME_WEEK)->text(), QString::number(COvertimeInfoDlg::DefaultWeek(today)));
         EXPECT_EQ(LineEdit(d, IDC_OVERTIME_DAYS)->text(), "5");
-        EXPECT_EQ(LineEdit(d, IDC_OVERTIME_YEAR)->maxLength(), 4);
-        EXPECT_EQ(LineEdit(d, IDC_OVERTIME_WEEK)->maxLength(), 2);
-        EXPECT_EQ(LineEdit(d, IDC_OVERTIME_DAYS)->maxLength(), 1);
+        // The limits count digits: what is typed beyond them is dropped.
+        LineEdit(d, IDC_OVERTIME_YEAR)->setText("123456");
+        EXPECT_EQ(LineEdit(d, IDC_OVERTIME_YEAR)->text(), "1234");
+        LineEdit(d, IDC_OVERTIME_WEEK)->setText("123");
+        EXPECT_EQ(LineEdit(d, IDC_OVERTIME_WEEK)->text(), "12");
+        LineEdit(d, IDC_OVERTIME_DAYS)->setText("12");
+        EXPECT_EQ(LineEdit(d, IDC_OVERTIME_DAYS)->text(), "1");
         LineEdit(d, IDC_OVERTIME_WEEK)->setText("x5");
         EXPECT_EQ(LineEdit(d, IDC_OVERTIME_WEEK)->text(), "5");
     });
