@@ -103,6 +103,12 @@ void CAssistantJobApply::ShowEngineerNotShown()
         m_showMessage(EngineerNotShownMessage);
 }
 
+void CAssistantJobApply::ShowNotStored()
+{
+    if (m_showMessage)
+        m_showMessage(NotStoredMessage);
+}
+
 int CAssistantJobApply::FindEngineerRow(const CString &engineer) const
 {
     return m_chart ? m_chart->FindRow(WithoutTrailingBlanks(engineer)) : -1;
@@ -125,7 +131,11 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForOrderBar(const Assist
     order.emno = proposal.engineer;
     order.pstm = proposal.plannedStart;
     order.pftm = proposal.plannedFinish;
-    m_data.UpdateOrder(order);
+    // A refused write leaves the screen as the database is: the bar keeps its engineer.
+    if (!m_data.UpdateOrder(order)) {
+        ShowNotStored();
+        return Outcome::NotStored;
+    }
     const CServiceOrder key = OrderKey(job.orderNumber);
     m_data.SyncActivities(key);
     m_data.SyncAssignments(key);
@@ -177,7 +187,10 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForActivityBar(const Ass
     activity.pftm = proposal.plannedFinish;
     activity.activityPstm = proposal.plannedStart;
     activity.activityPftm = proposal.plannedFinish;
-    m_data.UpdateActivity(activity);
+    if (!m_data.UpdateActivity(activity)) {
+        ShowNotStored();
+        return Outcome::NotStored;
+    }
     const CServiceOrder key = OrderKey(job.orderNumber);
     m_data.RefreshOrder(key);
     m_data.SyncEngineers(key);

@@ -36,6 +36,7 @@ public:
         Ended,         // the proposal does not fit; nothing changed
         Cancelled,     // Cancel before the write; nothing changed
         WrongMode,     // the frame left the job's view mode; nothing changed
+        NotStored,     // the database refused the write (message 59760); the screen unchanged
     };
 
     using ProgressFactory = std::function<std::unique_ptr<IAssistantJobProgress>()>;
@@ -60,6 +61,8 @@ public:
     Outcome Apply(const AssistantJob &job, const AssistantProposal &proposal);
 
     static constexpr int EngineerNotShownMessage = 59580;
+    // The notice that a change could not be stored and Reload All Data shows what is.
+    static constexpr int NotStoredMessage = 59760;
 
 private:
     Outcome EngineerForOrderBar(const AssistantJob &job, const AssistantProposal &proposal);
@@ -75,6 +78,8 @@ private:
     void Step(int textId);
     void EndSteps();
     void ShowEngineerNotShown();
+    // The write-failed notice, for a write the database refused.
+    void ShowNotStored();
     int FindEngineerRow(const CString &engineer) const;
 
     CPlandoraDoc &m_doc;

@@ -86,6 +86,48 @@ TEST_P(JobApplyTest, AnotherEngineerWithoutARowGivesTheMessageWhileTheWindowIsOp
     EXPECT_EQ("E9", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'")) << "the proposal stays written";
 }
 
+// The database refuses the job's write (a trigger stands in for a lost connection or a
+// lock): the planner is told, and the screen keeps showing what the database holds.
+TEST_P(JobApplyTest, ARefusedWriteShowsTheNoticeAndLeavesTheBarWhereItWas)
+{
+    struct Case
+    {
+        const char *name;
+        int mode;
+        const char *table;
+    };
+    const Case cases[] = {{"order bar", 0, "tssoc200"}, {"activity bar", 2, "tssoc206"}};
+    for (const Case &c : cases) {
+        Reset(c.mode);
+        if (c.mode == 0)
+            PlaceOrder("SO1", 0);
+        else
+            PlaceActivity("SO1", 1, 2, "E1", 0);
+        messages.clear();
+        const std::string table = c.table;
+        if (GetParam() == "sqlite") {
+            m_database->Execute("CREATE TRIGGER refuse_job_write BEFORE UPDATE ON " + table
+                                + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        } else {
+            m_database->Execute("CREATE OR REPLACE FUNCTION refuse_job_write() RETURNS trigger AS $$ BEGIN "
+                                "RAISE EXCEPTION 'refused'; END; $$ LANGUAGE plpgsql");
+            m_database->Execute("CREATE TRIGGER refuse_job_write BEFORE UPDATE ON " + table
+                                + " FOR EACH ROW EXECUTE FUNCTION refuse_job_write()");
+        }
+        const Outcome outcome =
+            Apply(Job(AssistantJob::EngineerForBar, "SO1", c.mode == 0 ? 0 : 1, c.mode == 0 ? 0 : 2, "E1"),
+                  Proposal("E2"));
+        m_database->Execute(GetParam() == "sqlite" ? std::string("DROP TRIGGER refuse_job_write")
+                                                   : "DROP TRIGGER refuse_job_write ON " + table);
+
+        EXPECT_EQ(Outcome::NotStored, outcome) << c.name;
+        EXPECT_EQ(std::vector<int>{CAssistantJobApply::NotStoredMessage}, messages) << c.name;
+        EXPECT_EQ(1, Bars("SO1", 0)) << c.name << ": the bar stays on its engineer's row";
+        EXPECT_EQ(0, Bars("SO1", 1)) << c.name;
+        EXPECT_EQ(0, frame.busy.Get()) << c.name;
+    }
+}
+
 // A reload while the wizard was open rebuilt the chart: the bar the command saw has
 // another index now, or is gone. The bar is found again by its keys.
 TEST_P(JobApplyTest, AReloadDuringTheWizardRemovesNoWrongBar)
