@@ -330,7 +330,9 @@ TEST_P(AssistantEngineTest, ACancelledRunStopsWaitingForTheWizardAndProposesNoth
     // left to the planner: it still finishes its work.
     EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO7'"), "");
     std::string proposed;
-    for (int tries = 0; tries < 200 && proposed.empty(); ++tries) {
+    // Generous: under the sanitizers on a loaded machine the wizard's own start and its
+    // database connection take several seconds on top of its scripted three.
+    for (int tries = 0; tries < 1200 && proposed.empty(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         proposed = Value("SELECT emno FROM tssoc200 WHERE orno = 'SO7'");
     }
