@@ -95,7 +95,7 @@ TEST_P(FrameSettingsEditor, UserSettingsRechecksTheBarAndAsksOnlyAfterASave)
     ASSERT_GT(centres.GetCount(), 0);
     ASSERT_EQ(0, centres.GetCheck(0));
 
-    Run(ID_USER_SETTINGS, [this](CSheetMain &sheet) {
+    Run(ID_USER_SETTINGS, [](CSheetMain &sheet) {
         EXPECT_EQ(6, sheet.GetPageCount());
         Press(sheet, IDCANCEL);
     });
@@ -103,7 +103,7 @@ TEST_P(FrameSettingsEditor, UserSettingsRechecksTheBarAndAsksOnlyAfterASave)
     EXPECT_EQ(0, m_boxes->Count()) << "Cancel asks nothing";
 
     m_boxes->PlanAnswer(IDNO);
-    Run(ID_USER_SETTINGS, [this](CSheetMain &sheet) {
+    Run(ID_USER_SETTINGS, [](CSheetMain &sheet) {
         ASSERT_TRUE(sheet.SetActivePage(&sheet.m_pageSelection));
         auto *list = qobject_cast<QListWidget *>(sheet.m_pageSelection.GetDlgItemWidget(IDC_PAGE_SELECTION_CENTRES));
         list->item(0)->setCheckState(Qt::Checked);
