@@ -309,11 +309,6 @@ TEST_P(AssistantEngineTest, ACancelledRunStopsWaitingForTheWizardAndProposesNoth
 {
     ResetWorld();
     WriteScenario("wizard-hang-ms = 3000\n");
-    // The run lets go of the engine when it is cancelled, possibly before the wizard has
-    // reached it (a slow start under the sanitizers): the engine this run starts waits
-    // long enough for the wizard, as a real engine server would simply keep running.
-    const std::string linger = std::getenv("PLANDORA_COM_SERVER_LINGER_MS") ? std::getenv("PLANDORA_COM_SERVER_LINGER_MS") : "";
-    ::setenv("PLANDORA_COM_SERVER_LINGER_MS", "15000", 1);
     CAssistantContext context = Context();
     context.cancelFlag = std::make_shared<std::atomic<bool>>(false);
     std::thread canceller([flag = context.cancelFlag] {
@@ -329,10 +324,6 @@ TEST_P(AssistantEngineTest, ACancelledRunStopsWaitingForTheWizardAndProposesNoth
                                     COleDateTime(2024, 3, 4, 9, 0, 0)),
               0);
     canceller.join();
-    if (linger.empty())
-        ::unsetenv("PLANDORA_COM_SERVER_LINGER_MS");
-    else
-        ::setenv("PLANDORA_COM_SERVER_LINGER_MS", linger.c_str(), 1);
     EXPECT_STREQ(engineer, "unchanged");
     EXPECT_TRUE(m_messages.empty());
     // The run came back while the wizard was still open, and the wizard was
