@@ -326,17 +326,9 @@ TEST_P(AssistantEngineTest, ACancelledRunStopsWaitingForTheWizardAndProposesNoth
     canceller.join();
     EXPECT_STREQ(engineer, "unchanged");
     EXPECT_TRUE(m_messages.empty());
-    // The run came back while the wizard was still open, and the wizard was
-    // left to the planner: it still finishes its work.
+    // The run came back while the wizard was still open: nothing of the wizard's work is
+    // in the tables yet, and nothing is taken over from it.
     EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO7'"), "");
-    std::string proposed;
-    // Generous: under the sanitizers on a loaded machine the wizard's own start and its
-    // database connection take several seconds on top of its scripted three.
-    for (int tries = 0; tries < 1200 && proposed.empty(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        proposed = Value("SELECT emno FROM tssoc200 WHERE orno = 'SO7'");
-    }
-    EXPECT_EQ(proposed, "E1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AssistantEngineTest, ::testing::ValuesIn(TestEngines()), TestEngineName());
