@@ -209,7 +209,7 @@ TEST_P(SettingsEditor, ApplyThenCancelAnswersTwoWithTheValuesKept)
 TEST_P(SettingsEditor, AnEditOnEveryPageRoundTripsThroughTheDatabase)
 {
     m_colors->PlanColor(RGB(0, 0, 0));
-    const int result = Edit(CSettingsEditor::AllPages, [this](CSheetMain &sheet) {
+    const int result = Edit(CSettingsEditor::AllPages, [](CSheetMain &sheet) {
         LineEdit(sheet.m_pageSetting, IDC_GENERAL_DESCRIPTION)->setText("Night shift");
         CWnd::NotifyParent(sheet.m_pageSetting.GetDlgItemWidget(IDC_GENERAL_DESCRIPTION), EN_KILLFOCUS);
         ASSERT_TRUE(sheet.SetActivePage(&sheet.m_pageOrder));
