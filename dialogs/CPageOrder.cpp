@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr long kStatusColTwips = 2000;
 constexpr long kSymbolColTwips = 3000;
 constexpr long kRowTwips = 350;
 
@@ -16,7 +15,6 @@ constexpr int kShowBoxIds[CPageOrder::StatusRows] = {0, IDC_ORDER_SHOW_FREE, IDC
                                                      IDC_ORDER_SHOW_COMPLETED, IDC_ORDER_SHOW_COSTED,
                                                      IDC_ORDER_SHOW_CLOSED};
 // "Status", "View", "Color"; then the names of the seven statuses.
-constexpr int kStatusHeaders[] = {59275, 59274, 59271};
 constexpr int kStatusNames[CPageOrder::StatusRows] = {0, 59276, 59277, 59278, 59279, 59280, 59281, 59282};
 constexpr int kSymbolListIds[CPageOrder::SymbolCount] = {IDC_ORDER_SYMBOL_BLOCK, IDC_ORDER_SYMBOL_EMERGENCY,
                                                          IDC_ORDER_SYMBOL_APPOINTMENT, IDC_ORDER_SYMBOL_BOTH};
@@ -197,19 +195,7 @@ void CPageOrder::LayoutSymbolGrid()
 void CPageOrder::LayoutStatusGrid()
 {
     m_statusGrid.Attach(GetDlgItemWidget(IDC_ORDER_STATUS_GRID));
-    m_statusCells = GridCells::Lay(m_statusGrid, 3, StatusRows, kStatusColTwips, kRowTwips);
-    for (int row = Free; row < StatusRows; ++row) {
-        m_showBoxes[row].Attach(GetDlgItemWidget(kShowBoxIds[row]));
-        m_statusCells.Centre(m_showBoxes[row], row, 1);
-        m_showBoxes[row].ShowWindow(SW_SHOW);
-    }
-    for (int col = 0; col < 3; ++col)
-        SetCellText(m_statusGrid, 0, col, AfxLoadString(kStatusHeaders[col]));
-    for (int row = Free; row < StatusRows; ++row)
-        SetCellText(m_statusGrid, row, 0, AfxLoadString(kStatusNames[row]));
-    m_statusGrid.SetRow(1);
-    m_statusGrid.SetCol(0);
-    m_statusGrid.SetEventSink(&m_statusEvents);
+    m_statusCells = LayStatusGrid(*this, m_statusGrid, m_showBoxes, kShowBoxIds, kStatusNames, m_statusEvents);
 }
 
 void CPageOrder::ShowData()

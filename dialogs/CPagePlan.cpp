@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr long kStatusColTwips = 2000;
 constexpr long kTimesColTwips = 3000;
 constexpr long kRowTwips = 350;
 
@@ -14,7 +13,6 @@ constexpr int kShowBoxIds[CPagePlan::StatusRows] = {0, IDC_PLAN_SHOW_FREE, IDC_P
                                                     IDC_PLAN_SHOW_FINAL, IDC_PLAN_SHOW_TRANSFERRED,
                                                     IDC_PLAN_SHOW_COMPLETED};
 // "Status", "View", "Color"; then Free, Released, Final, Transferred, Completed.
-constexpr int kStatusHeaders[] = {59275, 59274, 59271};
 constexpr int kStatusNames[CPagePlan::StatusRows] = {0, 59276, 59278, 59287, 59288, 59280};
 // "Times", "Color"; then the five kinds of assignment time.
 constexpr int kTimesHeaders[] = {59588, 59271};
@@ -116,19 +114,7 @@ void CPagePlan::LayoutTimesGrid()
 void CPagePlan::LayoutStatusGrid()
 {
     m_statusGrid.Attach(GetDlgItemWidget(IDC_PLAN_STATUS_GRID));
-    m_statusCells = GridCells::Lay(m_statusGrid, 3, StatusRows, kStatusColTwips, kRowTwips);
-    for (int row = Free; row < StatusRows; ++row) {
-        m_showBoxes[row].Attach(GetDlgItemWidget(kShowBoxIds[row]));
-        m_statusCells.Centre(m_showBoxes[row], row, 1);
-        m_showBoxes[row].ShowWindow(SW_SHOW);
-    }
-    for (int col = 0; col < 3; ++col)
-        SetCellText(m_statusGrid, 0, col, AfxLoadString(kStatusHeaders[col]));
-    for (int row = Free; row < StatusRows; ++row)
-        SetCellText(m_statusGrid, row, 0, AfxLoadString(kStatusNames[row]));
-    m_statusGrid.SetRow(1);
-    m_statusGrid.SetCol(0);
-    m_statusGrid.SetEventSink(&m_statusEvents);
+    m_statusCells = LayStatusGrid(*this, m_statusGrid, m_showBoxes, kShowBoxIds, kStatusNames, m_statusEvents);
 }
 
 void CPagePlan::ShowData()

@@ -1,6 +1,8 @@
 #include "dialogs/GridCellEditors.h"
 
 #include "platform/grid/GridDesign.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/CResources.h"
 #include "platform/ui/CWnd.h"
 
 #include <QWidget>
@@ -52,4 +54,27 @@ void PaintCell(CMSFlexGrid &grid, CMSFlexGridEvents *sink, int row, int col, lon
     grid.SetRow(currentRow);
     grid.SetCol(currentCol);
     grid.SetEventSink(sink);
+}
+
+GridCells LayStatusGrid(CWnd &page, CMSFlexGrid &grid, std::span<CButton> showBoxes, std::span<const int> showBoxIds,
+                        std::span<const int> names, CMSFlexGridEvents &sink)
+{
+    constexpr long kStatusColTwips = 2000;
+    constexpr long kRowTwips = 350;
+    constexpr int kHeaders[] = {59275, 59274, 59271};
+    const int rows = static_cast<int>(showBoxes.size());
+    const GridCells cells = GridCells::Lay(grid, 3, rows, kStatusColTwips, kRowTwips);
+    for (int row = 1; row < rows; ++row) {
+        showBoxes[row].Attach(page.GetDlgItemWidget(showBoxIds[row]));
+        cells.Centre(showBoxes[row], row, 1);
+        showBoxes[row].ShowWindow(SW_SHOW);
+    }
+    for (int col = 0; col < 3; ++col)
+        SetCellText(grid, 0, col, AfxLoadString(kHeaders[col]));
+    for (int row = 1; row < rows; ++row)
+        SetCellText(grid, row, 0, AfxLoadString(names[row]));
+    grid.SetRow(1);
+    grid.SetCol(0);
+    grid.SetEventSink(&sink);
+    return cells;
 }

@@ -6,7 +6,9 @@
 #include <QRect>
 
 #include <functional>
+#include <span>
 
+class CButton;
 class CWnd;
 
 // The geometry of a grid used as a layout table: equal columns and rows in pixels from the
@@ -57,3 +59,10 @@ inline int StoredColour(unsigned long chosen)
 {
     return chosen == 0 ? 1 : static_cast<int>(chosen);
 }
+
+// Lays out a page's status grid: the headers Status, View and Color across the top, each status's
+// name down the first column and its View check box (a control of the page) centred in the second
+// cell; the cursor on the first status and the grid's events to the sink. Index 0 of the boxes,
+// their ids and the names is the header row and stays unused.
+GridCells LayStatusGrid(CWnd &page, CMSFlexGrid &grid, std::span<CButton> showBoxes, std::span<const int> showBoxIds,
+                        std::span<const int> names, CMSFlexGridEvents &sink);
