@@ -1,6 +1,8 @@
 // Reading the assistant's answer: one long line (800,000 characters less one piece) that
 // arrives in 999 pieces of 800, beside the same bytes with a line end closing every piece
-// (the floor, in the same run). Goal: the long line within twice the floor.
+// (the floor, in the same run). Goal: the long line within four times the floor (it
+// allocates the growing line, the floor only short ones); copied whole for every piece,
+// it took about 190 times the floor.
 //   build/bench/services/bench_answer_reader [--benchmark_repetitions=3]
 #include "services/CAssistantResultReader.h"
 #include "services/IAssistantResult.h"
