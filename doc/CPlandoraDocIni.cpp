@@ -18,6 +18,16 @@ std::filesystem::path IniPath(const CString &directory, const CString &fileName)
     return std::filesystem::path(directory.Str()) / fileName.Str();
 }
 
+// A value never ends with a carriage return: one there would be taken for the line's
+// end when the value is written back and read again, so the file would change meaning.
+CString WithoutTrailingCarriageReturns(const CString &value)
+{
+    std::string text = value.Str();
+    while (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    return CString(text);
+}
+
 } // namespace
 
 bool CPlandoraDoc::ReadIniFile(const CString &fileName)
@@ -42,7 +52,7 @@ bool CPlandoraDoc::ReadIniFile(const CString &fileName)
         if (!key || key->IsEmpty() || key->GetAt(0) == '#')
             continue;
         const auto value = tokens.NextToken();
-        const CString text = value ? *value : CString();
+        const CString text = value ? WithoutTrailingCarriageReturns(*value) : CString();
         if (key->CompareNoCase("login") == 0)
             m_login = text;
         else if (key->CompareNoCase("dsn") == 0)

@@ -9,8 +9,7 @@ CAssistantResultReader::CAssistantResultReader(long pieceSize) : m_pieceSize(pie
 void CAssistantResultReader::SetResultObject(std::shared_ptr<IAssistantResult> result)
 {
     m_result = std::move(result);
-    m_text.Empty();
-    m_readPosition = 0;
+    ForgetText();
     m_answerOver = false;
     m_failed = false;
     m_piecesRead = 0;
@@ -41,10 +40,18 @@ bool CAssistantResultReader::FetchPiece()
         m_answerOver = true;
         return false;
     }
-    // Keep only the unread rest, so that a long answer does not pile up.
-    m_text = m_text.Mid(m_readPosition) + piece;
-    m_readPosition = 0;
+    DropReadText();
+    m_text += piece.Str();
     return true;
+}
+
+void CAssistantResultReader::DropReadText()
+{
+    if (m_readPosition == 0 || m_readPosition < m_text.size() / 2)
+        return;
+    m_text.erase(0, m_readPosition);
+    m_scanPosition -= m_readPosition;
+    m_readPosition = 0;
 }
 
 CAssistantResultReader::Outcome CAssistantResultReader::GetNextLine(CString &line)
@@ -53,34 +60,40 @@ CAssistantResultReader::Outcome CAssistantResultReader::GetNextLine(CString &lin
     if (m_failed)
         return Outcome::Failed;
     for (;;) {
-        const int lineFeed = m_text.Find('\n', m_readPosition);
-        if (lineFeed >= 0) {
-            line = m_text.Mid(m_readPosition, lineFeed - m_readPosition);
-            m_readPosition = lineFeed + 1;
-            if (line.IsEmpty() || line == "\r") {
+        const std::size_t lineFeed = m_text.find('\n', m_scanPosition);
+        if (lineFeed != std::string::npos) {
+            std::string text = m_text.substr(m_readPosition, lineFeed - m_readPosition);
+            m_readPosition = m_scanPosition = lineFeed + 1;
+            if (text.empty() || text == "\r") {
                 // An empty line ends the answer.
                 m_answerOver = true;
-                m_text.Empty();
-                m_readPosition = 0;
-                line.Empty();
+                ForgetText();
                 return Outcome::End;
             }
+            line = CString(std::move(text));
             return Outcome::Line;
         }
+        // Only the pieces still to come can end the line.
+        m_scanPosition = m_text.size();
         if (m_answerOver || !FetchPiece()) {
             if (m_failed)
                 return Outcome::Failed;
             // The last line of an answer that ends without a line feed.
-            line = m_text.Mid(m_readPosition);
-            m_text.Empty();
-            m_readPosition = 0;
-            if (line.IsEmpty() || line == "\r") {
-                line.Empty();
+            std::string text = m_text.substr(m_readPosition);
+            ForgetText();
+            if (text.empty() || text == "\r")
                 return Outcome::End;
-            }
+            line = CString(std::move(text));
             return Outcome::Line;
         }
     }
+}
+
+void CAssistantResultReader::ForgetText()
+{
+    m_text.clear();
+    m_readPosition = 0;
+    m_scanPosition = 0;
 }
 
 CString CAssistantResultReader::GetNextLine()

@@ -3,14 +3,17 @@
 // Reads the assistant's answer line by line from its result object.
 //
 // The text arrives in pieces; a line split between two pieces is joined
-// again. The answer ends at an empty line or an empty piece (a partial line
+// again. Each piece is appended once and searched once for a line end, so a
+// long line in many pieces costs no more than the same bytes with line ends. The answer ends at an empty line or an empty piece (a partial line
 // left at that point is handed out last). A result object that never stops
 // handing out pieces is given up after MaxPieces, and a failed call ends the
 // reading too; both count as failures with a text for the planner.
 
 #include "platform/afx/CString.h"
 
+#include <cstddef>
 #include <memory>
+#include <string>
 
 class IAssistantResult;
 
@@ -43,8 +46,14 @@ private:
 
     std::shared_ptr<IAssistantResult> m_result;
     long m_pieceSize;
-    CString m_text;     // unread rest of the pieces fetched so far
-    int m_readPosition = 0;
+    // Drops the lines handed out already once they take up half the text, so
+    // that a long answer does not pile up and no byte is moved more than once.
+    void DropReadText();
+    void ForgetText();
+
+    std::string m_text;              // the pieces fetched so far, from the first unread line on
+    std::size_t m_readPosition = 0;  // where the next line starts
+    std::size_t m_scanPosition = 0;  // text before it holds no line feed after m_readPosition
     bool m_answerOver = false;
     bool m_failed = false;
     int m_piecesRead = 0;

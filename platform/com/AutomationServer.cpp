@@ -5,6 +5,7 @@
 #include "platform/com/FrameConnection.h"
 
 #include <arpa/inet.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,8 @@ std::int64_t NowMilliseconds()
 
 constexpr auto SendTimeout = std::chrono::seconds(30);
 constexpr const char *LoopbackAddress = "127.0.0.1";
+// A week: any longer rest is no rest but a session left behind.
+constexpr std::chrono::milliseconds MaxIdleTimeout = std::chrono::hours(24 * 7);
 
 // The loopback address itself, in either family; any other address (even another one
 // of the loopback network) counts as reachable by others.
@@ -80,7 +83,9 @@ bool AutomationServer::ParseArguments(int argc, char **argv, Options &options, s
             options.maxConnections = static_cast<int>(number);
         else if (option == "--receive-timeout-ms" && numeric && number > 0)
             options.receiveTimeout = std::chrono::milliseconds(number);
-        else if (option == "--max-connections" || option == "--receive-timeout-ms") {
+        else if (option == "--idle-timeout-ms" && numeric && number > 0 && number <= MaxIdleTimeout.count())
+            options.idleTimeout = std::chrono::milliseconds(number);
+        else if (option == "--max-connections" || option == "--receive-timeout-ms" || option == "--idle-timeout-ms") {
             errorText = "invalid value for " + option + ": " + value;
             return false;
         } else {
@@ -285,12 +290,15 @@ void AutomationServer::EndSessions()
 void AutomationServer::Serve(FrameConnection &connection, bool needsSecret)
 {
     const auto frameTime = std::chrono::duration_cast<FrameConnection::Clock::duration>(m_options.receiveTimeout);
+    const auto idleTime = std::chrono::duration_cast<FrameConnection::Clock::duration>(
+        std::min(m_options.idleTimeout, MaxIdleTimeout));
     std::shared_ptr<AutomationObject> object;
     bool introduced = !needsSecret;
     for (;;) {
         // Until the session has its object, it must keep talking; afterwards it may
-        // rest between calls, but a frame once begun must come whole in time.
-        const auto deadline = object ? FrameConnection::Clock::time_point::max() : FrameConnection::Clock::now() + frameTime;
+        // rest between calls up to the idle time, but a frame once begun must come
+        // whole in time.
+        const auto deadline = FrameConnection::Clock::now() + (object ? idleTime : frameTime);
         std::string payload;
         if (connection.Receive(payload, deadline, frameTime) != FrameConnection::ReceiveResult::Received)
             return;

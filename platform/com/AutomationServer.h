@@ -13,8 +13,11 @@
 // Limits: at most maxConnections sessions at a time (more are closed at once);
 // a new connection must deliver its first request, and every frame must
 // arrive whole, within the receive time-out; frames are at most maxFrameSize
-// bytes. A session whose object exists may wait between calls as long as it
-// likes: the program holds its ERP object for the whole working day.
+// bytes. A session whose object exists may rest between calls up to the idle
+// time (long enough for a planner's open dialog); after that it is closed and its
+// object released, so that idle sessions cannot hold the places for good. The
+// program's ERP session finds the connection gone at its next call and connects
+// again.
 //
 // The server ends when no client has been connected for the linger time
 // (PLANDORA_COM_SERVER_LINGER_MS, default 5 s).
@@ -51,12 +54,14 @@ public:
         std::chrono::milliseconds linger{5000};
         int maxConnections = 32;
         std::chrono::milliseconds receiveTimeout{10000};
+        std::chrono::milliseconds idleTimeout{std::chrono::minutes(10)};
         std::uint32_t maxFrameSize = 1024u * 1024u;
     };
 
     // Reads "--automation-socket", "--ready-fd", "--tcp-port", "--tcp-address",
     // "--secret-file", "--max-connections", "--receive-timeout-ms",
-    // "--linger-ms" and "--pid-file"; false on an unknown or incomplete option.
+    // "--idle-timeout-ms", "--linger-ms" and "--pid-file"; false on an unknown or
+    // incomplete option.
     // The secret file defaults to the one PLANDORA_COM_SECRET_FILE names.
     static bool ParseArguments(int argc, char **argv, Options &options, std::string &errorText);
 

@@ -247,28 +247,50 @@ void CInstanceService::OnConnection()
             socket->deleteLater();
             continue;
         }
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, peer] {
-            if (!socket->canReadLine())
-                return;
-            const QByteArray line = socket->readLine().trimmed();
-            std::function<void()> handler;
-            if (!m_isChild && line == "activate") {
-                handler = m_onActivate;
-            } else if (m_isChild && line == "close" && peer.pid == MainPid()) {
-                handler = m_onClose;
-            } else {
-                socket->write("refused\n");
-                socket->disconnectFromServer();
-                return;
-            }
-            socket->write("ok\n");
-            socket->flush();
-            socket->disconnectFromServer();
-            // The handler may close windows or end the event loop: not inside this signal.
-            if (handler)
-                QTimer::singleShot(0, m_server.get(), handler);
+        // Qt buffers no more than one message and its line end, whatever the peer sends.
+        socket->setReadBufferSize(MaxMessageLength + 1);
+        // A peer that keeps the connection open without a message would hold a
+        // descriptor for ever.
+        QTimer::singleShot(m_messageTimeoutMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
         });
+        const pid_t pid = peer.pid;
+        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, pid] { OnMessage(*socket, pid); });
     }
+}
+
+void CInstanceService::OnMessage(QLocalSocket &socket, pid_t peerPid)
+{
+    if (socket.state() != QLocalSocket::ConnectedState)
+        return; // answered already
+    if (!socket.canReadLine()) {
+        if (socket.bytesAvailable() <= MaxMessageLength)
+            return;
+        // No message is this long: the peer sends something else.
+        socket.write("refused\n");
+        socket.flush();
+        socket.abort();
+        socket.deleteLater();
+        return;
+    }
+    const QByteArray line = socket.readLine().trimmed();
+    std::function<void()> handler;
+    if (!m_isChild && line == "activate") {
+        handler = m_onActivate;
+    } else if (m_isChild && line == "close" && peerPid == MainPid()) {
+        handler = m_onClose;
+    } else {
+        socket.write("refused\n");
+        socket.disconnectFromServer();
+        return;
+    }
+    socket.write("ok\n");
+    socket.flush();
+    socket.disconnectFromServer();
+    // The handler may close windows or end the event loop: not inside this signal.
+    if (handler)
+        QTimer::singleShot(0, m_server.get(), handler);
 }
 
 std::vector<long long> CInstanceService::RunningChildren() const

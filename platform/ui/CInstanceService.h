@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <memory>
+#include <sys/types.h>
 #include <vector>
 
 class QLocalServer;
+class QLocalSocket;
 
 // Finds and talks to the other running instances of the program of the same user.
 //
@@ -19,9 +21,15 @@ class QLocalServer;
 // (bring the window forward). Child instances listen on "child-<pid>.sock" for "close". A
 // listener answers only peers of the same user, and a child takes "close" only from the
 // process that holds the main lock. Messages are one line each, answered with "ok".
+// A peer must send its message within the message time and in at most MaxMessageLength
+// bytes; otherwise its connection is closed.
 class CInstanceService
 {
 public:
+    // Far above the longest message ("activate"), far below anything that costs memory.
+    static constexpr int MaxMessageLength = 64;
+    static constexpr int DefaultMessageTimeoutMs = 5000;
+
     // folder: where the lock and sockets live; empty: DefaultFolder().
     explicit CInstanceService(const QString &folder = QString());
     ~CInstanceService();
@@ -48,6 +56,9 @@ public:
     bool ListenAsChild(CString &error);
     void SetCloseHandler(std::function<void()> handler) { m_onClose = std::move(handler); }
 
+    // How long a peer may take from connecting to its whole message.
+    void SetMessageTimeout(int milliseconds) { m_messageTimeoutMs = milliseconds; }
+
     // Pids of the running child instances; sockets of children that are gone are removed.
     std::vector<long long> RunningChildren() const;
     // Main instance: sends "close" to every running child once, waits up to timeoutMs for
@@ -64,11 +75,13 @@ private:
     QString Path(const QString &name) const { return m_folder + '/' + name; }
     bool Listen(const QString &name, CString &error);
     void OnConnection();
+    void OnMessage(QLocalSocket &socket, pid_t peerPid);
 
     QString m_folder;
     int m_lockFd = -1;
     std::unique_ptr<QLocalServer> m_server;
     bool m_isChild = false;
+    int m_messageTimeoutMs = DefaultMessageTimeoutMs;
     std::function<void()> m_onActivate;
     std::function<void()> m_onClose;
 };

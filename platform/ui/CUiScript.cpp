@@ -237,6 +237,11 @@ bool ParseStep(std::string_view line, CUiScript::Step &step, std::string &error)
             error = "timeout: a number of seconds above 0 expected";
             return false;
         }
+        // The driver waits in milliseconds held in an int.
+        if (step.number > CUiScript::MaxTimeoutSeconds) {
+            error = "timeout: at most " + std::to_string(CUiScript::MaxTimeoutSeconds) + " seconds";
+            return false;
+        }
     } else {
         error = keyword.empty() ? "a step expected" : "unknown step \"" + keyword + "\"";
         return false;

@@ -2,6 +2,7 @@
 
 #include "platform/afx/CString.h"
 
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,13 +29,17 @@
 //   wait maximised        until the main window is shown maximised
 //   wait 500              500 milliseconds
 //   close                 closes the main window
-//   timeout 30            later steps fail after waiting 30 seconds (default 60)
+//   timeout 30            later steps fail after waiting 30 seconds (default 60; at most
+//                         MaxTimeoutSeconds)
 //
 // Texts are in double quotes with \" and \\ as escapes. A line that does not parse is an
 // error naming the line and what was wrong.
 class CUiScript
 {
 public:
+    // The longest time-out whose milliseconds fit an int (about 24 days).
+    static constexpr int MaxTimeoutSeconds = std::numeric_limits<int>::max() / 1000;
+
     enum class Kind { Dialog, MessageBox, FileDialog, WaitMaximised, WaitTime, Close, Timeout };
     enum class ActionKind { Set, Check, Select, Press };
 

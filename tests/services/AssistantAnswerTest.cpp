@@ -1,6 +1,8 @@
 // Reading the assistant's answer: one line's fields, the piecewise reader,
 // and the code lists put to the engine.
 
+#include "AllocationCount.h"
+
 #include "services/AssistantCallError.h"
 #include "services/CAssistantResultLine.h"
 #include "services/CAssistantResultReader.h"
@@ -150,6 +152,54 @@ TEST(AssistantResultReader, GivesUpAnEndlessResultAfterItsPieceLimit)
     EXPECT_EQ(outcome.calls, CAssistantResultReader::MaxPieces);
     EXPECT_EQ(outcome.lines.size(), static_cast<std::size_t>(CAssistantResultReader::MaxPieces));
     EXPECT_STREQ(outcome.error, "the answer did not end after 1000 pieces");
+}
+
+// A long line in many pieces is appended piece by piece, never copied whole again for
+// each piece: what the reader allocates grows with the answer's length, not with its
+// square. The lines and the piece limit are as before.
+TEST(AssistantResultReader, ALongLineInManyPiecesIsNotCopiedForEachPiece)
+{
+    struct Case
+    {
+        const char *what;
+        int pieces;
+        std::size_t pieceSize;
+        const char *ending; // after the pieces, in one more piece
+        std::size_t lines;
+        CAssistantResultReader::Outcome last;
+    };
+    const Case cases[] = {
+        {"one line of 999 pieces", 999, 800, "", 1, CAssistantResultReader::Outcome::End},
+        {"one line of 998 pieces, then a line feed and a short line", 998, 800, "\nB;2\n", 2,
+         CAssistantResultReader::Outcome::End},
+        {"one line of 999 small pieces", 999, 100, "", 1, CAssistantResultReader::Outcome::End},
+        {"a line that never ends", 1000, 800, "", 0, CAssistantResultReader::Outcome::Failed},
+    };
+    for (const Case &test : cases) {
+        auto object = std::make_shared<PieceObject>();
+        for (int i = 0; i < test.pieces; ++i)
+            object->pieces.push_back(std::string(test.pieceSize, static_cast<char>('a' + i % 26)));
+        if (*test.ending)
+            object->pieces.push_back(test.ending);
+        const std::size_t answerBytes = static_cast<std::size_t>(test.pieces) * test.pieceSize;
+        AllocationCount allocated;
+        const ReadOutcome outcome = ReadAll(object);
+        // Each piece is copied on its way from the result object, and the buffer grows by
+        // doubling; a few times the answer's length covers both.
+        EXPECT_LT(allocated.Bytes(), 16 * answerBytes) << test.what;
+        EXPECT_EQ(outcome.last, test.last) << test.what;
+        ASSERT_EQ(outcome.lines.size(), test.lines) << test.what;
+        if (test.lines > 0) {
+            EXPECT_EQ(outcome.lines[0].size(), answerBytes) << test.what;
+            EXPECT_EQ(outcome.lines[0].substr(answerBytes - test.pieceSize - 1, 2),
+                      std::string(1, static_cast<char>('a' + (test.pieces - 2) % 26))
+                          + static_cast<char>('a' + (test.pieces - 1) % 26))
+                << test.what;
+        }
+        if (test.lines > 1) {
+            EXPECT_EQ(outcome.lines[1], "B;2") << test.what;
+        }
+    }
 }
 
 TEST(AssistantResultReader, AFailedCallEndsTheReadingWithItsText)

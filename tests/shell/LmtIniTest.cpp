@@ -148,6 +148,34 @@ TEST_F(LmtIni, RandomTextNeverCrashesAndValuesNeverHoldBlanksOrEquals)
     }
 }
 
+// What is read is what is written: a value is read without the carriage returns at its
+// end, so writing it back and reading it again gives the same value.
+TEST_F(LmtIni, ValuesEndingInCarriageReturnsReadTheSameAfterARoundTrip)
+{
+    const struct
+    {
+        const char *text;
+        const char *login;
+    } cases[] = {
+        {"login = a\r\r\n", "a"},
+        {"login = a\r\r\r\r\n", "a"},
+        {"login = a\r \r\n", "a"},
+        {"login = a\r\r", "a"},
+        {"login = \r\r\n", ""},
+        {"login = a\rb\r\r\n", "a\rb"},
+    };
+    for (const auto &c : cases) {
+        WriteText(c.text);
+        CPlandoraDoc first{CPlandoraDoc::NoStartup{}};
+        ASSERT_TRUE(first.ReadIniFile("lmt.ini"));
+        EXPECT_EQ(first.m_login, CString(c.login)) << c.text;
+        ASSERT_TRUE(first.WriteIniFile("lmt.ini"));
+        CPlandoraDoc second{CPlandoraDoc::NoStartup{}};
+        ASSERT_TRUE(second.ReadIniFile("lmt.ini"));
+        EXPECT_EQ(second.m_login, first.m_login) << c.text;
+    }
+}
+
 TEST_F(LmtIni, AMissingOrUnreadableFileLeavesTheFields)
 {
     CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};

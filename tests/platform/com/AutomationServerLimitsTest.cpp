@@ -351,6 +351,51 @@ TEST(AutomationServerLimitsTest, ConnectionsOverTheCapAreClosedAtOnce)
     EXPECT_EQ(created->status, AutomationStatus::Ok);
 }
 
+// Sessions that create their object and then send nothing take every place; after the
+// idle time they are closed (their objects released), and a new client is served.
+TEST(AutomationServerLimitsTest, SessionsIdleWithTheirObjectsAreClosedAndFreeTheirPlaces)
+{
+    const struct
+    {
+        const char *what;
+        int maxConnections;
+        std::chrono::milliseconds idleTimeout;
+    } cases[] = {
+        {"a small cap", 3, std::chrono::milliseconds(400)},
+        {"the default cap", AutomationServer::Options().maxConnections, std::chrono::milliseconds(800)},
+    };
+    for (const auto &c : cases) {
+        AutomationServer::Options options = TcpOptions();
+        options.maxConnections = c.maxConnections;
+        options.idleTimeout = c.idleTimeout;
+        ServerUnderTest server(options);
+        ASSERT_TRUE(server.Listening()) << server.Error();
+
+        std::vector<std::unique_ptr<FrameConnection>> idle;
+        for (int i = 0; i < c.maxConnections; ++i) {
+            idle.push_back(FrameConnection::ConnectTcp("127.0.0.1", server.Port(), std::chrono::seconds(5)));
+            ASSERT_TRUE(idle.back()) << c.what;
+            ASSERT_NE(Ask(*idle.back(), CreateRequest()), std::nullopt) << c.what;
+        }
+        for (auto &connection : idle)
+            ASSERT_TRUE(ClosedByServer(*connection)) << c.what;
+
+        std::optional<AutomationReply> created;
+        std::unique_ptr<FrameConnection> next;
+        for (const auto until = Clock::now() + Ceiling; !created && Clock::now() < until;) {
+            next = FrameConnection::ConnectTcp("127.0.0.1", server.Port(), std::chrono::seconds(5));
+            if (next)
+                created = Ask(*next, CreateRequest());
+        }
+        ASSERT_NE(created, std::nullopt) << c.what;
+        EXPECT_EQ(created->status, AutomationStatus::Ok) << c.what;
+        const auto echoed = Ask(*next, EchoRequest("served"));
+        ASSERT_NE(echoed, std::nullopt) << c.what;
+        EXPECT_EQ(echoed->value.AsText(), "served") << c.what;
+        EXPECT_EQ(server.Created(), c.maxConnections + 1) << c.what;
+    }
+}
+
 TEST(AutomationServerLimitsTest, IdleConnectionsDoNotKeepTheServerFromItsIdleExit)
 {
     AutomationServer::Options options = TcpOptions();
@@ -372,9 +417,11 @@ TEST(AutomationServerLimitsTest, CommandLineSetsAddressSecretAndLimits)
         bool accepted;
     } cases[] = {
         {{"--tcp-port", "0", "--tcp-address", "10.1.2.3", "--secret-file", "/etc/plandora/secret", "--max-connections",
-          "8", "--receive-timeout-ms", "2500"},
+          "8", "--receive-timeout-ms", "2500", "--idle-timeout-ms", "300000"},
          true},
         {{"--max-connections", "0"}, false},
+        {{"--idle-timeout-ms", "0"}, false},
+        {{"--idle-timeout-ms", "604800001"}, false},
         {{"--max-connections", "many"}, false},
         {{"--receive-timeout-ms", "-5"}, false},
         {{"--secret-file"}, false},
@@ -393,5 +440,6 @@ TEST(AutomationServerLimitsTest, CommandLineSetsAddressSecretAndLimits)
         EXPECT_EQ(options.secretPath, "/etc/plandora/secret");
         EXPECT_EQ(options.maxConnections, 8);
         EXPECT_EQ(options.receiveTimeout, std::chrono::milliseconds(2500));
+        EXPECT_EQ(options.idleTimeout, std::chrono::milliseconds(300000));
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/CInstanceService.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,6 +116,57 @@ TEST_F(InstanceServiceTest, OneMainAtATimeAndASecondOneActivatesIt)
     EXPECT_EQ(peer->exitCode(), 0);
     QTest::qWait(50);
     EXPECT_EQ(activations, 1);
+}
+
+// Waits, with this process's event loop running, until the condition holds; false when
+// it still does not at the ceiling.
+bool WaitUntil(const std::function<bool()> &condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < 20000)
+        QTest::qWait(20);
+    return condition();
+}
+
+// A peer that sends too long a line, or no whole message in time, is closed; meanwhile
+// the main instance is still activated by a real second start.
+TEST_F(InstanceServiceTest, PeersWithoutAMessageInTimeOrWithTooLongALineAreClosed)
+{
+    constexpr int kLongWait = 60000; // only the length limit can close these in time
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        int messageTimeoutMs;
+    } cases[] = {
+        {"nothing sent", QByteArray(), 300},
+        {"part of a message", "activ", 300},
+        {"a line without end", QByteArray(1 << 20, 'x'), kLongWait},
+        {"just too long a line without end", QByteArray(CInstanceService::MaxMessageLength + 1, 'x'), kLongWait},
+        {"too long a line with its end", QByteArray(4096, 'x') + '\n', kLongWait},
+    };
+    for (const auto &c : cases) {
+        CInstanceService main(Folder());
+        CString error;
+        ASSERT_TRUE(main.AcquireMain(error)) << error.Str();
+        main.SetMessageTimeout(c.messageTimeoutMs);
+        int activations = 0;
+        main.SetActivateHandler([&activations] { ++activations; });
+
+        QLocalSocket hostile;
+        hostile.connectToServer(Folder() + "/main.sock");
+        ASSERT_TRUE(hostile.waitForConnected(5000)) << c.what;
+        if (!c.bytes.isEmpty())
+            hostile.write(c.bytes);
+
+        auto peer = StartPeer({"activate", Folder()});
+        ASSERT_TRUE(WaitForEnd(*peer)) << c.what;
+        EXPECT_EQ(peer->exitCode(), 0) << c.what;
+        EXPECT_TRUE(WaitUntil([&activations] { return activations == 1; })) << c.what;
+        EXPECT_TRUE(WaitUntil([&hostile] { return hostile.state() == QLocalSocket::UnconnectedState; })) << c.what;
+        EXPECT_EQ(activations, 1) << c.what;
+    }
 }
 
 TEST_F(InstanceServiceTest, WithoutMainASecondStartBecomesMain)

@@ -103,6 +103,34 @@ TEST(UiScriptTest, BadLinesNameTheLineAndTheFault)
     }
 }
 
+// The driver counts the time-out in milliseconds: one that does not fit is refused with
+// its line, the largest that fits is taken.
+TEST(UiScriptTest, TimeOutsWhoseMillisecondsDoNotFitAreRefused)
+{
+    const struct
+    {
+        const char *text;
+        const char *error; // nullptr: accepted
+    } cases[] = {
+        {"timeout 2147483", nullptr},
+        {"timeout 2147484", "line 1: timeout: at most 2147483 seconds"},
+        {"close\n# long\ntimeout 2147483647", "line 3: timeout: at most 2147483 seconds"},
+        {"timeout 99999999", "line 1: timeout: at most 2147483 seconds"},
+        {"timeout 2147483648", "line 1: timeout: a number of seconds above 0 expected"},
+    };
+    for (const auto &c : cases) {
+        CString error;
+        const auto script = CUiScript::Parse(c.text, error);
+        if (!c.error) {
+            ASSERT_TRUE(script) << c.text << ": " << error.Str();
+            EXPECT_EQ(script->Steps().back().number, CUiScript::MaxTimeoutSeconds) << c.text;
+            continue;
+        }
+        EXPECT_FALSE(script) << c.text;
+        EXPECT_EQ(error, CString(c.error)) << c.text;
+    }
+}
+
 TEST(UiScriptTest, EnvironmentWithoutScriptIsInertAndBadScriptsAreReported)
 {
     CString error;
