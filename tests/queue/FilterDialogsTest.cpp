@@ -36,6 +36,7 @@ using DialogAction = std::function<void(CDialog &)>;
 constexpr int kNameExists = 59511;
 constexpr int kNoCondition = 59512;
 constexpr int kConditionsNotSaved = 59650;
+constexpr int kFiltersNotRead = 59651;
 constexpr int kStatusInvalid = 59567;
 constexpr int kValueTooLong = 59620;
 constexpr int kNoMoreFilters = 59521;
@@ -223,8 +224,8 @@ protected:
     }
     static int MessageId(const std::string &text)
     {
-        for (int id : {kNameExists, kNoCondition, kConditionsNotSaved, kStatusInvalid, kValueTooLong, kNoMoreFilters,
-                       kFilterInUse, 59517, 59510}) {
+        for (int id : {kNameExists, kNoCondition, kConditionsNotSaved, kFiltersNotRead, kStatusInvalid, kValueTooLong,
+                       kNoMoreFilters, kFilterInUse, 59517, 59510}) {
             std::string known = AfxLoadString(id).Str();
             while (!known.empty() && known.back() == ' ')
                 known.pop_back();
@@ -361,6 +362,33 @@ TEST_P(FilterDialogs, RenameChecksOtherFiltersOnly)
             names.push_back(Doc().m_filters.GetNext(pos).fltr.Str());
         return names;
     }()) << "the document's list follows a rename";
+}
+
+// The other filters' names cannot be read while the planner renames: he is told that
+// the read failed (not that the name is taken), nothing is stored, and once the filters
+// can be read again the same OK renames.
+TEST_P(FilterDialogs, ARenameWhoseNameCannotBeCheckedSaysSoAndStoresNothing)
+{
+    StoreFilter("Other", {Cond(1, 5, 0, "AB")});
+    const CFilter mine = StoreFilter("Mine", {Cond(1, 5, 0, "CD")});
+    const int result = RunConditionDialog(
+        [this, &mine](CFilterConditionDlg &d) {
+            SetName(d, "Renamed");
+            d.SetGridRow(1, Row("Service Type", "Is exactly", "EF"));
+            m_db->Exec("ALTER TABLE Filters RENAME TO Filters_away");
+            Press(d, IDOK);
+            m_db->Exec("ALTER TABLE Filters_away RENAME TO Filters");
+            ASSERT_TRUE(d.IsWindow()) << "stays open";
+            EXPECT_EQ((std::vector<int>{kFiltersNotRead}), Messages());
+            EXPECT_EQ((Strings{"Other", "Mine"}), StoredNames()) << "no rename stored";
+            EXPECT_EQ((Strings{"1/5/0/CD"}), StoredConditions(mine)) << "nor the conditions";
+            Press(d, IDOK);
+        },
+        &mine);
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ((std::vector<int>{kFiltersNotRead}), Messages());
+    EXPECT_EQ((Strings{"Other", "Renamed"}), StoredNames());
+    EXPECT_EQ((Strings{"1/5/0/EF"}), StoredConditions(mine));
 }
 
 TEST_P(FilterDialogs, ValuesOfThirtyCharactersRoundTripLongerOnesAreRefused)
