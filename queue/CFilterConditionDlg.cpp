@@ -324,14 +324,19 @@ void CFilterConditionDlg::ShowValueEditor(int row)
         return;
     m_valueType = RowAttributeType(row);
     const QRect cell = GetCellRect(row, 3);
-    if (m_valueType != FilterTypeDate) {
+    const CString text = CellText(row, 3);
+    COleDateTime shown;
+    // A date the pickers cannot show (written by hand or in a form no longer read) stays
+    // as it is in the edit, where the planner sees it; OK refuses it until it is mended.
+    // Only an empty cell starts from now.
+    const bool pickers = m_valueType == FilterTypeDate && (text.IsEmpty() || ParseFilterDate(text, shown));
+    if (!pickers) {
         m_valueEdit.SetLimitText(kMaxConditionValueLength);
-        m_valueEdit.SetWindowText(CellText(row, 3));
+        m_valueEdit.SetWindowText(text);
         PlaceOver(m_valueEdit, cell);
         return;
     }
-    COleDateTime shown;
-    if (!ParseFilterDate(CellText(row, 3), shown)) {
+    if (text.IsEmpty()) {
         shown = COleDateTime::GetCurrentTime();
         m_grid.SetText(FormatFilterDate(shown));
     }

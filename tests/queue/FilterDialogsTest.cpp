@@ -19,6 +19,8 @@
 #include "tests/dialogs/DocumentDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QAbstractButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -451,6 +453,38 @@ TEST_P(FilterDialogs, PickedDateIsStoredInTheFixedFormAndMatchesInEveryLocale)
         m_view.OnCascadingFilter(kFirstCascadingFilter + index);
         EXPECT_EQ((Strings{"SO1/10", "SO2/10"}), QueueRows()) << name << ": the two activities of 30 September";
     }
+}
+
+// A stored date that none of the date forms reads (written by hand, or in a form no longer
+// read) keeps its text when the planner clicks into its cell; OK refuses it rather than
+// store the moment of editing in its place.
+TEST_P(FilterDialogs, AnUnreadableDateKeepsItsTextWhenItsCellIsEnteredAndOkRefusesIt)
+{
+    const char *unreadable = "next Monday at ten";
+    const CFilter stored = StoreFilter("Dates", {Cond(1, 22, 3, unreadable)});
+    const int result = RunConditionDialog(
+        [unreadable](CFilterConditionDlg &d) {
+            ASSERT_EQ("Planned Start Time", d.GetGridRows()[0].attribute.Str());
+            auto *grid = qobject_cast<QTableView *>(d.m_grid.GetWidget());
+            ASSERT_NE(nullptr, grid);
+            const QModelIndex valueCell = grid->model()->index(0, 2); // row 1, Value
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(valueCell).center());
+            ASSERT_EQ(1, d.m_grid.GetRow());
+            ASSERT_EQ(3, d.m_grid.GetCol());
+            EXPECT_EQ(unreadable, d.GetGridRows()[0].value.Str()) << "the cell keeps its text";
+            EXPECT_TRUE(d.m_valueEdit.IsWindowVisible()) << "shown where the planner can mend it";
+            EXPECT_EQ(unreadable, d.m_valueEdit.GetWindowText().Str());
+            EXPECT_FALSE(d.m_datePicker.IsWindowVisible());
+
+            auto *ok = qobject_cast<QAbstractButton *>(d.GetDlgItemWidget(IDOK));
+            QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_TRUE(d.IsWindow()) << "stays open";
+            EXPECT_EQ(unreadable, d.GetGridRows()[0].value.Str());
+        },
+        &stored);
+    EXPECT_EQ(IDABORT, result);
+    EXPECT_EQ((std::vector<int>{59517}), Messages()) << "Date / Time is not valid.";
+    EXPECT_EQ((Strings{std::string("1/22/3/") + unreadable}), StoredConditions(stored));
 }
 
 TEST_P(FilterDialogs, RowsAreCheckedBeforeAnythingIsStored)
