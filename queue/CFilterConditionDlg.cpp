@@ -26,6 +26,7 @@ constexpr int kCaptionId = 59516;       // "Filter Condition"
 constexpr int kNameExists = 59511;      // "Filter name already exists."
 constexpr int kNoCondition = 59512;     // "Atleast one condition must be defined."
 constexpr int kConditionsNotSaved = 59650; // the conditions could not be saved
+constexpr int kFiltersNotRead = 59651;    // the stored filters could not be read
 constexpr int kHeaderIds[] = {59507, 59508, 59509};
 
 constexpr long kRowHeightTwips = 330;
@@ -323,14 +324,19 @@ void CFilterConditionDlg::ShowValueEditor(int row)
         return;
     m_valueType = RowAttributeType(row);
     const QRect cell = GetCellRect(row, 3);
-    if (m_valueType != FilterTypeDate) {
+    const CString text = CellText(row, 3);
+    COleDateTime shown;
+    // A date the pickers cannot show (written by hand or in a form no longer read) stays
+    // as it is in the edit, where the planner sees it; OK refuses it until it is mended.
+    // Only an empty cell starts from now.
+    const bool pickers = m_valueType == FilterTypeDate && (text.IsEmpty() || ParseFilterDate(text, shown));
+    if (!pickers) {
         m_valueEdit.SetLimitText(kMaxConditionValueLength);
-        m_valueEdit.SetWindowText(CellText(row, 3));
+        m_valueEdit.SetWindowText(text);
         PlaceOver(m_valueEdit, cell);
         return;
     }
-    COleDateTime shown;
-    if (!ParseFilterDate(CellText(row, 3), shown)) {
+    if (text.IsEmpty()) {
         shown = COleDateTime::GetCurrentTime();
         m_grid.SetText(FormatFilterDate(shown));
     }
@@ -491,9 +497,16 @@ bool CFilterConditionDlg::StoreName(const CString &name)
     if (name == m_filter.fltr)
         return true;
     // A rename: no other filter of the code and view may carry the name; the filter's own
-    // stored name never counts against it.
-    if (NameTakenByAnother(name)) {
+    // stored name never counts against it. A name that cannot be looked up is not stored,
+    // and the planner is told that the look-up failed, not that the name is taken.
+    switch (CheckNameAgainstOthers(name)) {
+    case NameCheck::Free:
+        break;
+    case NameCheck::Taken:
         ShowMessageId(kNameExists, MessageKindWarning, MB_OK);
+        return false;
+    case NameCheck::NotRead:
+        ShowMessageId(kFiltersNotRead, MessageKindWarning, MB_OK);
         return false;
     }
     CFilter renamed = m_filter;
@@ -505,18 +518,18 @@ bool CFilterConditionDlg::StoreName(const CString &name)
     return true;
 }
 
-bool CFilterConditionDlg::NameTakenByAnother(const CString &name)
+CFilterConditionDlg::NameCheck CFilterConditionDlg::CheckNameAgainstOthers(const CString &name)
 {
     CFilterList stored;
     if (!m_document->m_dataAccess.LoadFilters(m_document->m_settings, &stored, m_filterView))
-        return true; // a name that cannot be looked up counts as taken
+        return NameCheck::NotRead;
     const CString wanted = Trimmed(name);
     for (POSITION pos = stored.GetHeadPosition(); pos;) {
         const CFilter &other = stored.GetNext(pos);
         if (other.cflt != m_filter.cflt && Trimmed(other.fltr) == wanted)
-            return true;
+            return NameCheck::Taken;
     }
-    return false;
+    return NameCheck::Free;
 }
 
 bool CFilterConditionDlg::StoreConditions()

@@ -106,7 +106,10 @@ private:
     void MoveToCell(int row, int col);
     // The saving steps of OK, each answering false when the dialog stays open.
     bool StoreName(const CString &name);
-    bool NameTakenByAnother(const CString &name);
+    enum class NameCheck { Free, Taken, NotRead };
+    // Whether another filter of the code and view carries the name; NotRead when the
+    // stored filters could not be read, so nothing is known about the name.
+    NameCheck CheckNameAgainstOthers(const CString &name);
     bool StoreConditions();
 
     CPlandoraDoc *m_document;

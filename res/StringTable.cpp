@@ -392,8 +392,11 @@ const StringEntry kStrings[] = {
         // --- Change sequence ---
         {59760, "The change was made in the ERP system but could not be stored in the planning database.\n"
                 "Other planners do not see it yet. Use Reload All Data (F5) to show the stored state."},
+        // An assistant proposal written while the frame shows something else.
+        {59766, "The assistant's proposal was stored; the current view does not show the item it changed."},
         // --- Saved filters and Find ---
         {59650, "The filter conditions could not be saved. The filter keeps its stored conditions."},
+        {59651, "The stored filters could not be read, so the new name could not be checked. Nothing was saved."},
 };
 
 } // namespace

@@ -67,7 +67,7 @@ bool CAssistantResultLine::Parse(const CString &line)
     const CString &engineer = fields[4];
     if (orderNumber.IsEmpty() || orderNumber.GetLength() > MaxOrderNumberLength)
         return false;
-    if (engineer.GetLength() > MaxEngineerLength)
+    if (engineer.IsEmpty() || engineer.GetLength() > MaxEngineerLength)
         return false;
     const int activityLine = StringToInt(fields[1]);
     if (activityLine < 0)

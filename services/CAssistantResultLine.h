@@ -7,8 +7,10 @@
 //
 // The answer comes from another program, so a line is used only when it is
 // whole: five fields, both dates exactly 19 characters and valid, an order
-// number of 1 to 9 characters and an engineer code of at most 15. A trailing
-// "\r" is dropped first. Anything else is rejected; nothing is cut to fit.
+// number of 1 to 9 characters and an engineer code of 1 to 6, the width of
+// the engineer columns the proposal is written to (a longer code cut to fit
+// would name another engineer). A trailing "\r" is dropped first. Anything
+// else is rejected; nothing is cut to fit.
 
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
@@ -17,7 +19,7 @@ class CAssistantResultLine
 {
 public:
     static constexpr int MaxOrderNumberLength = 9;
-    static constexpr int MaxEngineerLength = 15;
+    static constexpr int MaxEngineerLength = 6;
     static constexpr int DateTextLength = 19;
 
     // Fills the five fields from one line. False when the line is not usable;

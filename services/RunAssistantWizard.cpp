@@ -171,13 +171,19 @@ int ScheduleWithAssistant(const CAssistantContext &context, CString &orderNumber
 
     const bool orderLevelOnly = kind == AssistantKindOrderEngineer || kind == AssistantKindEngineerOrder;
     bool found = false;
+    CString firstMalformed;
+    bool malformed = false;
     CString line;
     while (reader.GetNextLine(line) == CAssistantResultReader::Outcome::Line) {
         if (context.IsCancelled())
             return 0;
         CAssistantResultLine answer;
-        if (!answer.Parse(line))
+        if (!answer.Parse(line)) {
+            if (!malformed)
+                firstMalformed = line;
+            malformed = true;
             continue;
+        }
         if (orderLevelOnly && answer.GetActivityLine() != 0)
             continue;
         if (kind <= 2) {
@@ -194,6 +200,12 @@ int ScheduleWithAssistant(const CAssistantContext &context, CString &orderNumber
     if (reader.HasFailed()) {
         // An answer that could not be read whole proposes nothing.
         Show(context, IDS_ZEF_CALL_FAILED, reader.GetErrorText());
+        return 0;
+    }
+    if (!found && malformed) {
+        // An answer of lines that cannot be used proposes nothing; the planner is told
+        // why nothing happened rather than left waiting for a change.
+        Show(context, IDS_ZEF_CALL_FAILED, "the answer holds no usable line: " + firstMalformed.Left(80));
         return 0;
     }
     return found ? 1 : 0;

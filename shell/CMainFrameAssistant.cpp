@@ -100,6 +100,7 @@ CAssistantJobApply::Outcome CMainFrame::ApplyAssistantProposal(const AssistantJo
     apply.SetChart(m_pChartView ? &m_pChartView->m_chart : nullptr);
     apply.SetQueue(m_assistantQueue.get());
     apply.SetViewModeSource([this] { return m_viewMode; });
+    apply.SetStatusShower([this](const CString &text) { SetStatusPaneText(PaneMessage, text); });
     return apply.Apply(job, proposal);
 }
 

@@ -44,6 +44,25 @@ const std::vector<std::string> ActivityTexts = {
 // Order status, its share in percent.
 const std::vector<std::pair<int, int>> OrderStatuses = {{5, 22}, {10, 26}, {15, 22}, {20, 14}, {23, 5}, {25, 6}, {35, 5}};
 
+// Colours of the demo settings (Windows colour values 0x00BBGGRR) for the priority time
+// scales (by threshold in hours: the sooner, the redder) and for the service types, so
+// that the colour procedures Priority and Service Type show on the demo what they show
+// at a real site.
+const std::vector<std::pair<double, int>> PriorityColours = {
+    {4, 0x0000FF}, {8, 0x0080FF}, {24, 0x00E0E0}, {48, 0x80FF80}, {120, 0x00A000}};
+const std::vector<int> ServiceTypeColours = {0xFF8000, 0x4040FF, 0x00A0A0, 0xC080FF, 0x808000};
+
+// A colour map as the settings store it: each entry 0x01, key, 0x02, colour in decimal,
+// and one closing 0x01.
+std::string ColourMapLiteral(const std::vector<std::pair<std::string, int>> &entries)
+{
+    std::string map;
+    for (const auto &[key, colour] : entries)
+        map += "\x01" + key + "\x02" + std::to_string(colour);
+    map += "\x01";
+    return CSqlInsertBatch::Text(map);
+}
+
 std::string Code(const char *prefix, int number, int width)
 {
     char text[32];
@@ -174,10 +193,9 @@ void CDemoDataGenerator::WriteReferenceData(CAdoConnection &connection, DemoCoun
     counts.tables.emplace_back("tsmdm030", types.RowCount());
 
     CSqlInsertBatch scales(connection, "tsclm024", "sltt,dsca,clor");
-    const std::vector<std::pair<double, std::string>> scaleRows = {
-        {4, "Within 4 hours"}, {8, "Same day"}, {24, "Next day"}, {48, "Two days"}, {120, "This week"}};
-    for (const auto &[hours, text] : scaleRows)
-        scales.Add({B::Real(hours), B::Text(text), B::Int(0x0000FF + static_cast<int>(hours) * 0x100)});
+    const std::vector<std::string> scaleTexts = {"Within 4 hours", "Same day", "Next day", "Two days", "This week"};
+    for (std::size_t i = 0; i < PriorityColours.size(); ++i)
+        scales.Add({B::Real(PriorityColours[i].first), B::Text(scaleTexts[i]), B::Int(PriorityColours[i].second)});
     scales.Flush();
     counts.tables.emplace_back("tsclm024", scales.RowCount());
 
@@ -551,10 +569,20 @@ void CDemoDataGenerator::WriteSettings(CAdoConnection &connection, DemoCounts &c
           + std::to_string(0x008080) + "," + std::to_string(0x800040) + "," + std::to_string(0x726758) + ",0,4,0,5,0,1,1,"
           + B::Stamp(Day(0)) + ")";
     connection.Execute(sql.c_str());
+    std::vector<std::pair<std::string, int>> priorityEntries;
+    for (const auto &[hours, colour] : PriorityColours) {
+        char key[32];
+        std::snprintf(key, sizeof(key), "%.2f", static_cast<double>(static_cast<float>(hours)));
+        priorityEntries.emplace_back(key, colour);
+    }
+    std::vector<std::pair<std::string, int>> serviceTypeEntries;
+    for (std::size_t i = 0; i < ServiceTypes.size(); ++i)
+        serviceTypeEntries.emplace_back(ServiceTypes[i], ServiceTypeColours[i]);
     sql = "INSERT INTO tslmt003 (seco,cfse,vfrp,vrlp,vfip,vtrp,vcmp,crla,cfrp,crlp,cflp,ctrp,ccmp,cpts,csrp,bcrs,bcrv,bctv,"
           "bcsa,prsh,zefpath, zefEngineMachine, vxpa) VALUES (" + code + ",N'" + m_configurations.front().ccfg + "',1,1,1,1,1,0,"
           + std::to_string(0xC08000) + "," + std::to_string(0x57A7B5) + "," + std::to_string(0x008000) + ","
-          + std::to_string(0x008000) + "," + std::to_string(0x008000) + ",N' ',N' '," + std::to_string(0xC0C0C0) + ","
+          + std::to_string(0x008000) + "," + std::to_string(0x008000) + "," + ColourMapLiteral(priorityEntries) + ","
+          + ColourMapLiteral(serviceTypeEntries) + "," + std::to_string(0xC0C0C0) + ","
           + std::to_string(0xC0C0C0) + "," + std::to_string(0xC0C0C0) + "," + std::to_string(0xC0C0C0) + ",10,N' ',N' ',N' ')";
     connection.Execute(sql.c_str());
     counts.tables.emplace_back("tslmt001", 1);

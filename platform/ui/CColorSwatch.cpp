@@ -19,7 +19,9 @@ protected:
     {
         QFrame::paintEvent(event);
         QPainter painter(this);
-        painter.fillRect(QRect(0, 0, 32, 16), QColor(GetRValue(m_color), GetGValue(m_color), GetBValue(m_color)));
+        // The colour fills the frame's inside: a patch of fixed size at the control's
+        // corner covered the frame's top and left lines and left the rest of it white.
+        painter.fillRect(contentsRect(), QColor(GetRValue(m_color), GetGValue(m_color), GetBValue(m_color)));
     }
 };
 

@@ -3,8 +3,8 @@
 #include "platform/ui/CColorDialog.h"
 #include "platform/ui/CWnd.h"
 
-// A bordered static that shows a colour as a 32 x 16 pixel patch at its top left. Dialog
-// templates name it with the control class kColorSwatchClass.
+// A bordered static whose inside shows a colour. Dialog templates name it with the control
+// class kColorSwatchClass.
 class CColorSwatch : public CWnd
 {
 public:

@@ -20,8 +20,8 @@ struct AssistantJob
     };
 
     int code = EngineerForBar;
-    // The view mode in force when the command was given; the proposal is applied as that
-    // mode reads it, and dropped when the frame has left that mode meanwhile.
+    // The view mode in force when the command was given; the proposal is written as that
+    // mode reads it, and shown only while the frame is still in that mode.
     int viewMode = 0;
     // The assistant kind asked (1 to 6), 0 when the job has nothing to ask in the mode.
     int kind = 0;

@@ -47,10 +47,9 @@ CAssistantJobApply::Outcome CAssistantJobApply::Apply(const AssistantJob &job, c
 {
     if (job.kind == 0 || job.code == AssistantJob::GlobalOrders || job.code == AssistantJob::GlobalActivities)
         return Outcome::Ended;
-    // A proposal read for one view mode means nothing in another: its bar, row and lists
-    // are gone with the reload that changed the mode.
-    if (m_viewMode && m_viewMode() != job.viewMode)
-        return Outcome::WrongMode;
+    // The planner accepted the proposal in the wizard, which may have stayed open while
+    // the frame changed its view mode: it is written all the same, as the job's own mode
+    // reads it; only the screen steps depend on what the frame shows now.
     CBusyGuard busy(m_busy);
     Outcome outcome = Outcome::Ended;
     const bool orders = job.viewMode == 0;
@@ -68,6 +67,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::Apply(const AssistantJob &job, c
         break;
     }
     EndSteps();
+    if (outcome == Outcome::ScreenSkipped && m_showStatus)
+        m_showStatus(AfxLoadString(NotShownStatus));
     return outcome;
 }
 
@@ -114,6 +115,11 @@ int CAssistantJobApply::FindEngineerRow(const CString &engineer) const
     return m_chart ? m_chart->FindRow(WithoutTrailingBlanks(engineer)) : -1;
 }
 
+bool CAssistantJobApply::ScreenShowsMode(const AssistantJob &job) const
+{
+    return !m_viewMode || m_viewMode() == job.viewMode;
+}
+
 // --- Job 0: a new engineer for the selected bar ---------------------------------------------
 
 CAssistantJobApply::Outcome CAssistantJobApply::EngineerForOrderBar(const AssistantJob &job,
@@ -141,6 +147,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForOrderBar(const Assist
     m_data.SyncAssignments(key);
     m_data.SyncEngineers(key);
     Step(kUpdatingScreen);
+    if (!ScreenShowsMode(job))
+        return Outcome::ScreenSkipped;
 
     // The bar is looked for on the row of its engineer now, not by the index it had.
     const int oldRow = FindEngineerRow(job.engineer);
@@ -195,6 +203,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForActivityBar(const Ass
     m_data.RefreshOrder(key);
     m_data.SyncEngineers(key);
     Step(kUpdatingScreen);
+    if (!ScreenShowsMode(job))
+        return Outcome::ScreenSkipped;
 
     CServiceActivity barKey;
     barKey.orno = job.orderNumber;
@@ -243,6 +253,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::OrderForEngineerRow(const Assist
     m_data.SyncAssignments(key);
     m_data.SyncEngineers(key);
     Step(kUpdatingScreen);
+    if (!ScreenShowsMode(job))
+        return Outcome::ScreenSkipped;
 
     if (m_queue)
         m_queue->RemoveOrderRow(proposal.orderNumber);
@@ -273,6 +285,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::ActivityForEngineerRow(const Ass
         return Outcome::Ended;
     Step(kUpdatingData);
     Step(kUpdatingScreen);
+    if (!ScreenShowsMode(job))
+        return Outcome::ScreenSkipped;
 
     if (m_queue)
         m_queue->RemoveActivityRow(activity);
@@ -305,6 +319,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueOrder(const Assi
     m_data.SyncAssignments(key);
     m_data.SyncEngineers(key);
     Step(kUpdatingScreen);
+    if (!ScreenShowsMode(job))
+        return Outcome::ScreenSkipped;
 
     const int row = m_queue ? m_queue->FindOrderRow(job.orderNumber) : -1;
     if (!WithoutTrailingBlanks(order.emno).IsEmpty() && order.ityn == 0 && order.pstm.IsValid()) {
@@ -365,6 +381,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueActivity(const A
     Step(kUpdatingData);
     m_data.SyncEngineers(key);
     Step(kUpdatingScreen);
+    if (!ScreenShowsMode(job))
+        return Outcome::ScreenSkipped;
 
     const int row = m_queue ? m_queue->FindActivityRow(job.orderNumber, job.activityLine) : -1;
     if (!WithoutTrailingBlanks(proposal.engineer).IsEmpty() && activity.activityPstm.IsValid()

@@ -6,7 +6,10 @@
 //
 // The affected bar, engineer row and queue row are found again by their keys, since the
 // chart and the queue may have been reloaded while the wizard was open; when one is gone
-// the screen step is left out (the database keeps what was written). The progress
+// the screen step is left out (the database keeps what was written). The same holds when
+// the frame has changed its view mode meanwhile: the proposal is written as the mode of
+// its command reads it, and only the chart, the queue and the document's lists of the
+// new mode are left alone. The status bar then says that the change is not shown. The progress
 // window's Cancel is asked before the first write: a cancelled proposal is dropped and
 // nothing is written. Once written, the steps run to the end so that the database and
 // the screen agree.
@@ -32,15 +35,16 @@ public:
     enum class Outcome {
         Applied,       // written and shown
         NotVisible,    // written; the proposed engineer has no row (message 59580)
-        ScreenSkipped, // written; the bar or row of the job is no longer on the screen
+        ScreenSkipped, // written; the bar or row of the job is no longer on the screen, or
+                       // the frame shows another view mode (status 59766)
         Ended,         // the proposal does not fit; nothing changed
         Cancelled,     // Cancel before the write; nothing changed
-        WrongMode,     // the frame left the job's view mode; nothing changed
         NotStored,     // the database refused the write (message 59760); the screen unchanged
     };
 
     using ProgressFactory = std::function<std::unique_ptr<IAssistantJobProgress>()>;
     using MessageShower = std::function<void(int stringId)>;
+    using StatusShower = std::function<void(const CString &text)>;
 
     CAssistantJobApply(CPlandoraDoc &doc, IAssistantJobData &data, CBusyCount &busy);
     ~CAssistantJobApply();
@@ -56,6 +60,8 @@ public:
     void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
     // How a message of the string table is shown (by default a warning box with OK).
     void SetMessageShower(MessageShower shower) { m_showMessage = std::move(shower); }
+    // Where the outcome the planner would otherwise not see goes (the frame's status bar).
+    void SetStatusShower(StatusShower shower) { m_showStatus = std::move(shower); }
 
     // Runs the job's steps for the proposal; jobs 3 and 4 have none.
     Outcome Apply(const AssistantJob &job, const AssistantProposal &proposal);
@@ -63,6 +69,8 @@ public:
     static constexpr int EngineerNotShownMessage = 59580;
     // The notice that a change could not be stored and Reload All Data shows what is.
     static constexpr int NotStoredMessage = 59760;
+    // The status text of a proposal that was written but is not shown.
+    static constexpr int NotShownStatus = 59766;
 
 private:
     Outcome EngineerForOrderBar(const AssistantJob &job, const AssistantProposal &proposal);
@@ -81,6 +89,9 @@ private:
     // The write-failed notice, for a write the database refused.
     void ShowNotStored();
     int FindEngineerRow(const CString &engineer) const;
+    // False when the frame has left the view mode the job was given in: the chart, the
+    // queue and the document's lists then hold another mode's items.
+    bool ScreenShowsMode(const AssistantJob &job) const;
 
     CPlandoraDoc &m_doc;
     IAssistantJobData &m_data;
@@ -90,5 +101,6 @@ private:
     std::function<int()> m_viewMode;
     ProgressFactory m_progressFactory;
     MessageShower m_showMessage;
+    StatusShower m_showStatus;
     std::unique_ptr<IAssistantJobProgress> m_progress;
 };

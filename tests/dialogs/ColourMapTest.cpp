@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QImage>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,26 @@ TEST_F(ColorsPage, SwatchesShowTheStoredColoursAndChangesWriteTheMaps)
     EXPECT_EQ(Map({Entry("INSP", "255"), Entry("INS", "1")}).Str(), m_page.m_serviceTypeMap.Str());
     EXPECT_EQ(Map({Entry("      ", "16711680")}).Str(), m_page.m_availabilityMap.Str());
     EXPECT_EQ("", m_page.m_priorityMap.Str()) << "Cancel changes nothing";
+}
+
+// The colour fills the swatch inside its frame: no white left over in the frame and the
+// frame's own lines not painted over.
+TEST_F(ColorsPage, TheSwatchColourFillsItsFrame)
+{
+    Run([this] {
+        Pick(IDC_COLORS_SERVICE_TYPE, 1); // INSP, pure red
+        QWidget *swatch = Swatch(IDC_COLORS_SERVICE_TYPE_SWATCH)->GetWidget();
+        ASSERT_GT(swatch->width(), 34) << "wider than the former fixed patch";
+        const QImage image = swatch->grab().toImage();
+        const int w = image.width();
+        const int h = image.height();
+        const QColor red(255, 0, 0);
+        for (const QPoint inside : {QPoint(1, 1), QPoint(w - 2, 1), QPoint(1, h - 2), QPoint(w - 2, h - 2),
+                                    QPoint(w / 2, h / 2)})
+            EXPECT_EQ(red, image.pixelColor(inside)) << inside.x() << "," << inside.y();
+        for (const QPoint frame : {QPoint(0, 0), QPoint(w - 1, h - 1), QPoint(w / 2, 0), QPoint(0, h / 2)})
+            EXPECT_NE(red, image.pixelColor(frame)) << frame.x() << "," << frame.y();
+    });
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include "tests/dialogs/DocumentDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QAbstractButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -36,6 +38,7 @@ using DialogAction = std::function<void(CDialog &)>;
 constexpr int kNameExists = 59511;
 constexpr int kNoCondition = 59512;
 constexpr int kConditionsNotSaved = 59650;
+constexpr int kFiltersNotRead = 59651;
 constexpr int kStatusInvalid = 59567;
 constexpr int kValueTooLong = 59620;
 constexpr int kNoMoreFilters = 59521;
@@ -223,8 +226,8 @@ protected:
     }
     static int MessageId(const std::string &text)
     {
-        for (int id : {kNameExists, kNoCondition, kConditionsNotSaved, kStatusInvalid, kValueTooLong, kNoMoreFilters,
-                       kFilterInUse, 59517, 59510}) {
+        for (int id : {kNameExists, kNoCondition, kConditionsNotSaved, kFiltersNotRead, kStatusInvalid, kValueTooLong,
+                       kNoMoreFilters, kFilterInUse, 59517, 59510}) {
             std::string known = AfxLoadString(id).Str();
             while (!known.empty() && known.back() == ' ')
                 known.pop_back();
@@ -363,6 +366,33 @@ TEST_P(FilterDialogs, RenameChecksOtherFiltersOnly)
     }()) << "the document's list follows a rename";
 }
 
+// The other filters' names cannot be read while the planner renames: he is told that
+// the read failed (not that the name is taken), nothing is stored, and once the filters
+// can be read again the same OK renames.
+TEST_P(FilterDialogs, ARenameWhoseNameCannotBeCheckedSaysSoAndStoresNothing)
+{
+    StoreFilter("Other", {Cond(1, 5, 0, "AB")});
+    const CFilter mine = StoreFilter("Mine", {Cond(1, 5, 0, "CD")});
+    const int result = RunConditionDialog(
+        [this, &mine](CFilterConditionDlg &d) {
+            SetName(d, "Renamed");
+            d.SetGridRow(1, Row("Service Type", "Is exactly", "EF"));
+            m_db->Exec("ALTER TABLE Filters RENAME TO Filters_away");
+            Press(d, IDOK);
+            m_db->Exec("ALTER TABLE Filters_away RENAME TO Filters");
+            ASSERT_TRUE(d.IsWindow()) << "stays open";
+            EXPECT_EQ((std::vector<int>{kFiltersNotRead}), Messages());
+            EXPECT_EQ((Strings{"Other", "Mine"}), StoredNames()) << "no rename stored";
+            EXPECT_EQ((Strings{"1/5/0/CD"}), StoredConditions(mine)) << "nor the conditions";
+            Press(d, IDOK);
+        },
+        &mine);
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ((std::vector<int>{kFiltersNotRead}), Messages());
+    EXPECT_EQ((Strings{"Other", "Renamed"}), StoredNames());
+    EXPECT_EQ((Strings{"1/5/0/EF"}), StoredConditions(mine));
+}
+
 TEST_P(FilterDialogs, ValuesOfThirtyCharactersRoundTripLongerOnesAreRefused)
 {
     const char *thirty = "Größe über Maß, Ärger & Öl 123"; // 30 characters, more bytes
@@ -423,6 +453,38 @@ TEST_P(FilterDialogs, PickedDateIsStoredInTheFixedFormAndMatchesInEveryLocale)
         m_view.OnCascadingFilter(kFirstCascadingFilter + index);
         EXPECT_EQ((Strings{"SO1/10", "SO2/10"}), QueueRows()) << name << ": the two activities of 30 September";
     }
+}
+
+// A stored date that none of the date forms reads (written by hand, or in a form no longer
+// read) keeps its text when the planner clicks into its cell; OK refuses it rather than
+// store the moment of editing in its place.
+TEST_P(FilterDialogs, AnUnreadableDateKeepsItsTextWhenItsCellIsEnteredAndOkRefusesIt)
+{
+    const char *unreadable = "next Monday at ten";
+    const CFilter stored = StoreFilter("Dates", {Cond(1, 22, 3, unreadable)});
+    const int result = RunConditionDialog(
+        [unreadable](CFilterConditionDlg &d) {
+            ASSERT_EQ("Planned Start Time", d.GetGridRows()[0].attribute.Str());
+            auto *grid = qobject_cast<QTableView *>(d.m_grid.GetWidget());
+            ASSERT_NE(nullptr, grid);
+            const QModelIndex valueCell = grid->model()->index(0, 2); // row 1, Value
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(valueCell).center());
+            ASSERT_EQ(1, d.m_grid.GetRow());
+            ASSERT_EQ(3, d.m_grid.GetCol());
+            EXPECT_EQ(unreadable, d.GetGridRows()[0].value.Str()) << "the cell keeps its text";
+            EXPECT_TRUE(d.m_valueEdit.IsWindowVisible()) << "shown where the planner can mend it";
+            EXPECT_EQ(unreadable, d.m_valueEdit.GetWindowText().Str());
+            EXPECT_FALSE(d.m_datePicker.IsWindowVisible());
+
+            auto *ok = qobject_cast<QAbstractButton *>(d.GetDlgItemWidget(IDOK));
+            QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_TRUE(d.IsWindow()) << "stays open";
+            EXPECT_EQ(unreadable, d.GetGridRows()[0].value.Str());
+        },
+        &stored);
+    EXPECT_EQ(IDABORT, result);
+    EXPECT_EQ((std::vector<int>{59517}), Messages()) << "Date / Time is not valid.";
+    EXPECT_EQ((Strings{std::string("1/22/3/") + unreadable}), StoredConditions(stored));
 }
 
 TEST_P(FilterDialogs, RowsAreCheckedBeforeAnythingIsStored)

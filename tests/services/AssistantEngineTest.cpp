@@ -179,6 +179,18 @@ TEST_P(AssistantEngineTest, ScenariosGiveTheirProposalsMessagesAndRows)
          {0, "SO1", 0, "E1", kUnset, kUnset},
          {1, "SO1", 0, "A0", "2024/03/04 13:00:00", "2024/03/04 14:00:00"}, 0, "",
          {{"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "A0"}}},
+        {"an engineer code longer than the engineer column proposes nothing",
+         "answer = SO7;0;2024/03/04 10:00:00;2024/03/04 12:00:00;ENGINE7\n", AssistantKindOrderEngineer,
+         {0, "SO7", 0, "", kUnset, kUnset},
+         {0, "SO7", 0, "", kUnset, kUnset}, IDS_ZEF_CALL_FAILED,
+         "Zef Service Scheduling Assistant: the answer holds no usable line: "
+         "SO7;0;2024/03/04 10:00:00;2024/03/04 12:00:00;ENGINE7", {}},
+        {"an empty engineer code proposes nothing", "answer = SO1;1;2024/03/04 10:00:00;2024/03/04 12:00:00;\n",
+         AssistantKindActivityEngineer,
+         {0, "SO1", 1, "E1", kUnset, kUnset},
+         {0, "SO1", 1, "E1", kUnset, kUnset}, IDS_ZEF_CALL_FAILED,
+         "Zef Service Scheduling Assistant: the answer holds no usable line: "
+         "SO1;1;2024/03/04 10:00:00;2024/03/04 12:00:00;", {}},
         {"an answer cut into small pieces", "piece-size = 7\n" + orderLines, AssistantKindOrderEngineer,
          {0, "SO1", 0, "E1", kUnset, kUnset},
          {1, "SO1", 0, "E2", "2024/03/04 10:00:00", "2024/03/04 12:00:00"}, 0, "", {}},

@@ -14,6 +14,7 @@
 #include "services/SyncUiReporter.h"
 #include "services/UiDispatcher.h"
 #include "tests/support/ScopedTempDir.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -92,15 +93,20 @@ protected:
         s_folder = new ScopedTempDir();
         std::filesystem::create_directories(s_folder->Path() / "runtime");
         std::filesystem::permissions(s_folder->Path() / "runtime", std::filesystem::perms::owner_all);
-        ::setenv("PLANDORA_COM_RUNTIME_DIR", (s_folder->Path() / "runtime").c_str(), 1);
-        ::setenv("PLANDORA_SYNC_SCENARIO", (s_folder->Path() / "scenario").c_str(), 1);
+        // The suite's own runtime folder and scenario; the other suites of this program
+        // get theirs back when it ends.
+        s_environment = new ScopedEnvironment();
+        s_environment->Set("PLANDORA_COM_RUNTIME_DIR", (s_folder->Path() / "runtime").string());
+        s_environment->Set("PLANDORA_SYNC_SCENARIO", (s_folder->Path() / "scenario").string());
         // "Another machine" that nobody serves.
-        ::setenv("PLANDORA_SYNC_SERVER_PORT", "1", 1);
+        s_environment->Set("PLANDORA_SYNC_SERVER_PORT", "1");
         AutomationRegistry::Instance().RegisterLocalServer(ISyncServer::ProgId, PLANDORA_SYNC_STANDIN);
     }
     static void TearDownTestSuite()
     {
         AutomationRegistry::Instance().Unregister(ISyncServer::ProgId);
+        delete s_environment;
+        s_environment = nullptr;
         delete s_folder;
         s_folder = nullptr;
     }
@@ -161,6 +167,7 @@ protected:
     }
 
     static ScopedTempDir *s_folder;
+    static ScopedEnvironment *s_environment;
     std::filesystem::path m_start;
     std::shared_ptr<CScriptedMessageBox> m_boxes;
     std::unique_ptr<UiDispatcher> m_dispatcher;
@@ -169,6 +176,7 @@ protected:
 };
 
 ScopedTempDir *SyncScenarioTest::s_folder = nullptr;
+ScopedEnvironment *SyncScenarioTest::s_environment = nullptr;
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "services/UiDispatcher.h"
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,14 +27,17 @@ TEST(SyncStandInDatabaseTest, MarksTheTableInUseWhileItsTaskRunsAndRecordsAFullS
     // A runtime folder of its own, so that a stand-in started here reads this database.
     std::filesystem::create_directories(folder.Path() / "runtime");
     std::filesystem::permissions(folder.Path() / "runtime", std::filesystem::perms::owner_all);
-    ::setenv("PLANDORA_COM_RUNTIME_DIR", (folder.Path() / "runtime").c_str(), 1);
-    ::setenv("PLANDORA_SYNC_SCENARIO", (folder.Path() / "scenario").c_str(), 1);
+    // Put back when the test ends: the assistant's tests in this program look for their
+    // servers in the runtime folder that main made.
+    ScopedEnvironment environment;
+    environment.Set("PLANDORA_COM_RUNTIME_DIR", (folder.Path() / "runtime").string());
+    environment.Set("PLANDORA_SYNC_SCENARIO", (folder.Path() / "scenario").string());
     std::unique_ptr<TestDatabase> database = TestDatabase::Create("sqlite");
     ASSERT_NE(database, nullptr);
     const std::string connectionFile = (folder.Path() / "runtime" / "erp-database").string();
     std::ofstream(connectionFile) << database->ConnectionString() << "\n";
     ::chmod(connectionFile.c_str(), 0600);
-    ::setenv("PLANDORA_ERP_STANDIN_DB_FILE", connectionFile.c_str(), 1);
+    environment.Set("PLANDORA_ERP_STANDIN_DB_FILE", connectionFile);
     AutomationRegistry::Instance().RegisterLocalServer(ISyncServer::ProgId, PLANDORA_SYNC_STANDIN);
     std::ofstream(folder.Path() / "ZARIRA.INI") << "localhost 1";
     std::ofstream(folder.Path() / "scenario") << "states.12 = 2 2 2 4\n";

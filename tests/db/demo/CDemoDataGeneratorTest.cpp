@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 class CDemoDataGeneratorTest : public testing::TestWithParam<std::string>
@@ -50,6 +53,32 @@ TEST_P(CDemoDataGeneratorTest, CoversEveryStatusAndAssignmentState)
     // Calendars reach around the given day.
     EXPECT_GT(Count("SELECT COUNT(*) FROM tcccp030 WHERE ract = N'WORK' AND ustm >= {d '2024-03-04'} "
                     "AND ustm < {d '2024-03-05'}"), 20);
+}
+
+// The demo settings colour every priority time scale and every service type, so the colour
+// procedures Priority and Service Type change the bars and the queue's swatches on the demo.
+TEST_P(CDemoDataGeneratorTest, TheSettingsColourEveryPriorityScaleAndServiceType)
+{
+    auto text = [&](const std::string &sql) { return m_connection->Execute(sql.c_str())->GetText(0).Str(); };
+    const std::string priorities = text("SELECT cpts FROM tslmt003 WHERE seco = N'DEMO'");
+    const std::string serviceTypes = text("SELECT csrp FROM tslmt003 WHERE seco = N'DEMO'");
+    ASSERT_FALSE(priorities.empty());
+    EXPECT_EQ('\x01', priorities.back()) << "the map ends with its closing byte";
+    CAdoRecordsetPtr scales = m_connection->Execute("SELECT sltt FROM tsclm024");
+    int scaleCount = 0;
+    for (; !scales->IsEOF(); scales->MoveNext(), ++scaleCount) {
+        char key[32];
+        std::snprintf(key, sizeof(key), "%.2f", static_cast<double>(static_cast<float>(scales->GetDouble(0))));
+        EXPECT_NE(std::string::npos, priorities.find(std::string("\x01") + key + "\x02")) << key;
+    }
+    EXPECT_EQ(5, scaleCount);
+    CAdoRecordsetPtr types = m_connection->Execute("SELECT cstp FROM tsmdm030");
+    int typeCount = 0;
+    for (; !types->IsEOF(); types->MoveNext(), ++typeCount) {
+        const std::string code = types->GetText(0).Str();
+        EXPECT_NE(std::string::npos, serviceTypes.find("\x01" + code + "\x02")) << code;
+    }
+    EXPECT_EQ(5, typeCount);
 }
 
 TEST_P(CDemoDataGeneratorTest, RowsReferToExistingRows)

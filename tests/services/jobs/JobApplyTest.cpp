@@ -153,15 +153,71 @@ TEST_P(JobApplyTest, AReloadDuringTheWizardRemovesNoWrongBar)
     EXPECT_EQ(0, Bars("SO1"));
 }
 
-TEST_P(JobApplyTest, AProposalForAnotherViewModeIsDropped)
+// The wizard stays open for minutes with the frame usable: a proposal the planner accepted
+// there is written even when the frame has changed its view mode meanwhile. The chart,
+// the queue and the lists of the new mode are left alone, and the status bar says so.
+TEST_P(JobApplyTest, AProposalGivenInAnotherViewModeIsWrittenWithoutTouchingTheNewScreen)
 {
-    Reset(0);
-    PlaceOrder("SO1", 0);
-    const AssistantJob job = Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1");
-    Reset(2);
-    EXPECT_EQ(Outcome::WrongMode, Apply(job, Proposal("E2")));
-    EXPECT_EQ("0", Count("tssoc200_audit WHERE orno = 'SO1'"));
-    EXPECT_TRUE(steps.empty());
+    struct Case
+    {
+        const char *name;
+        int jobMode;
+        int frameMode;
+        const char *written; // the proposal as the database holds it afterwards
+        const char *expected;
+        const char *audit;
+    };
+    const Case cases[] = {
+        {"order bar, orders to activities", 0, 2, "SELECT emno || ' ' || pstm FROM tssoc200 WHERE orno = 'SO1'",
+         "E2 2024-01-08 10:00:00", "tssoc200_audit WHERE orno = 'SO1'"},
+        {"activity bar, activities by engineer to by order", 2, 6,
+         // The activity's engineer line keeps its engineer; the wizard itself wrote the new one.
+         "SELECT emno || ' ' || pstm FROM tssoc206 WHERE orno = 'SO1' AND asln = 2", "E1 2024-01-08 10:00:00",
+         "tssoc206_audit WHERE orno = 'SO1' AND asln = 2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset(c.jobMode);
+        m_database->ExecuteScript("DELETE FROM tssoc200_audit; DELETE FROM tssoc206_audit");
+        const bool orders = c.jobMode == 0;
+        if (orders)
+            PlaceOrder("SO1", 0);
+        else
+            PlaceActivity("SO1", 1, 2, "E1", 0);
+        const AssistantJob job = orders ? Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1")
+                                        : Job(AssistantJob::EngineerForBar, "SO1", 1, 2, "E1");
+        // The frame's new mode shows the item on the first row as it reads it.
+        Reset(c.frameMode);
+        if (orders)
+            QueueOrder("SO1");
+        else
+            PlaceActivity("SO1", 1, 2, "E1", 0);
+        const int barsBefore = view.m_chart.GetBlockCount();
+        steps.clear();
+        messages.clear();
+        statuses.clear();
+
+        EXPECT_EQ(Outcome::ScreenSkipped, Apply(job, Proposal("E2")));
+
+        EXPECT_EQ(c.expected, Value(c.written).substr(0, 22));
+        EXPECT_EQ("1", Count(c.audit)) << "written with its audit row";
+        EXPECT_EQ(kAllSteps, steps);
+        EXPECT_EQ(std::vector<std::string>{"The assistant's proposal was stored; the current view does not show "
+                                           "the item it changed."},
+                  statuses);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(barsBefore, view.m_chart.GetBlockCount()) << "the new mode's chart is left alone";
+        EXPECT_EQ(0, Bars("SO1", 1));
+        if (orders) {
+            EXPECT_EQ(std::vector<std::string>{"SO1"}, queue.Keys()) << "the new mode's queue is left alone";
+            EXPECT_EQ(1, doc.m_queueOrders.GetCount());
+            EXPECT_EQ(0, doc.m_chartOrders.GetCount());
+        } else {
+            EXPECT_EQ(1, Bars("SO1", 0));
+            EXPECT_EQ(1, doc.m_chartActivities.GetCount());
+        }
+        EXPECT_EQ(0, frame.busy.Get());
+    }
 }
 
 // --- Cancel --------------------------------------------------------------------------------------

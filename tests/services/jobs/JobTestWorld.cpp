@@ -214,5 +214,6 @@ CAssistantJobApply::Outcome JobTestWorld::Apply(const AssistantJob &job, const A
         messages.push_back(id);
         busyDuringMessage = frame.busy.Get();
     });
+    apply.SetStatusShower([this](const CString &text) { statuses.push_back(text.Str()); });
     return apply.Apply(job, proposal);
 }

@@ -111,7 +111,7 @@ public:
     // The job as its command captures it.
     AssistantJob Job(int code, const char *orno, int acln = 0, int asln = 0, const char *engineer = "") const;
     static AssistantProposal Proposal(const char *engineer, const char *orno = "", int acln = 0);
-    // Applies with the world's chart, queue, progress and message list.
+    // Applies with the world's chart, queue, progress, message list and status texts.
     CAssistantJobApply::Outcome Apply(const AssistantJob &job, const AssistantProposal &proposal, int cancelAt = -1);
 
     CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
@@ -120,5 +120,6 @@ public:
     JobQueue queue;
     std::vector<std::string> steps;
     std::vector<int> messages;
+    std::vector<std::string> statuses;
     int busyDuringMessage = 0;
 };
