@@ -224,5 +224,8 @@ void CCapacityTable::FillList(CListCtrl &list) const
         }
         ++index;
     }
+    // The widths above are the least a column gets: long figures and type names show whole.
+    for (std::size_t column = 0; column < m_columns.size(); ++column)
+        list.FitColumnToCells(static_cast<int>(column));
     list.SetRedraw(true);
 }

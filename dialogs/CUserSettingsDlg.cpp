@@ -5,6 +5,11 @@
 #include "platform/ui/CResources.h"
 #include "res/Resource.h"
 
+#include <QWidget>
+
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int kGrowth = 20;
@@ -83,16 +88,28 @@ void CUserSettingsDlg::ApplySelectionLayout()
     m_deleteButton.ShowWindow(maintenance ? SW_SHOW : SW_HIDE);
     m_cancelButton.ShowWindow(SW_SHOW);
 
-    // The buttons in one row below the group box.
+    PlaceButtons({&m_okButton, &m_newButton, &m_deleteButton, &m_cancelButton});
+}
+
+// The shown buttons in one row below the group box, flush with its right edge as dialog
+// buttons sit, and the dialog ending below them with the group box's margin.
+void CUserSettingsDlg::PlaceButtons(std::initializer_list<CButton *> buttons)
+{
     const QRect group = m_group.GetWidget()->geometry();
-    const int top = group.bottom() + 10;
-    int left = group.left();
-    for (CButton *button : {&m_okButton, &m_newButton, &m_deleteButton, &m_cancelButton}) {
-        if (!button->IsWindowVisible() && button->GetWidget()->isHidden())
+    const int gap = 6;
+    const int top = group.bottom() + 1 + gap;
+    int right = group.right() + 1;
+    int height = 0;
+    for (auto button = std::rbegin(buttons); button != std::rend(buttons); ++button) {
+        QWidget *widget = (*button)->GetWidget();
+        if (widget->isHidden())
             continue;
-        button->GetWidget()->move(left, top);
-        left += button->GetWidget()->width() + 8;
+        right -= widget->width();
+        widget->move(right, top);
+        right -= gap;
+        height = std::max(height, widget->height());
     }
+    GetWidget()->setFixedHeight(top + height + group.left());
 }
 
 void CUserSettingsDlg::GrowGroupBox(int pixels)
@@ -112,12 +129,9 @@ void CUserSettingsDlg::OnNew()
         GrowGroupBox(kGrowth);
         m_grown = true;
     }
-    const QRect group = m_group.GetWidget()->geometry();
-    const int top = group.bottom() + 10;
-    m_okButton.GetWidget()->move(group.left(), top);
-    m_cancelButton.GetWidget()->move(group.left() + m_okButton.GetWidget()->width() + 8, top);
     m_okButton.ShowWindow(SW_SHOW);
     m_cancelButton.ShowWindow(SW_SHOW);
+    PlaceButtons({&m_okButton, &m_cancelButton});
     m_newCodeEdit.ShowWindow(SW_SHOW);
     m_descriptionLabel.ShowWindow(SW_SHOW);
     m_descriptionEdit.ShowWindow(SW_SHOW);

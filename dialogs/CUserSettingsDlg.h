@@ -6,6 +6,8 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CStatic.h"
 
+#include <initializer_list>
+
 class CPlandoraDoc;
 
 // Chooses, creates and deletes user-settings codes. Mode 0 (start-up): the planner picks
@@ -37,6 +39,7 @@ protected:
 private:
     void ApplySelectionLayout();
     void GrowGroupBox(int pixels);
+    void PlaceButtons(std::initializer_list<CButton *> buttons);
     void FillCodeList();
     // Inserts a code into the list in its sorted place (ignoring case).
     void AddCodeSorted(const CString &code);

@@ -184,6 +184,7 @@ void CListCtrlView::SetupOrderColumns()
     m_list.SetColumnTitle(0, ColorColumnTitle());
     m_list.SetColumnTitle(21, AfxLoadString(59161) + unit);
     m_list.SetColumnTitle(22, AfxLoadString(59162) + unit);
+    FitDateColumns({12, 23, 24, 25, 26, 30, 31, 32, 33});
     m_list.SetKeyColumns({2});
     ApplyOrderColumnOrder();
 }
@@ -206,8 +207,19 @@ void CListCtrlView::SetupActivityColumns()
     m_list.SetColumnTitle(0, ColorColumnTitle());
     m_list.SetColumnTitle(25, AfxLoadString(59198) + unit);
     m_list.SetColumnTitle(33, AfxLoadString(kObjectTitle) + " " + AfxLoadString(kLocationTitle));
+    FitDateColumns({27, 28, 29, 30, 31, 32});
     m_list.SetKeyColumns({2, 3});
     ApplyActivityColumnOrder();
+}
+
+// Date cells show whole: their columns are at least as wide as a late date and time in
+// the user's locale needs.
+void CListCtrlView::FitDateColumns(std::initializer_list<int> columns)
+{
+    const int needed = m_list.CellWidth(OleDateTimeToDisplayString(COleDateTime(2026, 12, 28, 23, 58, 58)));
+    for (int column : columns)
+        if (m_list.GetColumnWidth(column) < needed)
+            m_list.SetColumnWidth(column, needed);
 }
 
 void CListCtrlView::ClearList()

@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -160,6 +161,7 @@ private:
     void EnsureList();
     void OnListNotify(const CListNotify &notify);
     void InsertColumns(const ColumnSpec *columns, int count);
+    void FitDateColumns(std::initializer_list<int> columns);
     CString ReadDurationUnit() const;
     CString ColorColumnTitle() const;
     void SetYesNo(int row, int column, int flag);

@@ -6,7 +6,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include <cstring>
 
 namespace {
 
@@ -45,54 +44,4 @@ QPixmap LoadBitmapResource(int id)
     if (id == IDB_SPLASH)
         return SplashBitmap();
     return QPixmap();
-}
-
-namespace {
-
-struct ButtonFace
-{
-    int id;
-    const char *glyph;
-    QRgb colour;
-};
-
-// Toolbar 128: a coloured face with a short glyph per command.
-const ButtonFace kButtonFaces[] = {
-    {ID_SAVE_USER_SETTINGS, "S", 0x2E6DA4}, {ID_RELOAD_ALL_DATA, "R", 0x3C8D3C}, {ID_GET_LATEST_DATA, "L", 0x3C8D3C},
-    {ID_EDIT_CUT, "X", 0x8A6D3B},           {ID_EDIT_COPY, "C", 0x8A6D3B},       {ID_EDIT_PASTE, "P", 0x8A6D3B},
-    {ID_FIND, "F", 0x555555},               {ID_MAKE_APPOINTMENT, "A", 0xA94442}, {ID_REMOVE_APPOINTMENT, "a", 0xA94442},
-    {ID_INTERRUPT, "I", 0xC77C02},          {ID_REMOVE_INTERRUPT, "i", 0xC77C02}, {ID_RELEASE, "Re", 0x31708F},
-    {ID_VIEW_ORDERS_BY_ENGINEER, "OE", 0x5B3C88},      {ID_VIEW_ORDERS_BY_CONFIGURATION, "OC", 0x5B3C88},
-    {ID_VIEW_ACTIVITIES_BY_ENGINEER, "AE", 0x5B3C88},  {ID_VIEW_ACTIVITIES_BY_OBJECT, "AO", 0x5B3C88},
-    {ID_VIEW_PLANNED_BY_CONFIGURATION, "PC", 0x5B3C88}, {ID_VIEW_PLANNED_BY_OBJECT, "PO", 0x5B3C88},
-    {ID_TIMESCALE_TODAY, "D", 0x1B6D6D},    {ID_TIMESCALE_WEEK, "W", 0x1B6D6D},  {ID_TIMESCALE_MONTH, "M", 0x1B6D6D},
-    {ID_TIMESCALE_QUARTER, "Q", 0x1B6D6D},  {ID_TIMESCALE_YEAR, "Y", 0x1B6D6D},  {ID_TIMESCALE_CUSTOM, "U", 0x1B6D6D},
-    {ID_SHOW_GANTT, "G", 0x444444},         {ID_SHOW_UNASSIGNED_QUEUE, "Q", 0x444444},
-    {ID_VIEW_PLANNED_PROGRESS, "%", 0x444444}, {ID_HELP, "?", 0x2E6DA4},
-};
-
-} // namespace
-
-QPixmap LoadToolBarButton(int commandId)
-{
-    QPixmap pixmap(16, 15);
-    pixmap.fill(Qt::transparent);
-    for (const ButtonFace &face : kButtonFaces) {
-        if (face.id != commandId)
-            continue;
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgb(face.colour));
-        painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 14), 3, 3);
-        painter.setPen(Qt::white);
-        QFont font = painter.font();
-        font.setPixelSize(std::strlen(face.glyph) > 1 ? 8 : 11);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(QRect(0, 0, 16, 15), Qt::AlignCenter, QString::fromLatin1(face.glyph));
-        painter.end();
-        break;
-    }
-    return pixmap;
 }

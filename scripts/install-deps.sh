@@ -13,6 +13,7 @@ packages=(
   locales tzdata
   # The clipboard test between two program processes runs on a virtual X display.
   xvfb xauth
+  breeze-icon-theme libqt6svg6  # the toolbar's pictures (Breeze is SVG: Qt's SVG icon engine draws it)
 )
 
 missing=()

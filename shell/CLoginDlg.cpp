@@ -53,11 +53,21 @@ bool CLoginDlg::OnInitDialog()
         // No lmt.ini yet: SQL Server, and the template's labels stay.
         m_platformCombo.SetCurSel(1);
         m_platform = kSqlServer;
-        return true;
+    } else {
+        m_platformCombo.SetCurSel(atoi(m_platform.GetString()));
+        SetLabels();
     }
-    m_platformCombo.SetCurSel(atoi(m_platform.GetString()));
-    SetLabels();
-    return true;
+    FocusFirstEmptyField();
+    return false;
+}
+
+// The planner starts typing at once: what is typed goes into the user name when it is
+// still empty, otherwise into the password (never stored, so empty at every start).
+void CLoginDlg::FocusFirstEmptyField()
+{
+    const int field = m_userName.IsEmpty() ? IDC_LOGIN_USER : IDC_LOGIN_PASSWORD;
+    if (QWidget *edit = GetDlgItemWidget(field))
+        edit->setFocus(Qt::OtherFocusReason);
 }
 
 void CLoginDlg::OnSelchangePlatform()

@@ -36,4 +36,5 @@ protected:
 
 private:
     void SetLabels();
+    void FocusFirstEmptyField();
 };

@@ -11,7 +11,7 @@
 #include "res/Resource.h"
 #include "shell/CBusyGuard.h"
 #include "shell/CPlandoraApp.h"
-#include "res/SplashBitmap.h"
+#include "res/ToolBarPictures.h"
 #include "shell/CSplashWnd.h"
 
 #include <QAction>
@@ -157,7 +157,7 @@ int CMainFrame::OnCreate()
     for (QAction *action : m_pToolBar->actions()) {
         const QVariant id = action->property("plandoraCommandId");
         if (id.isValid())
-            action->setIcon(QIcon(LoadToolBarButton(id.toInt())));
+            action->setIcon(LoadToolBarIcon(id.toInt()));
     }
     if (!m_wndSelectionBar.Create(this, IDD_SELECTION_BAR, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR)
         || !m_wndAvailabilityBar.Create(this, IDD_AVAILABILITY_BAR, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR))

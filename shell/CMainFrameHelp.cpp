@@ -2,6 +2,7 @@
 
 #include "shell/CMainFrame.h"
 
+#include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/QtText.h"
 #include "shell/CBusyGuard.h"
 #include "ui/LanguageResources.h"
@@ -35,8 +36,15 @@ void CMainFrame::OnHelp()
     CBusyGuard busy(m_busy);
     CString path = GetHelpFilePath();
     path.Trim();
-    // Without a help file for the language there is nothing to show.
-    if (path.IsEmpty() || !QFileInfo(ToQString(path)).isFile())
+    if (path.IsEmpty())
         return;
-    Opener()(path);
+    // A Help button that silently does nothing leaves the planner guessing: say which file
+    // is missing, or that the desktop has no program to show it.
+    if (!QFileInfo(ToQString(path)).isFile()) {
+        AfxMessageBox("The help file " + path + " was not found.", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (!Opener()(path))
+        AfxMessageBox("The help file " + path + " could not be opened: the desktop has no program to show it.",
+                      MB_OK | MB_ICONEXCLAMATION);
 }

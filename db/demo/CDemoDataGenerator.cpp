@@ -510,9 +510,11 @@ void CDemoDataGenerator::WriteOrders(CAdoConnection &connection, DemoCounts &cou
     counts.tables.emplace_back("tssoc210", activities.RowCount());
     counts.tables.emplace_back("tssoc206", lines.RowCount());
 
-    // The synchronisation server's bookkeeping: nothing in use, a full run finished yesterday.
+    // The synchronisation server's bookkeeping: one row per table it writes (the board asks
+    // for the orders, activities, assignment lines and calendars), nothing in use, a full run
+    // finished yesterday.
     CSqlInsertBatch tables(connection, "tstables", "tablename,in_use");
-    for (const char *name : {"tssoc200", "tssoc206", "tssoc210", "tsspc200"})
+    for (const char *name : {"tssoc200", "tssoc206", "tssoc210", "tsspc200", "tcccp030"})
         tables.Add({B::Text(name), B::Int(0)});
     tables.Flush();
     CSqlInsertBatch syncs(connection, "tsfullsyncs", "tablename,starttime,finishtime");

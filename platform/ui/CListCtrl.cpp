@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -46,8 +47,47 @@ int CListCtrl::InsertColumn(int column, const CString &title, int format, int wi
         return -1;
     CListCtrlModel::Column definition{ToQString(title), format, width >= 0 ? width : kDefaultColumnWidth};
     const int at = list->ListModel()->InsertColumn(column, definition);
-    list->horizontalHeader()->resizeSection(at, definition.width);
+    const int shown = std::max(definition.width, TitleWidth(at));
+    list->ListModel()->SetColumnWidthValue(at, shown);
+    list->horizontalHeader()->resizeSection(at, shown);
     return at;
+}
+
+int CListCtrl::TitleWidth(int column) const
+{
+    CListCtrlWidget *list = GetListWidget();
+    CListCtrlModel *model = GetModel();
+    const CListCtrlModel::Column *definition = model ? model->GetColumn(column) : nullptr;
+    if (!list || !definition || definition->title.isEmpty())
+        return 0;
+    const QHeaderView *header = list->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // The margins on both sides, and a pixel of the section line.
+    return header->fontMetrics().horizontalAdvance(definition->title) + 2 * margin + 2;
+}
+
+int CListCtrl::CellWidth(const CString &text, bool withImage) const
+{
+    CListCtrlWidget *list = GetListWidget();
+    if (!list)
+        return 0;
+    // The item view's text margin on both sides (the focus frame's margin and one pixel),
+    // and the grid line.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    int width = list->fontMetrics().horizontalAdvance(ToQString(text)) + 2 * margin + 2;
+    if (withImage)
+        width += list->iconSize().width() + 2 * margin;
+    return width;
+}
+
+void CListCtrl::FitColumnToCells(int column)
+{
+    if (column < 0 || column >= GetColumnCount())
+        return;
+    int widest = GetColumnWidth(column);
+    for (int row = 0; row < GetItemCount(); ++row)
+        widest = std::max(widest, CellWidth(GetItemText(row, column), GetItemImage(row, column) >= 0));
+    SetColumnWidth(column, widest);
 }
 
 bool CListCtrl::DeleteColumn(int column)
@@ -67,6 +107,7 @@ bool CListCtrl::SetColumnWidth(int column, int width)
     CListCtrlWidget *list = GetListWidget();
     if (!list || column < 0 || column >= GetColumnCount() || width < 0)
         return false;
+    width = std::max(width, TitleWidth(column));
     list->ListModel()->SetColumnWidthValue(column, width);
     list->horizontalHeader()->resizeSection(column, width);
     return true;
@@ -83,7 +124,11 @@ int CListCtrl::GetColumnWidth(int column) const
 bool CListCtrl::SetColumnTitle(int column, const CString &title)
 {
     CListCtrlModel *model = GetModel();
-    return model && model->SetColumnTitle(column, ToQString(title));
+    if (!model || !model->SetColumnTitle(column, ToQString(title)))
+        return false;
+    if (GetColumnWidth(column) < TitleWidth(column))
+        SetColumnWidth(column, TitleWidth(column));
+    return true;
 }
 
 CString CListCtrl::GetColumnTitle(int column) const

@@ -58,6 +58,14 @@ public:
     int GetColumnWidth(int column) const;
     bool SetColumnTitle(int column, const CString &title);
     CString GetColumnTitle(int column) const;
+    // A column is never narrower than its title at the header's font: InsertColumn,
+    // SetColumnWidth and SetColumnTitle widen it where the title needs more than asked.
+    int TitleWidth(int column) const;
+    // The width a cell needs to show text whole at the list's font, beside the cell image
+    // when it has one.
+    int CellWidth(const CString &text, bool withImage = false) const;
+    // Widens a column to its widest cell (never narrows it).
+    void FitColumnToCells(int column);
     // The header's left-to-right order of column indexes.
     std::vector<int> GetColumnOrderArray() const;
     // Applies an order; refused (false, nothing changed) unless it is a permutation of

@@ -3,9 +3,12 @@
 #include "platform/ui/QtText.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <algorithm>
 
@@ -97,6 +100,11 @@ void Configure(QMessageBox &box, const MessageBoxRequest &request)
     const QMessageBox::StandardButton escape = EscapeButtonOf(request.Buttons());
     if (escape != QMessageBox::NoButton)
         box.setEscapeButton(escape);
+    // A short text makes a narrow box, whose title the window manager would cut.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(MessageBoxWidthForTitle(box.windowTitle(), box.font()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 int AnswerOf(const QMessageBox &box, const MessageBoxRequest &request)
@@ -116,6 +124,15 @@ int AnswerOf(const QMessageBox &box, const MessageBoxRequest &request)
 }
 
 } // namespace
+
+int MessageBoxWidthForTitle(const QString &title, const QFont &font)
+{
+    QFont bold(font);
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int titleBarButton = metrics.height() + 8;
+    return metrics.horizontalAdvance(title) + 4 * titleBarButton + 2 * metrics.averageCharWidth();
+}
 
 int CQtMessageBoxService::Show(const MessageBoxRequest &request)
 {

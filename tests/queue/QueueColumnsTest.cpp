@@ -3,8 +3,14 @@
 
 #include "model/ValueConversions.h"
 #include "platform/ui/CListCtrlModel.h"
+#include "platform/ui/CListCtrlWidget.h"
+#include "platform/ui/QtText.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,7 +60,34 @@ TEST_F(QueueTest, ColumnSetsHaveTheirTitlesAndWidths)
         SetupMode(c.viewMode);
         EXPECT_EQ(c.viewMode == 0 ? 38 : 39, view.GetColumnCount());
         EXPECT_EQ(CString(c.title), List().GetColumnTitle(c.column));
-        EXPECT_EQ(c.width, List().GetColumnWidth(c.column));
+        // The width asked for, or wider where the title needs more at the header's font.
+        EXPECT_EQ(std::max(c.width, List().TitleWidth(c.column)), List().GetColumnWidth(c.column));
+    }
+}
+
+// No title and no date-time is cut: "Color - Status", "House Number" or "Service Center"
+// at 80 pixels were.
+TEST_F(QueueTest, EveryTitleAndDateTimeShowsWholeAtTheCurrentFonts)
+{
+    QHeaderView *header = List().GetListWidget()->horizontalHeader();
+    const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QString dateTime = ToQString(OleDateTimeToDisplayString(COleDateTime(2026, 12, 28, 23, 58, 58)));
+    const int dateTimeWidth = List().GetListWidget()->fontMetrics().horizontalAdvance(dateTime);
+    struct Case
+    {
+        int viewMode;
+        std::vector<int> dateColumns;
+    };
+    const Case cases[] = {{0, {12, 23, 24, 25, 26, 30, 31, 32, 33}}, {2, {27, 28, 29, 30, 31, 32}}};
+    for (const Case &c : cases) {
+        SetupMode(c.viewMode);
+        for (int column = 0; column < view.GetColumnCount(); ++column) {
+            const QString title = ToQString(List().GetColumnTitle(column));
+            EXPECT_GE(List().GetColumnWidth(column), header->fontMetrics().horizontalAdvance(title) + 2 * headerMargin)
+                << c.viewMode << " " << title.toStdString();
+        }
+        for (int column : c.dateColumns)
+            EXPECT_GT(List().GetColumnWidth(column), dateTimeWidth) << c.viewMode << " " << column;
     }
 }
 
@@ -253,13 +286,13 @@ TEST_F(QueueTest, InsertAtMinusOneAppendsAndResetsTheDurationWidths)
     EXPECT_EQ(2, view.InsertOrderRow(-1, MakeOrder("C")));
     EXPECT_EQ(0, view.InsertOrderRow(0, MakeOrder("D")));
     EXPECT_EQ((std::vector<CString>{"D", "A", "B", "C"}), Column(2));
-    EXPECT_EQ(105, List().GetColumnWidth(21));
-    EXPECT_EQ(105, List().GetColumnWidth(22));
+    EXPECT_EQ(std::max(105, List().TitleWidth(21)), List().GetColumnWidth(21));
+    EXPECT_EQ(std::max(105, List().TitleWidth(22)), List().GetColumnWidth(22));
 
     SetupMode(2);
     List().SetColumnWidth(25, 40);
     view.InsertActivityRow(-1, MakeActivity("A", 10));
-    EXPECT_EQ(115, List().GetColumnWidth(25));
+    EXPECT_EQ(std::max(115, List().TitleWidth(25)), List().GetColumnWidth(25));
 }
 
 TEST_F(QueueTest, EachInsertedRowGetsTheNextSwatch)

@@ -255,14 +255,22 @@ TEST_F(FrameCommands, HelpHandsTheLanguagesHelpFileToTheDesktopAndContextHelpDoe
 {
     ScopedTempDir dir;
     std::vector<CString> opened;
-    CMainFrame::SetHelpOpener([&opened](const CString &path) {
+    bool desktopOpens = true;
+    CMainFrame::SetHelpOpener([&](const CString &path) {
         opened.push_back(path);
-        return true;
+        return desktopOpens;
     });
-    // No help file for the language: nothing opens.
+    const std::string expectedPath = (std::filesystem::current_path() / "lang" / "hlpPD22.chm").string();
+    // No help file for the language: nothing opens, and the planner is told which file is missing.
     for (int id : {ID_HELP, ID_HELP_FINDER, ID_HELP_INDEX, ID_CONTEXT_HELP})
         EXPECT_TRUE(m_frame->OnCmdMsg(id, CN_COMMAND)) << id;
     EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(m_boxes->Count(), 3);
+    for (const CScriptedMessageBox::Shown &shown : m_boxes->Requests()) {
+        EXPECT_EQ(shown.request.text, CString("The help file " + expectedPath + " was not found."));
+        EXPECT_EQ(shown.request.Buttons(), unsigned(MB_OK));
+    }
+    m_boxes->Clear();
 
     std::filesystem::create_directory(dir.Path() / "lang");
     std::ofstream(dir.Path() / "lang" / "hlpPD22.chm") << "help";
@@ -271,6 +279,14 @@ TEST_F(FrameCommands, HelpHandsTheLanguagesHelpFileToTheDesktopAndContextHelpDoe
     ASSERT_EQ(opened.size(), 3u);
     for (const CString &path : opened)
         EXPECT_TRUE(std::filesystem::equivalent(path.GetString(), dir.Path() / "lang" / "hlpPD22.chm"));
+    EXPECT_EQ(m_boxes->Count(), 0);
+
+    // A desktop without a program for the help file: the planner hears of it too.
+    desktopOpens = false;
+    m_frame->OnCmdMsg(ID_HELP, CN_COMMAND);
+    ASSERT_EQ(m_boxes->Count(), 1);
+    EXPECT_EQ(m_boxes->Last().request.text,
+              CString("The help file " + expectedPath + " could not be opened: the desktop has no program to show it."));
     EXPECT_EQ(m_frame->m_busy.Get(), 0);
 }
 

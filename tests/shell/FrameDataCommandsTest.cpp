@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -225,6 +227,23 @@ TEST_P(FrameData, ReloadAllDataWarnsOnceForTheModesTablesInUseAndKeepsOnlyASyncN
     m_doc.m_statusText = "Synchronization Busy";
     m_frame->OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND);
     EXPECT_EQ(m_doc.m_statusText, CString("Synchronization Busy"));
+}
+
+// The demo database holds the synchronisation server's row for every table the board asks
+// about, so starting, reloading and switching views leave the error log without in-use
+// failures.
+TEST_P(FrameData, TheDemoDatabaseAnswersEveryInUseQuestionWithoutAnErrorLogEntry)
+{
+    for (int mode : {0, 2, 1, 3, 4, 5, 0}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        m_frame->RunViewModeCommand(mode);
+        m_frame->OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND);
+        m_frame->OnCmdMsg(ID_RELOAD_CALENDARS, CN_COMMAND);
+    }
+    std::ifstream file(m_dir->Path() / "errlog.txt", std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(log.find("CheckInUse"), std::string::npos) << log;
+    EXPECT_EQ(Pane0(), CString());
 }
 
 TEST_P(FrameData, ReloadAllDataTakesTheAvailabilityWindowOnlyInTheEngineerViewsWithTypesChosen)

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,34 @@ TEST_F(LoginDialog, ChoosingAPlatformRelabelsTheFields)
     });
     EXPECT_EQ(seen, (QStringList{"Schema", "Global Database Name (SID)", "Database", "Database Server Name"}));
     EXPECT_EQ(dialog.m_platform, CString("1"));
+}
+
+TEST_F(LoginDialog, TypingAtOnceFillsTheFirstEmptyOfUserNameAndPassword)
+{
+    struct Case
+    {
+        const char *platform;
+        const char *userName;
+        const char *userAfter;
+        const char *passwordAfter;
+    };
+    const Case cases[] = {{"", "", "secret", ""}, {"1", "", "secret", ""}, {"0", "planner", "planner", "secret"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("platform '") + c.platform + "', user '" + c.userName + "'");
+        CLoginDlg dialog;
+        dialog.m_platform = c.platform;
+        dialog.m_userName = c.userName;
+        QString user, password;
+        RunOpen(dialog, [&](CLoginDlg &d) {
+            QWidget *focus = d.GetWidget()->focusWidget();
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClicks(focus, QStringLiteral("secret"));
+            user = Text(d, IDC_LOGIN_USER);
+            password = Text(d, IDC_LOGIN_PASSWORD);
+        });
+        EXPECT_EQ(user, QString::fromLatin1(c.userAfter));
+        EXPECT_EQ(password, QString::fromLatin1(c.passwordAfter));
+    }
 }
 
 struct OkCase

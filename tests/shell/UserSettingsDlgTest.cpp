@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -138,6 +139,38 @@ TEST_F(UserSettingsDialog, ANewCodeIsStoredTrimmedAndCancelWhileTypingGoesBackTo
     EXPECT_EQ(stored.seco.Trim(), CString("NEW"));
     EXPECT_EQ(stored.dsca.Trim(), CString("A new code"));
     EXPECT_EQ(m_boxes->Count(), 0);
+}
+
+// The shown buttons sit in one row under the group box, the last flush with its right
+// edge, and the dialog ends just below them: no empty band, in either state or mode.
+TEST_F(UserSettingsDialog, ButtonsLineUpUnderTheGroupBoxAtItsRightEdgeAndTheDialogEndsBelowThem)
+{
+    auto expectLaidOut = [](CUserSettingsDlg &d, std::vector<int> shown) {
+        const QRect group = d.GetDlgItemWidget(IDC_SETTINGS_GROUP)->geometry();
+        int right = group.right();
+        for (auto id = shown.rbegin(); id != shown.rend(); ++id) {
+            QWidget *button = d.GetDlgItemWidget(*id);
+            SCOPED_TRACE(*id);
+            ASSERT_FALSE(button->isHidden());
+            EXPECT_EQ(button->geometry().right(), right);
+            EXPECT_GT(button->y(), group.bottom());
+            EXPECT_LE(button->y() - group.bottom(), 12);
+            EXPECT_GE(d.GetWidget()->height() - 1 - button->geometry().bottom(), 4);
+            EXPECT_LE(d.GetWidget()->height() - 1 - button->geometry().bottom(), group.left() + 1);
+            right = button->x() - 1 - 6;
+        }
+        EXPECT_GE(right, group.left());
+    };
+    Run(CUserSettingsDlg::StartupMode, [&](CUserSettingsDlg &d) {
+        expectLaidOut(d, {IDOK, IDC_SETTINGS_NEW, IDCANCEL});
+        Press(d, IDC_SETTINGS_NEW);
+        expectLaidOut(d, {IDOK, IDCANCEL});
+        Press(d, IDCANCEL);
+        expectLaidOut(d, {IDOK, IDC_SETTINGS_NEW, IDCANCEL});
+    });
+    Run(CUserSettingsDlg::MaintenanceMode, [&](CUserSettingsDlg &d) {
+        expectLaidOut(d, {IDC_SETTINGS_NEW, IDC_SETTINGS_DELETE, IDCANCEL});
+    });
 }
 
 struct Refusal

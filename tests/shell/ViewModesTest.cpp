@@ -498,7 +498,7 @@ TEST_P(Timescales, ReloadCalendarDataKeepsItsWindowInsideTheHorizon)
     EXPECT_EQ(m_doc.m_visibleStart, ChartDateText::FromText(Chart().m_chart.GetScaleStart(0)));
     EXPECT_GT(CalendarBlocks(), 0);
     // The calendar table written by the synchronisation: a note, and the reload goes on.
-    m_database->Execute("INSERT INTO tstables (tablename, in_use) VALUES ('tcccp030', 1)");
+    m_database->Execute("UPDATE tstables SET in_use = 1 WHERE tablename = 'tcccp030'");
     m_reads.clear();
     frame.OnReloadCalendars();
     EXPECT_FALSE(m_reads.empty());

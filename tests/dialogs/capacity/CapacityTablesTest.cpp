@@ -6,11 +6,15 @@
 #include "dialogs/CWeeklyAnalysisDlg.h"
 #include "platform/ui/CClipboard.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CListCtrlWidget.h"
 #include "res/Resource.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -188,6 +192,51 @@ TEST(CapacityTables, TheWeeklyDialogCopiesAllRowsOrTheTotalsThroughTheClipboard)
     qobject_cast<QAbstractButton *>(dialog.GetDlgItemWidget(IDC_WEEKLY_COPY))->click();
     EXPECT_EQ(WeeklyText, ClipboardText());
     dialog.DestroyWindow();
+}
+
+// Every title and every cell of the list shows whole at the list's fonts.
+void ExpectEveryColumnShowsWhole(const CListCtrl &list)
+{
+    QHeaderView *header = list.GetListWidget()->horizontalHeader();
+    const QFontMetrics titles = header->fontMetrics();
+    const int titleMargins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetrics cells = list.GetListWidget()->fontMetrics();
+    for (int column = 0; column < list.GetColumnCount(); ++column) {
+        SCOPED_TRACE(list.GetColumnTitle(column).Str());
+        const int width = list.GetColumnWidth(column);
+        EXPECT_GE(width, titles.horizontalAdvance(QString::fromStdString(list.GetColumnTitle(column).Str())) + titleMargins);
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            EXPECT_GE(width, cells.horizontalAdvance(QString::fromStdString(list.GetItemText(row, column).Str())) + 6)
+                << list.GetItemText(row, column).Str();
+    }
+}
+
+// Long figures (a large gap) and a long availability type widen their columns beyond the
+// widths the tables ask for.
+TEST(CapacityTables, LongFiguresAndTypesWidenTheirColumnsInBothDialogs)
+{
+    CCapacityDetailsDlg details;
+    details.m_lines = DetailLines();
+    details.m_lines.AddLine(Line("E3", "Carla", "Standby on public holidays", 13930.5));
+    ASSERT_TRUE(details.Create(IDD_CAPACITY_DETAILS));
+    {
+        SCOPED_TRACE("details");
+        ExpectEveryColumnShowsWhole(*dynamic_cast<CListCtrl *>(details.GetDlgItem(IDC_CAPACITY_DETAILS_LIST)));
+    }
+    details.DestroyWindow();
+
+    CWeeklyAnalysisDlg weekly;
+    FillWeekly(weekly);
+    weekly.m_orderWork = "13930.50\x01" "5.00\x01";
+    ASSERT_TRUE(weekly.Create(IDD_WEEKLY_ANALYSIS));
+    auto *list = dynamic_cast<CListCtrl *>(weekly.GetDlgItem(IDC_WEEKLY_LIST));
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(ListText(*list).find("-13920.00"), std::string::npos) << "the gap of week 51";
+    {
+        SCOPED_TRACE("weekly");
+        ExpectEveryColumnShowsWhole(*list);
+    }
+    weekly.DestroyWindow();
 }
 
 } // namespace

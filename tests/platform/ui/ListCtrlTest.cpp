@@ -3,10 +3,12 @@
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CListCtrlDelegate.h"
 #include "platform/ui/CListCtrlModel.h"
+#include "platform/ui/CListCtrlWidget.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,6 +46,35 @@ protected:
 
     CListCtrl m_list;
 };
+
+// A column is never narrower than its title at the header's font, however it is sized;
+// its cells widen it only when asked to fit them.
+TEST_F(ListCtrlTest, AColumnIsNeverNarrowerThanItsTitle)
+{
+    QHeaderView *header = m_list.GetListWidget()->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    auto needed = [&](const char *title) { return header->fontMetrics().horizontalAdvance(QString::fromLatin1(title)) + 2 * margin; };
+
+    const char *longTitle = "Execution Finish Time of the Service Order";
+    m_list.InsertColumn(4, longTitle, LVCFMT_LEFT, 40);
+    EXPECT_GE(m_list.GetColumnWidth(4), needed(longTitle));
+    EXPECT_TRUE(m_list.SetColumnWidth(4, 10));
+    EXPECT_GE(m_list.GetColumnWidth(4), needed(longTitle));
+
+    EXPECT_EQ(m_list.GetColumnWidth(1), 101) << "a short title keeps the width asked for";
+    m_list.SetColumnTitle(1, longTitle);
+    EXPECT_GE(m_list.GetColumnWidth(1), needed(longTitle));
+
+    Fill(2);
+    m_list.SetItemText(1, 2, "a cell text far longer than its column is wide");
+    const int before = m_list.GetColumnWidth(2);
+    m_list.FitColumnToCells(2);
+    EXPECT_GT(m_list.GetColumnWidth(2), before);
+    EXPECT_GE(m_list.GetColumnWidth(2), m_list.GetListWidget()->fontMetrics().horizontalAdvance(
+                                            QStringLiteral("a cell text far longer than its column is wide")));
+    m_list.FitColumnToCells(3);
+    EXPECT_EQ(m_list.GetColumnWidth(3), 103) << "short cells never narrow a column";
+}
 
 TEST_F(ListCtrlTest, ColumnsHaveTitlesWidthsAndCanBeDeleted)
 {

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -134,6 +135,24 @@ TEST(QtMessageBoxTest, ShowsTextCaptionIconAndButtonsOfTheStyle)
     EXPECT_EQ(title, QStringLiteral("Caption"));
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(buttons, QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+// A box with a short text is still wide enough for its whole title.
+TEST(QtMessageBoxTest, AShortTextStillGivesABoxAsWideAsItsTitle)
+{
+    CQtMessageBoxService service;
+    int width = 0;
+    int needed = 0;
+    WhenBoxOpens([&](QMessageBox *box) {
+        width = box->width();
+        needed = MessageBoxWidthForTitle(box->windowTitle(), box->font());
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(service.Show({"Gone.", "Zef Service Plandora", MB_OK, nullptr}), IDOK);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GT(needed, QFontMetrics(bold).horizontalAdvance(QStringLiteral("Zef Service Plandora")));
+    EXPECT_GE(width, needed);
 }
 
 } // namespace
