@@ -202,6 +202,9 @@ private:
     bool BarHasKeys(int bar, const BarKeys &keys) const;
     int FindBarByKeys(const BarKeys &keys);
     void EndGesture();
+    // What a release does to the pressed bar: in the snapping view modes, unless a move was
+    // saved, its start goes back to the one recorded at the press.
+    void RestorePressedStart();
     CBusyCount *FrameBusyCount() const;
 
     IBoardFrame *m_frame = nullptr;

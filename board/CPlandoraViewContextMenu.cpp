@@ -66,19 +66,30 @@ void Grey(CMenu &menu, int id, bool grey)
 
 void CPlandoraView::MapItemCommandForwarders()
 {
-    const std::pair<int, int> forwarded[] = {{ID_INTERRUPT, ActionInterrupt},
+    // The view's own Cut, Copy and Paste, Engineers and the labour lines too: they reach
+    // the frame's command whichever way the planner gives them (bar menu, keys, toolbar).
+    const std::pair<int, int> forwarded[] = {{ID_EDIT_CUT, ActionCut},
+                                             {ID_EDIT_COPY, ActionCopy},
+                                             {ID_EDIT_PASTE, ActionPaste},
+                                             {ID_INTERRUPT, ActionInterrupt},
                                              {ID_REMOVE_INTERRUPT, ActionRemoveInterrupt},
                                              {ID_REMOVE_APPOINTMENT, ActionRemoveAppointment},
                                              {ID_UNASSIGN, ActionUnassign},
-                                             {ID_RELEASE, ActionRelease}};
+                                             {ID_RELEASE, ActionRelease},
+                                             {ID_ENGINEERS, ActionEngineers},
+                                             {ID_START_LABOR_LINES, ActionLaborLines},
+                                             {ID_LABOR_LINES, ActionLaborLines}};
     for (const auto &[command, action] : forwarded)
         MapCommand(command, [this, code = action] { ExecuteAction(code); });
 }
 
 bool CPlandoraView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
 {
-    // The press that opened the menu never sees its release while the menu is modal: its
-    // busy level goes now, so the count falls back to 0 when the menu is done.
+    // The press that opened the menu never sees its release while the menu is modal: it
+    // ends now as a release would end it (a snapped start goes back) and its busy level
+    // goes, so the count falls back to 0 when the menu is done.
+    if (IsGestureRunning())
+        RestorePressedStart();
     EndGesture();
     CBusyGuard busy(FrameBusyCount());
     try {

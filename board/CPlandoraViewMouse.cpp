@@ -55,8 +55,11 @@ void CPlandoraView::OnGanttMouseDown(int button, int shift, long x, long y)
             m_downKeys = ReadBarKeys(bar);
             // A left press with Shift, Ctrl or Alt drags the bar towards the queue; a bar
             // whose item may not leave its engineer is refused and not snapped.
-            if (button == 1 && shift != 0 && !StartBarDrag(bar, QPoint(static_cast<int>(x), static_cast<int>(y))))
+            if (button == 1 && shift != 0 && !StartBarDrag(bar, QPoint(static_cast<int>(x), static_cast<int>(y)))) {
+                // The refusal's message box takes the release: the press ends here.
+                EndGesture();
                 return;
+            }
         } else {
             m_selectedBar = -1;
             m_downKeys.reset();
@@ -84,6 +87,12 @@ void CPlandoraView::SnapPressedBar(int bar)
 
 void CPlandoraView::OnGanttMouseUp(int /*button*/, int /*shift*/, long /*x*/, long /*y*/)
 {
+    RestorePressedStart();
+    EndGesture();
+}
+
+void CPlandoraView::RestorePressedStart()
+{
     try {
         const IBoardFrame *frame = GetBoardFrame();
         const int mode = frame ? frame->GetViewMode() : 0;
@@ -97,7 +106,6 @@ void CPlandoraView::OnGanttMouseUp(int /*button*/, int /*shift*/, long /*x*/, lo
     } catch (const std::exception &) {
         // A bar the control refuses keeps its start.
     }
-    EndGesture();
 }
 
 void CPlandoraView::EndGesture()

@@ -30,6 +30,7 @@ void RegisterAcceleratorTables()
         {"Ctrl+Y", ID_TIMESCALE_YEAR},
         {"Ctrl+U", ID_TIMESCALE_CUSTOM},
         {"Ctrl+F", ID_FIND},
+        {"Ctrl+O", ID_ACTIVITIES_BY_ORDER},
         {"Ctrl+S", ID_SAVE_USER_SETTINGS},
         {"Alt+Return", ID_USER_SETTINGS},
         {"Alt+Enter", ID_USER_SETTINGS},

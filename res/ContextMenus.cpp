@@ -81,6 +81,8 @@ CMenuTemplate MainMenu()
                    {Item("Create/Check/Modify &Call", ID_START_CALL_SESSION),
                     Item("Service &Orders", ID_START_SERVICE_ORDERS),
                     Item("Service Order &Activities", ID_START_ORDER_ACTIVITIES),
+                    Item("Order &Details", ID_START_ORDER_DETAILS),
+                    Item("Activity D&etails", ID_START_ACTIVITY_DETAILS),
                     Item("&Planned Activities", ID_START_PLANNED_ACTIVITIES), kSeparator,
                     Item("&Material Requirement Lines", ID_START_MATERIAL_LINES),
                     Item("&Labor Requirement Lines", ID_START_LABOR_LINES),
@@ -121,7 +123,7 @@ void RegisterMenus()
                                    {Item("&Details", 32829),
                                     Popup("&Start",
                                           {Item("&Activity Details", 32831), kSeparator, Item("&Material Lines", 32832),
-                                           Item("&Labor Lines", 32833), Item("O&ther Lines", 32834)}),
+                                           Item("&Labor Lines", ID_LABOR_LINES), Item("O&ther Lines", 32834)}),
                                     Item("Cu&t\tCTRL+X", 32778), Item("&Copy\tCTRL+C", 32779),
                                     Item("&Paste\tCTRL+V", 32780)})}});
     resources.RegisterMenu({IDR_MENU_EMPLOYEE,

@@ -418,6 +418,7 @@ inline constexpr int IDI_SYMBOL_LAST = 191;
 
 // Planning board context menu: the material lines of the bar under the menu.
 inline constexpr int ID_MATERIAL_LINES = 32832;
+inline constexpr int ID_LABOR_LINES = 32833;
 
 // Queue commands and drag: the drag image, a 32 x 32 icon of vertical coloured bands.
 inline constexpr int IDI_QUEUE_DRAG = 144;

@@ -465,6 +465,9 @@ public:
 
 private:
     void MapItemCommands();
+    // After a command that changed the selected item's record: the active view's enable
+    // states of that item are worked out again.
+    void RefreshSelectionStates();
     std::unique_ptr<CItemCommands::IQueue> m_itemQueue;
     std::unique_ptr<CItemCommands> m_itemCommands;
 

@@ -4,6 +4,7 @@
 #include "shell/CMainFrame.h"
 
 #include "board/CClipboardRecord.h"
+#include "board/CPlandoraView.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "platform/ui/CListCtrl.h"
@@ -90,16 +91,19 @@ void CMainFrame::MapItemCommands()
 void CMainFrame::OnMakeAppointment()
 {
     m_itemCommands->OnMakeAppointment();
+    RefreshSelectionStates();
 }
 
 void CMainFrame::OnRemoveAppointment()
 {
     m_itemCommands->OnRemoveAppointment();
+    RefreshSelectionStates();
 }
 
 void CMainFrame::OnRelease()
 {
     m_itemCommands->OnRelease();
+    RefreshSelectionStates();
 }
 
 void CMainFrame::OnTransfer()
@@ -110,11 +114,13 @@ void CMainFrame::OnTransfer()
 void CMainFrame::OnInterrupt()
 {
     m_itemCommands->OnInterrupt();
+    RefreshSelectionStates();
 }
 
 void CMainFrame::OnRemoveInterruption()
 {
     m_itemCommands->OnRemoveInterruption();
+    RefreshSelectionStates();
 }
 
 void CMainFrame::OnUnassign()
@@ -135,6 +141,21 @@ int CMainFrame::UnassignActivity(CServiceActivity *activity, CServiceEmployee *e
 void CMainFrame::PasteIntoQueue(CClipboardRecord *record)
 {
     m_itemCommands->PasteIntoQueue(record);
+}
+
+void CMainFrame::RefreshSelectionStates()
+{
+    // The command changed the selected item's record: what may be done with it next is
+    // worked out again, so the idle pass after the command shows it (Remove Appointment
+    // after Appointment) without another click on the item.
+    const CView *active = GetActiveView();
+    if (m_pChartView && active == m_pChartView) {
+        const int bar = m_pChartView->m_selectedBar;
+        if (bar >= 0 && bar < m_pChartView->m_chart.GetBlockCount())
+            m_pChartView->UpdateActionStates();
+    } else if (m_pQueueView && active == m_pQueueView) {
+        m_pQueueView->UpdateCommandFlags();
+    }
 }
 
 CListCtrl *CMainFrame::GetQueueListCtrl() const

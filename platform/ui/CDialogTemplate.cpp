@@ -59,6 +59,33 @@ protected:
     }
 };
 
+// A combo box of a template: it reports the opening of its list and, once the list has
+// closed and a pick from it has been taken, its closing, as the check combo boxes do.
+// The toolkit closes the list before it takes the pick, so the close-up is posted.
+class TemplateComboBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        CWnd::NotifyParent(this, CBN_DROPDOWN);
+        m_popupShown = true;
+        QComboBox::showPopup();
+    }
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        if (!m_popupShown)
+            return;
+        m_popupShown = false;
+        QMetaObject::invokeMethod(this, [this] { CWnd::NotifyParent(this, CBN_CLOSEUP); }, Qt::QueuedConnection);
+    }
+
+private:
+    bool m_popupShown = false;
+};
+
 QWidget *MakeControl(const CControlTemplate &control, QWidget *parent)
 {
     const QString text = QString::fromUtf8(control.text ? control.text : "");
@@ -102,7 +129,7 @@ QWidget *MakeControl(const CControlTemplate &control, QWidget *parent)
         return new QGroupBox(text, parent);
     case ControlKind::ComboBox:
     case ControlKind::ComboBoxEdit: {
-        auto *combo = new QComboBox(parent);
+        auto *combo = new TemplateComboBox(parent);
         combo->setEditable(control.kind == ControlKind::ComboBoxEdit);
         if (control.sorted)
             CComboBox::SetSortedStyle(combo, true);

@@ -60,7 +60,8 @@ struct CDialogTemplate
     // Builds the controls as children of parent, placed in parent's dialog units, and
     // connects them to command routing:
     // buttons report BN_CLICKED (the control's command), edits EN_CHANGE and
-    // EN_KILLFOCUS, combo boxes CBN_SELCHANGE, CBN_EDITCHANGE and CBN_KILLFOCUS, list
+    // EN_KILLFOCUS, combo boxes CBN_SELCHANGE, CBN_EDITCHANGE, CBN_DROPDOWN, CBN_CLOSEUP
+    // (once the list has closed and its pick is taken) and CBN_KILLFOCUS, list
     // boxes LBN_SELCHANGE and LBN_DBLCLK (see CWnd::NotifyParent).
     void CreateControls(QWidget *parent) const;
 

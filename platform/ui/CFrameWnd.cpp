@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,6 +60,33 @@ void PromptAndTip(int id, QString &prompt, QString &tip)
     tip = lineEnd < 0 ? QString() : text.mid(lineEnd + 1);
 }
 
+// Makes the view that the planner presses or focuses the frame's active view, as the
+// frame window does on the activation of a view: the commands that decide by the active
+// view then act on what the planner used last. It sees the press before the widget does,
+// so a command that the press itself starts (a context menu) finds its view active.
+class ViewActivationFilter : public QObject
+{
+public:
+    ViewActivationFilter(CFrameWnd &frame, QObject *parent) : QObject(parent), m_frame(frame) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::FocusIn)
+            return false;
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        if (!widget || !m_frame.GetWidget() || widget->window() != m_frame.GetWidget())
+            return false;
+        if (CView *view = m_frame.ViewOfWidget(widget); view && view != m_frame.GetActiveView())
+            m_frame.SetActiveView(view);
+        return false;
+    }
+
+private:
+    CFrameWnd &m_frame;
+};
+
 } // namespace
 
 CFrameWnd::CFrameWnd() = default;
@@ -66,6 +94,9 @@ CFrameWnd::CFrameWnd() = default;
 CFrameWnd::~CFrameWnd()
 {
     IdleUpdateTrigger::RemoveFrame(this);
+    if (m_viewActivation && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(m_viewActivation);
+    delete m_viewActivation;
 }
 
 QWidget *CFrameWnd::CreateWidget(QWidget *parent)
@@ -111,6 +142,10 @@ bool CFrameWnd::LoadFrame(int resourceId, CWnd *parent)
         }
     }
     IdleUpdateTrigger::AddFrame(this);
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        m_viewActivation = new ViewActivationFilter(*this, nullptr);
+        application->installEventFilter(m_viewActivation);
+    }
 
     if (OnCreate() == -1) {
         DestroyWindow();
@@ -242,6 +277,17 @@ QAction *CFrameWnd::FindCommandAction(int id) const
 void CFrameWnd::SetActiveView(CView *view)
 {
     m_pActiveView = view;
+}
+
+CView *CFrameWnd::ViewOfWidget(const QWidget *widget) const
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *view = dynamic_cast<CView *>(CWnd::FromWidget(w)))
+            return view->GetParentFrame() == this ? view : nullptr;
+        if (w == GetWidget())
+            return nullptr;
+    }
+    return nullptr;
 }
 
 CDocument *CFrameWnd::GetActiveDocument() const

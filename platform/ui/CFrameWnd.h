@@ -33,8 +33,13 @@ public:
     bool LoadFrame(int resourceId, CWnd *parent = nullptr);
 
     CView *GetActiveView() const { return m_pActiveView; }
+    // The view that commands go to first. A view of this frame that takes the focus or a
+    // mouse press becomes the active view by itself, before the press reaches it.
     void SetActiveView(CView *view);
     CDocument *GetActiveDocument() const;
+    // The view of this frame that holds widget (the view's own window or a window inside
+    // it), or null.
+    CView *ViewOfWidget(const QWidget *widget) const;
 
     bool OnCmdMsg(int id, int code, CCmdUI *cmdUI = nullptr, bool probeOnly = false) override;
     // A command from a menu item, toolbar button or accelerator; answers true when a
@@ -75,4 +80,6 @@ private:
     void UpdateActions(const QList<QAction *> &actions);
 
     std::map<int, QAction *> m_actions;
+    // Watches the application's presses and focus changes for the views of this frame.
+    QObject *m_viewActivation = nullptr;
 };

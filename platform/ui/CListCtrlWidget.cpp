@@ -49,6 +49,11 @@ CListCtrlWidget::CListCtrlWidget(QWidget *parent)
             [this](int column) { Notify(LVN_COLUMNCLICK, -1, column, 0, QPoint()); });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { Notify(LVN_ITEMCHANGED, current.isValid() ? current.row() : -1, -1, 0, QPoint()); });
+    // A click makes the row current before it selects it: the change is told again once
+    // the selection holds the row, so what reads the selected row sees the new one.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection &selected) {
+        Notify(LVN_ITEMCHANGED, selected.isEmpty() ? -1 : selected.indexes().first().row(), -1, 0, QPoint());
+    });
 }
 
 void CListCtrlWidget::HitTest(const QPoint &clientPoint, int &row, int &column) const

@@ -1,5 +1,8 @@
 #include "platform/ui/CSplitterWndEx.h"
 
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CView.h"
+
 #include <QSplitter>
 
 namespace {
@@ -74,8 +77,24 @@ bool CSplitterWndEx::HideRow(int row)
     if (!splitter || m_rows < 2 || cell < 0 || m_hiddenRow != -1 || !m_panes[static_cast<std::size_t>(cell)])
         return false;
     m_sizesBeforeHide = splitter->sizes();
-    m_panes[static_cast<std::size_t>(cell)]->GetWidget()->hide();
+    CWnd *hidden = m_panes[static_cast<std::size_t>(cell)];
+    hidden->GetWidget()->hide();
     m_hiddenRow = row;
+    // A hidden view cannot stay the one the commands go to: a shown pane takes over.
+    for (CWnd *wnd = GetParent(); wnd; wnd = wnd->GetParent()) {
+        auto *frame = dynamic_cast<CFrameWnd *>(wnd);
+        if (!frame)
+            continue;
+        if (frame->GetActiveView() == hidden) {
+            for (CWnd *pane : m_panes) {
+                if (auto *view = dynamic_cast<CView *>(pane); view && pane != hidden) {
+                    frame->SetActiveView(view);
+                    break;
+                }
+            }
+        }
+        break;
+    }
     return true;
 }
 

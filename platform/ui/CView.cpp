@@ -2,6 +2,8 @@
 
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/IdleUpdateTrigger.h"
+#include "platform/ui/WindowConstants.h"
 
 CView::~CView()
 {
@@ -46,4 +48,13 @@ bool CView::OnCmdMsg(int id, int code, CCmdUI *cmdUI, bool probeOnly)
     if (CWnd::OnCmdMsg(id, code, cmdUI, probeOnly))
         return true;
     return m_pDocument && m_pDocument->OnCmdMsg(id, code, cmdUI, probeOnly);
+}
+
+bool CView::OnCommand(int id)
+{
+    const IdleUpdateTrigger::HandlerScope handler;
+    if (OnCmdMsg(id, CN_COMMAND))
+        return true;
+    CFrameWnd *frame = GetParentFrame();
+    return frame && frame->OnCommand(id);
 }

@@ -25,6 +25,10 @@ public:
     virtual void OnUpdate(CView *sender, long hint);
 
     bool OnCmdMsg(int id, int code, CCmdUI *cmdUI = nullptr, bool probeOnly = false) override;
+    // A command sent to the view itself (a context menu it owns): the view and its
+    // document first; a command neither handles goes on to the frame, as the frame's own
+    // menus and keys would send it.
+    bool OnCommand(int id) override;
 
 protected:
     CDocument *m_pDocument = nullptr;

@@ -13,7 +13,8 @@
 namespace {
 
 enum Member { CallTimeout = 1, ExtraResult = 2, ReturnValue = 3, OutputCall = 4, CloseSession = 7, CallFunctionId = 8,
-              Script = 100, ProcessId = 101, ClearScripts = 102, ScreenLog = 103, ClearScreenLog = 104 };
+              Script = 100, ProcessId = 101, ClearScripts = 102, ScreenLog = 103, ClearScreenLog = 104,
+              CallLog = 105 };
 
 constexpr int ScriptedExitCode = 9;
 
@@ -43,6 +44,7 @@ StandInApplication::StandInApplication()
     m_members.Add(ClearScripts, "ClearScripts");
     m_members.Add(ScreenLog, "ScreenLog");
     m_members.Add(ClearScreenLog, "ClearScreenLog");
+    m_members.Add(CallLog, "CallLog");
 }
 
 AutomationReply StandInApplication::Invoke(const AutomationCall &call, std::chrono::milliseconds)
@@ -91,7 +93,10 @@ AutomationReply StandInApplication::Invoke(const AutomationCall &call, std::chro
         return AutomationReply::Success(AutomationValue::FromText(StandInScreenLog::Instance().Text()));
     case ClearScreenLog:
         StandInScreenLog::Instance().Clear();
+        StandInScreenLog::Calls().Clear();
         return AutomationReply::Success();
+    case CallLog:
+        return AutomationReply::Success(AutomationValue::FromText(StandInScreenLog::Calls().Text()));
     default:
         return AutomationReply::Failure(AutomationStatus::UnknownMember);
     }
@@ -133,6 +138,7 @@ AutomationReply StandInApplication::CallFunction(const std::string &library, con
         m_outputCall = text;
         return AutomationReply::Success(AutomationValue::FromInt(0));
     }
+    StandInScreenLog::Calls().Append(text);
     const StandInFunction *function = FindStandInFunction(call.function);
     const std::string refusal = function ? function->refusal : "1";
     m_outputCall = call.Format({});

@@ -12,7 +12,8 @@
 //   101 ProcessId    property
 //   102 ClearScripts method
 //   103 ScreenLog    property: the screen calls so far, one a line
-//   104 ClearScreenLog method
+//   104 ClearScreenLog method (the call log too)
+//   105 CallLog      property: every function call text so far, one a line
 //
 // Properties 2 to 4 are cleared at the start of every call. A function that
 // changes data runs in one transaction.

@@ -6,6 +6,12 @@ StandInScreenLog &StandInScreenLog::Instance()
     return log;
 }
 
+StandInScreenLog &StandInScreenLog::Calls()
+{
+    static StandInScreenLog log;
+    return log;
+}
+
 void StandInScreenLog::Append(const std::string &callText)
 {
     std::lock_guard lock(m_mutex);

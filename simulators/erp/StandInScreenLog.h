@@ -12,6 +12,8 @@ class StandInScreenLog
 {
 public:
     static StandInScreenLog &Instance();
+    // Every function call the stand-in took, screens or not (member 105).
+    static StandInScreenLog &Calls();
 
     void Append(const std::string &callText);
     // The call texts, one a line.

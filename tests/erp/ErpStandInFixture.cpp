@@ -112,6 +112,15 @@ std::string ErpStandInFixture::ScreenLog()
     return log.AsText();
 }
 
+std::string ErpStandInFixture::CallLog()
+{
+    AutomationDriver control;
+    EXPECT_EQ(control.AttachActive("Vorn.Application"), AutomationStatus::Ok);
+    AutomationValue log;
+    EXPECT_EQ(control.GetProperty(105, log), AutomationStatus::Ok);
+    return log.AsText();
+}
+
 void ErpStandInFixture::ClearScreenLog()
 {
     AutomationDriver control;

@@ -28,6 +28,8 @@ public:
     // The screen calls the stand-in has served, one a line, and forgetting them.
     std::string ScreenLog();
     void ClearScreenLog();
+    // Every function call the stand-in has taken since the screen log was last cleared.
+    std::string CallLog();
     // The single value the query answers, as text ("" for NULL or no row).
     std::string Value(const std::string &sql);
 

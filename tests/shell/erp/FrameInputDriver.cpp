@@ -1,0 +1,335 @@
+#include "FrameInputDriver.h"
+
+#include "board/CPlandoraView.h"
+#include "platform/gantt/GanttControl.h"
+#include "platform/ui/CListCtrl.h"
+#include "queue/CListCtrlView.h"
+#include "shell/CMainFrame.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const kCommandId = "plandoraCommandId";
+
+// Lets the toolkit work off what is queued (a popup showing, a posted notification).
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+QMenu *OpenPopup()
+{
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+void CloseAllPopups()
+{
+    for (int i = 0; i < 8 && OpenPopup(); ++i) {
+        QTest::keyClick(OpenPopup(), Qt::Key_Escape);
+        Settle();
+    }
+}
+
+} // namespace
+
+void FrameInputDriver::Show()
+{
+    QMainWindow *window = m_frame.GetMainWindow();
+    window->resize(1600, 1000);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Keys reach the frame's shortcuts only while its window is the active one.
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    Settle();
+}
+
+QWidget *FrameInputDriver::Chart() const
+{
+    return m_frame.GetChartView()->m_chart.GetWidget();
+}
+
+QTableView *FrameInputDriver::QueueList() const
+{
+    return qobject_cast<QTableView *>(m_frame.GetQueueView()->GetListCtrl().GetWidget());
+}
+
+std::optional<QPoint> FrameInputDriver::BarPoint(int bar) const
+{
+    auto *control = dynamic_cast<GanttControl *>(Chart());
+    if (!control || bar < 0)
+        return std::nullopt;
+    const QRect visible = control->barRectangle(bar).toAlignedRect().intersected(control->chartArea());
+    if (visible.width() < 6 || visible.height() < 4)
+        return std::nullopt;
+    // The middle of the bar, away from the edges that stretch it.
+    const QPoint point = visible.center();
+    if (control->barAtPoint(point) != bar)
+        return std::nullopt;
+    return point;
+}
+
+std::optional<QPoint> FrameInputDriver::RowHeaderPoint(int row) const
+{
+    auto *control = dynamic_cast<GanttControl *>(Chart());
+    if (!control)
+        return std::nullopt;
+    const QRect area = control->chartArea();
+    const int x = std::max(2, area.left() / 2);
+    for (int y = area.top(); y < area.bottom(); y += 2) {
+        if (control->rowAtPoint(QPoint(x, y)) == row)
+            return QPoint(x, y + 3);
+    }
+    return std::nullopt;
+}
+
+QPoint FrameInputDriver::RowPoint(int row) const
+{
+    QTableView *list = QueueList();
+    const QModelIndex index = list->model()->index(row, 2);
+    list->scrollTo(index);
+    Settle();
+    return list->visualRect(index).center();
+}
+
+void FrameInputDriver::ClickBar(int bar, Qt::KeyboardModifiers modifiers)
+{
+    const std::optional<QPoint> point = BarPoint(bar);
+    ASSERT_TRUE(point) << "bar " << bar << " is not on the screen";
+    QTest::mouseClick(Chart(), Qt::LeftButton, modifiers, *point);
+    Settle();
+}
+
+void FrameInputDriver::PressBar(int bar, Qt::KeyboardModifiers modifiers)
+{
+    const std::optional<QPoint> point = BarPoint(bar);
+    ASSERT_TRUE(point) << "bar " << bar << " is not on the screen";
+    QTest::mousePress(Chart(), Qt::LeftButton, modifiers, *point);
+    Settle();
+}
+
+void FrameInputDriver::ReleaseOnChart(const QPoint &point, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseRelease(Chart(), Qt::LeftButton, modifiers, point);
+    Settle();
+}
+
+void FrameInputDriver::ClickRow(int row)
+{
+    const QPoint point = RowPoint(row);
+    QTest::mouseClick(QueueList()->viewport(), Qt::LeftButton, {}, point);
+    Settle();
+}
+
+void FrameInputDriver::DoubleClickRow(int row)
+{
+    const QPoint point = RowPoint(row);
+    QTest::mouseClick(QueueList()->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(QueueList()->viewport(), Qt::LeftButton, {}, point);
+    Settle();
+}
+
+void FrameInputDriver::Keys(const QKeySequence &keys)
+{
+    // The offscreen desktop does not hand the activation back to the frame after a popup
+    // closes, as a window manager does: the frame is made active again first.
+    QMainWindow *window = m_frame.GetMainWindow();
+    if (QApplication::activeWindow() != window) {
+        QApplication::setActiveWindow(window);
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
+    }
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != window)
+        target = window;
+    QTest::keySequence(target, keys);
+    Settle();
+}
+
+int FrameInputDriver::CommandOf(const QAction *action)
+{
+    if (!action)
+        return 0;
+    const QVariant id = action->property(kCommandId);
+    return id.isValid() ? id.toInt() : 0;
+}
+
+QAction *FrameInputDriver::FindItem(QMenu *menu, int command, std::vector<QMenu *> &path)
+{
+    path.push_back(menu);
+    for (QAction *action : menu->actions()) {
+        if (QMenu *sub = action->menu()) {
+            if (QAction *found = FindItem(sub, command, path))
+                return found;
+        } else if (!action->isSeparator() && CommandOf(action) == command) {
+            return action;
+        }
+    }
+    path.pop_back();
+    return nullptr;
+}
+
+FrameInputDriver::Pick FrameInputDriver::PickFromOpenMenu(QMenu *menu, int command)
+{
+    std::vector<QMenu *> path;
+    QAction *item = FindItem(menu, command, path);
+    if (!item) {
+        CloseAllPopups();
+        return Pick::Missing;
+    }
+    // Down the submenus: a click on a submenu's item opens it.
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        QMenu *outer = path[i - 1];
+        QTest::mouseMove(outer, outer->actionGeometry(path[i]->menuAction()).center());
+        QTest::mouseClick(outer, Qt::LeftButton, {}, outer->actionGeometry(path[i]->menuAction()).center());
+        for (int wait = 0; wait < 200 && !path[i]->isVisible(); ++wait)
+            QTest::qWait(5);
+        if (!path[i]->isVisible()) {
+            ADD_FAILURE() << "submenu " << path[i]->title().toStdString() << " does not open";
+            CloseAllPopups();
+            return Pick::Missing;
+        }
+    }
+    if (!item->isEnabled()) {
+        CloseAllPopups();
+        return Pick::Grey;
+    }
+    QMenu *holder = path.back();
+    QTest::mouseMove(holder, holder->actionGeometry(item).center());
+    QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(item).center());
+    Settle();
+    CloseAllPopups();
+    return Pick::Chosen;
+}
+
+FrameInputDriver::Pick FrameInputDriver::ContextMenuAt(QWidget *widget, const QPoint &point, int command)
+{
+    // The menu runs its own loop inside the press; the pick happens from within it.
+    std::optional<Pick> pick;
+    int polls = 0;
+    QTimer picker;
+    picker.setInterval(5);
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        QMenu *menu = OpenPopup();
+        if (!menu || !menu->isVisible()) {
+            if (++polls > 400)
+                picker.stop();
+            return;
+        }
+        picker.stop();
+        // The right button's release reaches the open menu, which leaves it alone.
+        QTest::mouseRelease(menu, Qt::RightButton, {}, QPoint(1, 1));
+        pick = PickFromOpenMenu(menu, command);
+    });
+    picker.start();
+    QTest::mousePress(widget, Qt::RightButton, {}, point);
+    if (!pick) {
+        // The desktop sends the context-menu request with the right press; the test
+        // platform does not, so it follows the press here, to the same widget.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point), Qt::NoModifier);
+        QApplication::sendEvent(widget, &request);
+    }
+    Settle();
+    picker.stop();
+    if (!pick) {
+        CloseAllPopups();
+        return Pick::Missing;
+    }
+    return *pick;
+}
+
+FrameInputDriver::Pick FrameInputDriver::ContextMenuOnBar(int bar, int command)
+{
+    const std::optional<QPoint> point = BarPoint(bar);
+    if (!point) {
+        ADD_FAILURE() << "bar " << bar << " is not on the screen";
+        return Pick::Missing;
+    }
+    return ContextMenuAt(Chart(), *point, command);
+}
+
+FrameInputDriver::Pick FrameInputDriver::ContextMenuOnChartRow(int row, int command)
+{
+    const std::optional<QPoint> point = RowHeaderPoint(row);
+    if (!point) {
+        ADD_FAILURE() << "row " << row << " is not on the screen";
+        return Pick::Missing;
+    }
+    return ContextMenuAt(Chart(), *point, command);
+}
+
+FrameInputDriver::Pick FrameInputDriver::ContextMenuOnRow(int row, int command)
+{
+    const QPoint point = RowPoint(row);
+    return ContextMenuAt(QueueList()->viewport(), point, command);
+}
+
+FrameInputDriver::Pick FrameInputDriver::FrameMenu(int command)
+{
+    QMenuBar *bar = m_frame.GetMainWindow()->menuBar();
+    for (QAction *top : bar->actions()) {
+        QMenu *menu = top->menu();
+        std::vector<QMenu *> path;
+        if (!menu || !FindItem(menu, command, path))
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+        for (int wait = 0; wait < 200 && !menu->isVisible(); ++wait)
+            QTest::qWait(5);
+        if (!menu->isVisible()) {
+            ADD_FAILURE() << "menu " << top->text().toStdString() << " does not open";
+            return Pick::Missing;
+        }
+        return PickFromOpenMenu(menu, command);
+    }
+    return Pick::Missing;
+}
+
+FrameInputDriver::Pick FrameInputDriver::ToolBar(int command)
+{
+    for (QToolBar *toolBar : m_frame.GetMainWindow()->findChildren<QToolBar *>()) {
+        for (QAction *action : toolBar->actions()) {
+            if (CommandOf(action) != command)
+                continue;
+            QWidget *button = toolBar->widgetForAction(action);
+            if (!button)
+                return Pick::Missing;
+            if (!action->isEnabled())
+                return Pick::Grey;
+            QTest::mouseClick(button, Qt::LeftButton);
+            Settle();
+            return Pick::Chosen;
+        }
+    }
+    return Pick::Missing;
+}
+
+void FrameInputDriver::ChooseFromCombo(QComboBox *combo, int index)
+{
+    ASSERT_TRUE(combo);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView *list = combo->view();
+    for (int wait = 0; wait < 200 && !list->isVisible(); ++wait)
+        QTest::qWait(5);
+    ASSERT_TRUE(list->isVisible()) << "the combo box's list does not open";
+    const QModelIndex item = list->model()->index(index, combo->modelColumn());
+    list->scrollTo(item);
+    const QPoint point = list->visualRect(item).center();
+    QTest::mouseMove(list->viewport(), point);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+    Settle();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// Real input on the real main frame: mouse presses, clicks and double clicks on the chart
+// and the queue, keys to the focused widget, items picked from the real menus (the frame's
+// menu bar, the toolbar and the context menus the views open) and a combo box list opened
+// and chosen from. Nothing here sets the active view or calls a handler: whatever happens
+// is what the frame's own routing makes of the events.
+
+#include <QKeySequence>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class CMainFrame;
+class QAction;
+class QComboBox;
+class QMenu;
+class QTableView;
+class QWidget;
+
+class FrameInputDriver
+{
+public:
+    // What became of a menu item or toolbar button: chosen, shown grey (and the menu closed
+    // again), or not there at all.
+    enum class Pick { Chosen, Grey, Missing };
+
+    explicit FrameInputDriver(CMainFrame &frame) : m_frame(frame) {}
+
+    // Shows the frame at a fixed size and makes it the active window.
+    void Show();
+
+    QWidget *Chart() const;
+    QTableView *QueueList() const;
+
+    // A point on the visible part of the bar, in the chart's coordinates; none when the
+    // bar is not on the screen.
+    std::optional<QPoint> BarPoint(int bar) const;
+    // A point on the row header of the chart row.
+    std::optional<QPoint> RowHeaderPoint(int row) const;
+    // The queue row scrolled into view and a point on its order-number cell, in the
+    // viewport's coordinates.
+    QPoint RowPoint(int row) const;
+
+    void ClickBar(int bar, Qt::KeyboardModifiers modifiers = {});
+    void PressBar(int bar, Qt::KeyboardModifiers modifiers = {});
+    void ReleaseOnChart(const QPoint &point, Qt::KeyboardModifiers modifiers = {});
+    void ClickRow(int row);
+    void DoubleClickRow(int row);
+    // The keys to whichever widget has the focus (the frame's window when none has).
+    void Keys(const QKeySequence &keys);
+
+    // A right press on the bar, on the chart row's header or on the queue row opens the
+    // view's context menu; command is picked from it (from its submenu when it stands in
+    // one). The release goes to the open menu, as on the desktop.
+    Pick ContextMenuOnBar(int bar, int command);
+    Pick ContextMenuOnChartRow(int row, int command);
+    Pick ContextMenuOnRow(int row, int command);
+    // The item of the frame's menu bar, opened with the mouse.
+    Pick FrameMenu(int command);
+    // The toolbar button of command, clicked.
+    Pick ToolBar(int command);
+
+    // Opens the combo box's list with the mouse and clicks the entry index.
+    void ChooseFromCombo(QComboBox *combo, int index);
+
+    // The command id an item carries (0 for none).
+    static int CommandOf(const QAction *action);
+    // The item of command in menu or its submenus; path receives the menus from menu down
+    // to the one that holds it.
+    static QAction *FindItem(QMenu *menu, int command, std::vector<QMenu *> &path);
+    // Picks command from the popup that is open now (opening its submenus on the way), or
+    // closes it when the item is grey; Missing when it has no such item.
+    static Pick PickFromOpenMenu(QMenu *menu, int command);
+
+private:
+    Pick ContextMenuAt(QWidget *widget, const QPoint &point, int command);
+
+    CMainFrame &m_frame;
+};
