@@ -103,6 +103,8 @@ void CPlandoraView::OnSize(int width, int height)
 void CPlandoraView::OnTimer(int id)
 {
     m_hoverTimerFired = true;
+    if (id == IDT_TOOLTIP_HOVER)
+        ShowRestingToolTip();
     CFormView::OnTimer(id);
 }
 

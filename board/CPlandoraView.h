@@ -415,6 +415,8 @@ private:
     // The item commands of the bar menu, handed to the frame as board actions.
     void MapItemCommandForwarders();
     void ShowToolTip(int bar, int x, int y);
+    // The hover timer's work while the mouse rests: the box of the bar under the cursor.
+    void ShowRestingToolTip();
     void BuildOrderToolTip(int bar, CToolTipLines &lines, int mode);
     void BuildActivityToolTip(int bar, CToolTipLines &lines, int mode);
     void BuildPlannedToolTip(int bar, CToolTipLines &lines, int mode);

@@ -10,6 +10,10 @@
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"
+#include "platform/gantt/GanttControl.h"
+
+#include <QCursor>
+#include <QWidget>
 
 #include <exception>
 
@@ -96,6 +100,33 @@ void CPlandoraView::OnGanttMouseMove(int /*button*/, int /*shift*/, long x, long
         m_hoverBar = bar;
     } catch (const std::exception &) {
         // A control or database that fails ends the handling of this move.
+    }
+}
+
+void CPlandoraView::ShowRestingToolTip()
+{
+    // A mouse that rests sends no further move, so the delay's end opens the box itself:
+    // once, at the cursor, while the cursor is still on the bar the moves noted.
+    if (m_hoverBar < 0 || m_toolTip.IsShown())
+        return;
+    CBusyCount *busyCount = FrameBusyCount();
+    if (busyCount && busyCount->IsBusy())
+        return;
+    const QWidget *control = m_chart.GetControl();
+    if (!control || !control->isVisible())
+        return;
+    CBusyGuard busy(busyCount);
+    try {
+        const QPoint cursor = control->mapFromGlobal(QCursor::pos());
+        int bar = -1;
+        if (m_chart.GetBlockAtPoint(static_cast<short>(cursor.x()), static_cast<short>(cursor.y()), bar) <= 0
+            || bar != m_hoverBar)
+            return;
+        ShowToolTip(bar, cursor.x(), cursor.y());
+        m_hoverX = cursor.x();
+        m_hoverY = cursor.y();
+    } catch (const std::exception &) {
+        // A control or database that fails leaves the box shut.
     }
 }
 

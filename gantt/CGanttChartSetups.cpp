@@ -4,6 +4,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CUserSettings.h"
 #include "model/ValueConversions.h"
+#include "res/GanttDefaults.h"
 
 namespace {
 
@@ -101,8 +102,9 @@ void CGanttChart::SetupRowColumns(int views)
         const int number = index + 2;
         SetRowColumnTitle(number, column.title ? CString(column.title) : CString());
         SetRowColumnVisible(number, column.title ? 1 : 0);
-        if (column.width)
-            SetRowColumnWidth(number, column.width);
+        // A width the view does not give comes from the design, never from the view shown
+        // before: otherwise a wide column of one view stays wide in the next.
+        SetRowColumnWidth(number, column.width ? column.width : GanttDefaults::rowColumns[number].width);
     }
 }
 
@@ -117,8 +119,7 @@ void CGanttChart::SetupBarColumns(SetupKind kind)
         SetBlockColumnTitle(number, title);
         if (!format.IsEmpty())
             SetBlockColumnFormat(number, format);
-        if (width)
-            SetBlockColumnWidth(number, width);
+        SetBlockColumnWidth(number, width ? width : GanttDefaults::barColumns[number].width);
     };
     auto labelFont = [&] {
         const int index = GetFontIndex(font);

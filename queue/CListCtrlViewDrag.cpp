@@ -11,6 +11,7 @@
 #include "queue/IQueueFrame.h"
 #include "res/Resource.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -99,7 +100,10 @@ CString CListCtrlView::SnapDateText(const CString &text, int timescaleMode, int 
 
 bool CListCtrlView::IsOwnList(const QWidget *widget) const
 {
-    return IsWithin(widget, m_list.GetWidget());
+    // Only the rows' area is the list: its column header and scroll bars are windows of their
+    // own, and a release there (a splitter grab that missed) moves no row.
+    const auto *list = qobject_cast<const QAbstractScrollArea *>(m_list.GetWidget());
+    return IsWithin(widget, list ? list->viewport() : m_list.GetWidget());
 }
 
 bool CListCtrlView::IsOwnChart(const QWidget *widget) const
@@ -210,6 +214,9 @@ void CListCtrlView::OnLButtonUp(unsigned /*flags*/, const QPoint &point)
     view->releaseMouse();
     m_dragging = 0;
     EndDragImage();
+    // The time under the cursor belonged to the drag.
+    if (frame)
+        frame->SetStatusPaneText(kMessagePane, CString());
 
     const QPoint screenPoint = view->mapToGlobal(point);
     QWidget *under = WidgetAt(screenPoint);

@@ -11,8 +11,9 @@ packages=(
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql sqlite3
   postgresql
   locales tzdata
-  # The clipboard test between two program processes runs on a virtual X display.
-  xvfb xauth
+  # The clipboard test between two program processes and the main window's on-screen tests
+  # run on a virtual X display; the pictures of the main window add a window manager.
+  xvfb xauth openbox imagemagick xdotool
   breeze-icon-theme libqt6svg6  # the toolbar's pictures (Breeze is SVG: Qt's SVG icon engine draws it)
 )
 

@@ -20,8 +20,11 @@
 #include <QSplitter>
 #include <QFontDatabase>
 #include <QMainWindow>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +34,8 @@ constexpr int kIdIndicatorScroll = 59139;
 
 constexpr unsigned kBandStyle = RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP;
 constexpr unsigned kBarBandStyle = kBandStyle | RBBS_BREAK;
+
+constexpr int kSplitterHandleWidth = 7;
 
 const int kIndicators[] = {ID_SEPARATOR, ID_SEPARATOR, IDS_STATUS_TEXT_PANE,
                            kIdIndicatorCaps, kIdIndicatorNum, kIdIndicatorScroll};
@@ -138,6 +143,7 @@ bool CMainFrame::CreateFrame(CPlandoraDoc *document, bool childInstance, bool sh
     m_showSplash = showSplash;
     if (!LoadFrame(IDR_MAINFRAME))
         return false;
+    GiveRestoredSize();
     // The window class by which running instances know each other.
     GetWidget()->setObjectName(QString::fromLatin1(WindowClassName(childInstance)));
     OnUpdateFrameTitle();
@@ -165,12 +171,14 @@ int CMainFrame::OnCreate()
     m_wndSelectionBar.SetDocument(m_pDoc);
     m_wndAvailabilityBar.SetDocument(m_pDoc);
     // Three bands, each with its gripper: the toolbar, the selection bar, the availability bar.
+    // Each bar starts a row of its own: side by side the two bars are wider than a laptop
+    // screen, and the frame could not be made narrower than they are.
     // The bands keep the window's own background: a band bitmap paints black in a picture
     // taken without a screen.
     const QPixmap background;
     if (!m_wndReBar.Create(this) || !m_wndReBar.AddBar(m_pToolBar, CString(), background, kBandStyle)
         || !m_wndReBar.AddBar(&m_wndSelectionBar, CString(), background, kBarBandStyle)
-        || !m_wndReBar.AddBar(&m_wndAvailabilityBar, CString(), background, kBandStyle))
+        || !m_wndReBar.AddBar(&m_wndAvailabilityBar, CString(), background, kBarBandStyle))
         return -1;
 
     if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, std::size(kIndicators)))
@@ -192,6 +200,10 @@ bool CMainFrame::OnCreateClient()
     if (!m_wndSplitter.CreateStatic(this, 2, 1))
         return false;
     GetMainWindow()->setCentralWidget(m_wndSplitter.GetWidget());
+    // A handle the mouse can catch: just below it the queue's rows start, and a press that
+    // misses it begins a row drag instead.
+    if (auto *splitter = qobject_cast<QSplitter *>(m_wndSplitter.GetWidget()))
+        splitter->setHandleWidth(std::max(splitter->handleWidth(), kSplitterHandleWidth));
 
     auto chart = std::make_unique<CPlandoraView>();
     auto queue = std::make_unique<CListCtrlView>();
@@ -205,6 +217,19 @@ bool CMainFrame::OnCreateClient()
     m_ownedChart = std::move(chart);
     m_ownedQueue = std::move(queue);
     return true;
+}
+
+void CMainFrame::GiveRestoredSize()
+{
+    QMainWindow *window = GetMainWindow();
+    const QScreen *screen = window ? window->screen() : nullptr;
+    if (!screen)
+        return;
+    // The size the window has when the planner restores it from maximised: most of the
+    // screen, never less than its bands and panes need, never more than the screen.
+    const QSize available = screen->availableGeometry().size();
+    const QSize wanted = (available * 3 / 4).expandedTo(window->minimumSizeHint()).boundedTo(available);
+    window->resize(wanted);
 }
 
 void CMainFrame::EqualizeRows()

@@ -59,6 +59,8 @@ public:
     bool CreateFrame(CPlandoraDoc *document, bool childInstance, bool showSplash);
 
     void FindViewsAndShowHost();
+    // Sizes the window (not maximised) to most of its screen, within the screen.
+    void GiveRestoredSize();
     // Gives the chart row and the queue row equal heights (once the window has its size).
     void EqualizeRows();
     void ApplySettingsToFrame() override;

@@ -31,6 +31,9 @@ bool CStatusBar::SetIndicators(const int *ids, int count)
         auto *label = new QLabel(text, bar);
         label->setTextFormat(Qt::PlainText);
         if (i == 0) {
+            // The message pane takes what the others leave: a long message is cut at the
+            // window's edge instead of widening the window past the screen.
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             bar->addWidget(label, 1);
         } else {
             label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 8);

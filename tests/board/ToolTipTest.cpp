@@ -155,7 +155,7 @@ TEST_F(BoardViewTest, HoverShowsTheBoxAfterTheTimerAndTheNextMove)
     EXPECT_FALSE(view.m_toolTip.IsShown());
     EXPECT_NE(0u, view.m_hoverTimerId) << "resting on the bar starts the timer";
     view.HandleTimer(CPlandoraView::IDT_TOOLTIP_HOVER);
-    EXPECT_FALSE(view.m_toolTip.IsShown()) << "the timer alone opens nothing";
+    EXPECT_FALSE(view.m_toolTip.IsShown()) << "the timer opens nothing while the cursor is off the bar";
     move(a + QPoint(2, 0));
     EXPECT_TRUE(view.m_toolTip.IsShown());
     EXPECT_EQ(a.x() + 2, view.m_hoverX);

@@ -237,6 +237,49 @@ TEST_P(ViewModeSwitch, EveryModeFillsItsChartAndTheEngineerModesTheirQueue)
     }
 }
 
+// The row-header columns of each view as the planner sees them after its menu command:
+// visible columns with their titles and widths.
+std::vector<std::pair<QString, int>> RowHeaderColumns(const GanttModel &model)
+{
+    std::vector<std::pair<QString, int>> columns;
+    for (int column = 0; column < GanttModel::rowColumnCount; ++column) {
+        const GanttRowColumn &c = model.rowColumn(column);
+        if (c.visible)
+            columns.emplace_back(c.title, c.width);
+    }
+    return columns;
+}
+
+TEST_P(ViewModeSwitch, EachViewLaysOutItsOwnRowHeaderColumnsHoweverOftenTheViewsChange)
+{
+    CMainFrame &frame = Started();
+    const GanttModel &model = Chart().m_chart.GetControl()->model();
+    const std::pair<int, std::vector<std::pair<QString, int>>> expected[] = {
+        {ID_VIEW_ORDERS_BY_ENGINEER,
+         {{"Service\nEngineer", 150}, {"Employee\nCode", 80}, {"Service\nCenter", 80}, {"Service\nArea", 80},
+          {"Calendar", 300}}},
+        {ID_VIEW_ORDERS_BY_CONFIGURATION, {{"Configuration\nDescription", 150}, {"Configuration", 300}}},
+        {ID_VIEW_ACTIVITIES_BY_OBJECT,
+         {{"Object", 150}, {"Configuration", 80}, {"Object", 80}, {"Object Number", 300}}},
+        {ID_VIEW_ACTIVITIES_BY_ENGINEER,
+         {{"Service\nEngineer", 150}, {"Employee\nCode", 80}, {"Service\nCenter", 80}, {"Service\nArea", 80},
+          {"Calendar", 300}}},
+        {ID_VIEW_PLANNED_BY_CONFIGURATION, {{"Configuration\nDescription", 150}, {"Configuration", 300}}},
+        {ID_VIEW_PLANNED_BY_OBJECT,
+         {{"Object", 150}, {"Configuration", 80}, {"Object", 80}, {"Object Number", 300}}},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const auto &[command, columns] : expected) {
+            SCOPED_TRACE("round " + std::to_string(round) + " command " + std::to_string(command));
+            // The View menu's item, as the planner picks it.
+            QAction *item = frame.FindCommandAction(command);
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            EXPECT_EQ(RowHeaderColumns(model), columns);
+        }
+    }
+}
+
 TEST_P(ViewModeSwitch, AnObjectViewWithoutConfigurationShowsItsSetupWithoutRows)
 {
     CMainFrame &frame = Started();
