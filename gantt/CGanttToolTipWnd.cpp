@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
 
@@ -12,6 +13,18 @@ namespace {
 constexpr int NormalLineHeight = 14;
 constexpr int CompactLineHeight = 12;
 constexpr int BottomMargin = 12;
+// The text starts 8 pixels in; the same on the right keeps it clear of the raised edge.
+constexpr int TextMargins = 16;
+
+QFont ToolTipFont(const CString &face, int lineHeight)
+{
+    QFont font(QString::fromStdString(face.Str()));
+    font.setPixelSize(lineHeight);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    return font;
+}
 
 QColor FromColorRef(long colour)
 {
@@ -56,12 +69,7 @@ protected:
         edge(1, palette().color(QPalette::Midlight), dark);
         (void)mid;
 
-        QFont font(QString::fromStdString(m_face.Str()));
-        font.setPixelSize(m_lineHeight);
-        font.setWeight(QFont::Normal);
-        font.setItalic(false);
-        font.setUnderline(false);
-        painter.setFont(font);
+        painter.setFont(ToolTipFont(m_face, m_lineHeight));
         painter.setPen(FromColorRef(m_content.m_textColor));
         const int count = std::min<int>(m_content.m_lineCount, static_cast<int>(m_content.m_lines.size()));
         for (int i = 0; i < count; ++i) {
@@ -95,6 +103,25 @@ void CGanttToolTipWnd::MeasureText(const CToolTipLines &content)
         m_longestLine = std::max(m_longestLine, content.m_lines[static_cast<std::size_t>(i)].GetLength());
     m_boxHeight = m_lineCount * (m_lineHeight - 1) + 12;
     m_boxWidth = (20 + 15 * m_longestLine) / 2; // 10 + 7.5 per character, the fraction dropped
+    m_fittedWidth = 0;
+    m_fittedCompactWidth = 0;
+}
+
+void CGanttToolTipWnd::FitTextWidth(const CToolTipLines &content, const CString &face)
+{
+    const QFontMetrics normal(ToolTipFont(face, NormalLineHeight));
+    const QFontMetrics compact(ToolTipFont(face, CompactLineHeight));
+    int widest = 0;
+    int widestCompact = 0;
+    const int count = std::min<int>(content.m_lineCount, static_cast<int>(content.m_lines.size()));
+    for (int i = 0; i < count; ++i) {
+        const QString line = QString::fromStdString(content.m_lines[static_cast<std::size_t>(i)].Str());
+        widest = std::max(widest, normal.horizontalAdvance(line));
+        widestCompact = std::max(widestCompact, compact.horizontalAdvance(line));
+    }
+    m_fittedWidth = widest + TextMargins;
+    m_fittedCompactWidth = widestCompact + TextMargins;
+    m_boxWidth = std::max(m_boxWidth, m_fittedWidth);
 }
 
 QRect CGanttToolTipWnd::OwnerRect() const
@@ -119,7 +146,7 @@ void CGanttToolTipWnd::CalcPosition(int x, int y, QRect &box)
         } else {
             m_lineHeight = CompactLineHeight;
             m_boxHeight = 11 * m_lineCount + 12;
-            m_boxWidth = 7 * m_longestLine + 10;
+            m_boxWidth = std::max(7 * m_longestLine + 10, m_fittedCompactWidth);
             top = ownerTop + 1;
         }
     }
@@ -139,6 +166,7 @@ void CGanttToolTipWnd::Show(int x, int y, const CToolTipLines &content, const CS
     // A compact box before must not make this one's measure too small.
     m_lineHeight = NormalLineHeight;
     MeasureText(content);
+    FitTextWidth(content, face);
     QRect box;
     CalcPosition(x, y, box);
     delete m_overlay.data();

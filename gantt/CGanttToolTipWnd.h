@@ -25,6 +25,9 @@ public:
 
     // Box size from the lines: n lines, the longest L characters.
     virtual void MeasureText(const CToolTipLines &content);
+    // Widens the measured box, normal and compact, to the lines as painted in face: the
+    // character count is only a floor, since most faces draw wider than it allows.
+    void FitTextWidth(const CToolTipLines &content, const CString &face);
     // Places the box for the point inside the owner (may switch to the compact layout).
     virtual void CalcPosition(int x, int y, QRect &box);
 
@@ -42,5 +45,8 @@ private:
     int m_lineHeight = 14;
     int m_lineCount = 0;
     int m_longestLine = 0;
+    // The painted lines' width plus the margins, per line height; 0 until fitted.
+    int m_fittedWidth = 0;
+    int m_fittedCompactWidth = 0;
     QPointer<QWidget> m_overlay;
 };

@@ -1,6 +1,8 @@
 #include "gantt/CGanttToolTipWnd.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 
@@ -79,6 +81,28 @@ TEST_F(ToolTipTest, ShowPaintsTheBoxAndHideTakesItAway)
     EXPECT_NE(QColor(255, 255, 0), widget->grab().toImage().pixelColor(100, 50));
     tip.Hide(20, 20); // nothing shown: nothing happens
     EXPECT_EQ(0, tip.GetBoxWidth());
+}
+
+TEST_F(ToolTipTest, TheBoxIsNeverNarrowerThanItsLinesAsPainted)
+{
+    // Wide letters in both layouts: the character count alone would cut them off.
+    const struct
+    {
+        int lines;
+        int lineHeight;
+    } cases[] = {{3, 14}, {30, 12}};
+    for (const auto &c : cases) {
+        CToolTipLines content = Lines(c.lines, 0);
+        content.m_lines[0] = CString(std::string(20, 'W'));
+        tip.Show(10, 10, content, "Arial");
+        ASSERT_TRUE(tip.IsShown());
+        ASSERT_EQ(c.lineHeight, tip.GetLineHeight());
+        QFont font("Arial");
+        font.setPixelSize(c.lineHeight);
+        const int painted = QFontMetrics(font).horizontalAdvance(QString(20, QChar('W')));
+        EXPECT_GE(tip.GetBoxWidth(), painted + 16) << c.lines << " lines";
+        tip.Hide(10, 10);
+    }
 }
 
 TEST_F(ToolTipTest, ContentWithoutLinesPaintsNothing)
