@@ -183,6 +183,36 @@ TEST_P(SettingsEditor, OkUnchangedRewritesTheStoredValues)
     EXPECT_EQ(1, Doc().m_settingsList.GetCount());
 }
 
+// The sort fields open as the queue is sorted now (Sort Unassigned View keeps its choice in
+// memory only), so OK without touching them keeps that sort and saves what the sheet showed;
+// another code brings its own stored fields.
+TEST_P(SettingsEditor, TheSortFieldsOpenAsTheQueueIsSorted)
+{
+    Doc().m_settings.dsuo = "9";
+    Doc().m_settings.dsua = "4";
+    Doc().m_settings.dspr = 2;
+    for (int mode : {CSettingsEditor::ColourPages, CSettingsEditor::AllPages}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(1, Edit(mode, [](CSheetMain &sheet) {
+                      ASSERT_TRUE(sheet.SetActivePage(&sheet.m_pageOrder));
+                      EXPECT_EQ(9, Combo(sheet.m_pageOrder, IDC_ORDER_SORT_ORDERS)->currentIndex());
+                      EXPECT_EQ(4, Combo(sheet.m_pageOrder, IDC_ORDER_SORT_ACTIVITIES)->currentIndex());
+                      Press(sheet, IDOK);
+                  }));
+        for (const CUserSettings &s : {m_db->Stored("A"), Doc().m_settings}) {
+            EXPECT_EQ("9", s.dsuo.Str());
+            EXPECT_EQ("4", s.dsua.Str());
+            EXPECT_EQ(2, s.dspr);
+        }
+    }
+    EXPECT_EQ(1, Edit(CSettingsEditor::AllPages, [](CSheetMain &sheet) {
+                  Pick(sheet.m_pageSetting, IDC_GENERAL_CODE, Combo(sheet.m_pageSetting, IDC_GENERAL_CODE)->findText("B"));
+                  Press(sheet, IDOK);
+              }));
+    EXPECT_EQ("B", Doc().m_settings.seco.Str());
+    EXPECT_EQ("3", Doc().m_settings.dsuo.Str()) << "code B's own sort field";
+}
+
 // Apply stores at once and disables Apply; a later Cancel answers 2 and keeps the values.
 TEST_P(SettingsEditor, ApplyThenCancelAnswersTwoWithTheValuesKept)
 {

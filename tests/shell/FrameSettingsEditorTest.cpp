@@ -1,12 +1,16 @@
 // View or Modify User Settings and Colors in the main frame on the small demo company, on
 // each engine: the sheet runs under the busy count; only a stored record re-checks the
-// selection bar and offers to refresh the data, and Colors asks nothing.
+// selection bar and offers to refresh the data, Colors asks nothing, and the queue keeps
+// the sort the planner chose unless the sheet changes its sort fields.
+#include "board/CPlandoraView.h"
 #include "db/demo/CDemoDataGenerator.h"
 #include "dialogs/CSheetMain.h"
 #include "doc/CPlandoraDoc.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/WindowConstants.h"
+#include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
 #include "tests/support/ScopedTempDir.h"
@@ -15,16 +19,27 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The order columns the sort tests use (sort field + 2).
+constexpr int ConfigurationColumn = 3;
+constexpr int CityColumn = 9;
+constexpr int ZipCodeColumn = 10;
 
 class FrameSettingsEditor : public ::testing::TestWithParam<std::string>
 {
@@ -81,6 +96,71 @@ protected:
     }
     static void Press(CWnd &window, int id) { qobject_cast<QAbstractButton *>(window.GetDlgItemWidget(id))->click(); }
 
+    // The board as the start-up leaves it: both views made, the settings applied once, the
+    // order queue filled and sorted by the settings.
+    CListCtrlView &ShowBoard()
+    {
+        m_frame->FindViewsAndShowHost();
+        m_frame->GetChartView()->SetBoardFrame(m_frame.get());
+        m_frame->GetChartView()->OnInitialUpdate();
+        CListCtrlView &queue = *m_frame->GetQueueView();
+        queue.SetFrame(m_frame.get());
+        queue.OnInitialUpdate();
+        m_frame->GetWidget()->resize(1600, 900);
+        m_frame->GetWidget()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_frame->GetWidget()));
+        return queue;
+    }
+    // Picks a menu item of the frame; whileOpen acts on the modal window it opens.
+    void PickMenuItem(int command, const std::function<void(QWidget &)> &whileOpen)
+    {
+        QObject call;
+        bool opened = false;
+        QTimer::singleShot(0, &call, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            opened = true;
+            whileOpen(*modal);
+        });
+        m_frame->UpdateCommandUI();
+        QAction *item = m_frame->FindCommandAction(command);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+        EXPECT_TRUE(opened);
+    }
+    static void Click(CWnd &window, int id) { QTest::mouseClick(window.GetDlgItemWidget(id), Qt::LeftButton); }
+    // Steps through a combo's list with the arrow keys until the entry shows.
+    static void ChooseByKeys(QComboBox &combo, const QString &entry)
+    {
+        combo.setFocus();
+        const Qt::Key key = combo.findText(entry) > combo.currentIndex() ? Qt::Key_Down : Qt::Key_Up;
+        for (int step = 0; step < combo.count() && combo.currentText() != entry; ++step)
+            QTest::keyClick(&combo, key);
+        ASSERT_EQ(entry, combo.currentText());
+    }
+    static void ClickHeader(CListCtrlView &queue, int column)
+    {
+        QHeaderView *header = queue.GetListCtrl().GetListWidget()->horizontalHeader();
+        const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    }
+    static std::vector<CString> Texts(CListCtrlView &queue, int column)
+    {
+        std::vector<CString> texts;
+        for (int row = 0; row < queue.GetItemCount(); ++row)
+            texts.push_back(queue.GetListCtrl().GetItemText(row, column));
+        return texts;
+    }
+    // Whether the rows run in ascending order of a code column, and not by chance.
+    static bool SortedBy(CListCtrlView &queue, int column)
+    {
+        const std::vector<CString> texts = Texts(queue, column);
+        return std::is_sorted(texts.begin(), texts.end(),
+                              [](const CString &a, const CString &b) { return a.Str() < b.Str(); });
+    }
+
     std::shared_ptr<CScriptedMessageBox> m_boxes;
     std::unique_ptr<ScopedTempDir> m_dir;
     std::unique_ptr<TestDatabase> m_database;
@@ -130,6 +210,64 @@ TEST_P(FrameSettingsEditor, ColorsShowsTheThreeColourPagesAndAsksNothing)
     });
     EXPECT_EQ(1, m_busyInSheet);
     EXPECT_EQ(0, m_boxes->Count());
+}
+
+TEST_P(FrameSettingsEditor, OkKeepsTheQueuesSortUnlessTheSheetChangesTheSortField)
+{
+    CListCtrlView &queue = ShowBoard();
+    ASSERT_EQ(0, m_frame->m_viewMode);
+    ASSERT_GT(queue.GetItemCount(), 3);
+    ASSERT_TRUE(SortedBy(queue, ConfigurationColumn));
+    ASSERT_FALSE(SortedBy(queue, ZipCodeColumn)) << "the demo queue must tell the sorts apart";
+    ASSERT_FALSE(SortedBy(queue, CityColumn));
+
+    // The planner sorts by zip code with Sort Unassigned View (kept in memory only).
+    PickMenuItem(ID_SORT_UNASSIGNED_VIEW, [](QWidget &modal) {
+        CWnd &dialog = *CWnd::FromWidget(&modal);
+        ChooseByKeys(*qobject_cast<QComboBox *>(dialog.GetDlgItemWidget(IDC_SORT_FIELD)), "Zip Code");
+        Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(SortedBy(queue, ZipCodeColumn));
+
+    struct Case
+    {
+        const char *name;
+        int command;
+        const char *sortFieldChosen; // in the sheet's order sort list; nullptr: left alone
+        int sortedColumn;
+    };
+    const Case cases[] = {
+            {"OK on the settings sheet", ID_USER_SETTINGS, nullptr, ZipCodeColumn},
+            {"OK on the colour pages", ID_COLORS, nullptr, ZipCodeColumn},
+            {"a sort field chosen in the sheet", ID_USER_SETTINGS, "City", CityColumn},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.command == ID_USER_SETTINGS)
+            m_boxes->PlanAnswer(IDYES); // refresh the data
+        PickMenuItem(c.command, [&](QWidget &modal) {
+            auto &sheet = *dynamic_cast<CSheetMain *>(CWnd::FromWidget(&modal));
+            if (c.sortFieldChosen) {
+                ASSERT_TRUE(sheet.SetActivePage(&sheet.m_pageOrder));
+                ChooseByKeys(*qobject_cast<QComboBox *>(sheet.m_pageOrder.GetDlgItemWidget(IDC_ORDER_SORT_ORDERS)),
+                             c.sortFieldChosen);
+            }
+            Click(sheet, IDOK);
+        });
+        // The colour pages do not refill the queue; the next fill sorts as the settings say.
+        if (c.command == ID_COLORS)
+            queue.FillOrders();
+        EXPECT_TRUE(SortedBy(queue, c.sortedColumn)) << c.sortedColumn;
+        EXPECT_EQ(c.sortedColumn, CListCtrlView::CurrentSortColumn());
+    }
+
+    // A header click outlives OK too while the sort field stays.
+    ClickHeader(queue, ZipCodeColumn);
+    ASSERT_TRUE(SortedBy(queue, ZipCodeColumn));
+    m_boxes->PlanAnswer(IDYES);
+    PickMenuItem(ID_USER_SETTINGS, [](QWidget &modal) { Click(*CWnd::FromWidget(&modal), IDOK); });
+    EXPECT_TRUE(SortedBy(queue, ZipCodeColumn));
+    EXPECT_EQ(CString("7"), m_doc.m_settings.dsuo) << "City, as chosen in the sheet";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FrameSettingsEditor, testing::ValuesIn(TestEngines()), TestEngineName());
