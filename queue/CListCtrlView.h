@@ -164,6 +164,9 @@ private:
     CString ColorColumnTitle() const;
     void SetYesNo(int row, int column, int flag);
     int InsertRowStart(int index, const CString &orderNumber, int activityLine);
+    // Column 0 (colour label, swatch image and colour of the last MakeColorImage) and
+    // column 1 (no flash image) as a new row has them.
+    void SetRowStartCells(int row, int image);
     void SetOrderCells(int row, const CServiceOrder &order);
     void SetActivityCells(int row, const CServiceActivity &activity);
     bool IsActivityMode(int viewMode) const { return viewMode == 2 || viewMode == 6; }
@@ -324,10 +327,21 @@ public:
     // Commands 59457 to 59471 (and Reload All Data's re-application): the filter at index
     // id - 59457 becomes the active filter and the queue shows only the rows passing it.
     void OnCascadingFilter(int id);
-    // Refill the queue with the document's queue orders or activities that pass the filter
-    // at index, then sort by the settings.
+    // Show only the document's queue orders or activities that pass the filter at index,
+    // in the document's order, then sort by the settings.
     void ApplyOrderFilter(int index);
     void ApplyActivityFilter(int index);
+    // The rows of the records (order number, activity line; 0 for an order) shown in that
+    // order, every other row set aside rather than deleted, so that a filter and Undo
+    // Filter need not build rows again. The rows shown look as freshly inserted ones: the
+    // colour of now and no flash image. False, nothing changed, when a record has no row
+    // to show: the caller builds the rows instead.
+    struct RowKey
+    {
+        CString orderNumber;
+        int activityLine = 0;
+    };
+    bool ShowRowsOf(const std::vector<RowKey> &records);
     // A row found by Find: the row above it scrolled to the top, the rows from it on
     // redrawn, the row selected.
     void ShowFoundRow(int row);

@@ -7,6 +7,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CFilterConditionList.h"
 #include "model/CFilterList.h"
+#include "model/ValueConversions.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CListCtrlWidget.h"
 #include "queue/CFilterConditionDlg.h"
@@ -17,6 +18,8 @@
 #include "res/Resource.h"
 
 #include <QAbstractItemView>
+
+#include <vector>
 
 namespace {
 
@@ -132,8 +135,28 @@ void CListCtrlView::OnUndoFilter()
         return;
     CBusyGuard busy(GetBusyCount());
     doc->m_activeFilter = -1;
+    // Every row again, in the document's order: the rows set aside by the filter come
+    // back as they are; when some record has no row the list is built anew.
+    const bool orders = GetFilterView() == 1;
+    std::vector<RowKey> records;
+    if (orders) {
+        records.reserve(doc->m_queueOrders.GetCount());
+        for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;)
+            records.push_back({doc->m_queueOrders.GetNext(pos).orno, 0});
+    } else {
+        records.reserve(doc->m_queueActivities.GetCount());
+        for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;) {
+            const CServiceActivity &activity = doc->m_queueActivities.GetNext(pos);
+            records.push_back({activity.orno, activity.acln});
+        }
+    }
+    if (ShowRowsOf(records)) {
+        ResortBySettings();
+        m_queueOnlyRefresh = 0;
+        return;
+    }
     m_list.DeleteAllItems();
-    if (GetFilterView() == 1)
+    if (orders)
         FillOrders();
     else
         FillActivities();
@@ -197,19 +220,28 @@ void CListCtrlView::ApplyOrderFilter(int index)
     CBusyGuard busy(GetBusyCount());
     CFilterConditionList conditions;
     doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
-    m_list.DeleteAllItems();
-    const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
-    m_lookup = &lookup;
-    {
-        CListCtrlAppendBatch batch(m_list);
-        int row = 0;
-        for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;) {
-            const CServiceOrder &order = doc->m_queueOrders.GetNext(pos);
-            if (MatchesOrderFilter(conditions, order))
-                InsertOrderRow(row++, order);
-        }
+    std::vector<const CServiceOrder *> passing;
+    for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;) {
+        const CServiceOrder &order = doc->m_queueOrders.GetNext(pos);
+        if (MatchesOrderFilter(conditions, order))
+            passing.push_back(&order);
     }
-    m_lookup = nullptr;
+    std::vector<RowKey> records;
+    records.reserve(passing.size());
+    for (const CServiceOrder *order : passing)
+        records.push_back({order->orno, 0});
+    if (!ShowRowsOf(records)) {
+        m_list.DeleteAllItems();
+        const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
+        m_lookup = &lookup;
+        {
+            CListCtrlAppendBatch batch(m_list);
+            int row = 0;
+            for (const CServiceOrder *order : passing)
+                InsertOrderRow(row++, *order);
+        }
+        m_lookup = nullptr;
+    }
     ResortBySettings();
     m_queueOnlyRefresh = 0;
 }
@@ -223,21 +255,59 @@ void CListCtrlView::ApplyActivityFilter(int index)
     CBusyGuard busy(GetBusyCount());
     CFilterConditionList conditions;
     doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
-    m_list.DeleteAllItems();
-    const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
-    m_lookup = &lookup;
-    {
-        CListCtrlAppendBatch batch(m_list);
-        int row = 0;
-        for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;) {
-            const CServiceActivity &activity = doc->m_queueActivities.GetNext(pos);
-            if (MatchesActivityFilter(conditions, activity))
-                InsertActivityRow(row++, activity);
-        }
+    std::vector<const CServiceActivity *> passing;
+    for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;) {
+        const CServiceActivity &activity = doc->m_queueActivities.GetNext(pos);
+        if (MatchesActivityFilter(conditions, activity))
+            passing.push_back(&activity);
     }
-    m_lookup = nullptr;
+    std::vector<RowKey> records;
+    records.reserve(passing.size());
+    for (const CServiceActivity *activity : passing)
+        records.push_back({activity->orno, activity->acln});
+    if (!ShowRowsOf(records)) {
+        m_list.DeleteAllItems();
+        const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
+        m_lookup = &lookup;
+        {
+            CListCtrlAppendBatch batch(m_list);
+            int row = 0;
+            for (const CServiceActivity *activity : passing)
+                InsertActivityRow(row++, *activity);
+        }
+        m_lookup = nullptr;
+    }
     ResortBySettings();
     m_queueOnlyRefresh = 0;
+}
+
+bool CListCtrlView::ShowRowsOf(const std::vector<RowKey> &records)
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    if (!doc || !m_list.IsWindow())
+        return false;
+    const bool activities = m_activityColumns;
+    std::vector<std::vector<CString>> keys;
+    keys.reserve(records.size());
+    for (const RowKey &record : records) {
+        if (activities)
+            keys.push_back({record.orderNumber, IntToString(record.activityLine)});
+        else
+            keys.push_back({record.orderNumber});
+    }
+    CListCtrlAppendBatch batch(m_list);
+    if (!m_list.ShowItemsByKey(keys))
+        return false;
+    // What an insert gives a row: its colour swatch and label as of now, and column 1
+    // without the flash image.
+    const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
+    m_lookup = &lookup;
+    int row = 0;
+    for (const RowKey &record : records) {
+        SetRowStartCells(row++, MakeColorImage(record.orderNumber, activities ? record.activityLine : 0));
+    }
+    m_lookup = nullptr;
+    return true;
 }
 
 // --- Find --------------------------------------------------------------------------------------

@@ -44,10 +44,15 @@ int CListCtrlView::InsertRowStart(int index, const CString &orderNumber, int act
     const int row = m_list.InsertItem(index, CString());
     if (row < 0)
         return -1;
+    SetRowStartCells(row, image);
+    return row;
+}
+
+void CListCtrlView::SetRowStartCells(int row, int image)
+{
     m_list.SetItem(row, 0, ColorLabel(), image);
     m_list.SetItemSwatch(row, SwatchColour(m_lastColor));
-    m_list.SetItemText(row, 1, CString());
-    return row;
+    m_list.SetItem(row, 1, CString(), -1);
 }
 
 int CListCtrlView::InsertOrderRow(int index, const CServiceOrder &order)

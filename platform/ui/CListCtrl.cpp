@@ -240,7 +240,32 @@ int CListCtrl::FindItemByKey(const std::vector<CString> &keyTexts) const
     texts.reserve(keyTexts.size());
     for (const CString &text : keyTexts)
         texts.push_back(ToQString(text));
-    return model->FindRowByKey(texts);
+    const int row = model->FindRowByKey(texts);
+    if (row < 0)
+        model->ForgetSetAsideRow(texts);
+    return row;
+}
+
+bool CListCtrl::ShowItemsByKey(const std::vector<std::vector<CString>> &keys)
+{
+    CListCtrlModel *model = GetModel();
+    if (!model)
+        return false;
+    std::vector<std::vector<QString>> texts;
+    texts.reserve(keys.size());
+    for (const std::vector<CString> &key : keys) {
+        std::vector<QString> &converted = texts.emplace_back();
+        converted.reserve(key.size());
+        for (const CString &text : key)
+            converted.push_back(ToQString(text));
+    }
+    return model->ShowRowsByKey(texts);
+}
+
+int CListCtrl::GetSetAsideCount() const
+{
+    CListCtrlModel *model = GetModel();
+    return model ? model->SetAsideCount() : 0;
 }
 
 bool CListCtrl::SetItemState(int row, unsigned state, unsigned mask)

@@ -91,7 +91,14 @@ public:
 
     // Key index over the texts of the key columns (see CListCtrlModel).
     void SetKeyColumns(std::vector<int> columns);
+    // A key not found among the shown rows forgets a row set aside under it: the caller
+    // is about to insert or change that record.
     int FindItemByKey(const std::vector<CString> &keyTexts) const;
+    // Filtering by setting rows aside (CListCtrlModel::ShowRowsByKey): the rows of the keys
+    // are shown in that order inside an append batch left open for the caller to touch
+    // them up; CListCtrlAppendBatch or EndAppendBatch ends it. False: nothing changed.
+    bool ShowItemsByKey(const std::vector<std::vector<CString>> &keys);
+    int GetSetAsideCount() const;
 
     // States and selection.
     bool SetItemState(int row, unsigned state, unsigned mask);

@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -82,6 +83,8 @@ int CListCtrlModel::InsertColumn(int column, const Column &definition)
     const int count = static_cast<int>(m_columns.size());
     if (column < 0 || column > count)
         column = count;
+    // Rows set aside have the old columns: a new set of columns is a new list.
+    m_setAside.clear();
     beginInsertColumns(QModelIndex(), column, column);
     m_columns.insert(m_columns.begin() + column, definition);
     for (auto &row : m_rows)
@@ -99,6 +102,7 @@ bool CListCtrlModel::DeleteColumn(int column)
     EndAppendBatch();
     if (column < 0 || column >= static_cast<int>(m_columns.size()))
         return false;
+    m_setAside.clear();
     beginRemoveColumns(QModelIndex(), column, column);
     m_columns.erase(m_columns.begin() + column);
     for (auto &row : m_rows)
@@ -204,7 +208,83 @@ void CListCtrlModel::RemoveAllRows()
     beginRemoveRows(QModelIndex(), 0, static_cast<int>(m_rows.size()) - 1);
     m_rows.clear();
     m_keyIndex.clear();
+    m_setAside.clear();
     endRemoveRows();
+}
+
+bool CListCtrlModel::ShowRowsByKey(const std::vector<std::vector<QString>> &keys)
+{
+    EndAppendBatch();
+    // Every row by its key; a shown row that could not be found again refuses the change.
+    std::unordered_map<std::string_view, Row *> byKey;
+    byKey.reserve(m_rows.size() + m_setAside.size());
+    for (const auto &row : m_rows) {
+        if (row->key.empty() || !byKey.emplace(row->key, row.get()).second)
+            return false;
+    }
+    for (const auto &[key, row] : m_setAside) {
+        if (!byKey.emplace(key, row.get()).second)
+            return false;
+    }
+    std::vector<Row *> chosen;
+    chosen.reserve(keys.size());
+    bool known = true;
+    for (const std::vector<QString> &keyTexts : keys) {
+        const auto found = keyTexts.size() == m_keyColumns.size() ? byKey.find(JoinKey(keyTexts)) : byKey.end();
+        if (found == byKey.end() || found->second->chosen) {
+            known = false;
+            break;
+        }
+        found->second->chosen = true;
+        found->second->position = static_cast<int>(chosen.size());
+        chosen.push_back(found->second);
+    }
+    if (!known) {
+        for (Row *row : chosen)
+            row->chosen = false;
+        Renumber(0, static_cast<int>(m_rows.size()));
+        return false;
+    }
+
+    if (!m_rows.empty())
+        beginRemoveRows(QModelIndex(), 0, static_cast<int>(m_rows.size()) - 1);
+    const bool announced = !m_rows.empty();
+    std::vector<std::unique_ptr<Row>> shown(chosen.size());
+    auto place = [&](std::unique_ptr<Row> row) {
+        if (row->chosen) {
+            row->chosen = false;
+            row->dropHighlight = false;
+            const std::size_t at = static_cast<std::size_t>(row->position);
+            shown[at] = std::move(row);
+            return;
+        }
+        std::string key = row->key;
+        m_setAside.emplace(std::move(key), std::move(row));
+    };
+    std::vector<std::unique_ptr<Row>> wereShown = std::move(m_rows);
+    std::unordered_map<std::string, std::unique_ptr<Row>> wereAside = std::move(m_setAside);
+    m_rows.clear();
+    m_setAside.clear();
+    m_keyIndex.clear();
+    for (auto &row : wereShown)
+        place(std::move(row));
+    for (auto &[key, row] : wereAside)
+        place(std::move(row));
+    // Known to the views: none, until the caller ends the batch.
+    m_batchStart = 0;
+    if (announced)
+        endRemoveRows();
+    m_rows = std::move(shown);
+    m_keyIndex.reserve(m_rows.size());
+    for (const auto &row : m_rows)
+        m_keyIndex.emplace(row->key, row.get());
+    return true;
+}
+
+void CListCtrlModel::ForgetSetAsideRow(const std::vector<QString> &keyTexts)
+{
+    if (!m_setAside.empty() && keyTexts.size() == m_keyColumns.size())
+        m_setAside.erase(JoinKey(keyTexts));
 }
 
 bool CListCtrlModel::MoveRow(int from, int to)
@@ -349,6 +429,7 @@ void CListCtrlModel::RedrawRow(int row)
 void CListCtrlModel::SetKeyColumns(std::vector<int> columns)
 {
     m_keyColumns = std::move(columns);
+    m_setAside.clear(); // kept under keys of the old columns
     RebuildKeyIndex();
 }
 
@@ -356,12 +437,7 @@ int CListCtrlModel::FindRowByKey(const std::vector<QString> &keyTexts) const
 {
     if (keyTexts.size() != m_keyColumns.size())
         return -1;
-    std::string key;
-    for (const QString &text : keyTexts) {
-        key += '\x01';
-        key += text.toStdString();
-        key += '\x02';
-    }
+    const std::string key = JoinKey(keyTexts);
     int found = -1;
     const auto [first, last] = m_keyIndex.equal_range(key);
     for (auto it = first; it != last; ++it) {
@@ -414,6 +490,17 @@ bool CListCtrlModel::IsKeyColumn(int column) const
     return std::find(m_keyColumns.begin(), m_keyColumns.end(), column) != m_keyColumns.end();
 }
 
+std::string CListCtrlModel::JoinKey(const std::vector<QString> &keyTexts)
+{
+    std::string key;
+    for (const QString &text : keyTexts) {
+        key += '\x01';
+        key += text.toStdString();
+        key += '\x02';
+    }
+    return key;
+}
+
 std::string CListCtrlModel::MakeKey(const Row &row) const
 {
     std::string key;
@@ -431,8 +518,12 @@ std::string CListCtrlModel::MakeKey(const Row &row) const
 void CListCtrlModel::IndexRow(Row &row)
 {
     row.key = MakeKey(row);
-    if (!row.key.empty())
-        m_keyIndex.emplace(row.key, &row);
+    if (row.key.empty())
+        return;
+    m_keyIndex.emplace(row.key, &row);
+    // A shown row of the key stands for its record now; a row set aside under it is old.
+    if (!m_setAside.empty())
+        m_setAside.erase(row.key);
 }
 
 void CListCtrlModel::UnindexRow(Row &row)
