@@ -220,10 +220,11 @@ void CListCtrlView::ApplyOrderFilter(int index)
     CBusyGuard busy(GetBusyCount());
     CFilterConditionList conditions;
     doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
+    CPreparedFilter prepared(conditions);
     std::vector<const CServiceOrder *> passing;
     for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;) {
         const CServiceOrder &order = doc->m_queueOrders.GetNext(pos);
-        if (MatchesOrderFilter(conditions, order))
+        if (prepared.Matches(order))
             passing.push_back(&order);
     }
     std::vector<RowKey> records;
@@ -255,10 +256,11 @@ void CListCtrlView::ApplyActivityFilter(int index)
     CBusyGuard busy(GetBusyCount());
     CFilterConditionList conditions;
     doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
+    CPreparedFilter prepared(conditions);
     std::vector<const CServiceActivity *> passing;
     for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;) {
         const CServiceActivity &activity = doc->m_queueActivities.GetNext(pos);
-        if (MatchesActivityFilter(conditions, activity))
+        if (prepared.Matches(activity))
             passing.push_back(&activity);
     }
     std::vector<RowKey> records;
