@@ -215,29 +215,30 @@ void CListCtrlModel::RemoveAllRows()
 bool CListCtrlModel::ShowRowsByKey(const std::vector<std::vector<QString>> &keys)
 {
     EndAppendBatch();
-    // Every row by its key; a shown row that could not be found again refuses the change.
-    std::unordered_map<std::string_view, Row *> byKey;
-    byKey.reserve(m_rows.size() + m_setAside.size());
+    // A shown row that could not be found again refuses the change.
     for (const auto &row : m_rows) {
-        if (row->key.empty() || !byKey.emplace(row->key, row.get()).second)
-            return false;
-    }
-    for (const auto &[key, row] : m_setAside) {
-        if (!byKey.emplace(key, row.get()).second)
+        if (row->key.empty() || m_keyIndex.count(row->key) != 1)
             return false;
     }
     std::vector<Row *> chosen;
     chosen.reserve(keys.size());
     bool known = true;
     for (const std::vector<QString> &keyTexts : keys) {
-        const auto found = keyTexts.size() == m_keyColumns.size() ? byKey.find(JoinKey(keyTexts)) : byKey.end();
-        if (found == byKey.end() || found->second->chosen) {
+        Row *found = nullptr;
+        if (keyTexts.size() == m_keyColumns.size()) {
+            const std::string key = JoinKey(keyTexts);
+            if (const auto shown = m_keyIndex.find(key); shown != m_keyIndex.end())
+                found = shown->second;
+            else if (const auto aside = m_setAside.find(key); aside != m_setAside.end())
+                found = aside->second.get();
+        }
+        if (!found || found->chosen) {
             known = false;
             break;
         }
-        found->second->chosen = true;
-        found->second->position = static_cast<int>(chosen.size());
-        chosen.push_back(found->second);
+        found->chosen = true;
+        found->position = static_cast<int>(chosen.size());
+        chosen.push_back(found);
     }
     if (!known) {
         for (Row *row : chosen)
@@ -246,30 +247,29 @@ bool CListCtrlModel::ShowRowsByKey(const std::vector<std::vector<QString>> &keys
         return false;
     }
 
-    if (!m_rows.empty())
-        beginRemoveRows(QModelIndex(), 0, static_cast<int>(m_rows.size()) - 1);
     const bool announced = !m_rows.empty();
+    if (announced)
+        beginRemoveRows(QModelIndex(), 0, static_cast<int>(m_rows.size()) - 1);
+    // Only the rows that change sides move: a shown row not chosen goes aside, a chosen
+    // row aside comes out.
     std::vector<std::unique_ptr<Row>> shown(chosen.size());
-    auto place = [&](std::unique_ptr<Row> row) {
+    for (auto &row : m_rows) {
         if (row->chosen) {
-            row->chosen = false;
-            row->dropHighlight = false;
-            const std::size_t at = static_cast<std::size_t>(row->position);
-            shown[at] = std::move(row);
-            return;
+            shown[static_cast<std::size_t>(row->position)] = std::move(row);
+            continue;
         }
-        std::string key = row->key;
-        m_setAside.emplace(std::move(key), std::move(row));
-    };
-    std::vector<std::unique_ptr<Row>> wereShown = std::move(m_rows);
-    std::unordered_map<std::string, std::unique_ptr<Row>> wereAside = std::move(m_setAside);
+        const std::string_view key = row->key;
+        m_setAside.emplace(key, std::move(row));
+    }
+    for (Row *row : chosen) {
+        std::unique_ptr<Row> &slot = shown[static_cast<std::size_t>(row->position)];
+        if (!slot)
+            slot = std::move(m_setAside.extract(std::string_view(row->key)).mapped());
+        row->chosen = false;
+        row->dropHighlight = false;
+    }
     m_rows.clear();
-    m_setAside.clear();
     m_keyIndex.clear();
-    for (auto &row : wereShown)
-        place(std::move(row));
-    for (auto &[key, row] : wereAside)
-        place(std::move(row));
     // Known to the views: none, until the caller ends the batch.
     m_batchStart = 0;
     if (announced)
@@ -284,7 +284,7 @@ bool CListCtrlModel::ShowRowsByKey(const std::vector<std::vector<QString>> &keys
 void CListCtrlModel::ForgetSetAsideRow(const std::vector<QString> &keyTexts)
 {
     if (!m_setAside.empty() && keyTexts.size() == m_keyColumns.size())
-        m_setAside.erase(JoinKey(keyTexts));
+        m_setAside.erase(std::string_view(JoinKey(keyTexts)));
 }
 
 bool CListCtrlModel::MoveRow(int from, int to)
@@ -439,7 +439,7 @@ int CListCtrlModel::FindRowByKey(const std::vector<QString> &keyTexts) const
         return -1;
     const std::string key = JoinKey(keyTexts);
     int found = -1;
-    const auto [first, last] = m_keyIndex.equal_range(key);
+    const auto [first, last] = m_keyIndex.equal_range(std::string_view(key));
     for (auto it = first; it != last; ++it) {
         if (found < 0 || it->second->position < found)
             found = it->second->position;

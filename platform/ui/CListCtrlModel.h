@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -141,8 +142,9 @@ private:
     std::vector<Column> m_columns;
     std::vector<std::unique_ptr<Row>> m_rows;
     std::vector<int> m_keyColumns;
-    std::unordered_multimap<std::string, Row *> m_keyIndex;
-    std::unordered_map<std::string, std::unique_ptr<Row>> m_setAside; // by key
+    // Keys view the rows' own key texts, which stay put while the row is indexed or aside.
+    std::unordered_multimap<std::string_view, Row *> m_keyIndex;
+    std::unordered_map<std::string_view, std::unique_ptr<Row>> m_setAside; // by key
     const CImageList *m_images = nullptr;
     QColor m_textColour;
     int m_batchStart = -1; // the first row not yet announced; -1: no batch
