@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -162,6 +163,12 @@ private:
     void InsertColumns(const ColumnSpec *columns, int count);
     CString ReadDurationUnit() const;
     CString ColorColumnTitle() const;
+    // What a row's texts were made from, kept as the row's item data by Set*Cells: a row
+    // shown again whose record gives another fingerprint gets its texts again.
+    static std::uint64_t RowFingerprint(const CServiceOrder &order);
+    static std::uint64_t RowFingerprint(const CServiceActivity &activity);
+    template<typename Record>
+    bool ShowRecordRows(const std::vector<const Record *> &shown);
     void SetYesNo(int row, int column, int flag);
     int InsertRowStart(int index, const CString &orderNumber, int activityLine);
     // Column 0 (colour label, swatch image and colour of the last MakeColorImage) and
@@ -169,6 +176,8 @@ private:
     void SetRowStartCells(int row, int image);
     void SetOrderCells(int row, const CServiceOrder &order);
     void SetActivityCells(int row, const CServiceActivity &activity);
+    void SetRecordCells(int row, const CServiceOrder &order) { SetOrderCells(row, order); }
+    void SetRecordCells(int row, const CServiceActivity &activity) { SetActivityCells(row, activity); }
     bool IsActivityMode(int viewMode) const { return viewMode == 2 || viewMode == 6; }
     // Colour look-ups in the document's queue lists (through the index while one is set).
     const CServiceOrder *FindQueueOrder(const CString &orderNumber) const;
@@ -331,17 +340,13 @@ public:
     // in the document's order, then sort by the settings.
     void ApplyOrderFilter(int index);
     void ApplyActivityFilter(int index);
-    // The rows of the records (order number, activity line; 0 for an order) shown in that
-    // order, every other row set aside rather than deleted, so that a filter and Undo
-    // Filter need not build rows again. The rows shown look as freshly inserted ones: the
-    // colour of now and no flash image. False, nothing changed, when a record has no row
-    // to show: the caller builds the rows instead.
-    struct RowKey
-    {
-        CString orderNumber;
-        int activityLine = 0;
-    };
-    bool ShowRowsOf(const std::vector<RowKey> &records);
+    // The rows of the records shown in that order, every other row set aside rather than
+    // deleted, so that a filter and Undo Filter need not build rows again. The rows shown
+    // look as freshly inserted ones: the colour of now, no flash image, and the texts of the
+    // record as it is now (a record changed since its row was made gets its texts again).
+    // False, nothing changed, when a record has no row to show: the caller builds the rows.
+    bool ShowRowsOf(const std::vector<const CServiceOrder *> &shown);
+    bool ShowRowsOf(const std::vector<const CServiceActivity *> &shown);
     // A row found by Find: the row above it scrolled to the top, the rows from it on
     // redrawn, the row selected.
     void ShowFoundRow(int row);

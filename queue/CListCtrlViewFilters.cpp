@@ -9,6 +9,7 @@
 #include "model/CFilterList.h"
 #include "model/ValueConversions.h"
 #include "platform/ui/CBusyGuard.h"
+#include "platform/ui/CListCtrlModel.h"
 #include "platform/ui/CListCtrlWidget.h"
 #include "queue/CFilterConditionDlg.h"
 #include "queue/CFilterListDlg.h"
@@ -19,6 +20,8 @@
 
 #include <QAbstractItemView>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -138,19 +141,21 @@ void CListCtrlView::OnUndoFilter()
     // Every row again, in the document's order: the rows set aside by the filter come
     // back as they are; when some record has no row the list is built anew.
     const bool orders = GetFilterView() == 1;
-    std::vector<RowKey> records;
+    bool shown = false;
     if (orders) {
+        std::vector<const CServiceOrder *> records;
         records.reserve(doc->m_queueOrders.GetCount());
         for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;)
-            records.push_back({doc->m_queueOrders.GetNext(pos).orno, 0});
+            records.push_back(&doc->m_queueOrders.GetNext(pos));
+        shown = ShowRowsOf(records);
     } else {
+        std::vector<const CServiceActivity *> records;
         records.reserve(doc->m_queueActivities.GetCount());
-        for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;) {
-            const CServiceActivity &activity = doc->m_queueActivities.GetNext(pos);
-            records.push_back({activity.orno, activity.acln});
-        }
+        for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;)
+            records.push_back(&doc->m_queueActivities.GetNext(pos));
+        shown = ShowRowsOf(records);
     }
-    if (ShowRowsOf(records)) {
+    if (shown) {
         ResortBySettings();
         m_queueOnlyRefresh = 0;
         return;
@@ -227,11 +232,7 @@ void CListCtrlView::ApplyOrderFilter(int index)
         if (prepared.Matches(order))
             passing.push_back(&order);
     }
-    std::vector<RowKey> records;
-    records.reserve(passing.size());
-    for (const CServiceOrder *order : passing)
-        records.push_back({order->orno, 0});
-    if (!ShowRowsOf(records)) {
+    if (!ShowRowsOf(passing)) {
         m_list.DeleteAllItems();
         const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
         m_lookup = &lookup;
@@ -263,11 +264,7 @@ void CListCtrlView::ApplyActivityFilter(int index)
         if (prepared.Matches(activity))
             passing.push_back(&activity);
     }
-    std::vector<RowKey> records;
-    records.reserve(passing.size());
-    for (const CServiceActivity *activity : passing)
-        records.push_back({activity->orno, activity->acln});
-    if (!ShowRowsOf(records)) {
+    if (!ShowRowsOf(passing)) {
         m_list.DeleteAllItems();
         const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
         m_lookup = &lookup;
@@ -283,30 +280,65 @@ void CListCtrlView::ApplyActivityFilter(int index)
     m_queueOnlyRefresh = 0;
 }
 
-bool CListCtrlView::ShowRowsOf(const std::vector<RowKey> &records)
+namespace {
+
+int ActivityLineOf(const CServiceOrder &)
+{
+    return 0;
+}
+
+int ActivityLineOf(const CServiceActivity &activity)
+{
+    return activity.acln;
+}
+
+std::string RowKeyOf(const CServiceOrder &order)
+{
+    return CListCtrlModel::JoinKeyUtf8({order.orno.GetString()});
+}
+
+std::string RowKeyOf(const CServiceActivity &activity)
+{
+    const CString line = IntToString(activity.acln);
+    return CListCtrlModel::JoinKeyUtf8({activity.orno.GetString(), line.GetString()});
+}
+
+} // namespace
+
+bool CListCtrlView::ShowRowsOf(const std::vector<const CServiceOrder *> &shown)
+{
+    return ShowRecordRows(shown);
+}
+
+bool CListCtrlView::ShowRowsOf(const std::vector<const CServiceActivity *> &shown)
+{
+    return ShowRecordRows(shown);
+}
+
+template<typename Record>
+bool CListCtrlView::ShowRecordRows(const std::vector<const Record *> &shown)
 {
     CPlandoraDoc *doc = GetPlandoraDoc();
-    if (!doc || !m_list.IsWindow())
+    const CListCtrlModel *model = m_list.GetModel();
+    if (!doc || !model)
         return false;
-    const bool activities = m_activityColumns;
-    std::vector<std::vector<CString>> keys;
-    keys.reserve(records.size());
-    for (const RowKey &record : records) {
-        if (activities)
-            keys.push_back({record.orderNumber, IntToString(record.activityLine)});
-        else
-            keys.push_back({record.orderNumber});
-    }
+    std::vector<std::string> keys;
+    keys.reserve(shown.size());
+    for (const Record *record : shown)
+        keys.push_back(RowKeyOf(*record));
     CListCtrlAppendBatch batch(m_list);
     if (!m_list.ShowItemsByKey(keys))
         return false;
-    // What an insert gives a row: its colour swatch and label as of now, and column 1
-    // without the flash image.
+    // What an insert gives a row: its colour swatch and label as of now, column 1 without
+    // the flash image, and the texts of its record.
     const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
     m_lookup = &lookup;
-    int row = 0;
-    for (const RowKey &record : records) {
-        SetRowStartCells(row++, MakeColorImage(record.orderNumber, activities ? record.activityLine : 0));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Record &record = *shown[i];
+        const int row = static_cast<int>(i);
+        if (model->GetRowData(row) != static_cast<std::uintptr_t>(RowFingerprint(record)))
+            SetRecordCells(row, record);
+        SetRowStartCells(row, MakeColorImage(record.orno, ActivityLineOf(record)));
     }
     m_lookup = nullptr;
     return true;

@@ -130,12 +130,17 @@ protected:
     }
 };
 
+// Built from the filled list before any filter runs (main makes it first): a floor over the
+// rows of a filtered list would measure a fraction of the work.
 struct Floor
 {
     Floor()
     {
-        CListCtrl &list = TheWorld().view.GetListCtrl();
+        World &world = TheWorld();
+        CListCtrl &list = world.view.GetListCtrl();
         const int rows = list.GetItemCount();
+        if (rows != static_cast<int>(world.document.m_queueActivities.GetCount()))
+            throw std::runtime_error("the floor needs the unfiltered queue");
         const int columns = list.GetColumnCount();
         model = std::make_unique<QStandardItemModel>(0, columns);
         for (int row = 0; row < rows; ++row) {
@@ -248,6 +253,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     RegisterResources();
     benchmark::Initialize(&argc, argv);
+    TheFloor();
     RatioReport report({{"QueueApplyFilter", "FloorApplyFilter", 1.5}, {"QueueUndoFilter", "FloorUndoFilter", 1.5}});
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();

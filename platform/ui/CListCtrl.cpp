@@ -246,20 +246,10 @@ int CListCtrl::FindItemByKey(const std::vector<CString> &keyTexts) const
     return row;
 }
 
-bool CListCtrl::ShowItemsByKey(const std::vector<std::vector<CString>> &keys)
+bool CListCtrl::ShowItemsByKey(const std::vector<std::string> &joinedKeys)
 {
     CListCtrlModel *model = GetModel();
-    if (!model)
-        return false;
-    std::vector<std::vector<QString>> texts;
-    texts.reserve(keys.size());
-    for (const std::vector<CString> &key : keys) {
-        std::vector<QString> &converted = texts.emplace_back();
-        converted.reserve(key.size());
-        for (const CString &text : key)
-            converted.push_back(ToQString(text));
-    }
-    return model->ShowRowsByKey(texts);
+    return model && model->ShowRowsByJoinedKey(joinedKeys);
 }
 
 int CListCtrl::GetSetAsideCount() const

@@ -214,6 +214,18 @@ void CListCtrlModel::RemoveAllRows()
 
 bool CListCtrlModel::ShowRowsByKey(const std::vector<std::vector<QString>> &keys)
 {
+    std::vector<std::string> joined;
+    joined.reserve(keys.size());
+    for (const std::vector<QString> &keyTexts : keys) {
+        if (keyTexts.size() != m_keyColumns.size())
+            return false;
+        joined.push_back(JoinKey(keyTexts));
+    }
+    return ShowRowsByJoinedKey(joined);
+}
+
+bool CListCtrlModel::ShowRowsByJoinedKey(const std::vector<std::string> &keys)
+{
     EndAppendBatch();
     // A shown row that could not be found again refuses the change.
     for (const auto &row : m_rows) {
@@ -223,15 +235,12 @@ bool CListCtrlModel::ShowRowsByKey(const std::vector<std::vector<QString>> &keys
     std::vector<Row *> chosen;
     chosen.reserve(keys.size());
     bool known = true;
-    for (const std::vector<QString> &keyTexts : keys) {
+    for (const std::string &key : keys) {
         Row *found = nullptr;
-        if (keyTexts.size() == m_keyColumns.size()) {
-            const std::string key = JoinKey(keyTexts);
-            if (const auto shown = m_keyIndex.find(key); shown != m_keyIndex.end())
-                found = shown->second;
-            else if (const auto aside = m_setAside.find(key); aside != m_setAside.end())
-                found = aside->second.get();
-        }
+        if (const auto shown = m_keyIndex.find(key); shown != m_keyIndex.end())
+            found = shown->second;
+        else if (const auto aside = m_setAside.find(key); aside != m_setAside.end())
+            found = aside->second.get();
         if (!found || found->chosen) {
             known = false;
             break;
@@ -496,6 +505,17 @@ std::string CListCtrlModel::JoinKey(const std::vector<QString> &keyTexts)
     for (const QString &text : keyTexts) {
         key += '\x01';
         key += text.toStdString();
+        key += '\x02';
+    }
+    return key;
+}
+
+std::string CListCtrlModel::JoinKeyUtf8(std::initializer_list<std::string_view> keyTexts)
+{
+    std::string key;
+    for (const std::string_view text : keyTexts) {
+        key += '\x01';
+        key += text;
         key += '\x02';
     }
     return key;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,10 @@ public:
     // or a row twice, or when a shown row has no key or shares it with another (those
     // rows could not be found again).
     bool ShowRowsByKey(const std::vector<std::vector<QString>> &keys);
+    // The same with keys already joined by JoinKeyUtf8 (no text conversions per row).
+    bool ShowRowsByJoinedKey(const std::vector<std::string> &keys);
+    // The key of the UTF-8 texts of the key columns, in their order, as the index joins them.
+    static std::string JoinKeyUtf8(std::initializer_list<std::string_view> keyTexts);
     int SetAsideCount() const { return static_cast<int>(m_setAside.size()); }
     // Forgets the set-aside row of the key, if any: its record is being inserted or
     // changed, so the row kept aside no longer shows it.

@@ -546,6 +546,25 @@ TEST_P(FilterDialogs, FilterAndUndoSetRowsAsideAndShowThemAsARefillWould)
     EXPECT_EQ(undone, RowLooks(list));
 }
 
+TEST_P(FilterDialogs, ARecordChangedWhileItsRowIsSetAsideShowsItsNewTextsAfterUndo)
+{
+    StoreFilter("Contains AB", {Cond(1, 5, 8, "AB")});
+    CListCtrl &list = m_view.GetListCtrl();
+    m_view.OnCascadingFilter(kFirstCascadingFilter);
+    ASSERT_EQ(1, list.GetSetAsideCount());
+    // As a read-back or Get Latest Data may: the record changes in the document, its row
+    // aside is not touched.
+    CServiceActivity &record = Doc().m_queueActivities.GetTail();
+    record.dsca = "Changed while filtered";
+    record.activityPstm = COleDateTime(2024, 5, 6, 7, 8, 0);
+    record.shownAddress.name = "Elsewhere";
+    m_view.OnUndoFilter();
+    const Strings undone = RowLooks(list);
+    list.DeleteAllItems();
+    m_view.FillActivities();
+    EXPECT_EQ(RowLooks(list), undone);
+}
+
 TEST_P(FilterDialogs, ARecordInsertedWhileItsRowIsSetAsideShowsOnceAfterUndo)
 {
     StoreFilter("Contains AB", {Cond(1, 5, 8, "AB")});
