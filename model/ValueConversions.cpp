@@ -3,6 +3,7 @@
 #include "model/ResourceText.h"
 #include "platform/afx/CTime.h"
 
+#include <charconv>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
@@ -194,7 +195,10 @@ double StringToDouble(const CString &text)
 
 CString IntToString(int value)
 {
-    return CString::Formatted("%d", value);
+    // What "%d" gives, without the format parser: queue keys and rows make thousands.
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return CString(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 CString LongToString(long value)

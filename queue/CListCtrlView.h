@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -164,10 +165,21 @@ private:
     void FitDateColumns(std::initializer_list<int> columns);
     CString ReadDurationUnit() const;
     CString ColorColumnTitle() const;
+    // What a row's texts were made from, kept as the row's item data by Set*Cells: a row
+    // shown again whose record gives another fingerprint gets its texts again.
+    static std::uint64_t RowFingerprint(const CServiceOrder &order);
+    static std::uint64_t RowFingerprint(const CServiceActivity &activity);
+    template<typename Record>
+    bool ShowRecordRows(const std::vector<const Record *> &shown);
     void SetYesNo(int row, int column, int flag);
     int InsertRowStart(int index, const CString &orderNumber, int activityLine);
+    // Column 0 (colour label, swatch image and colour of the last MakeColorImage) and
+    // column 1 (no flash image) as a new row has them.
+    void SetRowStartCells(int row, int image);
     void SetOrderCells(int row, const CServiceOrder &order);
     void SetActivityCells(int row, const CServiceActivity &activity);
+    void SetRecordCells(int row, const CServiceOrder &order) { SetOrderCells(row, order); }
+    void SetRecordCells(int row, const CServiceActivity &activity) { SetActivityCells(row, activity); }
     bool IsActivityMode(int viewMode) const { return viewMode == 2 || viewMode == 6; }
     // Colour look-ups in the document's queue lists (through the index while one is set).
     const CServiceOrder *FindQueueOrder(const CString &orderNumber) const;
@@ -326,10 +338,17 @@ public:
     // Commands 59457 to 59471 (and Reload All Data's re-application): the filter at index
     // id - 59457 becomes the active filter and the queue shows only the rows passing it.
     void OnCascadingFilter(int id);
-    // Refill the queue with the document's queue orders or activities that pass the filter
-    // at index, then sort by the settings.
+    // Show only the document's queue orders or activities that pass the filter at index,
+    // in the document's order, then sort by the settings.
     void ApplyOrderFilter(int index);
     void ApplyActivityFilter(int index);
+    // The rows of the records shown in that order, every other row set aside rather than
+    // deleted, so that a filter and Undo Filter need not build rows again. The rows shown
+    // look as freshly inserted ones: the colour of now, no flash image, and the texts of the
+    // record as it is now (a record changed since its row was made gets its texts again).
+    // False, nothing changed, when a record has no row to show: the caller builds the rows.
+    bool ShowRowsOf(const std::vector<const CServiceOrder *> &shown);
+    bool ShowRowsOf(const std::vector<const CServiceActivity *> &shown);
     // A row found by Find: the row above it scrolled to the top, the rows from it on
     // redrawn, the row selected.
     void ShowFoundRow(int row);

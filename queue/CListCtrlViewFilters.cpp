@@ -7,7 +7,9 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CFilterConditionList.h"
 #include "model/CFilterList.h"
+#include "model/ValueConversions.h"
 #include "platform/ui/CBusyGuard.h"
+#include "platform/ui/CListCtrlModel.h"
 #include "platform/ui/CListCtrlWidget.h"
 #include "queue/CFilterConditionDlg.h"
 #include "queue/CFilterListDlg.h"
@@ -17,6 +19,10 @@
 #include "res/Resource.h"
 
 #include <QAbstractItemView>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -132,8 +138,30 @@ void CListCtrlView::OnUndoFilter()
         return;
     CBusyGuard busy(GetBusyCount());
     doc->m_activeFilter = -1;
+    // Every row again, in the document's order: the rows set aside by the filter come
+    // back as they are; when some record has no row the list is built anew.
+    const bool orders = GetFilterView() == 1;
+    bool shown = false;
+    if (orders) {
+        std::vector<const CServiceOrder *> records;
+        records.reserve(doc->m_queueOrders.GetCount());
+        for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;)
+            records.push_back(&doc->m_queueOrders.GetNext(pos));
+        shown = ShowRowsOf(records);
+    } else {
+        std::vector<const CServiceActivity *> records;
+        records.reserve(doc->m_queueActivities.GetCount());
+        for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;)
+            records.push_back(&doc->m_queueActivities.GetNext(pos));
+        shown = ShowRowsOf(records);
+    }
+    if (shown) {
+        ResortBySettings();
+        m_queueOnlyRefresh = 0;
+        return;
+    }
     m_list.DeleteAllItems();
-    if (GetFilterView() == 1)
+    if (orders)
         FillOrders();
     else
         FillActivities();
@@ -197,19 +225,25 @@ void CListCtrlView::ApplyOrderFilter(int index)
     CBusyGuard busy(GetBusyCount());
     CFilterConditionList conditions;
     doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
-    m_list.DeleteAllItems();
-    const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
-    m_lookup = &lookup;
-    {
-        CListCtrlAppendBatch batch(m_list);
-        int row = 0;
-        for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;) {
-            const CServiceOrder &order = doc->m_queueOrders.GetNext(pos);
-            if (MatchesOrderFilter(conditions, order))
-                InsertOrderRow(row++, order);
-        }
+    CPreparedFilter prepared(conditions);
+    std::vector<const CServiceOrder *> passing;
+    for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;) {
+        const CServiceOrder &order = doc->m_queueOrders.GetNext(pos);
+        if (prepared.Matches(order))
+            passing.push_back(&order);
     }
-    m_lookup = nullptr;
+    if (!ShowRowsOf(passing)) {
+        m_list.DeleteAllItems();
+        const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
+        m_lookup = &lookup;
+        {
+            CListCtrlAppendBatch batch(m_list);
+            int row = 0;
+            for (const CServiceOrder *order : passing)
+                InsertOrderRow(row++, *order);
+        }
+        m_lookup = nullptr;
+    }
     ResortBySettings();
     m_queueOnlyRefresh = 0;
 }
@@ -223,21 +257,91 @@ void CListCtrlView::ApplyActivityFilter(int index)
     CBusyGuard busy(GetBusyCount());
     CFilterConditionList conditions;
     doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
-    m_list.DeleteAllItems();
-    const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
-    m_lookup = &lookup;
-    {
-        CListCtrlAppendBatch batch(m_list);
-        int row = 0;
-        for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;) {
-            const CServiceActivity &activity = doc->m_queueActivities.GetNext(pos);
-            if (MatchesActivityFilter(conditions, activity))
-                InsertActivityRow(row++, activity);
-        }
+    CPreparedFilter prepared(conditions);
+    std::vector<const CServiceActivity *> passing;
+    for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;) {
+        const CServiceActivity &activity = doc->m_queueActivities.GetNext(pos);
+        if (prepared.Matches(activity))
+            passing.push_back(&activity);
     }
-    m_lookup = nullptr;
+    if (!ShowRowsOf(passing)) {
+        m_list.DeleteAllItems();
+        const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
+        m_lookup = &lookup;
+        {
+            CListCtrlAppendBatch batch(m_list);
+            int row = 0;
+            for (const CServiceActivity *activity : passing)
+                InsertActivityRow(row++, *activity);
+        }
+        m_lookup = nullptr;
+    }
     ResortBySettings();
     m_queueOnlyRefresh = 0;
+}
+
+namespace {
+
+int ActivityLineOf(const CServiceOrder &)
+{
+    return 0;
+}
+
+int ActivityLineOf(const CServiceActivity &activity)
+{
+    return activity.acln;
+}
+
+std::string RowKeyOf(const CServiceOrder &order)
+{
+    return CListCtrlModel::JoinKeyUtf8({order.orno.GetString()});
+}
+
+std::string RowKeyOf(const CServiceActivity &activity)
+{
+    const CString line = IntToString(activity.acln);
+    return CListCtrlModel::JoinKeyUtf8({activity.orno.GetString(), line.GetString()});
+}
+
+} // namespace
+
+bool CListCtrlView::ShowRowsOf(const std::vector<const CServiceOrder *> &shown)
+{
+    return ShowRecordRows(shown);
+}
+
+bool CListCtrlView::ShowRowsOf(const std::vector<const CServiceActivity *> &shown)
+{
+    return ShowRecordRows(shown);
+}
+
+template<typename Record>
+bool CListCtrlView::ShowRecordRows(const std::vector<const Record *> &shown)
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    const CListCtrlModel *model = m_list.GetModel();
+    if (!doc || !model)
+        return false;
+    std::vector<std::string> keys;
+    keys.reserve(shown.size());
+    for (const Record *record : shown)
+        keys.push_back(RowKeyOf(*record));
+    CListCtrlAppendBatch batch(m_list);
+    if (!m_list.ShowItemsByKey(keys))
+        return false;
+    // What an insert gives a row: its colour swatch and label as of now, column 1 without
+    // the flash image, and the texts of its record.
+    const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
+    m_lookup = &lookup;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Record &record = *shown[i];
+        const int row = static_cast<int>(i);
+        if (model->GetRowData(row) != static_cast<std::uintptr_t>(RowFingerprint(record)))
+            SetRecordCells(row, record);
+        SetRowStartCells(row, MakeColorImage(record.orno, ActivityLineOf(record)));
+    }
+    m_lookup = nullptr;
+    return true;
 }
 
 // --- Find --------------------------------------------------------------------------------------

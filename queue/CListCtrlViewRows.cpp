@@ -5,6 +5,10 @@
 #include "model/ValueConversions.h"
 #include "platform/ui/CResources.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
 namespace {
 
 constexpr int kYesText = 59206;
@@ -25,6 +29,52 @@ QColor SwatchColour(int colorValue)
     return QColor(colorValue & 0xFF, (colorValue >> 8) & 0xFF, (colorValue >> 16) & 0xFF);
 }
 
+// A 64-bit FNV-1a over the fields a row shows, each ended so that neighbours cannot run
+// into one another. Two records giving one fingerprint and different texts would need a
+// 64-bit collision.
+class RecordFingerprint
+{
+public:
+    RecordFingerprint &operator<<(const CString &text)
+    {
+        Add(text.GetString(), static_cast<std::size_t>(text.GetLength()));
+        return End();
+    }
+    RecordFingerprint &operator<<(const COleDateTime &date)
+    {
+        const int status = static_cast<int>(date.GetStatus());
+        const double value = date.GetOleDate();
+        Add(&status, sizeof status);
+        Add(&value, sizeof value);
+        return End();
+    }
+    template<typename Number>
+    RecordFingerprint &operator<<(Number number)
+    {
+        static_assert(std::is_arithmetic_v<Number>);
+        Add(&number, sizeof number);
+        return End();
+    }
+    std::uint64_t Value() const { return m_hash; }
+
+private:
+    void Add(const void *bytes, std::size_t size)
+    {
+        const auto *byte = static_cast<const unsigned char *>(bytes);
+        for (std::size_t i = 0; i < size; ++i) {
+            m_hash ^= byte[i];
+            m_hash *= 0x100000001b3ULL;
+        }
+    }
+    RecordFingerprint &End()
+    {
+        m_hash ^= 0xFF;
+        m_hash *= 0x100000001b3ULL;
+        return *this;
+    }
+    std::uint64_t m_hash = 0xcbf29ce484222325ULL;
+};
+
 } // namespace
 
 void CListCtrlView::SetYesNo(int row, int column, int flag)
@@ -44,10 +94,15 @@ int CListCtrlView::InsertRowStart(int index, const CString &orderNumber, int act
     const int row = m_list.InsertItem(index, CString());
     if (row < 0)
         return -1;
+    SetRowStartCells(row, image);
+    return row;
+}
+
+void CListCtrlView::SetRowStartCells(int row, int image)
+{
     m_list.SetItem(row, 0, ColorLabel(), image);
     m_list.SetItemSwatch(row, SwatchColour(m_lastColor));
-    m_list.SetItemText(row, 1, CString());
-    return row;
+    m_list.SetItem(row, 1, CString(), -1);
 }
 
 int CListCtrlView::InsertOrderRow(int index, const CServiceOrder &order)
@@ -116,6 +171,7 @@ void CListCtrlView::SetOrderCells(int row, const CServiceOrder &order)
     m_list.SetItemText(row, 35, order.csqu);
     m_list.SetItemText(row, 36, order.stbp);
     m_list.SetItemText(row, 37, order.stna);
+    m_list.SetItemData(row, static_cast<std::uintptr_t>(RowFingerprint(order)));
 }
 
 void CListCtrlView::SetActivityCells(int row, const CServiceActivity &activity)
@@ -163,4 +219,32 @@ void CListCtrlView::SetActivityCells(int row, const CServiceActivity &activity)
     m_list.SetItemText(row, 36, activity.shownAddress.hono);
     m_list.SetItemText(row, 37, activity.shownAddress.name);
     m_list.SetItemText(row, 38, activity.shownAddress.pstc);
+    m_list.SetItemData(row, static_cast<std::uintptr_t>(RowFingerprint(activity)));
+}
+
+std::uint64_t CListCtrlView::RowFingerprint(const CServiceOrder &order)
+{
+    RecordFingerprint print;
+    print << order.orno << order.ccfg << order.configurationDescription << order.preferredEngineer << order.nama
+          << order.namc << order.hono << order.name << order.pstc << order.project << order.ordt << order.osta
+          << order.cwoc << order.csar << order.emno << order.blyn << order.ityn << order.crit << order.emer
+          << order.ordu << order.tvdu << order.pstm << order.pftm << order.estm << order.lftm << order.otim
+          << order.appo << order.rsrp << order.ract << order.tstm << order.astm << order.aftm << order.csco
+          << order.csqu << order.stbp << order.stna;
+    return print.Value();
+}
+
+std::uint64_t CListCtrlView::RowFingerprint(const CServiceActivity &activity)
+{
+    RecordFingerprint print;
+    print << activity.orno << activity.acln << activity.dsca << activity.asta << activity.crac << activity.cstp
+          << activity.cagr << activity.ccfg << activity.configurationDescription << activity.crob
+          << activity.objectDescription << activity.oseq << activity.preferredEngineer << activity.ccll
+          << activity.crtc << activity.prpr << activity.cupr << activity.obpr << activity.cprl << activity.cstn
+          << activity.skla << activity.sklb << activity.sklc << activity.acdu << activity.appo
+          << activity.activityPstm << activity.activityPftm << activity.estm << activity.lftm
+          << activity.activityAstm << activity.activityAftm << activity.shownAddress.nama << activity.stna
+          << activity.shownAddress.namc << activity.shownAddress.hono << activity.shownAddress.name
+          << activity.shownAddress.pstc;
+    return print.Value();
 }

@@ -80,8 +80,9 @@ void CMainFrame::ApplyTimescalePreset(int preset)
     doc->m_previousTimescale = doc->m_timescale;
     doc->m_timescale = preset;
     m_pChartView->ApplyTimescale(preset);
-    if (doc->m_previousTimescale != preset && CalendarsFollowTimescale(*doc))
-        m_pChartView->LoadCalendarsForWindow();
+    // The chart's own load of its new period is not run here: Reload Calendar Data below
+    // runs whenever that load would (engineer views only) and throws its blocks away to
+    // read the whole window around the visible start again, so the calendars are read once.
 
     const COleDateTime start = ChartDateText::FromText(m_pChartView->m_chart.GetScaleStart(0));
     COleDateTime end = start + COleDateTimeSpan(PresetWindowDays(preset), 0, 0, 0);

@@ -117,7 +117,10 @@ bool CProgressDlg::CheckCancelled()
 
 void CProgressDlg::PumpMessages()
 {
+    if (m_sincePump.isValid() && m_sincePump.elapsed() < PumpIntervalMs)
+        return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    m_sincePump.start();
 }
 
 void CProgressDlg::ShowPercent(int position)

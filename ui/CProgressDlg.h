@@ -3,6 +3,7 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CProgressCtrl.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 // Modeless progress window of one long operation: status text, bar, percentage and
@@ -31,6 +32,10 @@ public:
     void StepIt();
     // Handles waiting events, then gives the cancel flag and clears it.
     bool CheckCancelled();
+    // Waiting events are handled at the first step and then at most once per this many
+    // milliseconds: a load of hundreds of short steps would otherwise spend more time in
+    // the event loop than in its own work, while the window and Cancel stay as responsive.
+    static constexpr int PumpIntervalMs = 50;
 
 protected:
     bool OnInitDialog() override;
@@ -38,7 +43,7 @@ protected:
     void DoDataExchange(CDataExchange *pDX) override;
 
 private:
-    static void PumpMessages();
+    void PumpMessages();
     void ShowPercent(int position);
 
     int m_captionId;
@@ -46,6 +51,7 @@ private:
     int m_upper = 100;
     int m_step = 10;
     bool m_cancel = false;
+    QElapsedTimer m_sincePump; // not started until the first pump
     QPointer<QWidget> m_disabledOwner;
     bool m_ownerDisabled = false;
     CProgressCtrl m_progress;

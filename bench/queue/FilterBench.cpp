@@ -1,13 +1,15 @@
 // A saved filter on the unassigned queue of the large demo company (every activity, about
 // 12,000, in activities by engineer): applying a three-condition filter (a planned start on
-// or after a date, a description that contains a word, an activity line in a list) refills
-// the queue with the passing rows and sorts them by the planned start; Undo Filter refills
-// every row. The floor, in the same run: a QSortFilterProxyModel over a QStandardItemModel
-// holding the queue's texts, filtering with the same three comparisons on the same texts and
-// sorting by the planned start.
+// or after a date, a description that contains a word, an activity line in a list) shows
+// the passing rows of the filled list and sorts them by the planned start; Undo Filter
+// shows every row again. The floors, in the same run: a QSortFilterProxyModel over a
+// QStandardItemModel holding the queue's texts, filtering with the same three comparisons
+// on the same texts and sorting by the planned start, and the same proxy letting every row
+// through again. Goal: each at most 1.5 times its floor.
 //
 //   build/bench/queue/bench_queue_filter [--benchmark_min_time=1]
 #include "QueueWorld.h"
+#include "RatioReport.h"
 
 #include "model/CFilterConditionCopyList.h"
 #include "model/CFilterConditionList.h"
@@ -110,8 +112,14 @@ World &TheWorld()
 class FloorProxy : public QSortFilterProxyModel
 {
 protected:
+public:
+    bool filtering = true; // false: Undo Filter, every row passes
+
+protected:
     bool filterAcceptsRow(int row, const QModelIndex &parent) const override
     {
+        if (!filtering)
+            return true;
         const QAbstractItemModel *model = sourceModel();
         const auto text = [&](int column) {
             return CString(model->index(row, column, parent).data().toString().toUtf8().constData());
@@ -122,12 +130,17 @@ protected:
     }
 };
 
+// Built from the filled list before any filter runs (main makes it first): a floor over the
+// rows of a filtered list would measure a fraction of the work.
 struct Floor
 {
     Floor()
     {
-        CListCtrl &list = TheWorld().view.GetListCtrl();
+        World &world = TheWorld();
+        CListCtrl &list = world.view.GetListCtrl();
         const int rows = list.GetItemCount();
+        if (rows != static_cast<int>(world.document.m_queueActivities.GetCount()))
+            throw std::runtime_error("the floor needs the unfiltered queue");
         const int columns = list.GetColumnCount();
         model = std::make_unique<QStandardItemModel>(0, columns);
         for (int row = 0; row < rows; ++row) {
@@ -206,12 +219,32 @@ void FloorApplyFilter(benchmark::State &state)
     state.counters["rows"] = floor.proxy.rowCount();
 }
 
+// The floor of Undo Filter: the same proxy letting every row through again, sorted.
+void FloorUndoFilter(benchmark::State &state)
+{
+    Floor &floor = TheFloor();
+    for (auto _ : state) {
+        state.PauseTiming();
+        floor.proxy.filtering = true;
+        floor.proxy.invalidate();
+        floor.proxy.sort(kPlannedStartColumn, Qt::AscendingOrder);
+        state.ResumeTiming();
+        floor.proxy.filtering = false;
+        floor.proxy.invalidate();
+        floor.proxy.sort(kPlannedStartColumn, Qt::AscendingOrder);
+        benchmark::DoNotOptimize(floor.proxy.rowCount());
+    }
+    state.counters["rows"] = floor.proxy.rowCount();
+    floor.proxy.filtering = true;
+}
+
 } // namespace
 
 BENCHMARK(QueueApplyFilter)->Unit(benchmark::kMillisecond);
 BENCHMARK(FloorApplyFilter)->Unit(benchmark::kMillisecond);
 BENCHMARK(QueueMatchOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(QueueUndoFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorUndoFilter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -220,7 +253,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     RegisterResources();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TheFloor();
+    RatioReport report({{"QueueApplyFilter", "FloorApplyFilter", 1.5}, {"QueueUndoFilter", "FloorUndoFilter", 1.5}});
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,7 @@
 //
 // SQLite driver; the database is generated once per run in a temporary folder.
 #include "QueueWorld.h"
+#include "RunObjects.h"
 
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CListCtrlWidget.h"
@@ -61,8 +62,7 @@ struct World
 
 World &TheWorld()
 {
-    static World world;
-    return world;
+    return RunObject<World>();
 }
 
 CListCtrl &List()
@@ -101,8 +101,7 @@ struct Floor
 
 Floor &TheFloor()
 {
-    static Floor floor;
-    return floor;
+    return RunObject<Floor>();
 }
 
 void Counters(benchmark::State &state)
@@ -252,5 +251,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ReleaseRunObjects();
     return 0;
 }

@@ -12,6 +12,7 @@
 //   build/bench/services/bench_job_apply [--benchmark_min_time=1]
 #include "BoardBenchFrame.h"
 #include "LargeDemoDatabase.h"
+#include "RunObjects.h"
 
 #include "model/CServiceEmployee.h"
 #include "platform/afx/COleDateTimeSpan.h"
@@ -155,8 +156,7 @@ struct World
 
 World &TheWorld()
 {
-    static World world;
-    return world;
+    return RunObject<World>();
 }
 
 AssistantJob JobFor(const CServiceActivity &activity)
@@ -241,5 +241,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ReleaseRunObjects();
     return 0;
 }

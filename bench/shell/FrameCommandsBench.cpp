@@ -13,6 +13,7 @@
 //   build/bench/shell/bench_shell_commands [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
 #include "LargeDemoDatabase.h"
+#include "RunObjects.h"
 
 #include "board/CPlandoraView.h"
 #include "gantt/IChartProgress.h"
@@ -86,8 +87,7 @@ struct Board
 
 Board &TheBoard()
 {
-    static Board board;
-    return board;
+    return RunObject<Board>();
 }
 
 void ReloadAllData(benchmark::State &state)
@@ -204,5 +204,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ReleaseRunObjects();
     return 0;
 }

@@ -2,6 +2,7 @@
 // main instance's lock and socket, asking it to come forward and ending with 0. The floor
 // starts a bare offscreen Qt Widgets program that ends at once. Target: within 1.5 times
 // the floor.
+#include "bench/support/RunObjects.h"
 #include "platform/ui/CInstanceService.h"
 
 #include <QEventLoop>
@@ -36,8 +37,7 @@ struct RunningMain
 
 RunningMain &Main()
 {
-    static RunningMain main;
-    return main;
+    return RunObject<RunningMain>();
 }
 
 // Starts a program and runs this process's event loop (which answers the hand-over) until

@@ -11,6 +11,7 @@
 //   build/bench/shell/bench_shell_latest [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
 #include "LargeDemoDatabase.h"
+#include "RunObjects.h"
 
 #include "board/CPlandoraView.h"
 #include "gantt/IChartProgress.h"
@@ -113,8 +114,7 @@ struct Board
 
 Board &TheBoard()
 {
-    static Board board;
-    return board;
+    return RunObject<Board>();
 }
 
 void LatestDataChanged(benchmark::State &state)
@@ -177,5 +177,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ReleaseRunObjects();
     return 0;
 }

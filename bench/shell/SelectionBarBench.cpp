@@ -2,6 +2,7 @@
 // one checked), 20 areas and 20 skills, followed by one close-up of the centres. The floor
 // puts the same item texts and check marks into three bare check combo widgets directly
 // and joins the checked codes once. Target: the refill and close-up under 10 ms.
+#include "bench/support/RunObjects.h"
 #include "doc/CPlandoraDoc.h"
 #include "platform/ui/CCheckComboWidget.h"
 #include "res/Resource.h"
@@ -64,8 +65,7 @@ struct BarWorld
 
 BarWorld &World()
 {
-    static BarWorld world;
-    return world;
+    return RunObject<BarWorld>();
 }
 
 void BM_SelectionBarRefill500CentresAndCloseUp(benchmark::State &state)

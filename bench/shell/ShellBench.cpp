@@ -5,6 +5,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "res/Resources.h"
 #include "shell/CMainFrame.h"
+#include "bench/support/RunObjects.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,8 +31,7 @@ struct Frame
 
 Frame &SharedFrame()
 {
-    static Frame frame;
-    return frame;
+    return RunObject<Frame>();
 }
 
 void BM_UpdateCommandUiPass(benchmark::State &state)
@@ -69,5 +69,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ReleaseRunObjects();
     return 0;
 }

@@ -14,6 +14,8 @@
 //   build/bench/shell/bench_shell_modes [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
 #include "LargeDemoDatabase.h"
+#include "RatioReport.h"
+#include "RunObjects.h"
 
 #include "board/CPlandoraView.h"
 #include "gantt/IChartProgress.h"
@@ -82,8 +84,7 @@ struct Board
 
 Board &TheBoard()
 {
-    static Board board;
-    return board;
+    return RunObject<Board>();
 }
 
 // The calendars of the document's engineers for one window, read directly.
@@ -189,6 +190,46 @@ void MonthCalendarReads(benchmark::State &state)
 }
 BENCHMARK(MonthCalendarReads)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+void ApplyPreset(CMainFrame &frame, int preset)
+{
+    if (preset == 4)
+        frame.OnTimescaleCurrentYear();
+    else
+        frame.OnTimescaleCurrentMonth();
+}
+
+// Widening the timescale in mode 2: from Current Week to Current Month (p 2) or to Current
+// Year (p 4). Goal: at most 1.2 times the calendar reads of the new window.
+void WidenCommand(benchmark::State &state)
+{
+    Board &board = TheBoard();
+    const int preset = static_cast<int>(state.range(0));
+    board.frame.RunViewModeCommand(2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.frame.OnTimescaleCurrentWeek();
+        state.ResumeTiming();
+        ApplyPreset(board.frame, preset);
+    }
+}
+BENCHMARK(WidenCommand)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor: the calendar lines of the preset's window read directly.
+void WindowCalendarReads(benchmark::State &state)
+{
+    Board &board = TheBoard();
+    board.frame.RunViewModeCommand(2);
+    ApplyPreset(board.frame, static_cast<int>(state.range(0)));
+    CPlandoraDoc &doc = board.doc;
+    COleDateTime from;
+    COleDateTime to;
+    GetTimeWindow(doc.m_visibleStart, TimeWindowAround, doc.m_loadDays, doc.m_loadDays, from, to, doc.m_settings.pbst,
+                  doc.m_settings.pbet);
+    for (auto _ : state)
+        ReadCalendars(doc, from, to);
+}
+BENCHMARK(WindowCalendarReads)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -197,7 +238,13 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReport report({{"MonthCommand/1/iterations:5", "MonthCalendarReads/iterations:5", 1.2},
+                        {"WidenCommand/2/iterations:5", "WindowCalendarReads/2/iterations:5", 1.2},
+                        {"WidenCommand/4/iterations:5", "WindowCalendarReads/4/iterations:5", 1.2},
+                        {"ModeCommand/0/iterations:3", "ModeReads/0/iterations:3", 1.5},
+                        {"ModeCommand/2/iterations:3", "ModeReads/2/iterations:3", 1.3}});
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
+    ReleaseRunObjects();
     return 0;
 }

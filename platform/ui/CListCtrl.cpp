@@ -285,7 +285,22 @@ int CListCtrl::FindItemByKey(const std::vector<CString> &keyTexts) const
     texts.reserve(keyTexts.size());
     for (const CString &text : keyTexts)
         texts.push_back(ToQString(text));
-    return model->FindRowByKey(texts);
+    const int row = model->FindRowByKey(texts);
+    if (row < 0)
+        model->ForgetSetAsideRow(texts);
+    return row;
+}
+
+bool CListCtrl::ShowItemsByKey(const std::vector<std::string> &joinedKeys)
+{
+    CListCtrlModel *model = GetModel();
+    return model && model->ShowRowsByJoinedKey(joinedKeys);
+}
+
+int CListCtrl::GetSetAsideCount() const
+{
+    CListCtrlModel *model = GetModel();
+    return model ? model->SetAsideCount() : 0;
 }
 
 bool CListCtrl::SetItemState(int row, unsigned state, unsigned mask)

@@ -6,6 +6,7 @@
 #include <QColor>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CImageList;
@@ -99,7 +100,15 @@ public:
 
     // Key index over the texts of the key columns (see CListCtrlModel).
     void SetKeyColumns(std::vector<int> columns);
+    // A key not found among the shown rows forgets a row set aside under it: the caller
+    // is about to insert or change that record.
     int FindItemByKey(const std::vector<CString> &keyTexts) const;
+    // Filtering by setting rows aside (CListCtrlModel::ShowRowsByJoinedKey): the rows of the
+    // keys (CListCtrlModel::JoinKeyUtf8 of the key columns' texts) are shown in that order
+    // inside an append batch left open for the caller to touch them up; CListCtrlAppendBatch
+    // or EndAppendBatch ends it. False: nothing changed.
+    bool ShowItemsByKey(const std::vector<std::string> &joinedKeys);
+    int GetSetAsideCount() const;
 
     // States and selection.
     bool SetItemState(int row, unsigned state, unsigned mask);

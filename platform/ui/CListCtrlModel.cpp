@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -82,6 +83,8 @@ int CListCtrlModel::InsertColumn(int column, const Column &definition)
     const int count = static_cast<int>(m_columns.size());
     if (column < 0 || column > count)
         column = count;
+    // Rows set aside have the old columns: a new set of columns is a new list.
+    m_setAside.clear();
     beginInsertColumns(QModelIndex(), column, column);
     m_columns.insert(m_columns.begin() + column, definition);
     for (auto &row : m_rows)
@@ -99,6 +102,7 @@ bool CListCtrlModel::DeleteColumn(int column)
     EndAppendBatch();
     if (column < 0 || column >= static_cast<int>(m_columns.size()))
         return false;
+    m_setAside.clear();
     beginRemoveColumns(QModelIndex(), column, column);
     m_columns.erase(m_columns.begin() + column);
     for (auto &row : m_rows)
@@ -204,7 +208,92 @@ void CListCtrlModel::RemoveAllRows()
     beginRemoveRows(QModelIndex(), 0, static_cast<int>(m_rows.size()) - 1);
     m_rows.clear();
     m_keyIndex.clear();
+    m_setAside.clear();
     endRemoveRows();
+}
+
+bool CListCtrlModel::ShowRowsByKey(const std::vector<std::vector<QString>> &keys)
+{
+    std::vector<std::string> joined;
+    joined.reserve(keys.size());
+    for (const std::vector<QString> &keyTexts : keys) {
+        if (keyTexts.size() != m_keyColumns.size())
+            return false;
+        joined.push_back(JoinKey(keyTexts));
+    }
+    return ShowRowsByJoinedKey(joined);
+}
+
+bool CListCtrlModel::ShowRowsByJoinedKey(const std::vector<std::string> &keys)
+{
+    EndAppendBatch();
+    // A shown row that could not be found again refuses the change.
+    for (const auto &row : m_rows) {
+        if (row->key.empty() || m_keyIndex.count(row->key) != 1)
+            return false;
+    }
+    std::vector<Row *> chosen;
+    chosen.reserve(keys.size());
+    bool known = true;
+    for (const std::string &key : keys) {
+        Row *found = nullptr;
+        if (const auto shown = m_keyIndex.find(key); shown != m_keyIndex.end())
+            found = shown->second;
+        else if (const auto aside = m_setAside.find(key); aside != m_setAside.end())
+            found = aside->second.get();
+        if (!found || found->chosen) {
+            known = false;
+            break;
+        }
+        found->chosen = true;
+        found->position = static_cast<int>(chosen.size());
+        chosen.push_back(found);
+    }
+    if (!known) {
+        for (Row *row : chosen)
+            row->chosen = false;
+        Renumber(0, static_cast<int>(m_rows.size()));
+        return false;
+    }
+
+    const bool announced = !m_rows.empty();
+    if (announced)
+        beginRemoveRows(QModelIndex(), 0, static_cast<int>(m_rows.size()) - 1);
+    // Only the rows that change sides move: a shown row not chosen goes aside, a chosen
+    // row aside comes out.
+    std::vector<std::unique_ptr<Row>> shown(chosen.size());
+    for (auto &row : m_rows) {
+        if (row->chosen) {
+            shown[static_cast<std::size_t>(row->position)] = std::move(row);
+            continue;
+        }
+        const std::string_view key = row->key;
+        m_setAside.emplace(key, std::move(row));
+    }
+    for (Row *row : chosen) {
+        std::unique_ptr<Row> &slot = shown[static_cast<std::size_t>(row->position)];
+        if (!slot)
+            slot = std::move(m_setAside.extract(std::string_view(row->key)).mapped());
+        row->chosen = false;
+        row->dropHighlight = false;
+    }
+    m_rows.clear();
+    m_keyIndex.clear();
+    // Known to the views: none, until the caller ends the batch.
+    m_batchStart = 0;
+    if (announced)
+        endRemoveRows();
+    m_rows = std::move(shown);
+    m_keyIndex.reserve(m_rows.size());
+    for (const auto &row : m_rows)
+        m_keyIndex.emplace(row->key, row.get());
+    return true;
+}
+
+void CListCtrlModel::ForgetSetAsideRow(const std::vector<QString> &keyTexts)
+{
+    if (!m_setAside.empty() && keyTexts.size() == m_keyColumns.size())
+        m_setAside.erase(std::string_view(JoinKey(keyTexts)));
 }
 
 bool CListCtrlModel::MoveRow(int from, int to)
@@ -349,6 +438,7 @@ void CListCtrlModel::RedrawRow(int row)
 void CListCtrlModel::SetKeyColumns(std::vector<int> columns)
 {
     m_keyColumns = std::move(columns);
+    m_setAside.clear(); // kept under keys of the old columns
     RebuildKeyIndex();
 }
 
@@ -356,14 +446,9 @@ int CListCtrlModel::FindRowByKey(const std::vector<QString> &keyTexts) const
 {
     if (keyTexts.size() != m_keyColumns.size())
         return -1;
-    std::string key;
-    for (const QString &text : keyTexts) {
-        key += '\x01';
-        key += text.toStdString();
-        key += '\x02';
-    }
+    const std::string key = JoinKey(keyTexts);
     int found = -1;
-    const auto [first, last] = m_keyIndex.equal_range(key);
+    const auto [first, last] = m_keyIndex.equal_range(std::string_view(key));
     for (auto it = first; it != last; ++it) {
         if (found < 0 || it->second->position < found)
             found = it->second->position;
@@ -414,6 +499,28 @@ bool CListCtrlModel::IsKeyColumn(int column) const
     return std::find(m_keyColumns.begin(), m_keyColumns.end(), column) != m_keyColumns.end();
 }
 
+std::string CListCtrlModel::JoinKey(const std::vector<QString> &keyTexts)
+{
+    std::string key;
+    for (const QString &text : keyTexts) {
+        key += '\x01';
+        key += text.toStdString();
+        key += '\x02';
+    }
+    return key;
+}
+
+std::string CListCtrlModel::JoinKeyUtf8(std::initializer_list<std::string_view> keyTexts)
+{
+    std::string key;
+    for (const std::string_view text : keyTexts) {
+        key += '\x01';
+        key += text;
+        key += '\x02';
+    }
+    return key;
+}
+
 std::string CListCtrlModel::MakeKey(const Row &row) const
 {
     std::string key;
@@ -431,8 +538,12 @@ std::string CListCtrlModel::MakeKey(const Row &row) const
 void CListCtrlModel::IndexRow(Row &row)
 {
     row.key = MakeKey(row);
-    if (!row.key.empty())
-        m_keyIndex.emplace(row.key, &row);
+    if (row.key.empty())
+        return;
+    m_keyIndex.emplace(row.key, &row);
+    // A shown row of the key stands for its record now; a row set aside under it is old.
+    if (!m_setAside.empty())
+        m_setAside.erase(row.key);
 }
 
 void CListCtrlModel::UnindexRow(Row &row)

@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +76,24 @@ public:
     void EndAppendBatch();
     int RowTotal() const { return static_cast<int>(m_rows.size()); }
 
+    // Filtering by setting rows aside. ShowRowsByKey shows exactly the rows (shown or set
+    // aside) whose key texts are given, in the order given; every other row is set aside,
+    // kept whole (texts, images, colour) but outside every position, count and look-up.
+    // The views learn of it as the removal of every row they knew, and the rows shown are
+    // appended in a batch left open for the caller to touch them up quietly; the caller
+    // ends it (EndAppendBatch). Answers false and changes nothing when a key names no row
+    // or a row twice, or when a shown row has no key or shares it with another (those
+    // rows could not be found again).
+    bool ShowRowsByKey(const std::vector<std::vector<QString>> &keys);
+    // The same with keys already joined by JoinKeyUtf8 (no text conversions per row).
+    bool ShowRowsByJoinedKey(const std::vector<std::string> &keys);
+    // The key of the UTF-8 texts of the key columns, in their order, as the index joins them.
+    static std::string JoinKeyUtf8(std::initializer_list<std::string_view> keyTexts);
+    int SetAsideCount() const { return static_cast<int>(m_setAside.size()); }
+    // Forgets the set-aside row of the key, if any: its record is being inserted or
+    // changed, so the row kept aside no longer shows it.
+    void ForgetSetAsideRow(const std::vector<QString> &keyTexts);
+
     const Cell *GetCell(int row, int column) const;
     bool SetCellText(int row, int column, const QString &text);
     bool SetCellImage(int row, int column, int image);
@@ -107,6 +127,7 @@ private:
         bool dropHighlight = false;
         int position = 0;
         std::string key; // empty: not indexed
+        bool chosen = false; // picked by a running ShowRowsByKey
     };
 
     bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
@@ -117,6 +138,7 @@ private:
     void Renumber(int from, int to);
     bool IsKeyColumn(int column) const;
     std::string MakeKey(const Row &row) const;
+    static std::string JoinKey(const std::vector<QString> &keyTexts);
     void IndexRow(Row &row);
     void UnindexRow(Row &row);
     void RebuildKeyIndex();
@@ -125,7 +147,9 @@ private:
     std::vector<Column> m_columns;
     std::vector<std::unique_ptr<Row>> m_rows;
     std::vector<int> m_keyColumns;
-    std::unordered_multimap<std::string, Row *> m_keyIndex;
+    // Keys view the rows' own key texts, which stay put while the row is indexed or aside.
+    std::unordered_multimap<std::string_view, Row *> m_keyIndex;
+    std::unordered_map<std::string_view, std::unique_ptr<Row>> m_setAside; // by key
     const CImageList *m_images = nullptr;
     QColor m_textColour;
     int m_batchStart = -1; // the first row not yet announced; -1: no batch

@@ -182,10 +182,23 @@ bool CompareFilterDate(const CString &attribute, const CString &value, int oper)
     return CompareFilterDateValue(a, value, oper);
 }
 
+bool ReadConditionDate(const CString &value, COleDateTime &date)
+{
+    return ParseConditionDate(value, date);
+}
+
 bool CompareFilterDateValue(const COleDateTime &a, const CString &value, int oper)
 {
+    if (!a.IsValid())
+        return true;
     COleDateTime v;
-    if (!a.IsValid() || !ParseConditionDate(value, v))
+    const bool read = ParseConditionDate(value, v);
+    return CompareFilterDates(a, read, v, oper);
+}
+
+bool CompareFilterDates(const COleDateTime &a, bool valueRead, const COleDateTime &v, int oper)
+{
+    if (!a.IsValid() || !valueRead)
         return true;
     if (oper < OpEqual || oper > OpLess)
         return false;

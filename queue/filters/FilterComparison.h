@@ -20,6 +20,11 @@ bool CompareFilterDate(const CString &attribute, const CString &value, int oper)
 // The same comparison with the attribute's date itself: holds when it is not valid or the
 // value is empty or reads as no date.
 bool CompareFilterDateValue(const COleDateTime &attribute, const CString &value, int oper);
+// The same with the condition's value read already (valueRead false: it did not read as a
+// date and time, and the condition holds).
+bool CompareFilterDates(const COleDateTime &attribute, bool valueRead, const COleDateTime &value, int oper);
+// The condition's value read as a date and time the way the date comparison reads it.
+bool ReadConditionDate(const CString &value, COleDateTime &date);
 // Both texts stripped of outer white space, compared byte for byte (case matters);
 // 8 Contains and 9 Does not Contain test V as a substring of A.
 bool CompareFilterText(const CString &attribute, const CString &value, int oper);

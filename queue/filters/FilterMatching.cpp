@@ -34,7 +34,58 @@ bool MatchesAll(const CFilterConditionList &conditions, const Record &record, in
     return true;
 }
 
+template<typename Record, typename Reader, typename DateReader>
+bool MatchesAllPrepared(std::vector<CPreparedFilter::Condition> &conditions, const Record &record,
+                        int statusAttribute, Reader read, DateReader readDate)
+{
+    for (CPreparedFilter::Condition &prepared : conditions) {
+        const CFilterCondition &condition = prepared.condition;
+        COleDateTime date;
+        if (readDate(condition.cfld, record, date)) {
+            if (!date.IsValid())
+                continue; // an attribute without a date passes, whatever the value
+            if (prepared.dateRead < 0)
+                prepared.dateRead = ReadConditionDate(condition.valu, prepared.date) ? 1 : 0;
+            if (!CompareFilterDates(date, prepared.dateRead == 1, prepared.date, condition.oper))
+                return false;
+            continue;
+        }
+        CString attribute;
+        int type = -1;
+        read(condition.cfld, record, attribute, type);
+        if (condition.cfld == statusAttribute && !prepared.statusCodeMade) {
+            prepared.statusCode = IntToString(StatusNameToCode(condition.valu));
+            prepared.statusCodeMade = true;
+        }
+        const CString &value = condition.cfld == statusAttribute ? prepared.statusCode : condition.valu;
+        if (!CompareFilterValue(attribute, value, type, condition.oper))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+CPreparedFilter::CPreparedFilter(const CFilterConditionList &conditions)
+{
+    for (POSITION pos = conditions.GetHeadPosition(); pos;) {
+        Condition prepared;
+        prepared.condition = conditions.GetNext(pos);
+        m_conditions.push_back(prepared);
+    }
+}
+
+bool CPreparedFilter::Matches(const CServiceOrder &order)
+{
+    return MatchesAllPrepared(m_conditions, order, kOrderStatusAttribute, GetOrderAttributeValue,
+                              GetOrderAttributeDate);
+}
+
+bool CPreparedFilter::Matches(const CServiceActivity &activity)
+{
+    return MatchesAllPrepared(m_conditions, activity, kActivityStatusAttribute, GetActivityAttributeValue,
+                              GetActivityAttributeDate);
+}
 
 bool MatchesOrderFilter(const CFilterConditionList &conditions, const CServiceOrder &order)
 {

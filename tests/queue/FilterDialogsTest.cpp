@@ -561,6 +561,86 @@ TEST_P(FilterDialogs, ApplyStoresAndAppliesTheNewFilterUndoBringsEveryRowBack)
     EXPECT_EQ((Strings{"SO1/10", "SO1/20", "SO2/10"}), QueueRows());
 }
 
+// What a row shows: its texts, column 0's swatch colour, column 1's flash image and its
+// selection; column 0's image index only counts the swatches made, so it is left out.
+Strings RowLooks(CListCtrl &list)
+{
+    Strings looks;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        std::string look;
+        for (int column = 0; column < list.GetColumnCount(); ++column)
+            look += list.GetItemText(row, column).Str() + "|";
+        look += list.GetItemSwatch(row).name().toStdString() + "|" + std::to_string(list.GetItemImage(row, 1)) + "|"
+                + std::to_string(list.GetItemState(row, LVIS_SELECTED));
+        looks.push_back(look);
+    }
+    return looks;
+}
+
+TEST_P(FilterDialogs, FilterAndUndoSetRowsAsideAndShowThemAsARefillWould)
+{
+    StoreFilter("Contains AB", {Cond(1, 5, 8, "AB")});
+    Doc().m_settings.crla = 0; // the swatch shows the status colour
+    CListCtrl &list = m_view.GetListCtrl();
+    // A selected row and a flashing one, which a refill does not keep.
+    list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetItemImage(1, 1, CListCtrlView::ImageDueSoon);
+
+    m_view.OnCascadingFilter(kFirstCascadingFilter);
+    EXPECT_EQ((Strings{"SO1/10", "SO1/20"}), QueueRows());
+    EXPECT_EQ(1, list.GetSetAsideCount()) << "the row that does not pass is set aside, not deleted";
+    const Strings filtered = RowLooks(list);
+    list.DeleteAllItems();
+    m_view.ApplyActivityFilter(0);
+    EXPECT_EQ(0, list.GetSetAsideCount()) << "a list built anew has nothing set aside";
+    EXPECT_EQ(filtered, RowLooks(list));
+
+    // The record of the row set aside changes its status: shown again, its colour follows.
+    m_view.OnCascadingFilter(kFirstCascadingFilter);
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    Doc().m_queueActivities.GetTail().asta = 20;
+    m_view.OnUndoFilter();
+    EXPECT_EQ((Strings{"SO1/10", "SO1/20", "SO2/10"}), QueueRows());
+    EXPECT_EQ(0, list.GetSetAsideCount());
+    const Strings undone = RowLooks(list);
+    list.DeleteAllItems();
+    m_view.FillActivities();
+    EXPECT_EQ(undone, RowLooks(list));
+}
+
+TEST_P(FilterDialogs, ARecordChangedWhileItsRowIsSetAsideShowsItsNewTextsAfterUndo)
+{
+    StoreFilter("Contains AB", {Cond(1, 5, 8, "AB")});
+    CListCtrl &list = m_view.GetListCtrl();
+    m_view.OnCascadingFilter(kFirstCascadingFilter);
+    ASSERT_EQ(1, list.GetSetAsideCount());
+    // As a read-back or Get Latest Data may: the record changes in the document, its row
+    // aside is not touched.
+    CServiceActivity &record = Doc().m_queueActivities.GetTail();
+    record.dsca = "Changed while filtered";
+    record.activityPstm = COleDateTime(2024, 5, 6, 7, 8, 0);
+    record.shownAddress.name = "Elsewhere";
+    m_view.OnUndoFilter();
+    const Strings undone = RowLooks(list);
+    list.DeleteAllItems();
+    m_view.FillActivities();
+    EXPECT_EQ(RowLooks(list), undone);
+}
+
+TEST_P(FilterDialogs, ARecordInsertedWhileItsRowIsSetAsideShowsOnceAfterUndo)
+{
+    StoreFilter("Contains AB", {Cond(1, 5, 8, "AB")});
+    m_view.OnCascadingFilter(kFirstCascadingFilter);
+    ASSERT_EQ(1, m_view.GetListCtrl().GetSetAsideCount());
+    // As Unassign does: the row is not found among the shown rows, so it is inserted.
+    const CServiceActivity record = Doc().m_queueActivities.GetTail();
+    ASSERT_EQ(0, m_view.FindActivityRow(0, record));
+    m_view.InsertActivityRow(-1, record);
+    EXPECT_EQ(0, m_view.GetListCtrl().GetSetAsideCount());
+    m_view.OnUndoFilter();
+    EXPECT_EQ((Strings{"SO1/10", "SO1/20", "SO2/10"}), QueueRows());
+}
+
 TEST_P(FilterDialogs, NoRowPassingLeavesTheQueueEmpty)
 {
     StoreFilter("None", {Cond(1, 0, 0, "NOPE")});

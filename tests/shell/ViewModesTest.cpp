@@ -2,6 +2,7 @@
 #include "db/demo/CDemoDataGenerator.h"
 #include "doc/CPlandoraDoc.h"
 #include "gantt/ChartDateText.h"
+#include "model/CodeLookup.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/gantt/GanttModel.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -416,6 +418,7 @@ protected:
         Chart().m_chart.SetCalendarReader([this](const CString &code, CCalendarLineList &lines,
                                                  const COleDateTime &from, const COleDateTime &to) {
             m_reads.emplace_back(from, to);
+            m_readCodes.push_back(WithoutTrailingBlanks(code).Str());
             return m_doc.m_dataAccess.LoadCalendarLines(code, m_doc.m_settings, &lines, from, to);
         });
     }
@@ -438,7 +441,15 @@ protected:
     }
     bool ReloadRan() const { return !m_reads.empty(); }
 
+    // True when some calendar was read more than once.
+    bool CalendarReadTwice() const
+    {
+        const std::set<std::string> distinct(m_readCodes.begin(), m_readCodes.end());
+        return distinct.size() != m_readCodes.size();
+    }
+
     std::vector<std::pair<COleDateTime, COleDateTime>> m_reads;
+    std::vector<std::string> m_readCodes;
 };
 
 TEST_P(Timescales, PresetsSetTheChartTheAvailabilityWindowAndThePreviousTimescale)
@@ -477,8 +488,9 @@ TEST_P(Timescales, PresetsSetTheChartTheAvailabilityWindowAndThePreviousTimescal
     }
 }
 
-// When the chart loads the calendars of its new period itself, and when Reload Calendar
-// Data (which every preset ends with) reads them again.
+// When Reload Calendar Data (which every preset ends with) reads the calendars of the new
+// period: in the engineer views only, once per calendar; the chart's own load of its period
+// is left to it, since the reload would throw those blocks away and read them again.
 TEST_P(Timescales, CalendarsFollowAChangedPeriodOnlyInTheFrontChartOfAnEngineerView)
 {
     struct Case
@@ -493,7 +505,8 @@ TEST_P(Timescales, CalendarsFollowAChangedPeriodOnlyInTheFrontChartOfAnEngineerV
         bool reload;
     };
     const Case cases[] = {
-        {"changed period", 0, 0, 1, false, false, true, true},
+        {"changed period", 0, 0, 1, false, false, false, true},
+        {"widened period", 2, 1, 4, false, false, false, true},
         {"same preset", 0, 1, 1, false, false, false, true},
         {"queue in front", 2, 0, 1, true, false, false, true},
         {"load pending", 0, 0, 1, false, true, false, true},
@@ -512,11 +525,13 @@ TEST_P(Timescales, CalendarsFollowAChangedPeriodOnlyInTheFrontChartOfAnEngineerV
         m_doc.m_loadedIntervals.RemoveAll();
         RecordCalendarReads();
         m_reads.clear();
+        m_readCodes.clear();
 
         frame.OnCmdMsg(TimescaleCommands[c.preset], CN_COMMAND);
 
         EXPECT_EQ(WindowLoadRan(), c.windowLoad);
         EXPECT_EQ(ReloadRan(), c.reload);
+        EXPECT_FALSE(CalendarReadTwice());
         if (c.reload) {
             // The loaded list holds exactly the window just loaded.
             ASSERT_EQ(m_doc.m_loadedIntervals.GetCount(), 1);

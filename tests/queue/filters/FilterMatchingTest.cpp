@@ -77,6 +77,10 @@ TEST(FilterMatchingTest, Orders)
         CServiceOrder order;
         c.make(order);
         EXPECT_EQ(MatchesOrderFilter(Conditions(c.conditions), order), c.matches) << c.what;
+        // Made ready once and used for two records: the same answer each time.
+        CPreparedFilter prepared(Conditions(c.conditions));
+        EXPECT_EQ(prepared.Matches(order), c.matches) << c.what << " (prepared)";
+        EXPECT_EQ(prepared.Matches(order), c.matches) << c.what << " (prepared, again)";
     }
 }
 
@@ -114,6 +118,9 @@ TEST(FilterMatchingTest, Activities)
         CServiceActivity activity;
         c.make(activity);
         EXPECT_EQ(MatchesActivityFilter(Conditions(c.conditions), activity), c.matches) << c.what;
+        CPreparedFilter prepared(Conditions(c.conditions));
+        EXPECT_EQ(prepared.Matches(activity), c.matches) << c.what << " (prepared)";
+        EXPECT_EQ(prepared.Matches(activity), c.matches) << c.what << " (prepared, again)";
     }
 }
 
