@@ -1,7 +1,23 @@
 #include "platform/ui/CCmdTarget.h"
 
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CommandTrace.h"
 #include "platform/ui/WindowConstants.h"
+
+namespace {
+
+CommandTrace &Trace()
+{
+    static CommandTrace trace;
+    return trace;
+}
+
+} // namespace
+
+void SetCommandTrace(CommandTrace trace)
+{
+    Trace() = std::move(trace);
+}
 
 bool CCmdTarget::OnCmdMsg(int id, int code, CCmdUI *cmdUI, bool probeOnly)
 {
@@ -46,15 +62,21 @@ bool CCmdTarget::DispatchOwnCmdMsg(int id, int code, CCmdUI *cmdUI, bool probeOn
 {
     if (code == CN_COMMAND) {
         if (const auto it = m_commands.find(id); it != m_commands.end()) {
-            if (!probeOnly)
+            if (!probeOnly) {
+                if (Trace())
+                    Trace()(id, *this);
                 it->second();
+            }
             return true;
         }
         for (const auto &[first, entry] : m_commandRanges) {
             if (id < entry.first.first || id > entry.first.last)
                 continue;
-            if (!probeOnly)
+            if (!probeOnly) {
+                if (Trace())
+                    Trace()(id, *this);
                 entry.second(id);
+            }
             return true;
         }
         return false;

@@ -1,0 +1,113 @@
+#pragma once
+
+// The main frame shown on the screen with the ERP stand-in in its own process, driven by
+// real input only (FrameInputDriver): the fixture of the input-level tests. Parameter: the
+// engine.
+
+#include "ErpCommandsFixture.h"
+#include "FrameInputDriver.h"
+
+#include "board/CClipboardRecord.h"
+#include "res/Resource.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+inline std::string Trimmed(const CString &text)
+{
+    CString copy = text;
+    return copy.Trim().Str();
+}
+
+class FrameInput : public ErpCommandsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ErpCommandsFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_boxes->SetDefaultAnswer(IDYES);
+        // Appointments are offered for orders under planning method 10.
+        m_doc.m_planningMethod = 10;
+        Input().Show();
+        ASSERT_EQ(Input().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
+        ClearScreenLog();
+    }
+
+    // The view mode through its menu item.
+    void SwitchTo(int mode)
+    {
+        static const int commands[] = {ID_VIEW_ORDERS_BY_ENGINEER,       ID_VIEW_ORDERS_BY_CONFIGURATION,
+                                       ID_VIEW_ACTIVITIES_BY_ENGINEER,   ID_VIEW_ACTIVITIES_BY_OBJECT,
+                                       ID_VIEW_PLANNED_BY_CONFIGURATION, ID_VIEW_PLANNED_BY_OBJECT};
+        if ((mode == 3 || mode == 5) && m_doc.m_settings.cfse.IsEmpty())
+            m_doc.m_settings.cfse = Value("SELECT ccfg FROM tssoc210 WHERE ccfg <> '' GROUP BY ccfg "
+                                          "ORDER BY COUNT(*) DESC, ccfg").c_str();
+        ASSERT_EQ(Input().FrameMenu(commands[mode]), FrameInputDriver::Pick::Chosen);
+        ASSERT_EQ(m_frame->m_viewMode, mode);
+        ClearScreenLog();
+    }
+
+    CServiceOrder OrderOfBar(int bar)
+    {
+        CServiceOrder order;
+        Gantt().GetOrderFromBar(bar, order);
+        return order;
+    }
+    std::string RowOrder(int row) { return Trimmed(Queue().GetListCtrl().GetItemText(row, 2)); }
+    std::string BarOrder(int bar) { return Trimmed(Gantt().GetBlockUser1(bar)); }
+    long RowStatus(int row) { return Count("SELECT osta FROM tssoc200 WHERE orno = '" + RowOrder(row) + "'"); }
+
+    // A bar on the screen whose order passes test.
+    int VisibleBar(const std::function<bool(const CServiceOrder &)> &test)
+    {
+        return FindBar([&](int bar) { return Input().BarPoint(bar) && test(OrderOfBar(bar)); });
+    }
+    int QueueRow(const std::function<bool(int row)> &test)
+    {
+        for (int row = 0; row < std::min(40, Queue().GetItemCount()); ++row) {
+            if (test(row))
+                return row;
+        }
+        return -1;
+    }
+
+    // The order numbers the stand-in was asked about with function since the log was cleared.
+    std::vector<std::string> CallsOf(const std::string &function)
+    {
+        std::vector<std::string> calls;
+        std::istringstream log(CallLog());
+        for (std::string line; std::getline(log, line);) {
+            if (line.find("." + function + "(") != std::string::npos)
+                calls.push_back(line);
+        }
+        return calls;
+    }
+    bool Asked(const std::string &function, const std::string &orno)
+    {
+        for (const std::string &call : CallsOf(function)) {
+            if (call.find("\"" + orno) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+    std::optional<CClipboardRecord> Clipboard()
+    {
+        const auto bytes = m_frame->GetClipboardFile();
+        return bytes ? CClipboardRecord::Load(*bytes) : std::nullopt;
+    }
+
+    FrameInputDriver &Input()
+    {
+        if (!m_driver)
+            m_driver = std::make_unique<FrameInputDriver>(*m_frame);
+        return *m_driver;
+    }
+    std::unique_ptr<FrameInputDriver> m_driver;
+};
+
