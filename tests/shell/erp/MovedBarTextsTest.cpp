@@ -10,9 +10,14 @@
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CListCtrl.h"
 #include "res/Resource.h"
+#include "services/UiDispatcher.h"
+#include "services/jobs/CZEFThread.h"
 #include "tests/erp/ErpTap.h"
 
+#include <QTest>
+
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -208,6 +213,8 @@ protected:
 
     std::shared_ptr<ErpTap> m_tap;
     FreshBoard m_fresh;
+    // Where the assistant's worker hands its proposal back to this thread.
+    UiDispatcher m_dispatcher;
 };
 
 // One change path: prepares and runs the change in its view mode, and answers the item's
@@ -298,6 +305,36 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              m.Script("show.order.details", "edit", "emno=" + Trim(engineer));
              m.SelectBar(bar);
              m.Chart().OnBarActivated(bar);
+         }},
+        {"assistant apply", 0,
+         [this](CString &order, CString &engineer) {
+             auto &m = *this;
+             const int bar = m.PlannedOrderBar();
+             ASSERT_GE(bar, 0);
+             order = m.Gantt().GetBlockUser1(bar);
+             const int row = m.OtherRow({m.Gantt().GetBlockRow(bar)});
+             engineer = m.Gantt().GetRowUser1(row);
+             // The assistant proposes the other engineer tomorrow from ten to twelve.
+             const COleDateTime day = COleDateTime::GetCurrentTime() + COleDateTimeSpan(1, 0, 0, 0);
+             const COleDateTime start(day.GetYear(), day.GetMonth(), day.GetDay(), 10, 0, 0);
+             const CString proposed = engineer;
+             CZEFThread::Assistant assistant;
+             assistant.schedule = [proposed, start](const CAssistantContext &, CString &, int &, CString &to,
+                                                    COleDateTime &from, COleDateTime &until, int,
+                                                    const COleDateTime &) {
+                 to = proposed;
+                 from = start;
+                 until = start + COleDateTimeSpan(0, 2, 0, 0);
+                 return 1;
+             };
+             m.m_frame->SetAssistant(assistant);
+             m.SelectBar(bar);
+             m.Run(ID_SCHEDULE_NEW_ENGINEER);
+             ASSERT_TRUE(m.m_frame->GetJobRegistry().WaitIdle(std::chrono::seconds(30)));
+             // The proposal comes back through the user-interface thread's queue.
+             const int newRow = m.RowOf(engineer);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return m.BarOf(order, newRow) >= 0; }, 30000))
+                 << "the proposal was not applied";
          }},
     };
     for (const ChangePath &path : paths) {
