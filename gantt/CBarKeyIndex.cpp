@@ -15,14 +15,20 @@ std::string CBarKeyIndex::AssignmentKey(const std::string &line, long assignment
     return line + '\x01' + std::to_string(assignment);
 }
 
-void CBarKeyIndex::Add(int bar, const CString &user1, const CString &user2, const CString &user4)
+CBarKeyIndex::Keys CBarKeyIndex::KeysOf(const CString &user1, const CString &user2, const CString &user4)
 {
-    if (bar < 0)
-        return;
     Keys keys;
     keys.order = WithoutTrailingBlanks(user1).Str();
     keys.line = LineKey(keys.order, StringToLong(user2));
     keys.assignment = AssignmentKey(keys.line, StringToLong(user4));
+    return keys;
+}
+
+void CBarKeyIndex::Add(int bar, const CString &user1, const CString &user2, const CString &user4)
+{
+    if (bar < 0)
+        return;
+    Keys keys = KeysOf(user1, user2, user4);
     // New bars take the highest index, so appending keeps every list ascending; a bar
     // index that is not the next one (a caller that bypassed the chart) is rebuilt in.
     if (static_cast<std::size_t>(bar) != m_keys.size()) {
@@ -48,6 +54,28 @@ void CBarKeyIndex::Erase(Map &map, const std::string &key, int bar)
         bars.erase(at);
     if (bars.empty())
         map.erase(found);
+}
+
+void CBarKeyIndex::Insert(Map &map, const std::string &key, int bar)
+{
+    std::vector<int> &bars = map[key];
+    const auto at = std::lower_bound(bars.begin(), bars.end(), bar);
+    if (at == bars.end() || *at != bar)
+        bars.insert(at, bar);
+}
+
+void CBarKeyIndex::Rekey(int bar, const CString &user1, const CString &user2, const CString &user4)
+{
+    if (bar < 0 || static_cast<std::size_t>(bar) >= m_keys.size())
+        return;
+    Keys &keys = m_keys[static_cast<std::size_t>(bar)];
+    Erase(m_byOrder, keys.order, bar);
+    Erase(m_byLine, keys.line, bar);
+    Erase(m_byAssignment, keys.assignment, bar);
+    keys = KeysOf(user1, user2, user4);
+    Insert(m_byOrder, keys.order, bar);
+    Insert(m_byLine, keys.line, bar);
+    Insert(m_byAssignment, keys.assignment, bar);
 }
 
 void CBarKeyIndex::Remove(int bar)

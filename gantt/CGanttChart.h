@@ -273,6 +273,9 @@ private:
     // Bar-key index upkeep and menu text.
     void ClearBarIndex();
     void IndexNewBar(int bar, const CString &user1, const CString &user2, const CString &user4);
+    // A bar's user texts and its label after a done change, re-indexed when they moved.
+    void RewriteBarTexts(int bar, const CString &user1, const CString &user2, const CString &label,
+                         const CString &user4);
     bool FillTwinsFrom(const std::vector<int> *bars, int exclude);
     void AppendMenuItems(CMenu *menu, int clickedBar, const std::function<CString(int)> &text) const;
     void SetBarDates(int bar, const COleDateTime &start, const COleDateTime &end);

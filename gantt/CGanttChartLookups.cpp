@@ -17,6 +17,20 @@ void CGanttChart::IndexNewBar(int bar, const CString &user1, const CString &user
     m_barIndex->Add(bar, user1, user2, user4);
 }
 
+void CGanttChart::RewriteBarTexts(int bar, const CString &user1, const CString &user2, const CString &label,
+                                  const CString &user4)
+{
+    const CString old1 = GetBlockUser1(bar);
+    const CString old2 = GetBlockUser2(bar);
+    const CString old4 = GetBlockUser4(bar);
+    if (old1 != user1 || old2 != user2 || GetBlockUser3(bar) != label || old4 != user4)
+        SetBlockUsers(bar, user1, user2, label, user4);
+    if (old1 != user1 || old2 != user2 || old4 != user4)
+        m_barIndex->Rekey(bar, user1, user2, user4);
+    // Every bar has a style of its own, whose label the bar shows.
+    SetStyleLabel(GetBlockStyle(bar), label);
+}
+
 bool CGanttChart::FillTwinsFrom(const std::vector<int> *bars, int exclude)
 {
     // The twin list grows with the bars found: an order of an activity view may have

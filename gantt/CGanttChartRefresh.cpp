@@ -97,6 +97,11 @@ void CGanttChart::UpdateOrderBar(int bar, CServiceOrder order)
     if (PickOrderDates(order, start, end))
         SetBarDates(bar, start, end);
     UpdateOrderBarStyle(bar, order);
+    // A done change may have given the order another engineer or other texts: the bar
+    // carries what a fresh load gives it, since every later command on it (a second move,
+    // paste, release, details, tooltips, the look-ups by key) starts from its texts.
+    if (!order.orno.IsEmpty())
+        RewriteBarTexts(bar, order.orno, order.emno, OrderLabel(order), DoubleToString(order.ordu));
 }
 
 void CGanttChart::UpdateActivityBar(int bar, CServiceActivity activity)
@@ -109,11 +114,26 @@ void CGanttChart::UpdateActivityBar(int bar, CServiceActivity activity)
     const CString startText = GetBlockStart(bar);
     const CString endText = GetBlockEnd(bar);
     const int twins = FindActivityTwins(bar, activity);
+    std::vector<int> barsOfLine{bar};
     for (int index = 0; index < twins; ++index) {
         const int twin = GetTwinBar(index);
         SetBlockStart(twin, startText);
         SetBlockEnd(twin, endText);
         UpdateActivityBarStyle(twin, activity);
+        barsOfLine.push_back(twin);
+    }
+    // The label follows the record as a fresh load shows it. In the engineer views a bar
+    // stands for one assignment line, whose keys come from the record too; in the other
+    // views a bar keeps the keys its loader gave it.
+    if (activity.orno.IsEmpty())
+        return;
+    const CString label = ActivityLabel(activity);
+    const int mode = ViewMode();
+    const bool lineKeys = mode == 2 || mode == 6;
+    for (int each : barsOfLine) {
+        RewriteBarTexts(each, lineKeys ? activity.orno : GetBlockUser1(each),
+                        lineKeys ? IntToString(activity.acln) : GetBlockUser2(each), label,
+                        lineKeys ? IntToString(activity.asln) : GetBlockUser4(each));
     }
 }
 

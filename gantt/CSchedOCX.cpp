@@ -495,6 +495,15 @@ CString CSchedOCX::GetBlockUser4(int bar) const
     return ToCString(Control().model().bar(bar).user[3]);
 }
 
+void CSchedOCX::SetBlockUsers(int bar, const CString &user1, const CString &user2, const CString &user3,
+                              const CString &user4)
+{
+    GanttModel &model = Control().model();
+    const GanttBar current = model.bar(bar);
+    model.setBarData(bar, current.row, current.start, current.end, current.text, current.style, current.number,
+                     users(user1, user2, user3, user4));
+}
+
 void CSchedOCX::SetBlockDeleted(int bar, int deleted)
 {
     GanttModel &model = Control().model();
@@ -617,6 +626,11 @@ void CSchedOCX::SetStylePattern(int style, int pattern)
 void CSchedOCX::SetStyleBarType(int style, int barType)
 {
     Control().model().editStyle(style, [&](GanttStyle &s) { s.barType = barType; });
+}
+
+void CSchedOCX::SetStyleLabel(int style, const CString &label)
+{
+    Control().model().editStyle(style, [&](GanttStyle &s) { s.label = ToQString(label); });
 }
 
 void CSchedOCX::SetStyleStartShape(int style, int shape)

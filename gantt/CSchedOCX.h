@@ -96,6 +96,9 @@ public:
     CString GetBlockUser2(int bar) const;
     CString GetBlockUser3(int bar) const;
     CString GetBlockUser4(int bar) const;
+    // The four user texts of a bar; its row, dates, text, style and number stay.
+    void SetBlockUsers(int bar, const CString &user1, const CString &user2, const CString &user3,
+                       const CString &user4);
     void SetBlockDeleted(int bar, int deleted);
     // Takes several bars off at once (ascending, no repeats).
     void SetBlocksDeleted(const std::vector<int> &bars);
@@ -120,6 +123,7 @@ public:
     int GetStylePattern(int style) const;
     void SetStylePattern(int style, int pattern);
     void SetStyleBarType(int style, int barType);
+    void SetStyleLabel(int style, const CString &label);
     void SetStyleStartShape(int style, int shape);
     void SetStyleStartColor(int style, long color);
     void SetStyleStartHeight(int style, int height);

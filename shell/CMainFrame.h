@@ -124,8 +124,9 @@ public:
     // --- Refresh window ---------------------------------------------------------------
     // Copies the availability bar's From and To into the document's refresh window, keeps
     // it inside the planning horizon (moving the pickers with it; with a message only
-    // while Get Latest Data runs) and puts From before To. 0 when the window cannot be
-    // used, else 1.
+    // while Get Latest Data runs, in the status bar when the refresh timer runs it) and
+    // puts From before To. The pickers hold days, so a picker on the horizon's first or
+    // last day is inside. 0 when the window cannot be used, else 1.
     int CheckRefreshWindow();
 
     // --- Members ----------------------------------------------------------------------
@@ -478,6 +479,11 @@ private:
     LatestDataEnd RunLatestDataPath(CPlandoraDoc &doc, const COleDateTime &since, bool fromTimer);
     LatestDataEnd OnFullSynchronisation(CPlandoraDoc &doc, bool fromTimer);
     LocalClock m_latestDataClock;
+    // Set while the refresh timer's run checks the refresh window: it asks nothing.
+    bool m_latestDataFromTimer = false;
+    // What the check of the refresh window corrected in the timer's run ("" for nothing).
+    CString m_refreshWindowNote;
+    void TellRefreshWindowCorrection(const CString &text);
     // ERP session commands.
     enum class RequirementLines { Material, Labor, Other };
     void MapErpCommands();

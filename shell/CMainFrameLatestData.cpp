@@ -66,12 +66,19 @@ void CMainFrame::GetLatestData(bool fromTimer)
     const COleDateTime stamp = m_latestDataClock ? m_latestDataClock() : COleDateTime::GetCurrentTime();
     // A refresh window that cannot be used ends the run; the changes since the last load
     // stay to be read.
-    if (!CheckRefreshWindow()) {
+    m_latestDataFromTimer = fromTimer;
+    const int usable = CheckRefreshWindow();
+    m_latestDataFromTimer = false;
+    if (!usable) {
         doc->m_getLatest = 0;
         return;
     }
     if (RunLatestDataPath(*doc, since, fromTimer) == LatestDataEnd::Advance)
         doc->m_lastLoadTime = stamp;
+    // The correction the timer's run made to the refresh window is what the planner did
+    // not see happen: it stays in view over the run's own note.
+    if (!m_refreshWindowNote.IsEmpty())
+        m_wndStatusBar.SetPaneText(PaneMessage, m_refreshWindowNote);
     m_wndStatusBar.SetPaneText(PaneStatusText, " ");
     doc->m_getLatest = 0;
 }

@@ -10,7 +10,28 @@ COleDateTime DayAt(const COleDateTime &value, int hour, int minute, int second)
     return COleDateTime(value.GetYear(), value.GetMonth(), value.GetDay(), hour, minute, second);
 }
 
+COleDateTime DayOf(const COleDateTime &value)
+{
+    return DayAt(value, 0, 0, 0);
+}
+
 } // namespace
+
+void CMainFrame::TellRefreshWindowCorrection(const CString &text)
+{
+    if (!m_pDoc || !m_pDoc->m_getLatest)
+        return;
+    // The refresh timer's run asks nothing: the planner reads in the status bar why the
+    // pickers moved.
+    if (m_latestDataFromTimer) {
+        if (!m_refreshWindowNote.IsEmpty())
+            m_refreshWindowNote += " ";
+        m_refreshWindowNote += text;
+        m_wndStatusBar.SetPaneText(PaneMessage, m_refreshWindowNote);
+        return;
+    }
+    AfxMessageBox(text, MB_OK);
+}
 
 int CMainFrame::CheckRefreshWindow()
 {
@@ -20,20 +41,27 @@ int CMainFrame::CheckRefreshWindow()
     const COleDateTime &start = doc.m_settings.pbst;
     const COleDateTime &end = doc.m_settings.pbet;
     m_wndAvailabilityBar.GetDateRange(&doc.m_refreshFrom, &doc.m_refreshTo);
+    m_refreshWindowNote.Empty();
 
-    if (doc.m_refreshFrom < start) {
+    // The pickers show days and the horizon has its hours (a relative horizon starts at the
+    // time of day of the start-up): a picker is outside only when its day is, so a window
+    // set to the horizon's first or last day passes every later check. Its hours outside
+    // the horizon are cut without a word.
+    if (DayOf(doc.m_refreshFrom) < DayOf(start)) {
         doc.m_refreshFrom = start;
-        if (doc.m_getLatest)
-            AfxMessageBox(CString("The From date cannot be earlier than the Start Date. Please refer to the User Settings."),
-                          MB_OK);
+        TellRefreshWindowCorrection(
+            "The From date cannot be earlier than the Start Date. Please refer to the User Settings.");
         m_wndAvailabilityBar.GetFromPicker().SetTime(doc.m_refreshFrom);
+    } else if (doc.m_refreshFrom < start) {
+        doc.m_refreshFrom = start;
     }
-    if (doc.m_refreshTo > end) {
+    if (DayOf(doc.m_refreshTo) > DayOf(end)) {
         doc.m_refreshTo = end;
-        if (doc.m_getLatest)
-            AfxMessageBox(CString("The To date cannot be later than the End Date. Please refer to the User Settings."),
-                          MB_OK);
+        TellRefreshWindowCorrection(
+            "The To date cannot be later than the End Date. Please refer to the User Settings.");
         m_wndAvailabilityBar.GetToPicker().SetTime(doc.m_refreshTo);
+    } else if (doc.m_refreshTo > end) {
+        doc.m_refreshTo = end;
     }
     // A To typed before From (the calendar refuses it, typing does not): the two days
     // change places and the window still covers both of them whole.
@@ -41,6 +69,11 @@ int CMainFrame::CheckRefreshWindow()
         const COleDateTime from = doc.m_refreshFrom;
         doc.m_refreshFrom = DayAt(doc.m_refreshTo, 0, 0, 0);
         doc.m_refreshTo = DayAt(from, 23, 59, 59);
+        // Whole days again: on the horizon's first or last day they keep to its hours.
+        if (doc.m_refreshFrom < start && DayOf(doc.m_refreshFrom) == DayOf(start))
+            doc.m_refreshFrom = start;
+        if (doc.m_refreshTo > end && DayOf(doc.m_refreshTo) == DayOf(end))
+            doc.m_refreshTo = end;
     }
     // Only an exchanged window can lie wholly before or after the horizon.
     const bool before = doc.m_refreshFrom < start && doc.m_refreshTo < end;

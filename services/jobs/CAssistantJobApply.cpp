@@ -132,6 +132,10 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForOrderBar(const Assist
         return Outcome::Cancelled;
 
     CServiceOrder order = OrderKey(job.orderNumber);
+    // The chart's record of the order holds what the load gave its bar (duration, status,
+    // flags, label texts); the assistant changes only its engineer and times, so the bar
+    // on the new row shows what a fresh load shows.
+    m_doc.m_chartOrders.FindOrder(order);
     m_data.LoadAssignedOrder(order);
     order.orno = job.orderNumber;
     order.emno = proposal.engineer;
@@ -142,6 +146,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForOrderBar(const Assist
         ShowNotStored();
         return Outcome::NotStored;
     }
+    // Later commands on the bar read the order from the list.
+    m_doc.m_chartOrders.UpdateOrder(order, order);
     const CServiceOrder key = OrderKey(job.orderNumber);
     m_data.SyncActivities(key);
     m_data.SyncAssignments(key);

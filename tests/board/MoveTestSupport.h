@@ -4,6 +4,7 @@
 
 #include "platform/ui/CScriptedMessageBox.h"
 #include "tests/erp/ErpStandInFixture.h"
+#include "tests/erp/ErpTap.h"
 #include "tests/support/ScopedTempDir.h"
 
 #include "platform/com/AutomationDriver.h"
@@ -13,27 +14,6 @@
 #include <mutex>
 #include <string>
 #include <vector>
-
-// The ERP client as one board sees it: every call goes on to the stand-in in its own
-// process, and the call texts of the ERP functions are recorded on the way. afterCall runs
-// once a function call came back (a test changes the database there, between the ERP's
-// work and the board's write).
-struct ErpTap : AutomationObject
-{
-    AutomationReply Invoke(const AutomationCall &call, std::chrono::milliseconds timeout) override;
-    // Registers progId for a new tap on the running "Vorn.Application".
-    static std::shared_ptr<ErpTap> Register(const std::string &progId);
-
-    std::vector<std::string> Calls() const;
-    void ClearCalls();
-
-    std::function<void(const std::string &callText)> afterCall;
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_calls;
-    std::unique_ptr<AutomationDriver> m_server;
-};
 
 // One planning board on the stand-in's database: a document connected to the test
 // database and, through a tap, to the stand-in; a view on an offscreen form with the rows

@@ -178,6 +178,14 @@ TEST(RefreshWindow, IsClampedToTheHorizonAndPutInOrder)
          Day(1, 31, 10, 29, 59), {toMessage}, 1},
         {"both outside, get latest", Day(12, 20), Day(2, 10), 1, Day(1, 1, 10, 30), Day(1, 31, 10, 29, 59),
          Day(1, 1, 10, 30), Day(1, 31, 10, 29, 59), {fromMessage, toMessage}, 1},
+        // The pickers hold days: the horizon's first and last day are inside it, and the
+        // window keeps to the horizon's hours without a word.
+        {"on the horizon's first and last day, get latest", Day(1, 1), Day(1, 31), 1, Day(1, 1, 10, 30),
+         Day(1, 31, 10, 29, 59), Day(1, 1), Day(1, 31), {}, 1},
+        {"corrected before, get latest", Day(1, 1, 10, 30), Day(1, 31, 10, 29, 59), 1, Day(1, 1, 10, 30),
+         Day(1, 31, 10, 29, 59), Day(1, 1, 10, 30), Day(1, 31, 10, 29, 59), {}, 1},
+        {"typed before from onto the first day", Day(1, 5), Day(1, 1), 1, Day(1, 1, 10, 30),
+         Day(1, 5, 23, 59, 59), Day(1, 5), Day(1, 1), {}, 1},
         {"to typed before from", Day(1, 20), Day(1, 10), 0, Day(1, 10), Day(1, 20, 23, 59, 59), Day(1, 20),
          Day(1, 10), {}, 1},
         {"wholly after the horizon", Day(2, 10), Day(2, 5), 0, Day(1, 31), Day(2, 10, 23, 59, 59), Day(2, 10),

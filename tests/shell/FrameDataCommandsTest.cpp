@@ -14,10 +14,12 @@
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "shell/CBusyGuard.h"
+#include "shell/CAvailabilityBar.h"
 #include "shell/CMainFrame.h"
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -541,6 +543,81 @@ TEST_P(FrameData, OrderProgressTakesTheOrderOfTheSelectedBarAsTheModeReadsIt)
         SelectBar(-1);
         EXPECT_EQ(m_frame->GetOrderProgressOrder(), CString());
     }
+}
+
+// --- Get Latest Data against the planning horizon ------------------------------------------
+
+// A board started in each timescale (the demo's relative horizon: seven days before the
+// start-up's time of day to 21 days after), F8 pressed, the timescale's own key, F8 again
+// and ten ticks of the refresh timer: no box, since every window the board set itself lies
+// in the horizon. A window the planner puts before the horizon gets the message once; the
+// corrected window passes; the timer's run tells its correction in the status bar.
+TEST_P(FrameData, GetLatestDataAsksNothingAboutTheWindowsTheBoardSetsItself)
+{
+    const CString fromMessage("The From date cannot be earlier than the Start Date. Please refer to the User Settings.");
+    const CString toMessage("The To date cannot be later than the End Date. Please refer to the User Settings.");
+    struct Preset
+    {
+        int vitt;
+        Qt::Key key; // the timescale's accelerator with Ctrl; none for the custom timescale
+    };
+    const CUserSettings stored = m_doc.m_settings;
+    for (const Preset preset : {Preset{0, Qt::Key_D}, Preset{1, Qt::Key_W}, Preset{2, Qt::Key_M},
+                                Preset{3, Qt::Key_Q}, Preset{4, Qt::Key_Y}, Preset{5, Qt::Key_unknown}}) {
+        SCOPED_TRACE("timescale " + std::to_string(preset.vitt));
+        m_boxes->Clear();
+        m_doc.m_settings = stored;
+        m_doc.m_settings.vitt = preset.vitt;
+        m_doc.m_settings.flyn = 0;
+        m_doc.m_settings.aurf = 1;
+        m_doc.m_settings.rein = 5;
+        m_frame = std::make_unique<TickFrame>();
+        ASSERT_TRUE(m_frame->CreateFrame(&m_doc, false, false));
+        m_doc.SetViewState(m_frame.get());
+        m_frame->FindViewsAndShowHost();
+        Chart().SetBoardFrame(m_frame.get());
+        Chart().OnInitialUpdate();
+        Queue().SetFrame(m_frame.get());
+        // The queue's first update applies the settings, as at start-up.
+        Queue().OnInitialUpdate();
+        ASSERT_EQ(m_frame->m_timescaleMode, preset.vitt);
+        ASSERT_EQ(m_frame->m_refreshTimer, CMainFrame::RefreshTimerId);
+        m_frame->ShowWindow(SW_SHOW);
+        m_frame->GetWidget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame->GetWidget()));
+
+        QTest::keyClick(m_frame->GetWidget(), Qt::Key_F8);
+        if (preset.key != Qt::Key_unknown) {
+            QTest::keyClick(m_frame->GetWidget(), preset.key, Qt::ControlModifier);
+            ASSERT_EQ(m_frame->m_timescaleMode, preset.vitt);
+            QTest::keyClick(m_frame->GetWidget(), Qt::Key_F8);
+        }
+        for (int tick = 0; tick < 10; ++tick)
+            m_frame->OnTimer(CMainFrame::RefreshTimerId);
+        EXPECT_EQ(m_boxes->Count(), 0) << (m_boxes->Count() ? m_boxes->Last().request.text.Str() : "");
+        EXPECT_EQ(m_frame->m_busy.Get(), 0);
+    }
+
+    // The planner's window before the horizon: the message once, then the corrected
+    // window passes.
+    CAvailabilityBar &bar = m_frame->GetAvailabilityBar();
+    bar.GetFromPicker().SetTime(m_doc.m_settings.pbst - COleDateTimeSpan(3, 0, 0, 0));
+    QTest::keyClick(m_frame->GetWidget(), Qt::Key_F8);
+    ASSERT_EQ(m_boxes->Count(), 1);
+    EXPECT_EQ(m_boxes->Last().request.text, fromMessage);
+    EXPECT_EQ(m_doc.m_refreshFrom, m_doc.m_settings.pbst);
+    QTest::keyClick(m_frame->GetWidget(), Qt::Key_F8);
+    EXPECT_EQ(m_boxes->Count(), 1);
+
+    // The timer's run with a window past the horizon: no box, its reason in the status bar.
+    bar.GetToPicker().SetTime(m_doc.m_settings.pbet + COleDateTimeSpan(2, 0, 0, 0));
+    m_frame->OnTimer(CMainFrame::RefreshTimerId);
+    EXPECT_EQ(m_boxes->Count(), 1);
+    EXPECT_EQ(Pane0(), toMessage);
+    EXPECT_EQ(m_doc.m_refreshTo, m_doc.m_settings.pbet);
+    m_frame->OnTimer(CMainFrame::RefreshTimerId);
+    EXPECT_EQ(m_boxes->Count(), 1);
+    EXPECT_NE(Pane0(), toMessage) << "the corrected window passes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FrameData, ::testing::ValuesIn(TestEngines()), TestEngineName());
