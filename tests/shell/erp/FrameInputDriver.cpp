@@ -184,7 +184,7 @@ QAction *FrameInputDriver::FindItem(QMenu *menu, int command, std::vector<QMenu 
     return nullptr;
 }
 
-FrameInputDriver::Pick FrameInputDriver::PickFromOpenMenu(QMenu *menu, int command)
+FrameInputDriver::Pick FrameInputDriver::PickFromOpenMenu(QMenu *menu, int command, Look look)
 {
     std::vector<QMenu *> path;
     QAction *item = FindItem(menu, command, path);
@@ -208,6 +208,10 @@ FrameInputDriver::Pick FrameInputDriver::PickFromOpenMenu(QMenu *menu, int comma
     if (!item->isEnabled()) {
         CloseAllPopups();
         return Pick::Grey;
+    }
+    if (look == Look::Only) {
+        CloseAllPopups();
+        return Pick::Enabled;
     }
     QMenu *holder = path.back();
     QTest::mouseMove(holder, holder->actionGeometry(item).center());
@@ -279,7 +283,7 @@ FrameInputDriver::Pick FrameInputDriver::ContextMenuOnRow(int row, int command)
     return ContextMenuAt(QueueList()->viewport(), point, command);
 }
 
-FrameInputDriver::Pick FrameInputDriver::FrameMenu(int command)
+FrameInputDriver::Pick FrameInputDriver::FrameMenu(int command, Look look)
 {
     QMenuBar *bar = m_frame.GetMainWindow()->menuBar();
     for (QAction *top : bar->actions()) {
@@ -294,12 +298,12 @@ FrameInputDriver::Pick FrameInputDriver::FrameMenu(int command)
             ADD_FAILURE() << "menu " << top->text().toStdString() << " does not open";
             return Pick::Missing;
         }
-        return PickFromOpenMenu(menu, command);
+        return PickFromOpenMenu(menu, command, look);
     }
     return Pick::Missing;
 }
 
-FrameInputDriver::Pick FrameInputDriver::ToolBar(int command)
+FrameInputDriver::Pick FrameInputDriver::ToolBar(int command, Look look)
 {
     for (QToolBar *toolBar : m_frame.GetMainWindow()->findChildren<QToolBar *>()) {
         for (QAction *action : toolBar->actions()) {
@@ -310,6 +314,8 @@ FrameInputDriver::Pick FrameInputDriver::ToolBar(int command)
                 return Pick::Missing;
             if (!action->isEnabled())
                 return Pick::Grey;
+            if (look == Look::Only)
+                return Pick::Enabled;
             QTest::mouseClick(button, Qt::LeftButton);
             Settle();
             return Pick::Chosen;

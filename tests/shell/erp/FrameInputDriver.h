@@ -24,8 +24,11 @@ class FrameInputDriver
 {
 public:
     // What became of a menu item or toolbar button: chosen, shown grey (and the menu closed
-    // again), or not there at all.
-    enum class Pick { Chosen, Grey, Missing };
+    // again), shown enabled but only looked at (Look::Only), or not there at all.
+    enum class Pick { Chosen, Grey, Enabled, Missing };
+    // Whether an enabled item is clicked or only looked at (for items that would end the
+    // program or start another one).
+    enum class Look { AndChoose, Only };
 
     explicit FrameInputDriver(CMainFrame &frame) : m_frame(frame) {}
 
@@ -59,9 +62,9 @@ public:
     Pick ContextMenuOnChartRow(int row, int command);
     Pick ContextMenuOnRow(int row, int command);
     // The item of the frame's menu bar, opened with the mouse.
-    Pick FrameMenu(int command);
+    Pick FrameMenu(int command, Look look = Look::AndChoose);
     // The toolbar button of command, clicked.
-    Pick ToolBar(int command);
+    Pick ToolBar(int command, Look look = Look::AndChoose);
 
     // Opens the combo box's list with the mouse and clicks the entry index.
     void ChooseFromCombo(QComboBox *combo, int index);
@@ -73,7 +76,7 @@ public:
     static QAction *FindItem(QMenu *menu, int command, std::vector<QMenu *> &path);
     // Picks command from the popup that is open now (opening its submenus on the way), or
     // closes it when the item is grey; Missing when it has no such item.
-    static Pick PickFromOpenMenu(QMenu *menu, int command);
+    static Pick PickFromOpenMenu(QMenu *menu, int command, Look look = Look::AndChoose);
 
 private:
     Pick ContextMenuAt(QWidget *widget, const QPoint &point, int command);

@@ -1,13 +1,17 @@
-// No dead menu item: every enabled item of the context menus, picked through the real
-// menu, reaches a command handler. The routing trace of the command maps tells which
+// No dead menu item: in each view mode, every enabled item of the frame's menu bar, its
+// toolbar and the context menus the views open there, picked through the real menu or
+// button, reaches a command handler. The routing trace of the command maps tells which
 // handler ran; boxes are answered by the scripted box service and a modal dialog that opens
-// is closed again from the event loop.
+// is closed again from the event loop. Items that would end the program or start another
+// one are only looked at: enabled, the frame's routing must find their handler.
 
 #include "FrameInputFixture.h"
 
 #include "platform/ui/CResources.h"
 #include "platform/ui/CommandTrace.h"
+#include "platform/ui/WindowConstants.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
@@ -15,6 +19,69 @@
 #include <set>
 
 namespace {
+
+// Where the walk picks its items, and what is picked in the views first.
+enum class Source { ContextMenu, ToolBar, FrameMenu };
+enum class Target { Bar, ChartRow, QueueRow };
+
+struct Place
+{
+    int mode;
+    Source source;
+    Target target;
+    int menu; // the context menu's resource; the frame's for its menu bar and toolbar
+};
+
+constexpr Source Ctx = Source::ContextMenu;
+constexpr Source Tool = Source::ToolBar;
+constexpr Source Frame = Source::FrameMenu;
+constexpr Target Bar = Target::Bar;
+constexpr Target ChartRow = Target::ChartRow;
+constexpr Target QueueRow = Target::QueueRow;
+
+// Every place each view mode offers. The context menus come first: the toolbar and the
+// frame menu change the timescale and the rows shown, which the walk then puts back.
+const Place kPlaces[] = {
+    // Service Orders by Engineer
+    {0, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {0, Ctx, ChartRow, IDR_MENU_EMPLOYEE},
+    {0, Ctx, QueueRow, IDR_MENU_ORDER_ACTIVITY}, {0, Tool, Bar, IDR_MAINFRAME}, {0, Tool, QueueRow, IDR_MAINFRAME},
+    {0, Frame, Bar, IDR_MAINFRAME}, {0, Frame, QueueRow, IDR_MAINFRAME},
+    // Service Orders by Configuration
+    {1, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {1, Ctx, ChartRow, IDR_MENU_CONFIGURATION},
+    {1, Tool, Bar, IDR_MAINFRAME}, {1, Frame, Bar, IDR_MAINFRAME},
+    // Activities by Engineer
+    {2, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {2, Ctx, ChartRow, IDR_MENU_EMPLOYEE},
+    {2, Ctx, QueueRow, IDR_MENU_ORDER_ACTIVITY}, {2, Tool, Bar, IDR_MAINFRAME}, {2, Tool, QueueRow, IDR_MAINFRAME},
+    {2, Frame, Bar, IDR_MAINFRAME}, {2, Frame, QueueRow, IDR_MAINFRAME},
+    // Activities by Objects
+    {3, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {3, Ctx, ChartRow, IDR_MENU_OBJECT},
+    {3, Tool, Bar, IDR_MAINFRAME}, {3, Frame, Bar, IDR_MAINFRAME},
+    // Planned Activities by Configuration
+    {4, Ctx, Bar, IDR_MENU_PLANNED_ACTIVITIES}, {4, Ctx, ChartRow, IDR_MENU_CONFIGURATION},
+    {4, Tool, Bar, IDR_MAINFRAME}, {4, Frame, Bar, IDR_MAINFRAME},
+    // Planned Activities by Objects: the demo company's planned activities lie days past the
+    // screen here, so the bar's menu (the same as by configuration) is walked there only and
+    // the toolbar and the frame menu act on no bar.
+    {5, Ctx, ChartRow, IDR_MENU_OBJECT},
+    {5, Tool, Bar, IDR_MAINFRAME}, {5, Frame, Bar, IDR_MAINFRAME},
+    // Activities by Order
+    {6, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {6, Ctx, ChartRow, IDR_MENU_EMPLOYEE},
+    {6, Ctx, QueueRow, IDR_MENU_ORDER_ACTIVITY}, {6, Tool, Bar, IDR_MAINFRAME}, {6, Tool, QueueRow, IDR_MAINFRAME},
+    {6, Frame, Bar, IDR_MAINFRAME}, {6, Frame, QueueRow, IDR_MAINFRAME},
+};
+
+// Items that end the program or start another program: looked at, never chosen.
+const std::set<int> kLookOnly = {ID_APP_EXIT,
+                                 ID_HELP,
+                                 ID_NEW_VIEW_ORDERS_BY_ENGINEER,
+                                 ID_NEW_VIEW_ORDERS_BY_CONFIGURATION,
+                                 ID_NEW_VIEW_ACTIVITIES_BY_ENGINEER,
+                                 ID_NEW_VIEW_ACTIVITIES_BY_OBJECT,
+                                 ID_NEW_VIEW_PLANNED_BY_CONFIGURATION,
+                                 ID_NEW_VIEW_PLANNED_BY_OBJECT};
+
+const int kTimescales[] = {ID_TIMESCALE_TODAY,   ID_TIMESCALE_WEEK, ID_TIMESCALE_MONTH,
+                           ID_TIMESCALE_QUARTER, ID_TIMESCALE_YEAR, ID_TIMESCALE_CUSTOM};
 
 void CollectIds(const std::vector<CMenuItemTemplate> &items, std::vector<int> &ids)
 {
@@ -26,12 +93,28 @@ void CollectIds(const std::vector<CMenuItemTemplate> &items, std::vector<int> &i
     }
 }
 
-std::vector<int> MenuIds(int menu)
+std::vector<int> ItemsOf(const Place &place)
 {
     std::vector<int> ids;
-    if (const CMenuTemplate *found = CResources::Instance().FindMenu(menu))
-        CollectIds(found->items, ids);
+    if (place.source == Source::ToolBar) {
+        if (const CToolBarTemplate *toolBar = CResources::Instance().FindToolBar(place.menu)) {
+            for (int id : toolBar->buttons) {
+                if (id != 0)
+                    ids.push_back(id);
+            }
+        }
+    } else if (const CMenuTemplate *menu = CResources::Instance().FindMenu(place.menu)) {
+        CollectIds(menu->items, ids);
+    }
     return ids;
+}
+
+std::string Describe(const Place &place)
+{
+    static const char *const sources[] = {"context menu", "toolbar", "frame menu"};
+    static const char *const targets[] = {"a bar", "a chart row", "a queue row"};
+    return std::string(sources[static_cast<int>(place.source)]) + " " + std::to_string(place.menu) + " on "
+         + targets[static_cast<int>(place.target)] + " in view mode " + std::to_string(place.mode);
 }
 
 } // namespace
@@ -58,43 +141,174 @@ protected:
         FrameInput::TearDown();
     }
 
-    // Opens the menu once per item and picks each enabled one.
-    void Walk(const char *where, int menu, const std::function<FrameInputDriver::Pick(int id)> &open)
+    // Every place of the mode, in one frame.
+    void WalkMode(int mode)
     {
-        int chosen = 0;
-        for (int id : MenuIds(menu)) {
-            m_handled.clear();
-            if (open(id) != FrameInputDriver::Pick::Chosen)
-                continue;
-            ++chosen;
-            EXPECT_TRUE(m_handled.count(id)) << "item " << id << " of menu " << menu << " on " << where
-                                             << " reaches no handler";
+        Enter(mode);
+        for (const Place &place : kPlaces) {
+            if (place.mode == mode)
+                Walk(place);
+            if (HasFatalFailure())
+                return;
         }
-        EXPECT_GT(chosen, 0) << "no item of menu " << menu << " on " << where << " was enabled";
+    }
+
+    // The mode through its menu item; Activities by Order takes the order of a bar picked
+    // in Service Orders by Engineer. What the walk puts back after each item is noted.
+    void Enter(int mode)
+    {
+        if (mode == 6) {
+            SwitchTo(0);
+            const int bar = SuitableBar();
+            ASSERT_GE(bar, 0) << "no bar on the screen";
+            Input().ClickBar(bar);
+            ASSERT_EQ(Input().FrameMenu(ID_VIEW_ACTIVITIES_BY_ORDER), FrameInputDriver::Pick::Chosen);
+            ASSERT_EQ(m_frame->m_viewMode, 6);
+            ClearScreenLog();
+        } else {
+            SwitchTo(mode);
+        }
+        m_chartShown = m_frame->IsChartRowShown();
+        m_queueShown = m_frame->IsQueueRowShown();
+        m_plannedProgress = m_frame->IsPlannedProgress();
+        m_timescale = CheckedTimescale();
+    }
+
+    int CheckedTimescale()
+    {
+        m_frame->UpdateCommandUI();
+        for (int id : kTimescales) {
+            if (const QAction *action = m_frame->FindCommandAction(id); action && action->isChecked())
+                return id;
+        }
+        return 0;
+    }
+
+    // A command may switch the mode, hide a row of the window, show the planned progress or
+    // change the timescale: each is put back through the frame's menu.
+    void PutBack(int mode)
+    {
+        // Activities by Order shows one order's activities: once they are cut, unassigned or
+        // released away, another order is taken.
+        if (m_frame->m_viewMode != mode || (mode == 6 && SuitableBar() < 0)) {
+            Enter(mode);
+            return;
+        }
+        if (m_frame->IsChartRowShown() != m_chartShown)
+            Input().FrameMenu(ID_SHOW_GANTT);
+        if (m_frame->IsQueueRowShown() != m_queueShown)
+            Input().FrameMenu(ID_SHOW_UNASSIGNED_QUEUE);
+        if (m_frame->IsPlannedProgress() != m_plannedProgress)
+            Input().FrameMenu(ID_VIEW_PLANNED_PROGRESS);
+        if (m_timescale != 0 && CheckedTimescale() != m_timescale)
+            Input().FrameMenu(m_timescale);
+    }
+
+    // A bar on the screen, one of an order still open to planning where the mode shows
+    // orders (most items are offered for it).
+    int SuitableBar()
+    {
+        const bool orders = m_frame->m_viewMode == 0 || m_frame->m_viewMode == 1;
+        const int open = FindBar([&](int b) { return Input().BarPoint(b) && (!orders || OrderOfBar(b).osta <= 15); });
+        return open >= 0 ? open : FindBar([&](int b) { return Input().BarPoint(b).has_value(); });
+    }
+
+    // Picks the target in its view (the toolbar and the frame menu act on it) or opens its
+    // context menu and picks command there.
+    FrameInputDriver::Pick Pick(const Place &place, int command, FrameInputDriver::Look look)
+    {
+        using P = FrameInputDriver::Pick;
+        if (place.source == Source::ContextMenu) {
+            switch (place.target) {
+            case Target::Bar: {
+                const int bar = SuitableBar();
+                if (bar < 0)
+                    ADD_FAILURE() << "no bar on the screen for " << Describe(place);
+                return bar < 0 ? P::Missing : Input().ContextMenuOnBar(bar, command);
+            }
+            case Target::ChartRow: return Input().ContextMenuOnChartRow(0, command);
+            case Target::QueueRow: return Input().ContextMenuOnRow(0, command);
+            }
+            return P::Missing;
+        }
+        if (place.target == Target::Bar) {
+            if (const int bar = SuitableBar(); bar >= 0)
+                Input().ClickBar(bar);
+        } else if (place.target == Target::QueueRow && Queue().GetItemCount() > 0) {
+            Input().ClickRow(0);
+        }
+        return place.source == Source::ToolBar ? Input().ToolBar(command, look) : Input().FrameMenu(command, look);
+    }
+
+    // Each item of the place once: an enabled one is chosen and must reach a handler.
+    void Walk(const Place &place)
+    {
+        using P = FrameInputDriver::Pick;
+        int enabled = 0;
+        for (int id : ItemsOf(place)) {
+            const auto look = kLookOnly.count(id) ? FrameInputDriver::Look::Only : FrameInputDriver::Look::AndChoose;
+            m_handled.clear();
+            const P pick = Pick(place, id, look);
+            if (pick == P::Missing && place.source != Source::ContextMenu)
+                ADD_FAILURE() << "item " << id << " is missing from the " << Describe(place);
+            if (pick == P::Enabled) {
+                ++enabled;
+                EXPECT_TRUE(m_frame->OnCmdMsg(id, CN_COMMAND, nullptr, true))
+                    << "item " << id << " of the " << Describe(place) << " has no handler";
+            }
+            if (pick == P::Chosen) {
+                ++enabled;
+                EXPECT_TRUE(m_handled.count(id)) << "item " << id << " of the " << Describe(place)
+                                                 << " reaches no handler";
+                PutBack(place.mode);
+                if (HasFatalFailure())
+                    return;
+            }
+        }
+        EXPECT_GT(enabled, 0) << "no item of the " << Describe(place) << " was enabled";
     }
 
     std::set<int> m_handled;
     QTimer m_closer;
+    bool m_chartShown = true;
+    bool m_queueShown = true;
+    bool m_plannedProgress = false;
+    int m_timescale = 0;
 };
 
-TEST_P(MenuWalk, EveryEnabledContextMenuItemReachesAHandler)
+TEST_P(MenuWalk, ServiceOrdersByEngineer)
 {
-    const int bar = FindBar([&](int b) { return Input().BarPoint(b).has_value() && OrderOfBar(b).osta <= 15; });
-    ASSERT_GE(bar, 0);
-    const std::string orno = BarOrder(bar);
-    Walk("a bar", IDR_MENU_ORDER_ACTIVITY, [&](int id) {
-        SwitchTo(0);
-        const int b = FindBar([&](int i) { return BarOrder(i) == orno && Input().BarPoint(i); });
-        return b < 0 ? FrameInputDriver::Pick::Missing : Input().ContextMenuOnBar(b, id);
-    });
-    Walk("a chart row", IDR_MENU_EMPLOYEE, [&](int id) {
-        SwitchTo(0);
-        return Input().ContextMenuOnChartRow(0, id);
-    });
-    Walk("a queue row", IDR_MENU_ORDER_ACTIVITY, [&](int id) {
-        SwitchTo(0);
-        return Input().ContextMenuOnRow(0, id);
-    });
+    WalkMode(0);
+}
+
+TEST_P(MenuWalk, ServiceOrdersByConfiguration)
+{
+    WalkMode(1);
+}
+
+TEST_P(MenuWalk, ActivitiesByEngineer)
+{
+    WalkMode(2);
+}
+
+TEST_P(MenuWalk, ActivitiesByObjects)
+{
+    WalkMode(3);
+}
+
+TEST_P(MenuWalk, PlannedActivitiesByConfiguration)
+{
+    WalkMode(4);
+}
+
+TEST_P(MenuWalk, PlannedActivitiesByObjects)
+{
+    WalkMode(5);
+}
+
+TEST_P(MenuWalk, ActivitiesByOrder)
+{
+    WalkMode(6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MenuWalk, ::testing::ValuesIn(TestEngines()), TestEngineName());
