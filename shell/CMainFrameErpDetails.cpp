@@ -39,6 +39,7 @@ void CMainFrame::OnStartOrderDetails()
         else if (selection.source == ErpSelection::Queue)
             OrderDetailsFromQueue(selection);
     });
+    RefreshSelectionStates();
 }
 
 void CMainFrame::OnStartActivityDetails()
@@ -50,6 +51,7 @@ void CMainFrame::OnStartActivityDetails()
         else if (selection.source == ErpSelection::Queue)
             ActivityDetailsFromQueue(selection);
     });
+    RefreshSelectionStates();
 }
 
 void CMainFrame::OrderDetailsFromChart(int bar)
@@ -218,4 +220,5 @@ void CMainFrame::OnGlobalSrp()
         if (taken && orderOfBar)
             chart.UpdateOrderBarStyle(selection.bar, *taken);
     });
+    RefreshSelectionStates();
 }

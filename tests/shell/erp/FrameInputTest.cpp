@@ -179,6 +179,18 @@ TEST_P(FrameInput, RemoveAppointmentIsOfferedRightAfterAppointment)
     EXPECT_TRUE(Asked("setappointment", orno)) << CallLog();
 }
 
+TEST_P(FrameInput, RemoveAppointmentIsOfferedRightAfterTheDetailsScreenBookedOne)
+{
+    const int bar = VisibleBar([](const CServiceOrder &order) { return order.osta <= 15 && order.appo == 0; });
+    ASSERT_GE(bar, 0);
+    Input().ClickBar(bar);
+    ASSERT_FALSE(m_frame->FindCommandAction(ID_REMOVE_APPOINTMENT)->isEnabled());
+    ErpStandInFixture::Script("show.order.details", "edit", "appo=1");
+    ASSERT_EQ(Input().FrameMenu(ID_START_ORDER_DETAILS), FrameInputDriver::Pick::Chosen);
+    ASSERT_EQ(CallsOf("show.order.details").size(), 1u) << CallLog();
+    EXPECT_TRUE(m_frame->FindCommandAction(ID_REMOVE_APPOINTMENT)->isEnabled());
+}
+
 TEST_P(FrameInput, CtrlOOpensTheActivitiesOfTheSelectedOrder)
 {
     const int bar = VisibleBar([](const CServiceOrder &) { return true; });
