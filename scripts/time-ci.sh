@@ -14,8 +14,10 @@
 # Phases: install, build, tests, sanitizer-build, sanitizer-tests. scripts/test.sh marks the
 # start of each with a line "--- phase: <name>"; for commits from before those marks the
 # phases are recognised by what the scripts print (the test server's line, ctest's first and
-# last lines). The "cpu" column is the busy time of the pinned cores over the phase (other
-# programs that run on them, such as the shared test database server, count too).
+# last lines). The "cpu" column is the processor time of the run's own processes in the
+# phase (that of scripts/test.sh's finished commands); "busy" is the time the pinned cores
+# were busy, whoever used them (the shared test database server counts there, and so does
+# any program that other people run on those cores: then "busy" exceeds "cpu").
 set -euo pipefail
 
 cores=0,1
@@ -60,26 +62,54 @@ busy_jiffies() {
 }
 hz="$(getconf CLK_TCK)"
 
+# Processor time (ticks) of scripts/test.sh in the clone and of its finished commands; empty
+# while it does not run.
+test_sh_pid=""
+own_ticks() {
+  if [ -z "${test_sh_pid}" ] || [ ! -e "/proc/${test_sh_pid}" ]; then
+    test_sh_pid=""
+    local pid
+    for pid in $(pgrep -f 'scripts/test\.sh' || true); do
+      if [ "$(readlink "/proc/${pid}/cwd" 2>/dev/null)" = "${work}/src" ]; then test_sh_pid="${pid}"; fi
+    done
+  fi
+  [ -n "${test_sh_pid}" ] || return 0
+  sed 's/^.*) //' "/proc/${test_sh_pid}/stat" 2>/dev/null | awk '{ print $12 + $13 + $14 + $15 }'
+}
+
 now() { local t="${EPOCHREALTIME}"; echo "${t%.*}"; }
-clock() { printf '%d:%02d:%02d' $(($1 / 3600)) $(($1 % 3600 / 60)) $(($1 % 60)); }
+clock() {
+  if [ "$1" = "?" ]; then echo "?"; return; fi
+  printf '%d:%02d:%02d' $(($1 / 3600)) $(($1 % 3600 / 60)) $(($1 % 60))
+}
 
 names=()
 walls=()
 cpus=()
+busies=()
 phase=""
 phase_start=0
 phase_busy=0
+phase_own=0
 run_start="$(now)"
 run_busy="$(busy_jiffies)"
 
+# end_phase [own ticks at the end]
 end_phase() {
   [ -n "${phase}" ] || return 0
   local wall=$(($(now) - phase_start))
-  local cpu=$((($(busy_jiffies) - phase_busy) / hz))
+  local busy=$((($(busy_jiffies) - phase_busy) / hz))
+  local own="${1:-$(own_ticks)}"
+  local cpu="?"
+  if [ -n "${own}" ]; then
+    cpu=$(((own - phase_own) / hz))
+    phase_own="${own}"
+  fi
   names+=("${phase}")
   walls+=("${wall}")
   cpus+=("${cpu}")
-  echo "time-ci: ${phase} took $(clock "${wall}") wall, $(clock "${cpu}") cpu"
+  busies+=("${busy}")
+  echo "time-ci: ${phase} took $(clock "${wall}") wall, $(clock "${cpu}") cpu, $(clock "${busy}") busy"
   phase=""
 }
 start_phase() {
@@ -90,7 +120,7 @@ start_phase() {
 }
 
 echo "time-ci: ${sha} in ${work}/src, cores ${cores}, CCACHE_DIR ${work}/ccache"
-runner=(taskset -c "${cores}")
+runner=(/usr/bin/time -f '%U %S' -o "${work}/cpu-total" taskset -c "${cores}")
 if [ -n "${limit}" ]; then
   runner=(timeout --kill-after=30 "${limit}m" "${runner[@]}")
 fi
@@ -124,15 +154,23 @@ done < <(
   CCACHE_DIR="${work}/ccache" "${runner[@]}" .ci/run 2>&1 || code=$?
   echo "--- exit: ${code}"
 )
-end_phase
+# The last phase ends with .ci/run: its share is the run's whole processor time less the
+# phases before it.
+total_own=""
+if [ -s "${work}/cpu-total" ]; then
+  total_own="$(tail -n 1 "${work}/cpu-total" | awk '{ printf "%d", ($1 + $2) * '"${hz}"' }')"
+fi
+end_phase "${total_own}"
 
 total=$(($(now) - run_start))
-total_cpu=$((($(busy_jiffies) - run_busy) / hz))
+total_busy=$((($(busy_jiffies) - run_busy) / hz))
+total_cpu="?"
+[ -z "${total_own}" ] || total_cpu=$((total_own / hz))
 echo
 echo "time-ci: ${sha:0:12} on cores ${cores}, cold compiler cache, .ci/run exit status ${status:-unknown}"
-printf 'time-ci: %-16s %9s %9s\n' phase wall cpu
+printf 'time-ci: %-16s %9s %9s %9s\n' phase wall cpu busy
 for i in "${!names[@]}"; do
-  printf 'time-ci: %-16s %9s %9s\n' "${names[$i]}" "$(clock "${walls[$i]}")" "$(clock "${cpus[$i]}")"
+  printf 'time-ci: %-16s %9s %9s %9s\n' "${names[$i]}" "$(clock "${walls[$i]}")" "$(clock "${cpus[$i]}")" "$(clock "${busies[$i]}")"
 done
-printf 'time-ci: %-16s %9s %9s\n' total "$(clock "${total}")" "$(clock "${total_cpu}")"
+printf 'time-ci: %-16s %9s %9s %9s\n' total "$(clock "${total}")" "$(clock "${total_cpu}")" "$(clock "${total_busy}")"
 [ "${status:-1}" = 0 ]
