@@ -85,3 +85,135 @@ function(_plandora_record_dir_links dir out)
   endforeach()
   set(${out} "${record}" PARENT_SCOPE)
 endfunction()
+
+# --- Precompiled headers --------------------------------------------------------------------
+# Most files include the same standard, Qt and GoogleTest headers, and parsing them is most of
+# a compile. Each is compiled once into one of four shared precompiled headers, which every
+# other target reuses (REUSE_FROM) by what it links: the Qt-free layers get the standard
+# headers alone (so model/ and db/ still see no Qt), Qt users get Qt's too, and test
+# programs also get GoogleTest's. A target reusing a header must be compiled with the same
+# options as its owner (position-independent code, sanitizers) and define at least the
+# macros it was built with, which is why the split follows Qt: Qt's targets add -fPIC and
+# their QT_*_LIB macros to everything that links them.
+set(PLANDORA_PCH_STD
+  <algorithm> <array> <atomic> <chrono> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
+  <ctime> <exception> <filesystem> <fstream> <functional> <map> <memory> <mutex> <optional>
+  <set> <sstream> <stdexcept> <string> <string_view> <thread> <unordered_map> <utility>
+  <vector>)
+set(PLANDORA_PCH_QT
+  <QAbstractButton> <QAbstractItemView> <QAction> <QApplication> <QClipboard> <QColor>
+  <QComboBox> <QCoreApplication> <QDialog> <QElapsedTimer> <QEvent> <QFont> <QFontMetrics>
+  <QHeaderView> <QLabel> <QLineEdit> <QListWidget> <QMainWindow> <QMenu> <QMouseEvent>
+  <QObject> <QPainter> <QPixmap> <QPoint> <QPointer> <QPushButton> <QRect> <QScrollBar>
+  <QString> <QTimer> <QToolBar> <QWidget>)
+# Not QtTest: its headers depend on macros that differ between test programs.
+set(PLANDORA_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+
+# plandora_add_precompiled_headers()
+# Creates the shared precompiled-header targets (after Qt and GoogleTest are found).
+function(plandora_add_precompiled_headers)
+  set(unit ${PROJECT_BINARY_DIR}/pch/precompiled_headers.cpp)
+  if(NOT EXISTS ${unit})
+    file(WRITE ${unit} "// The shared precompiled headers are compiled with this empty file.\n")
+  endif()
+  set(variants std qt)
+  if(TARGET GTest::gtest)
+    list(APPEND variants test test_qt)
+  endif()
+  foreach(variant IN LISTS variants)
+    set(target plandora_pch_${variant})
+    add_library(${target} STATIC ${unit})
+    set(headers ${PLANDORA_PCH_STD})
+    if(variant MATCHES "qt$")
+      # Qt Widgets alone: GCC uses a precompiled header only where every macro it was built
+      # with is defined alike, so it gets no more than its users have in common.
+      target_link_libraries(${target} PRIVATE Qt6::Widgets)
+      list(APPEND headers ${PLANDORA_PCH_QT})
+    endif()
+    if(variant MATCHES "^test")
+      target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock)
+      list(APPEND headers ${PLANDORA_PCH_TEST})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      # Without its build time inside, the header compiles to the same bytes every time, so
+      # ccache can reuse the files built on it.
+      target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
+  endforeach()
+endfunction()
+
+# plandora_use_precompiled_headers(<dirs...>)
+# Lets every compiled target under the given source folders reuse the shared precompiled
+# header that fits what it links. Called once, after all targets exist.
+function(plandora_use_precompiled_headers)
+  foreach(dir IN LISTS ARGN)
+    _plandora_dir_targets(${dir} targets)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
+         OR target MATCHES "^plandora_pch_")
+        continue()
+      endif()
+      get_target_property(own ${target} PRECOMPILE_HEADERS)
+      get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+      if(own OR reused)
+        continue()
+      endif()
+      _plandora_links(${target} links)
+      set(variant std)
+      if(links MATCHES "(^|;)Qt6::Widgets(;|$)")
+        set(variant qt)
+      elseif(links MATCHES "(^|;)Qt6::")
+        # Built with other options than either header (Qt adds -fPIC) and without Widgets.
+        continue()
+      endif()
+      if(links MATCHES "(^|;)GTest::" AND TARGET plandora_pch_test)
+        if(variant STREQUAL "qt")
+          set(variant test_qt)
+        else()
+          set(variant test)
+        endif()
+      endif()
+      target_precompile_headers(${target} REUSE_FROM plandora_pch_${variant})
+    endforeach()
+  endforeach()
+endfunction()
+
+# The targets defined in a source folder and all folders below it.
+function(_plandora_dir_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _plandora_dir_targets(${sub} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Everything a target links, directly or through the libraries it links (targets only).
+function(_plandora_links target out)
+  set(seen "")
+  set(pending ${target})
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(type ${current} TYPE)
+    get_target_property(imported ${current} IMPORTED)
+    set(libs "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT imported)
+      get_target_property(libs ${current} LINK_LIBRARIES)
+    endif()
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    foreach(lib IN LISTS libs interface)
+      # Skip the markers of links made from another folder, and generator expressions.
+      if(lib AND NOT lib MATCHES "^::@" AND NOT lib MATCHES "^\\$<" AND NOT lib MATCHES "-NOTFOUND$")
+        list(APPEND pending ${lib})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()

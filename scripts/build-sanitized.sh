@@ -7,10 +7,8 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # shellcheck source=scripts/sanitizer-env.sh
 . scripts/sanitizer-env.sh
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+# shellcheck source=scripts/ccache-env.sh
+. scripts/ccache-env.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-  -DPLANDORA_SANITIZE=ON -DPLANDORA_BUILD_FUZZ=ON -DPLANDORA_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+  -DPLANDORA_SANITIZE=ON -DPLANDORA_BUILD_FUZZ=ON -DPLANDORA_BUILD_BENCH=OFF "${plandora_ccache_launcher[@]}" >/dev/null
 cmake --build build-asan -j "${PLANDORA_JOBS:-$(nproc)}"

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds the project in ./build with all cores.
+# Configures the project in ./build (RelWithDebInfo) and builds it with all cores: the
+# targets given, or everything (tests and benchmarks included) when none is given.
+#   bash scripts/build.sh [target...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The test list is read by running each test program after it is built; Qt needs no display for that.
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+# shellcheck source=scripts/ccache-env.sh
+. scripts/ccache-env.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${plandora_ccache_launcher[@]}" >/dev/null
+targets=()
+for target in "$@"; do targets+=(--target "${target}"); done
+cmake --build build -j "${PLANDORA_JOBS:-$(nproc)}" "${targets[@]}"

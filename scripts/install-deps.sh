@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
+  # A compiler cache (used when installed) and a faster linker (used when CMake finds it).
+  ccache mold
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev zlib1g-dev

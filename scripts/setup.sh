@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian machine and starts the planning board
-# (installs packages and builds on first use).
+# (installs packages and builds on first use). It builds what the board needs alone: the
+# program, the stand-ins of its outside programs and the demo generator; the test command
+# (scripts/test.sh) builds the rest in the same build folder.
 #
 # The demo ERP database is an SQLite file under var/, reached through the ODBC data source
 # "plandora_demo" of a project-local ODBC configuration (var/odbc/odbc.ini, selected with
@@ -9,7 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+bash scripts/build.sh plandora plandora-erp-standin plandora-sync-standin \
+  plandora-assistant-engine zef-wizard plandora-demo
 
 ROOT="${PWD}"
 VAR="${ROOT}/var"

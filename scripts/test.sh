@@ -3,14 +3,42 @@
 # RelWithDebInfo build in ./build, then the Debug build with AddressSanitizer and
 # UndefinedBehaviorSanitizer in ./build-asan, whose suite also runs each fuzz target
 # for a few seconds (ctest label "fuzz").
+#
+# Each phase starts with a line "--- phase: <name>" (install, build, tests, sanitizer-build,
+# sanitizer-tests) that names the previous phase's wall time; scripts/time-ci.sh reads them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+phase=""
+phase_start="${SECONDS}"
+# phase <name>: marks the start of the next phase (no name: the end of the last one).
+phase() {
+  local took=""
+  if [ -n "${phase}" ]; then
+    local s=$((SECONDS - phase_start))
+    took="${phase} took $((s / 60)) min $((s % 60)) s"
+  fi
+  if [ -n "${1:-}" ]; then
+    echo "--- phase: $1${took:+ (${took})}"
+  else
+    echo "--- ${took}"
+  fi
+  phase="${1:-}"
+  phase_start="${SECONDS}"
+}
+
+phase install
 bash scripts/install-deps.sh
 [ -f scripts/start-test-services.sh ] && bash scripts/start-test-services.sh
+phase build
 bash scripts/build.sh
+phase tests
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 
+phase sanitizer-build
 bash scripts/build-sanitized.sh
+phase sanitizer-tests
 # shellcheck source=scripts/sanitizer-env.sh
 . scripts/sanitizer-env.sh
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+phase
