@@ -140,6 +140,9 @@ int MergeByStart(List &chart, const List &loaded, KeyOf keyOf)
                 continue;
             }
         }
+        // Once every loaded element is placed, the rest of the walk only removes copies.
+        if (next == ordered.size())
+            continue;
         const std::int64_t start = element.pstm.GetLinearSeconds();
         for (; next < ordered.size() && ordered[next].start < start; ++next)
             chart.InsertBefore(current, *ordered[next].element);

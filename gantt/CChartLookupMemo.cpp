@@ -104,3 +104,54 @@ void CChartLookupMemo::OrderFlags(CDataAccess &access, const CString &orderNumbe
     if (m_active)
         m_orderFlags.emplace(orderNumber.Str(), flags);
 }
+
+namespace {
+
+// The keys a prefetch still has to read: not blank and not kept yet.
+template<typename Cache>
+std::vector<CString> Missing(const Cache &cache, const std::vector<CString> &keys)
+{
+    std::vector<CString> missing;
+    for (const CString &key : keys) {
+        if (cache.find(key.Str()) == cache.end())
+            missing.push_back(key);
+    }
+    return missing;
+}
+
+} // namespace
+
+void CChartLookupMemo::PrefetchConfigurationDescs(CDataAccess &access, const std::vector<CString> &configurations)
+{
+    if (!m_active || !access.BatchesKeyLookups())
+        return;
+    const std::vector<CString> missing = Missing(m_configurations, configurations);
+    if (missing.empty())
+        return;
+    BatchedKeyAnswers::Answers<CString> answers;
+    ++m_reads;
+    access.GetConfigurationDescs(missing, &answers);
+    for (const auto &[key, description] : answers)
+        m_configurations.emplace(key, description ? *description : CString());
+}
+
+void CChartLookupMemo::PrefetchOrderFlags(CDataAccess &access, const std::vector<CString> &orderNumbers)
+{
+    if (!m_active || !access.BatchesKeyLookups())
+        return;
+    const std::vector<CString> missing = Missing(m_orderFlags, orderNumbers);
+    if (missing.empty())
+        return;
+    BatchedKeyAnswers::Answers<CServiceOrder> answers;
+    ++m_reads;
+    access.GetOrders(missing, &answers);
+    for (const auto &[key, order] : answers) {
+        Flags flags;
+        flags.ok = order.has_value();
+        if (order) {
+            flags.blocked = order->blyn;
+            flags.emergency = order->emer;
+        }
+        m_orderFlags.emplace(key, flags);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class CDataAccess;
 class CServiceActivity;
@@ -27,6 +28,13 @@ public:
     // leaves both as the caller passed them.
     void OrderFlags(CDataAccess &access, const CString &orderNumber, unsigned char &blocked,
                     unsigned char &emergency);
+
+    // Inside a bulk run: reads the configurations' descriptions and the orders' flags not
+    // kept yet in batched statements where the data layer has them (BatchesKeyLookups), and
+    // keeps every answer the batch gives, so that the run's per-bar calls find them. Keys the
+    // batch leaves unanswered are read one by one as before.
+    void PrefetchConfigurationDescs(CDataAccess &access, const std::vector<CString> &configurations);
+    void PrefetchOrderFlags(CDataAccess &access, const std::vector<CString> &orderNumbers);
 
 private:
     struct Flags

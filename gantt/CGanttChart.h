@@ -261,6 +261,12 @@ private:
     // Loaders.
     void LoadEngineers(bool orders);
     bool ReadEngineerItems(const std::function<void()> &read, const CString &engineer) const;
+    // One engineer's read list and his row (-1 when he has none).
+    struct EngineerOrders;
+    struct EngineerActivities;
+    // The look-ups the bars of the read lists will make, put into the memo in batches.
+    void PrefetchOrderLookups(const std::vector<EngineerOrders> &reads);
+    void PrefetchActivityLookups(const std::vector<EngineerActivities> &reads);
     void LoadPlannedRuns(int viewMode);
     void Log(const CString &line) const;
     void LogSkipped(const char *what, int count) const;

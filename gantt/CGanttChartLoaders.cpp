@@ -1,5 +1,6 @@
 #include "gantt/CGanttChart.h"
 
+#include "gantt/CChartLookupMemo.h"
 #include "gantt/IChartProgress.h"
 #include "gantt/IChartView.h"
 #include "gantt/RedrawOffScope.h"
@@ -173,6 +174,18 @@ int CGanttChart::ChoosePlannedRow(const CSpcPlan &plan, int viewMode) const
     return row == -1 ? 0 : row;
 }
 
+struct CGanttChart::EngineerOrders
+{
+    int row;
+    CServiceOrderList list;
+};
+
+struct CGanttChart::EngineerActivities
+{
+    int row;
+    CServiceActivityList list;
+};
+
 bool CGanttChart::ReadEngineerItems(const std::function<void()> &read, const CString &engineer) const
 {
     // One engineer's failed read leaves his row empty; the others still load.
@@ -203,8 +216,10 @@ void CGanttChart::LoadEngineers(bool orders)
             for (POSITION pos = m_doc->m_engineers.GetHeadPosition(); pos;)
                 AddEngineerRow(m_doc->m_engineers.GetNext(pos));
         }
-        int skipped = 0;
-        LaneRun lanes(*this);
+        // Every engineer's list is read first (the progress window steps with these
+        // reads), then the look-ups their bars need are made in batches, then the bars.
+        std::vector<EngineerOrders> orderRows;
+        std::vector<EngineerActivities> activityRows;
         for (POSITION pos = m_doc->m_engineers.GetHeadPosition(); pos;) {
             const CServiceEmployee engineer = m_doc->m_engineers.GetNext(pos);
             CString text;
@@ -214,53 +229,64 @@ void CGanttChart::LoadEngineers(bool orders)
                 break;
             const int row = FindRow(engineer.emno);
             if (orders) {
-                CServiceOrderList list;
-                if (!ReadEngineerItems([&] { m_doc->LoadEngineerOrders(engineer, &list); }, engineer.emno))
-                    continue;
-                if (row == -1) {
-                    skipped += static_cast<int>(list.GetCount());
-                    continue;
-                }
-                m_currentRow = row;
-                for (POSITION item = list.GetHeadPosition(); item;) {
-                    const CServiceOrder &order = list.GetNext(item);
-                    COleDateTime start, end;
-                    if (!PickOrderDates(order, start, end)) {
-                        ++skipped;
-                        continue;
-                    }
-                    if (!TryAddOrderBar(order)) {
-                        ++skipped;
-                        continue;
-                    }
-                    lanes.Add(m_currentBar, start, end);
-                }
+                EngineerOrders read{row, {}};
+                if (ReadEngineerItems([&] { m_doc->LoadEngineerOrders(engineer, &read.list); }, engineer.emno))
+                    orderRows.push_back(std::move(read));
             } else {
-                CServiceActivityList list;
-                if (!ReadEngineerItems([&] { m_doc->LoadEngineerAssignments(engineer, &list); }, engineer.emno))
-                    continue;
-                if (row == -1) {
-                    skipped += static_cast<int>(list.GetCount());
+                EngineerActivities read{row, {}};
+                if (ReadEngineerItems([&] { m_doc->LoadEngineerAssignments(engineer, &read.list); }, engineer.emno))
+                    activityRows.push_back(std::move(read));
+            }
+        }
+        if (orders)
+            PrefetchOrderLookups(orderRows);
+        else
+            PrefetchActivityLookups(activityRows);
+        int skipped = 0;
+        LaneRun lanes(*this);
+        for (const EngineerOrders &read : orderRows) {
+            if (read.row == -1) {
+                skipped += static_cast<int>(read.list.GetCount());
+                continue;
+            }
+            m_currentRow = read.row;
+            for (POSITION item = read.list.GetHeadPosition(); item;) {
+                const CServiceOrder &order = read.list.GetNext(item);
+                COleDateTime start, end;
+                if (!PickOrderDates(order, start, end)) {
+                    ++skipped;
                     continue;
                 }
-                m_currentRow = row;
-                for (POSITION item = list.GetHeadPosition(); item;) {
-                    const CServiceActivity &activity = list.GetNext(item);
-                    COleDateTime start, end;
-                    if (!PickActivityDates(activity, false, start, end)) {
-                        ++skipped;
-                        continue;
-                    }
-                    if (!TryAddActivityBar(activity)) {
-                        ++skipped;
-                        continue;
-                    }
-                    lanes.Add(m_currentBar, start, end);
-                    if (!loadedAny) {
-                        loadedAny = true;
-                        firstOrder = activity.orno;
-                        firstLine = IntToString(activity.acln);
-                    }
+                if (!TryAddOrderBar(order)) {
+                    ++skipped;
+                    continue;
+                }
+                lanes.Add(m_currentBar, start, end);
+            }
+            lanes.Flush();
+        }
+        for (const EngineerActivities &read : activityRows) {
+            if (read.row == -1) {
+                skipped += static_cast<int>(read.list.GetCount());
+                continue;
+            }
+            m_currentRow = read.row;
+            for (POSITION item = read.list.GetHeadPosition(); item;) {
+                const CServiceActivity &activity = read.list.GetNext(item);
+                COleDateTime start, end;
+                if (!PickActivityDates(activity, false, start, end)) {
+                    ++skipped;
+                    continue;
+                }
+                if (!TryAddActivityBar(activity)) {
+                    ++skipped;
+                    continue;
+                }
+                lanes.Add(m_currentBar, start, end);
+                if (!loadedAny) {
+                    loadedAny = true;
+                    firstOrder = activity.orno;
+                    firstLine = IntToString(activity.acln);
                 }
             }
             lanes.Flush();
@@ -272,6 +298,42 @@ void CGanttChart::LoadEngineers(bool orders)
         AfterLoad();
     if (byOrder && m_view)
         m_view->ShowItemAfterLoad(firstOrder, firstLine);
+}
+
+void CGanttChart::PrefetchOrderLookups(const std::vector<EngineerOrders> &reads)
+{
+    if (StringToInt(m_doc->m_settings.obdc) != 1)
+        return; // only the configuration label reads the database
+    std::vector<CString> configurations;
+    for (const EngineerOrders &read : reads) {
+        if (read.row == -1)
+            continue;
+        for (POSITION item = read.list.GetHeadPosition(); item;) {
+            const CServiceOrder &order = read.list.GetNext(item);
+            if (!order.ccfg.IsEmpty())
+                configurations.push_back(order.ccfg);
+        }
+    }
+    m_memo->PrefetchConfigurationDescs(m_doc->m_dataAccess, configurations);
+}
+
+void CGanttChart::PrefetchActivityLookups(const std::vector<EngineerActivities> &reads)
+{
+    const bool configurationLabels = StringToInt(m_doc->m_settings.abdc) == 3;
+    std::vector<CString> orderNumbers;
+    std::vector<CString> configurations;
+    for (const EngineerActivities &read : reads) {
+        if (read.row == -1)
+            continue;
+        for (POSITION item = read.list.GetHeadPosition(); item;) {
+            const CServiceActivity &activity = read.list.GetNext(item);
+            orderNumbers.push_back(activity.orno);
+            if (configurationLabels && !activity.ccfg.IsEmpty())
+                configurations.push_back(activity.ccfg);
+        }
+    }
+    m_memo->PrefetchOrderFlags(m_doc->m_dataAccess, orderNumbers);
+    m_memo->PrefetchConfigurationDescs(m_doc->m_dataAccess, configurations);
 }
 
 void CGanttChart::LoadEngineersWithOrders()

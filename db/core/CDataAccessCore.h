@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/core/BatchedKeyAnswers.h"
 #include "db/core/CErrorLog.h"
 #include "platform/ado/CAdoConnection.h"
 #include "platform/ado/CAdoException.h"
@@ -8,6 +9,7 @@
 #include "platform/afx/UiThreadCheck.h"
 
 #include <mutex>
+#include <vector>
 #include <utility>
 
 class CAvailabilityTypeList;
@@ -102,6 +104,16 @@ public:
     int LoadObjects(CUserSettings settings, CConfiguration configuration, CServiceObjectList *list);
     int GetObjectDesc(CServiceActivity activity, CString *description);
     int GetConfigurationDesc(CString configuration, CString *description);
+    // Batched key look-ups: one IN-list statement per chunk of keys in place of one
+    // statement per key, only on engines where the batched answers are shown to equal the
+    // single-key statements' (SQLite and PostgreSQL, by the engine tests). On any other
+    // engine the batched readers answer no key and the callers use the single-key methods.
+    bool BatchesKeyLookups() const;
+    // GetConfigurationDesc's answer for the configurations the batched read can answer
+    // for sure (see BatchedKeyAnswers): the description, or none where no row exists.
+    // Blank codes are left out. Returns 0 after a failed read (logged).
+    int GetConfigurationDescs(const std::vector<CString> &configurations,
+                              BatchedKeyAnswers::Answers<CString> *answers);
 
     // Engineers and calendars.
     int LaodServiceEmployees(CUserSettings settings, CServiceEmployeeList *list, COleDateTime from,
@@ -236,6 +248,13 @@ protected:
     CString LoadObjectsSql(const CConfiguration &configuration) const;
     CString GetObjectDescSql(const CServiceActivity &activity) const;
     CString GetConfigurationDescSql(const CString &configuration) const;
+    CString GetConfigurationDescsSql(const std::vector<CString> &configurations) const;
+    // Keys per batched statement.
+    static constexpr std::size_t KeyBatchSize = 500;
+    // The distinct keys that are not blank, in chunks of at most KeyBatchSize.
+    static std::vector<std::vector<CString>> KeyBatches(const std::vector<CString> &keys);
+    // "(" NationalLiteral(key) "," ... ")".
+    CString NationalInList(const std::vector<CString> &keys) const;
     CString LaodServiceEmployeesSql(CUserSettings settings, const COleDateTime &from,
                                     const COleDateTime &to) const;
     CString GetSkillCountOfEngineerSql(const CUserSettings &settings, const CServiceEmployee &engineer) const;

@@ -85,6 +85,10 @@ public:
     int LoadAssignedServiceOrders(CServiceEmployee engineer, CUserSettings settings, CServiceOrderList *orders,
                                   COleDateTime from, COleDateTime to);
     int GetOrder(CServiceOrder &order);
+    // GetOrder's answer for the orders the batched read can answer for sure (see
+    // BatchesKeyLookups and BatchedKeyAnswers): the order, or none where no row exists.
+    // Returns 0 after a failed read (logged).
+    int GetOrders(const std::vector<CString> &orderNumbers, BatchedKeyAnswers::Answers<CServiceOrder> *answers);
     int LoadAssignedOrder(CServiceOrder &order);
 
     int GetRemainingOrderFields(CServiceOrder &order, int mode);
@@ -150,7 +154,9 @@ protected:
                                                 const COleDateTime &to) const;
     CString LoadAssignedServiceOrdersSql(const CServiceEmployee &engineer, const CUserSettings &settings,
                                          const COleDateTime &from, const COleDateTime &to) const;
+    CString GetOrderHeadSql() const;
     CString GetOrderSql(const CString &orderNumber) const;
+    CString GetOrdersSql(const std::vector<CString> &orderNumbers) const;
     CString LoadAssignedOrderSql(const CString &orderNumber) const;
     CString FirstActivityObjectSql(const CString &orderNumber) const;
     CString ObjectEngineerNameSql(const CString &ccfg, const CString &crob, int oseq) const;

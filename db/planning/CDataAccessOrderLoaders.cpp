@@ -261,7 +261,8 @@ int CDataAccess::LoadAssignedServiceOrders(CServiceEmployee engineer, CUserSetti
     });
 }
 
-CString CDataAccess::GetOrderSql(const CString &orderNumber) const
+// GetOrder's statement up to its key term: the columns, the tables and the join.
+CString CDataAccess::GetOrderHeadSql() const
 {
     CString sql = CString("SELECT tssoc200.orno,tssoc200.ccfg, tssoc200.ordt, tssoc200.osta, tssoc200.cwoc, "
                           "tssoc200.csar,")
@@ -273,7 +274,12 @@ CString CDataAccess::GetOrderSql(const CString &orderNumber) const
         sql += "tccom130.pstc FROM tssoc200 LEFT JOIN tccom130 ON tccom130.cadr = tssoc200.lcad WHERE ";
     else
         sql += CString("tccom130.pstc FROM tssoc200, tccom130 ") + "WHERE tssoc200.lcad = tccom130.cadr(+) AND ";
-    return sql + "tssoc200.orno = " + NationalLiteral(orderNumber);
+    return sql;
+}
+
+CString CDataAccess::GetOrderSql(const CString &orderNumber) const
+{
+    return GetOrderHeadSql() + "tssoc200.orno = " + NationalLiteral(orderNumber);
 }
 
 int CDataAccess::GetOrder(CServiceOrder &order)
@@ -290,6 +296,35 @@ int CDataAccess::GetOrder(CServiceOrder &order)
         found = 1;
     });
     return ok ? found : 0;
+}
+
+CString CDataAccess::GetOrdersSql(const std::vector<CString> &orderNumbers) const
+{
+    return GetOrderHeadSql() + "tssoc200.orno IN " + NationalInList(orderNumbers);
+}
+
+int CDataAccess::GetOrders(const std::vector<CString> &orderNumbers, BatchedKeyAnswers::Answers<CServiceOrder> *answers)
+{
+    const AccessLock lock = LockAccess();
+    if (!BatchesKeyLookups())
+        return 1;
+    int ok = 1;
+    for (const std::vector<CString> &batch : KeyBatches(orderNumbers)) {
+        ok &= Guarded(" GetOrders: ", [&] {
+            std::vector<std::pair<CString, CServiceOrder>> rows;
+            CAdoRecordsetPtr result = OpenQuery(GetOrdersSql(batch));
+            for (; !result->IsEOF(); result->MoveNext()) {
+                COrderColumnsBinding row;
+                result->Fill(row);
+                CServiceOrder order;
+                order.FromColumnsBinding(row);
+                rows.emplace_back(result->GetText(0), order);
+            }
+            result->Close();
+            BatchedKeyAnswers::Answer(batch, rows, *answers);
+        });
+    }
+    return ok;
 }
 
 CString CDataAccess::LoadAssignedOrderSql(const CString &orderNumber) const

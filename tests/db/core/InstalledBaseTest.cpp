@@ -103,6 +103,37 @@ TEST_P(InstalledBaseTest, DescriptionsOfObjectsAndConfigurations)
     EXPECT_EQ(0, CountInErrorLog(" GetConfigurationDesc: "));
 }
 
+// The batched description read answers each code as GetConfigurationDesc alone would: a
+// description (also one with quotes, or none stored), no row for a missing code; blank codes
+// and codes the engine may match loosely (trailing blank, other letter case) are left to the
+// single read. More codes than one statement takes cross a batch boundary.
+TEST_P(InstalledBaseTest, BatchedDescriptionReadAnswersAsTheSingleRead)
+{
+    ASSERT_TRUE(m_access.BatchesKeyLookups());
+    std::vector<CString> codes = {"CF'1", "CF2", "CF3", "NONE", "CF'", "   ", "", "CF3 ", "cf2", "CF3"};
+    for (int i = 0; i < 700; ++i)
+        codes.push_back(CString(("X" + std::to_string(i)).c_str()));
+    BatchedKeyAnswers::Answers<CString> answers;
+    ASSERT_EQ(1, m_access.GetConfigurationDescs(codes, &answers));
+    for (const char *answered : {"CF'1", "CF2", "CF3", "NONE", "CF'", "X0", "X699"})
+        EXPECT_EQ(1u, answers.count(answered)) << answered;
+    EXPECT_EQ(0u, answers.count("   "));
+    EXPECT_EQ(0u, answers.count(""));
+    for (const CString &code : codes) {
+        SCOPED_TRACE(code.Str());
+        const auto answer = answers.find(code.Str());
+        if (answer == answers.end())
+            continue;
+        CString single = "old";
+        const int found = m_access.GetConfigurationDesc(code, &single);
+        ASSERT_EQ(found == 1, answer->second.has_value());
+        if (found) {
+            EXPECT_EQ(single.Str(), answer->second->Str());
+        }
+    }
+    EXPECT_EQ(0, CountInErrorLog(" GetConfigurationDesc"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, InstalledBaseTest, testing::ValuesIn(TestEngines()), TestEngineName());
 
 } // namespace

@@ -290,6 +290,51 @@ TEST_P(OrderLoadersTest, GetOrderRefillsOrLeavesTheRecord)
     EXPECT_EQ("", ReadErrorLog());
 }
 
+// The batched order read answers each key as GetOrder alone would: the same row for a
+// stored order (also one with a quote), no row for a missing one, and keys that the engine
+// may match loosely (trailing blank, other letter case) are left to GetOrder. More keys than
+// one statement takes cross a batch boundary.
+TEST_P(OrderLoadersTest, BatchedOrderReadAnswersAsTheSingleOrderRead)
+{
+    ASSERT_TRUE(m_access.BatchesKeyLookups());
+    std::vector<CString> keys = {"O1", "O2", "O'7", "O8", "NOPE", "O'", "O2 ", "o3", "O3", "O2"};
+    for (int i = 0; i < 600; ++i)
+        keys.push_back(CString(("M" + std::to_string(i)).c_str()));
+    keys.push_back("O5");
+    BatchedKeyAnswers::Answers<CServiceOrder> answers;
+    ASSERT_EQ(1, m_access.GetOrders(keys, &answers));
+    for (const char *stored : {"O1", "O2", "O'7", "O8", "O3", "O5"})
+        EXPECT_EQ(1u, answers.count(stored)) << stored;
+    for (const char *missing : {"NOPE", "O'", "M0", "M599"})
+        EXPECT_EQ(1u, answers.count(missing)) << missing;
+    for (const CString &key : keys) {
+        SCOPED_TRACE(key.Str());
+        const auto answer = answers.find(key.Str());
+        if (answer == answers.end())
+            continue;
+        CServiceOrder single;
+        single.orno = key;
+        const int found = m_access.GetOrder(single);
+        ASSERT_EQ(found == 1, answer->second.has_value());
+        if (!found)
+            continue;
+        const CServiceOrder &batched = *answer->second;
+        EXPECT_EQ(single.orno.Str(), batched.orno.Str());
+        EXPECT_EQ(single.ccfg.Str(), batched.ccfg.Str());
+        EXPECT_EQ(single.osta, batched.osta);
+        EXPECT_EQ(single.emno.Str(), batched.emno.Str());
+        EXPECT_EQ(single.blyn, batched.blyn);
+        EXPECT_EQ(single.emer, batched.emer);
+        EXPECT_EQ(single.pstm, batched.pstm);
+        EXPECT_EQ(single.nama.Str(), batched.nama.Str());
+        EXPECT_EQ(single.name.Str(), batched.name.Str());
+        EXPECT_EQ(single.pstc.Str(), batched.pstc.Str());
+        EXPECT_EQ(single.stna.Str(), batched.stna.Str());
+        EXPECT_EQ(single.ordu, batched.ordu);
+    }
+    EXPECT_EQ("", ReadErrorLog());
+}
+
 TEST_P(OrderLoadersTest, LoadAssignedOrderCompletesInBothDialects)
 {
     for (int dialect : {CDataAccessCore::SqlServer, CDataAccessCore::Oracle}) {
