@@ -166,8 +166,9 @@ TEST(JobRunnerTest, TwoJobsStartedBackToBackRunTheirOwn)
         std::unique_lock lock(mutex);
         kindsAsked.push_back(kind);
         if (kind == AssistantKindOrderEngineer) {
-            // The first job's wizard stays open until the second job has asked.
-            cv.wait(lock, [&] { return secondAsked; });
+            // The first job's wizard stays open until the second job has delivered, so
+            // the order of delivery does not depend on which thread wakes first.
+            cv.wait(lock, [&] { return secondAsked && !delivered.empty(); });
         } else {
             secondAsked = true;
             cv.notify_all();
@@ -179,6 +180,7 @@ TEST(JobRunnerTest, TwoJobsStartedBackToBackRunTheirOwn)
     const auto deliver = [&](const AssistantJob &job, const AssistantProposal &proposal) {
         std::lock_guard lock(mutex);
         delivered.emplace_back(job.code, proposal.orderNumber.Str());
+        cv.notify_all();
     };
 
     AssistantJob first = MakeJob(AssistantJob::EngineerForQueueRow, 0);
