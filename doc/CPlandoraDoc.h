@@ -44,8 +44,9 @@ class IPlanningViewState;
 // ERP session.
 //
 // The data members are public: the frame, the views, the chart and the dialogs read and
-// write them directly. The document is used on the user-interface thread; worker threads
-// write the status text and the lists without a lock.
+// write them directly. Only the user-interface thread reads and writes the document and its
+// lists; a worker holds value copies and hands its results and status texts back through
+// posts that run on the user-interface thread.
 class CPlandoraDoc : public CDocument
 {
 public:
