@@ -171,7 +171,7 @@ public:
     bool IsQueueRowShown() const override { return m_queueRowShown != 0; }
     int GetSnapMinutes() const override;
     QWidget *GetChartControl() const override;
-    CString GetChartDateAtPoint(int x, int y) const override;
+    COleDateTime GetChartTimeAtPoint(int x, int y) const override;
     void SetStatusPaneText(int pane, const CString &text) override;
     void DropQueueRowOnGantt(int screenX, int screenY) override;
 
