@@ -138,7 +138,10 @@ bool CPlandoraView::RemoveInterruptionForPaste(CServiceOrder &order)
         return false; // not connected, timed out or refused: nothing changes anywhere
     // The ERP holds the interruption removed from now on, whatever the reschedule does.
     order.ityn = 0;
-    doc.m_dataAccess.UpdateInterrupt(order, 0);
+    // A refused write leaves the stored flag set: the queue keeps showing it, and the
+    // change's notice tells the planner.
+    if (doc.m_writes.WriteInterruption(order, 0) == WriteOutcome::Refused)
+        return true;
     CServiceOrder queued = order;
     if (doc.m_queueOrders.FindOrder(queued)) {
         queued.ityn = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/planning/CDataAccess.h"
+#include "doc/CPlanningWrites.h"
 #include "erp/CErpServiceSession.h"
 #include "model/CAvailabilityTypeList.h"
 #include "model/CChangeKeyList.h"
@@ -156,6 +157,8 @@ public:
 
     // --- Members ----------------------------------------------------------------------
     CDataAccess m_dataAccess;
+    // Every write of a planning record goes through here (see CPlanningWrites).
+    CPlanningWrites m_writes{m_dataAccess};
     CErpServiceSession m_erpSession;
     CServiceCenterList m_serviceCenters;
     CServiceAreaList m_serviceAreas;

@@ -11,6 +11,7 @@
 // nothing is written. Once written, the steps run to the end so that the database and
 // the screen agree.
 
+#include "res/Resource.h"
 #include "services/jobs/AssistantJob.h"
 #include "services/jobs/AssistantProposal.h"
 
@@ -62,7 +63,7 @@ public:
 
     static constexpr int EngineerNotShownMessage = 59580;
     // The notice that a change could not be stored and Reload All Data shows what is.
-    static constexpr int NotStoredMessage = 59760;
+    static constexpr int NotStoredMessage = IDS_CHANGE_NOT_STORED;
 
 private:
     Outcome EngineerForOrderBar(const AssistantJob &job, const AssistantProposal &proposal);
