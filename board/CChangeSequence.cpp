@@ -62,6 +62,8 @@ CChangeSequence::~CChangeSequence() = default;
 CChangeResult CChangeSequence::Run(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context)
 {
     CBusyGuard busy(m_busy);
+    // Every write of the change, the read-backs' included, counts towards one notice.
+    const CRefusedWriteNotice notice(m_doc.m_writes);
     context.stop = ChangeStop::None;
     context.writeFailed = false;
     bool done = false;
@@ -368,22 +370,20 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
         RelayoutLanes(entry, context);
     if (hooks.afterDone)
         hooks.afterDone(context);
-    if (!writesOk) {
+    if (!writesOk)
         context.writeFailed = true;
-        ReportWriteFailure();
-    }
 }
 
 bool CChangeSequence::WriteItem(ChangeItemKind kind, CChangeContext &context)
 {
-    CDataAccess &data = m_doc.m_dataAccess;
+    CPlanningWrites &writes = m_doc.m_writes;
     switch (kind) {
     case ChangeItemKind::Order:
-        return data.Update(context.order) != 0;
+        return writes.WriteOrder(context.order) == WriteOutcome::Done;
     case ChangeItemKind::Activity:
-        return data.Update(context.activity) != 0;
+        return writes.WriteActivity(context.activity) == WriteOutcome::Done;
     case ChangeItemKind::Planned:
-        return data.Update(context.plan) != 0;
+        return writes.WritePlanned(context.plan) == WriteOutcome::Done;
     }
     return false;
 }
@@ -405,13 +405,8 @@ bool CChangeSequence::RunReadBacks(unsigned readBacks, CChangeContext &context)
     if (readBacks & ReadBackEngineerDetails)
         ok = m_doc.SyncEngineerDetailsFromErp(order) != 0 && ok;
     if (readBacks & ReadBackAssignmentLine)
-        ok = m_doc.m_dataAccess.GetAndUpdateAssignments(context.activity) != 0 && ok;
+        ok = m_doc.m_writes.WriteAssignmentLine(context.activity) == WriteOutcome::Done && ok;
     return ok;
-}
-
-void CChangeSequence::ReportWriteFailure()
-{
-    ShowMessageId(IDS_CHANGE_NOT_STORED, MessageKindWarning, MB_OK);
 }
 
 void CChangeSequence::UpdateList(const CChangeEntry &entry, CChangeContext &context)

@@ -34,8 +34,10 @@ struct CChangeResult
 // keys it captured before every step that touches the chart. An item whose bar is gone
 // before the ERP call ends there with no call and no write.
 //
-// Every write is checked: when a write fails after a done ERP call, the chart keeps what
-// the ERP returned and the planner is told once that the planning data must be reloaded.
+// Every write goes through the document's write door (CPlanningWrites) and is checked:
+// when a write is refused after a done ERP call, the chart keeps what the ERP returned
+// (the ERP's own tables hold it) and the planner is told once, at the end of the run, that
+// the planning data must be reloaded.
 class CChangeSequence
 {
 public:
@@ -57,12 +59,10 @@ public:
     bool CallErp(const CChangeEntry &entry, CChangeContext &context);
     // Rebuilds the item from the ERP's record text (an order keeps its number).
     void Rebuild(const CChangeEntry &entry, CChangeContext &context);
-    // Writes the item with its audit row; false when the write failed.
+    // Writes the item with its audit row through the write door; false when refused.
     bool WriteItem(ChangeItemKind kind, CChangeContext &context);
     // Runs the read-backs of the mask in their fixed order; false when any of them failed.
     bool RunReadBacks(unsigned readBacks, CChangeContext &context);
-    // The one notice of a change the ERP holds but the planning tables do not.
-    static void ReportWriteFailure();
 
     // The bar of the context found again by its captured keys (-1 when gone); also
     // refreshes the context's rows by their keys.

@@ -96,16 +96,20 @@ bool CItemCommands::RecolorsByPriority() const
 std::optional<CServiceOrder> CItemCommands::StoreOrder(const CString &text, const CServiceOrder &asked)
 {
     std::optional<CServiceOrder> order = CRecordTakeOver::Order(text, asked);
-    if (order && !Doc()->m_dataAccess.Update(*order))
-        CChangeSequence::ReportWriteFailure();
+    if (order) {
+        const CRefusedWriteNotice notice(Doc()->m_writes);
+        Doc()->m_writes.WriteOrder(*order);
+    }
     return order;
 }
 
 std::optional<CServiceActivity> CItemCommands::StoreActivity(const CString &text, const CServiceActivity &asked)
 {
     std::optional<CServiceActivity> activity = CRecordTakeOver::Activity(text, asked);
-    if (activity && !Doc()->m_dataAccess.Update(*activity))
-        CChangeSequence::ReportWriteFailure();
+    if (activity) {
+        const CRefusedWriteNotice notice(Doc()->m_writes);
+        Doc()->m_writes.WriteActivity(*activity);
+    }
     return activity;
 }
 

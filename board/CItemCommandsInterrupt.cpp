@@ -124,8 +124,8 @@ void CItemCommands::StoreInterrupt(const CServiceOrder &order, int interrupted)
 {
     // The ERP holds the new state already; a refused write leaves the planning tables
     // behind it, which the planner must hear of.
-    if (!Doc()->m_dataAccess.UpdateInterrupt(order, interrupted))
-        CChangeSequence::ReportWriteFailure();
+    const CRefusedWriteNotice notice(Doc()->m_writes);
+    Doc()->m_writes.WriteInterruption(order, interrupted);
 }
 
 int CItemCommands::FindEngineerRow(const CString &engineer) const

@@ -49,8 +49,8 @@ int CItemCommands::UnassignOrder(CServiceOrder *order, CServiceEmployee * /*engi
         }
         doc->m_dataAccess.DeleteEngineer(order->orno, 0, order->emno);
         order->emno = "";
-        if (!doc->m_dataAccess.Update(*order))
-            CChangeSequence::ReportWriteFailure();
+        const CRefusedWriteNotice notice(doc->m_writes);
+        doc->m_writes.WriteOrder(*order);
         return 1;
     }
     const CString answer = doc->m_erpSession.RemoveAllEngineers(*order);

@@ -10,6 +10,7 @@
 #include "board/CClipboardRecord.h"
 #include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/TodayGridSnap.h"
 #include "model/ValueConversions.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/WindowConstants.h"
@@ -28,16 +29,6 @@ bool IsActivityMode(int mode)
 
 } // namespace
 
-COleDateTime CPlandoraView::SnapQueueTime(const COleDateTime &raw, int timescaleMode, int grid, int snapMinutes)
-{
-    if (timescaleMode != 0 || grid <= 0 || raw.GetStatus() != COleDateTime::valid)
-        return raw;
-    const int interval = snapMinutes > 0 ? snapMinutes : 1;
-    const int minute = raw.GetMinute();
-    const int snapped = minute <= interval ? 0 : minute - minute % interval;
-    return COleDateTime(raw.GetYear(), raw.GetMonth(), raw.GetDay(), raw.GetHour(), snapped, 0);
-}
-
 void CPlandoraView::PasteFromQueue(CClipboardRecord &record)
 {
     QueuePaste paste;
@@ -55,8 +46,7 @@ void CPlandoraView::DropFromQueue(const CString &orderNumber, const CString &act
     paste.orderNumber = orderNumber;
     paste.activityLine = StringToInt(activityLine);
     paste.row = m_chart.GetRowAtPoint(chartX, chartY);
-    if (!paste.rawTime.ParseDateTime(m_chart.GetDateAtPoint(chartX, chartY).GetString()))
-        paste.rawTime.SetStatus(COleDateTime::invalid);
+    paste.rawTime = m_chart.GetTimeAtPoint(chartX, chartY);
     RunQueuePaste(paste);
 }
 
@@ -74,8 +64,8 @@ void CPlandoraView::RunQueuePaste(const QueuePaste &paste)
         m_chart.GetEngineerFromRow(paste.row, target);
     CString code = target.emno;
     const bool hasEngineer = !code.TrimLeft().IsEmpty();
-    const COleDateTime time = SnapQueueTime(paste.rawTime, frame->GetTimescaleMode(), doc->m_settings.grid,
-                                            GetSnapMinutes());
+    const COleDateTime time = TodayGridSnap::Snap(paste.rawTime, frame->GetTimescaleMode(), doc->m_settings.grid,
+                                                  GetSnapMinutes());
     // No engineer row or no time: the paste ends silently, before anything is asked.
     if (hasEngineer && time.GetStatus() == COleDateTime::valid) {
         if (mode == 0)
@@ -148,7 +138,10 @@ bool CPlandoraView::RemoveInterruptionForPaste(CServiceOrder &order)
         return false; // not connected, timed out or refused: nothing changes anywhere
     // The ERP holds the interruption removed from now on, whatever the reschedule does.
     order.ityn = 0;
-    doc.m_dataAccess.UpdateInterrupt(order, 0);
+    // A refused write leaves the stored flag set: the queue keeps showing it, and the
+    // change's notice tells the planner.
+    if (doc.m_writes.WriteInterruption(order, 0) == WriteOutcome::Refused)
+        return true;
     CServiceOrder queued = order;
     if (doc.m_queueOrders.FindOrder(queued)) {
         queued.ityn = 0;

@@ -225,10 +225,6 @@ public:
     // A dragged queue row (its keys as taken when the drag began) released over the chart
     // at a point of the control's client area: assigned to the row and the snapped time there.
     void DropFromQueue(const CString &orderNumber, const CString &activityLine, int chartX, int chartY);
-    // The time a queue item takes: in the Today timescale (mode 0) with a snap setting above
-    // 0 the minutes go down to the snap interval (not above the interval: 0) and the
-    // seconds to 0; otherwise the raw time unchanged.
-    static COleDateTime SnapQueueTime(const COleDateTime &raw, int timescaleMode, int grid, int snapMinutes);
 
 private:
     struct QueuePaste

@@ -5,7 +5,6 @@
 #include "board/CPlandoraView.h"
 
 #include "board/CBoardOperations.h"
-#include "board/CCalendarSyncRunner.h"
 #include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/CConfiguration.h"
@@ -200,15 +199,12 @@ void CPlandoraView::OnUpdateCalendar()
     CPlandoraDoc *doc = m_chart.GetDocument();
     if (!frame || !doc || m_selectedRow < 0)
         return;
-    CCalendarSyncRunner *runner = frame->GetCalendarSyncRunner();
-    if (!runner)
-        return;
     CWaitCursor wait;
     CServiceEmployee engineer;
     m_chart.GetEngineerFromRow(m_selectedRow, engineer);
-    // The synchronisation runs on its own thread and reports for itself; the command
+    // The synchronisation is a job of the frame and reports for itself; the command
     // neither waits nor shows anything.
-    runner->Start(CCalendarSyncParam{doc, engineer.emno});
+    frame->StartCalendarSync(engineer.emno);
 }
 
 // --- Services of the frame -------------------------------------------------------------

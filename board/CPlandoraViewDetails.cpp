@@ -159,27 +159,33 @@ void CPlandoraView::RunBarDetails()
         return;
     const int bar = m_selectedBar;
     const int mode = frame->GetViewMode();
+    // A record the planning tables refuse is not shown as if stored: the list and the bar
+    // take the record as the tables hold it, as a fresh load would show it, and the
+    // planner hears of it once.
+    const CRefusedWriteNotice notice(doc->m_writes);
     if (mode == 0 || mode == 1) {
         CServiceOrder order;
         m_chart.GetOrderFromBar(bar, order);
-        if (const std::optional<CServiceOrder> changed = RunOrderDetails(order)) {
-            doc->m_dataAccess.Update(*changed);
+        if (std::optional<CServiceOrder> changed = RunOrderDetails(order)) {
+            if (doc->m_writes.WriteOrder(*changed) == WriteOutcome::Refused
+                && (!doc->m_dataAccess.GetOrder(*changed) || !doc->m_dataAccess.LoadAssignedOrder(*changed)))
+                changed = order;
             doc->m_chartOrders.UpdateOrder(*changed, *changed);
             m_chart.UpdateOrderBar(bar, *changed);
         }
     } else if (mode == 2 || mode == 3 || mode == 6) {
         CServiceActivity activity;
         m_chart.GetActivityFromBar(bar, activity);
-        if (const std::optional<CServiceActivity> changed = RunActivityDetails(activity)) {
-            doc->m_dataAccess.Update(*changed);
+        const std::optional<CServiceActivity> changed = RunActivityDetails(activity);
+        if (changed && doc->m_writes.WriteActivity(*changed) == WriteOutcome::Done) {
             doc->m_chartActivities.ReplaceActivity(activity, *changed);
             m_chart.UpdateActivityBar(bar, *changed);
         }
     } else if (mode == 4 || mode == 5) {
         CSpcPlan plan;
         m_chart.GetPlannedFromBar(bar, plan);
-        if (const std::optional<CSpcPlan> changed = RunPlannedDetails(plan)) {
-            doc->m_dataAccess.Update(*changed);
+        const std::optional<CSpcPlan> changed = RunPlannedDetails(plan);
+        if (changed && doc->m_writes.WritePlanned(*changed) == WriteOutcome::Done) {
             doc->m_plannedActivities.ReplacePlan(plan, *changed);
             m_chart.UpdatePlannedBar(bar, *changed);
         }

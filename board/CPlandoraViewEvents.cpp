@@ -84,11 +84,7 @@ void CPlandoraView::OnGanttEvent42()
 {
     // The point is the last mouse-down's, whatever the event reports.
     m_selectedRow = m_chart.GetRowAtPoint(static_cast<short>(m_downX), static_cast<short>(m_downY));
-    COleDateTime time;
-    const CString text = m_chart.GetDateAtPoint(static_cast<short>(m_downX), static_cast<short>(m_downY));
-    if (!time.ParseDateTime(text.GetString()))
-        time.SetStatus(COleDateTime::invalid);
-    m_selectedTime = time;
+    m_selectedTime = m_chart.GetTimeAtPoint(static_cast<short>(m_downX), static_cast<short>(m_downY));
 }
 
 void CPlandoraView::OnGanttEvent43()

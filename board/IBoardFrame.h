@@ -5,7 +5,6 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/afx/CString.h"
 
-class CCalendarSyncRunner;
 class CListCtrl;
 class CPlandoraView;
 class CServiceActivity;
@@ -54,8 +53,9 @@ public:
     virtual void SetOrderPreset(int /*preset*/) {}
     // Applies the document's user settings again: timescale and view mode of the settings.
     virtual void ApplySettingsToFrame() {}
-    // Where Update Calendar starts its synchronisations; null when the frame has none.
-    virtual CCalendarSyncRunner *GetCalendarSyncRunner() { return nullptr; }
+    // Registers the calendar synchronisation of an engineer with the frame's jobs (Update
+    // Calendar); it runs and reports for itself. Nothing when the frame runs no jobs.
+    virtual void StartCalendarSync(const CString & /*engineer*/) {}
     // The planning board view of the frame, or null.
     virtual CPlandoraView *GetBoardView() const { return nullptr; }
 

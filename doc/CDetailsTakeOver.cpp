@@ -29,7 +29,7 @@ std::optional<CServiceOrder> CDetailsTakeOver::TakeOverOrder(const CString &text
     std::optional<CServiceOrder> order = CRecordTakeOver::Order(text, asked);
     if (!order)
         return std::nullopt;
-    if (!m_doc.m_dataAccess.Update(*order)) {
+    if (m_doc.m_writes.WriteOrder(*order) == WriteOutcome::Refused) {
         LogNotWritten("order", order->orno);
         return std::nullopt;
     }
@@ -45,7 +45,7 @@ std::optional<CServiceActivity> CDetailsTakeOver::TakeOverActivity(const CString
     std::optional<CServiceActivity> activity = CRecordTakeOver::Activity(text, asked);
     if (!activity)
         return std::nullopt;
-    if (!m_doc.m_dataAccess.Update(*activity)) {
+    if (m_doc.m_writes.WriteActivity(*activity) == WriteOutcome::Refused) {
         LogNotWritten("activity", ActivityKey(*activity));
         return std::nullopt;
     }
@@ -60,7 +60,7 @@ std::optional<CSpcPlan> CDetailsTakeOver::TakeOverPlan(const CString &text, cons
     std::optional<CSpcPlan> plan = CRecordTakeOver::Plan(text, asked);
     if (!plan)
         return std::nullopt;
-    if (!m_doc.m_dataAccess.Update(*plan)) {
+    if (m_doc.m_writes.WritePlanned(*plan) == WriteOutcome::Refused) {
         LogNotWritten("planned activity",
                       CString::Formatted("%s/%s/%d", plan->ccfg.GetString(), plan->crac.GetString(), plan->aseq));
         return std::nullopt;
@@ -70,6 +70,7 @@ std::optional<CSpcPlan> CDetailsTakeOver::TakeOverPlan(const CString &text, cons
 
 CDetailsOutcome<CServiceOrder> CDetailsTakeOver::OrderDetails(const CServiceOrder &order)
 {
+    const CRefusedWriteNotice notice(m_doc.m_writes);
     CDetailsOutcome<CServiceOrder> outcome;
     CString text;
     outcome.result = m_doc.m_erpSession.ShowOrderDetails(order, &text);
@@ -79,6 +80,7 @@ CDetailsOutcome<CServiceOrder> CDetailsTakeOver::OrderDetails(const CServiceOrde
 
 CDetailsOutcome<CServiceOrder> CDetailsTakeOver::GlobalSrp(const CServiceOrder &order)
 {
+    const CRefusedWriteNotice notice(m_doc.m_writes);
     CDetailsOutcome<CServiceOrder> outcome;
     CString text;
     outcome.result = m_doc.m_erpSession.ShowGlobalSrp(order, &text);
@@ -91,6 +93,7 @@ CDetailsOutcome<CServiceOrder> CDetailsTakeOver::GlobalSrp(const CServiceOrder &
 
 CDetailsOutcome<CServiceActivity> CDetailsTakeOver::ActivityDetails(const CServiceActivity &activity)
 {
+    const CRefusedWriteNotice notice(m_doc.m_writes);
     CDetailsOutcome<CServiceActivity> outcome;
     CString text;
     outcome.result = m_doc.m_erpSession.ShowActivityDetails(activity, &text);
@@ -100,6 +103,7 @@ CDetailsOutcome<CServiceActivity> CDetailsTakeOver::ActivityDetails(const CServi
 
 CDetailsOutcome<CSpcPlan> CDetailsTakeOver::PlanDetails(const CSpcPlan &plan)
 {
+    const CRefusedWriteNotice notice(m_doc.m_writes);
     CDetailsOutcome<CSpcPlan> outcome;
     CString text;
     outcome.result = m_doc.m_erpSession.ShowPlannedActivityDetails(plan, &text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/planning/CDataAccess.h"
+#include "doc/CPlanningWrites.h"
 #include "erp/CErpServiceSession.h"
 #include "model/CAvailabilityTypeList.h"
 #include "model/CChangeKeyList.h"
@@ -44,8 +45,9 @@ class IPlanningViewState;
 // ERP session.
 //
 // The data members are public: the frame, the views, the chart and the dialogs read and
-// write them directly. The document is used on the user-interface thread; worker threads
-// write the status text and the lists without a lock.
+// write them directly. Only the user-interface thread reads and writes the document and its
+// lists; a worker holds value copies and hands its results and status texts back through
+// posts that run on the user-interface thread.
 class CPlandoraDoc : public CDocument
 {
 public:
@@ -155,6 +157,8 @@ public:
 
     // --- Members ----------------------------------------------------------------------
     CDataAccess m_dataAccess;
+    // Every write of a planning record goes through here (see CPlanningWrites).
+    CPlanningWrites m_writes{m_dataAccess};
     CErpServiceSession m_erpSession;
     CServiceCenterList m_serviceCenters;
     CServiceAreaList m_serviceAreas;

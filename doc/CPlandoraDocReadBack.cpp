@@ -171,7 +171,8 @@ std::optional<std::vector<CString>> WholeRecords(const char *operation, const CS
 }
 
 // Re-reads the order from the tables, lays the ERP's order record over it and writes it.
-int RefreshOrder(CDataAccess &data, CErpServiceSession &erp, const char *operation, CServiceOrder order)
+int RefreshOrder(CDataAccess &data, CPlanningWrites &writes, CErpServiceSession &erp, const char *operation,
+                 CServiceOrder order)
 {
     if (data.GetOrder(order) != 1) {
         Log(operation, "order " + order.orno + " cannot be read from the planning tables; nothing written");
@@ -189,7 +190,7 @@ int RefreshOrder(CDataAccess &data, CErpServiceSession &erp, const char *operati
         Log(operation, "the ERP's record of order " + order.orno + " is not whole; nothing written");
         return 0;
     }
-    return data.Update(*read) ? 1 : 0;
+    return writes.WriteOrder(*read) == WriteOutcome::Done ? 1 : 0;
 }
 
 // Lays the ERP's times of an activity over every element of it in list: the number of
@@ -223,7 +224,7 @@ int CPlandoraDoc::SyncOrderActivitiesFromErp(CServiceOrder order)
         CServiceActivity activity;
         activity.orno = order.orno;
         activity.ParseTimes(record);
-        if (m_dataAccess.GetAndUpdate(activity))
+        if (m_writes.WriteActivityTimes(activity) == WriteOutcome::Done)
             continue;
         Log(Operation, CString::Formatted("activity %s/%d is not in the planning tables or cannot be written",
                                           activity.orno.GetString(), activity.acln));
@@ -245,7 +246,7 @@ int CPlandoraDoc::SyncOrderAssignmentsFromErp(CServiceOrder order)
         CServiceActivity line;
         line.orno = order.orno;
         line.ParseAssignmentLine(record);
-        if (m_dataAccess.GetAndUpdateAssignments(line))
+        if (m_writes.WriteAssignmentLine(line) == WriteOutcome::Done)
             continue;
         Log(Operation, CString::Formatted("assignment line %s/%d cannot be written", line.orno.GetString(), line.asln));
         written = 0;
@@ -274,7 +275,7 @@ int CPlandoraDoc::SyncEngineerDetailsFromErp(CServiceOrder order)
             continue;
         }
         line.orno = order.orno;
-        if (m_dataAccess.GetAndUpdate(line))
+        if (m_writes.WriteEngineerLine(line) == WriteOutcome::Done)
             continue;
         Log(Operation, CString::Formatted("engineer line %s/%d cannot be written", line.orno.GetString(), line.asln));
         written = 0;
@@ -285,12 +286,12 @@ int CPlandoraDoc::SyncEngineerDetailsFromErp(CServiceOrder order)
 int CPlandoraDoc::RefreshOrderFromErp(CServiceOrder order)
 {
     AssertUiThread("document");
-    return RefreshOrder(m_dataAccess, m_erpSession, "RefreshOrderFromErp", order);
+    return RefreshOrder(m_dataAccess, m_writes, m_erpSession, "RefreshOrderFromErp", order);
 }
 
 int CPlandoraDoc::RefreshSavedOrderFromErp(CServiceOrder order)
 {
-    return RefreshOrder(m_dataAccess, m_erpSession, "RefreshSavedOrderFromErp", order);
+    return RefreshOrder(m_dataAccess, m_writes, m_erpSession, "RefreshSavedOrderFromErp", order);
 }
 
 int CPlandoraDoc::RefreshReleasedActivitiesFromErp(CServiceOrder order, int listFlag)
@@ -313,7 +314,7 @@ int CPlandoraDoc::RefreshReleasedActivitiesFromErp(CServiceOrder order, int list
         // skills or priorities since the list was loaded.
         if (m_dataAccess.LoadActivity(&activity)) {
             activity.ParseTimes(record);
-            if (m_dataAccess.Update(activity))
+            if (m_writes.WriteActivity(activity) == WriteOutcome::Done)
                 continue;
         }
         Log(Operation, CString::Formatted("activity %s/%d is not in the planning tables or cannot be written",

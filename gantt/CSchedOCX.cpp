@@ -798,6 +798,16 @@ CString CSchedOCX::GetDateAtPoint(int x, int y) const
     return date ? GanttDateText::Format(*date) : CString();
 }
 
+COleDateTime CSchedOCX::GetTimeAtPoint(int x, int y) const
+{
+    const std::optional<GanttTime> date = Control().dateAtPoint(QPoint(x, y));
+    if (date)
+        return GanttDateText::ToDateTime(*date);
+    COleDateTime none;
+    none.SetStatus(COleDateTime::invalid);
+    return none;
+}
+
 // Calendar blocks ---------------------------------------------------------------------
 
 int CSchedOCX::AddCalendarBlock(int field1, int field2, int field3, const CString &start, const CString &end,

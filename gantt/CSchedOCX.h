@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
 #include "platform/ui/CWnd.h"
 
@@ -152,6 +153,7 @@ public:
     int GetBlockAtPoint(int x, int y, int &bar) const; // > 0 and bar set on a bar, else 0 and bar -1
     int GetRowAtPoint(int x, int y) const;             // -1 outside the rows
     CString GetDateAtPoint(int x, int y) const;        // empty outside the time area
+    COleDateTime GetTimeAtPoint(int x, int y) const;   // the same as a value; invalid outside
 
     // Calendar blocks.
     int AddCalendarBlock(int field1, int field2, int field3, const CString &start, const CString &end,

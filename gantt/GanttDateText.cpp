@@ -36,7 +36,12 @@ GanttTime ParseOrThrow(const CString &text)
 
 CString Format(GanttTime time)
 {
-    return CLocaleDateFormat::Current().Format(COleDateTime::FromLinearSeconds(time + oleEpochOffset));
+    return CLocaleDateFormat::Current().Format(ToDateTime(time));
+}
+
+COleDateTime ToDateTime(GanttTime time)
+{
+    return COleDateTime::FromLinearSeconds(time + oleEpochOffset);
 }
 
 } // namespace GanttDateText

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
 #include "platform/gantt/GanttTime.h"
 
@@ -15,5 +16,7 @@ std::optional<GanttTime> Parse(const CString &text);
 // Like Parse, but throws GanttCallError on text that names no date.
 GanttTime ParseOrThrow(const CString &text);
 CString Format(GanttTime time);
+// The same time as a date value, without the detour through text.
+COleDateTime ToDateTime(GanttTime time);
 
 } // namespace GanttDateText

@@ -273,10 +273,6 @@ public:
     // Hands the release over the chart to the frame.
     void DropOnGantt(QWidget *chart, int screenX, int screenY);
 
-    // The date text under the cursor as a drop there would take it: in the Today timescale
-    // (mode 0) with a snap setting above 0 the minutes go down to the snap interval
-    // (not above the interval: 0) and the seconds to 0; otherwise the text unchanged.
-    static CString SnapDateText(const CString &text, int timescaleMode, int grid, int snapMinutes);
     // The window under a screen point (tests replace it; null restores the real one).
     using WidgetAtHook = std::function<QWidget *(const QPoint &screenPoint)>;
     static void SetWidgetAtHook(WidgetAtHook hook);

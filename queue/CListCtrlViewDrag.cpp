@@ -6,6 +6,7 @@
 #include "queue/CListCtrlView.h"
 
 #include "doc/CPlandoraDoc.h"
+#include "model/TodayGridSnap.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/ui/CBusyGuard.h"
 #include "queue/IQueueFrame.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kDragImageWidth = 32;
 constexpr int kDragImageHeight = 8;
-constexpr int kTodayTimescale = 0;
 constexpr int kMessagePane = 0;
 
 CListCtrlView::WidgetAtHook &WidgetAtHookSlot()
@@ -82,20 +82,6 @@ private:
 void CListCtrlView::SetWidgetAtHook(WidgetAtHook hook)
 {
     WidgetAtHookSlot() = std::move(hook);
-}
-
-CString CListCtrlView::SnapDateText(const CString &text, int timescaleMode, int grid, int snapMinutes)
-{
-    if (timescaleMode != kTodayTimescale || grid <= 0)
-        return text;
-    COleDateTime date;
-    if (!date.ParseDateTime(text))
-        return text;
-    const int interval = snapMinutes > 0 ? snapMinutes : 1;
-    int minute = date.GetMinute();
-    minute = minute <= interval ? 0 : minute - minute % interval;
-    const COleDateTime snapped(date.GetYear(), date.GetMonth(), date.GetDay(), date.GetHour(), minute, 0);
-    return snapped.FormatLocale();
 }
 
 bool CListCtrlView::IsOwnList(const QWidget *widget) const
@@ -302,15 +288,18 @@ void CListCtrlView::ShowDateUnderCursor(const QPoint &screenPoint)
     IQueueFrame *frame = GetQueueFrame();
     if (!frame)
         return;
-    // The chart's date at the cursor, asked in the chart's own coordinates.
-    CString text;
+    // The chart's time at the cursor, asked in the chart's own coordinates, snapped as the
+    // drop will snap it.
+    COleDateTime time;
+    time.SetStatus(COleDateTime::invalid);
     if (const QWidget *chart = frame->GetChartControl()) {
         const QPoint chartPoint = chart->mapFromGlobal(screenPoint);
-        text = frame->GetChartDateAtPoint(chartPoint.x(), chartPoint.y());
+        time = frame->GetChartTimeAtPoint(chartPoint.x(), chartPoint.y());
     }
     const CPlandoraDoc *doc = GetPlandoraDoc();
     const int grid = doc ? doc->m_settings.grid : 0;
-    text = SnapDateText(text, frame->GetTimescaleMode(), grid, frame->GetSnapMinutes());
+    time = TodayGridSnap::Snap(time, frame->GetTimescaleMode(), grid, frame->GetSnapMinutes());
+    const CString text = time.GetStatus() == COleDateTime::valid ? time.FormatLocale() : CString();
     frame->SetStatusPaneText(kMessagePane, text);
 }
 

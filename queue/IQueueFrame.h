@@ -1,6 +1,7 @@
 #pragma once
 
 // Commands, context menus and drag of the queue.
+#include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
 
 class QWidget;
@@ -41,10 +42,15 @@ public:
     virtual int GetTimescaleMode() const { return 0; }
     // The snap interval in minutes of the chart's snap setting.
     virtual int GetSnapMinutes() const { return 1; }
-    // The chart control's widget (null without a chart) and its date text at a point in
-    // its own client coordinates (empty outside the time area).
+    // The chart control's widget (null without a chart) and its time at a point in its own
+    // client coordinates (status invalid outside the time area).
     virtual QWidget *GetChartControl() const { return nullptr; }
-    virtual CString GetChartDateAtPoint(int /*x*/, int /*y*/) const { return CString(); }
+    virtual COleDateTime GetChartTimeAtPoint(int /*x*/, int /*y*/) const
+    {
+        COleDateTime none;
+        none.SetStatus(COleDateTime::invalid);
+        return none;
+    }
     // Text of a status-bar pane, shown at once.
     virtual void SetStatusPaneText(int /*pane*/, const CString & /*text*/) {}
     // A queue row released over the chart at a screen point: assigns the queue view's

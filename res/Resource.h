@@ -489,6 +489,8 @@ inline constexpr int IDS_ACTIVITY_NOT_SAVED = 59559;
 inline constexpr int IDS_PLANNED_NOT_SAVED = 59560;
 // A change the ERP carried out that the planning tables could not store.
 inline constexpr int IDS_CHANGE_NOT_STORED = 59760;
+// The assistant's proposal was stored, but the view shown now does not hold its item.
+inline constexpr int IDS_PROPOSAL_NOT_SHOWN = 59766;
 
 // --- Clipboard and pastes onto the chart ---
 inline constexpr int IDS_ORDER_ALREADY_ASSIGNED = 59430;

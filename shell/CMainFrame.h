@@ -160,8 +160,6 @@ public:
     // Synchronize Planning Data: dialog 209 under the busy count; its OK registers a table
     // synchronisation with the job registry.
     void OnSynchronizePlanningData();
-    // Registers the calendar synchronisation of engineer (Update Calendar).
-    void StartCalendarSync(const CString &engineer);
     // The document's login values and start directory as a synchronisation takes them.
     SyncJob SyncJobFromDocument() const;
     // Registers job; its status text goes to the document and the status pane.
@@ -176,7 +174,7 @@ public:
     bool IsQueueRowShown() const override { return m_queueRowShown != 0; }
     int GetSnapMinutes() const override;
     QWidget *GetChartControl() const override;
-    CString GetChartDateAtPoint(int x, int y) const override;
+    COleDateTime GetChartTimeAtPoint(int x, int y) const override;
     void SetStatusPaneText(int pane, const CString &text) override;
     void DropQueueRowOnGantt(int screenX, int screenY) override;
 
@@ -184,7 +182,9 @@ public:
     void ExecuteAction(int code) override;
     bool RunFrameCommand(int commandId) override;
     void SetOrderPreset(int preset) override { m_orderPreset = preset; }
-    CCalendarSyncRunner *GetCalendarSyncRunner() override;
+    // Registers the calendar synchronisation of engineer (Update Calendar), built from the
+    // document as it is now.
+    void StartCalendarSync(const CString &engineer) override;
     CPlandoraView *GetBoardView() const override;
     CBoardOperations m_boardOperations{*this};
 

@@ -3,7 +3,6 @@
 
 #include "board/CPlandoraView.h"
 #include "platform/ui/WindowConstants.h"
-#include "shell/CPlandoraApp.h"
 
 void CMainFrame::ExecuteAction(int code)
 {
@@ -16,12 +15,6 @@ bool CMainFrame::RunFrameCommand(int commandId)
     // Only the frame's own map: the views bind their board commands to ExecuteAction, so
     // routing through the active view would come back here.
     return DispatchOwnCmdMsg(commandId, CN_COMMAND, nullptr, false);
-}
-
-CCalendarSyncRunner *CMainFrame::GetCalendarSyncRunner()
-{
-    auto *app = dynamic_cast<CPlandoraApp *>(AfxGetApp());
-    return app ? &app->m_calendarSync : nullptr;
 }
 
 CPlandoraView *CMainFrame::GetBoardView() const

@@ -37,9 +37,11 @@ QWidget *CMainFrame::GetChartControl() const
     return m_pChartView ? m_pChartView->m_chart.GetWidget() : nullptr;
 }
 
-CString CMainFrame::GetChartDateAtPoint(int x, int y) const
+COleDateTime CMainFrame::GetChartTimeAtPoint(int x, int y) const
 {
-    return m_pChartView && m_pChartView->m_chart.IsWindow() ? m_pChartView->m_chart.GetDateAtPoint(x, y) : CString();
+    if (m_pChartView && m_pChartView->m_chart.IsWindow())
+        return m_pChartView->m_chart.GetTimeAtPoint(x, y);
+    return IQueueFrame::GetChartTimeAtPoint(x, y);
 }
 
 void CMainFrame::SetStatusPaneText(int pane, const CString &text)

@@ -5,24 +5,15 @@
 
 #include "shell/CMainFrame.h"
 
-#include "board/CCalendarSyncRunner.h"
 #include "doc/CPlandoraDoc.h"
 #include "res/Resource.h"
 #include "services/CSyncPlanningDataDlg.h"
 #include "services/SyncRunner.h"
 #include "services/SyncUiReporter.h"
-#include "services/UiPost.h"
 
 void CMainFrame::MapSyncCommands()
 {
     MapCommand(ID_SYNCHRONIZE_PLANNING_DATA, &CMainFrame::OnSynchronizePlanningData);
-    if (CCalendarSyncRunner *runner = GetCalendarSyncRunner()) {
-        // The runner calls this on a thread of its own: the job is built and registered
-        // on the user-interface thread, from the document as it is then.
-        runner->SetProcedure([this](CCalendarSyncParam param) {
-            UiPost([this, engineer = param.m_engineer] { StartCalendarSync(engineer); });
-        });
-    }
 }
 
 SyncJob CMainFrame::SyncJobFromDocument() const

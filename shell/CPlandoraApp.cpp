@@ -189,7 +189,6 @@ int CPlandoraApp::ExitInstance()
         m_uiDispatcher->BeginShutdown();
     if (m_pFrame)
         m_pFrame->GetJobRegistry().Shutdown();
-    m_calendarSync.JoinAll();
     if (m_eventFilter)
         qApp->removeEventFilter(m_eventFilter.get());
     m_pFrame.reset();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "board/CCalendarSyncRunner.h"
 #include "doc/IDocumentStartupUi.h"
 #include "platform/ui/CInstanceService.h"
 #include "platform/ui/CWinApp.h"
@@ -84,10 +83,6 @@ public:
     int RunSettingsCodeDialog(CPlandoraDoc &document) override;
     int RunConfigurationFileDialog(const CString &filter, CString &path) override;
 
-    // --- Calendar synchronisations ------------------------------------------------------
-    // The engineers' calendar synchronisations that Update Calendar starts; joined at exit
-    // before the frame and the document go.
-    CCalendarSyncRunner m_calendarSync;
     // Where worker threads hand their reports; shut down first at exit.
     std::unique_ptr<UiDispatcher> m_uiDispatcher;
 

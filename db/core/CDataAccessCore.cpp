@@ -32,20 +32,17 @@ CDataAccessCore::~CDataAccessCore() = default;
 
 void CDataAccessCore::SetDialect(int dialect)
 {
-    const AccessLock lock = LockAccess();
     m_dialect = dialect;
 }
 
 int CDataAccessCore::GetDialect() const
 {
-    const AccessLock lock = LockAccess();
     return m_dialect;
 }
 
 int CDataAccessCore::OpenCommunication(CUserSettings, CString user, CString password, CString dataSource,
                                        CString database, CString platform)
 {
-    const AccessLock lock = LockAccess();
     dataSource.Trim();
     user.TrimRight();
     password.TrimRight();
@@ -101,7 +98,6 @@ CString CDataAccessCore::SchemaStatement(const CString &database) const
 
 int CDataAccessCore::ChangeSettingsForDatabase(CString database)
 {
-    const AccessLock lock = LockAccess();
     SetDialectPieces();
     return Guarded(ChangeSettingsLog, [&] {
         if (!database.IsEmpty()) {
@@ -117,7 +113,6 @@ int CDataAccessCore::ChangeSettingsForDatabase(CString database)
 
 int CDataAccessCore::GetCompany(int *company)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(GetCompanyLog, [&] {
         CAdoRecordsetPtr rows = OpenQuery("SELECT * FROM tsparameters");
         rows->MoveFirst();

@@ -8,7 +8,6 @@
 #include "platform/afx/CString.h"
 #include "platform/afx/UiThreadCheck.h"
 
-#include <mutex>
 #include <vector>
 #include <utility>
 
@@ -43,15 +42,14 @@ class CUserSettings;
 // has written to the error log "errlog.txt" in the current directory; a few name another
 // failure value. No method shows a message.
 //
-// The user-interface thread and a worker thread may both call it: every public method
-// holds one recursive mutex for its whole run, and CTransactionScope holds it for the life
-// of a transaction, so the two threads never interleave statements.
+// One object belongs to one thread: the document's instance to the user-interface thread,
+// which it checks once bound (BindToUiThread); a worker that needs the database opens an
+// instance and a connection of its own. No method takes a lock.
 //
 // A derived class writes its methods in the same frame:
 //
 //     int CDataAccess::LoadSomething(CSomethingList *list)
 //     {
-//         const AccessLock lock = LockAccess();
 //         return Guarded(" LoadSomething: ", [&] {
 //             CSomethingBinding binding;
 //             ForEachRow("SELECT ... WHERE orno = " + NationalLiteral(orno), binding, [&] {
@@ -145,11 +143,6 @@ public:
 
 protected:
     UiThreadBinding m_uiThread;
-    using AccessLock = std::unique_lock<std::recursive_mutex>;
-
-    // Held by every public method for its whole run.
-    AccessLock LockAccess() const { return AccessLock(m_mutex); }
-
     // --- Statement frame -------------------------------------------------------------
     // Runs body; a CAdoException raised inside it becomes one error-log entry under
     // logName and the answer 0, otherwise the answer is 1.
@@ -237,7 +230,6 @@ protected:
     CString m_sqlDateFormat;
     CErrorLog m_errorLog;
     int m_commandTimeout = 0;
-    mutable std::recursive_mutex m_mutex;
 
     // Statement texts. Each builds exactly the text that its method runs, so that the
     // texts of a dialect without a test engine can be checked as they stand.

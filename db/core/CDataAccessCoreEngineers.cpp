@@ -119,7 +119,6 @@ CString CDataAccessCore::LaodServiceEmployeesSql(CUserSettings settings, const C
 int CDataAccessCore::LaodServiceEmployees(CUserSettings settings, CServiceEmployeeList *list, COleDateTime from,
                                           COleDateTime to)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LaodServiceEmployees: ", [&] {
         CServiceEmployeeBinding binding;
         ForEachRow(LaodServiceEmployeesSql(settings, from, to), binding, [&] {
@@ -141,7 +140,6 @@ CString CDataAccessCore::GetSkillCountOfEngineerSql(const CUserSettings &setting
 
 int CDataAccessCore::GetSkillCountOfEngineer(CUserSettings settings, CServiceEmployee engineer, int *count)
 {
-    const AccessLock lock = LockAccess();
     *count = 0;
     CString skills = settings.skse;
     if (skills.Trim().IsEmpty())
@@ -187,7 +185,6 @@ CString CDataAccessCore::LoadCalendarLinesSql(const CString &calendar, const CUs
 int CDataAccessCore::LoadCalendarLines(CString calendar, CUserSettings settings, CCalendarLineList *list,
                                        COleDateTime from, COleDateTime to)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LoadCalendarLines: ", [&] {
         CCalendarLineBinding binding;
         ForEachRow(LoadCalendarLinesSql(calendar, settings, from, to), binding, [&] {

@@ -28,7 +28,6 @@ CString CDataAccessCore::LoadFiltersSql(const CString &settingsCode, int view) c
 
 int CDataAccessCore::LoadFilters(CUserSettings settings, CFilterList *list, int view)
 {
-    const AccessLock lock = LockAccess();
     list->RemoveAll();
     return Guarded(" LoadFilters: ", [&] {
         CFilterBinding binding;
@@ -47,7 +46,6 @@ CString CDataAccessCore::LoadFilterConditionsSql(int filterId) const
 
 int CDataAccessCore::LoadFilterConditions(CFilter filter, CFilterConditionList *list)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LoadFilterConditions: ", [&] {
         CFilterConditionBinding binding;
         ForEachRow(LoadFilterConditionsSql(filter.cflt), binding, [&] {
@@ -120,7 +118,6 @@ CString CDataAccessCore::RenameFilterSql(int filterId, const CString &name) cons
 
 int CDataAccessCore::InsertUpdateFilter(CString settingsCode, int view, CFilter *filter, int newFilter)
 {
-    const AccessLock lock = LockAccess();
     filter->fltr.Trim();
     if (TextLimits::CharacterCount(filter->fltr) > FilterTextLimit) {
         filter->fltr = TextLimits::CutToCharacters(filter->fltr, FilterTextLimit).TrimRight();
@@ -149,7 +146,6 @@ int CDataAccessCore::InsertUpdateFilter(CString settingsCode, int view, CFilter 
 
 int CDataAccessCore::AnotherFilterWithSameNameExists(CString settingsCode, int view, CFilter *filter)
 {
-    const AccessLock lock = LockAccess();
     filter->fltr.Trim();
     int exists = 1; // a name that cannot be looked up counts as taken
     Guarded(" AnotherFilterWithSameNameExists: ", [&] {
@@ -173,7 +169,6 @@ CString CDataAccessCore::DeleteFilterSql(int filterId) const
 
 int CDataAccessCore::DeleteFilterAndConditions(CFilter filter)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" DeleteFilterAndConditions: ", [&] {
         CTransactionScope transaction(*this);
         ExecuteCommand(DeleteFilterConditionsSql(filter.cflt));
@@ -193,7 +188,6 @@ CString CDataAccessCore::InsertFilterConditionSql(int filterId, int sequence, in
 // The old conditions are replaced only when every new one is stored.
 int CDataAccessCore::UpdateFilterConditions(CFilter filter, CFilterConditionCopyList conditions)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(UpdateFilterConditionsLog, [&] {
         CTransactionScope transaction(*this);
         ExecuteCommand(DeleteFilterConditionsSql(filter.cflt));

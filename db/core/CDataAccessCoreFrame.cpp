@@ -115,13 +115,11 @@ bool CDataAccessCore::IsZeroDate(const COleDateTime &value)
 
 CString CDataAccessCore::MakeSqlInList(CString list) const
 {
-    const AccessLock lock = LockAccess();
     return InList(list, m_sqlN, m_dialect == Oracle);
 }
 
 CString CDataAccessCore::MakeQuotedInList(CString list) const
 {
-    const AccessLock lock = LockAccess();
     return InList(list, CString(), m_dialect == Oracle);
 }
 

@@ -17,7 +17,6 @@ CString CDataAccessCore::LoadConfigurationsSql(CUserSettings settings) const
 
 int CDataAccessCore::LoadConfigurations(CUserSettings settings, CConfigurationList *list)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LoadConfigurations: ", [&] {
         CConfigurationBinding binding;
         ForEachRow(LoadConfigurationsSql(settings), binding, [&] {
@@ -37,7 +36,6 @@ CString CDataAccessCore::LoadObjectsSql(const CConfiguration &configuration) con
 
 int CDataAccessCore::LoadObjects(CUserSettings, CConfiguration configuration, CServiceObjectList *list)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LoadObjects: ", [&] {
         CServiceObjectBinding binding;
         ForEachRow(LoadObjectsSql(configuration), binding, [&] {
@@ -57,7 +55,6 @@ CString CDataAccessCore::GetObjectDescSql(const CServiceActivity &activity) cons
 
 int CDataAccessCore::GetObjectDesc(CServiceActivity activity, CString *description)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" GetObjectDesc: ", [&] {
         CAdoRecordsetPtr rows = OpenQuery(GetObjectDescSql(activity));
         const CString text = rows->GetText(0);
@@ -75,7 +72,6 @@ CString CDataAccessCore::GetConfigurationDescSql(const CString &configuration) c
 
 int CDataAccessCore::GetConfigurationDesc(CString configuration, CString *description)
 {
-    const AccessLock lock = LockAccess();
     CString trimmed = configuration;
     if (trimmed.TrimLeft().IsEmpty()) {
         description->Empty();

@@ -26,7 +26,6 @@
 
 int CDataAccessCore::LoadServiceTypes(CServiceTypeList *list)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LoadServiceTypes: ", [&] {
         CServiceTypeBinding binding;
         ForEachRow("SELECT * FROM tsmdm030", binding, [&] {
@@ -39,7 +38,6 @@ int CDataAccessCore::LoadServiceTypes(CServiceTypeList *list)
 
 int CDataAccessCore::LoadPriorityTimeScales(CPriorityTimeScaleList *list)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LoadPriorityTimeScales: ", [&] {
         CPriorityTimeScaleBinding binding;
         ForEachRow("SELECT * FROM tsclm024 ORDER BY sltt", binding, [&] {
@@ -52,7 +50,6 @@ int CDataAccessCore::LoadPriorityTimeScales(CPriorityTimeScaleList *list)
 
 int CDataAccessCore::LoadResponseTimes(CResponseTimeList *list)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LoadResponseTimes: ", [&] {
         CResponseTimeBinding binding;
         ForEachRow("SELECT * FROM tsclm020", binding, [&] {
@@ -65,7 +62,6 @@ int CDataAccessCore::LoadResponseTimes(CResponseTimeList *list)
 
 int CDataAccessCore::LoadSkills(CSkillList *list)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LoadSkills: ", [&] {
         CSkillBinding binding;
         ForEachRow("SELECT * FROM tsmdm130 order by skll", binding, [&] {
@@ -87,7 +83,6 @@ CString CDataAccessCore::LoadAvailabilityTypeSql() const
 
 int CDataAccessCore::LoadAvailabilityType(CAvailabilityTypeList *list)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LoadAvailability Type: ", [&] {
         CAvailabilityTypeBinding binding;
         ForEachRow(LoadAvailabilityTypeSql(), binding, [&] {
@@ -100,7 +95,6 @@ int CDataAccessCore::LoadAvailabilityType(CAvailabilityTypeList *list)
 
 int CDataAccessCore::LoadServiceCenters(CServiceCenterList *list)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LoadServiceCenters: ", [&] {
         CServiceCenterBinding binding;
         ForEachRow("SELECT cwoc,dsca,wctp,cmwc FROM tsmdm100 order by cwoc", binding, [&] {
@@ -119,7 +113,6 @@ CString CDataAccessCore::LoadServiceCentersofEngineersSql(const CString &orderNu
 
 int CDataAccessCore::LoadServiceCentersofEngineers(CString orderNumber, CPairList *list)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LoadServiceCentersofEngineers: ", [&] {
         CCenterCodeBinding binding;
         ForEachRow(LoadServiceCentersofEngineersSql(orderNumber), binding, [&] {
@@ -132,7 +125,6 @@ int CDataAccessCore::LoadServiceCentersofEngineers(CString orderNumber, CPairLis
 
 int CDataAccessCore::LoadServiceAreas(CServiceAreaList *list)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LoadServiceAreas: ", [&] {
         CServiceAreaBinding binding;
         ForEachRow("SELECT csar, dsca,artp,cmsa,cwoc FROM tsmdm105 order by csar", binding, [&] {

@@ -14,7 +14,6 @@ constexpr int SettingsTables = 3;
 
 int CDataAccessCore::LoadSettingCodeList(CCursorStringList *list)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LoadSettingCodeList: ", [&] {
         CSettingCodeBinding binding;
         ForEachRow("SELECT seco FROM tslmt001", binding, [&] { list->AddTail(binding.seco); });
@@ -23,7 +22,6 @@ int CDataAccessCore::LoadSettingCodeList(CCursorStringList *list)
 
 int CDataAccessCore::LoadSettingCodeDetails(CString code, CUserSettings *settings)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" LoadSettingCodeDetails: ", [&] {
         CUserSettingsBinding binding;
         CAdoRecordsetPtr rows = OpenQuery(LoadSettingCodeDetailsSql(code));
@@ -39,7 +37,6 @@ int CDataAccessCore::LoadSettingCodeDetails(CString code, CUserSettings *setting
 // The three rows are inserted together or not at all.
 bool CDataAccessCore::Insert(CUserSettings settings)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" Insert: ", [&] {
         CTransactionScope transaction(*this);
         for (int table = 1; table <= SettingsTables; ++table)
@@ -55,7 +52,6 @@ bool CDataAccessCore::Insert(CUserSettings settings)
 // takes an unsaved record for a stored one.
 bool CDataAccessCore::Update(CUserSettings settings)
 {
-    const AccessLock lock = LockAccess();
     bool stored = false;
     const int ran = Guarded(" Update: ", [&] {
         Connection().PutCommandTimeout(4L * m_commandTimeout);
@@ -77,19 +73,16 @@ bool CDataAccessCore::Update(CUserSettings settings)
 
 int CDataAccessCore::UpdateToolTipFields(CUserSettings settings)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(" Update: ", [&] { ExecuteCommand(UpdateToolTipFieldsSql(settings)); });
 }
 
 bool CDataAccessCore::Delete(CString code)
 {
-    const AccessLock lock = LockAccess();
     return DeleteSettings(code, " Delete: ");
 }
 
 bool CDataAccessCore::DeleteSettingRows(CUserSettings settings)
 {
-    const AccessLock lock = LockAccess();
     return DeleteSettings(settings.seco, " DeleteSettingRows: ");
 }
 

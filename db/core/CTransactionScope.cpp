@@ -1,8 +1,7 @@
 #include "db/core/CTransactionScope.h"
 
 CTransactionScope::CTransactionScope(CDataAccessCore &access)
-    : m_lock(access.LockAccess())
-    , m_connection(access.Connection())
+    : m_connection(access.Connection())
 {
     m_connection.BeginTrans();
     m_open = true;

@@ -5,11 +5,10 @@
 // One transaction on the database-access object's connection, for a method that writes
 // several statements or for a caller that runs several writing methods as one change.
 //
-// The scope holds the access lock for its whole life, so no other thread's statements
-// fall into it. A scope opened while another is open joins that transaction: only the
-// outermost Commit commits. A scope that ends without Commit - because a statement raised
-// or the method returned early - rolls back; inside an outer scope that marks the whole
-// transaction failed, and the outermost Commit then rolls back and raises.
+// A scope opened while another is open joins that transaction: only the outermost Commit
+// commits. A scope that ends without Commit - because a statement raised or the method
+// returned early - rolls back; inside an outer scope that marks the whole transaction
+// failed, and the outermost Commit then rolls back and raises.
 class CTransactionScope
 {
 public:
@@ -24,7 +23,6 @@ public:
     void Commit();
 
 private:
-    CDataAccessCore::AccessLock m_lock;
     CAdoConnection &m_connection;
     bool m_open = false;
 };

@@ -14,13 +14,11 @@ CDataAccess::~CDataAccess() = default;
 
 void CDataAccess::SetViewState(const IPlanningViewState *viewState)
 {
-    const AccessLock lock = LockAccess();
     m_viewState = viewState;
 }
 
 void CDataAccess::SetClock(UtcClock clock)
 {
-    const AccessLock lock = LockAccess();
     m_clock = std::move(clock);
 }
 

@@ -27,7 +27,6 @@ void CopyAddress(const CAddress &address, CAddressBlock &block)
 
 int CDataAccess::GetRemainingActyFields(CServiceActivity *activity, int mode)
 {
-    const AccessLock lock = LockAccess();
     if (mode != 1 && mode != 2)
         return 1;
     CServiceActivity &a = *activity;

@@ -102,7 +102,6 @@ CString CDataAccess::LaodServiceActivitiesSql(int mode, CUserSettings settings, 
 int CDataAccess::LaodServiceActivities(int mode, CUserSettings settings, CServiceActivityList *activities,
                                        COleDateTime from, COleDateTime to)
 {
-    const AccessLock lock = LockAccess();
     const CString sql = LaodServiceActivitiesSql(mode, settings, from, to);
     if (sql.IsEmpty())
         return 1;
@@ -163,7 +162,6 @@ CString CDataAccess::LoadServiceActivitiesByObjectsSql(CUserSettings settings, c
 int CDataAccess::LoadServiceActivitiesByObjects(CUserSettings settings, CConfiguration configuration,
                                                 CServiceActivityList *activities, COleDateTime from, COleDateTime to)
 {
-    const AccessLock lock = LockAccess();
     const CString sql = LoadServiceActivitiesByObjectsSql(settings, configuration, from, to);
     if (sql.IsEmpty())
         return 1;

@@ -91,7 +91,6 @@ CString CDataAccess::LoadAssignedServiceActivitiesSql(const CServiceEmployee &en
 int CDataAccess::LoadAssignedServiceActivities(CServiceEmployee engineer, CUserSettings settings,
                                                CServiceActivityList *activities, COleDateTime from, COleDateTime to)
 {
-    const AccessLock lock = LockAccess();
     const CString sql = LoadAssignedServiceActivitiesSql(engineer, settings, from, to);
     if (sql.IsEmpty())
         return 1;
@@ -148,7 +147,6 @@ CString CDataAccess::LoadActivitySql(const CServiceActivity &activity) const
 // answers 0.
 int CDataAccess::LoadActivity(CServiceActivity *activity)
 {
-    const AccessLock lock = LockAccess();
     int found = 0;
     const int ok = Guarded(LoadActivityLog, [&] {
         CAdoRecordsetPtr rows = OpenQuery(LoadActivitySql(*activity));
@@ -178,7 +176,6 @@ int CDataAccess::LoadActivity(CServiceActivity *activity)
 
 int CDataAccess::GetActivitiesForOrder(CServiceOrder order, CString *lines)
 {
-    const AccessLock lock = LockAccess();
     lines->Empty();
     return Guarded(GetActivitiesForOrderLog, [&] {
         CAdoRecordsetPtr rows =
@@ -190,7 +187,6 @@ int CDataAccess::GetActivitiesForOrder(CServiceOrder order, CString *lines)
 
 int CDataAccess::GetActivitySpecificEngineer(CServiceActivity activity, CString *engineer)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(GetActivitySpecificEngineerLog, [&] {
         const CString sql = CString(" SELECT tsmdm140.dsca FROM tsmdm140, tssoc206") + " WHERE tssoc206.orno = "
             + m_sqlN + "'" + EscapeQuotes(activity.orno) + "' AND " + " tssoc206.acln = "
@@ -203,7 +199,6 @@ int CDataAccess::GetActivitySpecificEngineer(CServiceActivity activity, CString 
 
 int CDataAccess::LoadAssignmentLine(CServiceActivity *activity)
 {
-    const AccessLock lock = LockAccess();
     int found = 0;
     const int ok = Guarded(LoadAssignmentLineLog, [&] {
         CAdoRecordsetPtr rows = OpenQuery("SELECT tssoc206.asln FROM tssoc206 WHERE tssoc206.orno = " + m_sqlN + "'"
@@ -219,7 +214,6 @@ int CDataAccess::LoadAssignmentLine(CServiceActivity *activity)
 
 int CDataAccess::GetEngineerAssignent(CServiceActivity activity, CString engineer, int *line)
 {
-    const AccessLock lock = LockAccess();
     int found = 0;
     const int ok = Guarded(GetEngineerAssignentLog, [&] {
         CAdoRecordsetPtr rows = OpenQuery("SELECT tssoc206.asln FROM tssoc206 WHERE tssoc206.orno = " + m_sqlN + "'"

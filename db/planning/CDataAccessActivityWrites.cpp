@@ -52,7 +52,6 @@ CString CDataAccess::UpdateActivitySql(CServiceActivity a) const
 
 int CDataAccess::Update(CServiceActivity activity)
 {
-    const AccessLock lock = LockAccess();
     // The description is stored without trailing blanks; only what is left counts.
     activity.dsca.TrimRight();
     ColumnTexts::FitAll(activity, ActivityTexts, [&](const CString &message) { LogMessage(UpdateLog, message); });
@@ -74,7 +73,6 @@ int CDataAccess::Update(CServiceActivity activity)
 
 int CDataAccess::GetAndUpdate(CServiceActivity activity)
 {
-    const AccessLock lock = LockAccess();
     bool found = false;
     const int ok = Transacted(GetAndUpdateLog, [&] {
         CAdoRecordsetPtr rows = OpenQuery("SELECT * FROM tssoc210 WHERE tssoc210.orno = " + NationalLiteral(activity.orno)
@@ -99,7 +97,6 @@ int CDataAccess::GetAndUpdate(CServiceActivity activity)
 
 int CDataAccess::SetActivityAudit(CString orderNumber, int activityLine, COleDateTime time)
 {
-    const AccessLock lock = LockAccess();
     if (!time.IsValid()) {
         // A stamp of no time would hide the activity from every other board's change list.
         LogMessage(SetActivityAuditLog, "The audit time is not a valid date and time");

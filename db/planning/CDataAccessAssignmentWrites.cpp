@@ -27,7 +27,6 @@ constexpr int LineEngineerLimit = 6;
 
 int CDataAccess::UpdateActivityAssignmentsTimes(CServiceActivity activity)
 {
-    const AccessLock lock = LockAccess();
     return Transacted(UpdateActivityAssignmentsTimesLog, [&] {
         const CString condition =
             NationalLiteral(activity.orno) + " AND tssoc206.acln = " + IntToString(activity.acln);
@@ -83,7 +82,6 @@ CString CDataAccess::AssignmentLineInsertSql(const CServiceActivity &a) const
 
 int CDataAccess::GetAndUpdateAssignments(CServiceActivity activity)
 {
-    const AccessLock lock = LockAccess();
     ColumnTexts::Fit(activity.emno, LineEngineerColumn, LineEngineerLimit,
                      [&](const CString &message) { LogMessage(GetAndUpdateAssignmentsLog, message); });
     return Transacted(GetAndUpdateAssignmentsLog, [&] {
@@ -104,7 +102,6 @@ int CDataAccess::GetAndUpdateAssignments(CServiceActivity activity)
 
 int CDataAccess::GetAndUpdate(CAssignmentLine line)
 {
-    const AccessLock lock = LockAccess();
     ColumnTexts::Fit(line.emno, LineEngineerColumn, LineEngineerLimit,
                      [&](const CString &message) { LogMessage(GetAndUpdateLog, message); });
     return Transacted(GetAndUpdateLog, [&] {
@@ -138,7 +135,6 @@ int CDataAccess::GetAndUpdate(CAssignmentLine line)
 
 bool CDataAccess::Delete(CServiceActivity activity)
 {
-    const AccessLock lock = LockAccess();
     return Transacted(DeleteLog, [&] {
         ExecuteCommand("DELETE FROM tssoc206 WHERE tssoc206.orno = " + NationalLiteral(activity.orno)
                        + " AND tssoc206.acln = " + IntToString(activity.acln) + " AND tssoc206.asln = "
@@ -149,7 +145,6 @@ bool CDataAccess::Delete(CServiceActivity activity)
 
 bool CDataAccess::DeleteAllAssignments(CString orderNumber, int activityLine)
 {
-    const AccessLock lock = LockAccess();
     return Transacted(DeleteAllAssignmentsLog, [&] {
         CString ending = m_sqlN + "'" + EscapeQuotes(orderNumber);
         ending += activityLine > 0 ? "' AND tssoc206.acln = " + IntToString(activityLine) : CString("'");
@@ -173,7 +168,6 @@ bool CDataAccess::DeleteAllAssignments(CString orderNumber, int activityLine)
 
 int CDataAccess::DeleteEngineer(CString orderNumber, int activityLine, CString engineer)
 {
-    const AccessLock lock = LockAccess();
     return Transacted(DeleteEngineerLog, [&] {
         CString condition = NationalLiteral(orderNumber) + " AND tssoc206.emno = " + NationalLiteral(engineer);
         if (activityLine > 0)

@@ -45,7 +45,6 @@ std::optional<std::int64_t> UtcColumn(const CAdoRecordset &rows, int index)
 
 int CDataAccess::CheckInUse(CString table)
 {
-    const AccessLock lock = LockAccess();
     int inUse = 0;
     const int ok = Guarded(CheckInUseLog, [&] {
         CAdoRecordsetPtr rows = OpenQuery(" SELECT tstables.in_use FROM tstables WHERE tstables.tablename = "
@@ -67,7 +66,6 @@ CString CDataAccess::CheckLogTableSql(int mode) const
 // after the last load, makes the changed data not applicable.
 int CDataAccess::CheckLogTableForChangedData(int mode, COleDateTime since)
 {
-    const AccessLock lock = LockAccess();
     int valid = 1;
     const int ok = Guarded(CheckLogTableLog, [&] {
         const std::int64_t sinceUtc = AuditTime::LocalToUtcSeconds(since);
@@ -94,7 +92,6 @@ CString CDataAccess::AuditListSql(const char *table, const COleDateTime &since) 
 
 int CDataAccess::GetOrderAuditList(CChangeKeyList *keys, COleDateTime since)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(GetOrderAuditListLog, [&] {
         CAdoRecordsetPtr rows = OpenQuery(AuditListSql("tssoc200_audit", since));
         for (; !rows->IsEOF(); rows->MoveNext()) {
@@ -108,7 +105,6 @@ int CDataAccess::GetOrderAuditList(CChangeKeyList *keys, COleDateTime since)
 
 int CDataAccess::GetActivityAuditList(CChangeKeyList *keys, COleDateTime since)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(GetActivityAuditListLog, [&] {
         for (const char *table : {"tssoc210_audit", "tssoc206_audit"}) {
             const bool lines = CString(table) == "tssoc206_audit";

@@ -93,7 +93,6 @@ CString CDataAccess::GetLatestOrdersSql(const CUserSettings &settings, const COl
 int CDataAccess::GetLatestOrders(CServiceOrderList *orders, CChangeKeyList, CUserSettings settings,
                                  COleDateTime since, CString engineers)
 {
-    const AccessLock lock = LockAccess();
     const CString sql = GetLatestOrdersSql(settings, since, engineers);
     if (sql.IsEmpty())
         return 1;
@@ -197,7 +196,6 @@ CString CDataAccess::GetLatestActivitiesSql(const CChangeKeyList &keys, const CU
 int CDataAccess::GetLatestActivities(CServiceActivityList *activities, CChangeKeyList keys, CUserSettings settings,
                                      COleDateTime since, CString engineers)
 {
-    const AccessLock lock = LockAccess();
     if (IsSqlServer()) {
         const CString sql = GetLatestActivitiesSql(keys, settings, since, engineers);
         if (sql.IsEmpty())

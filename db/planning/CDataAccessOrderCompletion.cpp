@@ -40,7 +40,6 @@ void CDataAccess::CachedAddress(const CString &code, CAddress &address)
 
 int CDataAccess::GetAddressDetails(CString code, CAddress &address)
 {
-    const AccessLock lock = LockAccess();
     if (code.IsEmpty())
         return 0;
     address.cadr = code;
@@ -75,7 +74,6 @@ CString CDataAccess::ObjectEngineerNameSql(const CString &ccfg, const CString &c
 
 int CDataAccess::GetRemainingOrderFields(CServiceOrder &order, int mode)
 {
-    const AccessLock lock = LockAccess();
     if (mode != 1 && mode != 2)
         return 1;
 
@@ -178,7 +176,6 @@ CString PreferredFromRow(const CAdoRecordset &row)
 
 int CDataAccess::GetPreferrredEngineerForOrder(CServiceOrder order, CString *engineer)
 {
-    const AccessLock lock = LockAccess();
     if (!IsSqlServer()) {
         GetRemainingOrderFields(order, 2);
         *engineer = order.preferredEngineer;
@@ -193,7 +190,6 @@ int CDataAccess::GetPreferrredEngineerForOrder(CServiceOrder order, CString *eng
 
 int CDataAccess::GetEngineerFromOrder(CServiceActivity activity, CString *engineer)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(GetEngineerFromOrderLog, [&] {
         CAdoRecordsetPtr rows = OpenQuery(CString(" SELECT tsmdm140.dsca FROM tsmdm140, tssoc200")
                                           + " WHERE tssoc200.orno = " + NationalLiteral(activity.orno) + " "
@@ -205,7 +201,6 @@ int CDataAccess::GetEngineerFromOrder(CServiceActivity activity, CString *engine
 
 int CDataAccess::GetInterruptionFromOrder(CString orderNumber)
 {
-    const AccessLock lock = LockAccess();
     int interrupted = 0;
     const int ok = Guarded(GetInterruptionFromOrderLog, [&] {
         CAdoRecordsetPtr rows =
@@ -218,7 +213,6 @@ int CDataAccess::GetInterruptionFromOrder(CString orderNumber)
 
 int CDataAccess::GetPreferredEngineerForActivity(CServiceActivity activity, CString *engineer)
 {
-    const AccessLock lock = LockAccess();
     if (!IsSqlServer()) {
         GetRemainingActyFields(&activity, 2);
         *engineer = activity.preferredEngineer;

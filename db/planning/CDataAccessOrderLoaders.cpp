@@ -106,7 +106,6 @@ CString CDataAccess::LoadServiceOrdersSql(int mode, CUserSettings settings, cons
 int CDataAccess::LoadServiceOrders(int mode, CUserSettings settings, CServiceOrderList *orders, COleDateTime from,
                                    COleDateTime to)
 {
-    const AccessLock lock = LockAccess();
     const CString sql = LoadServiceOrdersSql(mode, settings, from, to);
     if (sql.IsEmpty())
         return 1;
@@ -190,7 +189,6 @@ CString CDataAccess::LoadServiceOrdersByConfigurationSql(int mode, CUserSettings
 int CDataAccess::LoadServiceOrdersByConfiguration(int mode, CUserSettings settings, CServiceOrderList *orders,
                                                   COleDateTime from, COleDateTime to)
 {
-    const AccessLock lock = LockAccess();
     const CString sql = LoadServiceOrdersByConfigurationSql(mode, settings, from, to);
     if (sql.IsEmpty())
         return 1;
@@ -247,7 +245,6 @@ CString CDataAccess::LoadAssignedServiceOrdersSql(const CServiceEmployee &engine
 int CDataAccess::LoadAssignedServiceOrders(CServiceEmployee engineer, CUserSettings settings,
                                            CServiceOrderList *orders, COleDateTime from, COleDateTime to)
 {
-    const AccessLock lock = LockAccess();
     const CString sql = LoadAssignedServiceOrdersSql(engineer, settings, from, to);
     if (sql.IsEmpty())
         return 1;
@@ -284,7 +281,6 @@ CString CDataAccess::GetOrderSql(const CString &orderNumber) const
 
 int CDataAccess::GetOrder(CServiceOrder &order)
 {
-    const AccessLock lock = LockAccess();
     int found = 0;
     const int ok = Guarded(GetOrderLog, [&] {
         CAdoRecordsetPtr rows = OpenQuery(GetOrderSql(order.orno));
@@ -351,7 +347,6 @@ CString CDataAccess::LoadAssignedOrderSql(const CString &orderNumber) const
 
 int CDataAccess::LoadAssignedOrder(CServiceOrder &order)
 {
-    const AccessLock lock = LockAccess();
     return Guarded(LoadAssignedOrderLog, [&] {
         CAdoRecordsetPtr rows = OpenQuery(LoadAssignedOrderSql(order.orno));
         if (rows->IsEOF())

@@ -124,7 +124,6 @@ CString CDataAccess::UpdateOrderSql(const CServiceOrder &o) const
 
 int CDataAccess::Update(CServiceOrder order)
 {
-    const AccessLock lock = LockAccess();
     ColumnTexts::FitAll(order, OrderTexts, [&](const CString &message) { LogMessage(UpdateLog, message); });
     return Transacted(UpdateLog, [&] {
         ExecuteCommand(UpdateOrderSql(order));
@@ -134,7 +133,6 @@ int CDataAccess::Update(CServiceOrder order)
 
 int CDataAccess::UpdateInterrupt(CServiceOrder order, int interrupted)
 {
-    const AccessLock lock = LockAccess();
     return Transacted(UpdateInterruptLog, [&] {
         ExecuteCommand(" UPDATE tssoc200 SET tssoc200.ityn = " + IntToString(interrupted)
                        + " WHERE tssoc200.orno = " + NationalLiteral(order.orno));

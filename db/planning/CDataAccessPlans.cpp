@@ -120,7 +120,6 @@ CString CDataAccess::LoadSPCPlansByObjectsSql(CUserSettings settings, const CCon
 
 int CDataAccess::LoadSPCPlans(CUserSettings settings, CSpcPlanList *plans, COleDateTime from, COleDateTime to)
 {
-    const AccessLock lock = LockAccess();
     const CString sql = LoadSPCPlansSql(settings, from, to);
     if (sql.IsEmpty())
         return 1;
@@ -137,7 +136,6 @@ int CDataAccess::LoadSPCPlans(CUserSettings settings, CSpcPlanList *plans, COleD
 int CDataAccess::LoadSPCPlansByObjects(CUserSettings settings, CConfiguration configuration, CSpcPlanList *plans,
                                        COleDateTime from, COleDateTime to)
 {
-    const AccessLock lock = LockAccess();
     const CString sql = LoadSPCPlansByObjectsSql(settings, configuration, from, to);
     if (sql.IsEmpty())
         return 1;
@@ -172,7 +170,6 @@ CString CDataAccess::UpdatePlanSql(CSpcPlan p) const
 
 int CDataAccess::Update(CSpcPlan plan)
 {
-    const AccessLock lock = LockAccess();
     bool found = false;
     const int ok = Transacted(UpdateLog, [&] {
         CAdoRecordsetPtr rows = OpenQuery("SELECT * FROM tsspc200 WHERE tsspc200.ccfg= " + NationalLiteral(plan.ccfg)

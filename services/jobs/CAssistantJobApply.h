@@ -14,6 +14,7 @@
 // nothing is written. Once written, the steps run to the end so that the database and
 // the screen agree.
 
+#include "res/Resource.h"
 #include "services/jobs/AssistantJob.h"
 #include "services/jobs/AssistantProposal.h"
 
@@ -68,9 +69,9 @@ public:
 
     static constexpr int EngineerNotShownMessage = 59580;
     // The notice that a change could not be stored and Reload All Data shows what is.
-    static constexpr int NotStoredMessage = 59760;
+    static constexpr int NotStoredMessage = IDS_CHANGE_NOT_STORED;
     // The status text of a proposal that was written but is not shown.
-    static constexpr int NotShownStatus = 59766;
+    static constexpr int NotShownStatus = IDS_PROPOSAL_NOT_SHOWN;
 
 private:
     Outcome EngineerForOrderBar(const AssistantJob &job, const AssistantProposal &proposal);

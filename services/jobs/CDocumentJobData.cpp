@@ -61,10 +61,10 @@ int CDocumentJobData::LoadAssignmentLine(CServiceActivity &activity)
 
 int CDocumentJobData::UpdateOrder(const CServiceOrder &order)
 {
-    return m_doc.m_dataAccess.Update(order);
+    return m_doc.m_writes.WriteOrder(order) == WriteOutcome::Done ? 1 : 0;
 }
 
 int CDocumentJobData::UpdateActivity(const CServiceActivity &activity)
 {
-    return m_doc.m_dataAccess.Update(activity);
+    return m_doc.m_writes.WriteActivity(activity) == WriteOutcome::Done ? 1 : 0;
 }

@@ -10,11 +10,6 @@
 
 #include <QTest>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-
 // The view's own commands: what each hands to the frame, which ERP session it opens for
 // the current row, and the calendar synchronisation of one engineer.
 
@@ -148,59 +143,15 @@ TEST_F(BoardCommandsTest, ActivitiesByObjectsStoresTheRowsConfigurationAndApplie
     EXPECT_EQ(CString("KEEP"), doc.m_settings.cfse);
 }
 
-TEST_F(BoardCommandsTest, UpdateCalendarHandsTheRowsEngineerToARunnerJoinedAtTheEnd)
+TEST_F(BoardCommandsTest, UpdateCalendarHandsTheRowsEngineerToTheFramesJobs)
 {
-    std::mutex mutex;
-    std::condition_variable released;
-    bool go = false;
-    std::vector<std::string> engineers;
-    std::atomic<CPlandoraDoc *> seenDoc{nullptr};
-    frame.runner.SetProcedure([&](CCalendarSyncParam param) {
-        std::unique_lock lock(mutex);
-        engineers.push_back(param.m_engineer.Str());
-        seenDoc = param.m_pDoc;
-        released.wait(lock, [&] { return go; });
-    });
     view.m_selectedRow = 1;
     Run(32896);
-    // The command returned while the synchronisation still runs.
-    EXPECT_EQ(1, frame.runner.GetRunningCount());
-    {
-        std::lock_guard lock(mutex);
-        go = true;
-    }
-    released.notify_all();
-    frame.runner.JoinAll();
-    EXPECT_EQ(0, frame.runner.GetRunningCount());
-    EXPECT_EQ(std::vector<std::string>{"E2"}, engineers);
-    EXPECT_EQ(&doc, seenDoc.load());
-    // Without a row, or without a synchronisation to run, nothing starts.
+    EXPECT_EQ(std::vector<std::string>{"E2"}, frame.calendarSyncs);
+    // Without a row nothing starts.
     view.m_selectedRow = -1;
     Run(32896);
-    frame.runner.SetProcedure(nullptr);
-    view.m_selectedRow = 0;
-    Run(32896);
-    frame.runner.JoinAll();
-    EXPECT_EQ(1u, engineers.size());
-}
-
-TEST(CalendarSyncRunner, JoinsEverySynchronisationAndSurvivesOneThatThrows)
-{
-    std::atomic<int> done{0};
-    {
-        CCalendarSyncRunner runner;
-        EXPECT_FALSE(runner.Start(CCalendarSyncParam{}));
-        runner.SetProcedure([&](CCalendarSyncParam param) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            ++done;
-            if (param.m_engineer == "THROW")
-                throw std::runtime_error("lost");
-        });
-        for (const char *engineer : {"E1", "THROW", "E3"})
-            EXPECT_TRUE(runner.Start(CCalendarSyncParam{nullptr, engineer}));
-        // The destructor joins what still runs.
-    }
-    EXPECT_EQ(3, done.load());
+    EXPECT_EQ(1u, frame.calendarSyncs.size());
 }
 
 TEST_F(BoardCommandsTest, StopFlashingStopsTheSelectedBarOnly)

@@ -3,6 +3,7 @@
 
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
+#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 
 #include <string>
@@ -231,6 +232,91 @@ TEST_P(BarDetailsCommandsTest, PlannedActivitySessionsWithoutTakeOver)
     order.orno = "SO1";
     EXPECT_EQ(doc.m_chartOrders.FindOrder(order), 0);
     EXPECT_EQ(OrderAuditRows("SO1"), 0);
+}
+
+// --- A write the planning tables refuse ----------------------------------------------------
+
+namespace {
+
+// Every row added to the table fails, as a database trigger makes it fail.
+void RefuseRowsOf(TestDatabase &database, const std::string &engine, const std::string &table)
+{
+    if (engine == "sqlite") {
+        database.Execute("DROP TRIGGER IF EXISTS refuse_details_write");
+        database.Execute("CREATE TRIGGER refuse_details_write BEFORE INSERT ON " + table
+                         + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        return;
+    }
+    database.Execute("CREATE OR REPLACE FUNCTION refuse_details_write() RETURNS trigger AS $$ BEGIN "
+                     "RAISE EXCEPTION 'refused'; END; $$ LANGUAGE plpgsql");
+    database.Execute("DROP TRIGGER IF EXISTS refuse_details_write ON " + table);
+    database.Execute("CREATE TRIGGER refuse_details_write BEFORE INSERT ON " + table
+                     + " FOR EACH ROW EXECUTE FUNCTION refuse_details_write()");
+}
+
+void AllowRowsOf(TestDatabase &database, const std::string &engine, const std::string &table)
+{
+    database.Execute(engine == "sqlite" ? std::string("DROP TRIGGER IF EXISTS refuse_details_write")
+                                        : "DROP TRIGGER IF EXISTS refuse_details_write ON " + table);
+}
+
+} // namespace
+
+// The bar menu's Details take over a record whose write the planning tables refuse (its
+// audit row cannot be added; the ERP's own change to the row stands): the planner is told
+// once, no audit row is written, and the bar and the document's list show the record as
+// stored, as a fresh load would.
+TEST_P(BarDetailsCommandsTest, ARefusedWriteIsToldOnceAndShowsTheStoredRecord)
+{
+    struct Case
+    {
+        const char *name;
+        int mode;
+        const char *auditTable;
+        const char *function;
+        const char *edit;
+    };
+    const Case cases[] = {
+        {"Details 32827, order", 0, "tssoc200_audit", "show.order.details",
+         "pstm=2024-01-08 10:00:00;pftm=2024-01-08 22:00:00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh(c.mode);
+        const int bar = c.mode == 2 ? AddActivityBar("SO5", 1, 2, 0) : AddOrderBar("SO1", 0);
+        Select(bar);
+        Script(c.function, "edit", c.edit);
+        RefuseRowsOf(*m_database, GetParam(), c.auditTable);
+        boxes->Clear();
+
+        EXPECT_TRUE(view.OnCmdMsg(ID_ROW_DETAILS, CN_COMMAND));
+        AllowRowsOf(*m_database, GetParam(), c.auditTable);
+
+        const std::vector<CScriptedMessageBox::Shown> shown = boxes->Requests();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].request.text, AfxLoadString(IDS_CHANGE_NOT_STORED));
+        EXPECT_EQ(OrderAuditRows("SO1"), 0);
+        EXPECT_EQ(ActivityAuditRows("SO5", 1), 0);
+        const std::string stored = c.mode == 2
+            ? StoredTime("SELECT pstm FROM tssoc206 WHERE orno = 'SO5' AND acln = 1 AND asln = 2")
+            : StoredTime("SELECT pstm FROM tssoc200 WHERE orno = 'SO1'");
+        EXPECT_EQ(BarStart(bar), stored);
+        if (c.mode == 2) {
+            CServiceActivity listed;
+            listed.orno = "SO5";
+            listed.acln = 1;
+            listed.asln = 2;
+            ASSERT_EQ(doc.m_chartActivities.FindActivityExact(listed), 1);
+            EXPECT_EQ(listed.pstm.Format("%Y-%m-%d %H:%M").Str(),
+                      StoredTime("SELECT pstm FROM tssoc210 WHERE orno = 'SO5' AND acln = 1"));
+        } else {
+            CServiceOrder listed;
+            listed.orno = "SO1";
+            ASSERT_EQ(doc.m_chartOrders.FindOrder(listed), 1);
+            EXPECT_EQ(listed.pstm.Format("%Y-%m-%d %H:%M").Str(), stored);
+        }
+        EXPECT_EQ(frame.busy.Get(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BarDetailsCommandsTest, testing::ValuesIn(TestEngines()), TestEngineName());

@@ -48,7 +48,6 @@ BoardOpsTest::BoardOpsTest()
 
 BoardOpsTest::~BoardOpsTest()
 {
-    frame.runner.JoinAll();
     view.SetDocument(nullptr);
 }
 

@@ -2,7 +2,6 @@
 
 #include "BoardTestSupport.h"
 
-#include "board/CCalendarSyncRunner.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/com/AutomationObject.h"
 
@@ -11,7 +10,7 @@
 #include <vector>
 
 // The frame of the board's commands: it records the frame commands and board actions the
-// view hands on, and keeps a calendar-synchronisation runner.
+// view hands on, and the calendar synchronisations it is asked to start.
 class OpsFrame : public FakeBoardFrame
 {
 public:
@@ -22,13 +21,13 @@ public:
     }
     void SetOrderPreset(int preset) override { orderPreset = preset; }
     void ApplySettingsToFrame() override { ++settingsApplied; }
-    CCalendarSyncRunner *GetCalendarSyncRunner() override { return &runner; }
+    void StartCalendarSync(const CString &engineer) override { calendarSyncs.push_back(engineer.Str()); }
     CPlandoraView *GetBoardView() const override { return boardView; }
 
     std::vector<int> commands;
     int orderPreset = 1;
     int settingsApplied = 0;
-    CCalendarSyncRunner runner;
+    std::vector<std::string> calendarSyncs;
     CPlandoraView *boardView = nullptr;
 };
 

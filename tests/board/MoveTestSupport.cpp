@@ -45,7 +45,6 @@ MoveBoard::MoveBoard(TestDatabase &database, const std::string &tapProgId)
 
 MoveBoard::~MoveBoard()
 {
-    frame.runner.JoinAll();
     view->SetDocument(nullptr);
     view.reset();
     doc->m_erpSession.Disconnect();

@@ -417,30 +417,6 @@ TEST_P(PasteTest, PO4ARowKeyWithTrailingBlanksMatches)
 
 // --- Paste from the queue and the drop ---------------------------------------------------------
 
-TEST(PasteSnapTest, QueueTimesSnapInTheTodayTimescale)
-{
-    struct Case
-    {
-        COleDateTime raw;
-        int timescale;
-        int grid;
-        COleDateTime snapped;
-    };
-    const Case cases[] = {
-        {At(2024, 1, 9, 10, 14, 40), 0, 3, At(2024, 1, 9, 10, 0, 0)},
-        {At(2024, 1, 9, 10, 15, 0), 0, 3, At(2024, 1, 9, 10, 0, 0)},
-        {At(2024, 1, 9, 10, 16, 10), 0, 3, At(2024, 1, 9, 10, 15, 0)},
-        {At(2024, 1, 9, 10, 30, 0), 0, 3, At(2024, 1, 9, 10, 30, 0)},
-        {At(2024, 1, 9, 10, 59, 59), 0, 3, At(2024, 1, 9, 10, 45, 0)},
-        {At(2024, 1, 9, 10, 59, 59), 0, 0, At(2024, 1, 9, 10, 59, 59)},
-        {At(2024, 1, 9, 10, 59, 59), 2, 3, At(2024, 1, 9, 10, 59, 59)},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.raw.Format().Str());
-        EXPECT_EQ(CPlandoraView::SnapQueueTime(c.raw, c.timescale, c.grid, 15), c.snapped);
-    }
-}
-
 TEST_P(PasteTest, PQDropOntoARowWithoutEngineerIsSilent)
 {
     Reset(0);

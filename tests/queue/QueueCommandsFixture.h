@@ -38,10 +38,10 @@ public:
     int GetTimescaleMode() const override { return m_timescale; }
     int GetSnapMinutes() const override { return m_snapMinutes; }
     QWidget *GetChartControl() const override { return m_chart; }
-    CString GetChartDateAtPoint(int x, int y) const override
+    COleDateTime GetChartTimeAtPoint(int x, int y) const override
     {
         m_datePoints.push_back({x, y});
-        return m_dateText;
+        return m_chartTime;
     }
     void SetStatusPaneText(int pane, const CString &text) override
     {
@@ -63,7 +63,7 @@ public:
     int m_timescale = 0;
     int m_snapMinutes = 15;
     QWidget *m_chart = nullptr;
-    CString m_dateText;
+    COleDateTime m_chartTime;
 
     // (code, busy flag during the call)
     std::vector<std::pair<int, int>> m_actions;

@@ -93,33 +93,9 @@ TEST_F(QueueRowMove, KeepsLongCellsWhole)
     EXPECT_EQ(List().GetItemText(1, 3).GetLength(), 400);
 }
 
-// --- Snapping of the time under the cursor ------------------------------------------------
-
 CString Text(int hour, int minute, int second)
 {
     return COleDateTime(2026, 3, 10, hour, minute, second).FormatLocale();
-}
-
-TEST(QueueDragTime, SnapsOnlyInTheTodayTimescaleWithAGrid)
-{
-    struct Case
-    {
-        int hour, minute, second;
-        int snappedHour, snappedMinute;
-    };
-    for (const Case &c : {Case{10, 14, 40, 10, 0}, Case{10, 15, 0, 10, 0}, Case{10, 16, 10, 10, 15},
-                          Case{10, 30, 0, 10, 30}, Case{10, 59, 59, 10, 45}}) {
-        EXPECT_EQ(CListCtrlView::SnapDateText(Text(c.hour, c.minute, c.second), 0, 3, 15),
-                  Text(c.snappedHour, c.snappedMinute, 0))
-            << c.hour << ":" << c.minute << ":" << c.second;
-        // Grid 0, or a timescale other than Today: the text as the chart gave it.
-        EXPECT_EQ(CListCtrlView::SnapDateText(Text(c.hour, c.minute, c.second), 0, 0, 15),
-                  Text(c.hour, c.minute, c.second));
-        EXPECT_EQ(CListCtrlView::SnapDateText(Text(c.hour, c.minute, c.second), 1, 3, 15),
-                  Text(c.hour, c.minute, c.second));
-    }
-    // Text that is no date (the cursor outside the chart's time area) stays as it is.
-    EXPECT_EQ(CListCtrlView::SnapDateText("", 0, 3, 15), CString());
 }
 
 // --- The whole drag -----------------------------------------------------------------------
@@ -212,7 +188,7 @@ TEST_F(QueueDrag, BelowTheLastRowMarksEveryRowAndAppends)
 
 TEST_F(QueueDrag, OverTheChartShowsTheSnappedTimeAndDropsOnRelease)
 {
-    m_frame.m_dateText = Text(10, 16, 10);
+    m_frame.m_chartTime = COleDateTime(2026, 3, 10, 10, 16, 10);
     m_view.OnBeginDrag(3, List().GetItemRect(3).center());
     m_under = ListViewport();
     m_view.OnMouseMove(0, ViewPointOnRow(1));

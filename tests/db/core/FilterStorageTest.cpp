@@ -5,6 +5,7 @@
 #include "model/CFilterConditionList.h"
 #include "model/CFilterList.h"
 #include "model/CUserSettings.h"
+#include "platform/afx/UiThreadCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -214,34 +215,22 @@ TEST_P(FilterStorageTest, CallerTransactionJoinsTheMethodsWork)
     EXPECT_EQ(2u, Filters("S1", 1).size());
 }
 
-// The worker thread and the user-interface thread share one access object.
-TEST_P(FilterStorageTest, TwoThreadsShareTheAccessObject)
+// The document's access object belongs to the user-interface thread and takes no lock: a
+// statement run on it from another thread is reported, one on the user-interface thread is not.
+TEST_P(FilterStorageTest, TheBoundAccessObjectReportsAStatementFromAnotherThread)
 {
-    const auto planner = [&](const char *code, std::vector<CFilter> &created) {
-        for (int i = 0; i < 15; ++i) {
-            CFilter filter;
-            filter.fltr = CString::Formatted("%s-%d", code, i);
-            if (m_access.InsertUpdateFilter(code, 1, &filter, 1) == 0)
-                created.push_back(filter);
-            CFilterList list;
-            CUserSettings settings;
-            settings.seco = code;
-            m_access.LoadFilters(settings, &list, 1);
-        }
-    };
-    std::vector<CFilter> first;
-    std::vector<CFilter> second;
-    std::thread worker(planner, "W", std::ref(second));
-    planner("U", first);
-    worker.join();
-
-    EXPECT_EQ(15u, first.size());
-    EXPECT_EQ(15u, second.size());
-    Strings expected;
-    for (const CFilter &filter : second)
-        expected.push_back(std::to_string(filter.cflt) + ":" + filter.fltr.Str());
-    EXPECT_EQ(expected, Filters("W", 1));
-    EXPECT_EQ("", ReadErrorLog());
+    std::vector<std::string> violations;
+    UiThreadCheck::SetViolationHandler([&](const char *what) { violations.emplace_back(what); });
+    UiThreadCheck::MarkUiThread();
+    UiThreadCheck::SetEnabled(true);
+    m_access.BindToUiThread();
+    NewFilter("U", 1, "on the user-interface thread");
+    std::thread([&] { Filters("U", 1); }).join();
+    UiThreadCheck::SetViolationHandler(nullptr);
+    UiThreadCheck::Reset();
+    ASSERT_FALSE(violations.empty());
+    EXPECT_EQ("database-access object", violations.front());
+    EXPECT_EQ(1u, Filters("U", 1).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FilterStorageTest, testing::ValuesIn(TestEngines()), TestEngineName());

@@ -1,0 +1,62 @@
+#include "doc/CPlanningWrites.h"
+
+#include "db/planning/CDataAccess.h"
+#include "res/Resource.h"
+#include "platform/ui/WindowConstants.h"
+#include "ui/ShowMessage.h"
+
+WriteOutcome CPlanningWrites::Count(bool done)
+{
+    if (done)
+        return WriteOutcome::Done;
+    ++m_refused;
+    return WriteOutcome::Refused;
+}
+
+WriteOutcome CPlanningWrites::WriteOrder(const CServiceOrder &order)
+{
+    return Count(m_data.Update(order) != 0);
+}
+
+WriteOutcome CPlanningWrites::WriteInterruption(const CServiceOrder &order, int interrupted)
+{
+    return Count(m_data.UpdateInterrupt(order, interrupted) != 0);
+}
+
+WriteOutcome CPlanningWrites::WriteActivity(const CServiceActivity &activity)
+{
+    return Count(m_data.Update(activity) != 0);
+}
+
+WriteOutcome CPlanningWrites::WriteActivityTimes(const CServiceActivity &activity)
+{
+    return Count(m_data.GetAndUpdate(activity) != 0);
+}
+
+WriteOutcome CPlanningWrites::WritePlanned(const CSpcPlan &plan)
+{
+    return Count(m_data.Update(plan) != 0);
+}
+
+WriteOutcome CPlanningWrites::WriteAssignmentLine(const CServiceActivity &line)
+{
+    return Count(m_data.GetAndUpdateAssignments(line) != 0);
+}
+
+WriteOutcome CPlanningWrites::WriteEngineerLine(const CAssignmentLine &line)
+{
+    return Count(m_data.GetAndUpdate(line) != 0);
+}
+
+CRefusedWriteNotice::CRefusedWriteNotice(CPlanningWrites &writes)
+    : m_writes(writes), m_refusedAtOpen(writes.GetRefusedCount())
+{
+    ++m_writes.m_openNotices;
+}
+
+CRefusedWriteNotice::~CRefusedWriteNotice()
+{
+    if (--m_writes.m_openNotices > 0 || !AnyRefused())
+        return;
+    ShowMessageId(IDS_CHANGE_NOT_STORED, MessageKindWarning, MB_OK);
+}

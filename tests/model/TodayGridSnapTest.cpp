@@ -1,0 +1,44 @@
+#include "model/TodayGridSnap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+COleDateTime At(int hour, int minute, int second)
+{
+    return COleDateTime(2024, 1, 9, hour, minute, second);
+}
+
+// The one snap of a queue item's time: the status bar during a drag and the drop or paste.
+TEST(TodayGridSnapTest, SnapsOnlyInTheTodayTimescaleWithAGrid)
+{
+    struct Case
+    {
+        COleDateTime time;
+        int timescale;
+        int grid;
+        int snapMinutes;
+        COleDateTime snapped;
+    };
+    const Case cases[] = {
+        {At(10, 14, 40), 0, 3, 15, At(10, 0, 0)},   // within the first interval: the full hour
+        {At(10, 15, 0), 0, 3, 15, At(10, 0, 0)},    // the interval itself too
+        {At(10, 16, 10), 0, 3, 15, At(10, 15, 0)},
+        {At(10, 30, 0), 0, 3, 15, At(10, 30, 0)},
+        {At(10, 59, 59), 0, 3, 15, At(10, 45, 0)},
+        {At(10, 59, 59), 0, 3, 0, At(10, 59, 0)},   // no interval counts as one minute
+        {At(10, 59, 59), 0, 0, 15, At(10, 59, 59)}, // grid off
+        {At(10, 59, 59), 1, 3, 15, At(10, 59, 59)}, // Week
+        {At(10, 59, 59), 2, 3, 15, At(10, 59, 59)}, // Month
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.time.Format().Str() + " timescale " + std::to_string(c.timescale));
+        EXPECT_EQ(TodayGridSnap::Snap(c.time, c.timescale, c.grid, c.snapMinutes), c.snapped);
+    }
+    // No time (the cursor outside the chart's time area) stays no time.
+    COleDateTime none;
+    none.SetStatus(COleDateTime::invalid);
+    EXPECT_EQ(TodayGridSnap::Snap(none, 0, 3, 15).GetStatus(), COleDateTime::invalid);
+}
+
+} // namespace
