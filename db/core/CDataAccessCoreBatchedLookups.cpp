@@ -47,7 +47,6 @@ CString CDataAccessCore::GetConfigurationDescsSql(const std::vector<CString> &co
 int CDataAccessCore::GetConfigurationDescs(const std::vector<CString> &configurations,
                                            BatchedKeyAnswers::Answers<CString> *answers)
 {
-    const AccessLock lock = LockAccess();
     if (!BatchesKeyLookups())
         return 1;
     int ok = 1;

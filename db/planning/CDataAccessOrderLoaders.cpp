@@ -301,7 +301,6 @@ CString CDataAccess::GetOrdersSql(const std::vector<CString> &orderNumbers) cons
 
 int CDataAccess::GetOrders(const std::vector<CString> &orderNumbers, BatchedKeyAnswers::Answers<CServiceOrder> *answers)
 {
-    const AccessLock lock = LockAccess();
     if (!BatchesKeyLookups())
         return 1;
     int ok = 1;
