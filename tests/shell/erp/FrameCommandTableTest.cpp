@@ -262,8 +262,6 @@ protected:
         return std::atoi(acln.c_str());
     }
 
-    void Execute(const std::string &sql) { m_database->Connect()->Execute(sql.c_str()); }
-
     void MakeOrder(const std::string &orno, Item item, Side side)
     {
         const int status = item == Item::Completed ? 20 : item == Item::Open ? (side == Side::Chart ? 10 : 5) : 15;

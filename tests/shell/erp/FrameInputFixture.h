@@ -53,6 +53,8 @@ protected:
         ClearScreenLog();
     }
 
+    void Execute(const std::string &sql) { m_database->Connect()->Execute(sql.c_str()); }
+
     CServiceOrder OrderOfBar(int bar)
     {
         CServiceOrder order;

@@ -7,6 +7,8 @@
 
 #include "FrameInputFixture.h"
 
+#include "platform/afx/COleDateTime.h"
+#include "platform/gantt/GanttControl.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CommandTrace.h"
 #include "platform/ui/WindowConstants.h"
@@ -59,10 +61,9 @@ const Place kPlaces[] = {
     // Planned Activities by Configuration
     {4, Ctx, Bar, IDR_MENU_PLANNED_ACTIVITIES}, {4, Ctx, ChartRow, IDR_MENU_CONFIGURATION},
     {4, Tool, Bar, IDR_MAINFRAME}, {4, Frame, Bar, IDR_MAINFRAME},
-    // Planned Activities by Objects: the demo company's planned activities lie days past the
-    // screen here, so the bar's menu (the same as by configuration) is walked there only and
-    // the toolbar and the frame menu act on no bar.
-    {5, Ctx, ChartRow, IDR_MENU_OBJECT},
+    // Planned Activities by Objects (a planned activity of an object row is brought on the
+    // screen first)
+    {5, Ctx, Bar, IDR_MENU_PLANNED_ACTIVITIES}, {5, Ctx, ChartRow, IDR_MENU_OBJECT},
     {5, Tool, Bar, IDR_MAINFRAME}, {5, Frame, Bar, IDR_MAINFRAME},
     // Activities by Order
     {6, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {6, Ctx, ChartRow, IDR_MENU_EMPLOYEE},
@@ -154,10 +155,18 @@ protected:
     }
 
     // The mode through its menu item; Activities by Order takes the order of a bar picked
-    // in Service Orders by Engineer. What the walk puts back after each item is noted.
+    // in Service Orders by Engineer, Planned Activities by Objects gets a planned activity
+    // on the screen. What the walk puts back after each item is noted.
     void Enter(int mode)
     {
-        if (mode == 6) {
+        if (mode == 5) {
+            SwitchTo(5);
+            PlacePlannedActivityOnScreen();
+            SwitchTo(5);
+            const int bar = SuitableBar();
+            ASSERT_GE(bar, 0) << "no planned activity on the screen";
+            ASSERT_GT(Gantt().GetBlockRow(bar), 0) << "the planned activity is not on an object row";
+        } else if (mode == 6) {
             SwitchTo(0);
             const int bar = SuitableBar();
             ASSERT_GE(bar, 0) << "no bar on the screen";
@@ -172,6 +181,35 @@ protected:
         m_queueShown = m_frame->IsQueueRowShown();
         m_plannedProgress = m_frame->IsPlannedProgress();
         m_timescale = CheckedTimescale();
+    }
+
+    // The demo company's planned activities of the shown configuration lie days past the
+    // screen: the first one of an object is moved into the middle of the time the chart
+    // shows, to be loaded with the next switch to the mode.
+    void PlacePlannedActivityOnScreen()
+    {
+        auto *control = dynamic_cast<GanttControl *>(Input().Chart());
+        ASSERT_TRUE(control);
+        const QRect area = control->chartArea();
+        const int y = area.center().y();
+        const std::optional<GanttTime> from = control->dateAtPoint(QPoint(area.left() + area.width() * 2 / 5, y));
+        const std::optional<GanttTime> to = control->dateAtPoint(QPoint(area.left() + area.width() * 3 / 5, y));
+        ASSERT_TRUE(from && to) << "the chart shows no time";
+        const std::string ccfg = m_doc.m_settings.cfse.Str();
+        const std::string of = " FROM tsspc200 WHERE ccfg = '" + ccfg + "' AND TRIM(crob) <> ''";
+        const std::string crob = Value("SELECT MIN(crob)" + of);
+        ASSERT_NE(crob, "") << "configuration " << ccfg << " has no planned activity of an object";
+        const std::string plan = of + " AND crob = '" + crob + "'";
+        const std::string crac = Value("SELECT MIN(crac)" + plan);
+        const std::string aseq = Value("SELECT MIN(aseq)" + plan + " AND crac = '" + crac + "'");
+        const std::string start = DateText(Date(*from)), finish = DateText(Date(*to));
+        Execute("UPDATE tsspc200 SET esct = '" + start + "', psct = '" + start + "', pfct = '" + finish +
+                "', lfct = '" + finish + "' WHERE ccfg = '" + ccfg + "' AND crac = '" + crac + "' AND aseq = " + aseq);
+    }
+    static COleDateTime Date(GanttTime time)
+    {
+        const GanttCivil civil = GanttTimeMath::toCivil(time);
+        return COleDateTime(civil.year, civil.month, civil.day, civil.hour, civil.minute, 0);
     }
 
     int CheckedTimescale()
@@ -189,8 +227,9 @@ protected:
     void PutBack(int mode)
     {
         // Activities by Order shows one order's activities: once they are cut, unassigned or
-        // released away, another order is taken.
-        if (m_frame->m_viewMode != mode || (mode == 6 && SuitableBar() < 0)) {
+        // released away, another order is taken; a planned activity moved off the screen is
+        // brought back.
+        if (m_frame->m_viewMode != mode || ((mode == 5 || mode == 6) && SuitableBar() < 0)) {
             Enter(mode);
             return;
         }
@@ -232,7 +271,10 @@ protected:
             return P::Missing;
         }
         if (place.target == Target::Bar) {
-            if (const int bar = SuitableBar(); bar >= 0)
+            const int bar = SuitableBar();
+            if (bar < 0)
+                ADD_FAILURE() << "no bar on the screen for " << Describe(place);
+            else
                 Input().ClickBar(bar);
         } else if (place.target == Target::QueueRow && Queue().GetItemCount() > 0) {
             Input().ClickRow(0);
