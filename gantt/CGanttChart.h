@@ -267,6 +267,7 @@ private:
     // The look-ups the bars of the read lists will make, put into the memo in batches.
     void PrefetchOrderLookups(const std::vector<EngineerOrders> &reads);
     void PrefetchActivityLookups(const std::vector<EngineerActivities> &reads);
+    void PrefetchActivityListLookups(const std::vector<const CServiceActivityList *> &lists);
     void LoadPlannedRuns(int viewMode);
     void Log(const CString &line) const;
     void LogSkipped(const char *what, int count) const;

@@ -1,5 +1,6 @@
 #include "gantt/CGanttChart.h"
 
+#include "db/core/BatchedKeyAnswers.h"
 #include "db/planning/CDataAccess.h"
 #include "gantt/ChartColourMap.h"
 #include "gantt/ChartDateText.h"
@@ -15,6 +16,20 @@
 
 #include <unordered_map>
 #include <vector>
+
+namespace {
+
+// The calendars' lines in batched statements where the data layer has them.
+BatchedKeyAnswers::RowAnswers<CCalendarLine> ReadCalendarsBatched(CPlandoraDoc &doc, const std::vector<CString> &codes,
+                                                                  const COleDateTime &from, const COleDateTime &to)
+{
+    BatchedKeyAnswers::RowAnswers<CCalendarLine> answers;
+    if (doc.m_dataAccess.BatchesKeyLookups())
+        doc.m_dataAccess.LoadCalendarLinesOfCalendars(codes, doc.m_settings, from, to, &answers);
+    return answers;
+}
+
+} // namespace
 
 void CGanttChart::LoadCalendarsForWindow()
 {
@@ -86,10 +101,23 @@ bool CGanttChart::LoadCalendarBlocks()
 
     // Every calendar is read before any block is drawn: a failed read leaves the window
     // without blocks, so it is not taken for loaded.
+    std::vector<CString> codes;
+    for (const Calendar &calendar : calendars)
+        codes.push_back(calendar.code);
     COleDateTime from, to;
     from = m_doc->m_calendarStart;
     to = m_doc->m_calendarEnd;
+    // A reader set in place of the database's is asked calendar by calendar.
+    const BatchedKeyAnswers::RowAnswers<CCalendarLine> batched = m_calendarReader
+        ? BatchedKeyAnswers::RowAnswers<CCalendarLine>{}
+        : ReadCalendarsBatched(*m_doc, codes, from, to);
     for (Calendar &calendar : calendars) {
+        const auto answer = batched.find(calendar.code.Str());
+        if (answer != batched.end()) {
+            for (const CCalendarLine &line : answer->second)
+                calendar.lines.AddLine(line);
+            continue;
+        }
         if (ReadCalendar(calendar.code, calendar.lines, from, to) == 0)
             return false;
     }

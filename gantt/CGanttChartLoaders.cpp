@@ -319,14 +319,22 @@ void CGanttChart::PrefetchOrderLookups(const std::vector<EngineerOrders> &reads)
 
 void CGanttChart::PrefetchActivityLookups(const std::vector<EngineerActivities> &reads)
 {
+    std::vector<const CServiceActivityList *> lists;
+    for (const EngineerActivities &read : reads) {
+        if (read.row != -1)
+            lists.push_back(&read.list);
+    }
+    PrefetchActivityListLookups(lists);
+}
+
+void CGanttChart::PrefetchActivityListLookups(const std::vector<const CServiceActivityList *> &lists)
+{
     const bool configurationLabels = StringToInt(m_doc->m_settings.abdc) == 3;
     std::vector<CString> orderNumbers;
     std::vector<CString> configurations;
-    for (const EngineerActivities &read : reads) {
-        if (read.row == -1)
-            continue;
-        for (POSITION item = read.list.GetHeadPosition(); item;) {
-            const CServiceActivity &activity = read.list.GetNext(item);
+    for (const CServiceActivityList *list : lists) {
+        for (POSITION item = list->GetHeadPosition(); item;) {
+            const CServiceActivity &activity = list->GetNext(item);
             orderNumbers.push_back(activity.orno);
             if (configurationLabels && !activity.ccfg.IsEmpty())
                 configurations.push_back(activity.ccfg);

@@ -237,6 +237,8 @@ void CGanttChart::AddChangedActivityBars(CServiceActivityList &activities, int v
 {
     RedrawOffScope redraw(*this);
     LookupRun run(*this);
+    if (m_doc)
+        PrefetchActivityListLookups({&activities});
     int skipped = 0;
     // The document's list by activity key, so that each item does not walk the list.
     std::unordered_set<std::string> listed;

@@ -207,16 +207,29 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
             continue;
         lines[item].push_back(activity);
     }
-    // What the placement reads of each order (centre, area, interruption), once per order.
+    // What the placement reads of each order (centre, area, interruption), once per order;
+    // in batches where the data layer has them, order by order for what they leave open.
+    std::vector<CString> orderNumbers;
+    for (const auto &[item, records] : lines)
+        orderNumbers.push_back(records.front().orno);
+    BatchedKeyAnswers::Answers<CServiceOrder> batched;
+    access.GetOrders(orderNumbers, &batched);
     std::unordered_map<std::string, CChangedDataFilter::OrderFacts> orders;
-    for (const auto &[item, records] : lines) {
-        const CString &number = records.front().orno;
+    for (const CString &number : orderNumbers) {
         if (orders.count(number.Str()))
             continue;
         CServiceOrder order;
         order.orno = number;
         CChangedDataFilter::OrderFacts facts;
-        if (access.GetOrder(order)) {
+        bool found = false;
+        const auto answer = batched.find(number.Str());
+        if (answer == batched.end()) {
+            found = access.GetOrder(order) != 0;
+        } else if (answer->second) {
+            order = *answer->second;
+            found = true;
+        }
+        if (found) {
             facts.found = true;
             facts.cwoc = order.cwoc;
             facts.csar = order.csar;

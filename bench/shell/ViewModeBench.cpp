@@ -8,6 +8,8 @@
 //   MonthCommand/p         Current Month in mode 2, coming from Current Month itself (p 2)
 //                          or from Current Week (p 1)
 //   MonthCalendarReads     the floor: the calendar lines of the month's window read directly
+//   WindowCalendarReadsBatched/p  the window's calendar lines in the batched statements the
+//                          chart uses on SQLite, beside the single-calendar floor
 // Targets: modes 0 and 2 within 1.5 times their floor and under 1.5 s; modes 1, 3, 4, 5 under
 // 1 s; Current Month within 1.5 times its floor and under 1 s.
 //
@@ -19,6 +21,7 @@
 
 #include "board/CPlandoraView.h"
 #include "gantt/IChartProgress.h"
+#include "model/CCalendarLine.h"
 #include "model/CCalendarLineList.h"
 #include "model/CodeLookup.h"
 #include "model/TimeIntervals.h"
@@ -35,6 +38,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +102,21 @@ void ReadCalendars(CPlandoraDoc &doc, const COleDateTime &from, const COleDateTi
         CCalendarLineList lines;
         doc.m_dataAccess.LoadCalendarLines(engineer.ccal, doc.m_settings, &lines, from, to);
     }
+}
+
+// The same calendars read in the batched statements the chart uses on this engine.
+void ReadCalendarsBatched(CPlandoraDoc &doc, const COleDateTime &from, const COleDateTime &to)
+{
+    std::set<std::string> seen;
+    std::vector<CString> codes;
+    for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;) {
+        const CServiceEmployee &engineer = doc.m_engineers.GetNext(pos);
+        if (seen.insert(WithoutTrailingBlanks(engineer.ccal).Str()).second)
+            codes.push_back(engineer.ccal);
+    }
+    BatchedKeyAnswers::RowAnswers<CCalendarLine> answers;
+    doc.m_dataAccess.LoadCalendarLinesOfCalendars(codes, doc.m_settings, from, to, &answers);
+    benchmark::DoNotOptimize(answers.size());
 }
 
 void ModeCommand(benchmark::State &state)
@@ -229,6 +248,22 @@ void WindowCalendarReads(benchmark::State &state)
         ReadCalendars(doc, from, to);
 }
 BENCHMARK(WindowCalendarReads)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Beside it: the same window's calendars in the batched statements.
+void WindowCalendarReadsBatched(benchmark::State &state)
+{
+    Board &board = TheBoard();
+    board.frame.RunViewModeCommand(2);
+    ApplyPreset(board.frame, static_cast<int>(state.range(0)));
+    CPlandoraDoc &doc = board.doc;
+    COleDateTime from;
+    COleDateTime to;
+    GetTimeWindow(doc.m_visibleStart, TimeWindowAround, doc.m_loadDays, doc.m_loadDays, from, to, doc.m_settings.pbst,
+                  doc.m_settings.pbet);
+    for (auto _ : state)
+        ReadCalendarsBatched(doc, from, to);
+}
+BENCHMARK(WindowCalendarReadsBatched)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

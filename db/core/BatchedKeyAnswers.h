@@ -50,4 +50,37 @@ void Answer(const std::vector<CString> &keys, std::vector<std::pair<CString, Val
     }
 }
 
+// For a statement that gives a key any number of rows: a key present in the map is answered
+// with the rows the single-key statement would give, in the order they were read.
+template<class Value>
+using RowAnswers = std::map<std::string, std::vector<Value>>;
+
+// As Answer, for keys with any number of rows: a key whose loose form no row shares has no
+// rows; a key whose rows sharing its loose form all name it exactly has those rows; any
+// other key is left unanswered.
+template<class Value>
+void AnswerRows(const std::vector<CString> &keys, std::vector<std::pair<CString, Value>> &rows,
+                RowAnswers<Value> &answers)
+{
+    std::map<std::string, std::vector<std::size_t>> byLoose;
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        byLoose[LooseKey(rows[index].first.Str())].push_back(index);
+    for (const CString &key : keys) {
+        const auto found = byLoose.find(LooseKey(key.Str()));
+        if (found == byLoose.end()) {
+            answers[key.Str()].clear();
+            continue;
+        }
+        bool allNameTheKey = true;
+        for (const std::size_t index : found->second)
+            allNameTheKey = allNameTheKey && rows[index].first.Str() == key.Str();
+        if (!allNameTheKey)
+            continue;
+        std::vector<Value> &answer = answers[key.Str()];
+        answer.clear();
+        for (const std::size_t index : found->second)
+            answer.push_back(rows[index].second);
+    }
+}
+
 } // namespace BatchedKeyAnswers

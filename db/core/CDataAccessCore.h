@@ -12,6 +12,7 @@
 #include <utility>
 
 class CAvailabilityTypeList;
+class CCalendarLine;
 class CCalendarLineList;
 class CConfiguration;
 class CConfigurationList;
@@ -119,6 +120,13 @@ public:
     int GetSkillCountOfEngineer(CUserSettings settings, CServiceEmployee engineer, int *count);
     int LoadCalendarLines(CString calendar, CUserSettings settings, CCalendarLineList *list, COleDateTime from,
                           COleDateTime to);
+    // LoadCalendarLines' lines for the calendars the batched read can answer for sure (see
+    // BatchesKeyLookups and BatchedKeyAnswers::AnswerRows), in the single read's order; a
+    // calendar without lines in the window is answered with none. Blank codes are left out.
+    // Returns 0 after a failed read (logged).
+    int LoadCalendarLinesOfCalendars(const std::vector<CString> &calendars, const CUserSettings &settings,
+                                     const COleDateTime &from, const COleDateTime &to,
+                                     BatchedKeyAnswers::RowAnswers<CCalendarLine> *answers);
 
     // Saved filters.
     int LoadFilters(CUserSettings settings, CFilterList *list, int view);
@@ -252,6 +260,12 @@ protected:
     CString GetSkillCountOfEngineerSql(const CUserSettings &settings, const CServiceEmployee &engineer) const;
     CString LoadCalendarLinesSql(const CString &calendar, const CUserSettings &settings, const COleDateTime &from,
                                  const COleDateTime &to) const;
+    // LoadCalendarLinesSql's statement for many calendars at once.
+    CString LoadCalendarLinesOfCalendarsSql(const std::vector<CString> &calendars, const CUserSettings &settings,
+                                            const COleDateTime &from, const COleDateTime &to) const;
+    // The conditions after the calendar's own: the window and the availability types.
+    CString CalendarLinesWindowSql(const CUserSettings &settings, const COleDateTime &from,
+                                   const COleDateTime &to) const;
     CString LoadFiltersSql(const CString &settingsCode, int view) const;
     CString LoadFilterConditionsSql(int filterId) const;
     CString FilterNameSql(const CString &settingsCode, int view, const CString &name) const;

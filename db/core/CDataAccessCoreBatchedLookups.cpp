@@ -1,5 +1,8 @@
 #include "db/core/CDataAccessCore.h"
 
+#include "db/binding/CCalendarLineBinding.h"
+#include "model/CCalendarLine.h"
+
 #include <set>
 
 bool CDataAccessCore::BatchesKeyLookups() const
@@ -58,6 +61,44 @@ int CDataAccessCore::GetConfigurationDescs(const std::vector<CString> &configura
                 rows.emplace_back(result->GetText(0), result->GetText(1));
             result->Close();
             BatchedKeyAnswers::Answer(batch, rows, *answers);
+        });
+    }
+    return ok;
+}
+
+// The single-key statement with the calendar condition widened to the list; the further sort
+// keys only fix the order of lines the single statement leaves tied.
+CString CDataAccessCore::LoadCalendarLinesOfCalendarsSql(const std::vector<CString> &calendars,
+                                                         const CUserSettings &settings, const COleDateTime &from,
+                                                         const COleDateTime &to) const
+{
+    return " SELECT ccal, ract, ustm, uftm, ahrs FROM tcccp030 WHERE tcccp030.ccal IN " + NationalInList(calendars)
+        + CalendarLinesWindowSql(settings, from, to)
+        + " ORDER BY tcccp030.ccal, tcccp030.ract, tcccp030.ustm, tcccp030.uftm, tcccp030.ahrs ";
+}
+
+int CDataAccessCore::LoadCalendarLinesOfCalendars(const std::vector<CString> &calendars,
+                                                  const CUserSettings &settings, const COleDateTime &from,
+                                                  const COleDateTime &to,
+                                                  BatchedKeyAnswers::RowAnswers<CCalendarLine> *answers)
+{
+    if (!BatchesKeyLookups())
+        return 1;
+    int ok = 1;
+    for (const std::vector<CString> &batch : KeyBatches(calendars)) {
+        ok &= Guarded(" LoadCalendarLinesOfCalendars: ", [&] {
+            std::vector<std::pair<CString, CCalendarLine>> rows;
+            CCalendarLineBinding binding;
+            CAdoRecordsetPtr result = OpenQuery(LoadCalendarLinesOfCalendarsSql(batch, settings, from, to));
+            result->Bind(binding);
+            // The key as stored, not as the binding's width keeps it.
+            for (; !result->IsEOF(); result->MoveNext()) {
+                CCalendarLine line;
+                line.FromBinding(binding);
+                rows.emplace_back(result->GetText(0), line);
+            }
+            result->Close();
+            BatchedKeyAnswers::AnswerRows(batch, rows, *answers);
         });
     }
     return ok;

@@ -158,9 +158,14 @@ int CDataAccessCore::GetSkillCountOfEngineer(CUserSettings settings, CServiceEmp
 CString CDataAccessCore::LoadCalendarLinesSql(const CString &calendar, const CUserSettings &settings,
                                               const COleDateTime &from, const COleDateTime &to) const
 {
-    CString sql = " SELECT ccal, ract, ustm, uftm, ahrs FROM tcccp030 WHERE tcccp030.ccal = "
-        + NationalLiteral(calendar);
+    return " SELECT ccal, ract, ustm, uftm, ahrs FROM tcccp030 WHERE tcccp030.ccal = " + NationalLiteral(calendar)
+        + CalendarLinesWindowSql(settings, from, to) + " ORDER BY tcccp030.ccal, tcccp030.ract, tcccp030.ustm  ";
+}
 
+CString CDataAccessCore::CalendarLinesWindowSql(const CUserSettings &settings, const COleDateTime &from,
+                                                const COleDateTime &to) const
+{
+    CString sql;
     const bool fromOpen = IsZeroDate(from);
     const bool toOpen = IsZeroDate(to);
     const CString start = DayEdgeLiteral(from, DayEdge::First);
@@ -179,7 +184,7 @@ CString CDataAccessCore::LoadCalendarLinesSql(const CString &calendar, const CUs
     CString types = settings.avse;
     if (!types.Trim().IsEmpty())
         sql += " AND tcccp030.ract IN " + MakeSqlInList(types);
-    return sql + " ORDER BY tcccp030.ccal, tcccp030.ract, tcccp030.ustm  ";
+    return sql;
 }
 
 int CDataAccessCore::LoadCalendarLines(CString calendar, CUserSettings settings, CCalendarLineList *list,

@@ -183,6 +183,33 @@ TEST_P(ChartCalendarDatabaseTest, DemoCalendarsBecomeBlocksOnTheEngineerRows)
         blocks += Model().row(row).calendar.size();
     EXPECT_GT(blocks, 0u);
     EXPECT_EQ(1, doc.m_loadedIntervals.GetCount());
+
+    // The engines here read the calendars in batches; the same window read calendar by
+    // calendar adds the same blocks behind them on every row.
+    ASSERT_TRUE(doc.m_dataAccess.BatchesKeyLookups());
+    std::vector<std::size_t> batchedCounts;
+    for (int row = 0; row < chart.GetRowCount(); ++row)
+        batchedCounts.push_back(Model().row(row).calendar.size());
+    chart.SetCalendarReader([this](const CString &code, CCalendarLineList &lines, const COleDateTime &from,
+                                   const COleDateTime &to) {
+        return doc.m_dataAccess.LoadCalendarLines(code, doc.m_settings, &lines, from, to);
+    });
+    ASSERT_TRUE(chart.LoadCalendarBlocks());
+    for (int row = 0; row < chart.GetRowCount(); ++row) {
+        SCOPED_TRACE(row);
+        const std::vector<GanttCalendarBlock> all = Model().row(row).calendar;
+        const std::size_t batched = batchedCounts[static_cast<std::size_t>(row)];
+        ASSERT_EQ(2 * batched, all.size());
+        for (std::size_t index = 0; index < batched; ++index) {
+            const GanttCalendarBlock &first = all[index];
+            const GanttCalendarBlock &second = all[batched + index];
+            EXPECT_EQ(first.start, second.start);
+            EXPECT_EQ(first.end, second.end);
+            EXPECT_EQ(first.color, second.color);
+            EXPECT_EQ(first.text, second.text);
+            EXPECT_EQ(first.fields, second.fields);
+        }
+    }
     EXPECT_EQ("", dir->ErrorLog());
 }
 

@@ -135,6 +135,69 @@ TEST_P(EngineerQueryTest, CalendarWindowHoldsItsWholeLastDay)
     EXPECT_EQ("", ReadErrorLog());
 }
 
+// The batched calendar read gives each calendar it answers the lines LoadCalendarLines alone
+// gives, in the same order: several lines and types, a code with a quote, a calendar without
+// lines; blank codes and codes the engine may match loosely (trailing blank, other letter
+// case, a stored code differing only so) are left to the single read. More codes than one
+// statement takes cross a batch boundary.
+TEST_P(EngineerQueryTest, BatchedCalendarReadAnswersAsTheSingleRead)
+{
+    ASSERT_TRUE(m_access.BatchesKeyLookups());
+    AddLine("K1", "WORK", "2024-01-06 08:00:00", "2024-01-06 12:00:00", "4");
+    AddLine("K1", "HOLI", "2024-01-04 00:00:00", "2024-01-04 23:59:59", "0");
+    AddLine("K1", "WORK", "2024-01-04 20:00:00", "2024-01-05 02:00:00", "6");
+    AddLine("K1", "WORK", "2024-03-01 08:00:00", "2024-03-01 17:00:00", "9");
+    AddLine("K''4", "WORK", "2024-01-05 07:00:00", "2024-01-05 15:00:00", "8");
+    AddLine("MIX", "WORK", "2024-01-05 07:00:00", "2024-01-05 15:00:00", "8");
+    AddLine("mix", "WORK", "2024-01-05 08:00:00", "2024-01-05 16:00:00", "8");
+    std::vector<CString> codes = {"K1", "K3", "K'4", "CC1", "NONE", "K1 ", "k1", "MIX", "mix", "", "  ", "K1"};
+    for (int i = 0; i < 700; ++i)
+        codes.push_back(CString(("X" + std::to_string(i)).c_str()));
+
+    const auto text = [](const CCalendarLine &line) {
+        return line.ccal.Str() + " " + line.ract.Str() + " " + line.ustm.Format("%Y-%m-%d %H:%M:%S").Str() + " "
+            + line.uftm.Format("%Y-%m-%d %H:%M:%S").Str() + " " + line.ahrs.Str();
+    };
+    struct Window
+    {
+        const char *name;
+        const char *types;
+        COleDateTime from;
+        COleDateTime to;
+    };
+    const Window windows[] = {
+        {"closed", "", COleDateTime(2024, 1, 5, 10, 0, 0), COleDateTime(2024, 1, 6, 9, 0, 0)},
+        {"closed, one type", "^WORK", COleDateTime(2024, 1, 4, 0, 0, 0), COleDateTime(2024, 1, 6, 0, 0, 0)},
+        {"open start", "", COleDateTime(), COleDateTime(2024, 1, 5, 0, 0, 0)},
+        {"open", "", COleDateTime(), COleDateTime()},
+    };
+    for (const Window &window : windows) {
+        SCOPED_TRACE(window.name);
+        const CUserSettings settings = Selection("", "", "", window.types, 1);
+        BatchedKeyAnswers::RowAnswers<CCalendarLine> answers;
+        ASSERT_EQ(1, m_access.LoadCalendarLinesOfCalendars(codes, settings, window.from, window.to, &answers));
+        for (const char *answered : {"K1", "K3", "K'4", "CC1", "NONE", "X0", "X699"})
+            EXPECT_EQ(1u, answers.count(answered)) << answered;
+        for (const char *left : {"K1 ", "k1", "MIX", "mix", "", "  "})
+            EXPECT_EQ(0u, answers.count(left)) << left;
+        EXPECT_TRUE(answers["NONE"].empty());
+        EXPECT_LE(2u, answers["K1"].size());
+        for (const auto &[code, lines] : answers) {
+            SCOPED_TRACE(code);
+            CCalendarLineList single;
+            ASSERT_EQ(1, m_access.LoadCalendarLines(CString(code.c_str()), settings, &single, window.from, window.to));
+            Strings expected;
+            for (POSITION pos = single.GetHeadPosition(); pos;)
+                expected.push_back(text(single.GetNext(pos)));
+            Strings batched;
+            for (const CCalendarLine &line : lines)
+                batched.push_back(text(line));
+            EXPECT_EQ(expected, batched);
+        }
+    }
+    EXPECT_EQ("", ReadErrorLog());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EngineerQueryTest, testing::ValuesIn(TestEngines()), TestEngineName());
 
 } // namespace
