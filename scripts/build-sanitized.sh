@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds the project in ./build-asan: Debug (so the debug-only checks run)
+# Configures and builds the project in ./build-asan: Debug (so the debug-only checks run; at -O1, see CMakeLists.txt)
 # with AddressSanitizer and UndefinedBehaviorSanitizer, built by clang together with the
 # fuzz targets. Source scripts/sanitizer-env.sh before running anything built here.
 set -euo pipefail
