@@ -5,6 +5,7 @@
 #include "platform/ui/CScriptedMessageBox.h"
 #include "platform/ui/CResources.h"
 #include "res/Resource.h"
+#include "tests/support/RefusedWrites.h"
 
 #include <string>
 #include <vector>
@@ -236,31 +237,6 @@ TEST_P(BarDetailsCommandsTest, PlannedActivitySessionsWithoutTakeOver)
 
 // --- A write the planning tables refuse ----------------------------------------------------
 
-namespace {
-
-// Every row added to the table fails, as a database trigger makes it fail.
-void RefuseRowsOf(TestDatabase &database, const std::string &engine, const std::string &table)
-{
-    if (engine == "sqlite") {
-        database.Execute("DROP TRIGGER IF EXISTS refuse_details_write");
-        database.Execute("CREATE TRIGGER refuse_details_write BEFORE INSERT ON " + table
-                         + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
-        return;
-    }
-    database.Execute("CREATE OR REPLACE FUNCTION refuse_details_write() RETURNS trigger AS $$ BEGIN "
-                     "RAISE EXCEPTION 'refused'; END; $$ LANGUAGE plpgsql");
-    database.Execute("DROP TRIGGER IF EXISTS refuse_details_write ON " + table);
-    database.Execute("CREATE TRIGGER refuse_details_write BEFORE INSERT ON " + table
-                     + " FOR EACH ROW EXECUTE FUNCTION refuse_details_write()");
-}
-
-void AllowRowsOf(TestDatabase &database, const std::string &engine, const std::string &table)
-{
-    database.Execute(engine == "sqlite" ? std::string("DROP TRIGGER IF EXISTS refuse_details_write")
-                                        : "DROP TRIGGER IF EXISTS refuse_details_write ON " + table);
-}
-
-} // namespace
 
 // The bar menu's Details take over a record whose write the planning tables refuse (its
 // audit row cannot be added; the ERP's own change to the row stands): the planner is told
@@ -286,11 +262,11 @@ TEST_P(BarDetailsCommandsTest, ARefusedWriteIsToldOnceAndShowsTheStoredRecord)
         const int bar = c.mode == 2 ? AddActivityBar("SO5", 1, 2, 0) : AddOrderBar("SO1", 0);
         Select(bar);
         Script(c.function, "edit", c.edit);
-        RefuseRowsOf(*m_database, GetParam(), c.auditTable);
+        RefuseInsertsInto(*m_database, c.auditTable);
         boxes->Clear();
 
         EXPECT_TRUE(view.OnCmdMsg(ID_ROW_DETAILS, CN_COMMAND));
-        AllowRowsOf(*m_database, GetParam(), c.auditTable);
+        AllowInsertsInto(*m_database, c.auditTable);
 
         const std::vector<CScriptedMessageBox::Shown> shown = boxes->Requests();
         ASSERT_EQ(shown.size(), 1u);

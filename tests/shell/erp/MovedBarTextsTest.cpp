@@ -3,11 +3,12 @@
 // same view gives it (the labels name the engineer, so they move with the item), and a
 // second move of the same bar tells the ERP the new engineer as the one it comes from.
 #include "ErpCommandsFixture.h"
+#include "FreshLoadOracle.h"
 
 #include "db/planning/AuditTime.h"
 #include "gantt/ChartDateText.h"
-#include "platform/afx/COleDateTimeSpan.h"
 #include "platform/gantt/GanttControl.h"
+#include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CListCtrl.h"
 #include "res/Resource.h"
 #include "services/UiDispatcher.h"
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,13 +30,6 @@ std::string Trim(const CString &text)
     CString copy = text;
     return copy.Trim().Str();
 }
-
-// A second board on the same database: the oracle's fresh load of a view.
-struct FreshBoard
-{
-    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
-    std::unique_ptr<CMainFrame> frame;
-};
 
 class MovedBarTexts : public ErpCommandsFixture
 {
@@ -57,67 +50,16 @@ protected:
         ASSERT_EQ(m_doc.m_erpSession.Connect("Test.MovedBarTap"), 0);
         m_doc.m_erpSession.SetCompany(100);
 
-        const std::string text = m_database->ConnectionString();
-        CDataAccess &access = m_fresh.doc.m_dataAccess;
-        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(text, "uid").c_str(),
-                                              ConnectionValue(text, "pwd").c_str(), m_database->Dsn().c_str(), "",
-                                              "1"));
-        access.SetDialect(CDataAccessCore::SqlServer);
-        access.ChangeSettingsForDatabase("");
-        m_fresh.doc.m_settings = m_doc.m_settings;
-        m_fresh.doc.ReloadMasterData();
-        m_fresh.doc.m_fontName = "Arial";
-        m_fresh.frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(m_fresh.frame->CreateFrame(&m_fresh.doc, false, false));
-        m_fresh.frame->FindViewsAndShowHost();
-        m_fresh.doc.SetViewState(m_fresh.frame.get());
-        m_fresh.frame->GetChartView()->SetBoardFrame(m_fresh.frame.get());
-        m_fresh.frame->GetChartView()->OnInitialUpdate();
-        m_fresh.frame->GetQueueView()->SetFrame(m_fresh.frame.get());
+        ASSERT_TRUE(m_fresh.Open(m_database->ConnectionString(), m_database->Dsn(), m_doc.m_settings));
     }
     void TearDown() override
     {
-        if (m_fresh.frame) {
-            m_fresh.doc.SetViewState(nullptr);
-            m_fresh.frame.reset();
-        }
+        m_fresh.Close();
         ErpCommandsFixture::TearDown();
         m_session.Disconnect();
     }
 
-    // Each bar as its row and texts show it: row key | user texts 1 to 4 | label.
-    static std::vector<std::string> BarTexts(CGanttChart &chart)
-    {
-        std::vector<std::string> bars;
-        GanttControl &control = *chart.GetControl();
-        for (int bar = 0; bar < chart.GetBlockCount(); ++bar) {
-            const int style = chart.GetBlockStyle(bar);
-            bars.push_back(Trim(chart.GetRowUser1(chart.GetBlockRow(bar))) + " | " + Trim(chart.GetBlockUser1(bar))
-                           + "/" + Trim(chart.GetBlockUser2(bar)) + "/" + Trim(chart.GetBlockUser3(bar)) + "/"
-                           + Trim(chart.GetBlockUser4(bar)) + " | "
-                           + control.model().style(style).label.trimmed().toStdString());
-        }
-        std::sort(bars.begin(), bars.end());
-        return bars;
-    }
-
-    void ExpectFreshLoad(const std::string &what)
-    {
-        m_fresh.doc.m_settings = m_doc.m_settings;
-        m_fresh.frame->RunViewModeCommand(m_frame->m_viewMode);
-        const std::vector<std::string> fresh = BarTexts(m_fresh.frame->GetChartView()->m_chart);
-        const std::vector<std::string> seen = BarTexts(Gantt());
-        ASSERT_FALSE(fresh.empty());
-        std::vector<std::string> missing, extra;
-        std::set_difference(fresh.begin(), fresh.end(), seen.begin(), seen.end(), std::back_inserter(missing));
-        std::set_difference(seen.begin(), seen.end(), fresh.begin(), fresh.end(), std::back_inserter(extra));
-        std::ostringstream text;
-        for (const std::string &line : missing)
-            text << "\n  fresh load: " << line;
-        for (const std::string &line : extra)
-            text << "\n  board:      " << line;
-        EXPECT_TRUE(missing.empty() && extra.empty()) << what << text.str();
-    }
+    void ExpectFreshLoad(const std::string &what) { m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, what); }
 
     int RowOf(const CString &engineer)
     {
@@ -212,7 +154,7 @@ protected:
     }
 
     std::shared_ptr<ErpTap> m_tap;
-    FreshBoard m_fresh;
+    FreshLoadOracle m_fresh;
     // Where the assistant's worker hands its proposal back to this thread.
     UiDispatcher m_dispatcher;
 };
