@@ -176,15 +176,10 @@ double CPlandoraView::GetSelectedDuration() const
         return 0.0;
     // The item read back from its bar carries the dates the bar shows (planned or actual,
     // by mode and planned progress), so its length is the bar's own.
-    COleDateTime start;
-    COleDateTime end;
-    try {
-        if (!start.ParseDateTime(m_chart.GetBlockStart(m_selectedBar).GetString())
-            || !end.ParseDateTime(m_chart.GetBlockEnd(m_selectedBar).GetString()))
-            return 0.0;
-    } catch (const std::exception &) {
+    const COleDateTime start = m_chart.GetBlockStartTime(m_selectedBar);
+    const COleDateTime end = m_chart.GetBlockEndTime(m_selectedBar);
+    if (start.GetStatus() != COleDateTime::valid || end.GetStatus() != COleDateTime::valid)
         return 0.0;
-    }
     return (end - start).GetTotalDays();
 }
 

@@ -74,8 +74,8 @@ void CPlandoraView::LoadCalendarsAroundVisible()
     if (!doc)
         return;
     m_chart.ComputeLoadDays();
-    const COleDateTime first = ChartDateText::FromText(m_chart.GetScaleStart(0));
-    const COleDateTime last = ChartDateText::FromText(m_chart.GetScaleEnd(0));
+    const COleDateTime first = m_chart.GetScaleStartTime(0);
+    const COleDateTime last = m_chart.GetScaleEndTime(0);
     if (!BothValid(first, last) || FindEnclosingInterval(first, last, doc->m_loadedIntervals) == 0)
         return;
     const CUserSettings &settings = doc->m_settings;
@@ -99,8 +99,8 @@ void CPlandoraView::OnTimescaleScrolled(const CString &start, int /*columns*/, i
     if (!IsEngineerMode(frame->GetViewMode()))
         return;
 
-    const COleDateTime first = ChartDateText::FromText(m_chart.GetScaleStart(0));
-    const COleDateTime last = ChartDateText::FromText(m_chart.GetScaleEnd(0));
+    const COleDateTime first = m_chart.GetScaleStartTime(0);
+    const COleDateTime last = m_chart.GetScaleEndTime(0);
     const COleDateTime date = ChartDateText::FromText(start);
     if (!BothValid(first, last) || !IsValid(date))
         return;

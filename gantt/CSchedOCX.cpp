@@ -462,6 +462,29 @@ CString CSchedOCX::GetBlockEnd(int bar) const
     return b.hasEnd ? GanttDateText::Format(b.end) : CString();
 }
 
+namespace {
+
+COleDateTime InvalidTime()
+{
+    COleDateTime none;
+    none.SetStatus(COleDateTime::invalid);
+    return none;
+}
+
+} // namespace
+
+COleDateTime CSchedOCX::GetBlockStartTime(int bar) const
+{
+    const GanttBar &b = Control().model().bar(bar);
+    return b.hasStart ? GanttDateText::ToDateTime(b.start) : InvalidTime();
+}
+
+COleDateTime CSchedOCX::GetBlockEndTime(int bar) const
+{
+    const GanttBar &b = Control().model().bar(bar);
+    return b.hasEnd ? GanttDateText::ToDateTime(b.end) : InvalidTime();
+}
+
 void CSchedOCX::SetBlockEnd(int bar, const CString &end)
 {
     GanttModel &model = Control().model();
@@ -770,6 +793,18 @@ CString CSchedOCX::GetScaleEnd(int scale) const
     return GanttDateText::Format(Control().scale().end());
 }
 
+COleDateTime CSchedOCX::GetScaleStartTime(int scale) const
+{
+    checkScale(scale);
+    return GanttDateText::ToDateTime(Control().scale().start());
+}
+
+COleDateTime CSchedOCX::GetScaleEndTime(int scale) const
+{
+    checkScale(scale);
+    return GanttDateText::ToDateTime(Control().scale().end());
+}
+
 void CSchedOCX::SetScaleWeekFormat(int scale, const CString &format)
 {
     checkScale(scale);
@@ -801,11 +836,7 @@ CString CSchedOCX::GetDateAtPoint(int x, int y) const
 COleDateTime CSchedOCX::GetTimeAtPoint(int x, int y) const
 {
     const std::optional<GanttTime> date = Control().dateAtPoint(QPoint(x, y));
-    if (date)
-        return GanttDateText::ToDateTime(*date);
-    COleDateTime none;
-    none.SetStatus(COleDateTime::invalid);
-    return none;
+    return date ? GanttDateText::ToDateTime(*date) : InvalidTime();
 }
 
 // Calendar blocks ---------------------------------------------------------------------

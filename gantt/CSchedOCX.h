@@ -92,6 +92,9 @@ public:
     void SetBlockStart(int bar, const CString &start);
     CString GetBlockEnd(int bar) const;
     void SetBlockEnd(int bar, const CString &end);
+    // The bar's start and end as values, for the board's own reckoning (invalid when unset).
+    COleDateTime GetBlockStartTime(int bar) const;
+    COleDateTime GetBlockEndTime(int bar) const;
     int GetBlockStyle(int bar) const;
     CString GetBlockUser1(int bar) const;
     CString GetBlockUser2(int bar) const;
@@ -147,6 +150,9 @@ public:
     CString GetScaleStart(int scale) const;
     void SetScaleStart(int scale, const CString &date);
     CString GetScaleEnd(int scale) const;
+    // The shown period as values.
+    COleDateTime GetScaleStartTime(int scale) const;
+    COleDateTime GetScaleEndTime(int scale) const;
     void SetScaleWeekFormat(int scale, const CString &format);
 
     // Hit tests in the control's client pixels.

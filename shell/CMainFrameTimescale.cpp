@@ -86,7 +86,7 @@ void CMainFrame::ApplyTimescalePreset(int preset)
     // runs whenever that load would (engineer views only) and throws its blocks away to
     // read the whole window around the visible start again, so the calendars are read once.
 
-    const COleDateTime start = ChartDateText::FromText(m_pChartView->m_chart.GetScaleStart(0));
+    const COleDateTime start = m_pChartView->m_chart.GetScaleStartTime(0);
     COleDateTime end = start + COleDateTimeSpan(PresetWindowDays(preset), 0, 0, 0);
     end.SetStatus(COleDateTime::valid);
     // The period of a preset may reach past the planning horizon (a month from its 1st,
@@ -144,7 +144,7 @@ void CMainFrame::OnReloadCalendars()
     doc->m_loadedIntervals.RemoveAll();
 
     chart.ComputeLoadDays();
-    doc->m_visibleStart = ChartDateText::FromText(chart.GetScaleStart(0));
+    doc->m_visibleStart = chart.GetScaleStartTime(0);
     const CUserSettings &settings = doc->m_settings;
     COleDateTime from;
     COleDateTime to;

@@ -187,8 +187,12 @@ TEST(CSchedOCXDates, DateTextRoundTripsToTheSecondInEveryLocale)
             COleDateTime back;
             ASSERT_TRUE(back.ParseDateTime(read)) << locale << " " << read.GetString();
             EXPECT_EQ(back.GetLinearSeconds(), date.GetLinearSeconds()) << locale << " " << read.GetString();
+            // The values the board reckons with are the same dates, whatever the locale's text.
+            EXPECT_EQ(ocx.GetBlockStartTime(0).GetLinearSeconds(), date.GetLinearSeconds()) << locale;
+            EXPECT_EQ(ocx.GetBlockEndTime(0).GetLinearSeconds(), date.GetLinearSeconds()) << locale;
             ocx.SetScaleStart(0, written);
             EXPECT_EQ(ocx.GetScaleStart(0), written) << locale;
+            EXPECT_EQ(ocx.GetScaleStartTime(0).GetLinearSeconds(), date.GetLinearSeconds()) << locale;
         }
     }
 }
@@ -243,6 +247,9 @@ TEST_F(CSchedOCXTest, WritingOneEndKeepsTheOther)
         std::invoke(c.startFirst ? &CSchedOCX::SetBlockStart : &CSchedOCX::SetBlockEnd, ocx, bar, c.first);
         EXPECT_EQ(ocx.GetBlockStart(bar), c.startBetween);
         EXPECT_EQ(ocx.GetBlockEnd(bar), c.endBetween);
+        // An end not known yet is no date as a value either.
+        EXPECT_EQ(ocx.GetBlockStartTime(bar).GetStatus() == COleDateTime::valid, !c.startBetween.IsEmpty());
+        EXPECT_EQ(ocx.GetBlockEndTime(bar).GetStatus() == COleDateTime::valid, !c.endBetween.IsEmpty());
         std::invoke(c.startFirst ? &CSchedOCX::SetBlockEnd : &CSchedOCX::SetBlockStart, ocx, bar, c.second);
         const CString start = c.startFirst ? c.first : c.second;
         const CString end = c.startFirst ? c.second : c.first;
