@@ -13,14 +13,12 @@
 #include "model/ValueConversions.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CWaitCursor.h"
+#include "res/Resource.h"
 #include "ui/ShowMessage.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kOrderNotUnassigned = 59605;
-constexpr int kActivityNotSaved = 59559;
 
 bool MayLeaveEngineer(int status)
 {
@@ -44,7 +42,7 @@ int CItemCommands::UnassignOrder(CServiceOrder *order, CServiceEmployee * /*engi
     if (order->osta == 15) {
         // Only the exact answer "0" tells that the header engineer left.
         if (doc->m_erpSession.RemoveOnlyHeaderEngineer(*order) != "0") {
-            ShowMessageId(kOrderNotUnassigned, MessageKindWarning, MB_OK);
+            ShowMessageId(IDS_ORDER_NOT_UNASSIGNED, MessageKindWarning, MB_OK);
             return 0;
         }
         doc->m_dataAccess.DeleteEngineer(order->orno, 0, order->emno);
@@ -141,7 +139,7 @@ void CItemCommands::UnassignSelectedActivity(int /*mode*/)
     CServiceEmployee engineer;
     chart.GetEngineerFromRow(chart.GetBlockRow(bar), engineer);
     const int code = UnassignActivity(&activity, &engineer);
-    ApplyActivityUnassign(code, activity, engineer, bar, queueRows, kActivityNotSaved);
+    ApplyActivityUnassign(code, activity, engineer, bar, queueRows, IDS_ACTIVITY_NOT_SAVED);
 }
 
 // --- What both make of an activity's result ----------------------------------------------------

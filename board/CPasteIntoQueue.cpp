@@ -11,13 +11,10 @@
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
 #include "platform/ui/CBusyGuard.h"
+#include "res/Resource.h"
 #include "ui/ShowMessage.h"
 
 namespace {
-
-constexpr int kHeaderEngineerStays = 59566;
-constexpr int kOrderNotUnassigned = 59605;
-constexpr int kActivityNotSaved = 59587;
 
 bool MayLeaveEngineer(int status)
 {
@@ -42,9 +39,9 @@ void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, 
             // The ERP can take only the header engineer off a released order; from another
             // engineer's row that would remove the engineer this row does not show.
             if (rowEngineer == order.emno)
-                ShowMessageId(kHeaderEngineerStays, MessageKindWarning, MB_OK);
+                ShowMessageId(IDS_HEADER_ENGINEER_STAYS, MessageKindWarning, MB_OK);
             else
-                ShowMessageId(kOrderNotUnassigned, MessageKindWarning, MB_OK);
+                ShowMessageId(IDS_ORDER_NOT_UNASSIGNED, MessageKindWarning, MB_OK);
             return;
         }
         if (order.osta != 5 && order.osta != 10)
@@ -76,7 +73,7 @@ void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, 
     if (bar >= 0)
         chart.GetActivityFromBar(bar, activity);
     const int code = UnassignActivity(&activity, &engineer);
-    ApplyActivityUnassign(code, activity, engineer, bar, queueRows, kActivityNotSaved);
+    ApplyActivityUnassign(code, activity, engineer, bar, queueRows, IDS_ACTIVITY_NOT_SAVED_BETWEEN_ROWS);
 }
 
 void CItemCommands::PasteIntoQueue(const CClipboardRecord *record)

@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kStatusReleased = 15;
 constexpr int kPlanStatusReleased = 10;
-constexpr int kScheduleNewEngineer = 32927;
-constexpr int kScheduleNewOrder = 32924;
 
 const char *const kOverlappedOrders = "Overlapped Orders";
 const char *const kOverlappedActivities = "Overlapped Activities";
@@ -238,8 +236,8 @@ void CPlandoraView::ShowBarMenu(int screenX, int screenY)
     // The bar menu never offers it; the main menu and toolbar follow the state.
     Grey(*popup, ID_REMOVE_INTERRUPT, true);
     if (!IsQueueViewMode(mode)) {
-        for (int id : {ID_MENU_PLANNED_PROGRESS, ID_TOGGLE_GANTT_ROW, ID_TOGGLE_QUEUE_ROW, kScheduleNewEngineer,
-                       kScheduleNewOrder})
+        for (int id : {ID_MENU_PLANNED_PROGRESS, ID_TOGGLE_GANTT_ROW, ID_TOGGLE_QUEUE_ROW, ID_SCHEDULE_NEW_ENGINEER,
+                       ID_SCHEDULE_NEW_ORDER})
             Grey(*popup, id, true);
     }
     Grey(*popup, ID_STOP_FLASHING, !m_chart.IsFlashing(m_selectedBar));
@@ -273,7 +271,7 @@ void CPlandoraView::ShowRowMenu(int screenX, int screenY)
     if (!popup)
         return;
     if (mode == 2 || mode == 6)
-        popup->ModifyMenu(kScheduleNewOrder, MF_BYCOMMAND | MF_STRING, kScheduleNewOrder, kScheduleNewActivity);
+        popup->ModifyMenu(ID_SCHEDULE_NEW_ORDER, MF_BYCOMMAND | MF_STRING, ID_SCHEDULE_NEW_ORDER, kScheduleNewActivity);
     Grey(*popup, ID_EDIT_PASTE, !IsPasteOffered(mode));
     if (!IsQueueViewMode(mode)) {
         for (int id : {ID_MENU_PLANNED_PROGRESS, ID_TOGGLE_GANTT_ROW, ID_TOGGLE_QUEUE_ROW})

@@ -18,16 +18,6 @@ namespace {
 constexpr int kOrderColumn = 2;
 constexpr int kActivityColumn = 3;
 
-constexpr int kServiceOrderLabel = 59178;
-constexpr int kOrderNumberLabel = 59336;
-constexpr int kActivityLineLabel = 59337;
-constexpr int kConfigurationLabel = 59318;
-constexpr int kReferenceActivityLabel = 59182;
-
-constexpr int kOrderNotFound = 59448;
-constexpr int kActivityNotFound = 59449;
-constexpr int kPlannedNotFound = 59450;
-
 bool IsQueueMode(int viewMode)
 {
     return viewMode == 0 || viewMode == 2 || viewMode == 6;
@@ -95,15 +85,15 @@ void CFindDlg::SetCaptionsForMode(int viewMode)
     const bool planned = viewMode == 4 || viewMode == 5;
     const bool orders = viewMode == 0 || viewMode == 1;
     if (planned) {
-        m_key1Label.SetWindowText(AfxLoadString(kConfigurationLabel));
-        m_key2Label.SetWindowText(AfxLoadString(kReferenceActivityLabel));
-        m_key3Label.SetWindowText(AfxLoadString(kActivityLineLabel));
+        m_key1Label.SetWindowText(AfxLoadString(IDS_FIND_CONFIGURATION));
+        m_key2Label.SetWindowText(AfxLoadString(IDS_COLUMN_REFERENCE_ACTIVITY));
+        m_key3Label.SetWindowText(AfxLoadString(IDS_FIND_ACTIVITY_LINE));
         m_key1.SetLimitText(8);
         m_key2.SetLimitText(8);
         m_key3.SetLimitText(4);
     } else {
-        m_key1Label.SetWindowText(AfxLoadString(orders ? kServiceOrderLabel : kOrderNumberLabel));
-        m_key2Label.SetWindowText(AfxLoadString(kActivityLineLabel));
+        m_key1Label.SetWindowText(AfxLoadString(orders ? IDS_ACTIVITY_COLUMN_SERVICE_ORDER : IDS_FIND_ORDER_NUMBER));
+        m_key2Label.SetWindowText(AfxLoadString(IDS_FIND_ACTIVITY_LINE));
         m_key1.SetLimitText(9);
         m_key2.SetLimitText(3);
     }
@@ -147,10 +137,10 @@ int CFindDlg::FindQueueRow(int count, const CellText &cell, const CString &key1,
 int CFindDlg::NotFoundMessage(int viewMode)
 {
     if (viewMode == 0 || viewMode == 1)
-        return kOrderNotFound;
+        return IDS_ORDER_NOT_FOUND;
     if (viewMode == 4 || viewMode == 5)
-        return kPlannedNotFound;
-    return kActivityNotFound;
+        return IDS_PLANNED_NOT_FOUND;
+    return IDS_ACTIVITY_NOT_FOUND;
 }
 
 void CFindDlg::OnOK()

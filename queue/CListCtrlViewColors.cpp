@@ -7,6 +7,7 @@
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CResources.h"
 #include "queue/CQueueRecordIndex.h"
+#include "res/Resource.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr int kWhite = 0xFFFFFF;
-constexpr int kNotApplicableText = 59584;
-constexpr int kBlankText = 59211;
 
 bool IsColorValue(int value)
 {
@@ -151,10 +150,10 @@ CString CListCtrlView::ColorLabel() const
 {
     const CPlandoraDoc *doc = GetPlandoraDoc();
     if (!doc || doc->m_settings.crla != 1)
-        return AfxLoadString(kBlankText);
+        return AfxLoadString(IDS_BLANK);
     if (m_priorityValue >= 0.0)
         return FloatToString(static_cast<float>(m_priorityValue));
-    return AfxLoadString(kNotApplicableText);
+    return AfxLoadString(IDS_NOT_APPLICABLE);
 }
 
 void CListCtrlView::RecolorRows(int viewMode)

@@ -17,11 +17,9 @@
 
 namespace {
 
-// Saved filter k (counting from 1) is command 59456 + k; after the fifteenth comes More.
-constexpr int kFilterCommandBase = 59456;
+// Saved filter k (counting from 1) is command ID_FIRST_CASCADING_FILTER + k - 1; after the
+// fifteenth comes More.
 constexpr int kShownFilters = 15;
-constexpr int kMoreFilters = 59479; // command and string
-constexpr int kFilterPopupTitle = 59496;
 
 // Action codes of the frame's board commands.
 enum ActionCode {
@@ -317,9 +315,10 @@ void CListCtrlView::BuildFilterMenu(CMenu &popup, const CFilterList &filters, in
         CString label;
         label.Format("&%d ", k);
         label += filter.fltr;
-        popup.AppendMenu(MF_STRING | (k - 1 == activeFilter ? MF_CHECKED : MF_UNCHECKED), kFilterCommandBase + k, label);
+        popup.AppendMenu(MF_STRING | (k - 1 == activeFilter ? MF_CHECKED : MF_UNCHECKED),
+                         ID_FIRST_CASCADING_FILTER + k - 1, label);
         if (k == kShownFilters) {
-            popup.AppendMenu(MF_STRING, kMoreFilters, AfxLoadString(kMoreFilters));
+            popup.AppendMenu(MF_STRING, ID_MORE_FILTERS, AfxLoadString(ID_MORE_FILTERS));
             break;
         }
     }
@@ -381,7 +380,7 @@ bool CListCtrlView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
     if (!rowPopup)
         return true;
     BuildSelectedRowMenu(*rowPopup, frame ? frame->GetViewMode() : -1);
-    rowPopup->InsertMenu(ID_REFRESH_QUEUE, MF_BYCOMMAND | MF_POPUP, filterPopup, AfxLoadString(kFilterPopupTitle));
+    rowPopup->InsertMenu(ID_REFRESH_QUEUE, MF_BYCOMMAND | MF_POPUP, filterPopup, AfxLoadString(IDS_FILTER_POPUP));
     rowPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenX, screenY, this);
     return true;
 }

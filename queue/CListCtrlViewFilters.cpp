@@ -24,17 +24,9 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// Saved filter i (from 0) is command 59457 + i; the menu shows the first fifteen. The ids
-// up to the one before More also reach their filter, so that re-applying a filter chosen
-// through More by its command id works as far as the ids go.
-constexpr int kFirstCascadingFilter = 59457;
-constexpr int kLastCascadingFilter = 59478;
-constexpr int kMoreFilters = 59479;
-
-} // namespace
-
+// Saved filter i (from 0) is command ID_FIRST_CASCADING_FILTER + i; the menu shows the first
+// fifteen. The ids up to the one before More also reach their filter, so that re-applying a
+// filter chosen through More by its command id works as far as the ids go.
 int CListCtrlView::MapFilterCommands()
 {
     MapCommand(ID_REFRESH_QUEUE, &CListCtrlView::OnRefresh);
@@ -42,8 +34,8 @@ int CListCtrlView::MapFilterCommands()
     MapCommand(ID_EDIT_FILTER, &CListCtrlView::OnEditFilter);
     MapCommand(ID_REMOVE_FILTER, &CListCtrlView::OnRemoveFilter);
     MapCommand(ID_UNDO_FILTER, &CListCtrlView::OnUndoFilter);
-    MapCommand(kMoreFilters, &CListCtrlView::OnMoreFilters);
-    MapCommandRange(kFirstCascadingFilter, kLastCascadingFilter, &CListCtrlView::OnCascadingFilter);
+    MapCommand(ID_MORE_FILTERS, &CListCtrlView::OnMoreFilters);
+    MapCommandRange(ID_FIRST_CASCADING_FILTER, ID_LAST_CASCADING_FILTER, &CListCtrlView::OnCascadingFilter);
     return 1;
 }
 
@@ -177,12 +169,12 @@ void CListCtrlView::OnMoreFilters()
     list.m_mode = CFilterListDlg::ModeApply;
     list.DoModal();
     if (list.m_chosen >= 0)
-        OnCascadingFilter(kFirstCascadingFilter + list.m_chosen);
+        OnCascadingFilter(ID_FIRST_CASCADING_FILTER + list.m_chosen);
 }
 
 void CListCtrlView::OnCascadingFilter(int id)
 {
-    ApplyFilterAt(id - kFirstCascadingFilter);
+    ApplyFilterAt(id - ID_FIRST_CASCADING_FILTER);
 }
 
 // --- Applying a filter ------------------------------------------------------------------------

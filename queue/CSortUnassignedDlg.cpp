@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kNoneText = 59257;
-constexpr int kAscendingText = 59258;
-constexpr int kDescendingText = 59259;
 constexpr int kDropDownHeight = 100; // pixels of an open list
 
 // Title ids of the order columns 2 to 37 and the activity columns 2 to 38; 0 marks the
@@ -62,7 +59,8 @@ void CSortUnassignedDlg::FillActivitySortFields()
 {
     m_fieldCombo.ResetContent();
     for (int id : kActivityFieldTitles)
-        m_fieldCombo.AddString(id ? AfxLoadString(id) : AfxLoadString(59186) + " " + AfxLoadString(59150));
+        m_fieldCombo.AddString(id ? AfxLoadString(id)
+                                  : AfxLoadString(IDS_COLUMN_OBJECT) + " " + AfxLoadString(IDS_COLUMN_LOCATION));
 }
 
 bool CSortUnassignedDlg::OnInitDialog()
@@ -81,7 +79,7 @@ bool CSortUnassignedDlg::OnInitDialog()
             m_fieldCombo.SetCurSel(StringToInt(settings->dsua));
     }
     m_orderCombo.ResetContent();
-    for (int id : {kNoneText, kAscendingText, kDescendingText})
+    for (int id : {IDS_SORT_NONE, IDS_SORT_ASCENDING, IDS_SORT_DESCENDING})
         m_orderCombo.AddString(AfxLoadString(id));
     m_fieldLabel.SetWindowText(AfxLoadString(IDS_FIELD_NAME));
     m_orderLabel.SetWindowText(AfxLoadString(IDS_SORT_ORDER));

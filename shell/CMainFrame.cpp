@@ -28,17 +28,13 @@
 
 namespace {
 
-constexpr int kIdIndicatorCaps = 59137;
-constexpr int kIdIndicatorNum = 59138;
-constexpr int kIdIndicatorScroll = 59139;
-
 constexpr unsigned kBandStyle = RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP;
 constexpr unsigned kBarBandStyle = kBandStyle | RBBS_BREAK;
 
 constexpr int kSplitterHandleWidth = 7;
 
 const int kIndicators[] = {ID_SEPARATOR, ID_SEPARATOR, IDS_STATUS_TEXT_PANE,
-                           kIdIndicatorCaps, kIdIndicatorNum, kIdIndicatorScroll};
+                           ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCROLL};
 
 int TimescaleCommand(int vitt)
 {

@@ -12,6 +12,7 @@
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/WindowConstants.h"
 #include "queue/CListCtrlView.h"
+#include "res/Resource.h"
 #include "shell/CBusyGuard.h"
 #include "ui/ShowMessage.h"
 
@@ -22,7 +23,6 @@ namespace {
 constexpr int ActivitiesByOrderMode = 6;
 constexpr int CustomTimescale = 5;
 // "Service Order was not found."
-constexpr int OrderNotFoundText = 59448;
 
 // Units and format indexes of the custom timescale.
 enum TimeUnit : int { Months = 2, Weeks = 3, Days = 4, Hours = 5 };
@@ -54,7 +54,7 @@ void CMainFrame::OnViewActivitiesByOrder()
     if (!found) {
         // Nothing changes, the last-load time included: the changes since it still come.
         wait.Restore();
-        ShowMessageId(OrderNotFoundText, MessageKindInformation, MB_OK);
+        ShowMessageId(IDS_ORDER_NOT_FOUND, MessageKindInformation, MB_OK);
         StartRefreshTimer();
         StartFlashTimer();
         return;

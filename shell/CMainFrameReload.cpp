@@ -10,15 +10,6 @@
 #include "res/Resource.h"
 #include "shell/CBusyGuard.h"
 
-namespace {
-
-// The command id of the first saved filter; the filter with index k has this plus k.
-constexpr int FirstFilterCommand = 59457;
-// "Synchronization Busy", the status text of a running synchronisation.
-constexpr int SynchronizationBusyText = 59451;
-
-} // namespace
-
 void CMainFrame::CheckTablesInUse(CPlandoraDoc &doc, std::initializer_list<const char *> tables)
 {
     // Only the first table the synchronisation server is writing is reported.
@@ -38,7 +29,7 @@ void CMainFrame::OnReloadAllData()
     if (!doc)
         return;
     // A running synchronisation keeps its notice; anything else in the pane goes.
-    if (doc->m_statusText != AfxLoadString(SynchronizationBusyText))
+    if (doc->m_statusText != AfxLoadString(IDS_SYNC_BUSY))
         doc->m_statusText.Empty();
     doc->ReloadMasterData();
 
@@ -61,5 +52,5 @@ void CMainFrame::OnReloadAllData()
     }
     RunViewModeCommand(mode);
     if (engineerView && doc->m_activeFilter != -1 && m_pQueueView)
-        m_pQueueView->OnCascadingFilter(FirstFilterCommand + doc->m_activeFilter);
+        m_pQueueView->OnCascadingFilter(ID_FIRST_CASCADING_FILTER + doc->m_activeFilter);
 }

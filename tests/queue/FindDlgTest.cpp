@@ -60,7 +60,8 @@ TEST(FindQueueSearch, ExactHitThenTheFirstRowAtOrAfterTheKeys)
 
 TEST(FindQueueSearch, NotFoundMessageByViewMode)
 {
-    const int expected[] = {59448, 59448, 59449, 59449, 59450, 59450, 59449};
+    const int expected[] = {IDS_ORDER_NOT_FOUND,   IDS_ORDER_NOT_FOUND,   IDS_ACTIVITY_NOT_FOUND, IDS_ACTIVITY_NOT_FOUND,
+                            IDS_PLANNED_NOT_FOUND, IDS_PLANNED_NOT_FOUND, IDS_ACTIVITY_NOT_FOUND};
     for (int mode = 0; mode <= 6; ++mode)
         EXPECT_EQ(expected[mode], CFindDlg::NotFoundMessage(mode)) << mode;
 }

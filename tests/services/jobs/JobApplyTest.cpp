@@ -5,6 +5,7 @@
 
 #include "JobTestWorld.h"
 
+#include "res/Resource.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST_P(JobApplyTest, AnotherEngineerWithoutARowGivesTheMessageWhileTheWindowIsOp
 
     EXPECT_EQ(Outcome::NotVisible, Apply(Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1"), Proposal("E9")));
 
-    EXPECT_EQ(std::vector<int>{59580}, messages);
+    EXPECT_EQ(std::vector<int>{IDS_ENGINEER_NOT_SHOWN}, messages);
     EXPECT_EQ(kAllSteps, steps) << "the message comes after the last step, before the window closes";
     EXPECT_GT(busyDuringMessage, 0);
     EXPECT_EQ(1, Bars("SO1", 0)) << "the selected bar is unchanged";
