@@ -11,6 +11,7 @@
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CWaitCursor.h"
 #include "res/Resource.h"
@@ -97,9 +98,9 @@ void CItemCommands::OnUnassign()
     if (!Doc())
         return;
     const int mode = m_frame.GetViewMode();
-    if (mode == 0)
+    if (mode == ViewMode::OrdersByEngineer)
         UnassignSelectedOrder();
-    else if (mode == 2 || mode == 6)
+    else if (ShowsEngineerActivities(mode))
         UnassignSelectedActivity(mode);
 }
 

@@ -10,6 +10,7 @@
 #include "model/CServiceActivity.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 #include "res/Resource.h"
 #include "ui/ShowMessage.h"
@@ -30,7 +31,7 @@ void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, 
     if (!doc)
         return;
     const int queueRows = CountQueueRows();
-    if (viewMode == 0) {
+    if (viewMode == ViewMode::OrdersByEngineer) {
         CServiceOrder order;
         order.orno = orno;
         doc->m_dataAccess.GetOrder(order);
@@ -53,7 +54,7 @@ void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, 
         RemoveBars(BarsOfOrder(order.orno));
         return;
     }
-    if (viewMode != 2 && viewMode != 6)
+    if (!ShowsEngineerActivities(viewMode))
         return;
     CServiceActivity activity;
     activity.orno = orno;

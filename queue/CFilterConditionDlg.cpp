@@ -3,6 +3,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CFilterConditionCopyList.h"
 #include "model/CFilterList.h"
+#include "model/ViewMode.h"
 #include "platform/grid/GridControl.h"
 #include "platform/grid/GridDesign.h"
 #include "platform/grid/GridModel.h"
@@ -33,7 +34,7 @@ constexpr int kDropDownCells = 5;
 
 int FilterViewOfMode(int viewMode)
 {
-    return (viewMode == 2 || viewMode == 3 || viewMode == 6) ? kFilterViewActivities : kFilterViewOrders;
+    return ShowsActivities(viewMode) ? kFilterViewActivities : kFilterViewOrders;
 }
 
 CString Trimmed(CString text)

@@ -1,6 +1,7 @@
 #include "queue/CFindDlg.h"
 
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr int kOrderColumn = 2;
 constexpr int kActivityColumn = 3;
-
-bool IsQueueMode(int viewMode)
-{
-    return viewMode == 0 || viewMode == 2 || viewMode == 6;
-}
 
 // Text order as the queue search compares: byte by byte.
 bool NotBelow(const CString &text, const CString &key)
@@ -82,8 +78,8 @@ void CFindDlg::SetCaptionsForMode(int viewMode)
     m_orderActivities.ShowWindow(SW_HIDE);
     m_searchQueue = 0;
     m_searchQueueBox.SetCheck(0);
-    const bool planned = viewMode == 4 || viewMode == 5;
-    const bool orders = viewMode == 0 || viewMode == 1;
+    const bool planned = ShowsPlannedActivities(viewMode);
+    const bool orders = ShowsOrders(viewMode);
     if (planned) {
         m_key1Label.SetWindowText(AfxLoadString(IDS_FIND_CONFIGURATION));
         m_key2Label.SetWindowText(AfxLoadString(IDS_COLUMN_REFERENCE_ACTIVITY));
@@ -102,8 +98,9 @@ void CFindDlg::SetCaptionsForMode(int viewMode)
     m_key2.ShowWindow(keyTwoShown);
     m_key3Label.ShowWindow(planned ? SW_SHOW : SW_HIDE);
     m_key3.ShowWindow(planned ? SW_SHOW : SW_HIDE);
-    m_searchQueueBox.ShowWindow(IsQueueMode(viewMode) ? SW_SHOW : SW_HIDE);
-    m_orderActivities.ShowWindow(viewMode == 0 || viewMode == 2 ? SW_SHOW : SW_HIDE);
+    m_searchQueueBox.ShowWindow(HasQueue(viewMode) ? SW_SHOW : SW_HIDE);
+    m_orderActivities.ShowWindow(
+        viewMode == ViewMode::OrdersByEngineer || viewMode == ViewMode::ActivitiesByEngineer ? SW_SHOW : SW_HIDE);
 }
 
 void CFindDlg::OnSearchQueueClicked()
@@ -136,9 +133,9 @@ int CFindDlg::FindQueueRow(int count, const CellText &cell, const CString &key1,
 
 int CFindDlg::NotFoundMessage(int viewMode)
 {
-    if (viewMode == 0 || viewMode == 1)
+    if (ShowsOrders(viewMode))
         return IDS_ORDER_NOT_FOUND;
-    if (viewMode == 4 || viewMode == 5)
+    if (ShowsPlannedActivities(viewMode))
         return IDS_PLANNED_NOT_FOUND;
     return IDS_ACTIVITY_NOT_FOUND;
 }
@@ -156,7 +153,7 @@ void CFindDlg::OnOK()
         return;
     }
     const int viewMode = frame ? frame->GetViewMode() : -1;
-    if (frame && m_searchQueue && IsQueueMode(viewMode) && SearchQueue(*frame, key1, key2)) {
+    if (frame && m_searchQueue && HasQueue(viewMode) && SearchQueue(*frame, key1, key2)) {
         EndDialog(IDOK);
         return;
     }

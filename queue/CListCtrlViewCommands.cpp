@@ -6,6 +6,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CFilterList.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CListCtrlModel.h"
 #include "platform/ui/CMenu.h"
@@ -140,9 +141,9 @@ void CListCtrlView::UpdateCommandFlags()
     m_selectedRow = selected;
     m_cutAllowed = 1;
     const int viewMode = frame ? frame->GetViewMode() : -1;
-    if (viewMode == 0)
+    if (viewMode == ViewMode::OrdersByEngineer)
         UpdateOrderFlags(selected);
-    else if (viewMode == 2 || viewMode == 6)
+    else if (ShowsEngineerActivities(viewMode))
         UpdateActivityFlags(selected, viewMode);
     // Copy is never offered for a queue row.
 }
@@ -180,7 +181,7 @@ void CListCtrlView::UpdateActivityFlags(int row, int viewMode)
     if (doc)
         doc->m_queueActivities.FindActivity(m_selectedActivity);
     m_removeInterruptAllowed = 0;
-    m_activitiesByOrderAllowed = viewMode == 2 ? 1 : 0;
+    m_activitiesByOrderAllowed = viewMode == ViewMode::ActivitiesByEngineer ? 1 : 0;
     const int status = m_selectedActivity.asta;
     if (status <= kStatusReleased && doc && doc->m_planningMethod == kActivityPlanningMethod) {
         m_removeAppointmentAllowed = m_selectedActivity.appo ? 1 : 0;
@@ -276,9 +277,9 @@ void CListCtrlView::OnDetails()
     IQueueFrame *frame = GetQueueFrame();
     CBusyGuard busy(GetBusyCount());
     const int viewMode = frame ? frame->GetViewMode() : -1;
-    if (viewMode == 0)
+    if (viewMode == ViewMode::OrdersByEngineer)
         ForwardAction(kActionOrderDetails);
-    else if (viewMode == 2 || viewMode == 6)
+    else if (ShowsEngineerActivities(viewMode))
         ForwardAction(kActionActivityDetails);
 }
 
@@ -336,7 +337,7 @@ void CListCtrlView::BuildSelectedRowMenu(CMenu &popup, int viewMode) const
     Grey(popup, ID_REMOVE_APPOINTMENT, !m_removeAppointmentAllowed);
     Grey(popup, ID_ACTIVITIES_BY_ORDER, !m_activitiesByOrderAllowed);
     Grey(popup, ID_RELEASE, !m_releaseAllowed);
-    if (viewMode == 0)
+    if (viewMode == ViewMode::OrdersByEngineer)
         Grey(popup, ID_REMOVE_INTERRUPT, !m_removeInterruptAllowed);
     else
         Grey(popup, ID_REMOVE_INTERRUPT, true);

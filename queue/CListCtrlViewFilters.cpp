@@ -8,6 +8,7 @@
 #include "model/CFilterConditionList.h"
 #include "model/CFilterList.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CListCtrlModel.h"
 #include "platform/ui/CListCtrlWidget.h"
@@ -42,11 +43,11 @@ int CListCtrlView::MapFilterCommands()
 int CListCtrlView::FilterViewOfMode(int viewMode)
 {
     switch (viewMode) {
-    case 0:
-    case 1: return 1;
-    case 2:
-    case 3:
-    case 6: return 2;
+    case ToStored(ViewMode::OrdersByEngineer):
+    case ToStored(ViewMode::OrdersByConfiguration): return 1;
+    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ToStored(ViewMode::ActivitiesByObject):
+    case ToStored(ViewMode::ActivitiesByOrder): return 2;
     default: return 0;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "doc/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CResources.h"
 #include "res/Resource.h"
 
@@ -69,11 +70,11 @@ bool CSortUnassignedDlg::OnInitDialog()
     LimitDropDown(GetDlgItemWidget(IDC_SORT_FIELD));
     LimitDropDown(GetDlgItemWidget(IDC_SORT_ORDER));
     const CUserSettings *settings = m_document ? &m_document->m_settings : nullptr;
-    if (m_viewMode == 0) {
+    if (m_viewMode == ViewMode::OrdersByEngineer) {
         FillOrderSortFields();
         if (settings)
             m_fieldCombo.SetCurSel(StringToInt(settings->dsuo));
-    } else if (m_viewMode == 2 || m_viewMode == 6) {
+    } else if (ShowsEngineerActivities(m_viewMode)) {
         FillActivitySortFields();
         if (settings)
             m_fieldCombo.SetCurSel(StringToInt(settings->dsua));
@@ -90,8 +91,8 @@ bool CSortUnassignedDlg::OnInitDialog()
 
 void CSortUnassignedDlg::OnOK()
 {
-    const bool orders = m_viewMode == 0;
-    const bool activities = m_viewMode == 2 || m_viewMode == 6;
+    const bool orders = m_viewMode == ViewMode::OrdersByEngineer;
+    const bool activities = ShowsEngineerActivities(m_viewMode);
     if (m_document && (orders || activities)) {
         CUserSettings &settings = m_document->m_settings;
         // A list without a choice keeps the setting: "-1" would sort by Flash, or

@@ -5,6 +5,7 @@
 #include "shell/CMainFrame.h"
 
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "queue/CListCtrlView.h"
 #include "platform/ui/CResources.h"
 #include "res/Resource.h"
@@ -34,10 +35,10 @@ void CMainFrame::OnReloadAllData()
     doc->ReloadMasterData();
 
     const int mode = m_viewMode;
-    if (mode < 0 || mode > 6)
+    if (!IsViewMode(mode))
         return;
-    const bool engineerView = mode == 0 || mode == 2 || mode == 6;
-    if (mode == 0)
+    const bool engineerView = HasEngineerRows(mode);
+    if (mode == ViewMode::OrdersByEngineer)
         CheckTablesInUse(*doc, {"tssoc200", "tssoc206"});
     else if (engineerView)
         CheckTablesInUse(*doc, {"tssoc210", "tssoc206", "tssoc200"});

@@ -5,6 +5,7 @@
 #include "gantt/RedrawOffScope.h"
 #include "model/CServiceEmployee.h"
 #include "model/CodeLookup.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
@@ -49,7 +50,7 @@ CAssistantJobApply::Outcome CAssistantJobApply::Apply(const AssistantJob &job, c
     // reads it; only the screen steps depend on what the frame shows now.
     CBusyGuard busy(m_busy);
     Outcome outcome = Outcome::Ended;
-    const bool orders = job.viewMode == 0;
+    const bool orders = job.viewMode == ViewMode::OrdersByEngineer;
     switch (job.code) {
     case AssistantJob::EngineerForBar:
         outcome = orders ? EngineerForOrderBar(job, proposal) : EngineerForActivityBar(job, proposal);

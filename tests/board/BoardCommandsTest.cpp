@@ -3,6 +3,7 @@
 #include "board/CBoardOperations.h"
 #include "gantt/ChartDateText.h"
 #include "model/CServiceOrder.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
@@ -108,11 +109,11 @@ TEST_F(BoardCommandsTest, RowSessionsOpenOnlyInTheirViewsAndOnARow)
 
 TEST_F(BoardCommandsTest, EngineerSessionsAreOfferedOnAnEngineerRowOnly)
 {
-    for (int mode = 0; mode <= 6; ++mode) {
+    for (int mode = 0; mode < kViewModeCount; ++mode) {
         Reset(mode);
         for (int row : {-1, 0}) {
             view.m_selectedRow = row;
-            const bool expected = row == 0 && (mode == 0 || mode == 2 || mode == 6);
+            const bool expected = row == 0 && HasEngineerRows(mode);
             EXPECT_EQ(expected, Enabled(ID_SKILLS_BY_ENGINEER)) << mode << "/" << row;
             EXPECT_EQ(expected, Enabled(ID_HOURS_ACCOUNTING_BY_ENGINEER)) << mode << "/" << row;
         }

@@ -1,6 +1,7 @@
 #include "DocTestSupport.h"
 
 #include "doc/CStartupExit.h"
+#include "model/ViewMode.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/WindowConstants.h"
@@ -268,7 +269,7 @@ TEST_P(ChildStartupTest, OpensItsViewWithoutDialogsAndStoresNoSettings)
     EXPECT_TRUE(m_ui.loginShown.empty());
     EXPECT_EQ(0, m_ui.settingsShown);
     EXPECT_TRUE(m_ui.fileFilters.empty());
-    EXPECT_EQ(4, document->m_settings.vidt);
+    EXPECT_EQ(ViewMode::PlannedActivitiesByConfiguration, document->m_settings.vidt);
     EXPECT_EQ(m_configPath, document->m_settings.vxpa);
     EXPECT_EQ(1, document->m_settingsList.GetCount());
     document.reset();

@@ -11,8 +11,11 @@ trap 'rm -rf "${work}"' EXIT
 make_tree() {
   local dir="$1"
   mkdir -p "${dir}/model" "${dir}/board" "${dir}/res" "${dir}/tests/board" "${dir}/dialogs"
-  printf 'enum class ViewMode { OrdersByEngineer = 0 };\nconstexpr bool Known(int stored) { return stored >= 0 && stored < 7; }\ninline bool First(int mode) { return mode == 0; }\n' \
-    > "${dir}/model/ViewMode.h"
+  {
+    printf 'enum class ViewMode { OrdersByEngineer = 0 };\n'
+    printf 'constexpr bool Known(int stored) { return stored >= 0 && stored < 7; }\n'
+    printf 'inline bool First(int mode) { return mode == 0; }\n'
+  } > "${dir}/model/ViewMode.h"
   printf 'inline constexpr int IDS_CHANGE_NOT_STORED = 59760;\n' > "${dir}/res/Resource.h"
   cat > "${dir}/board/Board.cpp" <<'CPP'
 #include "res/Resource.h"
@@ -65,6 +68,52 @@ expect call 1 "board/Board.cpp:9: id 59760 written as a number"
 make_tree "${work}/tablefile"
 printf 'constexpr int kVersionText = 59247;\n' >> "${work}/tablefile/dialogs/CPageSetting.cpp"
 expect tablefile 1 "dialogs/CPageSetting.cpp:2: id 59247 written as a number"
+
+make_tree "${work}/equal"
+printf 'bool F(int viewMode) { return viewMode == 2; }\n' >> "${work}/equal/board/Board.cpp"
+expect equal 1 "board/Board.cpp:9: view mode compared with a number"
+
+make_tree "${work}/member"
+printf 'bool F() { return m_frame->m_viewMode != 0; }\n' >> "${work}/member/board/Board.cpp"
+expect member 1 "board/Board.cpp:9: view mode compared with a number"
+
+make_tree "${work}/relation"
+printf 'bool F(const S &s) { return s.m_settings.vidt >= 4; }\n' >> "${work}/relation/board/Board.cpp"
+expect relation 1 "board/Board.cpp:9: view mode compared with a number"
+
+make_tree "${work}/reversed"
+printf 'bool F() { return 6 == GetViewMode(); }\n' >> "${work}/reversed/board/Board.cpp"
+expect reversed 1 "board/Board.cpp:9: view mode compared with a number"
+
+make_tree "${work}/assertion"
+printf 'TEST(T, U) { EXPECT_EQ(m_frame->m_viewMode, 6); }\n' >> "${work}/assertion/board/Board.cpp"
+expect assertion 1 "board/Board.cpp:9: view mode compared with a number in a test assertion"
+
+make_tree "${work}/caselabel"
+printf 'int F(int viewMode)\n{\n    switch (viewMode) {\n    case ToStored(ViewMode::OrdersByEngineer): return 1;\n    case 2: return 2;\n    }\n    switch (viewMode) {\n    default: return 0;\n    }\n}\n' >> "${work}/caselabel/board/Board.cpp"
+expect caselabel 1 "board/Board.cpp:13: view mode compared with a number in a case label"
+
+make_tree "${work}/otherswitch"
+printf 'int F(int kind, int viewMode)\n{\n    switch (viewMode) {\n    default: break;\n    }\n    switch (kind) {\n    case 2: return 2;\n    }\n    return 0;\n}\n' >> "${work}/otherswitch/board/Board.cpp"
+expect otherswitch 0 "names: ok"
+
+make_tree "${work}/modeconstant"
+printf 'constexpr int ActivitiesByOrderMode = 6;\n' >> "${work}/modeconstant/board/Board.cpp"
+expect modeconstant 1 "board/Board.cpp:9: view mode named by a constant of its own"
+
+make_tree "${work}/loadermode"
+mkdir -p "${work}/loadermode/db/planning"
+printf 'bool F(int mode, int viewMode) { return mode == 30 || viewMode == 6; }\n' > "${work}/loadermode/db/planning/Load.cpp"
+expect loadermode 1 "db/planning/Load.cpp:1: view mode compared with a number"
+
+make_tree "${work}/loadermodeonly"
+mkdir -p "${work}/loadermodeonly/db/planning"
+printf 'bool F(int mode) { return mode == 30 || mode == 1; }\n' > "${work}/loadermodeonly/db/planning/Load.cpp"
+expect loadermodeonly 0 "names: ok"
+
+make_tree "${work}/lower"
+printf 'bool F(int mode) { return mode == 3; }\n' >> "${work}/lower/model/Values.cpp"
+expect lower 1 "model/Values.cpp:2: view mode compared with a number"
 
 if [ "${failures}" -ne 0 ]; then
   echo "${failures} case(s) failed"

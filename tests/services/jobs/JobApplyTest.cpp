@@ -5,6 +5,7 @@
 
 #include "JobTestWorld.h"
 
+#include "model/ViewMode.h"
 #include "res/Resource.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -100,7 +101,7 @@ TEST_P(JobApplyTest, ARefusedWriteShowsTheNoticeAndLeavesTheBarWhereItWas)
     const Case cases[] = {{"order bar", 0, "tssoc200"}, {"activity bar", 2, "tssoc206"}};
     for (const Case &c : cases) {
         Reset(c.mode);
-        if (c.mode == 0)
+        if (c.mode == ViewMode::OrdersByEngineer)
             PlaceOrder("SO1", 0);
         else
             PlaceActivity("SO1", 1, 2, "E1", 0);
@@ -116,7 +117,8 @@ TEST_P(JobApplyTest, ARefusedWriteShowsTheNoticeAndLeavesTheBarWhereItWas)
                                 + " FOR EACH ROW EXECUTE FUNCTION refuse_job_write()");
         }
         const Outcome outcome =
-            Apply(Job(AssistantJob::EngineerForBar, "SO1", c.mode == 0 ? 0 : 1, c.mode == 0 ? 0 : 2, "E1"),
+            Apply(Job(AssistantJob::EngineerForBar, "SO1", c.mode == ViewMode::OrdersByEngineer ? 0 : 1,
+                      c.mode == ViewMode::OrdersByEngineer ? 0 : 2, "E1"),
                   Proposal("E2"));
         m_database->Execute(GetParam() == "sqlite" ? std::string("DROP TRIGGER refuse_job_write")
                                                    : "DROP TRIGGER refuse_job_write ON " + table);
