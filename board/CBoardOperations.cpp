@@ -2,6 +2,7 @@
 
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CWaitCursor.h"
 #include "res/Resource.h"
@@ -70,9 +71,9 @@ void CBoardOperations::OnViewPlannedProgress()
     if (!view)
         return;
     const int mode = m_frame.GetViewMode();
-    if (mode == 0)
+    if (mode == ViewMode::OrdersByEngineer)
         view->m_chart.RefreshOrderBars();
-    else if (mode == 2 || mode == 6)
+    else if (ShowsEngineerActivities(mode))
         view->m_chart.RefreshActivityBars();
     else
         return;

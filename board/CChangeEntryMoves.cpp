@@ -1,5 +1,6 @@
 #include "board/CChangeEntryMoves.h"
 
+#include "model/ViewMode.h"
 #include "res/Resource.h"
 
 namespace {
@@ -8,18 +9,18 @@ CChangeEntry OrderMove(int viewMode)
 {
     CChangeEntry entry;
     entry.kind = ChangeItemKind::Order;
-    entry.ruleChecks = viewMode == 1;
+    entry.ruleChecks = viewMode == ViewMode::OrdersByConfiguration;
     entry.dateWindow = true;
     entry.questionId = IDS_SAVE_ORDER;
     entry.overlapQuestion = true;
-    if (viewMode == 1) {
+    if (viewMode == ViewMode::OrdersByConfiguration) {
         entry.progressText = "Checking Overlap";
         entry.progressStepText = "Saving Order";
     }
     entry.erpFunction = ChangeErpFunction::RescheduleOrder;
     entry.doneValues = {0};
     entry.readBacks = ReadBackOrderActivities | ReadBackOrderAssignments;
-    if (viewMode == 1)
+    if (viewMode == ViewMode::OrdersByConfiguration)
         entry.readBacks |= ReadBackEngineerDetails;
     entry.listPolicy = ChangeListPolicy::ReplaceExact;
     entry.chartPolicy = ChangeChartPolicy::UpdateBar;
@@ -86,16 +87,16 @@ CChangeEntry PlannedMove(bool lengthChanged)
 CChangeEntry MoveChangeEntry(int viewMode, bool lengthChanged)
 {
     switch (viewMode) {
-    case 0:
-    case 1:
+    case ToStored(ViewMode::OrdersByEngineer):
+    case ToStored(ViewMode::OrdersByConfiguration):
         return OrderMove(viewMode);
-    case 2:
-    case 6:
+    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ToStored(ViewMode::ActivitiesByOrder):
         return EngineerActivityMove();
-    case 3:
+    case ToStored(ViewMode::ActivitiesByObject):
         return ObjectActivityMove();
-    case 4:
-    case 5:
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
+    case ToStored(ViewMode::PlannedActivitiesByObject):
         return PlannedMove(lengthChanged);
     default:
         return CChangeEntry{};

@@ -7,6 +7,7 @@
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CClipboard.h"
 #include "platform/ui/CClipboardFormats.h"
@@ -15,11 +16,6 @@
 #include <cstdlib>
 
 namespace {
-
-bool IsActivityMode(int mode)
-{
-    return mode == 2 || mode == 6;
-}
 
 CString RowEngineerOfBar(const CGanttChart &chart, int bar)
 {
@@ -63,7 +59,7 @@ void CClipboardCommands::FillClipboardRecord(CClipboardRecord &record) const
     CPlandoraView *view = m_frame.GetBoardView();
     if (record.m_source == 1) {
         CPlandoraDoc *doc = view ? view->GetPlandoraDoc() : nullptr;
-        if (doc && (mode == 0 || IsActivityMode(mode)))
+        if (doc && HasEngineerRows(mode))
             FillFromQueue(record, *doc, mode);
         return;
     }
@@ -75,26 +71,26 @@ void CClipboardCommands::FillFromChart(CClipboardRecord &record, CPlandoraView &
 {
     const CGanttChart &chart = view.m_chart;
     const int bar = view.m_selectedBar;
-    if (mode == 0 || mode == 1) {
+    if (ShowsOrders(mode)) {
         CServiceOrder order;
         chart.GetOrderFromBar(bar, order);
         record.m_orno = order.orno;
-        record.m_rowEngineer = mode == 0 ? RowEngineerOfBar(chart, bar) : order.emno;
+        record.m_rowEngineer = mode == ViewMode::OrdersByEngineer ? RowEngineerOfBar(chart, bar) : order.emno;
         record.m_emno = order.emno;
         record.m_start = order.pstm.GetOleDate();
         record.m_finish = order.pftm.GetOleDate();
         record.m_osta = order.osta;
-        if (mode == 1)
+        if (mode == ViewMode::OrdersByConfiguration)
             record.m_ccfg = order.ccfg;
         return;
     }
-    if (IsActivityMode(mode) || mode == 3) {
+    if (ShowsActivities(mode)) {
         CServiceActivity activity;
         chart.GetActivityFromBar(bar, activity);
         record.m_orno = activity.orno;
         record.m_acln = activity.acln;
         record.m_asta = activity.asta;
-        if (mode == 3) {
+        if (mode == ViewMode::ActivitiesByObject) {
             record.m_start = activity.activityPstm.GetOleDate();
             record.m_finish = activity.activityPftm.GetOleDate();
             record.m_ccfg = activity.ccfg;
@@ -108,7 +104,7 @@ void CClipboardCommands::FillFromChart(CClipboardRecord &record, CPlandoraView &
         record.m_asln = activity.asln;
         return;
     }
-    if (mode == 4 || mode == 5) {
+    if (ShowsPlannedActivities(mode)) {
         CSpcPlan plan;
         chart.GetPlannedFromBar(bar, plan);
         record.m_ccfg = plan.ccfg;
@@ -117,7 +113,7 @@ void CClipboardCommands::FillFromChart(CClipboardRecord &record, CPlandoraView &
         record.m_stat = plan.stat;
         record.m_start = plan.psct.GetOleDate();
         record.m_finish = plan.pfct.GetOleDate();
-        if (mode == 5) {
+        if (mode == ViewMode::PlannedActivitiesByObject) {
             record.m_crob = plan.crob;
             record.m_oseq = plan.oseq;
         }
@@ -130,7 +126,7 @@ void CClipboardCommands::FillFromQueue(CClipboardRecord &record, CPlandoraDoc &d
     CString lineText;
     if (!m_frame.GetQueueSelectionKeys(orderNumber, lineText))
         return;
-    if (mode == 0) {
+    if (mode == ViewMode::OrdersByEngineer) {
         CServiceOrder order;
         order.orno = orderNumber;
         doc.m_dataAccess.GetOrder(order);
@@ -202,16 +198,16 @@ PasteRoutine CClipboardCommands::ChoosePasteRoutine(const CClipboardRecord &reco
 {
     const bool queue = destination == 1;
     const int mode = record.m_viewMode;
-    if (mode == 1 || mode == 3 || mode == 4 || mode == 5)
+    if (HasConfigurationOrObjectRows(mode))
         return PasteRoutine::OntoRow;
-    if (mode != 0 && !IsActivityMode(mode))
+    if (!HasEngineerRows(mode))
         return PasteRoutine::None;
     if (record.m_source == 1)
         return queue ? PasteRoutine::None : PasteRoutine::FromQueue;
     if (record.m_source != 0)
         return PasteRoutine::None;
     // Orders are only ever cut, so mode 0 does not look at the cut flag.
-    if (mode == 0)
+    if (mode == ViewMode::OrdersByEngineer)
         return queue ? PasteRoutine::IntoQueue : PasteRoutine::BetweenRows;
     if (record.m_cut == 0)
         return PasteRoutine::OntoRow;

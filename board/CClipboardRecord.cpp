@@ -1,4 +1,5 @@
 #include "board/CClipboardRecord.h"
+#include "model/ViewMode.h"
 
 #include <cstdint>
 #include <cstring>
@@ -203,7 +204,7 @@ std::optional<CClipboardRecord> CClipboardRecord::Load(const Bytes &block)
     if (!in.Ok() || !in.AtEnd())
         return std::nullopt;
     const bool flagsValid = (record.m_source == 0 || record.m_source == 1) && (record.m_cut == 0 || record.m_cut == 1);
-    if (record.m_viewMode > 6 || !flagsValid)
+    if (!IsViewMode(record.m_viewMode) || !flagsValid)
         return std::nullopt;
     return record;
 }

@@ -12,6 +12,7 @@
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CWaitCursor.h"
 
@@ -22,16 +23,6 @@ namespace {
 constexpr int kOrderNumberColumn = 2;
 constexpr int kActivityLineColumn = 3;
 constexpr int kPriorityColours = 1;
-
-bool IsOrderMode(int mode)
-{
-    return mode == 0 || mode == 1;
-}
-
-bool IsActivityMode(int mode)
-{
-    return mode == 2 || mode == 3 || mode == 6;
-}
 
 CServiceOrder OrderOf(const CString &orno)
 {
@@ -148,12 +139,12 @@ void CItemCommands::ChangeAppointment(int flag)
         return;
     const int mode = m_frame.GetViewMode();
     const bool fromChart = ActiveSource() == Source::Chart;
-    if (IsOrderMode(mode)) {
+    if (ShowsOrders(mode)) {
         if (fromChart)
             OrderAppointmentFromChart(flag);
         else
             OrderAppointmentFromQueue(flag);
-    } else if (IsActivityMode(mode)) {
+    } else if (ShowsActivities(mode)) {
         if (fromChart)
             ActivityAppointmentFromChart(flag);
         else
@@ -256,12 +247,12 @@ void CItemCommands::OnRelease()
         return;
     const int mode = m_frame.GetViewMode();
     const Source source = ActiveSource();
-    if (IsOrderMode(mode)) {
+    if (ShowsOrders(mode)) {
         if (source == Source::Chart)
             ReleaseOrderFromChart(mode);
-        else if (source == Source::Queue && mode == 0)
+        else if (source == Source::Queue && mode == ViewMode::OrdersByEngineer)
             ReleaseOrderFromQueue();
-    } else if (IsActivityMode(mode)) {
+    } else if (ShowsActivities(mode)) {
         ReleaseActivity(mode);
     }
 }
@@ -276,7 +267,7 @@ void CItemCommands::ReleaseOrderFromChart(int mode)
     CServiceOrder order;
     chart.GetOrderFromBar(bar, order);
     CServiceEmployee engineer;
-    if (mode == 0)
+    if (mode == ViewMode::OrdersByEngineer)
         chart.GetEngineerFromRow(chart.GetBlockRow(bar), engineer);
     else
         engineer.emno = order.emno;
@@ -337,7 +328,7 @@ void CItemCommands::ReleaseActivity(int mode)
     chart.GetActivityFromBar(bar, activity);
     CServiceEmployee engineer;
     int row = -1;
-    if (mode != 3) {
+    if (mode != ViewMode::ActivitiesByObject) {
         row = chart.GetBlockRow(bar);
         chart.GetEngineerFromRow(row, engineer);
     }
@@ -369,8 +360,8 @@ void CItemCommands::ReleaseActivity(int mode)
         return;
     doc.RefreshOrderFromErp(order);
     doc.SyncOrderAssignmentsFromErp(order);
-    doc.RefreshReleasedActivitiesFromErp(order, mode == 3 ? 0 : 10);
-    if (mode != 3)
+    doc.RefreshReleasedActivitiesFromErp(order, mode == ViewMode::ActivitiesByObject ? 0 : 10);
+    if (mode != ViewMode::ActivitiesByObject)
         RefreshReleasedOrderBars(bar, row, activity, engineer);
 }
 

@@ -8,6 +8,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CServiceOrder.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 
 namespace {
@@ -30,7 +31,7 @@ void CItemCommands::OnInterrupt()
 {
     CBusyGuard busy(m_frame.GetBusyCount());
     const int mode = m_frame.GetViewMode();
-    if ((mode != 0 && mode != 1) || !Doc())
+    if (!ShowsOrders(mode) || !Doc())
         return;
     const int queueRows = CountQueueRows();
     const int bar = SelectedBar();
@@ -45,10 +46,10 @@ void CItemCommands::OnInterrupt()
     if (!IsInterruptState(doc.m_erpSession.InterruptOrder(order, order.osta, 1), state) || state != 1)
         return;
     order.ityn = 1;
-    if (mode == 1)
+    if (mode == ViewMode::OrdersByConfiguration)
         doc.m_chartOrders.UpdateOrder(order, order);
     StoreInterrupt(order, 1);
-    if (mode != 0)
+    if (mode != ViewMode::OrdersByEngineer)
         return;
     doc.m_queueOrders.AddOrder(order);
     doc.m_chartOrders.RemoveOrder(order);
@@ -63,12 +64,12 @@ void CItemCommands::OnRemoveInterruption()
 {
     CBusyGuard busy(m_frame.GetBusyCount());
     const int mode = m_frame.GetViewMode();
-    if ((mode != 0 && mode != 1) || !Doc())
+    if (!ShowsOrders(mode) || !Doc())
         return;
     const Source source = ActiveSource();
     if (source == Source::Chart)
         RemoveInterruptionFromChart();
-    else if (source == Source::Queue && mode == 0)
+    else if (source == Source::Queue && mode == ViewMode::OrdersByEngineer)
         RemoveInterruptionFromQueue();
 }
 

@@ -11,16 +11,15 @@
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CWaitCursor.h"
+#include "res/Resource.h"
 #include "ui/ShowMessage.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kOrderNotUnassigned = 59605;
-constexpr int kActivityNotSaved = 59559;
 
 bool MayLeaveEngineer(int status)
 {
@@ -44,7 +43,7 @@ int CItemCommands::UnassignOrder(CServiceOrder *order, CServiceEmployee * /*engi
     if (order->osta == 15) {
         // Only the exact answer "0" tells that the header engineer left.
         if (doc->m_erpSession.RemoveOnlyHeaderEngineer(*order) != "0") {
-            ShowMessageId(kOrderNotUnassigned, MessageKindWarning, MB_OK);
+            ShowMessageId(IDS_ORDER_NOT_UNASSIGNED, MessageKindWarning, MB_OK);
             return 0;
         }
         doc->m_dataAccess.DeleteEngineer(order->orno, 0, order->emno);
@@ -99,9 +98,9 @@ void CItemCommands::OnUnassign()
     if (!Doc())
         return;
     const int mode = m_frame.GetViewMode();
-    if (mode == 0)
+    if (mode == ViewMode::OrdersByEngineer)
         UnassignSelectedOrder();
-    else if (mode == 2 || mode == 6)
+    else if (ShowsEngineerActivities(mode))
         UnassignSelectedActivity(mode);
 }
 
@@ -141,7 +140,7 @@ void CItemCommands::UnassignSelectedActivity(int /*mode*/)
     CServiceEmployee engineer;
     chart.GetEngineerFromRow(chart.GetBlockRow(bar), engineer);
     const int code = UnassignActivity(&activity, &engineer);
-    ApplyActivityUnassign(code, activity, engineer, bar, queueRows, kActivityNotSaved);
+    ApplyActivityUnassign(code, activity, engineer, bar, queueRows, IDS_ACTIVITY_NOT_SAVED);
 }
 
 // --- What both make of an activity's result ----------------------------------------------------

@@ -10,6 +10,7 @@
 #include "board/CClipboardRecord.h"
 #include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/WindowConstants.h"
 #include "res/Resource.h"
@@ -33,9 +34,9 @@ void CPlandoraView::PasteBetweenRows(CClipboardRecord &record)
     CServiceEmployee target;
     if (!PasteTargetReady(m_selectedRow, m_selectedTime, true, &target))
         return;
-    if (record.m_viewMode == 0)
+    if (record.m_viewMode == ViewMode::OrdersByEngineer)
         PasteOrderBetweenRows(record, target);
-    else if (record.m_viewMode == 2 || record.m_viewMode == 6)
+    else if (ShowsEngineerActivities(record.m_viewMode))
         PasteActivityBetweenRows(record, target);
 }
 

@@ -12,6 +12,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/TodayGridSnap.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/WindowConstants.h"
 #include "res/Resource.h"
@@ -21,11 +22,6 @@ namespace {
 
 // The previous engineer of an activity assigned from the queue.
 const char *const kNoEngineer = "      ";
-
-bool IsActivityMode(int mode)
-{
-    return mode == 2 || mode == 6;
-}
 
 } // namespace
 
@@ -68,9 +64,9 @@ void CPlandoraView::RunQueuePaste(const QueuePaste &paste)
                                                   GetSnapMinutes());
     // No engineer row or no time: the paste ends silently, before anything is asked.
     if (hasEngineer && time.GetStatus() == COleDateTime::valid) {
-        if (mode == 0)
+        if (mode == ViewMode::OrdersByEngineer)
             RunQueueOrderPaste(paste, target, time);
-        else if (IsActivityMode(mode))
+        else if (ShowsEngineerActivities(mode))
             RunQueueActivityPaste(paste, target, time);
     }
     if (doc->m_settings.flyn && frame->GetFlashCycle() != 0)

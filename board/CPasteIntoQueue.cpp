@@ -10,14 +10,12 @@
 #include "model/CServiceActivity.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
+#include "res/Resource.h"
 #include "ui/ShowMessage.h"
 
 namespace {
-
-constexpr int kHeaderEngineerStays = 59566;
-constexpr int kOrderNotUnassigned = 59605;
-constexpr int kActivityNotSaved = 59587;
 
 bool MayLeaveEngineer(int status)
 {
@@ -33,7 +31,7 @@ void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, 
     if (!doc)
         return;
     const int queueRows = CountQueueRows();
-    if (viewMode == 0) {
+    if (viewMode == ViewMode::OrdersByEngineer) {
         CServiceOrder order;
         order.orno = orno;
         doc->m_dataAccess.GetOrder(order);
@@ -42,9 +40,9 @@ void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, 
             // The ERP can take only the header engineer off a released order; from another
             // engineer's row that would remove the engineer this row does not show.
             if (rowEngineer == order.emno)
-                ShowMessageId(kHeaderEngineerStays, MessageKindWarning, MB_OK);
+                ShowMessageId(IDS_HEADER_ENGINEER_STAYS, MessageKindWarning, MB_OK);
             else
-                ShowMessageId(kOrderNotUnassigned, MessageKindWarning, MB_OK);
+                ShowMessageId(IDS_ORDER_NOT_UNASSIGNED, MessageKindWarning, MB_OK);
             return;
         }
         if (order.osta != 5 && order.osta != 10)
@@ -56,7 +54,7 @@ void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, 
         RemoveBars(BarsOfOrder(order.orno));
         return;
     }
-    if (viewMode != 2 && viewMode != 6)
+    if (!ShowsEngineerActivities(viewMode))
         return;
     CServiceActivity activity;
     activity.orno = orno;
@@ -76,7 +74,7 @@ void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, 
     if (bar >= 0)
         chart.GetActivityFromBar(bar, activity);
     const int code = UnassignActivity(&activity, &engineer);
-    ApplyActivityUnassign(code, activity, engineer, bar, queueRows, kActivityNotSaved);
+    ApplyActivityUnassign(code, activity, engineer, bar, queueRows, IDS_ACTIVITY_NOT_SAVED_BETWEEN_ROWS);
 }
 
 void CItemCommands::PasteIntoQueue(const CClipboardRecord *record)

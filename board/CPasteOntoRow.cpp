@@ -12,6 +12,7 @@
 #include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/CServiceObject.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/WindowConstants.h"
 #include "res/Resource.h"
@@ -39,23 +40,23 @@ void CPlandoraView::PasteOntoRow(CClipboardRecord &record)
     if (!frame || !GetPlandoraDoc())
         return;
     CBusyGuard busy(frame->GetBusyCount());
-    const bool engineerRow = record.m_viewMode == 2 || record.m_viewMode == 6;
+    const bool engineerRow = ShowsEngineerActivities(record.m_viewMode);
     CServiceEmployee target;
     if (!PasteTargetReady(m_selectedRow, m_selectedTime, engineerRow, &target))
         return;
     switch (record.m_viewMode) {
-    case 1:
+    case ToStored(ViewMode::OrdersByConfiguration):
         PasteOrderOntoRow(record);
         break;
-    case 2:
-    case 6:
+    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ToStored(ViewMode::ActivitiesByOrder):
         PasteActivityCopyOntoRow(record, target);
         break;
-    case 3:
+    case ToStored(ViewMode::ActivitiesByObject):
         PasteActivityOntoObjectRow(record);
         break;
-    case 4:
-    case 5:
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
+    case ToStored(ViewMode::PlannedActivitiesByObject):
         PastePlannedOntoRow(record);
         break;
     default:
@@ -314,7 +315,7 @@ void CPlandoraView::PastePlannedOntoRow(const CClipboardRecord &record)
         return true;
     };
     hooks.checkRules = [&](CChangeContext &context) {
-        if (record.m_viewMode == 5) {
+        if (record.m_viewMode == ViewMode::PlannedActivitiesByObject) {
             if (RowShowsRecordObject(record))
                 return true;
             ShowMessageId(IDS_PLANNED_OTHER_OBJECT, MessageKindWarning, MB_OK);

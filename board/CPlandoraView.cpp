@@ -3,6 +3,7 @@
 #include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
 #include "gantt/GanttDesignTime.h"
+#include "model/ViewMode.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CDialogTemplate.h"
 #include "platform/ui/CFrameWnd.h"
@@ -172,7 +173,7 @@ double CPlandoraView::GetSelectedDuration() const
     if (m_selectedBar < 0 || !frame || m_selectedBar >= m_chart.GetBlockCount())
         return 0.0;
     const int mode = frame->GetViewMode();
-    if (mode < 0 || mode > 6)
+    if (!IsViewMode(mode))
         return 0.0;
     // The item read back from its bar carries the dates the bar shows (planned or actual,
     // by mode and planned progress), so its length is the bar's own.

@@ -16,6 +16,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CServiceEmployee.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 
 #include <algorithm>
 #include <vector>
@@ -33,19 +34,19 @@ void CPlandoraView::ActivateBar(int bar)
     if (!frame || !GetPlandoraDoc() || !IsBar(bar))
         return;
     switch (frame->GetViewMode()) {
-    case 0:
+    case ToStored(ViewMode::OrdersByEngineer):
         ActivateOrderByEngineer(bar);
         break;
-    case 1:
+    case ToStored(ViewMode::OrdersByConfiguration):
         ActivateOrderByConfiguration(bar);
         break;
-    case 2:
-    case 3:
-    case 6:
+    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ToStored(ViewMode::ActivitiesByObject):
+    case ToStored(ViewMode::ActivitiesByOrder):
         ActivateActivity(bar);
         break;
-    case 4:
-    case 5:
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
+    case ToStored(ViewMode::PlannedActivitiesByObject):
         ActivatePlanned(bar);
         break;
     default:

@@ -9,6 +9,7 @@
 #include "board/IBoardFrame.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMouseCapture.h"
@@ -36,14 +37,14 @@ bool CPlandoraView::StartBarDrag(int bar, const QPoint &viewPoint)
 {
     const IBoardFrame *frame = GetBoardFrame();
     const int mode = frame ? frame->GetViewMode() : 0;
-    if (mode == 0) {
+    if (mode == ViewMode::OrdersByEngineer) {
         CServiceOrder order;
         m_chart.GetOrderFromBar(bar, order);
         if (!MayLeaveEngineer(order.osta)) {
             ShowMessage("Order cannot be moved.", MessageKindWarning, MB_OK);
             return false;
         }
-    } else if (mode == 2 || mode == 6) {
+    } else if (ShowsEngineerActivities(mode)) {
         CServiceActivity activity;
         m_chart.GetActivityFromBar(bar, activity);
         if (!MayLeaveEngineer(activity.asta)) {

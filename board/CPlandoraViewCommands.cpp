@@ -11,20 +11,12 @@
 #include "model/COverlapSlotList.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceObject.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWaitCursor.h"
 #include "res/Resource.h"
 
 #include <vector>
-
-namespace {
-
-bool IsEngineerMode(int mode)
-{
-    return mode == 0 || mode == 2 || mode == 6;
-}
-
-} // namespace
 
 void CPlandoraView::MapViewCommands()
 {
@@ -120,9 +112,9 @@ void CPlandoraView::OnViewActivitiesByObjects()
     m_chart.GetRowKeyAndName(m_selectedRow, key, name);
     doc->m_settings.cfse = key;
     const int mode = frame->GetViewMode();
-    if (mode == 1)
+    if (mode == ViewMode::OrdersByConfiguration)
         doc->m_settings.vidt = 3;
-    else if (mode == 4)
+    else if (mode == ViewMode::PlannedActivitiesByConfiguration)
         doc->m_settings.vidt = 5;
     frame->ApplySettingsToFrame();
 }
@@ -134,7 +126,7 @@ void CPlandoraView::OnShowObjects()
     if (!frame || !doc || m_selectedRow < 0)
         return;
     const int mode = frame->GetViewMode();
-    if (mode != 1 && mode != 4)
+    if (!HasConfigurationRows(mode))
         return;
     CConfiguration configuration;
     m_chart.GetRowKeyAndName(m_selectedRow, configuration.ccfg, configuration.dsca);
@@ -148,7 +140,7 @@ void CPlandoraView::OnObjectConfiguration()
     if (!frame || !doc || m_selectedRow < 0)
         return;
     const int mode = frame->GetViewMode();
-    if (mode != 3 && mode != 5)
+    if (!HasObjectRows(mode))
         return;
     CBusyGuard busy(frame->GetBusyCount());
     CServiceObject object;
@@ -161,7 +153,7 @@ void CPlandoraView::OnObjectConfiguration()
 bool CPlandoraView::HasEngineerRow() const
 {
     const IBoardFrame *frame = GetBoardFrame();
-    return frame && m_selectedRow >= 0 && IsEngineerMode(frame->GetViewMode());
+    return frame && m_selectedRow >= 0 && HasEngineerRows(frame->GetViewMode());
 }
 
 void CPlandoraView::OnSkillsByEngineer()

@@ -10,6 +10,7 @@
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CClipboardFormats.h"
 #include "platform/ui/CMenu.h"
 #include "res/Resource.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int kStatusReleased = 15;
 constexpr int kPlanStatusReleased = 10;
-constexpr int kScheduleNewEngineer = 32927;
-constexpr int kScheduleNewOrder = 32924;
 
 const char *const kOverlappedOrders = "Overlapped Orders";
 const char *const kOverlappedActivities = "Overlapped Activities";
@@ -36,22 +35,17 @@ bool IsSet(const COleDateTime &date)
     return date.IsValid() && date.GetOleDate() != 0.0;
 }
 
-bool IsQueueViewMode(int mode)
-{
-    return mode == 0 || mode == 2 || mode == 6;
-}
-
 // The clipboard formats whose data Paste takes in a view mode, the first one first.
 std::vector<const char *> PasteFormatsOf(int mode)
 {
     switch (mode) {
-    case 0: return {"LMT 2.1 OBE"};
-    case 1: return {"LMT 2.1 OBC"};
-    case 2:
-    case 6: return {"LMT 2.1 ABE", "LMT 2.1 ABOR"};
-    case 3: return {"LMT 2.1 ABO"};
-    case 4: return {"LMT 2.1 PABC"};
-    case 5: return {"LMT 2.1 PABO"};
+    case ToStored(ViewMode::OrdersByEngineer): return {"LMT 2.1 OBE"};
+    case ToStored(ViewMode::OrdersByConfiguration): return {"LMT 2.1 OBC"};
+    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ToStored(ViewMode::ActivitiesByOrder): return {"LMT 2.1 ABE", "LMT 2.1 ABOR"};
+    case ToStored(ViewMode::ActivitiesByObject): return {"LMT 2.1 ABO"};
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration): return {"LMT 2.1 PABC"};
+    case ToStored(ViewMode::PlannedActivitiesByObject): return {"LMT 2.1 PABO"};
     default: return {};
     }
 }
@@ -143,7 +137,7 @@ void CPlandoraView::ShowBarMenu(int screenX, int screenY)
 {
     IBoardFrame *frame = GetBoardFrame();
     const int mode = frame ? frame->GetViewMode() : -1;
-    if (mode < 0 || mode > 6)
+    if (!IsViewMode(mode))
         return;
     UpdateActionStates();
     m_selectedRow = m_chart.GetBlockRow(m_selectedBar);
@@ -153,7 +147,7 @@ void CPlandoraView::ShowBarMenu(int screenX, int screenY)
     overlapped.CreatePopupMenu();
 
     const bool plannedProgress = frame->IsPlannedProgress();
-    const bool plannedMode = mode == 4 || mode == 5;
+    const bool plannedMode = ShowsPlannedActivities(mode);
     CMenu menu;
     if (!menu.LoadMenu(plannedMode ? IDR_MENU_PLANNED_ACTIVITIES : IDR_MENU_ORDER_ACTIVITY))
         return;
@@ -162,24 +156,25 @@ void CPlandoraView::ShowBarMenu(int screenX, int screenY)
         return;
     const char *title = kOverlappedOrders;
 
-    if (mode == 0 || mode == 1) {
+    if (ShowsOrders(mode)) {
         CServiceOrder order;
         m_chart.GetOrderFromBar(m_selectedBar, order);
-        const bool actual = mode == 0 && IsSet(order.astm) && IsSet(order.aftm) && !plannedProgress;
+        const bool actual =
+            mode == ViewMode::OrdersByEngineer && IsSet(order.astm) && IsSet(order.aftm) && !plannedProgress;
         m_chart.CollectBarsInInterval(m_selectedRow, actual ? order.astm : order.pstm,
                                       actual ? order.aftm : order.pftm);
         m_chart.AppendOrderMenuItems(&overlapped, m_selectedBar);
         if (order.osta > kStatusReleased)
             m_canCut = false;
-        if (mode == 1) {
+        if (mode == ViewMode::OrdersByConfiguration) {
             m_canCopy = false;
             m_canUnassign = false;
         }
-    } else if (mode == 2 || mode == 6 || mode == 3) {
+    } else if (ShowsActivities(mode)) {
         title = kOverlappedActivities;
         CServiceActivity activity;
         m_chart.GetActivityFromBar(m_selectedBar, activity);
-        if (mode == 3) {
+        if (mode == ViewMode::ActivitiesByObject) {
             m_chart.CollectBarsInInterval(m_selectedRow, activity.activityPstm, activity.activityPftm);
         } else {
             const bool actual = IsSet(activity.astm) && IsSet(activity.aftm) && !plannedProgress;
@@ -187,7 +182,7 @@ void CPlandoraView::ShowBarMenu(int screenX, int screenY)
                                           actual ? activity.aftm : activity.pftm);
         }
         m_chart.AppendActivityMenuItems(&overlapped, m_selectedBar);
-        if (mode == 3) {
+        if (mode == ViewMode::ActivitiesByObject) {
             if (activity.asta > kStatusReleased)
                 m_canCut = false;
             m_canCopy = false;
@@ -211,7 +206,7 @@ void CPlandoraView::ShowBarMenu(int screenX, int screenY)
                 m_canCopy = false;
                 frame->SetCutMark(0);
             }
-            m_canActivitiesByOrder = mode == 2;
+            m_canActivitiesByOrder = mode == ViewMode::ActivitiesByEngineer;
         }
     } else {
         title = kOverlappedPlanned;
@@ -237,9 +232,9 @@ void CPlandoraView::ShowBarMenu(int screenX, int screenY)
     Grey(*popup, ID_ACTIVITIES_BY_ORDER, !m_canActivitiesByOrder);
     // The bar menu never offers it; the main menu and toolbar follow the state.
     Grey(*popup, ID_REMOVE_INTERRUPT, true);
-    if (!IsQueueViewMode(mode)) {
-        for (int id : {ID_MENU_PLANNED_PROGRESS, ID_TOGGLE_GANTT_ROW, ID_TOGGLE_QUEUE_ROW, kScheduleNewEngineer,
-                       kScheduleNewOrder})
+    if (!HasQueue(mode)) {
+        for (int id : {ID_MENU_PLANNED_PROGRESS, ID_TOGGLE_GANTT_ROW, ID_TOGGLE_QUEUE_ROW, ID_SCHEDULE_NEW_ENGINEER,
+                       ID_SCHEDULE_NEW_ORDER})
             Grey(*popup, id, true);
     }
     Grey(*popup, ID_STOP_FLASHING, !m_chart.IsFlashing(m_selectedBar));
@@ -257,13 +252,13 @@ void CPlandoraView::ShowRowMenu(int screenX, int screenY)
         return;
     int menuId = 0;
     switch (mode) {
-    case 0:
-    case 2:
-    case 6: menuId = IDR_MENU_EMPLOYEE; break;
-    case 1:
-    case 4: menuId = IDR_MENU_CONFIGURATION; break;
-    case 3:
-    case 5: menuId = IDR_MENU_OBJECT; break;
+    case ToStored(ViewMode::OrdersByEngineer):
+    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ToStored(ViewMode::ActivitiesByOrder): menuId = IDR_MENU_EMPLOYEE; break;
+    case ToStored(ViewMode::OrdersByConfiguration):
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration): menuId = IDR_MENU_CONFIGURATION; break;
+    case ToStored(ViewMode::ActivitiesByObject):
+    case ToStored(ViewMode::PlannedActivitiesByObject): menuId = IDR_MENU_OBJECT; break;
     default: return;
     }
     CMenu menu;
@@ -272,10 +267,10 @@ void CPlandoraView::ShowRowMenu(int screenX, int screenY)
     CMenu *popup = menu.GetSubMenu(0);
     if (!popup)
         return;
-    if (mode == 2 || mode == 6)
-        popup->ModifyMenu(kScheduleNewOrder, MF_BYCOMMAND | MF_STRING, kScheduleNewOrder, kScheduleNewActivity);
+    if (ShowsEngineerActivities(mode))
+        popup->ModifyMenu(ID_SCHEDULE_NEW_ORDER, MF_BYCOMMAND | MF_STRING, ID_SCHEDULE_NEW_ORDER, kScheduleNewActivity);
     Grey(*popup, ID_EDIT_PASTE, !IsPasteOffered(mode));
-    if (!IsQueueViewMode(mode)) {
+    if (!HasQueue(mode)) {
         for (int id : {ID_MENU_PLANNED_PROGRESS, ID_TOGGLE_GANTT_ROW, ID_TOGGLE_QUEUE_ROW})
             Grey(*popup, id, true);
     }

@@ -15,24 +15,10 @@
 #include "model/CConfiguration.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceObject.h"
+#include "model/ViewMode.h"
 #include "res/Resource.h"
 
 namespace {
-
-bool IsEngineerRowMode(int mode)
-{
-    return mode == 0 || mode == 2 || mode == 6;
-}
-
-bool IsConfigurationRowMode(int mode)
-{
-    return mode == 1 || mode == 4;
-}
-
-bool IsObjectRowMode(int mode)
-{
-    return mode == 3 || mode == 5;
-}
 
 // The session's own failure values (-20, -10) mean the call never reached the ERP or was
 // given up, so whatever the output holds is not an answer of this call.
@@ -66,15 +52,15 @@ void CPlandoraView::ShowRowDetails(int row, int viewMode)
     CPlandoraDoc *doc = GetPlandoraDoc();
     if (!doc || row < 0 || row >= m_chart.GetRowCount())
         return;
-    if (IsEngineerRowMode(viewMode)) {
+    if (HasEngineerRows(viewMode)) {
         CServiceEmployee engineer;
         m_chart.GetEngineerFromRow(row, engineer);
         doc->m_erpSession.ShowEngineerDetails(engineer);
-    } else if (IsConfigurationRowMode(viewMode)) {
+    } else if (HasConfigurationRows(viewMode)) {
         CConfiguration configuration;
         m_chart.GetRowKeyAndName(row, configuration.ccfg, configuration.dsca);
         doc->m_erpSession.ShowConfigurationDetails(configuration);
-    } else if (IsObjectRowMode(viewMode)) {
+    } else if (HasObjectRows(viewMode)) {
         CServiceObject object;
         m_chart.GetObjectFromRow(row, object);
         doc->m_erpSession.ShowObjectDetails(object);
@@ -85,7 +71,7 @@ void CPlandoraView::OnEngineerDetails()
 {
     CBusyGuard busy(FrameBusyCount());
     const IBoardFrame *frame = GetBoardFrame();
-    if (frame && IsEngineerRowMode(frame->GetViewMode()))
+    if (frame && HasEngineerRows(frame->GetViewMode()))
         ShowRowDetails(m_selectedRow, frame->GetViewMode());
 }
 
@@ -93,7 +79,7 @@ void CPlandoraView::OnConfigurationDetails()
 {
     CBusyGuard busy(FrameBusyCount());
     const IBoardFrame *frame = GetBoardFrame();
-    if (frame && IsConfigurationRowMode(frame->GetViewMode()))
+    if (frame && HasConfigurationRows(frame->GetViewMode()))
         ShowRowDetails(m_selectedRow, frame->GetViewMode());
 }
 
@@ -101,7 +87,7 @@ void CPlandoraView::OnObjectDetails()
 {
     CBusyGuard busy(FrameBusyCount());
     const IBoardFrame *frame = GetBoardFrame();
-    if (frame && IsObjectRowMode(frame->GetViewMode()))
+    if (frame && HasObjectRows(frame->GetViewMode()))
         ShowRowDetails(m_selectedRow, frame->GetViewMode());
 }
 
@@ -163,7 +149,7 @@ void CPlandoraView::RunBarDetails()
     // take the record as the tables hold it, as a fresh load would show it, and the
     // planner hears of it once.
     const CRefusedWriteNotice notice(doc->m_writes);
-    if (mode == 0 || mode == 1) {
+    if (ShowsOrders(mode)) {
         CServiceOrder order;
         m_chart.GetOrderFromBar(bar, order);
         if (std::optional<CServiceOrder> changed = RunOrderDetails(order)) {
@@ -173,7 +159,7 @@ void CPlandoraView::RunBarDetails()
             doc->m_chartOrders.UpdateOrder(*changed, *changed);
             m_chart.UpdateOrderBar(bar, *changed);
         }
-    } else if (mode == 2 || mode == 3 || mode == 6) {
+    } else if (ShowsActivities(mode)) {
         CServiceActivity activity;
         m_chart.GetActivityFromBar(bar, activity);
         const std::optional<CServiceActivity> changed = RunActivityDetails(activity);
@@ -181,7 +167,7 @@ void CPlandoraView::RunBarDetails()
             doc->m_chartActivities.ReplaceActivity(activity, *changed);
             m_chart.UpdateActivityBar(bar, *changed);
         }
-    } else if (mode == 4 || mode == 5) {
+    } else if (ShowsPlannedActivities(mode)) {
         CSpcPlan plan;
         m_chart.GetPlannedFromBar(bar, plan);
         const std::optional<CSpcPlan> changed = RunPlannedDetails(plan);

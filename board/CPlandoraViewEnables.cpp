@@ -4,6 +4,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "res/Resource.h"
 
@@ -69,21 +70,21 @@ void CPlandoraView::UpdateActionStates()
     const int mode = frame ? frame->GetViewMode() : -1;
     try {
         switch (mode) {
-        case 0:
+        case ToStored(ViewMode::OrdersByEngineer):
             m_canActivitiesByOrder = true;
             [[fallthrough]];
-        case 1:
+        case ToStored(ViewMode::OrdersByConfiguration):
             UpdateOrderStates(mode);
             break;
-        case 2:
-        case 6:
+        case ToStored(ViewMode::ActivitiesByEngineer):
+        case ToStored(ViewMode::ActivitiesByOrder):
             m_canUnassign = true;
             [[fallthrough]];
-        case 3:
+        case ToStored(ViewMode::ActivitiesByObject):
             UpdateActivityStates(mode);
             break;
-        case 4:
-        case 5:
+        case ToStored(ViewMode::PlannedActivitiesByConfiguration):
+        case ToStored(ViewMode::PlannedActivitiesByObject):
             m_canCopy = false;
             break;
         default:
@@ -105,7 +106,7 @@ void CPlandoraView::UpdateOrderStates(int viewMode)
     const IBoardFrame *frame = GetBoardFrame();
     const bool plannedProgress = frame && frame->IsPlannedProgress();
     // The bar shows the actual times of a finished order: it cannot be taken off or held.
-    if (viewMode == 0 && IsSet(order.astm) && IsSet(order.aftm) && !plannedProgress) {
+    if (viewMode == ViewMode::OrdersByEngineer && IsSet(order.astm) && IsSet(order.aftm) && !plannedProgress) {
         m_canCopy = false;
         m_canUnassign = false;
         m_canInterrupt = false;
@@ -118,7 +119,7 @@ void CPlandoraView::UpdateActivityStates(int viewMode)
     m_chart.GetActivityFromBar(m_selectedBar, activity);
     const CPlandoraDoc *doc = GetPlandoraDoc();
     ApplyActivityRules(activity.asta, activity.appo != 0, doc ? doc->m_planningMethod : 0);
-    if (viewMode == 3) {
+    if (viewMode == ViewMode::ActivitiesByObject) {
         m_canCopy = false;
         m_canUnassign = false;
         return;

@@ -13,6 +13,7 @@
 #include "model/CodeLookup.h"
 #include "model/TimeIntervals.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/gantt/GanttCallError.h"
 #include "platform/ui/CWaitCursor.h"
@@ -27,11 +28,6 @@ bool IsValid(const COleDateTime &date)
 bool BothValid(const COleDateTime &start, const COleDateTime &finish)
 {
     return IsValid(start) && IsValid(finish);
-}
-
-bool IsEngineerMode(int mode)
-{
-    return mode == 0 || mode == 2 || mode == 6;
 }
 
 } // namespace
@@ -96,7 +92,7 @@ void CPlandoraView::OnTimescaleScrolled(const CString &start, int /*columns*/, i
         return;
     CWaitCursor wait;
     CBusyGuard busy(frame->GetBusyCount());
-    if (!IsEngineerMode(frame->GetViewMode()))
+    if (!HasEngineerRows(frame->GetViewMode()))
         return;
 
     const COleDateTime first = m_chart.GetScaleStartTime(0);
@@ -160,8 +156,8 @@ bool CPlandoraView::FindLocateTarget(int mode, const CString &key1, const CStrin
         return false;
     target.mode = mode;
     switch (mode) {
-    case 0:
-    case 1: {
+    case ToStored(ViewMode::OrdersByEngineer):
+    case ToStored(ViewMode::OrdersByConfiguration): {
         if (key1.IsEmpty())
             return false;
         CServiceOrder order;
@@ -169,13 +165,14 @@ bool CPlandoraView::FindLocateTarget(int mode, const CString &key1, const CStrin
         if (!doc->m_chartOrders.FindOrder(order))
             return false;
         target.order = order.orno;
-        const bool actual = !plannedOnly && mode == 0 && BothValid(order.astm, order.aftm) && !IsPlannedProgressOn();
+        const bool actual = !plannedOnly && mode == ViewMode::OrdersByEngineer && BothValid(order.astm, order.aftm) &&
+                            !IsPlannedProgressOn();
         target.date = actual ? order.astm : order.pstm;
         return true;
     }
-    case 2:
-    case 3:
-    case 6: {
+    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ToStored(ViewMode::ActivitiesByObject):
+    case ToStored(ViewMode::ActivitiesByOrder): {
         if (key1.IsEmpty() || key2.IsEmpty())
             return false;
         CServiceActivity activity;
@@ -185,7 +182,7 @@ bool CPlandoraView::FindLocateTarget(int mode, const CString &key1, const CStrin
             return false;
         target.order = activity.orno;
         target.line = activity.acln;
-        if (mode == 3)
+        if (mode == ViewMode::ActivitiesByObject)
             target.date = activity.activityPstm;
         else if (!plannedOnly && BothValid(activity.astm, activity.aftm) && !IsPlannedProgressOn())
             target.date = activity.astm;
@@ -193,8 +190,8 @@ bool CPlandoraView::FindLocateTarget(int mode, const CString &key1, const CStrin
             target.date = activity.pstm;
         return true;
     }
-    case 4:
-    case 5: {
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
+    case ToStored(ViewMode::PlannedActivitiesByObject): {
         if (key1.IsEmpty() || key2.IsEmpty() || key3.IsEmpty())
             return false;
         CSpcPlan plan;
@@ -218,22 +215,22 @@ bool CPlandoraView::FindLocateTarget(int mode, const CString &key1, const CStrin
 int CPlandoraView::FindLocatedBar(const LocateTarget &target)
 {
     switch (target.mode) {
-    case 0:
-    case 1: {
+    case ToStored(ViewMode::OrdersByEngineer):
+    case ToStored(ViewMode::OrdersByConfiguration): {
         CServiceOrder order;
         order.orno = target.order;
         return m_chart.FindOrderBar(order);
     }
-    case 2:
-    case 3:
-    case 6: {
+    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ToStored(ViewMode::ActivitiesByObject):
+    case ToStored(ViewMode::ActivitiesByOrder): {
         CServiceActivity activity;
         activity.orno = target.order;
         activity.acln = target.line;
         return m_chart.FindBarByOrderLine(activity) > 0 ? m_chart.m_twinBars.front() : -1;
     }
-    case 4:
-    case 5: {
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
+    case ToStored(ViewMode::PlannedActivitiesByObject): {
         // Planned bars carry the configuration where order bars carry the order number:
         // the configuration's bars, in chart order, are those the key look-up gives.
         CServiceOrder configuration;
@@ -292,7 +289,7 @@ int CPlandoraView::LocateItem(CString key1, CString key2, CString key3)
     if (!FindLocateTarget(mode, key1, key2, key3, false, target))
         return 0;
     ScrollToDate(target.date);
-    if (IsEngineerMode(mode))
+    if (HasEngineerRows(mode))
         LoadCalendarsAroundVisible();
     const int bar = FindLocatedBar(target);
     if (bar < 0)
@@ -313,7 +310,7 @@ int CPlandoraView::ShowLoadedItem(CString orderNumber, CString activityLine)
         return 0;
     // Activities by Order (6) shows its item as activities by engineer (2) does.
     const int mode = frame->GetViewMode();
-    if (mode != 0 && mode != 2 && mode != 6)
+    if (!HasEngineerRows(mode))
         return 0;
     LocateTarget target;
     if (!FindLocateTarget(mode, orderNumber, activityLine, CString(), true, target))
@@ -335,23 +332,23 @@ void CPlandoraView::OnOverlapMenuItem(int id)
         return;
     m_selectedBar = bar;
     switch (frame->GetViewMode()) {
-    case 0:
-    case 1: {
+    case ToStored(ViewMode::OrdersByEngineer):
+    case ToStored(ViewMode::OrdersByConfiguration): {
         CServiceOrder order;
         m_chart.GetOrderFromBar(bar, order);
         LocateItem(order.orno, CString(), CString());
         return;
     }
-    case 2:
-    case 3:
-    case 6: {
+    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ToStored(ViewMode::ActivitiesByObject):
+    case ToStored(ViewMode::ActivitiesByOrder): {
         CServiceActivity activity;
         m_chart.GetActivityFromBar(bar, activity);
         LocateItem(activity.orno, IntToString(activity.acln), CString());
         return;
     }
-    case 4:
-    case 5: {
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
+    case ToStored(ViewMode::PlannedActivitiesByObject): {
         CSpcPlan plan;
         m_chart.GetPlannedFromBar(bar, plan);
         LocateItem(plan.ccfg, plan.crac, IntToString(plan.aseq));

@@ -6,6 +6,7 @@
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 
 #include <exception>
 
@@ -16,14 +17,10 @@
 
 namespace {
 
+// The views whose bar starts snap to the Today grid on a mouse-down.
 bool IsSnappingMode(int viewMode)
 {
-    return viewMode == 0 || viewMode == 1 || viewMode == 4 || viewMode == 5;
-}
-
-bool IsPlannedMode(int viewMode)
-{
-    return viewMode == 4 || viewMode == 5;
+    return ShowsOrders(viewMode) || ShowsPlannedActivities(viewMode);
 }
 
 } // namespace
@@ -121,7 +118,8 @@ CPlandoraView::BarKeys CPlandoraView::ReadBarKeys(int bar) const
     const IBoardFrame *frame = GetBoardFrame();
     // Planned activities are known by configuration, activity code and number; orders
     // and activities by their number, line or engineer, and assignment line.
-    keys.user4 = frame && IsPlannedMode(frame->GetViewMode()) ? m_chart.GetBlockUser3(bar) : m_chart.GetBlockUser4(bar);
+    keys.user4 =
+        frame && ShowsPlannedActivities(frame->GetViewMode()) ? m_chart.GetBlockUser3(bar) : m_chart.GetBlockUser4(bar);
     keys.row = m_chart.GetBlockRow(bar);
     CString name;
     m_chart.GetRowKeyAndName(keys.row, keys.rowKey, name);
@@ -148,11 +146,11 @@ int CPlandoraView::FindBarByKeys(const BarKeys &keys)
     if (rowKey != keys.rowKey)
         return -1;
     int bar = -1;
-    if (mode == 0 || mode == 1) {
+    if (ShowsOrders(mode)) {
         CServiceOrder order;
         order.orno = keys.user1;
         bar = m_chart.FindBarOnRow(keys.row, order);
-    } else if (IsPlannedMode(mode)) {
+    } else if (ShowsPlannedActivities(mode)) {
         CSpcPlan plan;
         plan.ccfg = keys.user1;
         plan.crac = keys.user2;

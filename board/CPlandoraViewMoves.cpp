@@ -4,6 +4,7 @@
 #include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/CServiceObject.h"
+#include "model/ViewMode.h"
 #include "platform/ui/WindowConstants.h"
 #include "res/Resource.h"
 #include "ui/ShowMessage.h"
@@ -19,11 +20,6 @@ namespace {
 bool SameObject(const CServiceObject &a, const CServiceObject &b)
 {
     return a.ccfg == b.ccfg && a.crob == b.crob && a.oseq == b.oseq;
-}
-
-bool IsEngineerActivityMode(int viewMode)
-{
-    return viewMode == 2 || viewMode == 6;
 }
 
 } // namespace
@@ -63,7 +59,7 @@ void CPlandoraView::OnGanttEvent46(int bar)
     CBusyGuard busy(FrameBusyCount());
     const IBoardFrame *frame = GetBoardFrame();
     const int mode = frame ? frame->GetViewMode() : -1;
-    const bool known = mode >= 0 && mode <= 6 && GetPlandoraDoc() != nullptr;
+    const bool known = IsViewMode(mode) && GetPlandoraDoc() != nullptr;
     if (known) {
         try {
             const std::unique_ptr<CChangeSequence> sequence = NewChangeSequence();
@@ -92,7 +88,7 @@ CChangeHooks CPlandoraView::MoveHooks(int viewMode, int bar)
     hooks.putBack = [this, viewMode](CChangeContext &context, ChangeStop stop) {
         // The engineer activity views put back with the start of the move's begin, except
         // after No to the overlap question.
-        const bool fromMoveStart = IsEngineerActivityMode(viewMode) && stop != ChangeStop::OverlapNo;
+        const bool fromMoveStart = ShowsEngineerActivities(viewMode) && stop != ChangeStop::OverlapNo;
         PutBackBar(context.bar, fromMoveStart);
     };
     hooks.end = [this](CChangeContext &, bool done) {
@@ -109,10 +105,10 @@ bool CPlandoraView::ReadMovedItem(int viewMode, CChangeContext &context)
     if (bar < 0 || bar >= m_chart.GetBlockCount())
         return false;
     switch (viewMode) {
-    case 0:
-    case 1:
+    case ToStored(ViewMode::OrdersByEngineer):
+    case ToStored(ViewMode::OrdersByConfiguration):
         m_chart.GetOrderFromBar(bar, context.order);
-        if (viewMode == 0) {
+        if (viewMode == ViewMode::OrdersByEngineer) {
             m_chart.GetEngineerFromRow(context.oldRow, context.from);
             m_chart.GetEngineerFromRow(context.newRow, context.to);
         } else {
@@ -124,22 +120,22 @@ bool CPlandoraView::ReadMovedItem(int viewMode, CChangeContext &context)
         context.finish = context.order.pftm;
         context.orderFlag = 0;
         return true;
-    case 2:
-    case 6:
+    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ToStored(ViewMode::ActivitiesByOrder):
         m_chart.GetActivityFromBar(bar, context.activity);
         m_chart.GetEngineerFromRow(context.oldRow, context.from);
         m_chart.GetEngineerFromRow(context.newRow, context.to);
         context.start = context.activity.pstm;
         context.finish = context.activity.pftm;
         return true;
-    case 3:
+    case ToStored(ViewMode::ActivitiesByObject):
         m_chart.GetActivityFromBar(bar, context.activity);
         // Object rows: the ERP call carries no engineer and the activity's own times.
         context.start = context.activity.activityPstm;
         context.finish = context.activity.activityPftm;
         return true;
-    case 4:
-    case 5:
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
+    case ToStored(ViewMode::PlannedActivitiesByObject):
         m_chart.GetPlannedFromBar(bar, context.plan);
         context.start = context.plan.psct;
         context.finish = context.plan.pfct;
@@ -169,10 +165,10 @@ bool CPlandoraView::CheckMoveRules(int viewMode, CChangeContext &context)
         return SameObject(moved, before);
     };
     switch (viewMode) {
-    case 1:
+    case ToStored(ViewMode::OrdersByConfiguration):
         return sameConfiguration() || refuse(IDS_ORDER_OTHER_CONFIGURATION, MessageKindWarning);
-    case 2:
-    case 6: {
+    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ToStored(ViewMode::ActivitiesByOrder): {
         const bool sameEngineer = context.from.emno == context.to.emno;
         // An assignment the engineer rejected goes back on its own row without a word.
         if (sameEngineer && context.activity.rjtm.IsValid() && context.activity.rjtm.GetOleDate() != 0.0)
@@ -183,11 +179,11 @@ bool CPlandoraView::CheckMoveRules(int viewMode, CChangeContext &context)
             return refuse(IDS_ACTIVITY_ALREADY_ASSIGNED, MessageKindInformation);
         return true;
     }
-    case 3:
+    case ToStored(ViewMode::ActivitiesByObject):
         return sameObject() || refuse(IDS_ACTIVITY_OTHER_OBJECT, MessageKindWarning);
-    case 4:
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
         return sameConfiguration() || refuse(IDS_PLANNED_OTHER_CONFIGURATION, MessageKindWarning);
-    case 5:
+    case ToStored(ViewMode::PlannedActivitiesByObject):
         return sameObject() || refuse(IDS_PLANNED_OTHER_OBJECT, MessageKindWarning);
     default:
         return true;

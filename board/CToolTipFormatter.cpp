@@ -5,6 +5,7 @@
 #include "model/CServiceOrderList.h"
 #include "model/CSpcPlan.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CResources.h"
 
 #include <cstdio>
@@ -106,7 +107,7 @@ CString CToolTipFormatter::FormatOrder(int id, const CServiceOrder &o, CServiceO
 
 CString CToolTipFormatter::FormatActivity(int id, const CServiceActivity &a, int viewMode)
 {
-    const bool engineerView = viewMode == 2 || viewMode == 6;
+    const bool engineerView = ShowsEngineerActivities(viewMode);
     // The object view's table is the engineer view's without the assignment line (id 2)
     // and the four acceptance times at its end.
     int field = id;

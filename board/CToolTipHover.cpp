@@ -10,6 +10,7 @@
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"
+#include "model/ViewMode.h"
 #include "platform/gantt/GanttControl.h"
 
 #include <QCursor>
@@ -149,11 +150,11 @@ void CPlandoraView::BuildToolTipLines(int bar, CToolTipLines &lines)
     if (!frame || !GetPlandoraDoc() || bar < 0)
         return;
     const int mode = frame->GetViewMode();
-    if (mode == 0 || mode == 1)
+    if (ShowsOrders(mode))
         BuildOrderToolTip(bar, lines, mode);
-    else if (mode == 2 || mode == 3 || mode == 6)
+    else if (ShowsActivities(mode))
         BuildActivityToolTip(bar, lines, mode);
-    else if (mode == 4 || mode == 5)
+    else if (ShowsPlannedActivities(mode))
         BuildPlannedToolTip(bar, lines, mode);
 }
 
@@ -175,7 +176,7 @@ void CPlandoraView::BuildOrderToolTip(int bar, CToolTipLines &lines, int mode)
             }
         }
     }
-    const CString &fields = mode == 0 ? doc.m_settings.tobe : doc.m_settings.tobc;
+    const CString &fields = mode == ViewMode::OrdersByEngineer ? doc.m_settings.tobe : doc.m_settings.tobc;
     for (int id : CToolTipFormatter::ParseFieldList(fields))
         AppendLine(lines, FormatOrderToolTipField(id, order));
 }
@@ -209,7 +210,7 @@ void CPlandoraView::BuildActivityToolTip(int bar, CToolTipLines &lines, int mode
             TakeIfEmpty(activity.objectDescription, read.objectDescription);
         }
     }
-    const CString &fields = mode == 3 ? doc.m_settings.tabo : doc.m_settings.tabe;
+    const CString &fields = mode == ViewMode::ActivitiesByObject ? doc.m_settings.tabo : doc.m_settings.tabe;
     for (int id : CToolTipFormatter::ParseFieldList(fields))
         AppendLine(lines, FormatActivityToolTipField(id, activity));
 }
@@ -219,7 +220,8 @@ void CPlandoraView::BuildPlannedToolTip(int bar, CToolTipLines &lines, int mode)
     const CPlandoraDoc &doc = *GetPlandoraDoc();
     CSpcPlan plan;
     m_chart.GetPlannedFromBar(bar, plan);
-    const CString &fields = mode == 4 ? doc.m_settings.tpbc : doc.m_settings.tpbo;
+    const CString &fields =
+        mode == ViewMode::PlannedActivitiesByConfiguration ? doc.m_settings.tpbc : doc.m_settings.tpbo;
     for (int id : CToolTipFormatter::ParseFieldList(fields))
         AppendLine(lines, FormatPlannedToolTipField(id, plan));
 }

@@ -14,13 +14,10 @@ namespace {
 
 constexpr int kViewTexts[] = {59248, 59250, 59249, 59227, 59228, 59229}; // view modes 0 to 5
 constexpr int kTimescaleTexts[] = {59251, 59252, 59253, 59254, 59255, 59256};
-constexpr int kSortOrderTexts[] = {59257, 59258, 59259};
+constexpr int kSortOrderTexts[] = {IDS_SORT_NONE, IDS_SORT_ASCENDING, IDS_SORT_DESCENDING};
 constexpr int kColourProcedureTexts[] = {59154, 59272, 59183};
 constexpr int kGridIntervalTexts[] = {59546, 59547, 59548, 59549, 59550, 59551};
 constexpr int kHorizonModeTexts[] = {59555, 59556}; // "Relative", "Fixed": sorted, Fixed comes first
-constexpr int kVersionText = 59247;
-constexpr int kCodeCaption = 59302;
-constexpr int kVxcFilter = 59569;
 constexpr long kSecondsPerDay = 24L * 60 * 60;
 
 COleDateTime DateAt(const COleDateTime &date, int hour, int minute, int second)
@@ -184,8 +181,8 @@ bool CPageSetting::OnInitDialog()
 
 void CPageSetting::FillLists()
 {
-    SetDlgItemText(IDC_GENERAL_CODE_LABEL, AfxLoadString(kCodeCaption));
-    Fill(m_versions, {kVersionText});
+    SetDlgItemText(IDC_GENERAL_CODE_LABEL, AfxLoadString(IDS_SETTINGS_ID_LABEL));
+    Fill(m_versions, {IDS_VERSION_TEXT});
     Fill(m_views, kViewTexts);
     Fill(m_timescales, kTimescaleTexts);
     Fill(m_sortOrders, kSortOrderTexts);
@@ -346,7 +343,7 @@ void CPageSetting::OnConfigurationFile()
         if (configuration.OpenConfigFile(m_configurationFile) && configuration.ShowConfigDialog())
             configuration.SaveConfigFile(m_configurationFile);
     } else {
-        CFileDialog dialog(true, CString(), CString(), OFN_HIDEREADONLY, AfxLoadString(kVxcFilter), this);
+        CFileDialog dialog(true, CString(), CString(), OFN_HIDEREADONLY, AfxLoadString(IDS_VXC_FILTER), this);
         if (dialog.DoModal() == IDOK) {
             SetDlgItemText(IDC_GENERAL_VX_PATH, dialog.GetPathName());
             m_configurationFile = GetDlgItemText(IDC_GENERAL_VX_PATH);

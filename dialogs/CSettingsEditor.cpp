@@ -5,13 +5,11 @@
 #include "model/CUserSettings.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/WindowConstants.h"
+#include "res/Resource.h"
 
 #include <memory>
 
 namespace {
-
-// "User Settings", the sheet's title.
-constexpr int UserSettingsTitle = 59245;
 
 // The sort fields of the code in use open as the queue is sorted now: the Sort Unassigned
 // View command keeps its choice in memory only, and a sheet that showed the stored fields
@@ -35,7 +33,7 @@ int CSettingsEditor::EditSettings(CString seco, int mode, int /*reserved*/, CPla
     auto sheet = std::make_unique<CSheetMain>();
     m_pSheet = sheet.get();
     sheet->m_mode = mode;
-    sheet->SetTitle(AfxLoadString(UserSettingsTitle));
+    sheet->SetTitle(AfxLoadString(IDS_USER_SETTINGS_TITLE));
     sheet->SetDocument(doc);
     if (mode == AllPages) {
         sheet->AddPage(&sheet->m_pageSetting);

@@ -2,14 +2,9 @@
 
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
+#include "model/ViewMode.h"
 
 namespace {
-
-constexpr int OrdersByEngineer = 0;
-constexpr int OrdersByConfiguration = 1;
-constexpr int ActivitiesByEngineer = 2;
-constexpr int ActivitiesByObject = 3;
-constexpr int ActivitiesByOrder = 6;
 
 CString Trimmed(CString text)
 {
@@ -109,7 +104,7 @@ bool CChangedDataFilter::EmptyOrWithinHorizon(const COleDateTime &date) const
 
 bool CChangedDataFilter::IsQueueOrder(const CServiceOrder &order) const
 {
-    if (m_viewMode != OrdersByEngineer)
+    if (m_viewMode != ViewMode::OrdersByEngineer)
         return false;
     if (!CentreAndAreaSelected(order.cwoc, order.csar) || !StatusShown(order.osta))
         return false;
@@ -122,11 +117,11 @@ bool CChangedDataFilter::IsChartOrder(const CServiceOrder &order) const
 {
     if (!StatusShown(order.osta))
         return false;
-    if (m_viewMode == OrdersByEngineer) {
+    if (m_viewMode == ViewMode::OrdersByEngineer) {
         return !Trimmed(order.emno).IsEmpty() && order.ityn == 0 && order.pstm.IsValid()
             && WithinHorizon(order.pstm);
     }
-    if (m_viewMode == OrdersByConfiguration)
+    if (m_viewMode == ViewMode::OrdersByConfiguration)
         return CentreAndAreaSelected(order.cwoc, order.csar) && WithinHorizon(order.pstm);
     return false;
 }
@@ -134,9 +129,9 @@ bool CChangedDataFilter::IsChartOrder(const CServiceOrder &order) const
 bool CChangedDataFilter::IsQueueActivity(const CServiceActivity &activity, const OrderFacts &order,
                                          bool hasLines) const
 {
-    if (m_viewMode != ActivitiesByEngineer && m_viewMode != ActivitiesByOrder)
+    if (!ShowsEngineerActivities(m_viewMode))
         return false;
-    if (m_viewMode == ActivitiesByOrder && Trimmed(activity.orno) != m_viewOrder)
+    if (m_viewMode == ViewMode::ActivitiesByOrder && Trimmed(activity.orno) != m_viewOrder)
         return false;
     if (!OrderSelected(order) || !StatusShown(activity.asta))
         return false;
@@ -150,11 +145,11 @@ bool CChangedDataFilter::IsChartActivity(const CServiceActivity &activity, const
 {
     if (!StatusShown(activity.asta))
         return false;
-    if (m_viewMode == ActivitiesByEngineer || m_viewMode == ActivitiesByOrder) {
+    if (ShowsEngineerActivities(m_viewMode)) {
         return activity.asln > 0 && !Trimmed(activity.emno).IsEmpty() && order.found && order.ityn == 0
             && activity.pstm.IsValid() && WithinHorizon(activity.pstm);
     }
-    if (m_viewMode == ActivitiesByObject) {
+    if (m_viewMode == ViewMode::ActivitiesByObject) {
         if (m_viewConfiguration.IsEmpty() || Trimmed(activity.ccfg) != m_viewConfiguration)
             return false;
         return OrderSelected(order) && WithinHorizon(activity.activityPstm);

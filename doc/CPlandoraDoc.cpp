@@ -6,6 +6,7 @@
 #include "erp/CErpSession.h"
 #include "model/CTokenizer.h"
 #include "model/ValueConversions.h"
+#include "res/Resource.h"
 #include "ui/ShowMessage.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
@@ -15,13 +16,6 @@ namespace {
 
 constexpr const char *IniFileName = "lmt.ini";
 constexpr int LoginAttempts = 3;
-
-constexpr int IdsVerifyData = 59600;
-constexpr int IdsCannotConnect = 59601;
-constexpr int IdsNoCompany = 59604;
-constexpr int IdsErpNotReachable = 59606;
-constexpr int IdsInvalidConfiguration = 59407;
-constexpr int IdsConfigurationFilter = 59569;
 
 // Connect's answer when no client is reachable: the process cannot go on.
 constexpr int ConnectNoClient = 3;
@@ -90,7 +84,7 @@ void CPlandoraDoc::StartUp(IDocumentStartupUi &ui)
 
     LogIn(ui, m_childInstance, childValues);
     if (!m_dataAccess.GetCompany(&m_company)) {
-        StartupMessage(IdsNoCompany);
+        StartupMessage(IDS_NO_COMPANY);
         ExitStartup();
     }
     ChooseSettingsCode(ui, m_childInstance, childValues);
@@ -140,9 +134,9 @@ void CPlandoraDoc::LogIn(IDocumentStartupUi &ui, bool child, const ChildStartVal
             return;
         }
         if (attempt + 1 < LoginAttempts)
-            StartupMessage(IdsVerifyData);
+            StartupMessage(IDS_VERIFY_LOGIN);
     }
-    StartupMessage(IdsCannotConnect);
+    StartupMessage(IDS_CANNOT_CONNECT);
     ExitStartup();
 }
 
@@ -162,7 +156,7 @@ void CPlandoraDoc::ConnectErp(const CString &progId)
 {
     const int connected = m_erpSession.Connect(progId);
     if (connected == ConnectNoClient) {
-        StartupMessage(IdsErpNotReachable);
+        StartupMessage(IDS_NO_ERP_CLIENT);
         ExitStartup();
     }
     m_erpSession.SetCompany(m_company);
@@ -182,7 +176,7 @@ void CPlandoraDoc::ConnectErp(const CString &progId)
             m_planningMethod = static_cast<int>(method);
     }
     if (failed) {
-        StartupMessage(IdsInvalidConfiguration);
+        StartupMessage(IDS_INVALID_VXC);
         ExitStartup();
     }
 }
@@ -206,10 +200,10 @@ CString CPlandoraDoc::CheckVxConfiguration()
     }
 
     CString path;
-    if (!m_ui || m_ui->RunConfigurationFileDialog(AfxLoadString(IdsConfigurationFilter), path) != IDOK)
+    if (!m_ui || m_ui->RunConfigurationFileDialog(AfxLoadString(IDS_VXC_FILTER), path) != IDOK)
         ExitStartup();
     if (!OpenConfiguration(path, progId)) {
-        ShowMessageId(IdsInvalidConfiguration, MessageKindWarning, MB_OK);
+        ShowMessageId(IDS_INVALID_VXC, MessageKindWarning, MB_OK);
         ExitStartup();
     }
     m_settings.vxpa = path;

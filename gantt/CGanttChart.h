@@ -4,6 +4,7 @@
 #include "model/CIntList.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
+#include "res/Resource.h"
 
 #include <functional>
 #include <memory>
@@ -100,7 +101,7 @@ public:
     void RemoveBars(const std::vector<int> &bars);
 
     // --- Context-menu bar lists ------------------------------------------------------
-    static constexpr int FirstMenuBarId = 63001;
+    static constexpr int FirstMenuBarId = ID_FIRST_OVERLAP_BAR;
     void ClearMenuBars();
     bool CollectBarsInInterval(int row, COleDateTime start, COleDateTime end);
     void AppendOrderMenuItems(CMenu *menu, int clickedBar) const;

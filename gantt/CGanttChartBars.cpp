@@ -1,4 +1,5 @@
 #include "gantt/CGanttChart.h"
+#include "model/ViewMode.h"
 #include "platform/afx/UiThreadCheck.h"
 
 #include "gantt/CChartLookupMemo.h"
@@ -50,7 +51,7 @@ int CGanttChart::AppendBar(int row, const COleDateTime &start, const COleDateTim
 
 bool CGanttChart::PickOrderDates(const CServiceOrder &order, COleDateTime &start, COleDateTime &end) const
 {
-    if (ViewMode() == 0 && BothValid(order.astm, order.aftm) && !PlannedProgress())
+    if (ViewMode() == ViewMode::OrdersByEngineer && BothValid(order.astm, order.aftm) && !PlannedProgress())
         return PickBarDatesPreferSecond(order.pstm, order.pftm, order.astm, order.aftm, start, end);
     return PickBarDates(order.pstm, order.pftm, start, end);
 }
@@ -59,9 +60,9 @@ bool CGanttChart::PickActivityDates(const CServiceActivity &activity, bool given
                                     COleDateTime &end) const
 {
     const int mode = ViewMode();
-    if ((mode == 2 || mode == 6) && BothValid(activity.astm, activity.aftm) && !PlannedProgress())
+    if (ShowsEngineerActivities(mode) && BothValid(activity.astm, activity.aftm) && !PlannedProgress())
         return PickBarDatesPreferSecond(activity.pstm, activity.pftm, activity.astm, activity.aftm, start, end);
-    if (givenRow || mode == 3)
+    if (givenRow || mode == ViewMode::ActivitiesByObject)
         return PickBarDates(activity.activityPstm, activity.activityPftm, start, end);
     return PickBarDates(activity.pstm, activity.pftm, start, end);
 }
@@ -179,17 +180,17 @@ void CGanttChart::ReadBarDates(int bar, COleDateTime &start, COleDateTime &end) 
 void CGanttChart::GetOrderFromBar(const int &bar, CServiceOrder &order) const
 {
     const int mode = ViewMode();
-    if (mode == 0 || mode == 1) {
+    if (ShowsOrders(mode)) {
         order.orno = GetBlockUser1(bar);
         order.emno = GetBlockUser2(bar);
         if (m_doc)
             m_doc->m_chartOrders.FindOrder(order);
-    } else if (mode == 2) {
+    } else if (mode == ViewMode::ActivitiesByEngineer) {
         order.orno = GetBlockUser1(bar);
     }
     COleDateTime start, end;
     ReadBarDates(bar, start, end);
-    if (mode == 0 && BothValid(order.astm, order.aftm) && !PlannedProgress()) {
+    if (mode == ViewMode::OrdersByEngineer && BothValid(order.astm, order.aftm) && !PlannedProgress()) {
         order.astm = start;
         order.aftm = end;
     } else {
@@ -206,17 +207,17 @@ void CGanttChart::GetActivityFromBar(const int &bar, CServiceActivity &activity)
     const int mode = ViewMode();
     if (m_doc) {
         CServiceActivityList &activities = m_doc->m_chartActivities;
-        if (mode == 2 || mode == 6)
+        if (ShowsEngineerActivities(mode))
             activities.FindActivityExact(activity);
         else
             activities.FindActivity(activity);
     }
     COleDateTime start, end;
     ReadBarDates(bar, start, end);
-    if ((mode == 2 || mode == 6) && BothValid(activity.astm, activity.aftm) && !PlannedProgress()) {
+    if (ShowsEngineerActivities(mode) && BothValid(activity.astm, activity.aftm) && !PlannedProgress()) {
         activity.astm = start;
         activity.aftm = end;
-    } else if (mode == 3) {
+    } else if (mode == ViewMode::ActivitiesByObject) {
         activity.activityPstm = start;
         activity.activityPftm = end;
     } else {

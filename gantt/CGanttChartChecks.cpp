@@ -3,6 +3,7 @@
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"
+#include "model/ViewMode.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int CGanttChart::CheckOrderWindow(CServiceOrder order) const
 
 int CGanttChart::CheckActivityWindow(CServiceActivity activity) const
 {
-    if (ViewMode() == 3)
+    if (ViewMode() == ViewMode::ActivitiesByObject)
         return CheckWindow(activity.activityPstm, activity.activityPftm, activity.estm, activity.lftm);
     return CheckWindow(activity.pstm, activity.pftm, activity.estm, activity.lftm);
 }

@@ -1,4 +1,5 @@
 #include "gantt/CGanttChart.h"
+#include "model/ViewMode.h"
 #include "platform/afx/UiThreadCheck.h"
 
 #include "gantt/CBarKeyIndex.h"
@@ -71,15 +72,15 @@ struct RecordsByKey
 
 void CGanttChart::UpdateFlashing(int viewMode)
 {
-    const bool orders = viewMode == 0 || viewMode == 1;
-    const bool activities = viewMode == 2 || viewMode == 3 || viewMode == 6;
+    const bool orders = ShowsOrders(viewMode);
+    const bool activities = ShowsActivities(viewMode);
     if (!orders && !activities)
         return;
     const CUserSettings settings = m_doc ? m_doc->m_settings : CUserSettings();
     const COleDateTime now = Now();
     const COleDateTime releaseLimit = now + COleDateTimeSpan(0, 0, settings.fonr, 0);
     const COleDateTime completionLimit = now - COleDateTimeSpan(0, 0, settings.fonc, 0);
-    const bool actualShown = !PlannedProgress() && (viewMode == 0 || viewMode == 2 || viewMode == 6);
+    const bool actualShown = !PlannedProgress() && HasEngineerRows(viewMode);
 
     // Each bar's item is rebuilt as GetOrderFromBar and GetActivityFromBar do, with the
     // document's list indexed once per step instead of walked once per bar.
@@ -96,7 +97,7 @@ void CGanttChart::UpdateFlashing(int viewMode)
             records.lines.emplace(ActivityKey(activity.orno, activity.acln, 0), &activity);
         }
     }
-    const bool exactLine = viewMode == 2 || viewMode == 6;
+    const bool exactLine = ShowsEngineerActivities(viewMode);
     try {
         const int count = GetBlockCount();
         for (int bar = 0; bar < count; ++bar) {
@@ -104,7 +105,8 @@ void CGanttChart::UpdateFlashing(int viewMode)
             ReadBarDates(bar, barStart, barEnd);
             bool start = false;
             if (orders) {
-                const auto found = viewMode <= 1 ? records.orders.find(GetBlockUser1(bar).Str()) : records.orders.end();
+                const auto found =
+                    ShowsOrders(viewMode) ? records.orders.find(GetBlockUser1(bar).Str()) : records.orders.end();
                 const CServiceOrder *order = found == records.orders.end() ? nullptr : found->second;
                 const int status = order ? order->osta : 0;
                 const bool actual = actualShown && order && order->astm.IsValid() && order->aftm.IsValid();

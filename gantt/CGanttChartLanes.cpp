@@ -9,6 +9,7 @@
 #include "model/CServiceOrder.h"
 #include "model/CodeLookup.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 
 #include <algorithm>
 
@@ -119,7 +120,7 @@ int CGanttChart::FindActivityBarOnRow(const int &row, CServiceActivity activity)
 {
     const CString number = WithoutTrailingBlanks(activity.orno);
     const int mode = ViewMode();
-    const bool withLine = mode == 2 || mode == 6;
+    const bool withLine = ShowsEngineerActivities(mode);
     for (int bar = NextBlockOfRow(-1, row); bar != -1; bar = NextBlockOfRow(bar, row)) {
         if (WithoutTrailingBlanks(GetBlockUser1(bar)) != number)
             continue;

@@ -16,6 +16,7 @@
 #include "model/CServiceOrderList.h"
 #include "model/CSpcPlan.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/gantt/GanttCallError.h"
 #include "ui/CProgressRunner.h"
 
@@ -126,7 +127,7 @@ bool CGanttChart::TryAddPlannedBar(const CSpcPlan &plan)
 
 int CGanttChart::ChooseOrderRow(const CServiceOrder &order, int viewMode) const
 {
-    if (viewMode == 0)
+    if (viewMode == ViewMode::OrdersByEngineer)
         return FindRow(order.emno);
     if (m_rowCount == 0)
         return -1;
@@ -141,7 +142,7 @@ int CGanttChart::ChooseOrderRow(const CServiceOrder &order, int viewMode) const
 
 int CGanttChart::ChooseActivityRow(const CServiceActivity &activity, int viewMode) const
 {
-    if (viewMode == 2 || viewMode == 6)
+    if (ShowsEngineerActivities(viewMode))
         return FindRow(activity.emno);
     if (m_rowCount == 0)
         return -1;
@@ -157,7 +158,7 @@ int CGanttChart::ChooseActivityRow(const CServiceActivity &activity, int viewMod
 
 int CGanttChart::ChoosePlannedRow(const CSpcPlan &plan, int viewMode) const
 {
-    if (viewMode == 4) {
+    if (viewMode == ViewMode::PlannedActivitiesByConfiguration) {
         CConfiguration probe;
         probe.ccfg = plan.ccfg;
         return FindConfigurationRow(probe);
@@ -202,7 +203,7 @@ void CGanttChart::LoadEngineers(bool orders)
 {
     if (!m_doc)
         return;
-    const bool byOrder = !orders && ViewMode() == 6;
+    const bool byOrder = !orders && ViewMode() == ViewMode::ActivitiesByOrder;
     CString firstOrder = "NoOrders";
     CString firstLine;
     bool loadedAny = false;
@@ -462,8 +463,8 @@ void CGanttChart::LoadPlannedRuns(int viewMode)
     for (POSITION pos = m_doc->m_plannedActivities.GetHeadPosition(); pos;) {
         const CSpcPlan &plan = m_doc->m_plannedActivities.GetNext(pos);
         // Runs by the configuration (by configuration) or the object and its number.
-        const CString code = viewMode == 4 ? plan.ccfg : plan.crob;
-        const int number = viewMode == 4 ? 0 : plan.oseq;
+        const CString code = viewMode == ViewMode::PlannedActivitiesByConfiguration ? plan.ccfg : plan.crob;
+        const int number = viewMode == ViewMode::PlannedActivitiesByConfiguration ? 0 : plan.oseq;
         if (code != previousCode || number != previousNumber) {
             lanes.Flush();
             previousCode = code;

@@ -11,6 +11,7 @@
 #include "model/CServiceOrderList.h"
 #include "model/CSpcPlan.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/gantt/GanttCallError.h"
 
 #include <string>
@@ -129,7 +130,7 @@ void CGanttChart::UpdateActivityBar(int bar, CServiceActivity activity)
         return;
     const CString label = ActivityLabel(activity);
     const int mode = ViewMode();
-    const bool lineKeys = mode == 2 || mode == 6;
+    const bool lineKeys = ShowsEngineerActivities(mode);
     for (int each : barsOfLine) {
         RewriteBarTexts(each, lineKeys ? activity.orno : GetBlockUser1(each),
                         lineKeys ? IntToString(activity.acln) : GetBlockUser2(each), label,
@@ -187,8 +188,8 @@ void CGanttChart::RefreshActivityBars()
 
 int CGanttChart::RemoveChangedBars(int viewMode)
 {
-    const bool activities = viewMode == 2 || viewMode == 3 || viewMode == 6;
-    const bool orders = viewMode == 0 || viewMode == 1;
+    const bool activities = ShowsActivities(viewMode);
+    const bool orders = ShowsOrders(viewMode);
     if (!m_doc || (!activities && !orders))
         return 1;
     RedrawOffScope redraw(*this);

@@ -5,6 +5,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "gantt/RedrawOffScope.h"
 #include "model/CServiceActivity.h"
+#include "model/ViewMode.h"
 #include "platform/gantt/GanttCallError.h"
 #include "model/CServiceActivityList.h"
 #include "model/CServiceOrder.h"
@@ -132,7 +133,7 @@ CGanttChart::StyleLook CGanttChart::OrderLook(const CServiceOrder &order, bool r
     const CUserSettings &s = m_doc->m_settings;
     StyleLook look;
     StatusLook(s, order.osta, look.color, look.barType, 4);
-    if (ViewMode() == 0 && order.astm.IsValid() && !PlannedProgress()) {
+    if (ViewMode() == ViewMode::OrdersByEngineer && order.astm.IsValid() && !PlannedProgress()) {
         look.barType = 4;
         // A restyle keeps the status colour of costed, closed and cancelled orders.
         if (order.aftm.IsValid() && (!restyle || order.osta < OrderStatusCosted))
@@ -150,7 +151,7 @@ CGanttChart::StyleLook CGanttChart::ActivityLook(const CServiceActivity &a, bool
     StyleLook look;
     StatusLook(s, a.asta, look.color, look.barType, 0);
     const int mode = ViewMode();
-    if ((mode == 2 || mode == 6) && a.asta < OrderStatusCosted) {
+    if (ShowsEngineerActivities(mode) && a.asta < OrderStatusCosted) {
         if (IsSet(a.astm) || IsSet(a.aftm) || IsSet(a.dltm) || IsSet(a.jctm) || IsSet(a.actm))
             look.barType = 4;
         if (IsSet(a.dltm))
@@ -175,7 +176,7 @@ CGanttChart::StyleLook CGanttChart::ActivityLook(const CServiceActivity &a, bool
         if (IsMapColour(colour))
             look.color = colour;
     }
-    if (mode == 6) {
+    if (mode == ViewMode::ActivitiesByOrder) {
         const CString order = WithoutTrailingBlanks(ActivitiesByOrderOrder());
         if (!order.IsEmpty() && WithoutTrailingBlanks(a.orno) != order)
             look.color = OtherOrderGrey;
@@ -316,12 +317,12 @@ void CGanttChart::RecolourAllBars(int viewMode)
     if (!m_doc)
         return;
     RedrawOffScope redraw(*this);
-    switch (viewMode) {
-    case 0: case 1: RecolourAllOrders(); break;
-    case 2: case 3: case 6: RecolourAllActivities(); break;
-    case 4: case 5: RecolourAllPlanned(); break;
-    default: break;
-    }
+    if (ShowsOrders(viewMode))
+        RecolourAllOrders();
+    else if (ShowsActivities(viewMode))
+        RecolourAllActivities();
+    else if (ShowsPlannedActivities(viewMode))
+        RecolourAllPlanned();
 }
 
 // The walks below read each bar back as GetOrderFromBar and its siblings do, with the
@@ -343,7 +344,7 @@ void CGanttChart::RecolourAllOrders()
     const int count = GetBlockCount();
     for (int bar = 0; bar < count; ++bar) {
         CServiceOrder order;
-        if (mode == 0 || mode == 1) {
+        if (ShowsOrders(mode)) {
             order.orno = GetBlockUser1(bar);
             order.emno = GetBlockUser2(bar);
             const auto found = byNumber.find(order.orno.Str());
@@ -353,13 +354,14 @@ void CGanttChart::RecolourAllOrders()
             }
             if (found != byNumber.end())
                 order = *found->second;
-        } else if (mode == 2) {
+        } else if (mode == ViewMode::ActivitiesByEngineer) {
             order.orno = GetBlockUser1(bar);
         }
         if (datesMatter) {
             COleDateTime start, end;
             ReadBarDates(bar, start, end);
-            if (mode == 0 && order.astm.IsValid() && order.aftm.IsValid() && !PlannedProgress()) {
+            if (mode == ViewMode::OrdersByEngineer && order.astm.IsValid() && order.aftm.IsValid() &&
+                !PlannedProgress()) {
                 order.astm = start;
                 order.aftm = end;
             } else {
@@ -385,7 +387,7 @@ void CGanttChart::RecolourAllActivities()
         byActivity.emplace(LineKey(activity.orno, activity.acln, 0), &activity);
     }
     const int mode = ViewMode();
-    const bool exact = mode == 2 || mode == 6;
+    const bool exact = ShowsEngineerActivities(mode);
     const int count = GetBlockCount();
     for (int bar = 0; bar < count; ++bar) {
         CServiceActivity activity;
@@ -410,7 +412,7 @@ void CGanttChart::RecolourAllActivities()
             if (exact && activity.astm.IsValid() && activity.aftm.IsValid() && !PlannedProgress()) {
                 activity.astm = start;
                 activity.aftm = end;
-            } else if (mode == 3) {
+            } else if (mode == ViewMode::ActivitiesByObject) {
                 activity.activityPstm = start;
                 activity.activityPftm = end;
             } else {

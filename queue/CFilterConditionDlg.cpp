@@ -3,6 +3,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CFilterConditionCopyList.h"
 #include "model/CFilterList.h"
+#include "model/ViewMode.h"
 #include "platform/grid/GridControl.h"
 #include "platform/grid/GridDesign.h"
 #include "platform/grid/GridModel.h"
@@ -19,15 +20,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-
 namespace {
 
-constexpr int kCaptionId = 59516;       // "Filter Condition"
-constexpr int kNameExists = 59511;      // "Filter name already exists."
-constexpr int kNoCondition = 59512;     // "Atleast one condition must be defined."
-constexpr int kConditionsNotSaved = 59650; // the conditions could not be saved
-constexpr int kFiltersNotRead = 59651;    // the stored filters could not be read
-constexpr int kHeaderIds[] = {59507, 59508, 59509};
+constexpr int kHeaderIds[] = {IDS_FILTER_HEADER_ATTRIBUTE, IDS_FILTER_HEADER_CONDITION, IDS_FILTER_HEADER_VALUE};
 
 constexpr long kRowHeightTwips = 330;
 constexpr long kColumnWidthsTwips[] = {350, 2050, 1500, 2710};
@@ -39,7 +34,7 @@ constexpr int kDropDownCells = 5;
 
 int FilterViewOfMode(int viewMode)
 {
-    return (viewMode == 2 || viewMode == 3 || viewMode == 6) ? kFilterViewActivities : kFilterViewOrders;
+    return ShowsActivities(viewMode) ? kFilterViewActivities : kFilterViewOrders;
 }
 
 CString Trimmed(CString text)
@@ -93,7 +88,7 @@ bool CFilterConditionDlg::OnInitDialog()
     m_savedKey = 0;
     m_insertedKey = 0;
     m_filterView = FilterViewOfMode(m_viewMode);
-    SetWindowText(AfxLoadString(kCaptionId));
+    SetWindowText(AfxLoadString(IDS_FILTER_CONDITION_CAPTION));
     LayoutGrid();
     // Year first with digits only: short enough for half a value cell and read alike everywhere.
     m_datePicker.SetFormat("yyyy-MM-dd");
@@ -466,7 +461,7 @@ void CFilterConditionDlg::OnOK()
     // without its conditions because of this dialog.
     if (m_conditions.IsEmpty()) {
         MoveToCell(1, 1);
-        ShowMessageId(kNoCondition, MessageKindWarning, MB_OK);
+        ShowMessageId(IDS_FILTER_NO_CONDITION, MessageKindWarning, MB_OK);
         return;
     }
     if (!StoreName(m_nameEdit.GetWindowText()))
@@ -488,7 +483,7 @@ bool CFilterConditionDlg::StoreName(const CString &name)
         m_filter.fltr = name;
         const int result = access.InsertUpdateFilter(code, m_filterView, &m_filter, 1);
         if (result == -1)
-            ShowMessageId(kNameExists, MessageKindWarning, MB_OK);
+            ShowMessageId(IDS_FILTER_NAME_EXISTS, MessageKindWarning, MB_OK);
         if (result != 0)
             return false;
         m_insertedKey = m_filter.cflt;
@@ -503,10 +498,10 @@ bool CFilterConditionDlg::StoreName(const CString &name)
     case NameCheck::Free:
         break;
     case NameCheck::Taken:
-        ShowMessageId(kNameExists, MessageKindWarning, MB_OK);
+        ShowMessageId(IDS_FILTER_NAME_EXISTS, MessageKindWarning, MB_OK);
         return false;
     case NameCheck::NotRead:
-        ShowMessageId(kFiltersNotRead, MessageKindWarning, MB_OK);
+        ShowMessageId(IDS_FILTERS_NOT_READ, MessageKindWarning, MB_OK);
         return false;
     }
     CFilter renamed = m_filter;
@@ -537,7 +532,7 @@ bool CFilterConditionDlg::StoreConditions()
     if (m_document->m_dataAccess.UpdateFilterConditions(m_filter, CFilterConditionCopyList(m_conditions)))
         return true;
     // The storage replaces the conditions all or nothing: the old ones are still there.
-    ShowMessageId(kConditionsNotSaved, MessageKindWarning, MB_OK);
+    ShowMessageId(IDS_FILTER_CONDITIONS_NOT_SAVED, MessageKindWarning, MB_OK);
     return false;
 }
 

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int kApplyText = 59513;  // "Apply"
-constexpr int kEditText = 59514;   // "Edit..."
-constexpr int kRemoveText = 59515; // "Remove"
 constexpr short kAlignLeft = 1;
 constexpr int kPixelsPerInch = 96;
 
@@ -34,9 +31,9 @@ void CFilterListDlg::DoDataExchange(CDataExchange *pDX)
 int CFilterListDlg::ModeTextId() const
 {
     switch (m_mode) {
-    case ModeEdit: return kEditText;
-    case ModeRemove: return kRemoveText;
-    default: return kApplyText;
+    case ModeEdit: return IDS_FILTER_EDIT;
+    case ModeRemove: return IDS_FILTER_REMOVE;
+    default: return IDS_FILTER_APPLY;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "queue/CFindDlg.h"
 
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
@@ -17,21 +18,6 @@ namespace {
 
 constexpr int kOrderColumn = 2;
 constexpr int kActivityColumn = 3;
-
-constexpr int kServiceOrderLabel = 59178;
-constexpr int kOrderNumberLabel = 59336;
-constexpr int kActivityLineLabel = 59337;
-constexpr int kConfigurationLabel = 59318;
-constexpr int kReferenceActivityLabel = 59182;
-
-constexpr int kOrderNotFound = 59448;
-constexpr int kActivityNotFound = 59449;
-constexpr int kPlannedNotFound = 59450;
-
-bool IsQueueMode(int viewMode)
-{
-    return viewMode == 0 || viewMode == 2 || viewMode == 6;
-}
 
 // Text order as the queue search compares: byte by byte.
 bool NotBelow(const CString &text, const CString &key)
@@ -92,18 +78,18 @@ void CFindDlg::SetCaptionsForMode(int viewMode)
     m_orderActivities.ShowWindow(SW_HIDE);
     m_searchQueue = 0;
     m_searchQueueBox.SetCheck(0);
-    const bool planned = viewMode == 4 || viewMode == 5;
-    const bool orders = viewMode == 0 || viewMode == 1;
+    const bool planned = ShowsPlannedActivities(viewMode);
+    const bool orders = ShowsOrders(viewMode);
     if (planned) {
-        m_key1Label.SetWindowText(AfxLoadString(kConfigurationLabel));
-        m_key2Label.SetWindowText(AfxLoadString(kReferenceActivityLabel));
-        m_key3Label.SetWindowText(AfxLoadString(kActivityLineLabel));
+        m_key1Label.SetWindowText(AfxLoadString(IDS_FIND_CONFIGURATION));
+        m_key2Label.SetWindowText(AfxLoadString(IDS_COLUMN_REFERENCE_ACTIVITY));
+        m_key3Label.SetWindowText(AfxLoadString(IDS_FIND_ACTIVITY_LINE));
         m_key1.SetLimitText(8);
         m_key2.SetLimitText(8);
         m_key3.SetLimitText(4);
     } else {
-        m_key1Label.SetWindowText(AfxLoadString(orders ? kServiceOrderLabel : kOrderNumberLabel));
-        m_key2Label.SetWindowText(AfxLoadString(kActivityLineLabel));
+        m_key1Label.SetWindowText(AfxLoadString(orders ? IDS_ACTIVITY_COLUMN_SERVICE_ORDER : IDS_FIND_ORDER_NUMBER));
+        m_key2Label.SetWindowText(AfxLoadString(IDS_FIND_ACTIVITY_LINE));
         m_key1.SetLimitText(9);
         m_key2.SetLimitText(3);
     }
@@ -112,8 +98,9 @@ void CFindDlg::SetCaptionsForMode(int viewMode)
     m_key2.ShowWindow(keyTwoShown);
     m_key3Label.ShowWindow(planned ? SW_SHOW : SW_HIDE);
     m_key3.ShowWindow(planned ? SW_SHOW : SW_HIDE);
-    m_searchQueueBox.ShowWindow(IsQueueMode(viewMode) ? SW_SHOW : SW_HIDE);
-    m_orderActivities.ShowWindow(viewMode == 0 || viewMode == 2 ? SW_SHOW : SW_HIDE);
+    m_searchQueueBox.ShowWindow(HasQueue(viewMode) ? SW_SHOW : SW_HIDE);
+    m_orderActivities.ShowWindow(
+        viewMode == ViewMode::OrdersByEngineer || viewMode == ViewMode::ActivitiesByEngineer ? SW_SHOW : SW_HIDE);
 }
 
 void CFindDlg::OnSearchQueueClicked()
@@ -146,11 +133,11 @@ int CFindDlg::FindQueueRow(int count, const CellText &cell, const CString &key1,
 
 int CFindDlg::NotFoundMessage(int viewMode)
 {
-    if (viewMode == 0 || viewMode == 1)
-        return kOrderNotFound;
-    if (viewMode == 4 || viewMode == 5)
-        return kPlannedNotFound;
-    return kActivityNotFound;
+    if (ShowsOrders(viewMode))
+        return IDS_ORDER_NOT_FOUND;
+    if (ShowsPlannedActivities(viewMode))
+        return IDS_PLANNED_NOT_FOUND;
+    return IDS_ACTIVITY_NOT_FOUND;
 }
 
 void CFindDlg::OnOK()
@@ -166,7 +153,7 @@ void CFindDlg::OnOK()
         return;
     }
     const int viewMode = frame ? frame->GetViewMode() : -1;
-    if (frame && m_searchQueue && IsQueueMode(viewMode) && SearchQueue(*frame, key1, key2)) {
+    if (frame && m_searchQueue && HasQueue(viewMode) && SearchQueue(*frame, key1, key2)) {
         EndDialog(IDOK);
         return;
     }

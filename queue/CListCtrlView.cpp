@@ -16,11 +16,6 @@
 namespace {
 
 // Title string ids of the colour column by colour basis (crla 0, 1, 2).
-constexpr int kColorTitleStatus = 59581;
-constexpr int kColorTitlePriority = 59583;
-constexpr int kColorTitleServiceType = 59582;
-constexpr int kObjectTitle = 59186;
-constexpr int kLocationTitle = 59150;
 
 // Text colour of the queue's rows.
 const QColor kQueueTextColour(0, 0, 255);
@@ -150,11 +145,11 @@ CString CListCtrlView::ColorColumnTitle() const
     const CPlandoraDoc *doc = GetPlandoraDoc();
     switch (doc ? doc->m_settings.crla : 0) {
     case 0:
-        return AfxLoadString(kColorTitleStatus);
+        return AfxLoadString(IDS_COLOR_TITLE_STATUS);
     case 1:
-        return AfxLoadString(kColorTitlePriority);
+        return AfxLoadString(IDS_COLOR_TITLE_PRIORITY);
     case 2:
-        return AfxLoadString(kColorTitleServiceType);
+        return AfxLoadString(IDS_COLOR_TITLE_SERVICE_TYPE);
     default:
         return CString();
     }
@@ -182,8 +177,8 @@ void CListCtrlView::SetupOrderColumns()
     m_activityColumns = false;
     InsertColumns(kColumns, OrderColumnCount);
     m_list.SetColumnTitle(0, ColorColumnTitle());
-    m_list.SetColumnTitle(21, AfxLoadString(59161) + unit);
-    m_list.SetColumnTitle(22, AfxLoadString(59162) + unit);
+    m_list.SetColumnTitle(21, AfxLoadString(IDS_COLUMN_ORDER_DURATION) + unit);
+    m_list.SetColumnTitle(22, AfxLoadString(IDS_COLUMN_TRAVEL_DURATION) + unit);
     FitDateColumns({12, 23, 24, 25, 26, 30, 31, 32, 33});
     m_list.SetKeyColumns({2});
     ApplyOrderColumnOrder();
@@ -205,8 +200,8 @@ void CListCtrlView::SetupActivityColumns()
     m_activityColumns = true;
     InsertColumns(kColumns, ActivityColumnCount);
     m_list.SetColumnTitle(0, ColorColumnTitle());
-    m_list.SetColumnTitle(25, AfxLoadString(59198) + unit);
-    m_list.SetColumnTitle(33, AfxLoadString(kObjectTitle) + " " + AfxLoadString(kLocationTitle));
+    m_list.SetColumnTitle(25, AfxLoadString(IDS_COLUMN_ACTIVITY_DURATION) + unit);
+    m_list.SetColumnTitle(33, AfxLoadString(IDS_COLUMN_OBJECT) + " " + AfxLoadString(IDS_COLUMN_LOCATION));
     FitDateColumns({27, 28, 29, 30, 31, 32});
     m_list.SetKeyColumns({2, 3});
     ApplyActivityColumnOrder();

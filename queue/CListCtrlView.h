@@ -180,7 +180,6 @@ private:
     void SetActivityCells(int row, const CServiceActivity &activity);
     void SetRecordCells(int row, const CServiceOrder &order) { SetOrderCells(row, order); }
     void SetRecordCells(int row, const CServiceActivity &activity) { SetActivityCells(row, activity); }
-    bool IsActivityMode(int viewMode) const { return viewMode == 2 || viewMode == 6; }
     // Colour look-ups in the document's queue lists (through the index while one is set).
     const CServiceOrder *FindQueueOrder(const CString &orderNumber) const;
     const CServiceActivity *FindQueueActivity(const CString &orderNumber, int activityLine) const;

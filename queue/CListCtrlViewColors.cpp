@@ -1,5 +1,6 @@
 // The queue's colour column, the blinking Flash column and the removal of rows by key.
 #include "queue/CListCtrlView.h"
+#include "model/ViewMode.h"
 #include "platform/afx/UiThreadCheck.h"
 
 #include "doc/CPlandoraDoc.h"
@@ -7,6 +8,7 @@
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CResources.h"
 #include "queue/CQueueRecordIndex.h"
+#include "res/Resource.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -14,8 +16,6 @@
 namespace {
 
 constexpr int kWhite = 0xFFFFFF;
-constexpr int kNotApplicableText = 59584;
-constexpr int kBlankText = 59211;
 
 bool IsColorValue(int value)
 {
@@ -151,10 +151,10 @@ CString CListCtrlView::ColorLabel() const
 {
     const CPlandoraDoc *doc = GetPlandoraDoc();
     if (!doc || doc->m_settings.crla != 1)
-        return AfxLoadString(kBlankText);
+        return AfxLoadString(IDS_BLANK);
     if (m_priorityValue >= 0.0)
         return FloatToString(static_cast<float>(m_priorityValue));
-    return AfxLoadString(kNotApplicableText);
+    return AfxLoadString(IDS_NOT_APPLICABLE);
 }
 
 void CListCtrlView::RecolorRows(int viewMode)
@@ -167,7 +167,7 @@ void CListCtrlView::RecolorRows(int viewMode)
     m_colorImageCount = FixedImageCount;
     const CQueueRecordIndex index(doc->m_queueOrders, doc->m_queueActivities);
     m_lookup = &index;
-    const bool activities = IsActivityMode(viewMode);
+    const bool activities = ShowsEngineerActivities(viewMode);
     const int count = m_list.GetItemCount();
     for (int row = 0; row < count; ++row) {
         const CString orderNumber = m_list.GetItemText(row, 2);
@@ -189,8 +189,8 @@ void CListCtrlView::UpdateFlashingRows(int viewMode)
     CPlandoraDoc *doc = GetPlandoraDoc();
     if (!doc || !m_list.IsWindow())
         return;
-    const bool orders = viewMode == 0;
-    if (!orders && !IsActivityMode(viewMode))
+    const bool orders = viewMode == ViewMode::OrdersByEngineer;
+    if (!orders && !ShowsEngineerActivities(viewMode))
         return;
     const CUserSettings &settings = doc->m_settings;
     const COleDateTime now = Now();
@@ -277,7 +277,7 @@ void CListCtrlView::ResetFlashImages()
 int CListCtrlView::RemoveOrderRow(CString orderNumber)
 {
     AssertUiThread("queue");
-    if (CurrentViewMode() != 0 || orderNumber.IsEmpty())
+    if (CurrentViewMode() != ViewMode::OrdersByEngineer || orderNumber.IsEmpty())
         return 0;
     // Column 2 holds the order number whatever the display order and the language.
     const int row = m_list.FindItemByKey({orderNumber});
@@ -286,7 +286,7 @@ int CListCtrlView::RemoveOrderRow(CString orderNumber)
 
 int CListCtrlView::RemoveActivityRow(const CServiceActivity *activity)
 {
-    if (!activity || !IsActivityMode(CurrentViewMode()) || activity->orno.IsEmpty())
+    if (!activity || !ShowsEngineerActivities(CurrentViewMode()) || activity->orno.IsEmpty())
         return 0;
     const int row = m_list.FindItemByKey({activity->orno, IntToString(activity->acln)});
     return row >= 0 && m_list.DeleteItem(row) ? 1 : 0;

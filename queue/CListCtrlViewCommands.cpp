@@ -6,6 +6,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CFilterList.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CListCtrlModel.h"
 #include "platform/ui/CMenu.h"
@@ -17,11 +18,9 @@
 
 namespace {
 
-// Saved filter k (counting from 1) is command 59456 + k; after the fifteenth comes More.
-constexpr int kFilterCommandBase = 59456;
+// Saved filter k (counting from 1) is command ID_FIRST_CASCADING_FILTER + k - 1; after the
+// fifteenth comes More.
 constexpr int kShownFilters = 15;
-constexpr int kMoreFilters = 59479; // command and string
-constexpr int kFilterPopupTitle = 59496;
 
 // Action codes of the frame's board commands.
 enum ActionCode {
@@ -142,9 +141,9 @@ void CListCtrlView::UpdateCommandFlags()
     m_selectedRow = selected;
     m_cutAllowed = 1;
     const int viewMode = frame ? frame->GetViewMode() : -1;
-    if (viewMode == 0)
+    if (viewMode == ViewMode::OrdersByEngineer)
         UpdateOrderFlags(selected);
-    else if (viewMode == 2 || viewMode == 6)
+    else if (ShowsEngineerActivities(viewMode))
         UpdateActivityFlags(selected, viewMode);
     // Copy is never offered for a queue row.
 }
@@ -182,7 +181,7 @@ void CListCtrlView::UpdateActivityFlags(int row, int viewMode)
     if (doc)
         doc->m_queueActivities.FindActivity(m_selectedActivity);
     m_removeInterruptAllowed = 0;
-    m_activitiesByOrderAllowed = viewMode == 2 ? 1 : 0;
+    m_activitiesByOrderAllowed = viewMode == ViewMode::ActivitiesByEngineer ? 1 : 0;
     const int status = m_selectedActivity.asta;
     if (status <= kStatusReleased && doc && doc->m_planningMethod == kActivityPlanningMethod) {
         m_removeAppointmentAllowed = m_selectedActivity.appo ? 1 : 0;
@@ -278,9 +277,9 @@ void CListCtrlView::OnDetails()
     IQueueFrame *frame = GetQueueFrame();
     CBusyGuard busy(GetBusyCount());
     const int viewMode = frame ? frame->GetViewMode() : -1;
-    if (viewMode == 0)
+    if (viewMode == ViewMode::OrdersByEngineer)
         ForwardAction(kActionOrderDetails);
-    else if (viewMode == 2 || viewMode == 6)
+    else if (ShowsEngineerActivities(viewMode))
         ForwardAction(kActionActivityDetails);
 }
 
@@ -317,9 +316,10 @@ void CListCtrlView::BuildFilterMenu(CMenu &popup, const CFilterList &filters, in
         CString label;
         label.Format("&%d ", k);
         label += filter.fltr;
-        popup.AppendMenu(MF_STRING | (k - 1 == activeFilter ? MF_CHECKED : MF_UNCHECKED), kFilterCommandBase + k, label);
+        popup.AppendMenu(MF_STRING | (k - 1 == activeFilter ? MF_CHECKED : MF_UNCHECKED),
+                         ID_FIRST_CASCADING_FILTER + k - 1, label);
         if (k == kShownFilters) {
-            popup.AppendMenu(MF_STRING, kMoreFilters, AfxLoadString(kMoreFilters));
+            popup.AppendMenu(MF_STRING, ID_MORE_FILTERS, AfxLoadString(ID_MORE_FILTERS));
             break;
         }
     }
@@ -337,7 +337,7 @@ void CListCtrlView::BuildSelectedRowMenu(CMenu &popup, int viewMode) const
     Grey(popup, ID_REMOVE_APPOINTMENT, !m_removeAppointmentAllowed);
     Grey(popup, ID_ACTIVITIES_BY_ORDER, !m_activitiesByOrderAllowed);
     Grey(popup, ID_RELEASE, !m_releaseAllowed);
-    if (viewMode == 0)
+    if (viewMode == ViewMode::OrdersByEngineer)
         Grey(popup, ID_REMOVE_INTERRUPT, !m_removeInterruptAllowed);
     else
         Grey(popup, ID_REMOVE_INTERRUPT, true);
@@ -381,7 +381,7 @@ bool CListCtrlView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
     if (!rowPopup)
         return true;
     BuildSelectedRowMenu(*rowPopup, frame ? frame->GetViewMode() : -1);
-    rowPopup->InsertMenu(ID_REFRESH_QUEUE, MF_BYCOMMAND | MF_POPUP, filterPopup, AfxLoadString(kFilterPopupTitle));
+    rowPopup->InsertMenu(ID_REFRESH_QUEUE, MF_BYCOMMAND | MF_POPUP, filterPopup, AfxLoadString(IDS_FILTER_POPUP));
     rowPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenX, screenY, this);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "model/CFilterConditionList.h"
 #include "model/CFilterList.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CListCtrlModel.h"
 #include "platform/ui/CListCtrlWidget.h"
@@ -24,17 +25,9 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// Saved filter i (from 0) is command 59457 + i; the menu shows the first fifteen. The ids
-// up to the one before More also reach their filter, so that re-applying a filter chosen
-// through More by its command id works as far as the ids go.
-constexpr int kFirstCascadingFilter = 59457;
-constexpr int kLastCascadingFilter = 59478;
-constexpr int kMoreFilters = 59479;
-
-} // namespace
-
+// Saved filter i (from 0) is command ID_FIRST_CASCADING_FILTER + i; the menu shows the first
+// fifteen. The ids up to the one before More also reach their filter, so that re-applying a
+// filter chosen through More by its command id works as far as the ids go.
 int CListCtrlView::MapFilterCommands()
 {
     MapCommand(ID_REFRESH_QUEUE, &CListCtrlView::OnRefresh);
@@ -42,19 +35,19 @@ int CListCtrlView::MapFilterCommands()
     MapCommand(ID_EDIT_FILTER, &CListCtrlView::OnEditFilter);
     MapCommand(ID_REMOVE_FILTER, &CListCtrlView::OnRemoveFilter);
     MapCommand(ID_UNDO_FILTER, &CListCtrlView::OnUndoFilter);
-    MapCommand(kMoreFilters, &CListCtrlView::OnMoreFilters);
-    MapCommandRange(kFirstCascadingFilter, kLastCascadingFilter, &CListCtrlView::OnCascadingFilter);
+    MapCommand(ID_MORE_FILTERS, &CListCtrlView::OnMoreFilters);
+    MapCommandRange(ID_FIRST_CASCADING_FILTER, ID_LAST_CASCADING_FILTER, &CListCtrlView::OnCascadingFilter);
     return 1;
 }
 
 int CListCtrlView::FilterViewOfMode(int viewMode)
 {
     switch (viewMode) {
-    case 0:
-    case 1: return 1;
-    case 2:
-    case 3:
-    case 6: return 2;
+    case ToStored(ViewMode::OrdersByEngineer):
+    case ToStored(ViewMode::OrdersByConfiguration): return 1;
+    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ToStored(ViewMode::ActivitiesByObject):
+    case ToStored(ViewMode::ActivitiesByOrder): return 2;
     default: return 0;
     }
 }
@@ -177,12 +170,12 @@ void CListCtrlView::OnMoreFilters()
     list.m_mode = CFilterListDlg::ModeApply;
     list.DoModal();
     if (list.m_chosen >= 0)
-        OnCascadingFilter(kFirstCascadingFilter + list.m_chosen);
+        OnCascadingFilter(ID_FIRST_CASCADING_FILTER + list.m_chosen);
 }
 
 void CListCtrlView::OnCascadingFilter(int id)
 {
-    ApplyFilterAt(id - kFirstCascadingFilter);
+    ApplyFilterAt(id - ID_FIRST_CASCADING_FILTER);
 }
 
 // --- Applying a filter ------------------------------------------------------------------------

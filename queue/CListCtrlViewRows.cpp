@@ -4,15 +4,13 @@
 
 #include "model/ValueConversions.h"
 #include "platform/ui/CResources.h"
+#include "res/Resource.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
 namespace {
-
-constexpr int kYesText = 59206;
-constexpr int kNoText = 59207;
 
 CString DateText(const COleDateTime &date)
 {
@@ -80,9 +78,9 @@ private:
 void CListCtrlView::SetYesNo(int row, int column, int flag)
 {
     if (flag)
-        m_list.SetItem(row, column, AfxLoadString(kYesText), ImageCheck);
+        m_list.SetItem(row, column, AfxLoadString(IDS_YES), ImageCheck);
     else
-        m_list.SetItem(row, column, AfxLoadString(kNoText), ImageBlank);
+        m_list.SetItem(row, column, AfxLoadString(IDS_NO), ImageBlank);
 }
 
 int CListCtrlView::InsertRowStart(int index, const CString &orderNumber, int activityLine)

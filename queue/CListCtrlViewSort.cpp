@@ -3,6 +3,7 @@
 
 #include "doc/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CSortClass.h"
 #include "queue/IQueueFrame.h"
 
@@ -50,9 +51,9 @@ constexpr int kServiceTypeColumn = 7;
 int CListCtrlView::GetCompareType(int column) const
 {
     const int mode = CurrentViewMode();
-    if (mode == 0)
+    if (mode == ViewMode::OrdersByEngineer)
         return LookUp(kOrderCompareTypes, column);
-    if (IsActivityMode(mode))
+    if (ShowsEngineerActivities(mode))
         return LookUp(kActivityCompareTypes, column);
     return column;
 }
@@ -73,7 +74,7 @@ void CListCtrlView::OnColumnClick(int column, int button)
     const int mode = CurrentViewMode();
     if (button == 0 && column >= 0) {
         const int previous = s_currentSortColumn;
-        const bool activities = IsActivityMode(mode);
+        const bool activities = ShowsEngineerActivities(mode);
         const int statusColumn = activities ? kActivityStatusColumn : kOrderStatusColumn;
         int sortColumn = column;
         int compareType = CompareDecimal;
@@ -108,7 +109,7 @@ void CListCtrlView::ResortBySettings()
     if (!doc)
         return;
     const int mode = CurrentViewMode();
-    const int field = StringToInt(mode == 0 ? doc->m_settings.dsuo : doc->m_settings.dsua);
+    const int field = StringToInt(mode == ViewMode::OrdersByEngineer ? doc->m_settings.dsuo : doc->m_settings.dsua);
     if (doc->m_settings.dspr == 0)
         return;
     m_sortAscending = doc->m_settings.dspr == 1 ? 1 : 0;

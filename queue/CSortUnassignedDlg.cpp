@@ -2,6 +2,7 @@
 
 #include "doc/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CResources.h"
 #include "res/Resource.h"
 
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr int kNoneText = 59257;
-constexpr int kAscendingText = 59258;
-constexpr int kDescendingText = 59259;
 constexpr int kDropDownHeight = 100; // pixels of an open list
 
 // Title ids of the order columns 2 to 37 and the activity columns 2 to 38; 0 marks the
@@ -62,7 +60,8 @@ void CSortUnassignedDlg::FillActivitySortFields()
 {
     m_fieldCombo.ResetContent();
     for (int id : kActivityFieldTitles)
-        m_fieldCombo.AddString(id ? AfxLoadString(id) : AfxLoadString(59186) + " " + AfxLoadString(59150));
+        m_fieldCombo.AddString(id ? AfxLoadString(id)
+                                  : AfxLoadString(IDS_COLUMN_OBJECT) + " " + AfxLoadString(IDS_COLUMN_LOCATION));
 }
 
 bool CSortUnassignedDlg::OnInitDialog()
@@ -71,17 +70,17 @@ bool CSortUnassignedDlg::OnInitDialog()
     LimitDropDown(GetDlgItemWidget(IDC_SORT_FIELD));
     LimitDropDown(GetDlgItemWidget(IDC_SORT_ORDER));
     const CUserSettings *settings = m_document ? &m_document->m_settings : nullptr;
-    if (m_viewMode == 0) {
+    if (m_viewMode == ViewMode::OrdersByEngineer) {
         FillOrderSortFields();
         if (settings)
             m_fieldCombo.SetCurSel(StringToInt(settings->dsuo));
-    } else if (m_viewMode == 2 || m_viewMode == 6) {
+    } else if (ShowsEngineerActivities(m_viewMode)) {
         FillActivitySortFields();
         if (settings)
             m_fieldCombo.SetCurSel(StringToInt(settings->dsua));
     }
     m_orderCombo.ResetContent();
-    for (int id : {kNoneText, kAscendingText, kDescendingText})
+    for (int id : {IDS_SORT_NONE, IDS_SORT_ASCENDING, IDS_SORT_DESCENDING})
         m_orderCombo.AddString(AfxLoadString(id));
     m_fieldLabel.SetWindowText(AfxLoadString(IDS_FIELD_NAME));
     m_orderLabel.SetWindowText(AfxLoadString(IDS_SORT_ORDER));
@@ -92,8 +91,8 @@ bool CSortUnassignedDlg::OnInitDialog()
 
 void CSortUnassignedDlg::OnOK()
 {
-    const bool orders = m_viewMode == 0;
-    const bool activities = m_viewMode == 2 || m_viewMode == 6;
+    const bool orders = m_viewMode == ViewMode::OrdersByEngineer;
+    const bool activities = ShowsEngineerActivities(m_viewMode);
     if (m_document && (orders || activities)) {
         CUserSettings &settings = m_document->m_settings;
         // A list without a choice keeps the setting: "-1" would sort by Flash, or

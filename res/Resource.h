@@ -561,3 +561,94 @@ inline constexpr int IDS_SYNC_BUSY = 59451;
 inline constexpr int IDS_SYNC_CALENDAR_WAIT_LONGER = 59561;
 inline constexpr int IDS_SYNC_CALENDAR_NOT_COMPLETED = 59562;
 inline constexpr int IDS_SYNC_NO_INSTANCE = 59615;
+
+// --- Ids the board, the queue, the dialogs and the assistant name -----------------------
+// Status bar indicators of the main frame.
+inline constexpr int ID_INDICATOR_CAPS = 59137;
+inline constexpr int ID_INDICATOR_NUM = 59138;
+inline constexpr int ID_INDICATOR_SCROLL = 59139;
+// The chart's overlap menu: the first overlapping bar's item (the range starts one lower).
+inline constexpr int ID_FIRST_OVERLAP_BAR = 63001;
+// Unassigning and pasting into the queue.
+inline constexpr int IDS_HEADER_ENGINEER_STAYS = 59566;
+inline constexpr int IDS_ORDER_NOT_UNASSIGNED = 59605;
+// The assistant's apply step: progress texts and the proposed engineer without a row.
+inline constexpr int IDS_UPDATING = 32793;
+inline constexpr int IDS_UPDATING_DATA = 32814;
+inline constexpr int IDS_UPDATING_SCREEN = 32816;
+inline constexpr int IDS_ENGINEER_NOT_SHOWN = 59580;
+// The assistant's messages.
+inline constexpr int IDS_ZEF_CALL_FAILED = 59571;    // "Zef Service Scheduling Assistant: " + the error's text
+inline constexpr int IDS_ZEF_WIZARD_PROGRAM = 59574; // "ZEFWizard.exe"
+inline constexpr int IDS_ZEF_CANNOT_CONNECT = 59576; // engine not reachable
+inline constexpr int IDS_ZEF_OUT_OF_MEMORY = 59577;  // wizard result 12
+inline constexpr int IDS_ZEF_NOT_INSTALLED = 59578;  // wizard missing or result 2
+inline constexpr int IDS_ZEF_WIZARD_ERROR = 59579;   // wizard result 7 or 22, or a wizard that crashed
+// The queue's filter menu: saved filter i (from 0) is command ID_FIRST_CASCADING_FILTER + i,
+// the menu shows the first fifteen; More is a command and its text.
+inline constexpr int ID_FIRST_CASCADING_FILTER = 59457;
+inline constexpr int ID_LAST_CASCADING_FILTER = 59478;
+inline constexpr int ID_MORE_FILTERS = 59479;
+inline constexpr int IDS_FILTER_POPUP = 59496;
+// Filter condition and filter list dialogs, and the filter rules' messages.
+inline constexpr int IDS_FILTER_HEADER_ATTRIBUTE = 59507;
+inline constexpr int IDS_FILTER_HEADER_CONDITION = 59508;
+inline constexpr int IDS_FILTER_HEADER_VALUE = 59509;
+inline constexpr int IDS_CONDITION_NOT_CORRECT = 59510;
+inline constexpr int IDS_FILTER_NAME_EXISTS = 59511;
+inline constexpr int IDS_FILTER_NO_CONDITION = 59512;
+inline constexpr int IDS_FILTER_APPLY = 59513;
+inline constexpr int IDS_FILTER_EDIT = 59514;
+inline constexpr int IDS_FILTER_REMOVE = 59515;
+inline constexpr int IDS_FILTER_CONDITION_CAPTION = 59516;
+inline constexpr int IDS_DATE_TIME_NOT_VALID = 59517;
+inline constexpr int IDS_NO_MORE_FILTERS = 59521;
+inline constexpr int IDS_FILTER_IN_USE = 59522;
+inline constexpr int IDS_STATUS_NOT_VALID = 59567;
+inline constexpr int IDS_VALUE_TOO_LONG = 59620;
+inline constexpr int IDS_FILTER_CONDITIONS_NOT_SAVED = 59650;
+inline constexpr int IDS_FILTERS_NOT_READ = 59651;
+// Sort orders of the sort dialog and the settings page.
+inline constexpr int IDS_SORT_NONE = 59257;
+inline constexpr int IDS_SORT_ASCENDING = 59258;
+inline constexpr int IDS_SORT_DESCENDING = 59259;
+// Queue columns and the find dialog.
+inline constexpr int IDS_ORDER_COLUMN_SERVICE_ORDER = 59145;
+inline constexpr int IDS_ACTIVITY_COLUMN_SERVICE_ORDER = 59178;
+inline constexpr int IDS_ACTIVITY_COLUMN_ACTIVITY = 59179;
+inline constexpr int IDS_COLUMN_LOCATION = 59150;
+inline constexpr int IDS_COLUMN_OBJECT = 59186;
+inline constexpr int IDS_COLUMN_REFERENCE_ACTIVITY = 59182;
+inline constexpr int IDS_COLUMN_ORDER_DURATION = 59161;
+inline constexpr int IDS_COLUMN_TRAVEL_DURATION = 59162;
+inline constexpr int IDS_COLUMN_ACTIVITY_DURATION = 59198;
+inline constexpr int IDS_COLOR_TITLE_STATUS = 59581;
+inline constexpr int IDS_COLOR_TITLE_SERVICE_TYPE = 59582;
+inline constexpr int IDS_COLOR_TITLE_PRIORITY = 59583;
+inline constexpr int IDS_NOT_APPLICABLE = 59584;
+inline constexpr int IDS_FIND_CONFIGURATION = 59318;
+inline constexpr int IDS_FIND_ORDER_NUMBER = 59336;
+inline constexpr int IDS_FIND_ACTIVITY_LINE = 59337;
+inline constexpr int IDS_ORDER_NOT_FOUND = 59448;
+inline constexpr int IDS_ACTIVITY_NOT_FOUND = 59449;
+inline constexpr int IDS_PLANNED_NOT_FOUND = 59450;
+// User settings: the sheet's title and the general page's version text.
+inline constexpr int IDS_USER_SETTINGS_TITLE = 59245;
+inline constexpr int IDS_VERSION_TEXT = 59247;
+// Conditions of the filter condition dialog.
+inline constexpr int IDS_CONDITION_EQUALS_OR_BEFORE = 59480;
+inline constexpr int IDS_CONDITION_EQUALS_OR_AFTER = 59481;
+inline constexpr int IDS_CONDITION_CONTAINS = 59482;
+inline constexpr int IDS_CONDITION_DOES_NOT_CONTAIN = 59483;
+inline constexpr int IDS_CONDITION_AT_LEAST = 59484;
+inline constexpr int IDS_CONDITION_AT_MOST = 59485;
+inline constexpr int IDS_CONDITION_MORE_THAN = 59486;
+inline constexpr int IDS_CONDITION_LESS_THAN = 59487;
+inline constexpr int IDS_CONDITION_ON_OR_BEFORE = 59488;
+inline constexpr int IDS_CONDITION_ON_OR_AFTER = 59489;
+inline constexpr int IDS_CONDITION_IS_EXACTLY = 59490;
+inline constexpr int IDS_CONDITION_IS_NOT = 59491;
+inline constexpr int IDS_CONDITION_IN = 59492;
+inline constexpr int IDS_CONDITION_NOT_IN = 59493;
+inline constexpr int IDS_CONDITION_IS_AFTER = 59494;
+inline constexpr int IDS_CONDITION_IS_BEFORE = 59495;

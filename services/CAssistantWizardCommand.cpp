@@ -1,7 +1,7 @@
 #include "services/CAssistantWizardCommand.h"
 
 #include "platform/ui/CResources.h"
-#include "services/AssistantMessages.h"
+#include "res/Resource.h"
 
 CString CAssistantWizardCommand::WizardCode(int kind)
 {

@@ -2,7 +2,7 @@
 
 #include "model/ValueConversions.h"
 #include "platform/ui/CResources.h"
-#include "services/AssistantMessages.h"
+#include "res/Resource.h"
 #include "services/CAssistantResultLine.h"
 #include "services/CAssistantResultReader.h"
 #include "services/CAssistantWizardCommand.h"

@@ -4,6 +4,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "gantt/CGanttChart.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"
 
@@ -82,7 +83,7 @@ CLatestDataRun::CLatestDataRun(CPlandoraDoc &doc, CGanttChart *chart, CListCtrlV
 
 bool CLatestDataRun::IsQueueMode() const
 {
-    return m_queue && (m_viewMode == 0 || m_viewMode == 2 || m_viewMode == 6);
+    return m_queue && HasQueue(m_viewMode);
 }
 
 int CLatestDataRun::RemoveListedRows(CListCtrl &list, const CChangeKeyList &keys, bool activities,
@@ -248,7 +249,7 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
     const CChangedDataFilter filter(m_doc.m_settings, m_viewMode, m_viewOrder, m_doc.m_settings.cfse);
     m_doc.m_changedActivities.RemoveAll();
     CServiceActivityList chartActivities;
-    const bool objectView = m_viewMode == 3;
+    const bool objectView = m_viewMode == ViewMode::ActivitiesByObject;
     for (const std::string &item : items) {
         const auto found = lines.find(item);
         if (found == lines.end())

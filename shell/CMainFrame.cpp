@@ -2,6 +2,7 @@
 
 #include "board/CPlandoraView.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialogTemplate.h"
 #include "platform/ui/CMessageBoxService.h"
@@ -28,17 +29,13 @@
 
 namespace {
 
-constexpr int kIdIndicatorCaps = 59137;
-constexpr int kIdIndicatorNum = 59138;
-constexpr int kIdIndicatorScroll = 59139;
-
 constexpr unsigned kBandStyle = RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP;
 constexpr unsigned kBarBandStyle = kBandStyle | RBBS_BREAK;
 
 constexpr int kSplitterHandleWidth = 7;
 
 const int kIndicators[] = {ID_SEPARATOR, ID_SEPARATOR, IDS_STATUS_TEXT_PANE,
-                           kIdIndicatorCaps, kIdIndicatorNum, kIdIndicatorScroll};
+                           ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCROLL};
 
 int TimescaleCommand(int vitt)
 {
@@ -61,17 +58,17 @@ int TimescaleCommand(int vitt)
 int ViewModeCommand(int vidt)
 {
     switch (vidt) {
-    case 1:
+    case ToStored(ViewMode::OrdersByConfiguration):
         return ID_VIEW_ORDERS_BY_CONFIGURATION;
-    case 2:
+    case ToStored(ViewMode::ActivitiesByEngineer):
         return ID_VIEW_ACTIVITIES_BY_ENGINEER;
-    case 3:
+    case ToStored(ViewMode::ActivitiesByObject):
         return ID_VIEW_ACTIVITIES_BY_OBJECT;
-    case 4:
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
         return ID_VIEW_PLANNED_BY_CONFIGURATION;
-    case 5:
+    case ToStored(ViewMode::PlannedActivitiesByObject):
         return ID_VIEW_PLANNED_BY_OBJECT;
-    case 6:
+    case ToStored(ViewMode::ActivitiesByOrder):
         return ID_VIEW_ACTIVITIES_BY_ORDER;
     default:
         return ID_VIEW_ORDERS_BY_ENGINEER;

@@ -6,6 +6,7 @@
 #include "board/IBoardFrame.h"
 #include "db/planning/IPlanningViewState.h"
 #include "model/CServiceOrder.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CStatusBar.h"
 #include "queue/IQueueFrame.h"
@@ -408,22 +409,22 @@ protected:
 private:
     void OpenNewView(int viewCode);
     void RecomputeRelativeHorizon();
-    bool IsQueueMode() const { return m_viewMode == 0 || m_viewMode == 2 || m_viewMode == 6; }
+    bool IsQueueMode() const { return HasQueue(m_viewMode); }
 
     // View modes, timers and timescale.
     void MapViewModeAndTimescaleCommands();
     void MapClipboardCommands();
     CPlandoraDoc *ActiveDocument() const;
-    void RunEngineerViewCommand(int mode);
-    void RunObjectViewCommand(int mode);
+    void RunEngineerViewCommand(ViewMode mode);
+    void RunObjectViewCommand(ViewMode mode);
     void LoadEngineerViewData(CPlandoraDoc &doc, bool orders);
     void ReloadQueueData(CPlandoraDoc &doc, bool orders);
-    void LoadObjectViewData(CPlandoraDoc &doc, int mode);
-    void SwitchViewMode(int mode);
+    void LoadObjectViewData(CPlandoraDoc &doc, ViewMode mode);
+    void SwitchViewMode(ViewMode mode);
     void StoreDocumentInBars(CPlandoraDoc *doc);
     void RestoreSettingsOfActivitiesByOrder(CPlandoraDoc &doc);
     void ReapplyTimescaleAfterActivitiesByOrder();
-    void UpdateViewModeItem(CCmdUI *cmdUI, int mode) const;
+    void UpdateViewModeItem(CCmdUI *cmdUI, ViewMode mode) const;
     void ApplyTimescalePreset(int preset);
     bool CalendarsFollowTimescale(const CPlandoraDoc &doc) const;
     void UpdateTimescaleItem(CCmdUI *cmdUI, int timescale);

@@ -9,9 +9,11 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CPairList.h"
 #include "model/CServiceActivity.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/WindowConstants.h"
 #include "queue/CListCtrlView.h"
+#include "res/Resource.h"
 #include "shell/CBusyGuard.h"
 #include "ui/ShowMessage.h"
 
@@ -19,10 +21,8 @@
 
 namespace {
 
-constexpr int ActivitiesByOrderMode = 6;
 constexpr int CustomTimescale = 5;
 // "Service Order was not found."
-constexpr int OrderNotFoundText = 59448;
 
 // Units and format indexes of the custom timescale.
 enum TimeUnit : int { Months = 2, Weeks = 3, Days = 4, Hours = 5 };
@@ -30,11 +30,6 @@ enum TimeUnit : int { Months = 2, Weeks = 3, Days = 4, Hours = 5 };
 bool IsSetDate(const COleDateTime &date)
 {
     return date.IsValid() && date.GetOleDate() != 0.0;
-}
-
-bool IsObjectMode(int mode)
-{
-    return mode == 1 || mode == 3 || mode == 4 || mode == 5;
 }
 
 } // namespace
@@ -54,7 +49,7 @@ void CMainFrame::OnViewActivitiesByOrder()
     if (!found) {
         // Nothing changes, the last-load time included: the changes since it still come.
         wait.Restore();
-        ShowMessageId(OrderNotFoundText, MessageKindInformation, MB_OK);
+        ShowMessageId(IDS_ORDER_NOT_FOUND, MessageKindInformation, MB_OK);
         StartRefreshTimer();
         StartFlashTimer();
         return;
@@ -63,8 +58,8 @@ void CMainFrame::OnViewActivitiesByOrder()
     doc->m_lastLoadTime = COleDateTime::GetCurrentTime();
     m_activitiesByOrderOrder = order;
 
-    const bool entering = m_viewMode != ActivitiesByOrderMode;
-    SwitchViewMode(ActivitiesByOrderMode);
+    const bool entering = m_viewMode != ViewMode::ActivitiesByOrder;
+    SwitchViewMode(ViewMode::ActivitiesByOrder);
     if (entering) {
         doc->m_activeFilter = -1;
         doc->m_savedTimescale = doc->m_timescale;
@@ -103,14 +98,14 @@ bool CMainFrame::FindOrderOfActivitiesByOrder(CPlandoraDoc &doc, CServiceOrder &
     if (m_orderPreset == 1) {
         // The Find dialog's request: the number it put into the frame's order.
         const CString number = m_activitiesByOrderOrder.orno;
-        if (m_viewMode == 0) {
+        if (m_viewMode == ViewMode::OrdersByEngineer) {
             CServiceOrder probe;
             probe.orno = number;
             CServiceOrderList &list = m_orderLookupInQueue == 1 ? doc.m_queueOrders : doc.m_chartOrders;
             if (number.IsEmpty() || !list.FindOrder(probe))
                 return false;
             order = probe;
-        } else if (m_viewMode == 2) {
+        } else if (m_viewMode == ViewMode::ActivitiesByEngineer) {
             if (!reread(number))
                 return false;
             centres = "^" + order.cwoc;
@@ -118,28 +113,29 @@ bool CMainFrame::FindOrderOfActivitiesByOrder(CPlandoraDoc &doc, CServiceOrder &
         return !order.orno.IsEmpty();
     }
 
-    if (m_viewMode == 0 && chartActive && m_pChartView->m_selectedBar >= 0) {
+    if (m_viewMode == ViewMode::OrdersByEngineer && chartActive && m_pChartView->m_selectedBar >= 0) {
         CServiceOrder fromBar;
         m_pChartView->m_chart.GetOrderFromBar(m_pChartView->m_selectedBar, fromBar);
         if (fromBar.orno.IsEmpty())
             return false;
         order = fromBar;
         centres = "^" + order.cwoc;
-    } else if (m_viewMode == 0 && queueActive && m_pQueueView->GetListCtrl().GetSelectedCount() > 0) {
+    } else if (m_viewMode == ViewMode::OrdersByEngineer && queueActive &&
+               m_pQueueView->GetListCtrl().GetSelectedCount() > 0) {
         CServiceOrder probe;
         probe.orno = SelectedQueueOrderNumber();
         if (probe.orno.IsEmpty() || !doc.m_queueOrders.FindOrder(probe))
             return false;
         order = probe;
         centres = "^" + order.cwoc;
-    } else if (m_viewMode == 2 && chartActive) {
+    } else if (m_viewMode == ViewMode::ActivitiesByEngineer && chartActive) {
         if (m_pChartView->m_selectedBar < 0)
             return false;
         CServiceActivity activity;
         m_pChartView->m_chart.GetActivityFromBar(m_pChartView->m_selectedBar, activity);
         if (!reread(activity.orno))
             return false;
-    } else if (m_viewMode == 2) {
+    } else if (m_viewMode == ViewMode::ActivitiesByEngineer) {
         if (!reread(SelectedQueueOrderNumber()))
             return false;
         centres = "^" + order.cwoc;
@@ -176,7 +172,7 @@ void CMainFrame::LoadActivitiesByOrderView(CPlandoraDoc &doc)
     if (queueInUse && fullLoad)
         FindViewsAndShowHost();
     // Coming from a view without queue shows the queue again.
-    if (IsObjectMode(m_previousViewMode)) {
+    if (HasConfigurationOrObjectRows(m_previousViewMode)) {
         if (m_wndSplitter.GetHiddenRow() == 1) {
             m_queueRowShown = 1;
             m_wndSplitter.ShowRow();

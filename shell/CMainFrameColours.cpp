@@ -5,6 +5,7 @@
 
 #include "board/CPlandoraView.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "queue/CListCtrlView.h"
 #include "shell/CBusyGuard.h"
@@ -13,11 +14,6 @@ namespace {
 
 enum ColorBasis : int { ByStatus = 0, ByPriority = 1, ByServiceType = 2 };
 enum PriorityBasis : int { PlannedStart = 10, PlannedFinish = 20, LatestFinish = 30, EarliestStart = 40 };
-
-bool IsOrderMode(int mode)
-{
-    return mode == 0 || mode == 1;
-}
 
 } // namespace
 
@@ -34,7 +30,7 @@ void CMainFrame::SetColorBasis(int crla, int prsh)
         m_pChartView->RecolourAllBars(m_viewMode);
     // Activities by Order keeps its queue's colours: only the two engineer views' queues
     // follow.
-    if (m_pQueueView && (m_viewMode == 0 || m_viewMode == 2))
+    if (m_pQueueView && (m_viewMode == ViewMode::OrdersByEngineer || m_viewMode == ViewMode::ActivitiesByEngineer))
         m_pQueueView->RecolorRows(m_viewMode);
 }
 
@@ -72,14 +68,14 @@ void CMainFrame::OnUpdateColorByStatus(CCmdUI *cmdUI)
 {
     const int crla = m_pDoc ? m_pDoc->m_settings.crla : ByStatus;
     // The order views have no service-type colours: status stands in for them there.
-    const bool marked = crla == ByStatus || (crla == ByServiceType && IsOrderMode(m_viewMode));
+    const bool marked = crla == ByStatus || (crla == ByServiceType && ShowsOrders(m_viewMode));
     cmdUI->SetRadio(marked);
 }
 
 void CMainFrame::OnUpdateColorByServiceType(CCmdUI *cmdUI)
 {
     CBusyGuard busy(m_busy);
-    if (IsOrderMode(m_viewMode)) {
+    if (ShowsOrders(m_viewMode)) {
         cmdUI->Enable(false);
         cmdUI->SetRadio(false);
         return;

@@ -12,6 +12,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "erp/CErpSession.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"
@@ -27,21 +28,6 @@ constexpr int QueueOrderColumn = 2;
 constexpr int QueueActivityColumn = 3;
 // Statuses from Released on have actual requirement lines.
 constexpr int ReleasedStatus = 15;
-
-bool IsOrderMode(int mode)
-{
-    return mode == 0 || mode == 1;
-}
-
-bool IsActivityMode(int mode)
-{
-    return mode == 2 || mode == 3 || mode == 6;
-}
-
-bool IsPlannedMode(int mode)
-{
-    return mode == 4 || mode == 5;
-}
 
 CServiceOrder OrderWithNumber(const CString &orno)
 {
@@ -110,7 +96,7 @@ CString CMainFrame::SelectedOrderNumber(const ErpSelection &selection) const
     if (selection.source != ErpSelection::Chart || selection.bar < 0)
         return CString();
     CGanttChart &chart = m_ownedChart->m_chart;
-    if (IsActivityMode(m_viewMode)) {
+    if (ShowsActivities(m_viewMode)) {
         CServiceActivity activity;
         chart.GetActivityFromBar(selection.bar, activity);
         return activity.orno;
@@ -168,7 +154,7 @@ void CMainFrame::OnStartServiceOrders()
     RunErpCommand("OnStartServiceOrders", [this] {
         CServiceOrder order;
         // The activity and planned-activity views open the list of all orders.
-        if (!IsOrderMode(m_viewMode)) {
+        if (!ShowsOrders(m_viewMode)) {
             m_pDoc->m_erpSession.ShowOrders(order);
             return;
         }
@@ -212,7 +198,7 @@ void CMainFrame::OnShowOrderEngineers()
 void CMainFrame::OnHoursAccountingByOrder()
 {
     RunErpCommand("OnHoursAccountingByOrder", [this] {
-        if (IsPlannedMode(m_viewMode))
+        if (ShowsPlannedActivities(m_viewMode))
             return;
         const ErpSelection selection = GetErpSelection();
         if (selection.source == ErpSelection::None)
@@ -245,7 +231,7 @@ void CMainFrame::OpenRequirementLines(RequirementLines kind)
     CGanttChart &chart = m_ownedChart->m_chart;
     const bool chartBar = selection.source == ErpSelection::Chart && selection.bar >= 0;
 
-    if (selection.source == ErpSelection::Chart && IsPlannedMode(m_viewMode)) {
+    if (selection.source == ErpSelection::Chart && ShowsPlannedActivities(m_viewMode)) {
         if (!chartBar)
             return;
         CSpcPlan plan;
@@ -269,7 +255,7 @@ void CMainFrame::OpenRequirementLines(RequirementLines kind)
     // and opens the estimated lines.
     CServiceOrder order;
     int status = 0;
-    if (IsActivityMode(m_viewMode)) {
+    if (ShowsActivities(m_viewMode)) {
         CServiceActivity activity;
         if (chartBar) {
             chart.GetActivityFromBar(selection.bar, activity);
@@ -318,25 +304,25 @@ bool CMainFrame::ErpSelectionRule() const
 void CMainFrame::OnUpdateStartServiceOrderActivities(CCmdUI *cmdUI)
 {
     CBusyGuard busy(m_busy);
-    cmdUI->Enable(!IsPlannedMode(m_viewMode) && ErpSelectionRule());
+    cmdUI->Enable(!ShowsPlannedActivities(m_viewMode) && ErpSelectionRule());
 }
 
 void CMainFrame::OnUpdateStartOrderDetails(CCmdUI *cmdUI)
 {
     CBusyGuard busy(m_busy);
-    cmdUI->Enable(IsOrderMode(m_viewMode) && ErpSelectionRule());
+    cmdUI->Enable(ShowsOrders(m_viewMode) && ErpSelectionRule());
 }
 
 void CMainFrame::OnUpdateStartActivityDetails(CCmdUI *cmdUI)
 {
     CBusyGuard busy(m_busy);
-    cmdUI->Enable(!IsOrderMode(m_viewMode) && ErpSelectionRule());
+    cmdUI->Enable(!ShowsOrders(m_viewMode) && ErpSelectionRule());
 }
 
 void CMainFrame::OnUpdateShowOrderEngineers(CCmdUI *cmdUI)
 {
     CBusyGuard busy(m_busy);
-    cmdUI->Enable(m_viewMode == 0 || m_viewMode == 2 || m_viewMode == 6);
+    cmdUI->Enable(HasQueue(m_viewMode));
 }
 
 void CMainFrame::OnUpdateStartRequirementLines(CCmdUI *cmdUI)

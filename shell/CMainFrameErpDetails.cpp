@@ -12,6 +12,7 @@
 #include "board/CPlandoraView.h"
 #include "doc/CDetailsTakeOver.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"
 
@@ -60,7 +61,7 @@ void CMainFrame::OrderDetailsFromChart(int bar)
         return;
     CGanttChart &chart = m_ownedChart->m_chart;
     CDetailsTakeOver takeOver(*m_pDoc);
-    if (m_viewMode == 0 || m_viewMode == 1) {
+    if (ShowsOrders(m_viewMode)) {
         CServiceOrder order;
         chart.GetOrderFromBar(bar, order);
         if (Trimmed(order.orno).IsEmpty())
@@ -75,7 +76,7 @@ void CMainFrame::OrderDetailsFromChart(int bar)
         chart.UpdateOrderBar(bar, *taken);
         return;
     }
-    if (m_viewMode != 2 && m_viewMode != 3 && m_viewMode != 6)
+    if (!ShowsActivities(m_viewMode))
         return;
     // An activity bar: the order is the bar's own order.
     CServiceActivity activity;
@@ -101,7 +102,7 @@ void CMainFrame::OrderDetailsFromQueue(const ErpSelection &selection)
     m_pDoc->m_queueOrders.FindOrder(listed);
     CDetailsTakeOver takeOver(*m_pDoc);
     std::optional<CServiceOrder> taken = takeOver.OrderDetails(listed).record;
-    if (!taken || m_viewMode != 0)
+    if (!taken || m_viewMode != ViewMode::OrdersByEngineer)
         return;
 
     CListCtrl &list = m_ownedQueue->GetListCtrl();
@@ -144,7 +145,7 @@ void CMainFrame::ActivityDetailsFromChart(int bar)
         return;
     CGanttChart &chart = m_ownedChart->m_chart;
     CDetailsTakeOver takeOver(*m_pDoc);
-    if (m_viewMode == 2 || m_viewMode == 3 || m_viewMode == 6) {
+    if (ShowsActivities(m_viewMode)) {
         CServiceActivity activity;
         chart.GetActivityFromBar(bar, activity);
         std::optional<CServiceActivity> taken = takeOver.ActivityDetails(activity).record;
@@ -154,7 +155,7 @@ void CMainFrame::ActivityDetailsFromChart(int bar)
         chart.UpdateActivityBar(bar, *taken);
         return;
     }
-    if (m_viewMode == 4 || m_viewMode == 5) {
+    if (ShowsPlannedActivities(m_viewMode)) {
         CSpcPlan plan;
         chart.GetPlannedFromBar(bar, plan);
         std::optional<CSpcPlan> taken = takeOver.PlanDetails(plan).record;
@@ -201,9 +202,9 @@ void CMainFrame::OnGlobalSrp()
         CGanttChart &chart = m_ownedChart->m_chart;
         CServiceOrder order;
         bool orderOfBar = false;
-        if (m_viewMode == 4 || m_viewMode == 5) {
+        if (ShowsPlannedActivities(m_viewMode)) {
             // The planned-activity views run it for no order.
-        } else if (barSelected && (m_viewMode == 0 || m_viewMode == 1)) {
+        } else if (barSelected && ShowsOrders(m_viewMode)) {
             chart.GetOrderFromBar(selection.bar, order);
             orderOfBar = true;
         } else if (barSelected) {

@@ -3,6 +3,7 @@
 #include "board/CPlandoraView.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int PlannedByConfiguration = 4;
-constexpr int PlannedByObject = 5;
 
 } // namespace
 
@@ -30,7 +29,7 @@ void CMainFrame::OnGetLatestData()
 
 void CMainFrame::OnUpdateGetLatestData(CCmdUI *cmdUI)
 {
-    cmdUI->Enable(m_viewMode != PlannedByConfiguration && m_viewMode != PlannedByObject);
+    cmdUI->Enable(!ShowsPlannedActivities(m_viewMode));
 }
 
 CString CMainFrame::BuildQuotedList(CString &list)
@@ -86,8 +85,8 @@ void CMainFrame::GetLatestData(bool fromTimer)
 CMainFrame::LatestDataEnd CMainFrame::RunLatestDataPath(CPlandoraDoc &doc, const COleDateTime &since,
                                                         bool fromTimer)
 {
-    const bool orders = m_viewMode == 0 || m_viewMode == 1;
-    const bool activities = m_viewMode == 2 || m_viewMode == 3 || m_viewMode == 6;
+    const bool orders = ShowsOrders(m_viewMode);
+    const bool activities = ShowsActivities(m_viewMode);
     if (!orders && !activities)
         return LatestDataEnd::Advance;
     if (!doc.m_dataAccess.CheckLogTableForChangedData(orders ? 1 : 2, since))

@@ -5,19 +5,11 @@
 #include "shell/CMainFrame.h"
 
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "queue/CListCtrlView.h"
 #include "platform/ui/CResources.h"
 #include "res/Resource.h"
 #include "shell/CBusyGuard.h"
-
-namespace {
-
-// The command id of the first saved filter; the filter with index k has this plus k.
-constexpr int FirstFilterCommand = 59457;
-// "Synchronization Busy", the status text of a running synchronisation.
-constexpr int SynchronizationBusyText = 59451;
-
-} // namespace
 
 void CMainFrame::CheckTablesInUse(CPlandoraDoc &doc, std::initializer_list<const char *> tables)
 {
@@ -38,15 +30,15 @@ void CMainFrame::OnReloadAllData()
     if (!doc)
         return;
     // A running synchronisation keeps its notice; anything else in the pane goes.
-    if (doc->m_statusText != AfxLoadString(SynchronizationBusyText))
+    if (doc->m_statusText != AfxLoadString(IDS_SYNC_BUSY))
         doc->m_statusText.Empty();
     doc->ReloadMasterData();
 
     const int mode = m_viewMode;
-    if (mode < 0 || mode > 6)
+    if (!IsViewMode(mode))
         return;
-    const bool engineerView = mode == 0 || mode == 2 || mode == 6;
-    if (mode == 0)
+    const bool engineerView = HasEngineerRows(mode);
+    if (mode == ViewMode::OrdersByEngineer)
         CheckTablesInUse(*doc, {"tssoc200", "tssoc206"});
     else if (engineerView)
         CheckTablesInUse(*doc, {"tssoc210", "tssoc206", "tssoc200"});
@@ -61,5 +53,5 @@ void CMainFrame::OnReloadAllData()
     }
     RunViewModeCommand(mode);
     if (engineerView && doc->m_activeFilter != -1 && m_pQueueView)
-        m_pQueueView->OnCascadingFilter(FirstFilterCommand + doc->m_activeFilter);
+        m_pQueueView->OnCascadingFilter(ID_FIRST_CASCADING_FILTER + doc->m_activeFilter);
 }

@@ -10,6 +10,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
 #include "model/CSpcPlan.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/WindowConstants.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int ActivitiesByOrderMode = 6;
 
 // What Activities by Order changes in the current settings on entry (selection, horizon,
 // custom timescale) and gives back from its saved copy on leaving.
@@ -96,7 +96,7 @@ int CMainFrame::RunDialogCommand(const std::function<int()> &run, const std::fun
 {
     CBusyGuard busy(m_busy);
     CPlandoraDoc *doc = ActiveDocument();
-    const bool inActivitiesByOrder = storesSettings && doc && m_viewMode == ActivitiesByOrderMode;
+    const bool inActivitiesByOrder = storesSettings && doc && m_viewMode == ViewMode::ActivitiesByOrder;
     const CUserSettings before = inActivitiesByOrder ? doc->m_settings : CUserSettings();
     const int result = run();
     if (inActivitiesByOrder && result == IDOK)
@@ -128,9 +128,9 @@ void CMainFrame::OnSaveUserSettings()
     if (!doc)
         return;
     CUserSettings &settings = doc->m_settings;
-    if (m_pQueueView && m_viewMode == 0)
+    if (m_pQueueView && m_viewMode == ViewMode::OrdersByEngineer)
         settings.orpo = m_pQueueView->GetOrderColumnOrder();
-    if (m_pQueueView && (m_viewMode == 2 || m_viewMode == ActivitiesByOrderMode))
+    if (m_pQueueView && (m_viewMode == ViewMode::ActivitiesByEngineer || m_viewMode == ViewMode::ActivitiesByOrder))
         settings.acpo = m_pQueueView->GetActivityColumnOrder();
     settings.vidt = m_viewMode;
     settings.vitt = m_timescaleMode;
@@ -157,14 +157,14 @@ CString CMainFrame::GetOrderProgressOrder() const
     const int bar = m_pChartView->m_selectedBar;
     const CGanttChart &chart = m_pChartView->m_chart;
     switch (m_viewMode) {
-    case 0:
-    case 1: {
+    case ToStored(ViewMode::OrdersByEngineer):
+    case ToStored(ViewMode::OrdersByConfiguration): {
         CServiceOrder order;
         chart.GetOrderFromBar(bar, order);
         return order.orno;
     }
-    case 4:
-    case 5: {
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
+    case ToStored(ViewMode::PlannedActivitiesByObject): {
         // A planned activity shows the progress of the order it is linked to.
         CSpcPlan plan;
         chart.GetPlannedFromBar(bar, plan);
@@ -194,7 +194,7 @@ void CMainFrame::OnUpdateAnalysisCommand(CCmdUI *cmdUI)
 void CMainFrame::OnUpdateViewOrderProgress(CCmdUI *cmdUI)
 {
     CBusyGuard busy(m_busy);
-    if (m_viewMode == 4 || m_viewMode == 5) {
+    if (ShowsPlannedActivities(m_viewMode)) {
         cmdUI->Enable(false);
         return;
     }
@@ -212,7 +212,7 @@ void CMainFrame::OnUpdateViewOrderProgress(CCmdUI *cmdUI)
 
 void CMainFrame::OnUpdateSaveUserSettings(CCmdUI *cmdUI)
 {
-    cmdUI->Enable(m_viewMode != ActivitiesByOrderMode);
+    cmdUI->Enable(m_viewMode != ViewMode::ActivitiesByOrder);
 }
 
 void CMainFrame::OnUpdateStatusText(CCmdUI *cmdUI)

@@ -2,6 +2,7 @@
 
 #include "board/CPlandoraView.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "queue/CListCtrlView.h"
 #include "shell/CBusyGuard.h"
@@ -86,7 +87,7 @@ void CMainFrame::RunFlashCycle()
     if (m_pChartView)
         m_pChartView->UpdateFlashing(m_viewMode);
     switch (m_viewMode) {
-    case 2:
+    case ToStored(ViewMode::ActivitiesByEngineer):
         // The flash rules of activity rows read each row's order from the queue orders,
         // which this mode does not otherwise keep current.
         if (m_pDoc) {
@@ -95,8 +96,8 @@ void CMainFrame::RunFlashCycle()
                                                    m_pDoc->m_settings.pbst, m_pDoc->m_settings.pbet);
         }
         [[fallthrough]];
-    case 0:
-    case 6:
+    case ToStored(ViewMode::OrdersByEngineer):
+    case ToStored(ViewMode::ActivitiesByOrder):
         if (m_pQueueView) {
             m_pQueueView->UpdateFlashingRows(m_viewMode);
             m_flashCycle = 1;

@@ -2,6 +2,7 @@
 
 #include "board/CPlandoraView.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWaitCursor.h"
 #include "queue/CListCtrlView.h"
@@ -14,23 +15,6 @@
 // views the queue), and starts the timers again.
 
 namespace {
-
-enum ViewMode : int {
-    OrdersByEngineer = 0,
-    OrdersByConfiguration = 1,
-    ActivitiesByEngineer = 2,
-    ActivitiesByObject = 3,
-    PlannedByConfiguration = 4,
-    PlannedByObject = 5,
-    ActivitiesByOrder = 6,
-};
-
-// The modes without a queue: configurations and objects on the chart rows.
-bool IsObjectMode(int mode)
-{
-    return mode == OrdersByConfiguration || mode == ActivitiesByObject || mode == PlannedByConfiguration
-        || mode == PlannedByObject;
-}
 
 // The loader mode of the unassigned queue's set.
 constexpr int QueueSetMode = 30;
@@ -77,52 +61,54 @@ CPlandoraDoc *CMainFrame::ActiveDocument() const
 
 void CMainFrame::OnViewOrdersByEngineer()
 {
-    RunEngineerViewCommand(OrdersByEngineer);
+    RunEngineerViewCommand(ViewMode::OrdersByEngineer);
 }
 
 void CMainFrame::OnViewOrdersByConfiguration()
 {
-    RunObjectViewCommand(OrdersByConfiguration);
+    RunObjectViewCommand(ViewMode::OrdersByConfiguration);
 }
 
 void CMainFrame::OnViewActivitiesByEngineer()
 {
-    RunEngineerViewCommand(ActivitiesByEngineer);
+    RunEngineerViewCommand(ViewMode::ActivitiesByEngineer);
 }
 
 void CMainFrame::OnViewActivitiesByObject()
 {
-    RunObjectViewCommand(ActivitiesByObject);
+    RunObjectViewCommand(ViewMode::ActivitiesByObject);
 }
 
 void CMainFrame::OnViewPlannedByConfiguration()
 {
-    RunObjectViewCommand(PlannedByConfiguration);
+    RunObjectViewCommand(ViewMode::PlannedActivitiesByConfiguration);
 }
 
 void CMainFrame::OnViewPlannedByObject()
 {
-    RunObjectViewCommand(PlannedByObject);
+    RunObjectViewCommand(ViewMode::PlannedActivitiesByObject);
 }
 
 void CMainFrame::RunViewModeCommand(int mode)
 {
-    switch (mode) {
-    case OrdersByEngineer: OnViewOrdersByEngineer(); return;
-    case OrdersByConfiguration: OnViewOrdersByConfiguration(); return;
-    case ActivitiesByEngineer: OnViewActivitiesByEngineer(); return;
-    case ActivitiesByObject: OnViewActivitiesByObject(); return;
-    case PlannedByConfiguration: OnViewPlannedByConfiguration(); return;
-    case PlannedByObject: OnViewPlannedByObject(); return;
-    case ActivitiesByOrder: OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND); return;
-    default: return;
+    const std::optional<ViewMode> viewMode = ViewModeFromStored(mode);
+    if (!viewMode)
+        return;
+    switch (*viewMode) {
+    case ViewMode::OrdersByEngineer: OnViewOrdersByEngineer(); return;
+    case ViewMode::OrdersByConfiguration: OnViewOrdersByConfiguration(); return;
+    case ViewMode::ActivitiesByEngineer: OnViewActivitiesByEngineer(); return;
+    case ViewMode::ActivitiesByObject: OnViewActivitiesByObject(); return;
+    case ViewMode::PlannedActivitiesByConfiguration: OnViewPlannedByConfiguration(); return;
+    case ViewMode::PlannedActivitiesByObject: OnViewPlannedByObject(); return;
+    case ViewMode::ActivitiesByOrder: OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND); return;
     }
 }
 
-void CMainFrame::SwitchViewMode(int mode)
+void CMainFrame::SwitchViewMode(ViewMode mode)
 {
     m_previousViewMode = m_viewMode;
-    m_viewMode = mode;
+    m_viewMode = ToStored(mode);
 }
 
 void CMainFrame::StoreDocumentInBars(CPlandoraDoc *doc)
@@ -148,9 +134,9 @@ void CMainFrame::ReapplyTimescaleAfterActivitiesByOrder()
         m_pChartView->LoadCalendarsForWindow();
 }
 
-void CMainFrame::RunEngineerViewCommand(int mode)
+void CMainFrame::RunEngineerViewCommand(ViewMode mode)
 {
-    const bool orders = mode == OrdersByEngineer;
+    const bool orders = mode == ViewMode::OrdersByEngineer;
     CBusyGuard busy(m_busy);
     CWaitCursor wait;
     StopRefreshTimer();
@@ -172,11 +158,11 @@ void CMainFrame::RunEngineerViewCommand(int mode)
     SwitchViewMode(mode);
     if (m_previousViewMode != mode)
         doc->m_activeFilter = -1;
-    if (m_previousViewMode == ActivitiesByOrder)
+    if (m_previousViewMode == ViewMode::ActivitiesByOrder)
         RestoreSettingsOfActivitiesByOrder(*doc);
     // Coming back from a view without queue shows the queue again; a row that the planner
     // hid in an engineer view stays hidden.
-    if (IsObjectMode(m_previousViewMode)) {
+    if (HasConfigurationOrObjectRows(m_previousViewMode)) {
         if (m_wndSplitter.GetHiddenRow() == 1) {
             m_queueRowShown = 1;
             m_wndSplitter.ShowRow();
@@ -216,7 +202,7 @@ void CMainFrame::RunEngineerViewCommand(int mode)
     StartRefreshTimer();
     StartFlashTimer();
     wait.Restore();
-    if (m_previousViewMode == ActivitiesByOrder)
+    if (m_previousViewMode == ViewMode::ActivitiesByOrder)
         ReapplyTimescaleAfterActivitiesByOrder();
 }
 
@@ -252,13 +238,13 @@ void CMainFrame::ReloadQueueData(CPlandoraDoc &doc, bool orders)
                                            doc.m_settings.pbet);
 }
 
-void CMainFrame::RunObjectViewCommand(int mode)
+void CMainFrame::RunObjectViewCommand(ViewMode mode)
 {
     CBusyGuard busy(m_busy);
     CWaitCursor wait;
     StopRefreshTimer();
     StopFlashing();
-    if (mode != PlannedByConfiguration || !m_pChartView)
+    if (mode != ViewMode::PlannedActivitiesByConfiguration || !m_pChartView)
         FindViewsAndShowHost();
     CPlandoraDoc *doc = ActiveDocument();
     if (!doc || !m_pChartView) {
@@ -277,20 +263,20 @@ void CMainFrame::RunObjectViewCommand(int mode)
         m_wndSplitter.HideRow(1);
     }
     m_plannedProgress = 0;
-    if (mode == OrdersByConfiguration || mode == ActivitiesByObject)
+    if (mode == ViewMode::OrdersByConfiguration || mode == ViewMode::ActivitiesByObject)
         doc->m_lastLoadTime = COleDateTime::GetCurrentTime();
-    if (m_previousViewMode == ActivitiesByOrder)
+    if (m_previousViewMode == ViewMode::ActivitiesByOrder)
         RestoreSettingsOfActivitiesByOrder(*doc);
     doc->m_configObjectView = 1;
     doc->m_loadedIntervals.RemoveAll();
-    if (mode == ActivitiesByObject || mode == PlannedByObject)
+    if (mode == ViewMode::ActivitiesByObject || mode == ViewMode::PlannedActivitiesByObject)
         doc->ReloadConfigurations();
 
     StoreDocumentInBars(doc);
     switch (mode) {
-    case OrdersByConfiguration: m_wndSelectionBar.ShowForOrdersByConfiguration(); break;
-    case ActivitiesByObject: m_wndSelectionBar.ShowForActivitiesByObject(); break;
-    case PlannedByConfiguration: m_wndSelectionBar.ShowForPlannedByConfiguration(); break;
+    case ViewMode::OrdersByConfiguration: m_wndSelectionBar.ShowForOrdersByConfiguration(); break;
+    case ViewMode::ActivitiesByObject: m_wndSelectionBar.ShowForActivitiesByObject(); break;
+    case ViewMode::PlannedActivitiesByConfiguration: m_wndSelectionBar.ShowForPlannedByConfiguration(); break;
     default: m_wndSelectionBar.ShowForPlannedByObject(); break;
     }
     m_wndAvailabilityBar.HideAvailabilityTypes();
@@ -299,23 +285,23 @@ void CMainFrame::RunObjectViewCommand(int mode)
     m_copyMark = 0;
     m_cutMark = 0;
     StartRefreshTimer();
-    if (mode == OrdersByConfiguration || mode == ActivitiesByObject)
+    if (mode == ViewMode::OrdersByConfiguration || mode == ViewMode::ActivitiesByObject)
         StartFlashTimer();
     wait.Restore();
-    if (m_previousViewMode == ActivitiesByOrder)
+    if (m_previousViewMode == ViewMode::ActivitiesByOrder)
         ReapplyTimescaleAfterActivitiesByOrder();
 }
 
-void CMainFrame::LoadObjectViewData(CPlandoraDoc &doc, int mode)
+void CMainFrame::LoadObjectViewData(CPlandoraDoc &doc, ViewMode mode)
 {
     switch (mode) {
-    case OrdersByConfiguration:
+    case ViewMode::OrdersByConfiguration:
         doc.LoadOrdersByConfigurationData();
         m_pChartView->ResetViewState();
         m_pChartView->SetupConfigurationOrderView();
         m_pChartView->LoadConfigurationsWithOrders();
         return;
-    case PlannedByConfiguration:
+    case ViewMode::PlannedActivitiesByConfiguration:
         doc.LoadPlannedByConfigurationData();
         m_pChartView->ResetViewState();
         m_pChartView->SetupConfigurationPlannedView();
@@ -326,7 +312,7 @@ void CMainFrame::LoadObjectViewData(CPlandoraDoc &doc, int mode)
     }
     // The object views show the objects of the configuration chosen in the selection bar;
     // with none chosen the chart stays set up and empty.
-    const bool activities = mode == ActivitiesByObject;
+    const bool activities = mode == ViewMode::ActivitiesByObject;
     m_pChartView->ResetViewState();
     CString configuration = doc.m_settings.cfse;
     if (configuration.Trim().IsEmpty()) {
@@ -348,7 +334,7 @@ void CMainFrame::LoadObjectViewData(CPlandoraDoc &doc, int mode)
     m_pChartView->LoadObjectsWithPlanned();
 }
 
-void CMainFrame::UpdateViewModeItem(CCmdUI *cmdUI, int mode) const
+void CMainFrame::UpdateViewModeItem(CCmdUI *cmdUI, ViewMode mode) const
 {
     cmdUI->Enable(true);
     cmdUI->SetCheck(m_viewMode == mode ? 1 : 0);
@@ -356,40 +342,40 @@ void CMainFrame::UpdateViewModeItem(CCmdUI *cmdUI, int mode) const
 
 void CMainFrame::OnUpdateViewOrdersByEngineer(CCmdUI *cmdUI)
 {
-    UpdateViewModeItem(cmdUI, OrdersByEngineer);
+    UpdateViewModeItem(cmdUI, ViewMode::OrdersByEngineer);
 }
 
 void CMainFrame::OnUpdateViewOrdersByConfiguration(CCmdUI *cmdUI)
 {
-    UpdateViewModeItem(cmdUI, OrdersByConfiguration);
+    UpdateViewModeItem(cmdUI, ViewMode::OrdersByConfiguration);
 }
 
 void CMainFrame::OnUpdateViewActivitiesByEngineer(CCmdUI *cmdUI)
 {
-    UpdateViewModeItem(cmdUI, ActivitiesByEngineer);
+    UpdateViewModeItem(cmdUI, ViewMode::ActivitiesByEngineer);
 }
 
 void CMainFrame::OnUpdateViewActivitiesByObject(CCmdUI *cmdUI)
 {
-    UpdateViewModeItem(cmdUI, ActivitiesByObject);
+    UpdateViewModeItem(cmdUI, ViewMode::ActivitiesByObject);
 }
 
 void CMainFrame::OnUpdateViewPlannedByConfiguration(CCmdUI *cmdUI)
 {
-    UpdateViewModeItem(cmdUI, PlannedByConfiguration);
+    UpdateViewModeItem(cmdUI, ViewMode::PlannedActivitiesByConfiguration);
 }
 
 void CMainFrame::OnUpdateViewPlannedByObject(CCmdUI *cmdUI)
 {
     CBusyGuard busy(m_busy);
-    UpdateViewModeItem(cmdUI, PlannedByObject);
+    UpdateViewModeItem(cmdUI, ViewMode::PlannedActivitiesByObject);
 }
 
 void CMainFrame::OnUpdateViewActivitiesByOrder(CCmdUI *cmdUI)
 {
     CBusyGuard busy(m_busy);
-    cmdUI->SetCheck(m_viewMode == ActivitiesByOrder ? 1 : 0);
-    if (m_viewMode != OrdersByEngineer && m_viewMode != ActivitiesByEngineer) {
+    cmdUI->SetCheck(m_viewMode == ViewMode::ActivitiesByOrder ? 1 : 0);
+    if (m_viewMode != ViewMode::OrdersByEngineer && m_viewMode != ViewMode::ActivitiesByEngineer) {
         cmdUI->Enable(false);
         return;
     }

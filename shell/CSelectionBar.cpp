@@ -1,6 +1,7 @@
 #include "shell/CSelectionBar.h"
 
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/QtText.h"
 #include "res/Resource.h"
@@ -133,13 +134,13 @@ void CSelectionBar::RefillForMode(int mode)
     ResetCombos();
     FillServiceCenters();
     FillServiceAreas();
-    if (mode == 3 || mode == 5) {
+    if (HasObjectRows(mode)) {
         FillConfigurations();
         SelectCurrentConfiguration();
     } else {
         FillSkills();
         // The planned activities by configuration have no skills; the label stays.
-        if (mode == 4)
+        if (mode == ViewMode::PlannedActivitiesByConfiguration)
             m_skillCombo.ShowWindow(SW_HIDE);
     }
     m_ready = 1;
@@ -431,7 +432,7 @@ void CSelectionBar::OnKillFocusServiceAreas()
 {
     if (m_ready != 1)
         return;
-    if (m_viewMode != 3) {
+    if (m_viewMode != ViewMode::ActivitiesByObject) {
         m_skillCombo.SetFocus();
         return;
     }
@@ -455,7 +456,7 @@ void CSelectionBar::OnKillFocusConfiguration()
     if (m_ready != 1 || !m_pDoc)
         return;
     TakeSelectedConfiguration();
-    if (m_viewMode == 3 || m_viewMode == 5)
+    if (HasObjectRows(m_viewMode))
         RebuildObjectView();
 }
 

@@ -32,6 +32,7 @@
 #include "board/CToolTipFormatter.h"
 #include "model/CServiceEmployee.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CMenu.h"
@@ -61,7 +62,7 @@ BoardBench &Board(int mode)
 {
     static BoardBench *orders = nullptr;
     static BoardBench *activities = nullptr;
-    BoardBench *&board = mode == 0 ? orders : activities;
+    BoardBench *&board = mode == ViewMode::OrdersByEngineer ? orders : activities;
     if (!board) {
         PrepareLargeDemoDatabase(Dsn, "plandora-bench-board-items");
         board = new BoardBench(std::string("dsn=") + Dsn + ";uid=;pwd=", mode, 1600, 900);

@@ -14,6 +14,7 @@
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "res/Resources.h"
 
 #include <QApplication>
@@ -123,7 +124,8 @@ void KeyLookup(benchmark::State &state)
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        const int found = mode == 0 ? chart.FindOrderBar(orders[next]) : chart.FindActivityBar(activities[next]);
+        const int found = mode == ViewMode::OrdersByEngineer ? chart.FindOrderBar(orders[next])
+                                                             : chart.FindActivityBar(activities[next]);
         benchmark::DoNotOptimize(found);
         next = (next + 1) % orders.size();
     }

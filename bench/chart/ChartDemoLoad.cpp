@@ -3,6 +3,7 @@
 #include "gantt/IChartProgress.h"
 #include "model/CServiceActivityList.h"
 #include "model/CServiceOrderList.h"
+#include "model/ViewMode.h"
 
 #include <memory>
 #include <stdexcept>
@@ -85,38 +86,38 @@ int LoadChartForMode(CGanttChart &chart, CPlandoraDoc &doc, ToolFrameState &fram
     doc.m_timescale = MonthTimescale;
     chart.SetProgressFactory([] { return std::make_unique<SilentProgress>(); });
     switch (viewMode) {
-    case 0:
+    case ToStored(ViewMode::OrdersByEngineer):
         doc.m_configObjectView = 0;
         doc.LoadOrdersByEngineerData();
         chart.SetupEngineerOrderView();
         chart.LoadEngineersWithOrders();
         break;
-    case 1:
+    case ToStored(ViewMode::OrdersByConfiguration):
         doc.m_configObjectView = 1;
         doc.LoadOrdersByConfigurationData();
         chart.SetupConfigurationOrderView();
         chart.LoadConfigurationsWithOrders();
         break;
-    case 2:
+    case ToStored(ViewMode::ActivitiesByEngineer):
         doc.m_configObjectView = 0;
         doc.LoadActivitiesByEngineerData();
         chart.SetupEngineerActivityView();
         chart.LoadEngineersWithActivities();
         break;
-    case 3:
+    case ToStored(ViewMode::ActivitiesByObject):
         doc.m_configObjectView = 1;
         ChooseObjectConfiguration(doc);
         doc.LoadActivitiesByObjectData();
         chart.SetupObjectActivityView();
         chart.LoadObjectsWithActivities();
         break;
-    case 4:
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
         doc.m_configObjectView = 1;
         doc.LoadPlannedByConfigurationData();
         chart.SetupConfigurationPlannedView();
         chart.LoadConfigurationsWithPlanned();
         break;
-    case 5:
+    case ToStored(ViewMode::PlannedActivitiesByObject):
         doc.m_configObjectView = 1;
         ChooseObjectConfiguration(doc);
         doc.LoadPlannedByObjectData();

@@ -21,6 +21,7 @@
 #include "model/CServiceOrderList.h"
 #include "model/CodeLookup.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 
 #include <QApplication>
 
@@ -116,7 +117,7 @@ void FullLoad(benchmark::State &state)
     const int mode = static_cast<int>(state.range(0));
     board.frame.viewMode = mode;
     board.doc.m_reloadPending = 1;
-    if (mode == 0)
+    if (mode == ViewMode::OrdersByEngineer)
         board.doc.LoadOrdersByEngineerData();
     else
         board.doc.LoadActivitiesByEngineerData();
@@ -124,7 +125,7 @@ void FullLoad(benchmark::State &state)
         board.doc.m_reloadPending = 1;
         board.doc.m_chartOrders.RemoveAll();
         board.doc.m_chartActivities.RemoveAll();
-        if (mode == 0) {
+        if (mode == ViewMode::OrdersByEngineer) {
             board.chart.SetupEngineerOrderView();
             board.chart.LoadEngineersWithOrders();
         } else {
@@ -145,15 +146,15 @@ void ListLoad(benchmark::State &state)
     for (auto _ : state) {
         board.doc.m_reloadPending = 1;
         switch (mode) {
-        case 1:
+        case ToStored(ViewMode::OrdersByConfiguration):
             board.chart.SetupConfigurationOrderView();
             board.chart.LoadConfigurationsWithOrders();
             break;
-        case 3:
+        case ToStored(ViewMode::ActivitiesByObject):
             board.chart.SetupObjectActivityView();
             board.chart.LoadObjectsWithActivities();
             break;
-        case 4:
+        case ToStored(ViewMode::PlannedActivitiesByConfiguration):
             board.chart.SetupConfigurationPlannedView();
             board.chart.LoadConfigurationsWithPlanned();
             break;

@@ -21,6 +21,7 @@
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/GrabToPng.h"
+#include "res/Resource.h"
 #include "res/Resources.h"
 
 #include <QApplication>
@@ -111,7 +112,7 @@ QSize DialogPicture(CPlandoraDoc &doc, const QString &path)
 // A page in the sheet that holds it, as the planner sees it.
 QSize PagePicture(CPropertyPage &page, const QString &path)
 {
-    CPropertySheet sheet(AfxLoadString(59245));
+    CPropertySheet sheet(AfxLoadString(IDS_USER_SETTINGS_TITLE));
     sheet.AddPage(&page);
     QSize size;
     QObject call;

@@ -17,6 +17,7 @@
 #include "queue/CListCtrlView.h"
 #include "queue/filters/FilterComparison.h"
 #include "queue/filters/FilterMatching.h"
+#include "res/Resource.h"
 #include "res/Resources.h"
 
 #include <QApplication>
@@ -174,7 +175,7 @@ void QueueApplyFilter(benchmark::State &state)
 {
     World &world = TheWorld();
     for (auto _ : state)
-        world.view.OnCascadingFilter(59457 + world.filterIndex);
+        world.view.OnCascadingFilter(ID_FIRST_CASCADING_FILTER + world.filterIndex);
     state.counters["rows"] = world.view.GetItemCount();
     state.counters["of"] = static_cast<double>(world.document.m_queueActivities.GetCount());
 }
@@ -201,7 +202,7 @@ void QueueUndoFilter(benchmark::State &state)
     World &world = TheWorld();
     for (auto _ : state) {
         state.PauseTiming();
-        world.view.OnCascadingFilter(59457 + world.filterIndex);
+        world.view.OnCascadingFilter(ID_FIRST_CASCADING_FILTER + world.filterIndex);
         state.ResumeTiming();
         world.view.OnUndoFilter();
     }

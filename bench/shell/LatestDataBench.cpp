@@ -15,6 +15,7 @@
 
 #include "board/CPlandoraView.h"
 #include "gantt/IChartProgress.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
@@ -37,7 +38,6 @@
 namespace {
 
 const char *const Dsn = "bench_shell_latest_sqlite";
-constexpr int ActivitiesByEngineer = 2;
 constexpr int ChangedActivities = 500;
 
 class SilentProgress : public IChartProgress
@@ -73,7 +73,7 @@ struct Board
         frame.GetQueueView()->SetFrame(&frame);
         frame.GetQueueView()->OnInitialUpdate();
         frame.ApplySettingsToFrame();
-        frame.RunViewModeCommand(ActivitiesByEngineer);
+        frame.RunViewModeCommand(ToStored(ViewMode::ActivitiesByEngineer));
         // The refresh window inside the company's horizon, so the window check is silent.
         frame.GetAvailabilityBar().GetFromPicker().SetTime(doc.m_settings.pbst);
         frame.GetAvailabilityBar().GetToPicker().SetTime(doc.m_settings.pbet);

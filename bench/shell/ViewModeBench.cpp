@@ -25,6 +25,7 @@
 #include "model/CCalendarLineList.h"
 #include "model/CodeLookup.h"
 #include "model/TimeIntervals.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resources.h"
@@ -142,15 +143,15 @@ void ModeReads(benchmark::State &state)
     for (auto _ : state) {
         doc.m_reloadPending = 1;
         switch (mode) {
-        case 0:
-        case 2:
-            if (mode == 0)
+        case ToStored(ViewMode::OrdersByEngineer):
+        case ToStored(ViewMode::ActivitiesByEngineer):
+            if (mode == ViewMode::OrdersByEngineer)
                 doc.LoadOrdersByEngineerData();
             else
                 doc.LoadActivitiesByEngineerData();
             for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;) {
                 const CServiceEmployee &engineer = doc.m_engineers.GetNext(pos);
-                if (mode == 0) {
+                if (mode == ViewMode::OrdersByEngineer) {
                     CServiceOrderList list;
                     doc.LoadEngineerOrders(engineer, &list);
                 } else {
@@ -160,12 +161,12 @@ void ModeReads(benchmark::State &state)
             }
             ReadCalendars(doc, calendarFrom, calendarTo);
             break;
-        case 1: doc.LoadOrdersByConfigurationData(); break;
-        case 3:
+        case ToStored(ViewMode::OrdersByConfiguration): doc.LoadOrdersByConfigurationData(); break;
+        case ToStored(ViewMode::ActivitiesByObject):
             doc.ReloadConfigurations();
             doc.LoadActivitiesByObjectData();
             break;
-        case 4: doc.LoadPlannedByConfigurationData(); break;
+        case ToStored(ViewMode::PlannedActivitiesByConfiguration): doc.LoadPlannedByConfigurationData(); break;
         default:
             doc.ReloadConfigurations();
             doc.LoadPlannedByObjectData();

@@ -3,6 +3,7 @@
 // selected, and a refresh window of one week.
 //   bars_snapshot <view mode 0-6> out.png
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/GrabToPng.h"
 #include "res/Resource.h"
 #include "res/Resources.h"
@@ -96,15 +97,15 @@ int main(int argc, char **argv)
     availability.SetDocument(&doc);
 
     switch (mode) {
-    case 1: selection.ShowForOrdersByConfiguration(); break;
-    case 2: selection.ShowForActivitiesByEngineer(); break;
-    case 3: selection.ShowForActivitiesByObject(); break;
-    case 4: selection.ShowForPlannedByConfiguration(); break;
-    case 5: selection.ShowForPlannedByObject(); break;
-    case 6: selection.ShowForActivitiesByOrder(); break;
+    case ToStored(ViewMode::OrdersByConfiguration): selection.ShowForOrdersByConfiguration(); break;
+    case ToStored(ViewMode::ActivitiesByEngineer): selection.ShowForActivitiesByEngineer(); break;
+    case ToStored(ViewMode::ActivitiesByObject): selection.ShowForActivitiesByObject(); break;
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration): selection.ShowForPlannedByConfiguration(); break;
+    case ToStored(ViewMode::PlannedActivitiesByObject): selection.ShowForPlannedByObject(); break;
+    case ToStored(ViewMode::ActivitiesByOrder): selection.ShowForActivitiesByOrder(); break;
     default: selection.ShowForOrdersByEngineer(); break;
     }
-    if (mode == 0 || mode == 2 || mode == 6)
+    if (HasEngineerRows(mode))
         availability.ShowAvailabilityTypes();
     else
         availability.HideAvailabilityTypes();

@@ -10,6 +10,7 @@
 
 #include "board/CPlandoraView.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/GrabToPng.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
@@ -95,7 +96,7 @@ int main(int argc, char **argv)
         frame.SetOrderPreset(0);
     }
     frame.OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
-    if (frame.m_viewMode != 6) {
+    if (frame.m_viewMode != ViewMode::ActivitiesByOrder) {
         std::fprintf(stderr, "order %s was not found\n", frame.m_activitiesByOrderOrder.orno.GetString());
         return 1;
     }

@@ -10,6 +10,7 @@
 #include "model/CConfiguration.h"
 #include "model/CServiceActivityList.h"
 #include "model/CUserSettings.h"
+#include "model/ViewMode.h"
 
 using namespace PlanningSql;
 
@@ -17,8 +18,6 @@ namespace {
 
 constexpr const char *LaodServiceActivitiesLog = " LaodServiceActivities: ";
 constexpr const char *LoadServiceActivitiesByObjectsLog = " LoadServiceActivitiesByObjects: ";
-
-constexpr int ActivitiesByOrderView = 6;
 
 } // namespace
 
@@ -88,7 +87,7 @@ CString CDataAccess::LaodServiceActivitiesSql(int mode, CUserSettings settings, 
     }
 
     if (mode == 30) {
-        if (m_viewState && m_viewState->GetCurrentViewMode() == ActivitiesByOrderView)
+        if (m_viewState && m_viewState->GetCurrentViewMode() == ViewMode::ActivitiesByOrder)
             sql += " AND tssoc210.orno = " + NationalLiteral(m_viewState->GetSelectedOrder());
         sql += " and ( tssoc210.pstm IS NULL  ";
         sql += " OR tssoc200.ityn = 1 OR NOT EXISTS(SELECT tssoc206.orno FROM tssoc206 WHERE tssoc206.orno ";

@@ -10,6 +10,7 @@
 #include "model/CServiceOrderList.h"
 #include "model/CUserSettings.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 
 #include <set>
 #include <tuple>
@@ -23,8 +24,6 @@ namespace {
 constexpr const char *GetLatestOrdersLog = " GetLatestOrders: ";
 constexpr const char *GetLatestActivitiesLog = " GetLatestActivities: ";
 
-constexpr int OrdersByConfigurationView = 1;
-constexpr int ActivitiesByObjectView = 3;
 
 } // namespace
 
@@ -53,7 +52,7 @@ CString CDataAccess::GetLatestOrdersSql(const CUserSettings &settings, const COl
         return CString();
     const CString timeLiteral = m_sqlTimestamp + "'" + SinceUtcText(since) + "'" + m_sqlClose;
     // The configuration view has no engineer rows: its orders are not restricted by engineer.
-    const bool noEngineerRows = m_viewState && m_viewState->GetCurrentViewMode() == OrdersByConfigurationView;
+    const bool noEngineerRows = m_viewState && m_viewState->GetCurrentViewMode() == ViewMode::OrdersByConfiguration;
     // One row per order, however many audit rows name it.
     CString sql = " SELECT DISTINCT tssoc200.*, tccom130.*,ISNULL(x.dsca,''),ISNULL(y.dsca,''),ISNULL(z.dsca,''),"
                   " ISNULL(tsmdm140.dsca,''), ISNULL(tscfg220.dsca,'')"
@@ -137,7 +136,7 @@ CString CDataAccess::GetLatestActivitiesSql(const CChangeKeyList &keys, const CU
         return CString();
     const CString timeLiteral = m_sqlTimestamp + "'" + SinceUtcText(since) + "'" + m_sqlClose;
     // The object view has no engineer rows: the line's engineer does not restrict there.
-    const bool noEngineerRows = m_viewState && m_viewState->GetCurrentViewMode() == ActivitiesByObjectView;
+    const bool noEngineerRows = m_viewState && m_viewState->GetCurrentViewMode() == ViewMode::ActivitiesByObject;
     CString sql = " SELECT DISTINCT tssoc210.*, tssoc200.blyn, tssoc200.emer, tssoc200.lcad, tssoc200.stna,"
                   " tssoc200.ccfg, tscfg220.cadr, tscfg200.cdel, a.nama, a.namc, a.hono, a.name, a.pstc,"
                   " b.nama,b.namc,b.hono,b.name,b.pstc, c.nama, c.namc, c.hono, c.name, c.pstc, tssoc206.*"

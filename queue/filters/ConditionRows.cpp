@@ -67,11 +67,11 @@ int CharacterCount(const CString &text)
 CString ConditionRowMessage(unsigned int messageId)
 {
     switch (messageId) {
-    case kMessageConditionNotCorrect: return LoadResourceText(messageId, "Condition is not correct.");
-    case kMessageDateTimeNotValid: return LoadResourceText(messageId, "Date / Time is not valid.");
-    case kMessageStatusNotValid:
+    case IDS_CONDITION_NOT_CORRECT: return LoadResourceText(messageId, "Condition is not correct.");
+    case IDS_DATE_TIME_NOT_VALID: return LoadResourceText(messageId, "Date / Time is not valid.");
+    case IDS_STATUS_NOT_VALID:
         return LoadResourceText(messageId, "The value of Status is invalid. Please enter a valid Status. ");
-    case kMessageValueTooLong:
+    case IDS_VALUE_TOO_LONG:
         return LoadResourceText(messageId, "The value may hold at most 30 characters.");
     default: return CString();
     }
@@ -93,15 +93,15 @@ int ReadConditionRows(const std::vector<CConditionRow> &rows, int filterView, CF
         const int oper = FindCondition(row.condition, type);
         COleDateTime date;
         if (attribute == statusAttribute && StatusNameToCode(row.value) == 0) {
-            messageId = kMessageStatusNotValid;
+            messageId = IDS_STATUS_NOT_VALID;
             valueFocus = true;
         } else if (type == FilterTypeDate && !ParseFilterDate(row.value, date)) {
-            messageId = kMessageDateTimeNotValid;
+            messageId = IDS_DATE_TIME_NOT_VALID;
         } else if (oper < 0) {
-            messageId = kMessageConditionNotCorrect;
+            messageId = IDS_CONDITION_NOT_CORRECT;
         } else if (CharacterCount(row.value) > kMaxConditionValueLength) {
             // The storage keeps 30 characters; a longer value would be cut without a word.
-            messageId = kMessageValueTooLong;
+            messageId = IDS_VALUE_TOO_LONG;
             valueFocus = type != FilterTypeDate;
         }
         if (messageId) {

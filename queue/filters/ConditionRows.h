@@ -5,6 +5,7 @@
 // them.
 
 #include "platform/afx/CString.h"
+#include "res/Resource.h"
 
 #include <vector>
 
@@ -17,11 +18,8 @@ struct CConditionRow
     CString value;     // the comparison value as entered or picked
 };
 
-// Messages of a bad row.
-inline constexpr unsigned int kMessageConditionNotCorrect = 59510; // "Condition is not correct."
-inline constexpr unsigned int kMessageDateTimeNotValid = 59517;    // "Date / Time is not valid."
-inline constexpr unsigned int kMessageStatusNotValid = 59567;      // the value of Status is invalid
-inline constexpr unsigned int kMessageValueTooLong = 59620;        // more than 30 characters
+// Messages of a bad row: IDS_CONDITION_NOT_CORRECT, IDS_DATE_TIME_NOT_VALID,
+// IDS_STATUS_NOT_VALID and IDS_VALUE_TOO_LONG (more than 30 characters).
 
 // The longest value a condition stores, in characters (UTF-8 code points).
 inline constexpr int kMaxConditionValueLength = 30;

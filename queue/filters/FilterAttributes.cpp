@@ -4,6 +4,7 @@
 #include "model/CServiceOrder.h"
 #include "model/ResourceText.h"
 #include "model/ValueConversions.h"
+#include "res/Resource.h"
 
 #include <array>
 
@@ -104,28 +105,46 @@ struct ConditionName
     const char *english;
 };
 
-constexpr ConditionName kIsExactly{59490, "Is exactly"};
-constexpr ConditionName kIsNot{59491, "Is not"};
-constexpr ConditionName kIsAfter{59494, "Is after"};
-constexpr ConditionName kIsBefore{59495, "Is before"};
-constexpr ConditionName kIn{59492, "In"};
-constexpr ConditionName kNotIn{59493, "Not in"};
+constexpr ConditionName kIsExactly{IDS_CONDITION_IS_EXACTLY, "Is exactly"};
+constexpr ConditionName kIsNot{IDS_CONDITION_IS_NOT, "Is not"};
+constexpr ConditionName kIsAfter{IDS_CONDITION_IS_AFTER, "Is after"};
+constexpr ConditionName kIsBefore{IDS_CONDITION_IS_BEFORE, "Is before"};
+constexpr ConditionName kIn{IDS_CONDITION_IN, "In"};
+constexpr ConditionName kNotIn{IDS_CONDITION_NOT_IN, "Not in"};
 
-constexpr std::array<ConditionName, 8> kNumberNames = {{
-    kIsExactly, kIsNot, {59484, "Is at least"}, {59485, "Is at most"}, {59486, "Is more than"},
-    {59487, "Is less than"}, kIn, kNotIn}};
-constexpr std::array<ConditionName, 6> kDateNames = {{
-    kIsExactly, kIsNot, {59488, "On or before"}, {59489, "On or after"}, kIsAfter, kIsBefore}};
-constexpr std::array<ConditionName, 10> kTextNames = {{
-    kIsExactly, kIsNot, {59480, "Equals or before"}, {59481, "Equals or after"}, kIsAfter, kIsBefore, kIn,
-    kNotIn, {59482, "Contains"}, {59483, "Does not Contain"}}};
+constexpr std::array<ConditionName, 8> kNumberNames = {
+    {kIsExactly,
+     kIsNot,
+     {IDS_CONDITION_AT_LEAST, "Is at least"},
+     {IDS_CONDITION_AT_MOST, "Is at most"},
+     {IDS_CONDITION_MORE_THAN, "Is more than"},
+     {IDS_CONDITION_LESS_THAN, "Is less than"},
+     kIn,
+     kNotIn}};
+constexpr std::array<ConditionName, 6> kDateNames = {
+    {kIsExactly,
+     kIsNot,
+     {IDS_CONDITION_ON_OR_BEFORE, "On or before"},
+     {IDS_CONDITION_ON_OR_AFTER, "On or after"},
+     kIsAfter,
+     kIsBefore}};
+constexpr std::array<ConditionName, 10> kTextNames = {
+    {kIsExactly,
+     kIsNot,
+     {IDS_CONDITION_EQUALS_OR_BEFORE, "Equals or before"},
+     {IDS_CONDITION_EQUALS_OR_AFTER, "Equals or after"},
+     kIsAfter,
+     kIsBefore,
+     kIn,
+     kNotIn,
+     {IDS_CONDITION_CONTAINS, "Contains"},
+     {IDS_CONDITION_DOES_NOT_CONTAIN, "Does not Contain"}}};
 
-template<std::size_t N>
-CString NameOf(const std::array<ConditionName, N> &names, int oper)
-{
-    if (oper < 0 || oper >= static_cast<int>(N))
-        return CString();
-    return LoadResourceText(names[oper].id, names[oper].english);
+template <std::size_t N>
+CString NameOf(const std::array<ConditionName, N> &names, int oper) {
+  if (oper < 0 || oper >= static_cast<int>(N))
+    return CString();
+  return LoadResourceText(names[oper].id, names[oper].english);
 }
 
 CString DateText(const COleDateTime &date)

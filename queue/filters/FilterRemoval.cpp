@@ -7,11 +7,11 @@ CFilterRemoval DecideFilterRemoval(int gridRows, bool onlyRowEmpty, int chosen, 
     if (chosen < 0)
         return result;
     if (gridRows == 1 && onlyRowEmpty) {
-        result.messageId = kMessageNoMoreFilters;
+        result.messageId = IDS_NO_MORE_FILTERS;
         return result;
     }
     if (chosen == activeIndex) {
-        result.messageId = kMessageFilterInUse;
+        result.messageId = IDS_FILTER_IN_USE;
         return result;
     }
     result.remove = true;

@@ -3,8 +3,7 @@
 // The rules of deleting a saved filter from the filter list, and what becomes of the
 // active filter index (the position of the applied filter in the list, -1 for none).
 
-inline constexpr unsigned int kMessageNoMoreFilters = 59521;   // "There are no more filters to delete."
-inline constexpr unsigned int kMessageFilterInUse = 59522;     // the applied filter cannot be deleted
+#include "res/Resource.h"
 
 struct CFilterRemoval
 {

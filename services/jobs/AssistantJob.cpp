@@ -1,11 +1,12 @@
 #include "services/jobs/AssistantJob.h"
 
+#include "model/ViewMode.h"
 #include "services/RunAssistantWizard.h"
 
 int AssistantKindForJob(int code, int viewMode)
 {
-    const bool orders = viewMode == 0;
-    const bool activities = viewMode == 2 || viewMode == 6;
+    const bool orders = viewMode == ViewMode::OrdersByEngineer;
+    const bool activities = ShowsEngineerActivities(viewMode);
     switch (code) {
     case AssistantJob::EngineerForBar:
     case AssistantJob::EngineerForQueueRow:

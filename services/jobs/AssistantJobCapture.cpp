@@ -4,6 +4,7 @@
 #include "gantt/CGanttChart.h"
 #include "model/CServiceEmployee.h"
 #include "model/CodeLookup.h"
+#include "model/ViewMode.h"
 
 namespace AssistantJobCapture {
 
@@ -32,7 +33,7 @@ bool ForBar(AssistantJob &job, const CGanttChart &chart, int selectedBar, int vi
     CServiceEmployee engineer;
     chart.GetEngineerFromRow(chart.GetBlockRow(selectedBar), engineer);
     job.engineer = WithoutTrailingBlanks(engineer.emno);
-    if (viewMode == 0) {
+    if (viewMode == ViewMode::OrdersByEngineer) {
         CServiceOrder order;
         chart.GetOrderFromBar(selectedBar, order);
         job.orderNumber = order.orno;
@@ -72,7 +73,7 @@ bool ForQueueRow(AssistantJob &job, const CString &orderNumber, int activityLine
     if (job.kind == 0 || orderNumber.IsEmpty())
         return false;
     job.orderNumber = orderNumber;
-    job.activityLine = viewMode == 0 ? 0 : activityLine;
+    job.activityLine = viewMode == ViewMode::OrdersByEngineer ? 0 : activityLine;
     job.windowStart = now;
     return true;
 }

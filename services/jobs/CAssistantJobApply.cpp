@@ -5,9 +5,11 @@
 #include "gantt/RedrawOffScope.h"
 #include "model/CServiceEmployee.h"
 #include "model/CodeLookup.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
+#include "res/Resource.h"
 #include "services/jobs/CProgressWindowJobProgress.h"
 #include "services/jobs/IAssistantJobData.h"
 #include "services/jobs/IAssistantJobProgress.h"
@@ -15,10 +17,6 @@
 #include "ui/ShowMessage.h"
 
 namespace {
-
-constexpr int kUpdating = 32793;
-constexpr int kUpdatingData = 32814;
-constexpr int kUpdatingScreen = 32816;
 
 bool SameEngineer(const CString &a, const CString &b)
 {
@@ -52,7 +50,7 @@ CAssistantJobApply::Outcome CAssistantJobApply::Apply(const AssistantJob &job, c
     // reads it; only the screen steps depend on what the frame shows now.
     CBusyGuard busy(m_busy);
     Outcome outcome = Outcome::Ended;
-    const bool orders = job.viewMode == 0;
+    const bool orders = job.viewMode == ViewMode::OrdersByEngineer;
     switch (job.code) {
     case AssistantJob::EngineerForBar:
         outcome = orders ? EngineerForOrderBar(job, proposal) : EngineerForActivityBar(job, proposal);
@@ -78,7 +76,7 @@ bool CAssistantJobApply::BeginSteps()
 {
     m_progress = m_progressFactory ? m_progressFactory() : nullptr;
     if (m_progress)
-        m_progress->Begin(AfxLoadString(kUpdating));
+        m_progress->Begin(AfxLoadString(IDS_UPDATING));
     if (m_progress && m_progress->IsCancelled()) {
         m_progress.reset();
         return false;
@@ -101,7 +99,7 @@ void CAssistantJobApply::ShowEngineerNotShown()
 {
     // Shown while the progress window is still open, as the planner saw it before.
     if (m_showMessage)
-        m_showMessage(EngineerNotShownMessage);
+        m_showMessage(IDS_ENGINEER_NOT_SHOWN);
 }
 
 void CAssistantJobApply::ShowNotStored()
@@ -127,7 +125,7 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForOrderBar(const Assist
 {
     if (!BeginSteps())
         return Outcome::Cancelled;
-    Step(kUpdatingData);
+    Step(IDS_UPDATING_DATA);
     if (m_progress && m_progress->IsCancelled())
         return Outcome::Cancelled;
 
@@ -152,7 +150,7 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForOrderBar(const Assist
     m_data.SyncActivities(key);
     m_data.SyncAssignments(key);
     m_data.SyncEngineers(key);
-    Step(kUpdatingScreen);
+    Step(IDS_UPDATING_SCREEN);
     if (!ScreenShowsMode(job))
         return Outcome::ScreenSkipped;
 
@@ -184,7 +182,7 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForActivityBar(const Ass
 {
     if (!BeginSteps())
         return Outcome::Cancelled;
-    Step(kUpdatingData);
+    Step(IDS_UPDATING_DATA);
     if (m_progress && m_progress->IsCancelled())
         return Outcome::Cancelled;
 
@@ -208,7 +206,7 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForActivityBar(const Ass
     const CServiceOrder key = OrderKey(job.orderNumber);
     m_data.RefreshOrder(key);
     m_data.SyncEngineers(key);
-    Step(kUpdatingScreen);
+    Step(IDS_UPDATING_SCREEN);
     if (!ScreenShowsMode(job))
         return Outcome::ScreenSkipped;
 
@@ -254,11 +252,11 @@ CAssistantJobApply::Outcome CAssistantJobApply::OrderForEngineerRow(const Assist
     order.orno = proposal.orderNumber;
     if (WithoutTrailingBlanks(order.emno).IsEmpty() || !SameEngineer(order.emno, job.engineer))
         return Outcome::Ended;
-    Step(kUpdatingData);
+    Step(IDS_UPDATING_DATA);
     m_data.SyncActivities(key);
     m_data.SyncAssignments(key);
     m_data.SyncEngineers(key);
-    Step(kUpdatingScreen);
+    Step(IDS_UPDATING_SCREEN);
     if (!ScreenShowsMode(job))
         return Outcome::ScreenSkipped;
 
@@ -289,8 +287,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::ActivityForEngineerRow(const Ass
     m_data.LoadAssignmentLine(activity);
     if (activity.asln < 1)
         return Outcome::Ended;
-    Step(kUpdatingData);
-    Step(kUpdatingScreen);
+    Step(IDS_UPDATING_DATA);
+    Step(IDS_UPDATING_SCREEN);
     if (!ScreenShowsMode(job))
         return Outcome::ScreenSkipped;
 
@@ -316,7 +314,7 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueOrder(const Assi
     m_data.GetOrder(stored);
     if (WithoutTrailingBlanks(stored.emno).IsEmpty() || !SameEngineer(stored.emno, proposal.engineer))
         return Outcome::Ended;
-    Step(kUpdatingData);
+    Step(IDS_UPDATING_DATA);
     CServiceOrder order = key;
     const bool listed = m_doc.m_queueOrders.FindOrder(order) != 0;
     const CServiceOrder before = order;
@@ -324,7 +322,7 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueOrder(const Assi
     m_data.SyncActivities(key);
     m_data.SyncAssignments(key);
     m_data.SyncEngineers(key);
-    Step(kUpdatingScreen);
+    Step(IDS_UPDATING_SCREEN);
     if (!ScreenShowsMode(job))
         return Outcome::ScreenSkipped;
 
@@ -384,9 +382,9 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueActivity(const A
     if (activity.asln < 1)
         return Outcome::Ended;
     activity.emno = proposal.engineer;
-    Step(kUpdatingData);
+    Step(IDS_UPDATING_DATA);
     m_data.SyncEngineers(key);
-    Step(kUpdatingScreen);
+    Step(IDS_UPDATING_SCREEN);
     if (!ScreenShowsMode(job))
         return Outcome::ScreenSkipped;
 

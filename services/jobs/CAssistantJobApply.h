@@ -67,7 +67,6 @@ public:
     // Runs the job's steps for the proposal; jobs 3 and 4 have none.
     Outcome Apply(const AssistantJob &job, const AssistantProposal &proposal);
 
-    static constexpr int EngineerNotShownMessage = 59580;
     // The notice that a change could not be stored and Reload All Data shows what is.
     static constexpr int NotStoredMessage = IDS_CHANGE_NOT_STORED;
     // The status text of a proposal that was written but is not shown.

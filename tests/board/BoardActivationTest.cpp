@@ -1,5 +1,6 @@
 #include "BoardDetailsWorld.h"
 
+#include "model/ViewMode.h"
 #include "res/Resource.h"
 
 #include <functional>
@@ -259,7 +260,7 @@ TEST_P(BarActivationTest, FailedOrEmptySessionWritesNothing)
             // A double click on an activity still refreshes its order from an ERP that
             // answered; the bar menus' Details never do, and a call that never reached the
             // ERP reads nothing.
-            if (item.mode == 2) {
+            if (item.mode == ViewMode::ActivitiesByEngineer) {
                 EXPECT_EQ(OrderAuditRows("SO5"), answer.blankOutput && !item.command ? 1 : 0);
             }
             ASSERT_LT(bar, view.m_chart.GetBlockCount());

@@ -3,6 +3,7 @@
 #include "board/CBoardOperations.h"
 #include "gantt/ChartDateText.h"
 #include "model/CServiceOrder.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
@@ -46,14 +47,14 @@ TEST_F(BoardCommandsTest, CommandsHandedToTheFrame)
         std::vector<int> commands;
     };
     const Case cases[] = {
-        {32807, {ActionOtherLines}, {}},
-        {32834, {ActionOtherLines}, {}},
-        {32837, {ActionOrderProgress}, {}},
-        {32892, {}, {ID_HOURS_ACCOUNTING}},
-        {32910, {}, {ID_VIEW_ACTIVITIES_BY_ORDER}},
-        {32915, {}, {ID_SHOW_GANTT}},
-        {32916, {}, {ID_SHOW_UNASSIGNED_QUEUE}},
-        {32934, {}, {ID_VIEW_PLANNED_PROGRESS}},
+        {ID_START_OTHER_LINES, {ActionOtherLines}, {}},
+        {ID_OTHER_LINES, {ActionOtherLines}, {}},
+        {ID_ORDER_PROGRESS, {ActionOrderProgress}, {}},
+        {ID_HOURS_ACCOUNTING, {}, {ID_HOURS_ACCOUNTING}},
+        {ID_ACTIVITIES_BY_ORDER, {}, {ID_VIEW_ACTIVITIES_BY_ORDER}},
+        {ID_TOGGLE_GANTT_ROW, {}, {ID_SHOW_GANTT}},
+        {ID_TOGGLE_QUEUE_ROW, {}, {ID_SHOW_UNASSIGNED_QUEUE}},
+        {ID_MENU_PLANNED_PROGRESS, {}, {ID_VIEW_PLANNED_PROGRESS}},
     };
     for (const Case &c : cases) {
         frame.actions.clear();
@@ -76,19 +77,19 @@ TEST_F(BoardCommandsTest, RowSessionsOpenOnlyInTheirViewsAndOnARow)
         const char *call; // the ERP function called, or nullptr for none
     };
     const Case cases[] = {
-        {32825, 1, 0, "show.objects(100,\"CFG1\")"},
-        {32825, 4, 1, "show.objects(100,\"CFG2\")"},
-        {32825, 3, 0, nullptr},
-        {32825, 1, -1, nullptr},
-        {32836, 3, 1, "show.configuration.details(100,\"CFG1\")"},
-        {32836, 5, 0, "show.configuration.details(100,\"CFG1\")"},
-        {32836, 1, 0, nullptr},
-        {32823, 0, 1, "show.skills.by.engineer(100,\"E2\")"},
-        {32823, 6, 0, "show.skills.by.engineer(100,\"E1\")"},
-        {32823, 1, 0, nullptr},
-        {32823, 2, -1, nullptr},
-        {32891, 2, 0, "hours"},
-        {32891, 3, 0, nullptr},
+        {ID_SHOW_OBJECTS, 1, 0, "show.objects(100,\"CFG1\")"},
+        {ID_SHOW_OBJECTS, 4, 1, "show.objects(100,\"CFG2\")"},
+        {ID_SHOW_OBJECTS, 3, 0, nullptr},
+        {ID_SHOW_OBJECTS, 1, -1, nullptr},
+        {ID_OBJECT_CONFIGURATION, 3, 1, "show.configuration.details(100,\"CFG1\")"},
+        {ID_OBJECT_CONFIGURATION, 5, 0, "show.configuration.details(100,\"CFG1\")"},
+        {ID_OBJECT_CONFIGURATION, 1, 0, nullptr},
+        {ID_SKILLS_BY_ENGINEER, 0, 1, "show.skills.by.engineer(100,\"E2\")"},
+        {ID_SKILLS_BY_ENGINEER, 6, 0, "show.skills.by.engineer(100,\"E1\")"},
+        {ID_SKILLS_BY_ENGINEER, 1, 0, nullptr},
+        {ID_SKILLS_BY_ENGINEER, 2, -1, nullptr},
+        {ID_HOURS_ACCOUNTING_BY_ENGINEER, 2, 0, "hours"},
+        {ID_HOURS_ACCOUNTING_BY_ENGINEER, 3, 0, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " in mode " << c.mode << " row " << c.row);
@@ -108,13 +109,13 @@ TEST_F(BoardCommandsTest, RowSessionsOpenOnlyInTheirViewsAndOnARow)
 
 TEST_F(BoardCommandsTest, EngineerSessionsAreOfferedOnAnEngineerRowOnly)
 {
-    for (int mode = 0; mode <= 6; ++mode) {
+    for (int mode = 0; mode < kViewModeCount; ++mode) {
         Reset(mode);
         for (int row : {-1, 0}) {
             view.m_selectedRow = row;
-            const bool expected = row == 0 && (mode == 0 || mode == 2 || mode == 6);
-            EXPECT_EQ(expected, Enabled(32823)) << mode << "/" << row;
-            EXPECT_EQ(expected, Enabled(32891)) << mode << "/" << row;
+            const bool expected = row == 0 && HasEngineerRows(mode);
+            EXPECT_EQ(expected, Enabled(ID_SKILLS_BY_ENGINEER)) << mode << "/" << row;
+            EXPECT_EQ(expected, Enabled(ID_HOURS_ACCOUNTING_BY_ENGINEER)) << mode << "/" << row;
         }
     }
 }
@@ -131,7 +132,7 @@ TEST_F(BoardCommandsTest, ActivitiesByObjectsStoresTheRowsConfigurationAndApplie
         doc.m_settings.vidt = 0;
         view.m_selectedRow = 1;
         const int applied = frame.settingsApplied;
-        Run(32826);
+        Run(ID_VIEW_ACTIVITIES_BY_OBJECTS);
         EXPECT_EQ(CString("CFG2"), doc.m_settings.cfse);
         EXPECT_EQ(c.vidt, doc.m_settings.vidt);
         EXPECT_EQ(applied + 1, frame.settingsApplied);
@@ -139,18 +140,18 @@ TEST_F(BoardCommandsTest, ActivitiesByObjectsStoresTheRowsConfigurationAndApplie
     // Without a current row nothing changes.
     view.m_selectedRow = -1;
     doc.m_settings.cfse = "KEEP";
-    Run(32826);
+    Run(ID_VIEW_ACTIVITIES_BY_OBJECTS);
     EXPECT_EQ(CString("KEEP"), doc.m_settings.cfse);
 }
 
 TEST_F(BoardCommandsTest, UpdateCalendarHandsTheRowsEngineerToTheFramesJobs)
 {
     view.m_selectedRow = 1;
-    Run(32896);
+    Run(ID_UPDATE_CALENDAR);
     EXPECT_EQ(std::vector<std::string>{"E2"}, frame.calendarSyncs);
     // Without a row nothing starts.
     view.m_selectedRow = -1;
-    Run(32896);
+    Run(ID_UPDATE_CALENDAR);
     EXPECT_EQ(1u, frame.calendarSyncs.size());
 }
 
@@ -164,10 +165,10 @@ TEST_F(BoardCommandsTest, StopFlashingStopsTheSelectedBarOnly)
     const int bar = AddOrder(order);
     view.m_chart.StartFlashing(bar);
     view.m_selectedBar = -1;
-    Run(32839);
+    Run(ID_STOP_FLASHING);
     EXPECT_TRUE(view.m_chart.IsFlashing(bar));
     view.m_selectedBar = bar;
-    Run(32839);
+    Run(ID_STOP_FLASHING);
     EXPECT_FALSE(view.m_chart.IsFlashing(bar));
 }
 

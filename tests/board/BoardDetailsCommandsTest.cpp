@@ -1,6 +1,7 @@
 #include "BoardDetailsWorld.h"
 #include "BoardOpsTestSupport.h"
 
+#include "model/ViewMode.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "platform/ui/CResources.h"
@@ -175,14 +176,15 @@ TEST_P(BarDetailsCommandsTest, ActivityAndPlannedDetailsWriteTheRecordBack)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Fresh(c.mode);
-        const int bar = c.mode == 4 ? AddPlannedBar("CFG1", "PM", 1, 0) : AddActivityBar("SO5", 1, 2, 0);
+        const int bar = c.mode == ViewMode::PlannedActivitiesByConfiguration ? AddPlannedBar("CFG1", "PM", 1, 0)
+                                                                             : AddActivityBar("SO5", 1, 2, 0);
         Select(bar);
         Script(c.function, "edit", c.edit);
 
         EXPECT_TRUE(view.OnCmdMsg(c.command, CN_COMMAND));
 
         EXPECT_EQ(BarStart(bar), c.start);
-        if (c.mode == 4) {
+        if (c.mode == ViewMode::PlannedActivitiesByConfiguration) {
             CSpcPlan listed;
             listed.ccfg = "CFG1";
             listed.crac = "PM";
@@ -259,7 +261,8 @@ TEST_P(BarDetailsCommandsTest, ARefusedWriteIsToldOnceAndShowsTheStoredRecord)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Fresh(c.mode);
-        const int bar = c.mode == 2 ? AddActivityBar("SO5", 1, 2, 0) : AddOrderBar("SO1", 0);
+        const int bar =
+            c.mode == ViewMode::ActivitiesByEngineer ? AddActivityBar("SO5", 1, 2, 0) : AddOrderBar("SO1", 0);
         Select(bar);
         Script(c.function, "edit", c.edit);
         RefuseInsertsInto(*m_database, c.auditTable);
@@ -273,11 +276,11 @@ TEST_P(BarDetailsCommandsTest, ARefusedWriteIsToldOnceAndShowsTheStoredRecord)
         EXPECT_EQ(shown[0].request.text, AfxLoadString(IDS_CHANGE_NOT_STORED));
         EXPECT_EQ(OrderAuditRows("SO1"), 0);
         EXPECT_EQ(ActivityAuditRows("SO5", 1), 0);
-        const std::string stored = c.mode == 2
+        const std::string stored = c.mode == ViewMode::ActivitiesByEngineer
             ? StoredTime("SELECT pstm FROM tssoc206 WHERE orno = 'SO5' AND acln = 1 AND asln = 2")
             : StoredTime("SELECT pstm FROM tssoc200 WHERE orno = 'SO1'");
         EXPECT_EQ(BarStart(bar), stored);
-        if (c.mode == 2) {
+        if (c.mode == ViewMode::ActivitiesByEngineer) {
             CServiceActivity listed;
             listed.orno = "SO5";
             listed.acln = 1;

@@ -5,6 +5,7 @@
 #include "model/CConfiguration.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceObject.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -85,14 +86,14 @@ void BoardDetailsWorld::Fresh(int viewMode)
     view.ResetViewState();
     view.m_chart.ResetChart("Rows");
     doc.m_reloadPending = 0;
-    if (viewMode == 0 || viewMode == 2 || viewMode == 6) {
+    if (HasEngineerRows(viewMode)) {
         for (const char *code : {"E1", "E2", "E3"}) {
             CServiceEmployee engineer;
             engineer.emno = code;
             engineer.dsca = CString("Engineer ") + code;
             view.m_chart.AddEngineerRow(engineer);
         }
-    } else if (viewMode == 1 || viewMode == 4) {
+    } else if (HasConfigurationRows(viewMode)) {
         CConfiguration configuration;
         configuration.ccfg = "CFG1";
         configuration.dsca = "Config One";

@@ -1,5 +1,6 @@
 #include "BoardTestSupport.h"
 
+#include "model/ViewMode.h"
 #include "res/Resource.h"
 
 #include <QTest>
@@ -50,8 +51,8 @@ protected:
     {
         const COleDateTime start = At(2024, 5, 15, 10);
         const COleDateTime end = At(2024, 5, 15, 12);
-        if (c.viewMode == 0 || c.viewMode == 1 || c.viewMode == 4 || c.viewMode == 5) {
-            frame.viewMode = c.viewMode == 1 ? 1 : 0;
+        if (ShowsOrders(c.viewMode) || ShowsPlannedActivities(c.viewMode)) {
+            frame.viewMode = c.viewMode == ViewMode::OrdersByConfiguration ? 1 : 0;
             const int bar = AddOrder("SO1", c.status, start, end, c.interrupted, c.appointment);
             if (c.actual) {
                 CServiceOrder order;
@@ -128,7 +129,7 @@ TEST_F(BoardEnables, TheRulesGiveTheNineStates)
         {"planned activity by object", 5, 0, false, false, 0, 0, 5, "", "-C-------"},
     };
     for (const EnableCase &c : cases) {
-        Reset(c.viewMode == 4 || c.viewMode == 5 ? 0 : c.viewMode);
+        Reset(ShowsPlannedActivities(c.viewMode) ? 0 : c.viewMode);
         doc.m_chartOrders.RemoveAll();
         doc.m_chartActivities.RemoveAll();
         doc.m_planningMethod = c.method;

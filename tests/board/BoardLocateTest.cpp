@@ -4,6 +4,7 @@
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 
 // Locating an item: the timescale goes to the item's start, the calendars of the new
 // window are loaded, the first bar of the item in chart order is selected, highlighted and
@@ -78,7 +79,7 @@ TEST_F(BoardOpsTest, LocatingGoesToTheDateTheBarShowsAndSelectsTheFirstBarOfTheI
         doc.m_chartOrders.RemoveAll();
         doc.m_chartActivities.RemoveAll();
         int first = -1;
-        if (c.mode <= 1) {
+        if (ShowsOrders(c.mode)) {
             AddOrder(Order("SO-OTHER", Planned, NoDate), 0);
             first = AddOrder(Order("SO-X", Planned, c.actual), 1);
         } else {
@@ -88,7 +89,7 @@ TEST_F(BoardOpsTest, LocatingGoesToTheDateTheBarShowsAndSelectsTheFirstBarOfTheI
             AddActivity(Activity("SO-X", 20, 2, "E1", Planned, c.actual), 0);
         }
         const int otherStyle = view.m_chart.GetBlockStyle(0);
-        EXPECT_EQ(1, view.LocateItem("SO-X", c.mode <= 1 ? "" : "20", ""));
+        EXPECT_EQ(1, view.LocateItem("SO-X", ShowsOrders(c.mode) ? "" : "20", ""));
         EXPECT_EQ(c.expected, VisibleStart());
         EXPECT_EQ(first, view.m_selectedBar);
         EXPECT_EQ(first, view.m_chart.m_selectedBar);
@@ -162,12 +163,12 @@ TEST_F(BoardOpsTest, AfterALoadTheItemIsShownAtItsPlannedStartWithoutHighlight)
         Reset(c.mode);
         doc.m_chartOrders.RemoveAll();
         doc.m_chartActivities.RemoveAll();
-        const int bar = c.mode <= 1 ? AddOrder(Order("SO-X", Planned, Actual), 1)
+        const int bar = ShowsOrders(c.mode) ? AddOrder(Order("SO-X", Planned, Actual), 1)
                                     : AddActivity(Activity("SO-X", 20, 1, "E2", Planned, Actual), 1);
         const int styleBefore = view.m_highlightedStyle;
         const COleDateTime before = VisibleStart();
         reads.clear();
-        EXPECT_EQ(c.found, view.ShowLoadedItem("SO-X", c.mode <= 1 ? "" : "20"));
+        EXPECT_EQ(c.found, view.ShowLoadedItem("SO-X", ShowsOrders(c.mode) ? "" : "20"));
         EXPECT_EQ(styleBefore, view.m_highlightedStyle);
         if (c.found) {
             EXPECT_EQ(bar, view.m_selectedBar);

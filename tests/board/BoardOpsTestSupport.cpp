@@ -5,6 +5,7 @@
 #include "model/CConfiguration.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceObject.h"
+#include "model/ViewMode.h"
 #include "platform/com/AutomationRegistry.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -86,10 +87,10 @@ void BoardOpsTest::Reset(int viewMode)
     view.m_chart.ResetChart("Rows");
     doc.m_reloadPending = 0;
     doc.m_loadedIntervals.RemoveAll();
-    if (viewMode == 0 || viewMode == 2 || viewMode == 6) {
+    if (HasEngineerRows(viewMode)) {
         for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;)
             view.m_chart.AddEngineerRow(doc.m_engineers.GetNext(pos));
-    } else if (viewMode == 1 || viewMode == 4) {
+    } else if (HasConfigurationRows(viewMode)) {
         for (const char *code : {"CFG1", "CFG2"}) {
             CConfiguration configuration;
             configuration.ccfg = code;

@@ -2,6 +2,7 @@
 
 #include "board/CClipboardCommands.h"
 #include "model/CServiceEmployee.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CClipboard.h"
 #include "platform/ui/CClipboardFormats.h"
 #include "platform/ui/CCmdUI.h"
@@ -156,7 +157,7 @@ TEST_F(ClipboardCommandsTest, CutOfAnOrderBarPutsItsRecordUnderTheModesFormat)
     ASSERT_TRUE(block.has_value());
     const auto record = CClipboardRecord::Load(*block);
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->m_viewMode, 0);
+    EXPECT_EQ(record->m_viewMode, ViewMode::OrdersByEngineer);
     EXPECT_EQ(record->m_source, 0);
     EXPECT_EQ(record->m_cut, 1);
     EXPECT_EQ(record->m_orno, CString("SO7"));
@@ -167,7 +168,7 @@ TEST_F(ClipboardCommandsTest, CutOfAnOrderBarPutsItsRecordUnderTheModesFormat)
     EXPECT_DOUBLE_EQ(record->m_finish, At(2024, 5, 15, 11, 0, 0).GetOleDate());
     // Offered in mode 0 only.
     EXPECT_TRUE(PasteEnabled());
-    for (int mode = 1; mode <= 6; ++mode) {
+    for (int mode = 1; mode < kViewModeCount; ++mode) {
         clipFrame.viewMode = mode;
         EXPECT_FALSE(PasteEnabled()) << mode;
     }
@@ -199,7 +200,7 @@ TEST_F(ClipboardCommandsTest, CopyOfAnActivityInMode2PastesInMode6AndStays)
     EXPECT_TRUE(spies.busyDuringCall);
     EXPECT_FALSE(clipFrame.busy);
     const CClipboardRecord &pasted = spies.records.front();
-    EXPECT_EQ(pasted.m_viewMode, 2);
+    EXPECT_EQ(pasted.m_viewMode, ViewMode::ActivitiesByEngineer);
     EXPECT_EQ(pasted.m_orno, CString("SO8"));
     EXPECT_EQ(pasted.m_acln, 20);
     EXPECT_EQ(pasted.m_asln, 3);

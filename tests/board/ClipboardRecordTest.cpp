@@ -1,4 +1,5 @@
 #include "board/CClipboardRecord.h"
+#include "model/ViewMode.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST(ClipboardRecordTest, AnAllEmptyRecordStillCarriesEveryField)
     EXPECT_EQ(block.size(), 3u * 2 + 7u * 4 + 2u * 8 + 6u);
     const auto loaded = CClipboardRecord::Load(block);
     ASSERT_TRUE(loaded.has_value());
-    EXPECT_EQ(loaded->m_viewMode, 3);
+    EXPECT_EQ(loaded->m_viewMode, ViewMode::ActivitiesByObject);
     CClipboardRecord expected;
     expected.m_viewMode = 3;
     EXPECT_EQ(*loaded, expected);

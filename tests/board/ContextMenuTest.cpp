@@ -210,10 +210,10 @@ TEST_F(ContextMenuTest, RowMenusByViewModeWithTheirTextsAndChecks)
         EXPECT_EQ(0, view.m_selectedRow);
         EXPECT_TRUE(shown->overlappedTitle.empty());
         if (row.schedule.empty()) {
-            EXPECT_EQ(0u, shown->texts.count(32924)) << row.mode;
+            EXPECT_EQ(0u, shown->texts.count(ID_SCHEDULE_NEW_ORDER)) << row.mode;
             continue;
         }
-        EXPECT_EQ(row.schedule, shown->texts.at(32924)) << row.mode;
+        EXPECT_EQ(row.schedule, shown->texts.at(ID_SCHEDULE_NEW_ORDER)) << row.mode;
         EXPECT_TRUE(Checked(ID_TOGGLE_GANTT_ROW));
         EXPECT_TRUE(Grey(ID_TOGGLE_GANTT_ROW)) << "the only row shown cannot be hidden";
         EXPECT_FALSE(Checked(ID_TOGGLE_QUEUE_ROW));

@@ -5,6 +5,7 @@
 #include "model/CServiceEmployee.h"
 #include "model/CServiceObject.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/com/AutomationDriver.h"
 #include "platform/com/AutomationRegistry.h"
 #include "tests/support/TestEnvironment.h"
@@ -60,7 +61,7 @@ void MoveBoard::Reset(int viewMode)
     doc->m_chartOrders.RemoveAll();
     doc->m_chartActivities.RemoveAll();
     doc->m_plannedActivities.RemoveAll();
-    if (viewMode == 0 || viewMode == 2 || viewMode == 6) {
+    if (HasEngineerRows(viewMode)) {
         for (const char *code : {"E1", "E2", "E3"}) {
             CServiceEmployee engineer;
             engineer.emno = code;
@@ -68,7 +69,7 @@ void MoveBoard::Reset(int viewMode)
             engineer.ccal = "CAL1";
             view->m_chart.AddEngineerRow(engineer);
         }
-    } else if (viewMode == 1 || viewMode == 4) {
+    } else if (HasConfigurationRows(viewMode)) {
         for (const char *code : {"CFG1", "CFG2"}) {
             CConfiguration configuration;
             configuration.ccfg = code;
@@ -107,7 +108,7 @@ int MoveBoard::AddOrder(const char *number)
     order.orno = number;
     EXPECT_EQ(1, doc->m_dataAccess.GetOrder(order)) << number;
     doc->m_chartOrders.AddOrder(order);
-    const int row = frame.viewMode == 1 ? Row(order.ccfg) : Row(order.emno);
+    const int row = frame.viewMode == ViewMode::OrdersByConfiguration ? Row(order.ccfg) : Row(order.emno);
     view->m_chart.AddOrderBarToRow(row, order);
     return view->m_chart.m_currentBar;
 }
@@ -131,7 +132,7 @@ int MoveBoard::AddActivity(const char *number, int line, int assignment)
         activity.rjtm = DateValue("SELECT rjtm " + key);
     }
     doc->m_chartActivities.AddActivity(activity);
-    if (frame.viewMode == 3) {
+    if (frame.viewMode == ViewMode::ActivitiesByObject) {
         view->m_chart.m_currentRow = activity.oseq == 2 ? 1 : 0;
     } else {
         view->m_chart.m_currentRow = Row(activity.emno);
@@ -156,7 +157,7 @@ int MoveBoard::AddPlanned(const char *configuration, const char *code, int numbe
     plan.esct.SetStatus(COleDateTime::null);
     plan.lfct.SetStatus(COleDateTime::null);
     doc->m_plannedActivities.AddPlan(plan);
-    view->m_chart.m_currentRow = frame.viewMode == 4 ? Row(plan.ccfg) : 0;
+    view->m_chart.m_currentRow = frame.viewMode == ViewMode::PlannedActivitiesByConfiguration ? Row(plan.ccfg) : 0;
     view->m_chart.AddPlannedBar(plan);
     return view->m_chart.m_currentBar;
 }

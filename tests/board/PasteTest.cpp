@@ -6,6 +6,7 @@
 #include "board/CClipboardCommands.h"
 #include "board/CClipboardRecord.h"
 #include "model/CServiceEmployee.h"
+#include "model/ViewMode.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CClipboard.h"
 #include "platform/ui/CClipboardFormats.h"
@@ -93,14 +94,15 @@ protected:
         view.ResetViewState();
         view.m_chart.ResetChart("Rows");
         doc.m_reloadPending = 0;
-        if (viewMode == 0 || viewMode == 2 || viewMode == 6) {
+        if (HasEngineerRows(viewMode)) {
             for (const char *code : {"E1", "E2", "E3"}) {
                 CServiceEmployee engineer;
                 engineer.emno = code;
                 view.m_chart.AddEngineerRow(engineer);
             }
-        } else if (viewMode == 1 || viewMode == 4) {
-            view.m_chart.AddPlainRow("Config One", viewMode == 4 ? "CFG1  " : "CFG1");
+        } else if (HasConfigurationRows(viewMode)) {
+            view.m_chart.AddPlainRow("Config One",
+                                     viewMode == ViewMode::PlannedActivitiesByConfiguration ? "CFG1  " : "CFG1");
             view.m_chart.AddPlainRow("Config Two", "CFG2");
         } else {
             for (const char *code : {"OBJ1", "OBJ2"}) {

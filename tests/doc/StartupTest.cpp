@@ -1,9 +1,11 @@
 #include "DocTestSupport.h"
 
 #include "doc/CStartupExit.h"
+#include "model/ViewMode.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/WindowConstants.h"
+#include "res/Resource.h"
 
 #include <functional>
 
@@ -65,7 +67,7 @@ TEST_P(StartupTest, PathsEndWithTheirMessagesAndExitCodes)
     const std::vector<Case> cases = {
         {"three wrong logins",
          [](StartupTest &t) { t.m_ui.logins = {WrongLogin(), WrongLogin(), WrongLogin()}; },
-         {59600, 59600, 59601}, 1, 0},
+         {IDS_VERIFY_LOGIN, IDS_VERIFY_LOGIN, IDS_CANNOT_CONNECT}, 1, 0},
         {"login cancelled",
          [](StartupTest &t) {
              t.m_ui.logins.clear();
@@ -75,8 +77,9 @@ TEST_P(StartupTest, PathsEndWithTheirMessagesAndExitCodes)
          },
          {}, 1, 0},
         {"wrong login, then a good one",
-         [](StartupTest &t) { t.m_ui.logins.push_front(WrongLogin()); }, {59600}, 0, 0},
-        {"no company", [](StartupTest &t) { t.m_database->Execute("DELETE FROM tsparameters"); }, {59604}, 1, 0},
+         [](StartupTest &t) { t.m_ui.logins.push_front(WrongLogin()); }, {IDS_VERIFY_LOGIN}, 0, 0},
+        {"no company", [](StartupTest &t) { t.m_database->Execute("DELETE FROM tsparameters"); }, {IDS_NO_COMPANY}, 1,
+         0},
         {"settings dialog cancelled", [](StartupTest &t) { t.m_ui.settingsButton = IDCANCEL; }, {}, 1, 0},
         {"bad configuration path, file dialog cancelled",
          [](StartupTest &t) {
@@ -102,7 +105,7 @@ TEST_P(StartupTest, PathsEndWithTheirMessagesAndExitCodes)
              t.m_ui.fileButton = IDOK;
              t.m_ui.filePath = t.WriteConfiguration("bad.vxc", "../../bin/sh");
          },
-         {59407}, 1, 1},
+         {IDS_INVALID_VXC}, 1, 1},
         {"bad configuration path, chosen file valid",
          [](StartupTest &t) {
              CUserSettings settings;
@@ -121,7 +124,7 @@ TEST_P(StartupTest, PathsEndWithTheirMessagesAndExitCodes)
              settings.vxpa = t.WriteConfiguration("dead.vxc", "Vorn.Dead");
              t.StoreSettings(settings);
          },
-         {59606}, 1, 0},
+         {IDS_NO_ERP_CLIENT}, 1, 0},
         {"ERP client not registered",
          [](StartupTest &t) {
              CUserSettings settings;
@@ -129,10 +132,12 @@ TEST_P(StartupTest, PathsEndWithTheirMessagesAndExitCodes)
              settings.vxpa = t.WriteConfiguration("unknown.vxc", "Vorn.Unknown");
              t.StoreSettings(settings);
          },
-         {59407}, 1, 0},
-        {"first day of the week fails", [](StartupTest &t) { t.Script("get.firstday.week", "fail"); }, {59407}, 1,
+         {IDS_INVALID_VXC}, 1, 0},
+        {"first day of the week fails", [](StartupTest &t) { t.Script("get.firstday.week", "fail"); },
+         {IDS_INVALID_VXC}, 1,
          0},
-        {"planning method fails", [](StartupTest &t) { t.Script("get.planning.method", "fail"); }, {59407}, 1, 0},
+        {"planning method fails", [](StartupTest &t) { t.Script("get.planning.method", "fail"); }, {IDS_INVALID_VXC},
+         1, 0},
         {"success", [](StartupTest &) {}, {}, 0, 0},
     };
 
@@ -264,7 +269,7 @@ TEST_P(ChildStartupTest, OpensItsViewWithoutDialogsAndStoresNoSettings)
     EXPECT_TRUE(m_ui.loginShown.empty());
     EXPECT_EQ(0, m_ui.settingsShown);
     EXPECT_TRUE(m_ui.fileFilters.empty());
-    EXPECT_EQ(4, document->m_settings.vidt);
+    EXPECT_EQ(ViewMode::PlannedActivitiesByConfiguration, document->m_settings.vidt);
     EXPECT_EQ(m_configPath, document->m_settings.vxpa);
     EXPECT_EQ(1, document->m_settingsList.GetCount());
     document.reset();
@@ -278,7 +283,8 @@ TEST_P(ChildStartupTest, WrongValuesShowTheThreeBoxesWithoutADialog)
     std::unique_ptr<CPlandoraDoc> document;
     EXPECT_EQ(1, RunStartup(m_ui, document));
     EXPECT_TRUE(m_ui.loginShown.empty());
-    EXPECT_EQ((std::vector<CString>{Text(59600), Text(59600), Text(59601)}), MessageTexts());
+    EXPECT_EQ((std::vector<CString>{Text(IDS_VERIFY_LOGIN), Text(IDS_VERIFY_LOGIN), Text(IDS_CANNOT_CONNECT)}),
+              MessageTexts());
 }
 
 TEST_P(ChildStartupTest, InvalidConfigurationPathAsksForAFile)
@@ -287,7 +293,7 @@ TEST_P(ChildStartupTest, InvalidConfigurationPathAsksForAFile)
     std::unique_ptr<CPlandoraDoc> document;
     EXPECT_EQ(1, RunStartup(m_ui, document));
     ASSERT_EQ(1u, m_ui.fileFilters.size());
-    EXPECT_EQ(Text(59569), m_ui.fileFilters[0]);
+    EXPECT_EQ(Text(IDS_VXC_FILTER), m_ui.fileFilters[0]);
     EXPECT_TRUE(MessageTexts().empty());
 }
 

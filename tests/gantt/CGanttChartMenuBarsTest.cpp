@@ -6,6 +6,7 @@
 #include "model/CSpcPlan.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CMenu.h"
+#include "res/Resource.h"
 
 #include <QPoint>
 
@@ -129,13 +130,15 @@ TEST_F(ChartMenuBarsTest, OrderItemsThroughTheTrackHook)
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     chart.AppendOrderMenuItems(&menu, b);
-    EXPECT_EQ((std::vector<MenuItem>{{63001, "SO1", false}, {63002, "SO2", true}, {63003, "SO3", false}}),
+    EXPECT_EQ((std::vector<MenuItem>{{ID_FIRST_OVERLAP_BAR, "SO1", false},
+                                     {ID_FIRST_OVERLAP_BAR + 1, "SO2", true},
+                                     {ID_FIRST_OVERLAP_BAR + 2, "SO3", false}}),
               Items(menu));
     CMenu::SetTrackHook([](CMenu &shown, QPoint) { return shown.GetMenuItemID(2); });
     const int chosen = menu.TrackPopupMenu(TPM_RETURNCMD, 0, 0, nullptr);
     EXPECT_EQ(c, chart.GetMenuBar(chosen));
-    EXPECT_EQ(a, chart.GetMenuBar(63001));
-    for (int id : {63000, 63004, 0, -1, 63100})
+    EXPECT_EQ(a, chart.GetMenuBar(ID_FIRST_OVERLAP_BAR));
+    for (int id : {ID_FIRST_OVERLAP_ITEM, ID_FIRST_OVERLAP_BAR + 3, 0, -1, ID_LAST_OVERLAP_ITEM})
         EXPECT_EQ(-1, chart.GetMenuBar(id)) << id;
 }
 
@@ -156,7 +159,7 @@ TEST_F(ChartMenuBarsTest, ActivityAndPlannedTexts)
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     chart.AppendActivityMenuItems(&menu, bar);
-    EXPECT_EQ((std::vector<MenuItem>{{63001, "SO7/20", true}}), Items(menu));
+    EXPECT_EQ((std::vector<MenuItem>{{ID_FIRST_OVERLAP_BAR, "SO7/20", true}}), Items(menu));
 
     Reset(4);
     chart.AddPlainRow("Configuration", "CFG");
@@ -173,7 +176,7 @@ TEST_F(ChartMenuBarsTest, ActivityAndPlannedTexts)
     CMenu planned;
     ASSERT_TRUE(planned.CreatePopupMenu());
     chart.AppendPlannedMenuItems(&planned, -1);
-    EXPECT_EQ((std::vector<MenuItem>{{63001, "CFG/ACT/3", false}}), Items(planned));
+    EXPECT_EQ((std::vector<MenuItem>{{ID_FIRST_OVERLAP_BAR, "CFG/ACT/3", false}}), Items(planned));
 }
 
 } // namespace

@@ -35,17 +35,6 @@ namespace {
 using Strings = std::vector<std::string>;
 using DialogAction = std::function<void(CDialog &)>;
 
-constexpr int kNameExists = 59511;
-constexpr int kNoCondition = 59512;
-constexpr int kConditionsNotSaved = 59650;
-constexpr int kFiltersNotRead = 59651;
-constexpr int kStatusInvalid = 59567;
-constexpr int kValueTooLong = 59620;
-constexpr int kNoMoreFilters = 59521;
-constexpr int kFilterInUse = 59522;
-constexpr int kFirstCascadingFilter = 59457;
-constexpr int kMoreFilters = 59479;
-
 // Runs each modal dialog that opens with the next planned action; a dialog the action left
 // open is ended with IDABORT (so a test sees it stayed open).
 class DialogScript
@@ -226,8 +215,9 @@ protected:
     }
     static int MessageId(const std::string &text)
     {
-        for (int id : {kNameExists, kNoCondition, kConditionsNotSaved, kFiltersNotRead, kStatusInvalid, kValueTooLong,
-                       kNoMoreFilters, kFilterInUse, 59517, 59510}) {
+        for (int id : {IDS_FILTER_NAME_EXISTS, IDS_FILTER_NO_CONDITION, IDS_FILTER_CONDITIONS_NOT_SAVED,
+                       IDS_FILTERS_NOT_READ, IDS_STATUS_NOT_VALID, IDS_VALUE_TOO_LONG, IDS_NO_MORE_FILTERS,
+                       IDS_FILTER_IN_USE, IDS_DATE_TIME_NOT_VALID, IDS_CONDITION_NOT_CORRECT}) {
             std::string known = AfxLoadString(id).Str();
             while (!known.empty() && known.back() == ' ')
                 known.pop_back();
@@ -271,7 +261,7 @@ TEST_P(FilterDialogs, DuplicateNameIsRefusedAndNothingIsWritten)
         Press(d, IDOK);
     });
     EXPECT_EQ(IDABORT, result) << "stays open";
-    EXPECT_EQ((std::vector<int>{kNameExists}), Messages());
+    EXPECT_EQ((std::vector<int>{IDS_FILTER_NAME_EXISTS}), Messages());
     EXPECT_EQ((Strings{"Taken"}), StoredNames());
     EXPECT_EQ((Strings{"1/5/0/AB"}), StoredConditions(StoredFilter("Taken")));
 }
@@ -291,7 +281,7 @@ TEST_P(FilterDialogs, NoConditionThenAConditionStoresOneFilter)
         savedKey = d.GetSavedKey();
     });
     EXPECT_EQ(IDOK, result);
-    EXPECT_EQ((std::vector<int>{kNoCondition}), Messages());
+    EXPECT_EQ((std::vector<int>{IDS_FILTER_NO_CONDITION}), Messages());
     EXPECT_EQ((Strings{"Mine"}), StoredNames());
     EXPECT_EQ(StoredFilter("Mine").cflt, savedKey);
     EXPECT_EQ((Strings{"1/5/8/AB"}), StoredConditions(StoredFilter("Mine")));
@@ -310,7 +300,7 @@ TEST_P(FilterDialogs, FailedSaveStaysOpenKeepsTheOldConditionsAndARetryIsNoDupli
         },
         &stored);
     EXPECT_EQ(IDABORT, edited);
-    EXPECT_EQ((std::vector<int>{kConditionsNotSaved}), Messages());
+    EXPECT_EQ((std::vector<int>{IDS_FILTER_CONDITIONS_NOT_SAVED}), Messages());
     EXPECT_EQ((Strings{"1/5/0/AB"}), StoredConditions(stored));
 
     // A new filter whose conditions failed keeps its key: the second OK stores it once,
@@ -326,7 +316,7 @@ TEST_P(FilterDialogs, FailedSaveStaysOpenKeepsTheOldConditionsAndARetryIsNoDupli
         Press(d, IDOK);
     });
     EXPECT_EQ(IDOK, created);
-    EXPECT_EQ((std::vector<int>{kConditionsNotSaved}), Messages());
+    EXPECT_EQ((std::vector<int>{IDS_FILTER_CONDITIONS_NOT_SAVED}), Messages());
     EXPECT_EQ((Strings{"F", "New"}), StoredNames());
     EXPECT_EQ((Strings{"1/5/0/CD", "2/1/0/10"}), StoredConditions(StoredFilter("New")));
 
@@ -356,7 +346,7 @@ TEST_P(FilterDialogs, RenameChecksOtherFiltersOnly)
             Press(d, IDOK);
         },
         &mine);
-    EXPECT_EQ((std::vector<int>{kNameExists}), Messages());
+    EXPECT_EQ((std::vector<int>{IDS_FILTER_NAME_EXISTS}), Messages());
     EXPECT_EQ((Strings{"Other", "Renamed"}), StoredNames());
     EXPECT_EQ((Strings{"Other", "Renamed"}), [&] {
         Strings names;
@@ -381,14 +371,14 @@ TEST_P(FilterDialogs, ARenameWhoseNameCannotBeCheckedSaysSoAndStoresNothing)
             Press(d, IDOK);
             m_db->Exec("ALTER TABLE Filters_away RENAME TO Filters");
             ASSERT_TRUE(d.IsWindow()) << "stays open";
-            EXPECT_EQ((std::vector<int>{kFiltersNotRead}), Messages());
+            EXPECT_EQ((std::vector<int>{IDS_FILTERS_NOT_READ}), Messages());
             EXPECT_EQ((Strings{"Other", "Mine"}), StoredNames()) << "no rename stored";
             EXPECT_EQ((Strings{"1/5/0/CD"}), StoredConditions(mine)) << "nor the conditions";
             Press(d, IDOK);
         },
         &mine);
     EXPECT_EQ(IDOK, result);
-    EXPECT_EQ((std::vector<int>{kFiltersNotRead}), Messages());
+    EXPECT_EQ((std::vector<int>{IDS_FILTERS_NOT_READ}), Messages());
     EXPECT_EQ((Strings{"Other", "Renamed"}), StoredNames());
     EXPECT_EQ((Strings{"1/5/0/EF"}), StoredConditions(mine));
 }
@@ -406,7 +396,7 @@ TEST_P(FilterDialogs, ValuesOfThirtyCharactersRoundTripLongerOnesAreRefused)
             EXPECT_EQ(1, d.m_grid.GetRow()) << "kept on the bad row";
         },
         &stored);
-    EXPECT_EQ((std::vector<int>{kValueTooLong}), Messages());
+    EXPECT_EQ((std::vector<int>{IDS_VALUE_TOO_LONG}), Messages());
     EXPECT_EQ((Strings{"1/2/8/old"}), StoredConditions(stored));
 
     const int result = RunConditionDialog(
@@ -450,7 +440,7 @@ TEST_P(FilterDialogs, PickedDateIsStoredInTheFixedFormAndMatchesInEveryLocale)
         for (POSITION pos = Doc().m_filters.GetHeadPosition(); pos; ++index)
             if (Doc().m_filters.GetNext(pos).cflt == filter.cflt)
                 break;
-        m_view.OnCascadingFilter(kFirstCascadingFilter + index);
+        m_view.OnCascadingFilter(ID_FIRST_CASCADING_FILTER + index);
         EXPECT_EQ((Strings{"SO1/10", "SO2/10"}), QueueRows()) << name << ": the two activities of 30 September";
     }
 }
@@ -483,7 +473,7 @@ TEST_P(FilterDialogs, AnUnreadableDateKeepsItsTextWhenItsCellIsEnteredAndOkRefus
         },
         &stored);
     EXPECT_EQ(IDABORT, result);
-    EXPECT_EQ((std::vector<int>{59517}), Messages()) << "Date / Time is not valid.";
+    EXPECT_EQ((std::vector<int>{IDS_DATE_TIME_NOT_VALID}), Messages()) << "Date / Time is not valid.";
     EXPECT_EQ((Strings{std::string("1/22/3/") + unreadable}), StoredConditions(stored));
 }
 
@@ -498,7 +488,7 @@ TEST_P(FilterDialogs, RowsAreCheckedBeforeAnythingIsStored)
         EXPECT_EQ(3, d.m_grid.GetCol());
     });
     EXPECT_EQ(IDABORT, result);
-    EXPECT_EQ((std::vector<int>{kStatusInvalid}), Messages());
+    EXPECT_EQ((std::vector<int>{IDS_STATUS_NOT_VALID}), Messages());
     EXPECT_TRUE(StoredNames().empty());
 }
 
@@ -532,7 +522,7 @@ TEST_P(FilterDialogs, ApplyAfterARefusedRowAndCancelAppliesNothing)
     });
     m_view.OnNewFilter();
     EXPECT_TRUE(script.Done());
-    EXPECT_EQ((std::vector<int>{kStatusInvalid}), Messages());
+    EXPECT_EQ((std::vector<int>{IDS_STATUS_NOT_VALID}), Messages());
     EXPECT_EQ(-1, Doc().m_activeFilter);
     EXPECT_EQ((Strings{"SO1/10", "SO1/20", "SO2/10"}), QueueRows());
     EXPECT_EQ((Strings{"Existing"}), StoredNames());
@@ -553,7 +543,7 @@ TEST_P(FilterDialogs, ApplyStoresAndAppliesTheNewFilterUndoBringsEveryRowBack)
     EXPECT_EQ(1, Doc().m_activeFilter);
     EXPECT_EQ((Strings{"SO1/10", "SO1/20"}), QueueRows());
 
-    m_view.OnCascadingFilter(kFirstCascadingFilter); // "Existing": Service Type is CD
+    m_view.OnCascadingFilter(ID_FIRST_CASCADING_FILTER); // "Existing": Service Type is CD
     EXPECT_EQ(0, Doc().m_activeFilter);
     EXPECT_EQ((Strings{"SO2/10"}), QueueRows());
     m_view.OnUndoFilter();
@@ -586,7 +576,7 @@ TEST_P(FilterDialogs, FilterAndUndoSetRowsAsideAndShowThemAsARefillWould)
     list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
     list.SetItemImage(1, 1, CListCtrlView::ImageDueSoon);
 
-    m_view.OnCascadingFilter(kFirstCascadingFilter);
+    m_view.OnCascadingFilter(ID_FIRST_CASCADING_FILTER);
     EXPECT_EQ((Strings{"SO1/10", "SO1/20"}), QueueRows());
     EXPECT_EQ(1, list.GetSetAsideCount()) << "the row that does not pass is set aside, not deleted";
     const Strings filtered = RowLooks(list);
@@ -596,7 +586,7 @@ TEST_P(FilterDialogs, FilterAndUndoSetRowsAsideAndShowThemAsARefillWould)
     EXPECT_EQ(filtered, RowLooks(list));
 
     // The record of the row set aside changes its status: shown again, its colour follows.
-    m_view.OnCascadingFilter(kFirstCascadingFilter);
+    m_view.OnCascadingFilter(ID_FIRST_CASCADING_FILTER);
     list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     Doc().m_queueActivities.GetTail().asta = 20;
     m_view.OnUndoFilter();
@@ -612,7 +602,7 @@ TEST_P(FilterDialogs, ARecordChangedWhileItsRowIsSetAsideShowsItsNewTextsAfterUn
 {
     StoreFilter("Contains AB", {Cond(1, 5, 8, "AB")});
     CListCtrl &list = m_view.GetListCtrl();
-    m_view.OnCascadingFilter(kFirstCascadingFilter);
+    m_view.OnCascadingFilter(ID_FIRST_CASCADING_FILTER);
     ASSERT_EQ(1, list.GetSetAsideCount());
     // As a read-back or Get Latest Data may: the record changes in the document, its row
     // aside is not touched.
@@ -630,7 +620,7 @@ TEST_P(FilterDialogs, ARecordChangedWhileItsRowIsSetAsideShowsItsNewTextsAfterUn
 TEST_P(FilterDialogs, ARecordInsertedWhileItsRowIsSetAsideShowsOnceAfterUndo)
 {
     StoreFilter("Contains AB", {Cond(1, 5, 8, "AB")});
-    m_view.OnCascadingFilter(kFirstCascadingFilter);
+    m_view.OnCascadingFilter(ID_FIRST_CASCADING_FILTER);
     ASSERT_EQ(1, m_view.GetListCtrl().GetSetAsideCount());
     // As Unassign does: the row is not found among the shown rows, so it is inserted.
     const CServiceActivity record = Doc().m_queueActivities.GetTail();
@@ -644,7 +634,7 @@ TEST_P(FilterDialogs, ARecordInsertedWhileItsRowIsSetAsideShowsOnceAfterUndo)
 TEST_P(FilterDialogs, NoRowPassingLeavesTheQueueEmpty)
 {
     StoreFilter("None", {Cond(1, 0, 0, "NOPE")});
-    m_view.OnCascadingFilter(kFirstCascadingFilter);
+    m_view.OnCascadingFilter(ID_FIRST_CASCADING_FILTER);
     EXPECT_TRUE(QueueRows().empty());
     EXPECT_EQ(0, Doc().m_activeFilter);
 }
@@ -656,7 +646,7 @@ TEST_P(FilterDialogs, RemovingBeforeTheActiveFilterLowersTheIndex)
     StoreFilter("A", {Cond(1, 5, 0, "AB")});
     StoreFilter("B", {Cond(1, 5, 0, "AB")});
     StoreFilter("C", {Cond(1, 5, 0, "CD")});
-    m_view.OnCascadingFilter(kFirstCascadingFilter + 2);
+    m_view.OnCascadingFilter(ID_FIRST_CASCADING_FILTER + 2);
     ASSERT_EQ(2, Doc().m_activeFilter);
 
     DialogScript script;
@@ -670,7 +660,7 @@ TEST_P(FilterDialogs, RemovingBeforeTheActiveFilterLowersTheIndex)
         Press(d, IDCANCEL);
     });
     m_view.OnRemoveFilter();
-    EXPECT_EQ((std::vector<int>{kFilterInUse}), Messages());
+    EXPECT_EQ((std::vector<int>{IDS_FILTER_IN_USE}), Messages());
     EXPECT_EQ((Strings{"B", "C"}), StoredNames());
     EXPECT_EQ(1, Doc().m_activeFilter);
     CFilter active;
@@ -694,7 +684,7 @@ TEST_P(FilterDialogs, TheLastFilterEmptiesItsRowThenNoMoreToDelete)
         Press(d, IDCANCEL);
     });
     m_view.OnRemoveFilter();
-    EXPECT_EQ((std::vector<int>{kNoMoreFilters}), Messages());
+    EXPECT_EQ((std::vector<int>{IDS_NO_MORE_FILTERS}), Messages());
     EXPECT_TRUE(StoredNames().empty());
     EXPECT_TRUE(Doc().m_filters.IsEmpty());
 }
@@ -709,7 +699,7 @@ TEST_P(FilterDialogs, MoreReachesFiltersBeyondTheFifteenth)
         SelectListRow(d, 20);
         Press(d, IDOK);
     });
-    m_view.OnCmdMsg(kMoreFilters, CN_COMMAND);
+    m_view.OnCmdMsg(ID_MORE_FILTERS, CN_COMMAND);
     EXPECT_EQ(20, Doc().m_activeFilter);
     EXPECT_EQ((Strings{"SO1/20"}), QueueRows());
 

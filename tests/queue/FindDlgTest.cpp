@@ -2,6 +2,7 @@
 // found and shown, the messages, and "Order Activities".
 #include "QueueCommandsFixture.h"
 
+#include "model/ViewMode.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CFindDlg.h"
@@ -60,8 +61,9 @@ TEST(FindQueueSearch, ExactHitThenTheFirstRowAtOrAfterTheKeys)
 
 TEST(FindQueueSearch, NotFoundMessageByViewMode)
 {
-    const int expected[] = {59448, 59448, 59449, 59449, 59450, 59450, 59449};
-    for (int mode = 0; mode <= 6; ++mode)
+    const int expected[] = {IDS_ORDER_NOT_FOUND,   IDS_ORDER_NOT_FOUND,   IDS_ACTIVITY_NOT_FOUND, IDS_ACTIVITY_NOT_FOUND,
+                            IDS_PLANNED_NOT_FOUND, IDS_PLANNED_NOT_FOUND, IDS_ACTIVITY_NOT_FOUND};
+    for (int mode = 0; mode < kViewModeCount; ++mode)
         EXPECT_EQ(expected[mode], CFindDlg::NotFoundMessage(mode)) << mode;
 }
 
@@ -157,12 +159,12 @@ TEST_F(FindDialog, KeysLimitsAndVisibilityByViewMode)
             EXPECT_EQ(c.key3, d.m_key3.IsWindowVisible()) << c.mode;
             EXPECT_EQ(c.queueBox, d.m_searchQueueBox.IsWindowVisible()) << c.mode;
             EXPECT_EQ(c.orderActivities, d.m_orderActivities.IsWindowVisible()) << c.mode;
-            if (c.mode == 4) {
+            if (c.mode == ViewMode::PlannedActivitiesByConfiguration) {
                 EXPECT_EQ("Reference Activity", d.m_key2Label.GetWindowText().Str());
                 EXPECT_EQ(8, LineEdit(d, IDC_FIND_KEY2)->maxLength());
                 EXPECT_EQ(4, LineEdit(d, IDC_FIND_KEY3)->maxLength());
             }
-            if (c.mode == 2) {
+            if (c.mode == ViewMode::ActivitiesByEngineer) {
                 EXPECT_EQ(3, LineEdit(d, IDC_FIND_KEY2)->maxLength());
             }
             // Every opening starts empty and unticked.

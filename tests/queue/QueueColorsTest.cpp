@@ -3,6 +3,7 @@
 
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CResources.h"
+#include "res/Resource.h"
 
 #include <map>
 #include <optional>
@@ -216,7 +217,9 @@ TEST_F(QueueTest, RemoveActivityRowByOrderAndLineInBothActivityModes)
 // user's column order.
 TEST_F(QueueTest, RemovalDoesNotDependOnHeaderTextsOrColumnOrder)
 {
-    CResources::Instance().SetLanguageStrings({{59145, "Auftrag"}, {59178, "Serviceauftrag"}, {59179, "Position"}});
+    CResources::Instance().SetLanguageStrings({{IDS_ORDER_COLUMN_SERVICE_ORDER, "Auftrag"},
+                                               {IDS_ACTIVITY_COLUMN_SERVICE_ORDER, "Serviceauftrag"},
+                                               {IDS_ACTIVITY_COLUMN_ACTIVITY, "Position"}});
     CString acpo = "03";
     for (int i = 0; i < 39; ++i)
         if (i != 3)

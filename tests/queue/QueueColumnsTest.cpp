@@ -2,6 +2,7 @@
 #include "QueueTestSupport.h"
 
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CListCtrlModel.h"
 #include "platform/ui/CListCtrlWidget.h"
 #include "platform/ui/QtText.h"
@@ -58,7 +59,7 @@ TEST_F(QueueTest, ColumnSetsHaveTheirTitlesAndWidths)
     for (const ColumnCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.viewMode << " column " << c.column);
         SetupMode(c.viewMode);
-        EXPECT_EQ(c.viewMode == 0 ? 38 : 39, view.GetColumnCount());
+        EXPECT_EQ(c.viewMode == ViewMode::OrdersByEngineer ? 38 : 39, view.GetColumnCount());
         EXPECT_EQ(CString(c.title), List().GetColumnTitle(c.column));
         // The width asked for, or wider where the title needs more at the header's font.
         EXPECT_EQ(std::max(c.width, List().TitleWidth(c.column)), List().GetColumnWidth(c.column));

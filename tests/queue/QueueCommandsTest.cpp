@@ -154,7 +154,7 @@ TEST_F(QueueCommandsFixture, DetailsAndDoubleClickOpenTheItemOfTheViewMode)
     for (const auto &[mode, codes] : table) {
         m_frame.m_viewMode = mode;
         m_frame.m_actions.clear();
-        m_view.OnCmdMsg(32827, CN_COMMAND);
+        m_view.OnCmdMsg(ID_ROW_DETAILS, CN_COMMAND);
         m_view.OnDoubleClick();
         std::vector<int> seen;
         for (const auto &[code, busy] : m_frame.m_actions) {
@@ -170,9 +170,10 @@ TEST_F(QueueCommandsFixture, DetailsAndDoubleClickOpenTheItemOfTheViewMode)
 
 TEST_F(QueueCommandsFixture, ChartViewCommandsGoToThePlanningBoardView)
 {
-    for (int id : {32892, 32910, 32915, 32916})
+    for (int id : {ID_HOURS_ACCOUNTING, ID_ACTIVITIES_BY_ORDER, ID_TOGGLE_GANTT_ROW, ID_TOGGLE_QUEUE_ROW})
         EXPECT_TRUE(m_view.OnCmdMsg(id, CN_COMMAND));
-    EXPECT_EQ(m_frame.m_chartCommands, (std::vector<int>{32892, 32910, 32915, 32916}));
+    EXPECT_EQ(m_frame.m_chartCommands,
+              (std::vector<int>{ID_HOURS_ACCOUNTING, ID_ACTIVITIES_BY_ORDER, ID_TOGGLE_GANTT_ROW, ID_TOGGLE_QUEUE_ROW}));
     EXPECT_TRUE(m_frame.m_actions.empty());
 }
 
@@ -264,22 +265,22 @@ TEST(QueueFilterMenu, ListsFifteenFiltersThenMore)
         const std::vector<MenuItem> items = ItemsOf(popup->GetQMenu());
 
         ASSERT_EQ(items.size(), 4u + c.shown + (c.more ? 1u : 0u)) << c.filters;
-        EXPECT_EQ(items[0].id, 32903);
+        EXPECT_EQ(items[0].id, ID_NEW_FILTER);
         EXPECT_TRUE(items[0].enabled);
         EXPECT_EQ(items[1].enabled, c.filters > 0);
         EXPECT_EQ(items[2].enabled, c.filters > 0);
-        EXPECT_EQ(items[3].id, 32906);
+        EXPECT_EQ(items[3].id, ID_UNDO_FILTER);
         EXPECT_EQ(items[3].enabled, c.active != -1);
         for (int k = 1; k <= c.shown; ++k) {
             const MenuItem &item = items[3 + k];
-            EXPECT_EQ(item.id, 59456 + k);
+            EXPECT_EQ(item.id, ID_FIRST_CASCADING_FILTER + k - 1);
             EXPECT_EQ(item.text, CString(("&" + std::to_string(k) + " Filter " + std::to_string(k)).c_str()));
             EXPECT_EQ(item.checked, k - 1 == c.active) << k;
         }
         if (c.more) {
-            EXPECT_EQ(items.back().id, 59479);
+            EXPECT_EQ(items.back().id, ID_MORE_FILTERS);
             EXPECT_EQ(items.back().text, CString("&More..."));
-            EXPECT_EQ(items[3 + c.shown].id, 59471);
+            EXPECT_EQ(items[3 + c.shown].id, ID_FIRST_CASCADING_FILTER + 14);
         }
     }
 }
@@ -324,7 +325,7 @@ TEST_F(QueueContextMenu, WithoutSelectionShowsTheSavedFilters)
     EXPECT_EQ(m_point, QPoint(40, 50));
     ASSERT_EQ(m_shown.size(), 6u);
     EXPECT_EQ(m_shown[0].text, CString("&New..."));
-    EXPECT_FALSE(Find(m_shown, 32906)->enabled);
+    EXPECT_FALSE(Find(m_shown, ID_UNDO_FILTER)->enabled);
     EXPECT_EQ(m_shown[5].text, CString("&2 Filter 2"));
     EXPECT_EQ(m_busyWhileShown, 1);
     EXPECT_EQ(m_frame.m_busy.Get(), 0);
@@ -362,10 +363,10 @@ TEST_F(QueueContextMenu, ForAFreeOrderGreysWhatTheRowDoesNotAllow)
         const MenuItem *item = Find(m_shown, id);
         return item && item->enabled;
     };
-    for (int id : {ID_EDIT_CUT, ID_RELEASE, ID_MAKE_APPOINTMENT, 32910, 32827})
+    for (int id : {ID_EDIT_CUT, ID_RELEASE, ID_MAKE_APPOINTMENT, ID_ACTIVITIES_BY_ORDER, ID_ROW_DETAILS})
         EXPECT_TRUE(enabled(id)) << id;
     for (int id : {ID_EDIT_COPY, ID_EDIT_PASTE, ID_INTERRUPT, ID_REMOVE_INTERRUPT, ID_REMOVE_APPOINTMENT, ID_UNASSIGN,
-                   32839})
+                   ID_STOP_FLASHING})
         EXPECT_FALSE(enabled(id)) << id;
     // The Filter popup stands right before Refresh.
     EXPECT_EQ(m_filterTitle, QString("Filter"));
@@ -374,15 +375,15 @@ TEST_F(QueueContextMenu, ForAFreeOrderGreysWhatTheRowDoesNotAllow)
     std::vector<int> ids;
     for (const MenuItem &item : m_shown)
         ids.push_back(item.id);
-    const auto refresh = std::find(ids.begin(), ids.end(), 32895);
+    const auto refresh = std::find(ids.begin(), ids.end(), ID_REFRESH_QUEUE);
     ASSERT_NE(refresh, ids.end());
     EXPECT_EQ(*(refresh - 1), -1); // the popup
-    EXPECT_EQ(*(refresh - 2), 32839);
+    EXPECT_EQ(*(refresh - 2), ID_STOP_FLASHING);
     // Only the queue row shows: Show Unassigned Queue checked and greyed, Show Gantt unchecked.
-    EXPECT_TRUE(Find(m_shown, 32916)->checked);
-    EXPECT_FALSE(Find(m_shown, 32916)->enabled);
-    EXPECT_FALSE(Find(m_shown, 32915)->checked);
-    EXPECT_TRUE(Find(m_shown, 32915)->enabled);
+    EXPECT_TRUE(Find(m_shown, ID_TOGGLE_QUEUE_ROW)->checked);
+    EXPECT_FALSE(Find(m_shown, ID_TOGGLE_QUEUE_ROW)->enabled);
+    EXPECT_FALSE(Find(m_shown, ID_TOGGLE_GANTT_ROW)->checked);
+    EXPECT_TRUE(Find(m_shown, ID_TOGGLE_GANTT_ROW)->enabled);
 }
 
 TEST_F(QueueContextMenu, ForAnActivityGreysBothInterruptCommands)
@@ -399,7 +400,7 @@ TEST_F(QueueContextMenu, ForAnActivityGreysBothInterruptCommands)
     EXPECT_FALSE(Find(m_shown, ID_INTERRUPT)->enabled);
     EXPECT_FALSE(Find(m_shown, ID_REMOVE_INTERRUPT)->enabled);
     EXPECT_TRUE(Find(m_shown, ID_MAKE_APPOINTMENT)->enabled);
-    EXPECT_TRUE(Find(m_shown, 32910)->enabled);
+    EXPECT_TRUE(Find(m_shown, ID_ACTIVITIES_BY_ORDER)->enabled);
 }
 
 // --- Row services -------------------------------------------------------------------------

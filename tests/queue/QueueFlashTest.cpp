@@ -2,6 +2,7 @@
 #include "QueueTestSupport.h"
 
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "tests/support/TestDatabase.h"
 
 #include <optional>
@@ -63,7 +64,7 @@ TEST_F(QueueTest, FlashImageOfARow)
         CServiceOrder order = MakeOrder("SO1", c.status);
         order.ityn = static_cast<unsigned char>(c.interrupted);
         SetupMode(c.mode);
-        if (c.mode == 0) {
+        if (c.mode == ViewMode::OrdersByEngineer) {
             order.pstm = Or(c.plannedStart);
             order.pftm = Or(c.plannedFinish);
             doc.m_queueOrders.AddOrder(order);

@@ -1,6 +1,7 @@
 // Header clicks, the sort by the settings and the compare types of the columns.
 #include "QueueTestSupport.h"
 
+#include "model/ViewMode.h"
 #include "platform/ui/CListCtrlWidget.h"
 
 #include <QHeaderView>
@@ -47,7 +48,7 @@ protected:
     void Fill(int mode)
     {
         SetupMode(mode);
-        if (mode == 0)
+        if (mode == ViewMode::OrdersByEngineer)
             view.FillOrders();
         else
             view.FillActivities();
@@ -169,8 +170,8 @@ TEST_F(QueueSortTest, ResortBySettingsFollowsFieldAndDirection)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.field << " " << c.direction);
-        doc.m_settings.dsuo = c.mode == 0 ? c.field : "5";
-        doc.m_settings.dsua = c.mode == 0 ? "5" : c.field;
+        doc.m_settings.dsuo = c.mode == ViewMode::OrdersByEngineer ? c.field : "5";
+        doc.m_settings.dsua = c.mode == ViewMode::OrdersByEngineer ? "5" : c.field;
         doc.m_settings.dspr = c.direction;
         Fill(c.mode);
         EXPECT_EQ(c.order, Numbers());

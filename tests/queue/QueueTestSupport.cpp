@@ -1,6 +1,7 @@
 #include "QueueTestSupport.h"
 
 #include "db/demo/CDemoDataGenerator.h"
+#include "model/ViewMode.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -75,7 +76,7 @@ void QueueTest::LoadQueueActivities()
 void QueueTest::SetupMode(int viewMode)
 {
     frame.viewMode = viewMode;
-    if (viewMode == 0)
+    if (viewMode == ViewMode::OrdersByEngineer)
         view.SetupOrderColumns();
     else
         view.SetupActivityColumns();

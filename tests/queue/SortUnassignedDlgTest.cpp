@@ -1,5 +1,6 @@
 // The Sort Unassigned Queue dialog.
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "queue/CSortUnassignedDlg.h"
 #include "res/Resource.h"
 
@@ -98,7 +99,7 @@ TEST_F(SortDialogTest, OpensWithTheFieldsOfTheModeAndTheStoredChoices)
         EXPECT_EQ(2, direction);
         EXPECT_EQ(QStringLiteral("Field Name"), fieldLabel);
         EXPECT_EQ(QStringLiteral("Sort Order"), orderLabel);
-        if (c.mode == 0) {
+        if (c.mode == ViewMode::OrdersByEngineer) {
             EXPECT_TRUE(fields.contains(QStringLiteral("Order Duration")));
         } else {
             EXPECT_EQ(QStringLiteral("Object Location"), fields[31]);
@@ -155,7 +156,7 @@ TEST_F(SortDialogTest, CancelAndOtherModesStoreNothing)
 {
     for (int mode : {0, 4}) {
         CSortUnassignedDlg dialog(nullptr, &doc, mode);
-        const bool ok = mode == 4;
+        const bool ok = mode == ViewMode::PlannedActivitiesByConfiguration;
         RunOpen(dialog, [ok](CSortUnassignedDlg &d) {
             Combo(d, IDC_SORT_ORDER)->setCurrentIndex(0);
             if (ok)

@@ -5,7 +5,7 @@
 #include "platform/com/AutomationDriver.h"
 #include "platform/com/AutomationRegistry.h"
 #include "model/ValueConversions.h"
-#include "services/AssistantMessages.h"
+#include "res/Resource.h"
 #include "services/RunAssistantWizard.h"
 #include "tests/support/TestDatabase.h"
 

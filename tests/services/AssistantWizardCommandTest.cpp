@@ -1,7 +1,7 @@
 // The wizard's program path and command line, how its exit codes reach the
 // planner, and where the engine is created for each machine setting.
 
-#include "services/AssistantMessages.h"
+#include "res/Resource.h"
 #include "services/CAssistantWizardCommand.h"
 #include "services/RunAssistantWizard.h"
 #include "tests/support/ScopedTempDir.h"

@@ -1,4 +1,5 @@
 #include "BarTestSupport.h"
+#include "model/ViewMode.h"
 
 #include <QRect>
 
@@ -40,22 +41,22 @@ void FillReferenceLists(CPlandoraDoc &doc)
 void RefillFor(CSelectionBar &bar, int mode)
 {
     switch (mode) {
-    case 0:
+    case ToStored(ViewMode::OrdersByEngineer):
         bar.ShowForOrdersByEngineer();
         break;
-    case 1:
+    case ToStored(ViewMode::OrdersByConfiguration):
         bar.ShowForOrdersByConfiguration();
         break;
-    case 2:
+    case ToStored(ViewMode::ActivitiesByEngineer):
         bar.ShowForActivitiesByEngineer();
         break;
-    case 3:
+    case ToStored(ViewMode::ActivitiesByObject):
         bar.ShowForActivitiesByObject();
         break;
-    case 4:
+    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
         bar.ShowForPlannedByConfiguration();
         break;
-    case 5:
+    case ToStored(ViewMode::PlannedActivitiesByObject):
         bar.ShowForPlannedByObject();
         break;
     default:

@@ -3,6 +3,7 @@
 // without database.
 #include "board/CPlandoraView.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMessageBoxService.h"
@@ -193,7 +194,7 @@ TEST_F(FrameCommands, ColourCommandsSetTheBasisAndRecolourTheQueueOnlyInItsEngin
     };
     Queue().SetupActivityColumns();
     const CString statusTitle = Queue().GetListCtrl().GetColumnTitle(0);
-    for (int mode = 0; mode <= 6; ++mode) {
+    for (int mode = 0; mode < kViewModeCount; ++mode) {
         for (const Command &command : commands) {
             SCOPED_TRACE("mode " + std::to_string(mode) + " command " + std::to_string(command.id));
             m_frame->m_viewMode = mode;
@@ -203,7 +204,8 @@ TEST_F(FrameCommands, ColourCommandsSetTheBasisAndRecolourTheQueueOnlyInItsEngin
             m_frame->OnCmdMsg(command.id, CN_COMMAND);
             EXPECT_EQ(m_doc.m_settings.crla, command.crla);
             EXPECT_EQ(m_doc.m_settings.prsh, command.prsh ? command.prsh : 99);
-            const bool recoloured = command.crla != 0 && (mode == 0 || mode == 2);
+            const bool recoloured =
+                command.crla != 0 && (mode == ViewMode::OrdersByEngineer || mode == ViewMode::ActivitiesByEngineer);
             EXPECT_EQ(Queue().GetListCtrl().GetColumnTitle(0) != statusTitle, recoloured);
             EXPECT_EQ(m_frame->m_busy.Get(), 0);
         }
@@ -311,13 +313,13 @@ TEST_F(FrameCommands, EveryDialogCommandRunsItsDialogModallyUnderTheBusyCount)
 
 TEST_F(FrameCommands, QueueAnalysisAndSaveCommandsAreEnabledByTheViewMode)
 {
-    for (int mode = 0; mode <= 6; ++mode) {
+    for (int mode = 0; mode < kViewModeCount; ++mode) {
         SCOPED_TRACE("mode " + std::to_string(mode));
         m_frame->m_viewMode = mode;
-        const bool queueMode = mode == 0 || mode == 2 || mode == 6;
+        const bool queueMode = HasQueue(mode);
         for (int id : {ID_RELOAD_CALENDARS, ID_SORT_UNASSIGNED_VIEW, ID_CAPACITY_CALCULATOR, ID_OVERTIME_INFO})
             EXPECT_EQ(Update(id).IsEnabled(), queueMode) << id;
-        EXPECT_EQ(Update(ID_SAVE_USER_SETTINGS).IsEnabled(), mode != 6);
+        EXPECT_EQ(Update(ID_SAVE_USER_SETTINGS).IsEnabled(), mode != ViewMode::ActivitiesByOrder);
         EXPECT_EQ(m_frame->m_busy.Get(), 0);
     }
 }
@@ -337,7 +339,7 @@ TEST_F(FrameCommands, OrderProgressIsEnabledByTheActiveViewsSelectionOutsideTheP
     order.orno = "SO1";
     Queue().InsertOrderRow(-1, order);
     enum Active { ChartView, QueueView, NoView };
-    for (int mode = 0; mode <= 6; ++mode) {
+    for (int mode = 0; mode < kViewModeCount; ++mode) {
         for (Active active : {ChartView, QueueView, NoView}) {
             for (bool selected : {false, true}) {
                 SCOPED_TRACE("mode " + std::to_string(mode) + " active " + std::to_string(active) + " selected "
@@ -348,7 +350,7 @@ TEST_F(FrameCommands, OrderProgressIsEnabledByTheActiveViewsSelectionOutsideTheP
                                                              : nullptr);
                 Chart().m_selectedBar = selected ? 0 : -1;
                 Queue().GetListCtrl().SetItemState(0, selected ? LVIS_SELECTED : 0, LVIS_SELECTED);
-                const bool enabled = mode != 4 && mode != 5 && (selected || active == NoView);
+                const bool enabled = !ShowsPlannedActivities(mode) && (selected || active == NoView);
                 EXPECT_EQ(Update(ID_ORDER_PROGRESS).IsEnabled(), enabled);
                 if (active == QueueView) {
                     EXPECT_EQ(m_frame->GetOrderProgressOrder(), selected ? CString("SO1") : CString());

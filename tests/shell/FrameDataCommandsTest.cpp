@@ -6,6 +6,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "gantt/CGanttChart.h"
 #include "model/CSpcPlan.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMessageBoxService.h"
@@ -131,8 +132,9 @@ TEST_P(FrameData, AFlashCycleWorksTheQueueOnlyInItsViewModesAndStartsTheBlink)
         // Activities by engineer reads the queue orders again for the rows' flash rules.
         m_doc.m_queueOrders.RemoveAll();
         m_frame->OnTimer(CMainFrame::FlashTimerId);
-        EXPECT_EQ(m_frame->m_flashCycle, mode == 0 || mode == 2 ? 1 : 0);
-        EXPECT_EQ(m_doc.m_queueOrders.GetCount() > 0, mode == 2);
+        EXPECT_EQ(m_frame->m_flashCycle,
+                  mode == ViewMode::OrdersByEngineer || mode == ViewMode::ActivitiesByEngineer ? 1 : 0);
+        EXPECT_EQ(m_doc.m_queueOrders.GetCount() > 0, mode == ViewMode::ActivitiesByEngineer);
         EXPECT_EQ(m_frame->m_blinkTimer, CMainFrame::BlinkTimerId);
         EXPECT_EQ(m_frame->m_busy.Get(), 0);
     }
@@ -168,7 +170,7 @@ TEST_P(FrameData, FlashCycleInActivitiesByOrderWorksItsQueue)
     SelectQueueRow(0);
     m_frame->SetOrderPreset(0);
     m_frame->OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
-    ASSERT_EQ(m_frame->m_viewMode, 6);
+    ASSERT_EQ(m_frame->m_viewMode, ViewMode::ActivitiesByOrder);
     m_frame->m_flashCycle = 0;
     m_frame->OnTimer(CMainFrame::FlashTimerId);
     EXPECT_EQ(m_frame->m_flashCycle, 1);
@@ -267,7 +269,8 @@ TEST_P(FrameData, ReloadAllDataTakesTheAvailabilityWindowOnlyInTheEngineerViewsW
         m_frame->OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND);
         EXPECT_EQ(m_doc.m_refreshFrom != marker, c.windowRead);
         // The engineer views' data sets consume the flag; the other views leave it alone.
-        EXPECT_EQ(m_doc.m_availabilityWindow, c.mode == 0 || c.mode == 2 ? 0 : 7);
+        EXPECT_EQ(m_doc.m_availabilityWindow,
+                  c.mode == ViewMode::OrdersByEngineer || c.mode == ViewMode::ActivitiesByEngineer ? 0 : 7);
     }
 }
 
@@ -309,7 +312,7 @@ TEST_P(FrameData, ActivitiesByOrderTakesTheSelectedOrderAndShowsOnlyItsActivitie
         CString centre;
         if (e.chart) {
             SelectBar(0);
-            if (e.fromMode == 0) {
+            if (e.fromMode == ViewMode::OrdersByEngineer) {
                 CServiceOrder order;
                 Chart().m_chart.GetOrderFromBar(0, order);
                 expected = order.orno;
@@ -334,7 +337,7 @@ TEST_P(FrameData, ActivitiesByOrderTakesTheSelectedOrderAndShowsOnlyItsActivitie
         m_frame->OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
 
         EXPECT_EQ(static_cast<std::size_t>(m_boxes->Count()), 0u);
-        EXPECT_EQ(m_frame->m_viewMode, 6);
+        EXPECT_EQ(m_frame->m_viewMode, ViewMode::ActivitiesByOrder);
         EXPECT_EQ(m_frame->m_previousViewMode, e.fromMode);
         EXPECT_EQ(m_frame->m_activitiesByOrderOrder.orno, expected);
         EXPECT_EQ(m_frame->m_timescaleMode, 5);
@@ -433,7 +436,7 @@ TEST_P(FrameData, AnOrderDeletedAfterItsSelectionIsNotFoundAndChangesNothing)
 
     ASSERT_EQ(static_cast<std::size_t>(m_boxes->Count()), 1u);
     EXPECT_EQ(m_boxes->Last().request.text, NotFound);
-    EXPECT_EQ(m_frame->m_viewMode, 2);
+    EXPECT_EQ(m_frame->m_viewMode, ViewMode::ActivitiesByEngineer);
     EXPECT_EQ(m_frame->m_activitiesByOrderOrder.orno, CString("EARLIER"));
     EXPECT_EQ(m_doc.m_settings.scse, before.scse);
     EXPECT_EQ(m_doc.m_settings.pbst, before.pbst);
@@ -448,17 +451,17 @@ TEST_P(FrameData, ReloadAllDataInActivitiesByOrderKeepsTheOrderAndTheSavedSettin
     SelectQueueRow(0);
     m_frame->SetOrderPreset(0);
     m_frame->OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
-    ASSERT_EQ(m_frame->m_viewMode, 6);
+    ASSERT_EQ(m_frame->m_viewMode, ViewMode::ActivitiesByOrder);
     const CString number = m_frame->m_activitiesByOrderOrder.orno;
     const CString narrowed = m_doc.m_settings.scse;
 
     m_frame->OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND);
 
-    EXPECT_EQ(m_frame->m_viewMode, 6);
+    EXPECT_EQ(m_frame->m_viewMode, ViewMode::ActivitiesByOrder);
     EXPECT_EQ(m_frame->m_activitiesByOrderOrder.orno, number);
     EXPECT_EQ(m_doc.m_settings.scse, narrowed);
     EXPECT_EQ(m_doc.m_savedSettings.scse, before.scse);
-    EXPECT_EQ(m_frame->m_previousViewMode, 6);
+    EXPECT_EQ(m_frame->m_previousViewMode, ViewMode::ActivitiesByOrder);
     for (const CString &row : QueueOrders())
         EXPECT_EQ(row, number);
 }
@@ -477,8 +480,9 @@ TEST_P(FrameData, SaveStoresTheColumnOrderOfTheModesQueueTheViewModeAndTheTimesc
         ASSERT_EQ(1, m_doc.m_dataAccess.LoadSettingCodeDetails("DEMO", &stored));
         EXPECT_EQ(stored.vidt, mode);
         EXPECT_EQ(stored.vitt, m_frame->m_timescaleMode);
-        EXPECT_EQ(stored.orpo, mode == 0 ? Queue().GetOrderColumnOrder() : CString("KEEP-O"));
-        EXPECT_EQ(stored.acpo, mode == 2 ? Queue().GetActivityColumnOrder() : CString("KEEP-A"));
+        EXPECT_EQ(stored.orpo, mode == ViewMode::OrdersByEngineer ? Queue().GetOrderColumnOrder() : CString("KEEP-O"));
+        EXPECT_EQ(stored.acpo,
+                  mode == ViewMode::ActivitiesByEngineer ? Queue().GetActivityColumnOrder() : CString("KEEP-A"));
         EXPECT_EQ(m_frame->m_busy.Get(), 0);
     }
 }
@@ -490,7 +494,7 @@ TEST_P(FrameData, ASettingsDialogsOkInActivitiesByOrderOutlivesLeavingTheMode)
     SelectQueueRow(0);
     m_frame->SetOrderPreset(0);
     m_frame->OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
-    ASSERT_EQ(m_frame->m_viewMode, 6);
+    ASSERT_EQ(m_frame->m_viewMode, ViewMode::ActivitiesByOrder);
     const CString narrowed = m_doc.m_settings.scse;
     ASSERT_NE(narrowed, before.scse);
     const int newColour = before.cfro ^ 0x00FF00;
@@ -522,11 +526,11 @@ TEST_P(FrameData, OrderProgressTakesTheOrderOfTheSelectedBarAsTheModeReadsIt)
             continue; // an object view without configuration has no bars
         SelectBar(0);
         CString expected;
-        if (mode <= 1) {
+        if (ShowsOrders(mode)) {
             CServiceOrder order;
             Chart().m_chart.GetOrderFromBar(0, order);
             expected = order.orno;
-        } else if (mode <= 3) {
+        } else if (ShowsActivities(mode)) {
             CServiceActivity activity;
             Chart().m_chart.GetActivityFromBar(0, activity);
             expected = activity.orno;
@@ -537,7 +541,7 @@ TEST_P(FrameData, OrderProgressTakesTheOrderOfTheSelectedBarAsTheModeReadsIt)
             expected = plan.orno;
         }
         EXPECT_EQ(m_frame->GetOrderProgressOrder(), expected);
-        if (mode <= 2) {
+        if (ShowsOrders(mode) || mode == ViewMode::ActivitiesByEngineer) {
             EXPECT_FALSE(expected.IsEmpty());
         }
         SelectBar(-1);

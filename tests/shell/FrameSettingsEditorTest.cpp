@@ -6,6 +6,7 @@
 #include "db/demo/CDemoDataGenerator.h"
 #include "dialogs/CSheetMain.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "platform/ui/CListCtrl.h"
@@ -215,7 +216,7 @@ TEST_P(FrameSettingsEditor, ColorsShowsTheThreeColourPagesAndAsksNothing)
 TEST_P(FrameSettingsEditor, OkKeepsTheQueuesSortUnlessTheSheetChangesTheSortField)
 {
     CListCtrlView &queue = ShowBoard();
-    ASSERT_EQ(0, m_frame->m_viewMode);
+    ASSERT_EQ(ViewMode::OrdersByEngineer, m_frame->m_viewMode);
     ASSERT_GT(queue.GetItemCount(), 3);
     ASSERT_TRUE(SortedBy(queue, ConfigurationColumn));
     ASSERT_FALSE(SortedBy(queue, ZipCodeColumn)) << "the demo queue must tell the sorts apart";

@@ -2,6 +2,7 @@
 #include "db/demo/CDemoDataGenerator.h"
 #include "db/planning/AuditTime.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CListCtrl.h"
@@ -146,8 +147,8 @@ protected:
         BoardPicture picture;
         CListCtrl &list = board.Queue().GetListCtrl();
         const int mode = board.frame->m_viewMode;
-        const bool activities = mode == 2 || mode == 3 || mode == 6;
-        if (mode == 0 || mode == 2 || mode == 6) {
+        const bool activities = ShowsActivities(mode);
+        if (HasQueue(mode)) {
             for (int row = 0; row < list.GetItemCount(); ++row)
                 picture.queueRows.push_back(Trim(list.GetItemText(row, 2)) + "/"
                                             + (activities ? Trim(list.GetItemText(row, 3)) : std::string()));
@@ -220,7 +221,8 @@ protected:
         // The demo company fills every part that is compared.
         EXPECT_FALSE(fresh.bars.empty()) << what;
         EXPECT_FALSE(fresh.chartList.empty()) << what;
-        if (board.frame->m_viewMode == 0 || board.frame->m_viewMode == 2) {
+        if (board.frame->m_viewMode == ViewMode::OrdersByEngineer ||
+            board.frame->m_viewMode == ViewMode::ActivitiesByEngineer) {
             EXPECT_FALSE(fresh.queueRows.empty() || fresh.queueList.empty()) << what;
         }
         EXPECT_EQ(fresh.queueRows, seen.queueRows) << what << " (queue rows)" << Differences(seen.queueRows, fresh.queueRows);
@@ -359,7 +361,7 @@ TEST_P(LatestData, TwoBoardsStopListingAChangeOnceBothHaveIt)
         Refresh(m_a);
         Refresh(m_b);
         Step();
-        if (mode == 0) {
+        if (mode == ViewMode::OrdersByEngineer) {
             // An order of the queue is interrupted.
             const CServiceOrder order = FirstOrder(m_b.doc.m_queueOrders, [](const CServiceOrder &) { return true; });
             ASSERT_FALSE(order.orno.IsEmpty());
@@ -417,11 +419,11 @@ TEST_P(LatestData, AFailedReadKeepsTheChangesForTheNextRun)
 
 TEST_P(LatestData, TheUpdateHandlerDisablesThePlannedActivityViews)
 {
-    for (int mode = 0; mode <= 6; ++mode) {
+    for (int mode = 0; mode < kViewModeCount; ++mode) {
         m_a.frame->m_viewMode = mode;
         CCmdUI ui(ID_GET_LATEST_DATA);
         ui.DoUpdate(m_a.frame.get(), true);
-        EXPECT_EQ(mode != 4 && mode != 5, ui.IsEnabled()) << mode;
+        EXPECT_EQ(!ShowsPlannedActivities(mode), ui.IsEnabled()) << mode;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "db/demo/CDemoDataGenerator.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/CodeLookup.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CListCtrlWidget.h"
 #include "platform/ui/CMessageBoxService.h"
@@ -140,7 +141,7 @@ protected:
         chart.GetEngineerFromRow(chart.GetBlockRow(bar), engineer);
         AskedKeys keys;
         keys.engineer = WithoutTrailingBlanks(engineer.emno).Str();
-        if (viewMode == 0) {
+        if (viewMode == ViewMode::OrdersByEngineer) {
             CServiceOrder order;
             chart.GetOrderFromBar(bar, order);
             keys.orderNumber = order.orno.Str();
@@ -169,7 +170,7 @@ protected:
         EXPECT_EQ(list.GetSelectedCount(), 2);
         AskedKeys keys;
         keys.orderNumber = list.GetItemText(first, 2).Str();
-        keys.activityLine = viewMode == 0 ? 0 : std::stoi(list.GetItemText(first, 3).Str());
+        keys.activityLine = viewMode == ViewMode::OrdersByEngineer ? 0 : std::stoi(list.GetItemText(first, 3).Str());
         return keys;
     }
     void SelectNothing()

@@ -3,6 +3,7 @@
 // request.
 #include "board/CPlandoraView.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
@@ -96,7 +97,7 @@ TEST_F(MainFrameFind, OrderActivitiesIsTheFindRequestOfActivitiesByOrder)
     // Not among the queue's orders: Activities by Order says so and the view mode stays.
     ASSERT_EQ(1, m_boxes->Count());
     EXPECT_EQ("Service Order was not found.", m_boxes->Last().request.text.Str());
-    EXPECT_EQ(0, m_frame->m_viewMode);
+    EXPECT_EQ(ViewMode::OrdersByEngineer, m_frame->m_viewMode);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The frame's Sort Unassigned View command: the sort dialog over the frame, then the
 // queue re-sorted by the settings whatever the dialog's answer.
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMessageBoxService.h"
@@ -76,11 +77,11 @@ TEST(MainFrameQueueSort, SortCommandRunsTheDialogAndResortsTheQueue)
     }
     EXPECT_FALSE(frame->m_busy);
 
-    for (int mode = 0; mode <= 6; ++mode) {
+    for (int mode = 0; mode < kViewModeCount; ++mode) {
         frame->m_viewMode = mode;
         CCmdUI ui(ID_SORT_UNASSIGNED_VIEW);
         ui.DoUpdate(frame.get(), true);
-        EXPECT_EQ(mode == 0 || mode == 2 || mode == 6, ui.IsEnabled()) << mode;
+        EXPECT_EQ(HasQueue(mode), ui.IsEnabled()) << mode;
     }
     frame.reset();
     CMessageBoxService::Install(nullptr);

@@ -1,5 +1,6 @@
 #include "board/CPlandoraView.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CClipboardFormats.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
@@ -55,9 +56,9 @@ TEST_F(MainFrameQueue, TellsWhichBoardFormatTheClipboardHolds)
     EXPECT_FALSE(m_frame->ClipboardHoldsFormat("LMT 2.1 OBE"));
 
     // Paste reads either activity format in view modes 2 and 6, and only its own elsewhere.
-    for (int mode = 0; mode <= 6; ++mode) {
+    for (int mode = 0; mode < kViewModeCount; ++mode) {
         m_frame->m_viewMode = mode;
-        EXPECT_EQ(m_frame->IsPasteAvailable(), mode == 2 || mode == 6) << mode;
+        EXPECT_EQ(m_frame->IsPasteAvailable(), ShowsEngineerActivities(mode)) << mode;
     }
     PutOnClipboard("LMT 2.1 PABC");
     m_frame->m_viewMode = 4;

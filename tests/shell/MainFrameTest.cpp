@@ -1,4 +1,5 @@
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMessageBoxService.h"
@@ -119,9 +120,9 @@ TEST_F(MainFrame, AChildHasItsOwnWindowClassAndNoNewView)
 TEST_F(MainFrame, RowCommandsAndProgressAreEnabledInTheQueueModesOnly)
 {
     CMainFrame &frame = Create(false);
-    for (int mode = 0; mode <= 6; ++mode) {
+    for (int mode = 0; mode < kViewModeCount; ++mode) {
         frame.m_viewMode = mode;
-        const bool queueMode = mode == 0 || mode == 2 || mode == 6;
+        const bool queueMode = HasQueue(mode);
         EXPECT_EQ(Update(ID_SHOW_GANTT).IsEnabled(), queueMode) << mode;
         EXPECT_EQ(Update(ID_SHOW_UNASSIGNED_QUEUE).IsEnabled(), queueMode) << mode;
         EXPECT_EQ(Update(ID_VIEW_PLANNED_PROGRESS).IsEnabled(), queueMode) << mode;
@@ -322,7 +323,7 @@ TEST(MainFrameBoard, APressOnTheBoardHoldsTheFrameBusyUntilItsRelease)
     EXPECT_EQ(view->GetBoardFrame(), static_cast<IBoardFrame *>(&frame));
     frame.m_viewMode = 1;
     frame.m_plannedProgress = 1;
-    EXPECT_EQ(view->GetBoardFrame()->GetViewMode(), 1);
+    EXPECT_EQ(view->GetBoardFrame()->GetViewMode(), ViewMode::OrdersByConfiguration);
     EXPECT_TRUE(view->GetBoardFrame()->IsPlannedProgress());
 
     QWidget *control = view->m_chart.GetWidget();

@@ -5,6 +5,7 @@
 #include "board/CPlandoraView.h"
 #include "db/demo/CDemoDataGenerator.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/gantt/GanttModel.h"
 #include "platform/ui/CListCtrl.h"
@@ -122,7 +123,7 @@ protected:
 
 TEST_P(PriorityColours, SwatchesAndBarsTakeThePriorityColours)
 {
-    ASSERT_EQ(0, m_frame->m_viewMode);
+    ASSERT_EQ(ViewMode::OrdersByEngineer, m_frame->m_viewMode);
     const CUserSettings &s = m_doc.m_settings;
     const std::map<std::string, long> priority = MapEntries(s.cpts.Str());
     ASSERT_FALSE(priority.empty());

@@ -4,6 +4,7 @@
 #include "board/CPlandoraView.h"
 #include "db/demo/CDemoDataGenerator.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CListCtrlView.h"
@@ -160,7 +161,7 @@ TEST_P(SelectionBarFrame, AnotherConfigurationLeavesNoSelectionOrFlashingOfTheOl
         for (int bar = 0; bar < Bars(); ++bar)
             EXPECT_FALSE(Chart().m_chart.IsFlashing(bar)) << bar;
         EXPECT_EQ(m_frame->GetBusyCount().Get(), 0);
-        EXPECT_EQ(FlashTimerRuns(), mode == 3);
+        EXPECT_EQ(FlashTimerRuns(), mode == ViewMode::ActivitiesByObject);
         EXPECT_EQ(m_frame->GetViewMode(), mode);
         EXPECT_EQ(m_doc.m_objectViewConfiguration.ccfg, m_doc.m_settings.cfse);
     }

@@ -2,6 +2,7 @@
 // mode, the width of the open lists, the close-ups and the focus chain.
 #include "BarTestSupport.h"
 
+#include "model/ViewMode.h"
 #include "res/Resource.h"
 
 #include <QAbstractItemView>
@@ -239,7 +240,8 @@ TEST_F(SelectionBarTest, TheFocusChainFollowsTheViewMode)
         m_bar.OnKillFocusServiceAreas();
         // Modes 4 and 5 hand the focus to the hidden skill combo, which cannot take it:
         // it stays where it was, and never reaches the configuration combo.
-        QWidget *expected = mode == 4 || mode == 5 ? m_bar.GetAreaCombo().GetWidget() : m_bar.GetSkillCombo().GetWidget();
+        QWidget *expected =
+            ShowsPlannedActivities(mode) ? m_bar.GetAreaCombo().GetWidget() : m_bar.GetSkillCombo().GetWidget();
         EXPECT_EQ(barWidget->focusWidget(), expected) << mode;
         EXPECT_EQ(m_doc.m_configurations.GetCount(), configurations) << mode;
         m_doc.m_configurations.RemoveTail();

@@ -1,5 +1,6 @@
 #include "dialogs/CUserSettingsDlg.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
@@ -101,7 +102,7 @@ TEST_F(UserSettingsDialog, AtStartUpTheCodeInUseIsPreselectedAndOkLoadsIt)
     EXPECT_TRUE(okShown);
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(m_doc.m_settings.seco.Trim(), CString("DEMO"));
-    EXPECT_EQ(m_doc.m_settings.vidt, 2);
+    EXPECT_EQ(m_doc.m_settings.vidt, ViewMode::ActivitiesByEngineer);
 }
 
 TEST_F(UserSettingsDialog, CancelAtStartUpEndsTheDialogWithCancel)

@@ -3,6 +3,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "gantt/ChartDateText.h"
 #include "model/CodeLookup.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/gantt/GanttModel.h"
@@ -233,8 +234,9 @@ TEST_P(ViewModeSwitch, EveryModeFillsItsChartAndTheEngineerModesTheirQueue)
         frame.RunViewModeCommand(mode);
         EXPECT_GT(Chart().m_chart.GetRowCount(), 0);
         EXPECT_GT(Bars(), 0);
-        if (mode == 0 || mode == 2) {
-            const int queued = mode == 0 ? m_doc.m_queueOrders.GetCount() : m_doc.m_queueActivities.GetCount();
+        if (mode == ViewMode::OrdersByEngineer || mode == ViewMode::ActivitiesByEngineer) {
+            const int queued = mode == ViewMode::OrdersByEngineer ? m_doc.m_queueOrders.GetCount()
+                                                                  : m_doc.m_queueActivities.GetCount();
             EXPECT_GT(queued, 0);
             EXPECT_EQ(Queue().GetItemCount(), queued);
         }
@@ -352,7 +354,7 @@ TEST_P(ViewModeSwitch, TheQueuesOwnRefreshReloadsTheQueueAndKeepsTheBars)
         ASSERT_GT(bars, 0);
         Chart().m_selectedBar = 0;
         // A row loaded elsewhere in the meantime: the refresh reads the queue again.
-        if (mode == 0)
+        if (mode == ViewMode::OrdersByEngineer)
             m_doc.m_queueOrders.RemoveAll();
         else
             m_doc.m_queueActivities.RemoveAll();
@@ -363,7 +365,8 @@ TEST_P(ViewModeSwitch, TheQueuesOwnRefreshReloadsTheQueueAndKeepsTheBars)
         EXPECT_EQ(Bars(), bars);
         EXPECT_EQ(Chart().m_chart.GetRowCount(), rows);
         EXPECT_EQ(Chart().m_selectedBar, 0); // the chart was not reset
-        const int queued = mode == 0 ? m_doc.m_queueOrders.GetCount() : m_doc.m_queueActivities.GetCount();
+        const int queued =
+            mode == ViewMode::OrdersByEngineer ? m_doc.m_queueOrders.GetCount() : m_doc.m_queueActivities.GetCount();
         EXPECT_GT(queued, 0);
         EXPECT_EQ(Queue().GetItemCount(), queued);
         EXPECT_EQ(Queue().m_queueOnlyRefresh, 0);
@@ -378,7 +381,7 @@ TEST_P(ViewModeSwitch, UpdateHandlersFollowTheModeAndTheActiveViewsSelection)
     frame.RunViewModeCommand(0);
     ASSERT_GT(Queue().GetItemCount(), 0);
     enum Active { ChartView, QueueView, NoView };
-    for (int mode = 0; mode <= 6; ++mode) {
+    for (int mode = 0; mode < kViewModeCount; ++mode) {
         for (Active active : {ChartView, QueueView, NoView}) {
             for (bool selected : {false, true}) {
                 SCOPED_TRACE("mode " + std::to_string(mode) + " active " + std::to_string(active) + " selected "
@@ -392,7 +395,9 @@ TEST_P(ViewModeSwitch, UpdateHandlersFollowTheModeAndTheActiveViewsSelection)
                 for (int item = 0; item <= 6; ++item) {
                     const CCmdUI ui = Update(ViewModeCommands[item]);
                     EXPECT_EQ(ui.GetCheck(), item == mode ? 1 : 0) << item;
-                    const bool enabled = item < 6 || ((mode == 0 || mode == 2) && (selected || active == NoView));
+                    const bool enabled =
+                        item < 6 || ((mode == ViewMode::OrdersByEngineer || mode == ViewMode::ActivitiesByEngineer) &&
+                                     (selected || active == NoView));
                     EXPECT_EQ(ui.IsEnabled(), enabled) << item;
                 }
                 EXPECT_EQ(frame.m_busy.Get(), 0);

@@ -1,6 +1,7 @@
 #include "ui/LanguageResources.h"
 
 #include "platform/ui/CResources.h"
+#include "res/Resource.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -147,7 +148,7 @@ TEST_F(LanguageFilesTest, WithoutFilesBuiltInResourcesStayAndHelpFallsBack)
 {
     EXPECT_TRUE(GetResourceDllPath().IsEmpty());
     EXPECT_FALSE(LoadLanguageResources());
-    EXPECT_EQ(AfxLoadString(59215), CString("Save Order?"));
+    EXPECT_EQ(AfxLoadString(IDS_SAVE_ORDER), CString("Save Order?"));
     EXPECT_EQ(GetHelpFilePath(), GetLangFolderPath("hlpPD22.chm", "lang"));
 }
 
@@ -167,12 +168,12 @@ TEST_F(LanguageFilesTest, BundleReplacesStringsWhoseConversionsMatch)
     PutBundle(QStringLiteral("resLMT30.rcc"));
     EXPECT_EQ(GetResourceDllPath(), GetLangFolderPath("resLMT30.rcc", "lang"));
     ASSERT_TRUE(LoadLanguageResources());
-    EXPECT_EQ(AfxLoadString(59215), CString("Auftrag speichern?"));
+    EXPECT_EQ(AfxLoadString(IDS_SAVE_ORDER), CString("Auftrag speichern?"));
     EXPECT_EQ(AfxGetAppTitle(), CString("Zef Service Plandora DE "));
-    EXPECT_EQ(AfxLoadString(59558).Left(4), CString("Für"));
+    EXPECT_EQ(AfxLoadString(IDS_ACTIVITY_CREW_ADVICE).Left(4), CString("Für"));
     // %d where the built-in text has %s: the built-in text stays.
-    EXPECT_EQ(AfxLoadString(59557).Left(17), CString("For service order"));
-    EXPECT_EQ(AfxLoadString(59219), CString("Order not saved.")) << "not in the bundle";
+    EXPECT_EQ(AfxLoadString(IDS_ORDER_CREW_ADVICE).Left(17), CString("For service order"));
+    EXPECT_EQ(AfxLoadString(IDS_ORDER_NOT_SAVED), CString("Order not saved.")) << "not in the bundle";
 }
 
 TEST_F(LanguageFilesTest, BundleOfAnotherLanguageIsNotLoaded)
@@ -180,7 +181,7 @@ TEST_F(LanguageFilesTest, BundleOfAnotherLanguageIsNotLoaded)
     PutBundle(QStringLiteral("resLMT30.rcc"));
     SetLocale("C");
     EXPECT_FALSE(LoadLanguageResources());
-    EXPECT_EQ(AfxLoadString(59215), CString("Save Order?"));
+    EXPECT_EQ(AfxLoadString(IDS_SAVE_ORDER), CString("Save Order?"));
 }
 
 TEST_F(LanguageFilesTest, UnreadableBundleKeepsTheBuiltInResources)
@@ -191,7 +192,7 @@ TEST_F(LanguageFilesTest, UnreadableBundleKeepsTheBuiltInResources)
     junk.write("not a resource bundle");
     junk.close();
     EXPECT_FALSE(LoadLanguageResources());
-    EXPECT_EQ(AfxLoadString(59215), CString("Save Order?"));
+    EXPECT_EQ(AfxLoadString(IDS_SAVE_ORDER), CString("Save Order?"));
 }
 
 std::vector<std::string> &LoggedLines()
@@ -331,7 +332,7 @@ TEST_F(CorruptBundleTest, CorruptBundlesLoadNothingAndAreLoggedOnce)
         WriteBundle(bundle.m_bytes);
         LoggedLines().clear();
         EXPECT_FALSE(LoadLanguageResources()) << c.name;
-        EXPECT_EQ(AfxLoadString(59215), CString("Save Order?")) << c.name;
+        EXPECT_EQ(AfxLoadString(IDS_SAVE_ORDER), CString("Save Order?")) << c.name;
         ASSERT_EQ(LoggedLines().size(), 1u) << c.name;
         EXPECT_NE(LoggedLines().front().find("resLMT30.rcc"), std::string::npos) << c.name << ": " << LoggedLines().front();
     }
@@ -344,7 +345,7 @@ TEST_F(CorruptBundleTest, CompressedBundleIsRead)
     bundle.ReplaceEntry(qCompress(StringTable(), 9), 1);
     WriteBundle(bundle.m_bytes);
     ASSERT_TRUE(LoadLanguageResources());
-    EXPECT_EQ(AfxLoadString(59215), CString("Auftrag speichern?"));
+    EXPECT_EQ(AfxLoadString(IDS_SAVE_ORDER), CString("Auftrag speichern?"));
     EXPECT_TRUE(LoggedLines().empty());
 }
 

@@ -195,7 +195,7 @@ TEST_F(ProgressRunnerTest, CaptionComesFromTheCaptionString)
         QString caption;
     } cases[] = {
         {0, QStringLiteral("Progress")},
-        {59245, QStringLiteral("User Settings")},
+        {IDS_USER_SETTINGS_TITLE, QStringLiteral("User Settings")},
     };
     for (const auto &c : cases) {
         CProgressDlg dialog(c.captionId);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
+#include "res/Resource.h"
 
 #include <QTest>
 
@@ -57,7 +58,7 @@ TEST_F(ShowMessageTest, TrailingWhiteSpaceIsRemovedAndTheCaptionIsTheApplication
 TEST_F(ShowMessageTest, ShowMessageIdShowsTheStringOfTheTable)
 {
     m_boxes->PlanAnswer(IDYES);
-    EXPECT_EQ(ShowMessageId(59215, MessageKindInformation, MB_YESNO), IDYES);
+    EXPECT_EQ(ShowMessageId(IDS_SAVE_ORDER, MessageKindInformation, MB_YESNO), IDYES);
     EXPECT_EQ(m_boxes->Last().request.text, CString("Save Order?"));
 }
 

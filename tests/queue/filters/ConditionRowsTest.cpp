@@ -48,24 +48,26 @@ TEST(ConditionRowsTest, RowsGiveConditionsOrTheFirstBadRowWithItsMessage)
         {"an attribute of the other view ends the reading", kFilterViewOrders,
          {{"Activity", "Is exactly", "10"}}, -1, 0, {}},
         {"invalid status", kFilterViewOrders,
-         {{"City", "Is exactly", "Berlin"}, {"Status", "Is exactly", "Planed"}}, 2, kMessageStatusNotValid, {}},
-        {"empty status", kFilterViewOrders, {{"Status", "Is exactly", ""}}, 1, kMessageStatusNotValid, {}},
+         {{"City", "Is exactly", "Berlin"}, {"Status", "Is exactly", "Planed"}}, 2, IDS_STATUS_NOT_VALID, {}},
+        {"empty status", kFilterViewOrders, {{"Status", "Is exactly", ""}}, 1, IDS_STATUS_NOT_VALID, {}},
         {"status of the activity view", kFilterViewActivities,
-         {{"Status", "Is not", "Released"}, {"Status", "Is not", "done"}}, 2, kMessageStatusNotValid, {}},
-        {"status before the condition", kFilterViewOrders, {{"Status", "Contains", "x"}}, 1, kMessageStatusNotValid, {}},
-        {"invalid date", kFilterViewOrders, {{"Order Date", "Is exactly", "31/31/2024"}}, 1, kMessageDateTimeNotValid, {}},
-        {"empty date", kFilterViewOrders, {{"Order Date", "Is after", ""}}, 1, kMessageDateTimeNotValid, {}},
-        {"date before the condition", kFilterViewOrders, {{"Order Date", "Contains", "x"}}, 1, kMessageDateTimeNotValid, {}},
+         {{"Status", "Is not", "Released"}, {"Status", "Is not", "done"}}, 2, IDS_STATUS_NOT_VALID, {}},
+        {"status before the condition", kFilterViewOrders, {{"Status", "Contains", "x"}}, 1, IDS_STATUS_NOT_VALID, {}},
+        {"invalid date", kFilterViewOrders, {{"Order Date", "Is exactly", "31/31/2024"}}, 1, IDS_DATE_TIME_NOT_VALID,
+         {}},
+        {"empty date", kFilterViewOrders, {{"Order Date", "Is after", ""}}, 1, IDS_DATE_TIME_NOT_VALID, {}},
+        {"date before the condition", kFilterViewOrders, {{"Order Date", "Contains", "x"}}, 1, IDS_DATE_TIME_NOT_VALID,
+         {}},
         {"condition not offered by a date", kFilterViewOrders,
-         {{"Order Date", "Contains", "2024/05/05 10:00:00"}}, 1, kMessageConditionNotCorrect, {}},
+         {{"Order Date", "Contains", "2024/05/05 10:00:00"}}, 1, IDS_CONDITION_NOT_CORRECT, {}},
         {"condition not offered by a number", kFilterViewActivities,
-         {{"Activity", "Does not Contain", "1"}}, 1, kMessageConditionNotCorrect, {}},
-        {"empty condition", kFilterViewOrders, {{"City", "", "Berlin"}}, 1, kMessageConditionNotCorrect, {}},
+         {{"Activity", "Does not Contain", "1"}}, 1, IDS_CONDITION_NOT_CORRECT, {}},
+        {"empty condition", kFilterViewOrders, {{"City", "", "Berlin"}}, 1, IDS_CONDITION_NOT_CORRECT, {}},
         {"thirty characters with umlauts", kFilterViewActivities,
          {{"Description", "Is exactly", CString(umlauts30)}}, -1, 0, {{1, 2, 0}}},
         {"thirty-one characters", kFilterViewActivities,
          {{"Description", "Is exactly", "ok"}, {"Description", "Is exactly", CString(umlauts31)}}, 2,
-         kMessageValueTooLong, {}},
+         IDS_VALUE_TOO_LONG, {}},
     };
     for (const ReadCase &c : cases) {
         CFilterConditionList conditions;
@@ -100,7 +102,7 @@ TEST(ConditionRowsTest, ValueKeptAsEnteredAndFocusForValueMessages)
     ReadConditionRows({{"Order Date", "Is exactly", "x"}}, kFilterViewOrders, conditions, message, focus);
     EXPECT_FALSE(focus);
     EXPECT_EQ(CharacterCount(CString("Stra\xC3\x9F" "e")), 6);
-    EXPECT_EQ(ConditionRowMessage(kMessageValueTooLong), CString("The value may hold at most 30 characters."));
+    EXPECT_EQ(ConditionRowMessage(IDS_VALUE_TOO_LONG), CString("The value may hold at most 30 characters."));
 }
 
 } // namespace

@@ -24,10 +24,10 @@ TEST(FilterRemovalTest, DeletionRulesAndTheActiveIndex)
         {"A, B, C with C active, remove A", 3, false, 0, 2, true, 0, 1},
         {"remove after the active one", 3, false, 2, 0, true, 0, 0},
         {"nothing active", 3, false, 1, -1, true, 0, -1},
-        {"the active filter is refused", 3, false, 2, 2, false, kMessageFilterInUse, 2},
+        {"the active filter is refused", 3, false, 2, 2, false, IDS_FILTER_IN_USE, 2},
         {"the only filter", 1, false, 0, -1, true, 0, -1},
-        {"the only filter while active", 1, false, 0, 0, false, kMessageFilterInUse, 0},
-        {"no more filters", 1, true, 0, -1, false, kMessageNoMoreFilters, -1},
+        {"the only filter while active", 1, false, 0, 0, false, IDS_FILTER_IN_USE, 0},
+        {"no more filters", 1, true, 0, -1, false, IDS_NO_MORE_FILTERS, -1},
         {"no row chosen does nothing", 3, false, -1, 1, false, 0, 1},
     };
     for (const Case &c : cases) {

@@ -5,6 +5,8 @@
 
 #include "JobTestWorld.h"
 
+#include "model/ViewMode.h"
+#include "res/Resource.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +81,7 @@ TEST_P(JobApplyTest, AnotherEngineerWithoutARowGivesTheMessageWhileTheWindowIsOp
 
     EXPECT_EQ(Outcome::NotVisible, Apply(Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1"), Proposal("E9")));
 
-    EXPECT_EQ(std::vector<int>{59580}, messages);
+    EXPECT_EQ(std::vector<int>{IDS_ENGINEER_NOT_SHOWN}, messages);
     EXPECT_EQ(kAllSteps, steps) << "the message comes after the last step, before the window closes";
     EXPECT_GT(busyDuringMessage, 0);
     EXPECT_EQ(1, Bars("SO1", 0)) << "the selected bar is unchanged";
@@ -99,7 +101,7 @@ TEST_P(JobApplyTest, ARefusedWriteShowsTheNoticeAndLeavesTheBarWhereItWas)
     const Case cases[] = {{"order bar", 0, "tssoc200"}, {"activity bar", 2, "tssoc206"}};
     for (const Case &c : cases) {
         Reset(c.mode);
-        if (c.mode == 0)
+        if (c.mode == ViewMode::OrdersByEngineer)
             PlaceOrder("SO1", 0);
         else
             PlaceActivity("SO1", 1, 2, "E1", 0);
@@ -115,7 +117,8 @@ TEST_P(JobApplyTest, ARefusedWriteShowsTheNoticeAndLeavesTheBarWhereItWas)
                                 + " FOR EACH ROW EXECUTE FUNCTION refuse_job_write()");
         }
         const Outcome outcome =
-            Apply(Job(AssistantJob::EngineerForBar, "SO1", c.mode == 0 ? 0 : 1, c.mode == 0 ? 0 : 2, "E1"),
+            Apply(Job(AssistantJob::EngineerForBar, "SO1", c.mode == ViewMode::OrdersByEngineer ? 0 : 1,
+                      c.mode == ViewMode::OrdersByEngineer ? 0 : 2, "E1"),
                   Proposal("E2"));
         m_database->Execute(GetParam() == "sqlite" ? std::string("DROP TRIGGER refuse_job_write")
                                                    : "DROP TRIGGER refuse_job_write ON " + table);

@@ -6,6 +6,7 @@
 #include "JobTestWorld.h"
 
 #include "platform/com/AutomationRegistry.h"
+#include "res/Resource.h"
 #include "services/JobRegistry.h"
 #include "services/jobs/CZEFThread.h"
 
@@ -123,7 +124,7 @@ TEST_P(JobEndToEndTest, ScheduleNewEngineerForAnEngineerWithoutARowGivesTheMessa
 
     EXPECT_EQ(Outcome::NotVisible, RunJob(Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1")));
 
-    EXPECT_EQ(std::vector<int>{59580}, messages);
+    EXPECT_EQ(std::vector<int>{IDS_ENGINEER_NOT_SHOWN}, messages);
     EXPECT_EQ(1, Bars("SO1", 0)) << "the selected bar is unchanged";
     EXPECT_EQ("E3", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"));
 }
@@ -155,7 +156,7 @@ TEST_P(JobEndToEndTest, AWizardFailureEndsTheJobWithItsMessage)
         file << "exit = 7\n";
     }
     EXPECT_EQ(std::nullopt, RunJob(Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1")));
-    EXPECT_EQ(std::vector<int>{59579}, workerMessages);
+    EXPECT_EQ(std::vector<int>{IDS_ZEF_WIZARD_ERROR}, workerMessages);
     EXPECT_TRUE(steps.empty()) << "no proposal reached the board";
     EXPECT_EQ(1, Bars("SO1", 0));
 }

@@ -2,6 +2,7 @@
 // it hands back, and that each job runs with its own code and keys.
 
 #include "services/RunAssistantWizard.h"
+#include "model/ViewMode.h"
 #include "services/jobs/AssistantJob.h"
 #include "services/jobs/CZEFThread.h"
 
@@ -72,7 +73,7 @@ AssistantJob MakeJob(int code, int viewMode)
     job.viewMode = viewMode;
     job.kind = AssistantKindForJob(code, viewMode);
     job.orderNumber = "SO1";
-    job.activityLine = viewMode == 0 ? 0 : 2;
+    job.activityLine = viewMode == ViewMode::OrdersByEngineer ? 0 : 2;
     job.engineer = "E1";
     return job;
 }

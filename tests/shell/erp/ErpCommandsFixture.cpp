@@ -1,6 +1,7 @@
 #include "ErpCommandsFixture.h"
 
 #include "db/demo/CDemoDataGenerator.h"
+#include "model/ViewMode.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/com/AutomationRuntime.h"
 #include "platform/ui/CListCtrl.h"
@@ -59,7 +60,7 @@ void ErpCommandsFixture::SetUp()
     Chart().OnInitialUpdate();
     Queue().SetFrame(m_frame.get());
     Queue().OnInitialUpdate();
-    ASSERT_EQ(m_frame->m_viewMode, 0);
+    ASSERT_EQ(m_frame->m_viewMode, ViewMode::OrdersByEngineer);
     ClearScreenLog();
 }
 
@@ -74,7 +75,7 @@ void ErpCommandsFixture::Mode(int mode)
 {
     // The object views show the objects of the settings' configuration: the one with the
     // most activities.
-    if ((mode == 3 || mode == 5) && m_doc.m_settings.cfse.IsEmpty())
+    if (HasObjectRows(mode) && m_doc.m_settings.cfse.IsEmpty())
         m_doc.m_settings.cfse = Value("SELECT ccfg FROM tssoc210 WHERE ccfg <> '' GROUP BY ccfg "
                                       "ORDER BY COUNT(*) DESC, ccfg").c_str();
     m_frame->RunViewModeCommand(mode);

@@ -5,6 +5,7 @@
 
 #include "gantt/ChartDateText.h"
 #include "model/ValueConversions.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CListCtrl.h"
@@ -99,29 +100,30 @@ protected:
             item.bar = FindBar([&](int bar) {
                 if (path.kind == Kind::Plan)
                     return true;
-                if (path.mode <= 1)
+                if (ShowsOrders(path.mode))
                     return OrderOfBar(bar).osta == 10 && OrderOfBar(bar).astm.GetStatus() != COleDateTime::valid;
                 const CServiceActivity activity = ActivityOfBar(bar);
                 // The object view draws an activity's own times, whatever its state.
-                return path.mode == 3 || (activity.asta <= 10 && activity.astm.GetStatus() != COleDateTime::valid);
+                return path.mode == ViewMode::ActivitiesByObject ||
+                       (activity.asta <= 10 && activity.astm.GetStatus() != COleDateTime::valid);
             });
             EXPECT_GE(item.bar, 0) << path.name;
             if (item.bar < 0)
                 return item;
             if (path.kind == Kind::Plan)
                 Gantt().GetPlannedFromBar(item.bar, item.plan);
-            else if (path.mode <= 1)
+            else if (ShowsOrders(path.mode))
                 item.order = OrderOfBar(item.bar);
             else
                 item.activity = ActivityOfBar(item.bar);
-            if (path.kind == Kind::Order && path.mode > 1)
+            if (path.kind == Kind::Order && !ShowsOrders(path.mode))
                 item.order.orno = item.activity.orno;
             SelectBar(item.bar);
             return item;
         }
         CListCtrl &list = Queue().GetListCtrl();
         item.row = FindRow([&](int row) {
-            if (path.kind == Kind::Activity || path.mode != 0)
+            if (path.kind == Kind::Activity || path.mode != ViewMode::OrdersByEngineer)
                 return true;
             CServiceOrder order;
             order.orno = list.GetItemText(row, 2);
@@ -261,7 +263,7 @@ protected:
             return activity.activityPstm;
         }
         CServiceOrder order = item.order;
-        if (path.mode > 1 && !path.queue)
+        if (!ShowsOrders(path.mode) && !path.queue)
             return COleDateTime();
         (path.queue ? m_doc.m_queueOrders : m_doc.m_chartOrders).FindOrder(order);
         return order.pstm;
@@ -292,7 +294,7 @@ TEST_P(ErpDetailsCommands, WhatEachAnswerWritesShowsAndLists)
     for (const Path &path : paths) {
         for (Answer answer : answers) {
             SCOPED_TRACE(std::string(path.name) + ", " + AnswerName(answer));
-            if (m_frame->m_viewMode != path.mode && path.mode == 6) {
+            if (m_frame->m_viewMode != path.mode && path.mode == ViewMode::ActivitiesByOrder) {
                 // Activities by order: the activity bars of the engineers' rows, as mode 2
                 // lays them out.
                 Mode(2);
@@ -344,7 +346,7 @@ TEST_P(ErpDetailsCommands, WhatEachAnswerWritesShowsAndLists)
             if (!written) {
                 EXPECT_EQ(AuditRows(), 0);
             }
-            if (path.listed && !(path.kind == Kind::Order && path.mode > 1)) {
+            if (path.listed && !(path.kind == Kind::Order && !ShowsOrders(path.mode))) {
                 const COleDateTime listed = ListedStart(path, item);
                 EXPECT_EQ(DateText(listed), DateText(written ? newStart : listedBefore));
             }

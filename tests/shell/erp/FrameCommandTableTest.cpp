@@ -8,6 +8,7 @@
 
 #include "model/CServiceActivity.h"
 #include "model/CSpcPlan.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CListCtrl.h"
 
@@ -283,20 +284,20 @@ protected:
         m_chartOrder.clear();
         m_rowOrder.clear();
         SwitchTo(c.mode);
-        const bool queueShown = c.mode == 0 || c.mode == 2;
+        const bool queueShown = c.mode == ViewMode::OrdersByEngineer || c.mode == ViewMode::ActivitiesByEngineer;
         if (queueShown) {
             const int row = QueueRow([&](int r) { return !RowOrder(r).empty() && !m_changed.count(RowOrder(r)); });
             ASSERT_GE(row, 0) << "no queue row";
             m_rowOrder = RowOrder(row);
             m_rowLine = RowLine(row);
         }
-        if (c.mode == 0) {
+        if (c.mode == ViewMode::OrdersByEngineer) {
             ClearEngineerRow();
             m_chartOrder = FreshOrder();
             PlaceOrder(m_chartOrder);
             MakeOrder(m_chartOrder, c.side == Side::Chart ? c.item : Item::Open, Side::Chart);
             MakeOrder(m_rowOrder, c.side == Side::Queue ? c.item : Item::Open, Side::Queue);
-        } else if (c.mode == 2) {
+        } else if (c.mode == ViewMode::ActivitiesByEngineer) {
             ClearEngineerRow();
             m_chartOrder = FreshOrder();
             m_chartLine = PlaceActivity(m_chartOrder);
@@ -355,7 +356,7 @@ protected:
         }
         if (!picked.keys.empty())
             return picked;
-        if (c.mode == 4 || c.mode == 5) {
+        if (ShowsPlannedActivities(c.mode)) {
             CSpcPlan plan;
             Gantt().GetPlannedFromBar(picked.bar, plan);
             picked.keys = {"\"" + Trimmed(plan.ccfg) + "\"", "\"" + Trimmed(plan.crac) + "\""};

@@ -8,6 +8,7 @@
 #include "FrameInputDriver.h"
 
 #include "board/CClipboardRecord.h"
+#include "model/ViewMode.h"
 #include "res/Resource.h"
 
 #include <functional>
@@ -45,7 +46,7 @@ protected:
         static const int commands[] = {ID_VIEW_ORDERS_BY_ENGINEER,       ID_VIEW_ORDERS_BY_CONFIGURATION,
                                        ID_VIEW_ACTIVITIES_BY_ENGINEER,   ID_VIEW_ACTIVITIES_BY_OBJECT,
                                        ID_VIEW_PLANNED_BY_CONFIGURATION, ID_VIEW_PLANNED_BY_OBJECT};
-        if ((mode == 3 || mode == 5) && m_doc.m_settings.cfse.IsEmpty())
+        if (HasObjectRows(mode) && m_doc.m_settings.cfse.IsEmpty())
             m_doc.m_settings.cfse = Value("SELECT ccfg FROM tssoc210 WHERE ccfg <> '' GROUP BY ccfg "
                                           "ORDER BY COUNT(*) DESC, ccfg").c_str();
         ASSERT_EQ(Input().FrameMenu(commands[mode]), FrameInputDriver::Pick::Chosen);

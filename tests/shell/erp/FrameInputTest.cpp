@@ -7,6 +7,7 @@
 #include "FrameInputFixture.h"
 
 #include "board/CClipboardRecord.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CListCtrl.h"
 #include "res/Resource.h"
@@ -198,7 +199,7 @@ TEST_P(FrameInput, CtrlOOpensTheActivitiesOfTheSelectedOrder)
     const std::string orno = BarOrder(bar);
     Input().ClickBar(bar);
     Input().Keys(QKeySequence("Ctrl+O"));
-    EXPECT_EQ(m_frame->m_viewMode, 6);
+    EXPECT_EQ(m_frame->m_viewMode, ViewMode::ActivitiesByOrder);
     EXPECT_EQ(Trimmed(m_frame->GetActivitiesByOrderOrder()), orno);
 }
 

@@ -7,6 +7,7 @@
 
 #include "FrameInputFixture.h"
 
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CResources.h"
@@ -159,20 +160,20 @@ protected:
     // on the screen. What the walk puts back after each item is noted.
     void Enter(int mode)
     {
-        if (mode == 5) {
+        if (mode == ViewMode::PlannedActivitiesByObject) {
             SwitchTo(5);
             PlacePlannedActivityOnScreen();
             SwitchTo(5);
             const int bar = SuitableBar();
             ASSERT_GE(bar, 0) << "no planned activity on the screen";
             ASSERT_GT(Gantt().GetBlockRow(bar), 0) << "the planned activity is not on an object row";
-        } else if (mode == 6) {
+        } else if (mode == ViewMode::ActivitiesByOrder) {
             SwitchTo(0);
             const int bar = SuitableBar();
             ASSERT_GE(bar, 0) << "no bar on the screen";
             Input().ClickBar(bar);
             ASSERT_EQ(Input().FrameMenu(ID_VIEW_ACTIVITIES_BY_ORDER), FrameInputDriver::Pick::Chosen);
-            ASSERT_EQ(m_frame->m_viewMode, 6);
+            ASSERT_EQ(m_frame->m_viewMode, ViewMode::ActivitiesByOrder);
             ClearScreenLog();
         } else {
             SwitchTo(mode);
@@ -229,7 +230,9 @@ protected:
         // Activities by Order shows one order's activities: once they are cut, unassigned or
         // released away, another order is taken; a planned activity moved off the screen is
         // brought back.
-        if (m_frame->m_viewMode != mode || ((mode == 5 || mode == 6) && SuitableBar() < 0)) {
+        if (m_frame->m_viewMode != mode ||
+            ((mode == ViewMode::PlannedActivitiesByObject || mode == ViewMode::ActivitiesByOrder) &&
+             SuitableBar() < 0)) {
             Enter(mode);
             return;
         }
@@ -247,7 +250,7 @@ protected:
     // orders (most items are offered for it).
     int SuitableBar()
     {
-        const bool orders = m_frame->m_viewMode == 0 || m_frame->m_viewMode == 1;
+        const bool orders = ShowsOrders(m_frame->m_viewMode);
         const int open = FindBar([&](int b) { return Input().BarPoint(b) && (!orders || OrderOfBar(b).osta <= 15); });
         return open >= 0 ? open : FindBar([&](int b) { return Input().BarPoint(b).has_value(); });
     }

@@ -7,8 +7,9 @@
 
 #include "db/planning/AuditTime.h"
 #include "gantt/ChartDateText.h"
-#include "platform/gantt/GanttControl.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
+#include "platform/gantt/GanttControl.h"
 #include "platform/ui/CListCtrl.h"
 #include "res/Resource.h"
 #include "services/UiDispatcher.h"
@@ -297,7 +298,8 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
         const int third = OtherRow({row});
         const CString next = Gantt().GetRowUser1(third);
         Move(bar, third);
-        const std::string function = path.mode == 2 ? "rescheduleactivity" : "rescheduleorder";
+        const std::string function =
+            path.mode == ViewMode::ActivitiesByEngineer ? "rescheduleactivity" : "rescheduleorder";
         const std::string call = LastCall(function);
         EXPECT_NE(call.find(",\"" + Trim(engineer) + "\",\"" + Trim(next) + "\","), std::string::npos) << call;
         EXPECT_TRUE(Chart().m_moveSaved) << call;
