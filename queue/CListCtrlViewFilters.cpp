@@ -11,6 +11,7 @@
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CListCtrlModel.h"
 #include "platform/ui/CListCtrlWidget.h"
+#include "platform/ui/QtText.h"
 #include "queue/CFilterConditionDlg.h"
 #include "queue/CFilterListDlg.h"
 #include "queue/CQueueRecordIndex.h"
@@ -282,16 +283,6 @@ void CListCtrlView::ApplyActivityFilter(int index)
 
 namespace {
 
-int ActivityLineOf(const CServiceOrder &)
-{
-    return 0;
-}
-
-int ActivityLineOf(const CServiceActivity &activity)
-{
-    return activity.acln;
-}
-
 std::string RowKeyOf(const CServiceOrder &order)
 {
     return CListCtrlModel::JoinKeyUtf8({order.orno.GetString()});
@@ -331,6 +322,12 @@ bool CListCtrlView::ShowRecordRows(const std::vector<const Record *> &shown)
         return false;
     // What an insert gives a row: its colour swatch and label as of now, column 1 without
     // the flash image, and the texts of its record.
+    // The keys shown are unique, so each record is the one a look-up of its key finds:
+    // its colour is taken from it directly.
+    // Only the priority basis gives each row a label of its own.
+    const bool labelPerRow = doc->m_settings.crla == 1;
+    const QString commonLabel = labelPerRow ? QString() : ToQString(ColorLabel());
+    const QString noText = ToQString(CString());
     const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
     m_lookup = &lookup;
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -338,7 +335,8 @@ bool CListCtrlView::ShowRecordRows(const std::vector<const Record *> &shown)
         const int row = static_cast<int>(i);
         if (model->GetRowData(row) != static_cast<std::uintptr_t>(RowFingerprint(record)))
             SetRecordCells(row, record);
-        SetRowStartCells(row, MakeColorImage(record.orno, ActivityLineOf(record)));
+        const int image = NextColorImage(GetRecordColor(&record));
+        SetRowStartCells(row, image, labelPerRow ? ToQString(ColorLabel()) : commonLabel, noText);
     }
     m_lookup = nullptr;
     return true;

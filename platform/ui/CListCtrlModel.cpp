@@ -87,8 +87,10 @@ int CListCtrlModel::InsertColumn(int column, const Column &definition)
     m_setAside.clear();
     beginInsertColumns(QModelIndex(), column, column);
     m_columns.insert(m_columns.begin() + column, definition);
-    for (auto &row : m_rows)
+    for (auto &row : m_rows) {
         row->cells.insert(row->cells.begin() + column, Cell());
+        row->sortKey.column = -1;
+    }
     for (int &key : m_keyColumns) {
         if (key >= column)
             ++key;
@@ -105,8 +107,10 @@ bool CListCtrlModel::DeleteColumn(int column)
     m_setAside.clear();
     beginRemoveColumns(QModelIndex(), column, column);
     m_columns.erase(m_columns.begin() + column);
-    for (auto &row : m_rows)
+    for (auto &row : m_rows) {
         row->cells.erase(row->cells.begin() + column);
+        row->sortKey.column = -1;
+    }
     const bool keyLost = IsKeyColumn(column);
     std::erase(m_keyColumns, column);
     for (int &key : m_keyColumns) {
@@ -262,6 +266,7 @@ bool CListCtrlModel::ShowRowsByJoinedKey(const std::vector<std::string> &keys)
     // Only the rows that change sides move: a shown row not chosen goes aside, a chosen
     // row aside comes out.
     std::vector<std::unique_ptr<Row>> shown(chosen.size());
+    m_setAside.reserve(m_setAside.size() + m_rows.size());
     for (auto &row : m_rows) {
         if (row->chosen) {
             shown[static_cast<std::size_t>(row->position)] = std::move(row);
@@ -356,12 +361,18 @@ bool CListCtrlModel::SetCellText(int row, int column, const QString &text)
     if (!ValidCell(row, column))
         return false;
     Row &item = *m_rows[static_cast<std::size_t>(row)];
-    const bool key = IsKeyColumn(column);
-    if (key)
-        UnindexRow(item);
-    item.cells[static_cast<std::size_t>(column)].text = text;
-    if (key)
-        IndexRow(item);
+    QString &cellText = item.cells[static_cast<std::size_t>(column)].text;
+    // The same text again (a row shown anew with what it showed) keeps the row as it is.
+    if (cellText != text || cellText.isNull() != text.isNull()) {
+        const bool key = IsKeyColumn(column);
+        if (key)
+            UnindexRow(item);
+        cellText = text;
+        if (key)
+            IndexRow(item);
+        if (item.sortKey.column == column)
+            item.sortKey.column = -1;
+    }
     if (AnnouncedRow(row)) {
         const QModelIndex at = index(row, column);
         emit dataChanged(at, at, {Qt::DisplayRole});
@@ -403,6 +414,19 @@ bool CListCtrlModel::SetRowData(int row, std::uintptr_t data)
     if (!ValidRow(row))
         return false;
     m_rows[static_cast<std::size_t>(row)]->data = data;
+    return true;
+}
+
+const CListCtrlModel::SortKey *CListCtrlModel::GetSortKey(int row) const
+{
+    return ValidRow(row) ? &m_rows[static_cast<std::size_t>(row)]->sortKey : nullptr;
+}
+
+bool CListCtrlModel::SetSortKey(int row, const SortKey &key)
+{
+    if (!ValidRow(row))
+        return false;
+    m_rows[static_cast<std::size_t>(row)]->sortKey = key;
     return true;
 }
 

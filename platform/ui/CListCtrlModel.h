@@ -40,6 +40,20 @@ public:
         int width = 100;
     };
 
+    // A row's sort key for one column as the list's sort reads it from the text, kept with
+    // the row so that a sort after a change of a few rows (a filter taken off, one row
+    // inserted) reads the texts of those rows only. The key is dropped when the column's
+    // text changes; context names what else the reading depended on (the compare type,
+    // the date locale, the status names), so a key read under another context is read again.
+    struct SortKey
+    {
+        int column = -1; // -1: no key kept
+        std::uint64_t context = 0;
+        bool valid = false;
+        long long integer = 0;
+        double number = 0.0;
+    };
+
     // Column 0's swatch colour, when the row has one.
     static constexpr int SwatchRole = Qt::UserRole + 1;
 
@@ -99,6 +113,9 @@ public:
     bool SetCellImage(int row, int column, int image);
     bool SetRowSwatch(int row, const QColor &colour); // an invalid colour removes it
     QColor GetRowSwatch(int row) const;
+    // The key kept for the row (column -1 when none), nullptr for a bad row.
+    const SortKey *GetSortKey(int row) const;
+    bool SetSortKey(int row, const SortKey &key);
     bool SetRowData(int row, std::uintptr_t data);
     std::uintptr_t GetRowData(int row) const;
     bool SetRowDropHighlight(int row, bool on);
@@ -128,6 +145,7 @@ private:
         int position = 0;
         std::string key; // empty: not indexed
         bool chosen = false; // picked by a running ShowRowsByKey
+        SortKey sortKey;
     };
 
     bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
