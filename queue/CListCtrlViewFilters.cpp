@@ -283,6 +283,26 @@ void CListCtrlView::ApplyActivityFilter(int index)
 
 namespace {
 
+int ActivityLineOf(const CServiceOrder &)
+{
+    return 0;
+}
+
+int ActivityLineOf(const CServiceActivity &activity)
+{
+    return activity.acln;
+}
+
+std::size_t RecordCount(const CPlandoraDoc &doc, const CServiceOrder *)
+{
+    return static_cast<std::size_t>(doc.m_queueOrders.GetCount());
+}
+
+std::size_t RecordCount(const CPlandoraDoc &doc, const CServiceActivity *)
+{
+    return static_cast<std::size_t>(doc.m_queueActivities.GetCount());
+}
+
 std::string RowKeyOf(const CServiceOrder &order)
 {
     return CListCtrlModel::JoinKeyUtf8({order.orno.GetString()});
@@ -322,8 +342,11 @@ bool CListCtrlView::ShowRecordRows(const std::vector<const Record *> &shown)
         return false;
     // What an insert gives a row: its colour swatch and label as of now, column 1 without
     // the flash image, and the texts of its record.
-    // The keys shown are unique, so each record is the one a look-up of its key finds:
-    // its colour is taken from it directly.
+    // Every record of the list shown (Undo Filter): ShowItemsByKey took each key once, so
+    // each record is the one a look-up of its key finds and gives its colour directly. A
+    // part of the list is looked up as an insert does, since a record left out may share
+    // the key of one shown.
+    const bool everyRecord = shown.size() == RecordCount(*doc, static_cast<const Record *>(nullptr));
     // Only the priority basis gives each row a label of its own.
     const bool labelPerRow = doc->m_settings.crla == 1;
     const QString commonLabel = labelPerRow ? QString() : ToQString(ColorLabel());
@@ -335,7 +358,8 @@ bool CListCtrlView::ShowRecordRows(const std::vector<const Record *> &shown)
         const int row = static_cast<int>(i);
         if (model->GetRowData(row) != static_cast<std::uintptr_t>(RowFingerprint(record)))
             SetRecordCells(row, record);
-        const int image = NextColorImage(GetRecordColor(&record));
+        const int image = everyRecord ? NextColorImage(GetRecordColor(&record))
+                                      : MakeColorImage(record.orno, ActivityLineOf(record));
         SetRowStartCells(row, image, labelPerRow ? ToQString(ColorLabel()) : commonLabel, noText);
     }
     m_lookup = nullptr;

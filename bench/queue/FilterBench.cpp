@@ -2,9 +2,10 @@
 // 12,000, in activities by engineer): applying a three-condition filter (a planned start on
 // or after a date, a description that contains a word, an activity line in a list) shows
 // the passing rows of the filled list and sorts them by the planned start; Undo Filter
-// shows every row again. The floors, in the same run: a QSortFilterProxyModel over a
-// QStandardItemModel holding the queue's texts, filtering with the same three comparisons
-// on the same texts and sorting by the planned start, and the same proxy letting every row
+// shows every row again. The floors, in the same run: a QTableView over a
+// QSortFilterProxyModel over a QStandardItemModel holding the queue's texts, filtering with
+// the same three comparisons on the same texts (each condition value read once, as the
+// queue reads it) and sorting by the planned start, and the same proxy letting every row
 // through again. Goal: each at most 1.5 times its floor.
 //
 //   build/bench/queue/bench_queue_filter [--benchmark_min_time=1]

@@ -12,9 +12,9 @@
 #include <array>
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <functional>
-#include <cmath>
 #include <numeric>
 #include <optional>
 #include <string>
