@@ -103,7 +103,7 @@ public:
     bool ShowRowsByJoinedKey(const std::vector<std::string> &keys);
     // The key of the UTF-8 texts of the key columns, in their order, as the index joins them.
     static std::string JoinKeyUtf8(std::initializer_list<std::string_view> keyTexts);
-    int SetAsideCount() const { return static_cast<int>(m_setAside.size()); }
+    int SetAsideCount() const { return static_cast<int>(m_asideRows.size()); }
     // Forgets the set-aside row of the key, if any: its record is being inserted or
     // changed, so the row kept aside no longer shows it.
     void ForgetSetAsideRow(const std::vector<QString> &keyTexts);
@@ -145,6 +145,7 @@ private:
         int position = 0;
         std::string key; // empty: not indexed
         bool chosen = false; // picked by a running ShowRowsByKey
+        int asideSlot = -1; // its place in m_asideRows while set aside
         SortKey sortKey;
     };
 
@@ -160,6 +161,11 @@ private:
     void IndexRow(Row &row);
     void UnindexRow(Row &row);
     void RebuildKeyIndex();
+    // Puts a row aside (its key entry handed over from the key index) and takes one back.
+    void SetRowAside(std::unique_ptr<Row> row);
+    std::unique_ptr<Row> TakeAsideRow(Row &row);
+    void DropAsideRow(std::string_view key);
+    void DropSetAsideRows();
     QPixmap CellImage(const Row &row, int column) const;
 
     std::vector<Column> m_columns;
@@ -167,7 +173,10 @@ private:
     std::vector<int> m_keyColumns;
     // Keys view the rows' own key texts, which stay put while the row is indexed or aside.
     std::unordered_multimap<std::string_view, Row *> m_keyIndex;
-    std::unordered_map<std::string_view, std::unique_ptr<Row>> m_setAside; // by key
+    // The rows set aside, found by key; their map entries and those of the key index are
+    // handed from one to the other as rows change sides (no entry made or freed).
+    std::unordered_map<std::string_view, Row *> m_setAside;
+    std::vector<std::unique_ptr<Row>> m_asideRows;
     const CImageList *m_images = nullptr;
     QColor m_textColour;
     int m_batchStart = -1; // the first row not yet announced; -1: no batch
