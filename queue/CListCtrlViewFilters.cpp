@@ -340,8 +340,6 @@ bool CListCtrlView::ShowRecordRows(const std::vector<const Record *> &shown)
     CListCtrlAppendBatch batch(m_list);
     if (!m_list.ShowItemsByKey(keys))
         return false;
-    // What an insert gives a row: its colour swatch and label as of now, column 1 without
-    // the flash image, and the texts of its record.
     // Every record of the list shown (Undo Filter): ShowItemsByKey took each key once, so
     // each record is the one a look-up of its key finds and gives its colour directly. A
     // part of the list is looked up as an insert does, since a record left out may share
@@ -353,6 +351,8 @@ bool CListCtrlView::ShowRecordRows(const std::vector<const Record *> &shown)
     const QString noText = ToQString(CString());
     const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
     m_lookup = &lookup;
+    // What an insert gives a row: its colour swatch and label as of now, column 1 without
+    // the flash image, and the texts of its record (set again only when they changed).
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const Record &record = *shown[i];
         const int row = static_cast<int>(i);

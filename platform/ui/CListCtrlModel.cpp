@@ -294,11 +294,14 @@ void CListCtrlModel::SetRowAside(std::unique_ptr<Row> row)
 {
     // Every shown row has a key of its own (ShowRowsByJoinedKey checks it first), so its
     // entry is the one the key finds. A row aside under the same key is older: it goes.
-    DropAsideRow(row->key);
-    if (auto entry = m_keyIndex.extract(std::string_view(row->key)); !entry.empty())
-        m_setAside.insert(std::move(entry));
-    else
+    auto entry = m_keyIndex.extract(std::string_view(row->key));
+    if (entry.empty()) {
+        DropAsideRow(row->key);
         m_setAside.emplace(row->key, row.get());
+    } else if (auto placed = m_setAside.insert(std::move(entry)); !placed.inserted) {
+        DropAsideRow(row->key);
+        m_setAside.insert(std::move(placed.node));
+    }
     row->asideSlot = static_cast<int>(m_asideRows.size());
     m_asideRows.push_back(std::move(row));
 }
