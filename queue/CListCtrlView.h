@@ -12,6 +12,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <cstdint>
@@ -176,6 +177,8 @@ private:
     // Column 0 (colour label, swatch image and colour of the last MakeColorImage) and
     // column 1 (no flash image) as a new row has them.
     void SetRowStartCells(int row, int image);
+    // The same with the colour label and the empty text already converted (a bulk pass).
+    void SetRowStartCells(int row, int image, const QString &label, const QString &noText);
     void SetOrderCells(int row, const CServiceOrder &order);
     void SetActivityCells(int row, const CServiceActivity &activity);
     void SetRecordCells(int row, const CServiceOrder &order) { SetOrderCells(row, order); }
@@ -183,6 +186,14 @@ private:
     // Colour look-ups in the document's queue lists (through the index while one is set).
     const CServiceOrder *FindQueueOrder(const CString &orderNumber) const;
     const CServiceActivity *FindQueueActivity(const CString &orderNumber, int activityLine) const;
+    // The colour of a record at hand as GetRowColor gives it for its key (nullptr: no
+    // record of the key in the queue's lists).
+    int GetRecordColor(const CServiceOrder *order);
+    int GetRecordColor(const CServiceActivity *activity);
+    int GetColorOf(int status, const COleDateTime &plannedStart, const COleDateTime &plannedFinish,
+                   const COleDateTime &earliestStart, const COleDateTime &latestFinish, const CString *serviceType);
+    // The swatch of a row of that colour: the next colour image, whose index it answers.
+    int NextColorImage(int color);
     void SortRows(int column, bool ascending, int compareType);
     COleDateTime Now() const;
 

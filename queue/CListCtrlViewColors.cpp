@@ -83,36 +83,40 @@ const CServiceActivity *CListCtrlView::FindQueueActivity(const CString &orderNum
 
 int CListCtrlView::GetRowColor(const CString &orderNumber, int activityLine)
 {
+    if (activityLine < 1)
+        return GetRecordColor(FindQueueOrder(orderNumber));
+    return GetRecordColor(FindQueueActivity(orderNumber, activityLine));
+}
+
+int CListCtrlView::GetRecordColor(const CServiceOrder *order)
+{
+    if (!order)
+        return GetColorOf(0, InvalidDate(), InvalidDate(), InvalidDate(), InvalidDate(), nullptr);
+    return GetColorOf(order->osta, order->pstm, order->pftm, order->estm, order->lftm, nullptr);
+}
+
+int CListCtrlView::GetRecordColor(const CServiceActivity *activity)
+{
+    if (!activity)
+        return GetColorOf(0, InvalidDate(), InvalidDate(), InvalidDate(), InvalidDate(), nullptr);
+    return GetColorOf(activity->asta, activity->activityPstm, activity->activityPftm, activity->estm, activity->lftm,
+                      &activity->cstp);
+}
+
+int CListCtrlView::GetColorOf(int status, const COleDateTime &plannedStart, const COleDateTime &plannedFinish,
+                              const COleDateTime &earliestStart, const COleDateTime &latestFinish,
+                              const CString *serviceType)
+{
     // No row shows another row's priority value.
     m_priorityValue = -1.0;
     CPlandoraDoc *doc = GetPlandoraDoc();
     if (!doc)
         return kWhite;
     const CUserSettings &settings = doc->m_settings;
-    int status = 0;
-    COleDateTime plannedStart = InvalidDate();
-    COleDateTime plannedFinish = InvalidDate();
-    COleDateTime earliestStart = InvalidDate();
-    COleDateTime latestFinish = InvalidDate();
-    if (activityLine < 1) {
-        if (const CServiceOrder *order = FindQueueOrder(orderNumber)) {
-            status = order->osta;
-            plannedStart = order->pstm;
-            plannedFinish = order->pftm;
-            earliestStart = order->estm;
-            latestFinish = order->lftm;
-        }
-    } else if (const CServiceActivity *activity = FindQueueActivity(orderNumber, activityLine)) {
-        status = activity->asta;
-        plannedStart = activity->activityPstm;
-        plannedFinish = activity->activityPftm;
-        earliestStart = activity->estm;
-        latestFinish = activity->lftm;
-        if (settings.crla == 2) {
-            const int color = doc->LookupSettingColor(activity->cstp);
-            if (IsColorValue(color))
-                return color;
-        }
+    if (serviceType && settings.crla == 2) {
+        const int color = doc->LookupSettingColor(*serviceType);
+        if (IsColorValue(color))
+            return color;
     }
     const bool priority = settings.crla == 1
                           && (status == OrderStatusFree || status == OrderStatusPlanned
@@ -141,9 +145,14 @@ int CListCtrlView::GetRowColor(const CString &orderNumber, int activityLine)
 
 int CListCtrlView::MakeColorImage(const CString &orderNumber, int activityLine)
 {
+    return NextColorImage(GetRowColor(orderNumber, activityLine));
+}
+
+int CListCtrlView::NextColorImage(int color)
+{
     // The swatch is a colour kept with its row and painted from one cached image per
     // colour; the image index counts the swatches made as the image list would.
-    m_lastColor = GetRowColor(orderNumber, activityLine);
+    m_lastColor = color;
     return m_colorImageCount++;
 }
 

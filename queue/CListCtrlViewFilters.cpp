@@ -12,6 +12,7 @@
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CListCtrlModel.h"
 #include "platform/ui/CListCtrlWidget.h"
+#include "platform/ui/QtText.h"
 #include "queue/CFilterConditionDlg.h"
 #include "queue/CFilterListDlg.h"
 #include "queue/CQueueRecordIndex.h"
@@ -285,6 +286,16 @@ int ActivityLineOf(const CServiceActivity &activity)
     return activity.acln;
 }
 
+std::size_t RecordCount(const CPlandoraDoc &doc, const CServiceOrder *)
+{
+    return static_cast<std::size_t>(doc.m_queueOrders.GetCount());
+}
+
+std::size_t RecordCount(const CPlandoraDoc &doc, const CServiceActivity *)
+{
+    return static_cast<std::size_t>(doc.m_queueActivities.GetCount());
+}
+
 std::string RowKeyOf(const CServiceOrder &order)
 {
     return CListCtrlModel::JoinKeyUtf8({order.orno.GetString()});
@@ -322,16 +333,27 @@ bool CListCtrlView::ShowRecordRows(const std::vector<const Record *> &shown)
     CListCtrlAppendBatch batch(m_list);
     if (!m_list.ShowItemsByKey(keys))
         return false;
-    // What an insert gives a row: its colour swatch and label as of now, column 1 without
-    // the flash image, and the texts of its record.
+    // Every record of the list shown (Undo Filter): ShowItemsByKey took each key once, so
+    // each record is the one a look-up of its key finds and gives its colour directly. A
+    // part of the list is looked up as an insert does, since a record left out may share
+    // the key of one shown.
+    const bool everyRecord = shown.size() == RecordCount(*doc, static_cast<const Record *>(nullptr));
+    // Only the priority basis gives each row a label of its own.
+    const bool labelPerRow = doc->m_settings.crla == 1;
+    const QString commonLabel = labelPerRow ? QString() : ToQString(ColorLabel());
+    const QString noText = ToQString(CString());
     const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
     m_lookup = &lookup;
+    // What an insert gives a row: its colour swatch and label as of now, column 1 without
+    // the flash image, and the texts of its record (set again only when they changed).
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const Record &record = *shown[i];
         const int row = static_cast<int>(i);
         if (model->GetRowData(row) != static_cast<std::uintptr_t>(RowFingerprint(record)))
             SetRecordCells(row, record);
-        SetRowStartCells(row, MakeColorImage(record.orno, ActivityLineOf(record)));
+        const int image = everyRecord ? NextColorImage(GetRecordColor(&record))
+                                      : MakeColorImage(record.orno, ActivityLineOf(record));
+        SetRowStartCells(row, image, labelPerRow ? ToQString(ColorLabel()) : commonLabel, noText);
     }
     m_lookup = nullptr;
     return true;

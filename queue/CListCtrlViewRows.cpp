@@ -3,11 +3,14 @@
 #include "platform/afx/UiThreadCheck.h"
 
 #include "model/ValueConversions.h"
+#include "platform/ui/CListCtrlModel.h"
 #include "platform/ui/CResources.h"
+#include "platform/ui/QtText.h"
 #include "res/Resource.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -27,47 +30,65 @@ QColor SwatchColour(int colorValue)
     return QColor(colorValue & 0xFF, (colorValue >> 8) & 0xFF, (colorValue >> 16) & 0xFF);
 }
 
-// A 64-bit FNV-1a over the fields a row shows, each ended so that neighbours cannot run
-// into one another. Two records giving one fingerprint and different texts would need a
-// 64-bit collision.
+// A 64-bit fingerprint over the fields a row shows, each ended with its length so that
+// neighbours cannot run into one another. Eight bytes go in per step, and every step is
+// a bijection of the running value (an xor of the word, a multiplication by an odd
+// constant, an xor-shift), so two records that differ in one field always give two
+// fingerprints; records differing in more would need a 64-bit collision. Only ever
+// compared with fingerprints of the same run, never stored.
 class RecordFingerprint
 {
 public:
     RecordFingerprint &operator<<(const CString &text)
     {
         Add(text.GetString(), static_cast<std::size_t>(text.GetLength()));
-        return End();
+        return *this;
     }
     RecordFingerprint &operator<<(const COleDateTime &date)
     {
-        const int status = static_cast<int>(date.GetStatus());
+        const auto status = static_cast<std::uint64_t>(date.GetStatus());
         const double value = date.GetOleDate();
-        Add(&status, sizeof status);
-        Add(&value, sizeof value);
-        return End();
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof value);
+        Mix(status);
+        Mix(bits);
+        return End(sizeof status + sizeof value);
     }
     template<typename Number>
     RecordFingerprint &operator<<(Number number)
     {
-        static_assert(std::is_arithmetic_v<Number>);
-        Add(&number, sizeof number);
-        return End();
+        static_assert(std::is_arithmetic_v<Number> && sizeof(Number) <= sizeof(std::uint64_t));
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &number, sizeof number);
+        Mix(bits);
+        return End(sizeof number);
     }
     std::uint64_t Value() const { return m_hash; }
 
 private:
-    void Add(const void *bytes, std::size_t size)
+    void Add(const char *bytes, std::size_t size)
     {
-        const auto *byte = static_cast<const unsigned char *>(bytes);
-        for (std::size_t i = 0; i < size; ++i) {
-            m_hash ^= byte[i];
-            m_hash *= 0x100000001b3ULL;
+        std::size_t done = 0;
+        for (; done + sizeof(std::uint64_t) <= size; done += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + done, sizeof word);
+            Mix(word);
         }
+        if (done < size) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + done, size - done);
+            Mix(word);
+        }
+        End(size);
     }
-    RecordFingerprint &End()
+    void Mix(std::uint64_t word)
     {
-        m_hash ^= 0xFF;
-        m_hash *= 0x100000001b3ULL;
+        m_hash = (m_hash ^ word) * 0x9E3779B97F4A7C15ULL;
+        m_hash ^= m_hash >> 29;
+    }
+    RecordFingerprint &End(std::size_t size)
+    {
+        Mix(0xFF00000000000000ULL ^ static_cast<std::uint64_t>(size));
         return *this;
     }
     std::uint64_t m_hash = 0xcbf29ce484222325ULL;
@@ -98,9 +119,18 @@ int CListCtrlView::InsertRowStart(int index, const CString &orderNumber, int act
 
 void CListCtrlView::SetRowStartCells(int row, int image)
 {
-    m_list.SetItem(row, 0, ColorLabel(), image);
-    m_list.SetItemSwatch(row, SwatchColour(m_lastColor));
-    m_list.SetItem(row, 1, CString(), -1);
+    SetRowStartCells(row, image, ToQString(ColorLabel()), ToQString(CString()));
+}
+
+void CListCtrlView::SetRowStartCells(int row, int image, const QString &label, const QString &noText)
+{
+    CListCtrlModel *model = m_list.GetModel();
+    if (!model || !model->SetCellText(row, 0, label))
+        return;
+    model->SetCellImage(row, 0, image);
+    model->SetRowSwatch(row, SwatchColour(m_lastColor));
+    model->SetCellText(row, 1, noText);
+    model->SetCellImage(row, 1, -1);
 }
 
 int CListCtrlView::InsertOrderRow(int index, const CServiceOrder &order)

@@ -2,9 +2,10 @@
 // 12,000, in activities by engineer): applying a three-condition filter (a planned start on
 // or after a date, a description that contains a word, an activity line in a list) shows
 // the passing rows of the filled list and sorts them by the planned start; Undo Filter
-// shows every row again. The floors, in the same run: a QSortFilterProxyModel over a
-// QStandardItemModel holding the queue's texts, filtering with the same three comparisons
-// on the same texts and sorting by the planned start, and the same proxy letting every row
+// shows every row again. The floors, in the same run: a QTableView over a
+// QSortFilterProxyModel over a QStandardItemModel holding the queue's texts, filtering with
+// the same three comparisons on the same texts (each condition value read once, as the
+// queue reads it) and sorting by the planned start, and the same proxy letting every row
 // through again. Goal: each at most 1.5 times its floor.
 //
 //   build/bench/queue/bench_queue_filter [--benchmark_min_time=1]
@@ -14,6 +15,7 @@
 #include "model/CFilterConditionCopyList.h"
 #include "model/CFilterConditionList.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CListCtrlWidget.h"
 #include "queue/CListCtrlView.h"
 #include "queue/filters/FilterComparison.h"
 #include "queue/filters/FilterMatching.h"
@@ -22,8 +24,10 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -109,11 +113,22 @@ World &TheWorld()
     return *world;
 }
 
-// The floor: the same predicate on the queue's texts, the same sort key as a date.
+// The floor: the same three comparisons as a plain proxy would make them on the queue's
+// texts, each condition value read once (as the queue reads it once per filter): the
+// planned start as the date kept for sorting, the description containing the word, the
+// activity line among the listed ones.
 class FloorProxy : public QSortFilterProxyModel
 {
-protected:
 public:
+    FloorProxy()
+    {
+        COleDateTime from;
+        ParseFilterDate(kFromDate, from);
+        m_from = QDateTime::fromSecsSinceEpoch(from.GetAsTimeValue());
+        for (const QString &line : QString(kLines).split(','))
+            m_lines.insert(line.trimmed());
+    }
+
     bool filtering = true; // false: Undo Filter, every row passes
 
 protected:
@@ -122,13 +137,16 @@ protected:
         if (!filtering)
             return true;
         const QAbstractItemModel *model = sourceModel();
-        const auto text = [&](int column) {
-            return CString(model->index(row, column, parent).data().toString().toUtf8().constData());
-        };
-        return CompareFilterValue(text(kPlannedStartColumn), kFromDate, 2, kOnOrAfter)
-               && CompareFilterValue(text(kDescriptionColumn), kWord, 3, kContains)
-               && CompareFilterValue(text(kLineColumn), kLines, 0, kIn);
+        const QDateTime start = model->index(row, kPlannedStartColumn, parent).data(kSortRole).toDateTime();
+        // An unreadable planned start leaves the condition holding, as the queue's does.
+        return (!start.isValid() || start >= m_from)
+               && model->index(row, kDescriptionColumn, parent).data().toString().contains(QLatin1String(kWord))
+               && m_lines.contains(model->index(row, kLineColumn, parent).data().toString().trimmed());
     }
+
+private:
+    QDateTime m_from;
+    QSet<QString> m_lines;
 };
 
 // Built from the filled list before any filter runs (main makes it first): a floor over the
@@ -150,9 +168,10 @@ struct Floor
                 const CString text = list.GetItemText(row, column);
                 auto *item = new QStandardItem(QString::fromUtf8(text.GetString()));
                 if (column == kPlannedStartColumn) {
+                    // An empty or unreadable date: an invalid one, first in the order.
                     COleDateTime date;
-                    ParseFilterDate(text, date);
-                    item->setData(QDateTime::fromSecsSinceEpoch(date.IsValid() ? date.GetAsTimeValue() : 0), kSortRole);
+                    const bool read = ParseFilterDate(text, date) && date.IsValid();
+                    item->setData(read ? QDateTime::fromSecsSinceEpoch(date.GetAsTimeValue()) : QDateTime(), kSortRole);
                 }
                 items.append(item);
             }
@@ -160,9 +179,16 @@ struct Floor
         }
         proxy.setSortRole(kSortRole);
         proxy.setSourceModel(model.get());
+        // A table over the proxy, as the queue's list has its table: sized and shown as it is.
+        table.setModel(&proxy);
+        const CListCtrlWidget *queueTable = list.GetListWidget();
+        table.resize(queueTable ? queueTable->size() : QSize(1920, 600));
+        if (queueTable && queueTable->isVisible())
+            table.show();
     }
     std::unique_ptr<QStandardItemModel> model;
     FloorProxy proxy;
+    QTableView table;
 };
 
 Floor &TheFloor()

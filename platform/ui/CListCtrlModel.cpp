@@ -84,11 +84,13 @@ int CListCtrlModel::InsertColumn(int column, const Column &definition)
     if (column < 0 || column > count)
         column = count;
     // Rows set aside have the old columns: a new set of columns is a new list.
-    m_setAside.clear();
+    DropSetAsideRows();
     beginInsertColumns(QModelIndex(), column, column);
     m_columns.insert(m_columns.begin() + column, definition);
-    for (auto &row : m_rows)
+    for (auto &row : m_rows) {
         row->cells.insert(row->cells.begin() + column, Cell());
+        row->sortKey.column = -1;
+    }
     for (int &key : m_keyColumns) {
         if (key >= column)
             ++key;
@@ -102,11 +104,13 @@ bool CListCtrlModel::DeleteColumn(int column)
     EndAppendBatch();
     if (column < 0 || column >= static_cast<int>(m_columns.size()))
         return false;
-    m_setAside.clear();
+    DropSetAsideRows();
     beginRemoveColumns(QModelIndex(), column, column);
     m_columns.erase(m_columns.begin() + column);
-    for (auto &row : m_rows)
+    for (auto &row : m_rows) {
         row->cells.erase(row->cells.begin() + column);
+        row->sortKey.column = -1;
+    }
     const bool keyLost = IsKeyColumn(column);
     std::erase(m_keyColumns, column);
     for (int &key : m_keyColumns) {
@@ -208,7 +212,7 @@ void CListCtrlModel::RemoveAllRows()
     beginRemoveRows(QModelIndex(), 0, static_cast<int>(m_rows.size()) - 1);
     m_rows.clear();
     m_keyIndex.clear();
-    m_setAside.clear();
+    DropSetAsideRows();
     endRemoveRows();
 }
 
@@ -240,7 +244,7 @@ bool CListCtrlModel::ShowRowsByJoinedKey(const std::vector<std::string> &keys)
         if (const auto shown = m_keyIndex.find(key); shown != m_keyIndex.end())
             found = shown->second;
         else if (const auto aside = m_setAside.find(key); aside != m_setAside.end())
-            found = aside->second.get();
+            found = aside->second;
         if (!found || found->chosen) {
             known = false;
             break;
@@ -262,38 +266,85 @@ bool CListCtrlModel::ShowRowsByJoinedKey(const std::vector<std::string> &keys)
     // Only the rows that change sides move: a shown row not chosen goes aside, a chosen
     // row aside comes out.
     std::vector<std::unique_ptr<Row>> shown(chosen.size());
+    m_setAside.reserve(m_setAside.size() + m_rows.size());
+    m_keyIndex.reserve(chosen.size());
     for (auto &row : m_rows) {
-        if (row->chosen) {
+        if (row->chosen)
             shown[static_cast<std::size_t>(row->position)] = std::move(row);
-            continue;
-        }
-        const std::string_view key = row->key;
-        m_setAside.emplace(key, std::move(row));
+        else
+            SetRowAside(std::move(row));
     }
     for (Row *row : chosen) {
         std::unique_ptr<Row> &slot = shown[static_cast<std::size_t>(row->position)];
         if (!slot)
-            slot = std::move(m_setAside.extract(std::string_view(row->key)).mapped());
+            slot = TakeAsideRow(*row);
         row->chosen = false;
         row->dropHighlight = false;
     }
     m_rows.clear();
-    m_keyIndex.clear();
     // Known to the views: none, until the caller ends the batch.
     m_batchStart = 0;
     if (announced)
         endRemoveRows();
     m_rows = std::move(shown);
-    m_keyIndex.reserve(m_rows.size());
-    for (const auto &row : m_rows)
-        m_keyIndex.emplace(row->key, row.get());
     return true;
+}
+
+void CListCtrlModel::SetRowAside(std::unique_ptr<Row> row)
+{
+    // Every shown row has a key of its own (ShowRowsByJoinedKey checks it first), so its
+    // entry is the one the key finds. A row aside under the same key is older: it goes.
+    auto entry = m_keyIndex.extract(std::string_view(row->key));
+    if (entry.empty()) {
+        DropAsideRow(row->key);
+        m_setAside.emplace(row->key, row.get());
+    } else if (auto placed = m_setAside.insert(std::move(entry)); !placed.inserted) {
+        DropAsideRow(row->key);
+        m_setAside.insert(std::move(placed.node));
+    }
+    row->asideSlot = static_cast<int>(m_asideRows.size());
+    m_asideRows.push_back(std::move(row));
+}
+
+std::unique_ptr<CListCtrlModel::Row> CListCtrlModel::TakeAsideRow(Row &row)
+{
+    m_keyIndex.insert(m_setAside.extract(std::string_view(row.key)));
+    const auto slot = static_cast<std::size_t>(row.asideSlot);
+    std::unique_ptr<Row> taken = std::move(m_asideRows[slot]);
+    if (slot + 1 != m_asideRows.size()) {
+        m_asideRows[slot] = std::move(m_asideRows.back());
+        m_asideRows[slot]->asideSlot = static_cast<int>(slot);
+    }
+    m_asideRows.pop_back();
+    taken->asideSlot = -1;
+    return taken;
+}
+
+void CListCtrlModel::DropAsideRow(std::string_view key)
+{
+    const auto aside = m_setAside.find(key);
+    if (aside == m_setAside.end())
+        return;
+    Row &row = *aside->second;
+    m_setAside.erase(aside);
+    const auto slot = static_cast<std::size_t>(row.asideSlot);
+    if (slot + 1 != m_asideRows.size()) {
+        std::swap(m_asideRows[slot], m_asideRows.back());
+        m_asideRows[slot]->asideSlot = static_cast<int>(slot);
+    }
+    m_asideRows.pop_back();
+}
+
+void CListCtrlModel::DropSetAsideRows()
+{
+    m_setAside.clear();
+    m_asideRows.clear();
 }
 
 void CListCtrlModel::ForgetSetAsideRow(const std::vector<QString> &keyTexts)
 {
     if (!m_setAside.empty() && keyTexts.size() == m_keyColumns.size())
-        m_setAside.erase(std::string_view(JoinKey(keyTexts)));
+        DropAsideRow(JoinKey(keyTexts));
 }
 
 bool CListCtrlModel::MoveRow(int from, int to)
@@ -356,12 +407,18 @@ bool CListCtrlModel::SetCellText(int row, int column, const QString &text)
     if (!ValidCell(row, column))
         return false;
     Row &item = *m_rows[static_cast<std::size_t>(row)];
-    const bool key = IsKeyColumn(column);
-    if (key)
-        UnindexRow(item);
-    item.cells[static_cast<std::size_t>(column)].text = text;
-    if (key)
-        IndexRow(item);
+    QString &cellText = item.cells[static_cast<std::size_t>(column)].text;
+    // The same text again (a row shown anew with what it showed) keeps the row as it is.
+    if (cellText != text || cellText.isNull() != text.isNull()) {
+        const bool key = IsKeyColumn(column);
+        if (key)
+            UnindexRow(item);
+        cellText = text;
+        if (key)
+            IndexRow(item);
+        if (item.sortKey.column == column)
+            item.sortKey.column = -1;
+    }
     if (AnnouncedRow(row)) {
         const QModelIndex at = index(row, column);
         emit dataChanged(at, at, {Qt::DisplayRole});
@@ -406,6 +463,19 @@ bool CListCtrlModel::SetRowData(int row, std::uintptr_t data)
     return true;
 }
 
+const CListCtrlModel::SortKey *CListCtrlModel::GetSortKey(int row) const
+{
+    return ValidRow(row) ? &m_rows[static_cast<std::size_t>(row)]->sortKey : nullptr;
+}
+
+bool CListCtrlModel::SetSortKey(int row, const SortKey &key)
+{
+    if (!ValidRow(row))
+        return false;
+    m_rows[static_cast<std::size_t>(row)]->sortKey = key;
+    return true;
+}
+
 std::uintptr_t CListCtrlModel::GetRowData(int row) const
 {
     return ValidRow(row) ? m_rows[static_cast<std::size_t>(row)]->data : 0;
@@ -438,7 +508,7 @@ void CListCtrlModel::RedrawRow(int row)
 void CListCtrlModel::SetKeyColumns(std::vector<int> columns)
 {
     m_keyColumns = std::move(columns);
-    m_setAside.clear(); // kept under keys of the old columns
+    DropSetAsideRows(); // kept under keys of the old columns
     RebuildKeyIndex();
 }
 
@@ -543,7 +613,7 @@ void CListCtrlModel::IndexRow(Row &row)
     m_keyIndex.emplace(row.key, &row);
     // A shown row of the key stands for its record now; a row set aside under it is old.
     if (!m_setAside.empty())
-        m_setAside.erase(row.key);
+        DropAsideRow(row.key);
 }
 
 void CListCtrlModel::UnindexRow(Row &row)

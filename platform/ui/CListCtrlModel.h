@@ -40,6 +40,20 @@ public:
         int width = 100;
     };
 
+    // A row's sort key for one column as the list's sort reads it from the text, kept with
+    // the row so that a sort after a change of a few rows (a filter taken off, one row
+    // inserted) reads the texts of those rows only. The key is dropped when the column's
+    // text changes; context names what else the reading depended on (the compare type,
+    // the date locale, the status names), so a key read under another context is read again.
+    struct SortKey
+    {
+        int column = -1; // -1: no key kept
+        std::uint64_t context = 0;
+        bool valid = false;
+        long long integer = 0;
+        double number = 0.0;
+    };
+
     // Column 0's swatch colour, when the row has one.
     static constexpr int SwatchRole = Qt::UserRole + 1;
 
@@ -89,7 +103,7 @@ public:
     bool ShowRowsByJoinedKey(const std::vector<std::string> &keys);
     // The key of the UTF-8 texts of the key columns, in their order, as the index joins them.
     static std::string JoinKeyUtf8(std::initializer_list<std::string_view> keyTexts);
-    int SetAsideCount() const { return static_cast<int>(m_setAside.size()); }
+    int SetAsideCount() const { return static_cast<int>(m_asideRows.size()); }
     // Forgets the set-aside row of the key, if any: its record is being inserted or
     // changed, so the row kept aside no longer shows it.
     void ForgetSetAsideRow(const std::vector<QString> &keyTexts);
@@ -99,6 +113,9 @@ public:
     bool SetCellImage(int row, int column, int image);
     bool SetRowSwatch(int row, const QColor &colour); // an invalid colour removes it
     QColor GetRowSwatch(int row) const;
+    // The key kept for the row (column -1 when none), nullptr for a bad row.
+    const SortKey *GetSortKey(int row) const;
+    bool SetSortKey(int row, const SortKey &key);
     bool SetRowData(int row, std::uintptr_t data);
     std::uintptr_t GetRowData(int row) const;
     bool SetRowDropHighlight(int row, bool on);
@@ -128,6 +145,8 @@ private:
         int position = 0;
         std::string key; // empty: not indexed
         bool chosen = false; // picked by a running ShowRowsByKey
+        int asideSlot = -1; // its place in m_asideRows while set aside
+        SortKey sortKey;
     };
 
     bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
@@ -142,6 +161,11 @@ private:
     void IndexRow(Row &row);
     void UnindexRow(Row &row);
     void RebuildKeyIndex();
+    // Puts a row aside (its key entry handed over from the key index) and takes one back.
+    void SetRowAside(std::unique_ptr<Row> row);
+    std::unique_ptr<Row> TakeAsideRow(Row &row);
+    void DropAsideRow(std::string_view key);
+    void DropSetAsideRows();
     QPixmap CellImage(const Row &row, int column) const;
 
     std::vector<Column> m_columns;
@@ -149,7 +173,10 @@ private:
     std::vector<int> m_keyColumns;
     // Keys view the rows' own key texts, which stay put while the row is indexed or aside.
     std::unordered_multimap<std::string_view, Row *> m_keyIndex;
-    std::unordered_map<std::string_view, std::unique_ptr<Row>> m_setAside; // by key
+    // The rows set aside, found by key; their map entries and those of the key index are
+    // handed from one to the other as rows change sides (no entry made or freed).
+    std::unordered_map<std::string_view, Row *> m_setAside;
+    std::vector<std::unique_ptr<Row>> m_asideRows;
     const CImageList *m_images = nullptr;
     QColor m_textColour;
     int m_batchStart = -1; // the first row not yet announced; -1: no batch

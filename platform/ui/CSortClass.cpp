@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -84,6 +87,67 @@ std::vector<std::pair<QString, int>> StatusCodes()
     return codes;
 }
 
+// The key of one text of the sort column (an empty text gives no key).
+void ReadKey(const QString &text, int type, const QCollator &collator,
+             const std::vector<std::pair<QString, int>> &statusCodes, SortKey &key,
+             std::optional<QCollatorSortKey> *textKey)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    switch (type) {
+    case CompareInteger:
+        key.valid = ReadInteger(text.toStdString(), key.integer);
+        break;
+    case CompareDecimal:
+        key.valid = ReadDecimal(text.toStdString(), key.number);
+        break;
+    case CompareDateTime: {
+        COleDateTime value;
+        key.valid = value.ParseDateTime(trimmed.toUtf8().constData()) && value.IsValid();
+        if (key.valid)
+            key.integer = value.GetLinearSeconds();
+        break;
+    }
+    case CompareText:
+        key.valid = true;
+        *textKey = collator.sortKey(text.toCaseFolded());
+        break;
+    case CompareCode:
+        key.valid = true;
+        key.bytes = std::string(Trimmed(text.toStdString()));
+        break;
+    case CompareStatus: {
+        const QString name = trimmed.toUpper();
+        for (const auto &[statusName, code] : statusCodes) {
+            if (statusName == name) {
+                key.valid = true;
+                key.integer = code;
+                break;
+            }
+        }
+        break;
+    }
+    }
+}
+
+// What a kept key was read with besides its text: the compare type, the locale whose date
+// format reads dates, the status names of the string table.
+std::uint64_t KeyContext(int type, const std::vector<std::pair<QString, int>> &statusCodes)
+{
+    std::string what = std::to_string(type);
+    if (type == CompareDateTime) {
+        const char *locale = std::setlocale(LC_TIME, nullptr);
+        what += '\x01';
+        what += locale ? locale : "C";
+    }
+    for (const auto &[name, code] : statusCodes) {
+        what += '\x01';
+        what += name.toStdString() + '\x02' + std::to_string(code);
+    }
+    return std::hash<std::string>{}(what);
+}
+
 } // namespace
 
 CSortClass::CSortClass(CListCtrl *list, int column) : m_list(list), m_column(column)
@@ -105,48 +169,27 @@ void CSortClass::Sort(bool ascending, ListCompareType compareType)
     collator.setNumericMode(false);
     const std::vector<std::pair<QString, int>> statusCodes = type == CompareStatus ? StatusCodes() : decltype(StatusCodes())();
 
-    // Decorate: one key per row, read once.
+    // Decorate: one key per row, read once; a number, date or status key read by an
+    // earlier sort under the same context is taken from the row.
+    const bool keepable = type != CompareText && type != CompareCode;
+    const std::uint64_t context = keepable ? KeyContext(type, statusCodes) : 0;
     std::vector<SortKey> keys(static_cast<std::size_t>(count));
     std::vector<std::optional<QCollatorSortKey>> textKeys(type == CompareText ? keys.size() : 0);
     for (int row = 0; row < count; ++row) {
-        const QString &text = model->GetCell(row, m_column)->text;
         SortKey &key = keys[static_cast<std::size_t>(row)];
-        if (text.trimmed().isEmpty())
-            continue;
-        switch (type) {
-        case CompareInteger:
-            key.valid = ReadInteger(text.toStdString(), key.integer);
-            break;
-        case CompareDecimal:
-            key.valid = ReadDecimal(text.toStdString(), key.number);
-            break;
-        case CompareDateTime: {
-            COleDateTime value;
-            key.valid = value.ParseDateTime(text.trimmed().toUtf8().constData()) && value.IsValid();
-            if (key.valid)
-                key.integer = value.GetLinearSeconds();
-            break;
-        }
-        case CompareText:
-            key.valid = true;
-            textKeys[static_cast<std::size_t>(row)] = collator.sortKey(text.toCaseFolded());
-            break;
-        case CompareCode:
-            key.valid = true;
-            key.bytes = std::string(Trimmed(text.toStdString()));
-            break;
-        case CompareStatus: {
-            const QString name = text.trimmed().toUpper();
-            for (const auto &[statusName, code] : statusCodes) {
-                if (statusName == name) {
-                    key.valid = true;
-                    key.integer = code;
-                    break;
-                }
+        if (keepable) {
+            const CListCtrlModel::SortKey *kept = model->GetSortKey(row);
+            if (kept && kept->column == m_column && kept->context == context) {
+                key.valid = kept->valid;
+                key.integer = kept->integer;
+                key.number = kept->number;
+                continue;
             }
-            break;
         }
-        }
+        const QString &text = model->GetCell(row, m_column)->text;
+        ReadKey(text, type, collator, statusCodes, key, textKeys.empty() ? nullptr : &textKeys[static_cast<std::size_t>(row)]);
+        if (keepable)
+            model->SetSortKey(row, {m_column, context, key.valid, key.integer, key.number});
     }
 
     auto less = [&](int a, int b) {

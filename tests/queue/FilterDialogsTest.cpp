@@ -598,6 +598,60 @@ TEST_P(FilterDialogs, FilterAndUndoSetRowsAsideAndShowThemAsARefillWould)
     EXPECT_EQ(undone, RowLooks(list));
 }
 
+// Undo Filter reuses the rows and the sort keys they keep: under every sort and colouring,
+// with records changed while filtered (the sort column's text among them), the list ends
+// as a fresh fill makes it.
+TEST_P(FilterDialogs, UndoAfterChangesWhileFilteredEndsAsAFreshFillUnderEverySort)
+{
+    StoreFilter("Contains AB", {Cond(1, 5, 8, "AB")}); // SO1/10 and SO1/20 pass, SO2/10 is set aside
+    const auto aside = [](CPlandoraDoc &doc) -> CServiceActivity & { return doc.m_queueActivities.GetTail(); };
+    const auto shown = [](CPlandoraDoc &doc) -> CServiceActivity & { return doc.m_queueActivities.GetHead(); };
+    struct Case
+    {
+        const char *what;
+        const char *sortField; // the column less 2
+        int direction;         // 1 ascending, 2 descending
+        int colourBasis;       // 0 status, 1 priority, 2 service type
+        std::function<void(CPlandoraDoc &)> whileFiltered;
+    };
+    const Case cases[] = {
+            {"planned start up, the row aside moves first", "25", 1, 0,
+             [&](CPlandoraDoc &doc) { aside(doc).activityPstm = COleDateTime(2024, 8, 1, 8, 0, 0); }},
+            {"planned start down, a shown row moves last", "25", 2, 1,
+             [&](CPlandoraDoc &doc) { shown(doc).activityPstm = COleDateTime(2024, 7, 1, 8, 0, 0); }},
+            {"planned start up, the row aside loses its date", "25", 1, 2,
+             [&](CPlandoraDoc &doc) { aside(doc).activityPstm.SetStatus(COleDateTime::invalid); }},
+            {"line down, the row aside changes status", "1", 2, 0, [&](CPlandoraDoc &doc) { aside(doc).asta = 20; }},
+            {"duration up, nothing changes", "23", 1, 1, [](CPlandoraDoc &) {}},
+    };
+    const CServiceActivityList original(Doc().m_queueActivities);
+    CListCtrl &list = m_view.GetListCtrl();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc().m_queueActivities.Copy(original);
+        Doc().m_settings.dsua = c.sortField;
+        Doc().m_settings.dspr = c.direction;
+        Doc().m_settings.crla = c.colourBasis;
+        list.DeleteAllItems();
+        m_view.FillActivities();
+        list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+        list.SetItemImage(1, 1, CListCtrlView::ImageDueSoon);
+
+        m_view.OnCascadingFilter(kFirstCascadingFilter);
+        ASSERT_EQ(1, list.GetSetAsideCount());
+        list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        list.SetItemImage(0, 1, CListCtrlView::ImageDueSoon);
+        c.whileFiltered(Doc());
+        m_view.OnUndoFilter();
+        ASSERT_EQ(0, list.GetSetAsideCount());
+        const Strings undone = RowLooks(list);
+
+        list.DeleteAllItems();
+        m_view.FillActivities();
+        EXPECT_EQ(RowLooks(list), undone);
+    }
+}
+
 TEST_P(FilterDialogs, ARecordChangedWhileItsRowIsSetAsideShowsItsNewTextsAfterUndo)
 {
     StoreFilter("Contains AB", {Cond(1, 5, 8, "AB")});

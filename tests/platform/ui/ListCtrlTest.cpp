@@ -286,6 +286,53 @@ TEST_F(ListCtrlTest, KeyIndexFollowsInsertsRemovalsTextsAndMoves)
     EXPECT_EQ(m_list.FindItemByKey({"AB", "C"}), 1);
 }
 
+// Rows set aside by key stay whole and come back in the order asked, however often they
+// change sides; a key not shown that is looked up forgets its row aside.
+TEST_F(ListCtrlTest, RowsSetAsideByKeyComeBackWholeInTheOrderAsked)
+{
+    Fill(6);
+    for (int row = 0; row < 6; ++row)
+        m_list.SetItemData(row, 100 + static_cast<std::uintptr_t>(row));
+    m_list.SetKeyColumns({2});
+    const auto key = [](int row) { return "r" + std::to_string(row) + "c2"; };
+    // Shows the rows of the numbers given, in that order.
+    const auto show = [&](const std::vector<int> &rows) {
+        std::vector<std::string> keys;
+        for (int row : rows)
+            keys.push_back(CListCtrlModel::JoinKeyUtf8({key(row)}));
+        CListCtrlAppendBatch batch(m_list);
+        return m_list.ShowItemsByKey(keys);
+    };
+    const auto expectShown = [&](const std::vector<int> &rows) {
+        ASSERT_EQ(m_list.GetItemCount(), static_cast<int>(rows.size()));
+        EXPECT_EQ(m_list.GetSetAsideCount(), 6 - static_cast<int>(rows.size()));
+        for (std::size_t at = 0; at < rows.size(); ++at) {
+            const std::string name = "r" + std::to_string(rows[at]);
+            const int row = static_cast<int>(at);
+            EXPECT_EQ(m_list.GetItemText(row, 0).Str() + m_list.GetItemText(row, 3).Str(), name + "c0" + name + "c3");
+            EXPECT_EQ(m_list.GetItemData(row), 100 + static_cast<std::uintptr_t>(rows[at]));
+            EXPECT_EQ(m_list.FindItemByKey({CString(key(rows[at]))}), row);
+        }
+    };
+    const std::vector<std::vector<int>> rounds = {{4, 1}, {0, 5, 1}, {2, 3, 4}, {3}, {5, 4, 3, 2, 1, 0}};
+    for (const std::vector<int> &rows : rounds) {
+        ASSERT_TRUE(show(rows));
+        expectShown(rows);
+    }
+    // A key twice or a key of no row changes nothing.
+    EXPECT_FALSE(show({0, 0}));
+    EXPECT_FALSE(show({1, 9}));
+    expectShown({5, 4, 3, 2, 1, 0});
+
+    ASSERT_TRUE(show({1, 0}));
+    EXPECT_EQ(m_list.FindItemByKey({CString(key(3))}), -1);
+    EXPECT_EQ(m_list.GetSetAsideCount(), 3) << "the row looked up is no longer kept aside";
+    EXPECT_FALSE(show({3, 1, 0}));
+    ASSERT_TRUE(show({2, 5, 4, 0, 1}));
+    EXPECT_EQ(m_list.GetSetAsideCount(), 0);
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"r2c2", "r5c2", "r4c2", "r0c2", "r1c2"}));
+}
+
 TEST_F(ListCtrlTest, SelectionFocusAndDropHighlight)
 {
     Fill(6);

@@ -3,10 +3,14 @@
 #include "platform/ui/CListCtrlModel.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CSortClass.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <functional>
 
 namespace {
 
@@ -97,6 +101,46 @@ TEST_F(SortClassTest, StatusNamesFollowTheLanguageLayer)
     CSortClass(&m_list, 1).Sort(true, CompareStatus);
     CResources::Instance().ClearLanguageStrings();
     EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3, 0}));
+}
+
+// A sort keeps each row's number, date or status key for the next sort of that column; a
+// key is read again when its text changes or when the reading itself would differ.
+TEST_F(SortClassTest, KeptKeysAreReadAgainWhenTheTextOrItsReadingChanges)
+{
+    ScopedLocale locale("en_US.utf8");
+    ASSERT_TRUE(locale.ok());
+    struct Case
+    {
+        const char *name;
+        int type;
+        std::vector<std::string> texts;
+        std::vector<int> first; // original positions after the first sort
+        std::function<void(CListCtrl &)> change;
+        int secondType;
+        std::vector<int> second; // after the change and a second sort
+    };
+    const std::vector<Case> cases = {
+        {"a changed text", CompareInteger, {"3", "1", "2"}, {1, 2, 0},
+         [](CListCtrl &list) { list.SetItemText(0, 1, "9"); }, CompareInteger, {2, 0, 1}},
+        {"the same text again", CompareDecimal, {"2.5", "1.5"}, {1, 0},
+         [](CListCtrl &list) { list.SetItemText(0, 1, "1.5"); }, CompareDecimal, {1, 0}},
+        {"another compare type", CompareDecimal, {"1.5", "1"}, {1, 0}, [](CListCtrl &) {}, CompareInteger, {0, 1}},
+        {"dates read in another locale", CompareDateTime, {DateText(2024, 3, 1, 0, 0), DateText(2024, 2, 2, 0, 0)},
+         {1, 0}, [](CListCtrl &) { std::setlocale(LC_ALL, "en_GB.utf8"); }, CompareDateTime, {0, 1}},
+        {"status names of a language layer", CompareStatus, {"Frei", "Free"}, {0, 1},
+         [](CListCtrl &) { CResources::Instance().SetLanguageStrings({{59276, "Frei"}}); }, CompareStatus, {1, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::setlocale(LC_ALL, "en_US.utf8");
+        Fill(c.texts);
+        CSortClass(&m_list, 1).Sort(true, static_cast<ListCompareType>(c.type));
+        EXPECT_EQ(Order(), c.first);
+        c.change(m_list);
+        CSortClass(&m_list, 1).Sort(true, static_cast<ListCompareType>(c.secondType));
+        CResources::Instance().ClearLanguageStrings();
+        EXPECT_EQ(Order(), c.second);
+    }
 }
 
 TEST_F(SortClassTest, RowsMoveWholeWithOneLayoutChange)
