@@ -637,7 +637,7 @@ TEST_P(FilterDialogs, UndoAfterChangesWhileFilteredEndsAsAFreshFillUnderEverySor
         list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
         list.SetItemImage(1, 1, CListCtrlView::ImageDueSoon);
 
-        m_view.OnCascadingFilter(kFirstCascadingFilter);
+        m_view.OnCascadingFilter(ID_FIRST_CASCADING_FILTER);
         ASSERT_EQ(1, list.GetSetAsideCount());
         list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
         list.SetItemImage(0, 1, CListCtrlView::ImageDueSoon);
