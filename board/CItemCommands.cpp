@@ -96,20 +96,16 @@ bool CItemCommands::RecolorsByPriority() const
 std::optional<CServiceOrder> CItemCommands::StoreOrder(const CString &text, const CServiceOrder &asked)
 {
     std::optional<CServiceOrder> order = CRecordTakeOver::Order(text, asked);
-    if (order) {
-        const CRefusedWriteNotice notice(Doc()->m_writes);
+    if (order)
         Doc()->m_writes.WriteOrder(*order);
-    }
     return order;
 }
 
 std::optional<CServiceActivity> CItemCommands::StoreActivity(const CString &text, const CServiceActivity &asked)
 {
     std::optional<CServiceActivity> activity = CRecordTakeOver::Activity(text, asked);
-    if (activity) {
-        const CRefusedWriteNotice notice(Doc()->m_writes);
+    if (activity)
         Doc()->m_writes.WriteActivity(*activity);
-    }
     return activity;
 }
 
@@ -146,6 +142,7 @@ void CItemCommands::ChangeAppointment(int flag)
     CBusyGuard busy(m_frame.GetBusyCount());
     if (!Doc())
         return;
+    const CRefusedWriteNotice notice(Doc()->m_writes);
     const int mode = m_frame.GetViewMode();
     const bool fromChart = ActiveSource() == Source::Chart;
     if (IsOrderMode(mode)) {
@@ -254,6 +251,7 @@ void CItemCommands::OnRelease()
     CWaitCursor wait;
     if (!Doc())
         return;
+    const CRefusedWriteNotice notice(Doc()->m_writes);
     const int mode = m_frame.GetViewMode();
     const Source source = ActiveSource();
     if (IsOrderMode(mode)) {

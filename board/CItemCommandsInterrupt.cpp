@@ -32,6 +32,7 @@ void CItemCommands::OnInterrupt()
     const int mode = m_frame.GetViewMode();
     if ((mode != 0 && mode != 1) || !Doc())
         return;
+    const CRefusedWriteNotice notice(Doc()->m_writes);
     const int queueRows = CountQueueRows();
     const int bar = SelectedBar();
     if (bar < 0)
@@ -50,12 +51,7 @@ void CItemCommands::OnInterrupt()
     StoreInterrupt(order, 1);
     if (mode != 0)
         return;
-    doc.m_queueOrders.AddOrder(order);
-    doc.m_chartOrders.RemoveOrder(order);
-    if (m_queue) {
-        m_queue->InsertOrderRow(queueRows, order);
-        m_queue->RedrawRow(queueRows);
-    }
+    QueueOrder(order, queueRows);
     RemoveBars({bar});
 }
 
@@ -65,6 +61,7 @@ void CItemCommands::OnRemoveInterruption()
     const int mode = m_frame.GetViewMode();
     if ((mode != 0 && mode != 1) || !Doc())
         return;
+    const CRefusedWriteNotice notice(Doc()->m_writes);
     const Source source = ActiveSource();
     if (source == Source::Chart)
         RemoveInterruptionFromChart();
@@ -123,8 +120,7 @@ void CItemCommands::RemoveInterruptionFromQueue()
 void CItemCommands::StoreInterrupt(const CServiceOrder &order, int interrupted)
 {
     // The ERP holds the new state already; a refused write leaves the planning tables
-    // behind it, which the planner must hear of.
-    const CRefusedWriteNotice notice(Doc()->m_writes);
+    // behind it, which the planner hears of at the end of the command.
     Doc()->m_writes.WriteInterruption(order, interrupted);
 }
 

@@ -41,15 +41,15 @@ int CItemCommands::UnassignOrder(CServiceOrder *order, CServiceEmployee * /*engi
     CPlandoraDoc *doc = Doc();
     if (!order || !doc)
         return 0;
+    const CRefusedWriteNotice notice(doc->m_writes);
     if (order->osta == 15) {
         // Only the exact answer "0" tells that the header engineer left.
         if (doc->m_erpSession.RemoveOnlyHeaderEngineer(*order) != "0") {
             ShowMessageId(kOrderNotUnassigned, MessageKindWarning, MB_OK);
             return 0;
         }
-        doc->m_dataAccess.DeleteEngineer(order->orno, 0, order->emno);
+        doc->m_writes.DeleteEngineerLines(order->orno, 0, order->emno);
         order->emno = "";
-        const CRefusedWriteNotice notice(doc->m_writes);
         doc->m_writes.WriteOrder(*order);
         return 1;
     }
@@ -63,7 +63,7 @@ int CItemCommands::UnassignOrder(CServiceOrder *order, CServiceEmployee * /*engi
         *order = *unassigned;
     CString lines;
     doc->m_erpSession.GetAllAssignmentsDetails(*order, &lines);
-    doc->m_dataAccess.DeleteAllAssignments(order->orno, 0);
+    doc->m_writes.DeleteAssignmentLines(order->orno, 0);
     if (!lines.IsEmpty())
         doc->SyncOrderAssignmentsFromErp(*order);
     return 1;
@@ -74,6 +74,7 @@ int CItemCommands::UnassignActivity(CServiceActivity *activity, CServiceEmployee
     CPlandoraDoc *doc = Doc();
     if (!activity || !doc)
         return -1;
+    const CRefusedWriteNotice notice(doc->m_writes);
     CString status;
     const CString answer = doc->m_erpSession.RemoveEngineerForActivity(*activity, engineer ? engineer->emno : CString(),
                                                                       &status);
@@ -81,7 +82,7 @@ int CItemCommands::UnassignActivity(CServiceActivity *activity, CServiceEmployee
         return StringToLong(answer);
     const long code = StringToLong(answer);
     if (code == 0) {
-        doc->m_dataAccess.Delete(*activity);
+        doc->m_writes.DeleteAssignmentLine(*activity);
         CServiceOrder order;
         order.orno = activity->orno;
         doc->SyncEngineerDetailsFromErp(order);
@@ -98,6 +99,7 @@ void CItemCommands::OnUnassign()
     CWaitCursor wait;
     if (!Doc())
         return;
+    const CRefusedWriteNotice notice(Doc()->m_writes);
     const int mode = m_frame.GetViewMode();
     if (mode == 0)
         UnassignSelectedOrder();
@@ -163,7 +165,7 @@ void CItemCommands::ApplyActivityUnassign(int code, CServiceActivity activity, c
     if (code == 20) {
         // The activity keeps its other engineers and stays off the queue.
         RemoveChartActivityLine(activity);
-        doc.m_dataAccess.Delete(activity);
+        doc.m_writes.DeleteAssignmentLine(activity);
         if (bar >= 0)
             RemoveBars({bar});
         doc.RefreshSavedOrderFromErp(order);
@@ -190,7 +192,7 @@ void CItemCommands::ApplyActivityUnassign(int code, CServiceActivity activity, c
         lines.push_back(activity);
     for (const CServiceActivity &line : lines) {
         RemoveChartActivityLine(line);
-        doc.m_dataAccess.Delete(line);
+        doc.m_writes.DeleteAssignmentLine(line);
     }
     RemoveBars(bars);
     for (const CServiceActivity &line : lines) {
@@ -226,14 +228,19 @@ void CItemCommands::QueueActivity(const CServiceActivity &activity)
     }
 }
 
-void CItemCommands::QueueOrder(const CServiceOrder &order, int queueRows)
+void CItemCommands::QueueOrder(const CServiceOrder &changed, int queueRows)
 {
     CPlandoraDoc &doc = *Doc();
-    doc.m_chartOrders.RemoveOrder(order);
+    doc.m_chartOrders.RemoveOrder(changed);
     CServiceOrder listed;
-    listed.orno = order.orno;
+    listed.orno = changed.orno;
     if (doc.m_queueOrders.FindOrder(listed))
         return;
+    // The queue shows an order with the descriptions and addresses a load gives it, which
+    // a chart record lacks; and as stored, whether or not the board's own write went in.
+    CServiceOrder order = changed;
+    if (doc.m_dataAccess.GetOrder(order))
+        doc.m_dataAccess.LoadAssignedOrder(order);
     doc.m_queueOrders.AddOrder(order);
     if (!m_queue)
         return;

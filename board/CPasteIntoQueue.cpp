@@ -32,6 +32,7 @@ void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, 
     CPlandoraDoc *doc = Doc();
     if (!doc)
         return;
+    const CRefusedWriteNotice notice(doc->m_writes);
     const int queueRows = CountQueueRows();
     if (viewMode == 0) {
         CServiceOrder order;
