@@ -1,5 +1,6 @@
 #include "board/CChangeSequence.h"
 
+#include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
 #include "gantt/CGanttChart.h"
 #include "gantt/IChartProgress.h"
@@ -52,8 +53,8 @@ struct CChangeSequence::Keys
     CString newRowName;
 };
 
-CChangeSequence::CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy)
-    : m_chart(chart), m_doc(doc), m_busy(busy)
+CChangeSequence::CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy, IChangeQueue *queue)
+    : m_chart(chart), m_doc(doc), m_busy(busy), m_queue(queue)
 {
 }
 
@@ -304,9 +305,59 @@ bool CChangeSequence::CallErp(const CChangeEntry &entry, CChangeContext &context
         context.erpReturn =
             erp.ReschedulePlannedActivityWithDuration(context.plan, start, finish, &context.outputText);
         break;
+    case ChangeErpFunction::SetAppointment:
+        if (entry.kind == ChangeItemKind::Activity) {
+            CServiceOrder order;
+            order.orno = context.activity.orno;
+            context.erpReturn =
+                erp.SetAppointment(order, context.activity.acln, context.activity.asta, context.itemFlag);
+        } else {
+            context.erpReturn = erp.SetAppointment(context.order, 0, context.order.osta, context.itemFlag);
+        }
+        break;
+    case ChangeErpFunction::ReleaseOrder:
+        context.erpReturn =
+            erp.ReleaseOrder(context.order, context.to, start, finish, &context.outputText, &context.secondText);
+        break;
+    case ChangeErpFunction::ReleaseActivity:
+        context.erpReturn = erp.ReleaseActivity(context.activity, context.to, start, finish, &context.outputText,
+                                                &context.secondText);
+        break;
+    case ChangeErpFunction::InterruptOrder:
+        context.erpReturn = erp.InterruptOrder(context.order, context.order.osta, context.itemFlag);
+        break;
+    case ChangeErpFunction::RemoveOnlyHeaderEngineer:
+        context.erpReturn = erp.RemoveOnlyHeaderEngineer(context.order);
+        break;
+    case ChangeErpFunction::RemoveAllEngineers:
+        context.erpReturn = erp.RemoveAllEngineers(context.order);
+        break;
+    case ChangeErpFunction::RemoveEngineerForActivity:
+        context.erpReturn = erp.RemoveEngineerForActivity(context.activity, context.from.emno, &context.secondText);
+        break;
+    case ChangeErpFunction::TransferPlans:
+        context.erpReturn = erp.TransferPlansToServiceOrder();
+        break;
     }
+    switch (entry.doneRule) {
+    case ChangeDoneRule::CallRan:
+        return !IsFailedCall(context.erpReturn);
+    case ChangeDoneRule::ZeroText:
+        return context.erpReturn == "0";
+    case ChangeDoneRule::Values:
+        break;
+    }
+    if (IsFailedCall(context.erpReturn))
+        return false;
     const long value = StringToLong(context.erpReturn);
     return std::find(entry.doneValues.begin(), entry.doneValues.end(), value) != entry.doneValues.end();
+}
+
+bool CChangeSequence::IsFailedCall(const CString &answer)
+{
+    CString text = answer;
+    text.Trim();
+    return text == "-20" || text == "-10";
 }
 
 // --- Saved ------------------------------------------------------------------------------
@@ -346,7 +397,8 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
     if (hooks.beforeRebuild)
         hooks.beforeRebuild(context);
     SetAside(entry, context);
-    Rebuild(entry, context);
+    if (entry.rebuild)
+        Rebuild(entry, context);
     bool writesOk = true;
     for (const ChangeDoneStep step : entry.doneSteps) {
         switch (step) {
@@ -419,30 +471,8 @@ void CChangeSequence::UpdateList(const CChangeEntry &entry, CChangeContext &cont
         return;
     case ChangeListPolicy::ReplaceExact:
     case ChangeListPolicy::ReplaceByKey:
-        break;
-    }
-    switch (entry.kind) {
-    case ChangeItemKind::Order: {
-        CServiceOrder probe = context.setAsideOrder;
-        if (m_doc.m_chartOrders.FindOrder(probe) >= 0)
-            m_doc.m_chartOrders.UpdateOrder(context.setAsideOrder, context.order);
+        ReplaceInChartList(entry, entry.listPolicy, context);
         return;
-    }
-    case ChangeItemKind::Activity: {
-        CServiceActivity probe = context.setAsideActivity;
-        const bool found = entry.listPolicy == ChangeListPolicy::ReplaceExact
-            ? m_doc.m_chartActivities.FindActivityExact(probe) >= 0
-            : m_doc.m_chartActivities.FindActivity(probe) >= 0;
-        if (found)
-            m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
-        return;
-    }
-    case ChangeItemKind::Planned: {
-        CSpcPlan probe = context.setAsidePlan;
-        if (m_doc.m_plannedActivities.FindPlan(probe) >= 0)
-            m_doc.m_plannedActivities.ReplacePlan(context.setAsidePlan, context.plan);
-        return;
-    }
     }
 }
 
@@ -451,6 +481,10 @@ void CChangeSequence::UpdateChart(const CChangeEntry &entry, const CChangeHooks 
     if (hooks.updateChart) {
         FindItemBar(entry, context);
         hooks.updateChart(context);
+    }
+    if (hooks.updateChart || !entry.shown.empty()) {
+        for (const ChangeShown change : entry.shown)
+            Show(entry, change, context);
         return;
     }
     if (entry.chartPolicy == ChangeChartPolicy::None)
@@ -477,17 +511,7 @@ void CChangeSequence::UpdateChart(const CChangeEntry &entry, const CChangeHooks 
         FindItemBar(entry, context);
     }
     if (bar >= 0) {
-        switch (entry.kind) {
-        case ChangeItemKind::Order:
-            m_chart.UpdateOrderBar(bar, context.order);
-            break;
-        case ChangeItemKind::Activity:
-            m_chart.UpdateActivityBar(bar, context.activity);
-            break;
-        case ChangeItemKind::Planned:
-            m_chart.UpdatePlannedBar(bar, context.plan);
-            break;
-        }
+        ReplaceBar(entry.kind, bar, context);
         return;
     }
     if (entry.chartPolicy == ChangeChartPolicy::UpdateBar || context.newRow < 0)
@@ -504,6 +528,236 @@ void CChangeSequence::UpdateChart(const CChangeEntry &entry, const CChangeHooks 
         m_chart.AddPlannedBar(context.plan);
         break;
     }
+}
+
+// --- The one update of the screen -------------------------------------------------------
+
+void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChangeContext &context)
+{
+    switch (change) {
+    case ChangeShown::BarReplaced: {
+        ReplaceInChartList(entry, ChangeListPolicy::ReplaceExact, context);
+        const int bar = FindItemBar(entry, context);
+        if (bar >= 0)
+            ReplaceBar(entry.kind, bar, context);
+        return;
+    }
+    case ChangeShown::BarAdded:
+        KeepInChartList(entry.kind, context);
+        PlaceOnRow(entry, context);
+        return;
+    case ChangeShown::LeftQueue:
+        TakeOffQueue(entry.kind, context);
+        return;
+    case ChangeShown::MovedToQueue:
+        MoveToQueue(entry, context);
+        return;
+    }
+}
+
+// The element set aside before the change takes the changed record, when the list holds it.
+void CChangeSequence::ReplaceInChartList(const CChangeEntry &entry, ChangeListPolicy policy, CChangeContext &context)
+{
+    switch (entry.kind) {
+    case ChangeItemKind::Order: {
+        CServiceOrder probe = context.setAsideOrder;
+        if (m_doc.m_chartOrders.FindOrder(probe) >= 0)
+            m_doc.m_chartOrders.UpdateOrder(context.setAsideOrder, context.order);
+        return;
+    }
+    case ChangeItemKind::Activity: {
+        CServiceActivity probe = context.setAsideActivity;
+        const bool found = policy == ChangeListPolicy::ReplaceByKey
+            ? m_doc.m_chartActivities.FindActivity(probe) >= 0
+            : m_doc.m_chartActivities.FindActivityExact(probe) >= 0;
+        if (found)
+            m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
+        return;
+    }
+    case ChangeItemKind::Planned: {
+        CSpcPlan probe = context.setAsidePlan;
+        if (m_doc.m_plannedActivities.FindPlan(probe) >= 0)
+            m_doc.m_plannedActivities.ReplacePlan(context.setAsidePlan, context.plan);
+        return;
+    }
+    }
+}
+
+// The chart list's element of the item takes the changed record, or the record is added.
+void CChangeSequence::KeepInChartList(ChangeItemKind kind, const CChangeContext &context)
+{
+    switch (kind) {
+    case ChangeItemKind::Order: {
+        CServiceOrder probe = context.order;
+        if (m_doc.m_chartOrders.FindOrder(probe))
+            m_doc.m_chartOrders.UpdateOrder(probe, context.order);
+        else
+            m_doc.m_chartOrders.AddOrder(context.order);
+        return;
+    }
+    case ChangeItemKind::Activity: {
+        CServiceActivity probe = context.activity;
+        if (m_doc.m_chartActivities.FindActivityExact(probe))
+            m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
+        else
+            m_doc.m_chartActivities.AddActivity(context.activity);
+        return;
+    }
+    case ChangeItemKind::Planned: {
+        CSpcPlan probe = context.plan;
+        if (!m_doc.m_plannedActivities.FindPlan(probe))
+            m_doc.m_plannedActivities.AddPlan(context.plan);
+        else
+            m_doc.m_plannedActivities.ReplacePlan(probe, context.plan);
+        return;
+    }
+    }
+}
+
+void CChangeSequence::ReplaceBar(ChangeItemKind kind, int bar, const CChangeContext &context)
+{
+    switch (kind) {
+    case ChangeItemKind::Order:
+        m_chart.UpdateOrderBar(bar, context.order);
+        break;
+    case ChangeItemKind::Activity:
+        m_chart.UpdateActivityBar(bar, context.activity);
+        break;
+    case ChangeItemKind::Planned:
+        m_chart.UpdatePlannedBar(bar, context.plan);
+        break;
+    }
+}
+
+// The item's bar on the target row takes the record, or a new bar is drawn there.
+void CChangeSequence::PlaceOnRow(const CChangeEntry &entry, CChangeContext &context)
+{
+    FindItemBar(entry, context);
+    const int row = context.newRow;
+    if (row < 0)
+        return;
+    m_chart.SetAutoRedraw(false);
+    int bar = -1;
+    switch (entry.kind) {
+    case ChangeItemKind::Order:
+        bar = m_chart.FindBarOnRow(row, context.order);
+        break;
+    case ChangeItemKind::Activity:
+        bar = m_chart.FindActivityBarOnRow(row, context.activity);
+        break;
+    case ChangeItemKind::Planned:
+        bar = m_chart.FindPlannedBarOnRow(row, context.plan);
+        break;
+    }
+    if (bar >= 0) {
+        ReplaceBar(entry.kind, bar, context);
+    } else {
+        switch (entry.kind) {
+        case ChangeItemKind::Order:
+            m_chart.AddOrderBarToRow(row, context.order);
+            break;
+        case ChangeItemKind::Activity:
+            m_chart.AddActivityBarToRow(row, context.activity);
+            break;
+        case ChangeItemKind::Planned:
+            m_chart.m_currentRow = row;
+            m_chart.AddPlannedBar(context.plan);
+            break;
+        }
+    }
+    m_chart.SetAutoRedraw(true);
+}
+
+void CChangeSequence::TakeOffQueue(ChangeItemKind kind, const CChangeContext &context)
+{
+    if (kind == ChangeItemKind::Order) {
+        CServiceOrder probe = context.order;
+        if (m_doc.m_queueOrders.FindOrder(probe))
+            m_doc.m_queueOrders.RemoveOrder(context.order);
+        if (m_queue)
+            m_queue->RemoveOrderRow(context.order.orno);
+        return;
+    }
+    if (kind != ChangeItemKind::Activity)
+        return;
+    // Found by order and line, whatever assignment line an element has.
+    CServiceActivity probe = context.activity;
+    probe.asln = 0;
+    if (m_doc.m_queueActivities.FindActivity(probe))
+        m_doc.m_queueActivities.RemoveActivity(context.activity);
+    if (m_queue)
+        m_queue->RemoveActivityRow(context.activity);
+}
+
+void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &context)
+{
+    const int bar = FindItemBar(entry, context);
+    if (entry.kind == ChangeItemKind::Order) {
+        m_doc.m_chartOrders.RemoveOrder(context.order);
+    } else if (entry.kind == ChangeItemKind::Activity) {
+        // The element of this very assignment line; another engineer's line stays.
+        const CServiceActivity &line = context.activity;
+        const POSITION pos = m_doc.m_chartActivities.FindPositionIf([&](const CServiceActivity &element) {
+            return element.orno == line.orno && element.acln == line.acln && element.asln == line.asln;
+        });
+        if (pos)
+            m_doc.m_chartActivities.RemoveAt(pos);
+    }
+    if (bar >= 0) {
+        m_chart.SetAutoRedraw(false);
+        m_chart.RemoveBars({bar});
+        m_chart.SetAutoRedraw(true);
+    }
+    // The queue shows the item with the descriptions and addresses a load gives it, which a
+    // chart record lacks; and as stored, whether or not the board's own write went in.
+    if (entry.kind == ChangeItemKind::Order) {
+        CServiceOrder listed;
+        listed.orno = context.order.orno;
+        if (m_doc.m_queueOrders.FindOrder(listed))
+            return;
+        CServiceOrder queued = context.order;
+        if (m_doc.m_dataAccess.GetOrder(queued))
+            m_doc.m_dataAccess.LoadAssignedOrder(queued);
+        m_doc.m_queueOrders.AddOrder(queued);
+        if (m_queue)
+            m_queue->AppendOrderRow(queued);
+        return;
+    }
+    if (entry.kind != ChangeItemKind::Activity)
+        return;
+    CServiceActivity listed;
+    listed.orno = context.activity.orno;
+    listed.acln = context.activity.acln;
+    if (m_doc.m_queueActivities.FindActivity(listed))
+        return;
+    CServiceActivity queued = context.activity;
+    queued.asln = 0;
+    m_doc.m_dataAccess.LoadActivity(&queued);
+    m_doc.m_queueActivities.AddActivity(queued);
+    if (m_queue)
+        m_queue->AppendActivityRow(queued);
+}
+
+// --- The frame's queue rows --------------------------------------------------------------
+
+void CFrameQueueRows::RemoveOrderRow(const CString &orderNumber)
+{
+    m_frame.RemoveQueueOrderRowByKey(orderNumber);
+}
+
+void CFrameQueueRows::RemoveActivityRow(const CServiceActivity &activity)
+{
+    m_frame.RemoveQueueActivityRowByKey(activity);
+}
+
+void CFrameQueueRows::AppendOrderRow(const CServiceOrder &order)
+{
+    m_frame.AppendOrderToQueue(order);
+}
+
+void CFrameQueueRows::AppendActivityRow(const CServiceActivity & /*activity*/)
+{
+    // The board view's changes take no activity into the queue.
 }
 
 void CChangeSequence::RelayoutLanes(const CChangeEntry &entry, CChangeContext &context)

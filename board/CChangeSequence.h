@@ -10,6 +10,33 @@
 class CBusyCount;
 class CGanttChart;
 class CPlandoraDoc;
+class IBoardFrame;
+
+// The queue's rows as the sequence's update routine keeps them.
+class IChangeQueue
+{
+public:
+    virtual ~IChangeQueue() = default;
+    virtual void RemoveOrderRow(const CString &orderNumber) = 0;
+    virtual void RemoveActivityRow(const CServiceActivity &activity) = 0;
+    // A row after the others, unless a row shows the item already.
+    virtual void AppendOrderRow(const CServiceOrder &order) = 0;
+    virtual void AppendActivityRow(const CServiceActivity &activity) = 0;
+};
+
+// The queue rows of the frame's queue pane, for the changes the board view runs.
+class CFrameQueueRows : public IChangeQueue
+{
+public:
+    explicit CFrameQueueRows(IBoardFrame &frame) : m_frame(frame) {}
+    void RemoveOrderRow(const CString &orderNumber) override;
+    void RemoveActivityRow(const CServiceActivity &activity) override;
+    void AppendOrderRow(const CServiceOrder &order) override;
+    void AppendActivityRow(const CServiceActivity &activity) override;
+
+private:
+    IBoardFrame &m_frame;
+};
 
 // The outcome of one change, for its caller.
 struct CChangeResult
@@ -41,7 +68,8 @@ struct CChangeResult
 class CChangeSequence
 {
 public:
-    CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy);
+    // queue: the queue whose rows the update routine keeps; none leaves the rows out.
+    CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy, IChangeQueue *queue = nullptr);
     ~CChangeSequence();
 
     CChangeSequence(const CChangeSequence &) = delete;
@@ -55,8 +83,10 @@ public:
 
     // --- Steps other board operations use on their own ---------------------------------
     // Calls the entry's ERP function with the context's item, engineers and times; true
-    // when the answer is one of the entry's done values.
+    // when the answer tells done by the entry's rule.
     bool CallErp(const CChangeEntry &entry, CChangeContext &context);
+    // True for the answers of a call that was not done ("-20") or ran out of time ("-10").
+    static bool IsFailedCall(const CString &answer);
     // Rebuilds the item from the ERP's record text (an order keeps its number).
     void Rebuild(const CChangeEntry &entry, CChangeContext &context);
     // Writes the item with its audit row through the write door; false when refused.
@@ -67,6 +97,10 @@ public:
     // The bar of the context found again by its captured keys (-1 when gone); also
     // refreshes the context's rows by their keys.
     int FindItemBar(const CChangeEntry &entry, CChangeContext &context);
+
+    // The one update of the screen after a done change: the document's list, the chart's
+    // bar and the queue's row of the item, from what the change did to it.
+    void Show(const CChangeEntry &entry, ChangeShown change, CChangeContext &context);
 
 private:
     struct Keys;
@@ -81,6 +115,13 @@ private:
     void RunDoneSteps(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
     void UpdateChart(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
     void UpdateList(const CChangeEntry &entry, CChangeContext &context);
+    // The parts of the update routine.
+    void ReplaceInChartList(const CChangeEntry &entry, ChangeListPolicy policy, CChangeContext &context);
+    void KeepInChartList(ChangeItemKind kind, const CChangeContext &context);
+    void ReplaceBar(ChangeItemKind kind, int bar, const CChangeContext &context);
+    void PlaceOnRow(const CChangeEntry &entry, CChangeContext &context);
+    void TakeOffQueue(ChangeItemKind kind, const CChangeContext &context);
+    void MoveToQueue(const CChangeEntry &entry, CChangeContext &context);
     void RelayoutLanes(const CChangeEntry &entry, CChangeContext &context);
     void SetAside(const CChangeEntry &entry, CChangeContext &context);
 
@@ -90,4 +131,5 @@ private:
     ProgressFactory m_progressFactory;
     std::unique_ptr<IChartProgress> m_progress;
     std::unique_ptr<Keys> m_keys;
+    IChangeQueue *m_queue = nullptr;
 };

@@ -32,63 +32,112 @@ bool IsSameLine(const CServiceActivity &a, const CServiceActivity &b)
     return a.orno == b.orno && a.acln == b.acln && a.asln == b.asln;
 }
 
+CServiceOrder OrderOf(const CString &orno)
+{
+    CServiceOrder order;
+    order.orno = orno;
+    return order;
+}
+
 } // namespace
 
 // --- The two routines --------------------------------------------------------------------
 
-int CItemCommands::UnassignOrder(CServiceOrder *order, CServiceEmployee * /*engineer*/)
+bool CItemCommands::RunUnassignOrder(CServiceOrder &order, int bar, const Unassigned &onDone)
 {
-    CPlandoraDoc *doc = Doc();
-    if (!order || !doc)
-        return 0;
-    const CRefusedWriteNotice notice(doc->m_writes);
-    if (order->osta == 15) {
-        // Only the exact answer "0" tells that the header engineer left.
-        if (doc->m_erpSession.RemoveOnlyHeaderEngineer(*order) != "0") {
-            ShowMessageId(kOrderNotUnassigned, MessageKindWarning, MB_OK);
-            return 0;
-        }
-        doc->m_writes.DeleteEngineerLines(order->orno, 0, order->emno);
-        order->emno = "";
-        doc->m_writes.WriteOrder(*order);
-        return 1;
+    // Only the exact answer "0" tells that a released order's header engineer left.
+    const bool released = order.osta == 15;
+    CChangeSequence sequence = NewSequence();
+    CChangeEntry entry = CommandEntry(ChangeItemKind::Order,
+                                      released ? ChangeErpFunction::RemoveOnlyHeaderEngineer
+                                               : ChangeErpFunction::RemoveAllEngineers,
+                                      released ? ChangeDoneRule::ZeroText : ChangeDoneRule::Values);
+    entry.doneValues = {0};
+    if (released)
+        entry.notSavedId = kOrderNotUnassigned;
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        context.order = order;
+        context.bar = bar;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        StoreUnassignedOrder(context.order, released);
+        order = context.order;
+        if (onDone)
+            onDone(sequence, entry, context);
+    };
+    CChangeContext context;
+    return sequence.Run(entry, hooks, context).done;
+}
+
+void CItemCommands::StoreUnassignedOrder(CServiceOrder &order, bool released)
+{
+    CPlandoraDoc &doc = *Doc();
+    if (released) {
+        doc.m_writes.DeleteEngineerLines(order.orno, 0, order.emno);
+        order.emno = "";
+        doc.m_writes.WriteOrder(order);
+        return;
     }
-    const CString answer = doc->m_erpSession.RemoveAllEngineers(*order);
-    if (IsFailedCall(answer) || StringToLong(answer) != 0)
-        return 0;
-    doc->m_chartOrders.FindOrder(*order);
+    doc.m_chartOrders.FindOrder(order);
     // The engineers are gone in the ERP whatever its record answer; without a whole record
     // the stored one stays until the next read brings it.
-    if (const std::optional<CServiceOrder> unassigned = StoreOrderFromErp(*order))
-        *order = *unassigned;
+    if (const std::optional<CServiceOrder> unassigned = StoreOrderFromErp(order))
+        order = *unassigned;
     CString lines;
-    doc->m_erpSession.GetAllAssignmentsDetails(*order, &lines);
-    doc->m_writes.DeleteAssignmentLines(order->orno, 0);
+    doc.m_erpSession.GetAllAssignmentsDetails(order, &lines);
+    doc.m_writes.DeleteAssignmentLines(order.orno, 0);
     if (!lines.IsEmpty())
-        doc->SyncOrderAssignmentsFromErp(*order);
-    return 1;
+        doc.SyncOrderAssignmentsFromErp(order);
+}
+
+int CItemCommands::UnassignOrder(CServiceOrder *order, CServiceEmployee * /*engineer*/)
+{
+    if (!order || !Doc())
+        return 0;
+    return RunUnassignOrder(*order, -1, nullptr) ? 1 : 0;
+}
+
+int CItemCommands::RunUnassignActivity(CServiceActivity &activity, const CServiceEmployee &engineer, int bar,
+                                       int failureMessage, const Unassigned &onDone)
+{
+    CPlandoraDoc &doc = *Doc();
+    CChangeSequence sequence = NewSequence();
+    CChangeEntry entry =
+        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::RemoveEngineerForActivity, ChangeDoneRule::Values);
+    entry.doneValues = {0, 10, 20};
+    entry.notSavedId = failureMessage;
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        context.activity = activity;
+        context.from = engineer;
+        context.bar = bar;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        const int code = static_cast<int>(StringToLong(context.erpReturn));
+        if (code == 0) {
+            doc.m_writes.DeleteAssignmentLine(context.activity);
+            const CServiceOrder order = OrderOf(context.activity.orno);
+            doc.SyncEngineerDetailsFromErp(order);
+            doc.RefreshSavedOrderFromErp(order);
+        }
+        if (onDone)
+            onDone(sequence, entry, context);
+    };
+    CChangeContext context;
+    sequence.Run(entry, hooks, context);
+    if (context.erpReturn.IsEmpty() && context.stop != ChangeStop::None)
+        return -1;
+    return static_cast<int>(StringToLong(context.erpReturn));
 }
 
 int CItemCommands::UnassignActivity(CServiceActivity *activity, CServiceEmployee *engineer)
 {
-    CPlandoraDoc *doc = Doc();
-    if (!activity || !doc)
+    if (!activity || !Doc())
         return -1;
-    const CRefusedWriteNotice notice(doc->m_writes);
-    CString status;
-    const CString answer = doc->m_erpSession.RemoveEngineerForActivity(*activity, engineer ? engineer->emno : CString(),
-                                                                      &status);
-    if (IsFailedCall(answer))
-        return StringToLong(answer);
-    const long code = StringToLong(answer);
-    if (code == 0) {
-        doc->m_writes.DeleteAssignmentLine(*activity);
-        CServiceOrder order;
-        order.orno = activity->orno;
-        doc->SyncEngineerDetailsFromErp(order);
-        doc->RefreshSavedOrderFromErp(order);
-    }
-    return static_cast<int>(code);
+    return RunUnassignActivity(*activity, engineer ? *engineer : CServiceEmployee(), -1, 0, nullptr);
 }
 
 // --- The command ---------------------------------------------------------------------------
@@ -99,7 +148,6 @@ void CItemCommands::OnUnassign()
     CWaitCursor wait;
     if (!Doc())
         return;
-    const CRefusedWriteNotice notice(Doc()->m_writes);
     const int mode = m_frame.GetViewMode();
     if (mode == 0)
         UnassignSelectedOrder();
@@ -109,59 +157,57 @@ void CItemCommands::OnUnassign()
 
 void CItemCommands::UnassignSelectedOrder()
 {
-    const int queueRows = CountQueueRows();
-    const int bar = SelectedBar();
-    if (bar < 0)
+    const int selected = SelectedBar();
+    if (selected < 0)
         return;
-    CPlandoraDoc &doc = *Doc();
     CServiceOrder order;
-    View()->m_chart.GetOrderFromBar(bar, order);
+    View()->m_chart.GetOrderFromBar(selected, order);
     const int status = order.osta;
     if (!MayLeaveEngineer(status))
         return;
-    CServiceEmployee nobody;
-    if (!UnassignOrder(&order, &nobody))
-        return;
-    doc.m_dataAccess.LoadAssignedOrder(order);
-    QueueOrder(order, queueRows);
-    // A free or planned order has no engineer left at all: none of its bars stays. A
-    // released one lost its header engineer only.
-    RemoveBars(status == 15 ? std::vector<int>{bar} : BarsOfOrder(order.orno));
+    RunUnassignOrder(order, selected, [&](CChangeSequence &sequence, const CChangeEntry &entry,
+                                          CChangeContext &context) {
+        // A free or planned order has no engineer left at all: none of its bars stays. A
+        // released one lost its header engineer only: its selected bar goes.
+        if (status != 15)
+            RemoveBars(BarsOfOrder(context.order.orno));
+        sequence.Show(entry, ChangeShown::MovedToQueue, context);
+    });
 }
 
 void CItemCommands::UnassignSelectedActivity(int /*mode*/)
 {
-    const int queueRows = CountQueueRows();
-    const int bar = SelectedBar();
-    if (bar < 0)
+    const int selected = SelectedBar();
+    if (selected < 0)
         return;
     CGanttChart &chart = View()->m_chart;
     CServiceActivity activity;
-    chart.GetActivityFromBar(bar, activity);
+    chart.GetActivityFromBar(selected, activity);
     if (!MayLeaveEngineer(activity.asta))
         return;
     CServiceEmployee engineer;
-    chart.GetEngineerFromRow(chart.GetBlockRow(bar), engineer);
-    const int code = UnassignActivity(&activity, &engineer);
-    ApplyActivityUnassign(code, activity, engineer, bar, queueRows, kActivityNotSaved);
+    chart.GetEngineerFromRow(chart.GetBlockRow(selected), engineer);
+    RunUnassignActivity(activity, engineer, selected, kActivityNotSaved,
+                        [&](CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &context) {
+                            ApplyActivityUnassign(sequence, entry, context, engineer);
+                        });
 }
 
 // --- What both make of an activity's result ----------------------------------------------------
 
-void CItemCommands::ApplyActivityUnassign(int code, CServiceActivity activity, const CServiceEmployee &engineer,
-                                          int bar, int /*queueRows*/, int failureMessage)
+void CItemCommands::ApplyActivityUnassign(CChangeSequence &sequence, const CChangeEntry &entry,
+                                          CChangeContext &context, const CServiceEmployee &engineer)
 {
     CPlandoraDoc &doc = *Doc();
     CGanttChart &chart = View()->m_chart;
-    CServiceOrder order;
-    order.orno = activity.orno;
+    const int code = static_cast<int>(StringToLong(context.erpReturn));
     if (code == 0) {
-        RemoveChartActivityLine(activity);
-        if (bar >= 0)
-            RemoveBars({bar});
-        QueueActivity(activity);
+        sequence.Show(entry, ChangeShown::MovedToQueue, context);
         return;
     }
+    const CServiceActivity activity = context.activity;
+    const CServiceOrder order = OrderOf(activity.orno);
+    const int bar = sequence.FindItemBar(entry, context);
     if (code == 20) {
         // The activity keeps its other engineers and stays off the queue.
         RemoveChartActivityLine(activity);
@@ -171,10 +217,8 @@ void CItemCommands::ApplyActivityUnassign(int code, CServiceActivity activity, c
         doc.RefreshSavedOrderFromErp(order);
         return;
     }
-    if (code != 10) {
-        ShowMessageId(failureMessage, MessageKindWarning, MB_OK);
+    if (code != 10)
         return;
-    }
     // The engineer left the whole order: each of the engineer's bars of the order goes,
     // its own line deleted by its own keys; an activity without engineers left joins the
     // queue.
@@ -226,26 +270,6 @@ void CItemCommands::QueueActivity(const CServiceActivity &activity)
         const int row = m_queue->InsertActivityRow(-1, queued);
         m_queue->RedrawRow(row);
     }
-}
-
-void CItemCommands::QueueOrder(const CServiceOrder &changed, int queueRows)
-{
-    CPlandoraDoc &doc = *Doc();
-    doc.m_chartOrders.RemoveOrder(changed);
-    CServiceOrder listed;
-    listed.orno = changed.orno;
-    if (doc.m_queueOrders.FindOrder(listed))
-        return;
-    // The queue shows an order with the descriptions and addresses a load gives it, which
-    // a chart record lacks; and as stored, whether or not the board's own write went in.
-    CServiceOrder order = changed;
-    if (doc.m_dataAccess.GetOrder(order))
-        doc.m_dataAccess.LoadAssignedOrder(order);
-    doc.m_queueOrders.AddOrder(order);
-    if (!m_queue)
-        return;
-    const int row = m_queue->InsertOrderRow(queueRows, order);
-    m_queue->RedrawRow(row);
 }
 
 void CItemCommands::RemoveChartActivityLine(const CServiceActivity &activity)
