@@ -47,7 +47,7 @@ struct CChangeResult
 };
 
 // The one door for every change the board makes to an order, activity or planned activity
-// on the chart. It runs, in this order: take a level of the frame's busy count; read the
+// on the chart, the item commands' included. It runs, in this order: take a level of the frame's busy count; read the
 // item (hook) and capture the keys of its bar and of the old and the new row; rule checks
 // (hook); the earliest-start / latest-finish warning; the confirmation (warning and
 // question in one box); the overlap question (alone); the ERP function; then either the
@@ -60,6 +60,9 @@ struct CChangeResult
 // holds the busy level through the whole run and finds the bar and the rows again by the
 // keys it captured before every step that touches the chart. An item whose bar is gone
 // before the ERP call ends there with no call and no write.
+//
+// What a done change did to its item (ChangeShown) is put on the screen by one routine,
+// Show: the document's list, the chart's bar and the queue's row together.
 //
 // Every write goes through the document's write door (CPlanningWrites) and is checked:
 // when a write is refused after a done ERP call, the chart keeps what the ERP returned
