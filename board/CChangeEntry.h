@@ -11,7 +11,8 @@
 #include <vector>
 
 // What one kind of change on the chart is: a move of a bar, a paste, a drop from the
-// queue. Every change runs the same sequence (CChangeSequence); an entry only says which
+// queue, an item command (appointment, release, transfer, interruption, unassign, paste
+// into the queue). Every change runs the same sequence (CChangeSequence); an entry only says which
 // of its steps apply and with which texts, ERP function and saving steps, and its hooks
 // fill in what the sequence cannot know (how the item is read, the rule checks, how a bar
 // goes back, what happens to a source bar).
@@ -24,6 +25,22 @@ enum class ChangeErpFunction {
     RescheduleActivityWithCopy,
     ReschedulePlanned,
     ReschedulePlannedWithDuration,
+    // The item commands'. The context's item flag is the appointment or interruption.
+    SetAppointment,
+    ReleaseOrder,              // to the context's "to" engineer
+    ReleaseActivity,           // to the context's "to" engineer
+    InterruptOrder,
+    RemoveOnlyHeaderEngineer,
+    RemoveAllEngineers,
+    RemoveEngineerForActivity, // the context's "from" engineer leaves
+    TransferPlans,             // no item
+};
+
+// How the ERP's answer tells that the change was carried out.
+enum class ChangeDoneRule {
+    Values,   // its integer value is one of the entry's done values
+    CallRan,  // any answer of a call that ran (not "-20" not done, not "-10" timed out)
+    ZeroText, // the answer is exactly the text "0"
 };
 
 // The read-backs after a saved change, run in this fixed order (each one that is set).
@@ -58,6 +75,23 @@ enum class ChangeChartPolicy {
     AddOnRow,         // a new bar on the target row
 };
 
+// What a done change did to its item on the screen. One routine of the sequence
+// (CChangeSequence::Show) brings the three copies up to date from it: the document's list,
+// the chart's bar and the queue's row. An entry lists what its change always does; a hook
+// whose outcome depends on the ERP's answer (an item command's) shows it by the same routine.
+enum class ChangeShown {
+    // The item's bar takes the changed record; so does its element of the chart list.
+    BarReplaced,
+    // The item's bar on the target row (newRow) takes the changed record, or a new bar is
+    // drawn there; the chart list replaces its element or adds one.
+    BarAdded,
+    // The item's queue row and its element of the queue list go.
+    LeftQueue,
+    // The item leaves the chart for the queue: its bar and its chart-list element go, a
+    // queue-list element and a queue row come (unless the queue list holds it already).
+    MovedToQueue,
+};
+
 // The steps of a saved change after the ERP call, in the order an entry lists them.
 enum class ChangeDoneStep { Chart, Write, ReadBacks, List };
 
@@ -84,12 +118,19 @@ struct CChangeEntry
     CString progressText;        // opens a progress window (range 2, step 1) when not empty
     CString progressStepText;    // stepped with this text before the ERP call when not empty
     ChangeErpFunction erpFunction = ChangeErpFunction::RescheduleOrder;
+    ChangeDoneRule doneRule = ChangeDoneRule::Values;
     std::vector<long> doneValues{0};
+    // The item is rebuilt from the ERP's record text once done. The item commands take a
+    // record over only when the text holds a whole one of the item asked (their hooks).
+    bool rebuild = true;
     unsigned readBacks = ReadBackNone;
     ChangeListPolicy listPolicy = ChangeListPolicy::None;
     ChangeChartPolicy chartPolicy = ChangeChartPolicy::UpdateBar;
     std::vector<ChangeDoneStep> doneSteps{ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::ReadBacks,
                                           ChangeDoneStep::List};
+    // What the change does to the item on the screen, shown at the entry's Chart step (in
+    // place of the chart policy; after an updateChart hook).
+    std::vector<ChangeShown> shown;
     bool lanes = false;          // recompute the lanes of the old and the new row when saved
     int notSavedId = 0;          // string id of the not-saved message
     ChangeFailureAction failureAction = ChangeFailureAction::Nothing;
@@ -108,6 +149,7 @@ struct CChangeContext
     COleDateTime start;
     COleDateTime finish;
     int orderFlag = 0;
+    int itemFlag = 0; // 1 sets, 0 removes an appointment or an interruption
 
     // The item's bar (-1 when the change has none, as a paste from the queue) and the rows.
     // The sequence captures their keys once the item is read and finds them again by those

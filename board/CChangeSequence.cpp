@@ -52,8 +52,8 @@ struct CChangeSequence::Keys
     CString newRowName;
 };
 
-CChangeSequence::CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy)
-    : m_chart(chart), m_doc(doc), m_busy(busy)
+CChangeSequence::CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy, IChangeQueue *queue)
+    : m_chart(chart), m_doc(doc), m_busy(busy), m_queue(queue)
 {
 }
 
@@ -304,9 +304,59 @@ bool CChangeSequence::CallErp(const CChangeEntry &entry, CChangeContext &context
         context.erpReturn =
             erp.ReschedulePlannedActivityWithDuration(context.plan, start, finish, &context.outputText);
         break;
+    case ChangeErpFunction::SetAppointment:
+        if (entry.kind == ChangeItemKind::Activity) {
+            CServiceOrder order;
+            order.orno = context.activity.orno;
+            context.erpReturn =
+                erp.SetAppointment(order, context.activity.acln, context.activity.asta, context.itemFlag);
+        } else {
+            context.erpReturn = erp.SetAppointment(context.order, 0, context.order.osta, context.itemFlag);
+        }
+        break;
+    case ChangeErpFunction::ReleaseOrder:
+        context.erpReturn =
+            erp.ReleaseOrder(context.order, context.to, start, finish, &context.outputText, &context.secondText);
+        break;
+    case ChangeErpFunction::ReleaseActivity:
+        context.erpReturn = erp.ReleaseActivity(context.activity, context.to, start, finish, &context.outputText,
+                                                &context.secondText);
+        break;
+    case ChangeErpFunction::InterruptOrder:
+        context.erpReturn = erp.InterruptOrder(context.order, context.order.osta, context.itemFlag);
+        break;
+    case ChangeErpFunction::RemoveOnlyHeaderEngineer:
+        context.erpReturn = erp.RemoveOnlyHeaderEngineer(context.order);
+        break;
+    case ChangeErpFunction::RemoveAllEngineers:
+        context.erpReturn = erp.RemoveAllEngineers(context.order);
+        break;
+    case ChangeErpFunction::RemoveEngineerForActivity:
+        context.erpReturn = erp.RemoveEngineerForActivity(context.activity, context.from.emno, &context.secondText);
+        break;
+    case ChangeErpFunction::TransferPlans:
+        context.erpReturn = erp.TransferPlansToServiceOrder();
+        break;
     }
+    switch (entry.doneRule) {
+    case ChangeDoneRule::CallRan:
+        return !IsFailedCall(context.erpReturn);
+    case ChangeDoneRule::ZeroText:
+        return context.erpReturn == "0";
+    case ChangeDoneRule::Values:
+        break;
+    }
+    if (IsFailedCall(context.erpReturn))
+        return false;
     const long value = StringToLong(context.erpReturn);
     return std::find(entry.doneValues.begin(), entry.doneValues.end(), value) != entry.doneValues.end();
+}
+
+bool CChangeSequence::IsFailedCall(const CString &answer)
+{
+    CString text = answer;
+    text.Trim();
+    return text == "-20" || text == "-10";
 }
 
 // --- Saved ------------------------------------------------------------------------------
@@ -346,7 +396,8 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
     if (hooks.beforeRebuild)
         hooks.beforeRebuild(context);
     SetAside(entry, context);
-    Rebuild(entry, context);
+    if (entry.rebuild)
+        Rebuild(entry, context);
     bool writesOk = true;
     for (const ChangeDoneStep step : entry.doneSteps) {
         switch (step) {
@@ -419,30 +470,8 @@ void CChangeSequence::UpdateList(const CChangeEntry &entry, CChangeContext &cont
         return;
     case ChangeListPolicy::ReplaceExact:
     case ChangeListPolicy::ReplaceByKey:
-        break;
-    }
-    switch (entry.kind) {
-    case ChangeItemKind::Order: {
-        CServiceOrder probe = context.setAsideOrder;
-        if (m_doc.m_chartOrders.FindOrder(probe) >= 0)
-            m_doc.m_chartOrders.UpdateOrder(context.setAsideOrder, context.order);
+        ReplaceInChartList(entry, entry.listPolicy, context);
         return;
-    }
-    case ChangeItemKind::Activity: {
-        CServiceActivity probe = context.setAsideActivity;
-        const bool found = entry.listPolicy == ChangeListPolicy::ReplaceExact
-            ? m_doc.m_chartActivities.FindActivityExact(probe) >= 0
-            : m_doc.m_chartActivities.FindActivity(probe) >= 0;
-        if (found)
-            m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
-        return;
-    }
-    case ChangeItemKind::Planned: {
-        CSpcPlan probe = context.setAsidePlan;
-        if (m_doc.m_plannedActivities.FindPlan(probe) >= 0)
-            m_doc.m_plannedActivities.ReplacePlan(context.setAsidePlan, context.plan);
-        return;
-    }
     }
 }
 
@@ -451,6 +480,10 @@ void CChangeSequence::UpdateChart(const CChangeEntry &entry, const CChangeHooks 
     if (hooks.updateChart) {
         FindItemBar(entry, context);
         hooks.updateChart(context);
+    }
+    if (hooks.updateChart || !entry.shown.empty()) {
+        for (const ChangeShown change : entry.shown)
+            Show(entry, change, context);
         return;
     }
     if (entry.chartPolicy == ChangeChartPolicy::None)
@@ -477,17 +510,7 @@ void CChangeSequence::UpdateChart(const CChangeEntry &entry, const CChangeHooks 
         FindItemBar(entry, context);
     }
     if (bar >= 0) {
-        switch (entry.kind) {
-        case ChangeItemKind::Order:
-            m_chart.UpdateOrderBar(bar, context.order);
-            break;
-        case ChangeItemKind::Activity:
-            m_chart.UpdateActivityBar(bar, context.activity);
-            break;
-        case ChangeItemKind::Planned:
-            m_chart.UpdatePlannedBar(bar, context.plan);
-            break;
-        }
+        ReplaceBar(entry.kind, bar, context);
         return;
     }
     if (entry.chartPolicy == ChangeChartPolicy::UpdateBar || context.newRow < 0)

@@ -10,6 +10,33 @@
 class CBusyCount;
 class CGanttChart;
 class CPlandoraDoc;
+class IBoardFrame;
+
+// The queue's rows as the sequence's update routine keeps them.
+class IChangeQueue
+{
+public:
+    virtual ~IChangeQueue() = default;
+    virtual void RemoveOrderRow(const CString &orderNumber) = 0;
+    virtual void RemoveActivityRow(const CServiceActivity &activity) = 0;
+    // A row after the others, unless a row shows the item already.
+    virtual void AppendOrderRow(const CServiceOrder &order) = 0;
+    virtual void AppendActivityRow(const CServiceActivity &activity) = 0;
+};
+
+// The queue rows of the frame's queue pane, for the changes the board view runs.
+class CFrameQueueRows : public IChangeQueue
+{
+public:
+    explicit CFrameQueueRows(IBoardFrame &frame) : m_frame(frame) {}
+    void RemoveOrderRow(const CString &orderNumber) override;
+    void RemoveActivityRow(const CServiceActivity &activity) override;
+    void AppendOrderRow(const CServiceOrder &order) override;
+    void AppendActivityRow(const CServiceActivity &activity) override;
+
+private:
+    IBoardFrame &m_frame;
+};
 
 // The outcome of one change, for its caller.
 struct CChangeResult
@@ -20,7 +47,7 @@ struct CChangeResult
 };
 
 // The one door for every change the board makes to an order, activity or planned activity
-// on the chart. It runs, in this order: take a level of the frame's busy count; read the
+// on the chart, the item commands' included. It runs, in this order: take a level of the frame's busy count; read the
 // item (hook) and capture the keys of its bar and of the old and the new row; rule checks
 // (hook); the earliest-start / latest-finish warning; the confirmation (warning and
 // question in one box); the overlap question (alone); the ERP function; then either the
@@ -34,6 +61,9 @@ struct CChangeResult
 // keys it captured before every step that touches the chart. An item whose bar is gone
 // before the ERP call ends there with no call and no write.
 //
+// What a done change did to its item (ChangeShown) is put on the screen by one routine,
+// Show: the document's list, the chart's bar and the queue's row together.
+//
 // Every write goes through the document's write door (CPlanningWrites) and is checked:
 // when a write is refused after a done ERP call, the chart keeps what the ERP returned
 // (the ERP's own tables hold it) and the planner is told once, at the end of the run, that
@@ -41,7 +71,8 @@ struct CChangeResult
 class CChangeSequence
 {
 public:
-    CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy);
+    // queue: the queue whose rows the update routine keeps; none leaves the rows out.
+    CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy, IChangeQueue *queue = nullptr);
     ~CChangeSequence();
 
     CChangeSequence(const CChangeSequence &) = delete;
@@ -55,8 +86,10 @@ public:
 
     // --- Steps other board operations use on their own ---------------------------------
     // Calls the entry's ERP function with the context's item, engineers and times; true
-    // when the answer is one of the entry's done values.
+    // when the answer tells done by the entry's rule.
     bool CallErp(const CChangeEntry &entry, CChangeContext &context);
+    // True for the answers of a call that was not done ("-20") or ran out of time ("-10").
+    static bool IsFailedCall(const CString &answer);
     // Rebuilds the item from the ERP's record text (an order keeps its number).
     void Rebuild(const CChangeEntry &entry, CChangeContext &context);
     // Writes the item with its audit row through the write door; false when refused.
@@ -67,6 +100,10 @@ public:
     // The bar of the context found again by its captured keys (-1 when gone); also
     // refreshes the context's rows by their keys.
     int FindItemBar(const CChangeEntry &entry, CChangeContext &context);
+
+    // The one update of the screen after a done change: the document's list, the chart's
+    // bar and the queue's row of the item, from what the change did to it.
+    void Show(const CChangeEntry &entry, ChangeShown change, CChangeContext &context);
 
 private:
     struct Keys;
@@ -81,6 +118,13 @@ private:
     void RunDoneSteps(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
     void UpdateChart(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
     void UpdateList(const CChangeEntry &entry, CChangeContext &context);
+    // The parts of the update routine.
+    void ReplaceInChartList(const CChangeEntry &entry, ChangeListPolicy policy, CChangeContext &context);
+    void KeepInChartList(ChangeItemKind kind, const CChangeContext &context);
+    void ReplaceBar(ChangeItemKind kind, int bar, const CChangeContext &context);
+    void PlaceOnRow(const CChangeEntry &entry, CChangeContext &context);
+    void TakeOffQueue(ChangeItemKind kind, const CChangeContext &context);
+    void MoveToQueue(const CChangeEntry &entry, CChangeContext &context);
     void RelayoutLanes(const CChangeEntry &entry, CChangeContext &context);
     void SetAside(const CChangeEntry &entry, CChangeContext &context);
 
@@ -90,4 +134,5 @@ private:
     ProgressFactory m_progressFactory;
     std::unique_ptr<IChartProgress> m_progress;
     std::unique_ptr<Keys> m_keys;
+    IChangeQueue *m_queue = nullptr;
 };

@@ -35,11 +35,54 @@ CServiceOrder OrderOf(const CString &orno)
 
 // --- Shared ----------------------------------------------------------------------------
 
-bool CItemCommands::IsFailedCall(const CString &answer)
+CChangeEntry CItemCommands::CommandEntry(ChangeItemKind kind, ChangeErpFunction function, ChangeDoneRule rule)
 {
-    CString text = answer;
-    text.Trim();
-    return text == "-20" || text == "-10";
+    CChangeEntry entry;
+    entry.kind = kind;
+    entry.ruleChecks = false;
+    entry.erpFunction = function;
+    entry.doneRule = rule;
+    entry.rebuild = false;
+    entry.chartPolicy = ChangeChartPolicy::None;
+    entry.doneSteps = {};
+    return entry;
+}
+
+CChangeSequence CItemCommands::NewSequence()
+{
+    return CChangeSequence(View()->m_chart, *Doc(), &m_frame.GetBusyCount(), &m_queueRows);
+}
+
+void CItemCommands::QueueRows::RemoveOrderRow(const CString &orderNumber)
+{
+    const int row = m_commands.FindQueueRow(-1, orderNumber);
+    if (row >= 0)
+        m_commands.m_queue->DeleteRow(row);
+}
+
+void CItemCommands::QueueRows::RemoveActivityRow(const CServiceActivity &activity)
+{
+    const int row = m_commands.m_queue ? m_commands.m_queue->FindActivityRow(0, activity) : -1;
+    if (row >= 0)
+        m_commands.m_queue->DeleteRow(row);
+}
+
+void CItemCommands::QueueRows::AppendOrderRow(const CServiceOrder &order)
+{
+    IQueue *queue = m_commands.m_queue;
+    if (!queue)
+        return;
+    const int row = queue->InsertOrderRow(queue->GetItemCount(), order);
+    queue->RedrawRow(row);
+}
+
+void CItemCommands::QueueRows::AppendActivityRow(const CServiceActivity &activity)
+{
+    IQueue *queue = m_commands.m_queue;
+    if (!queue || queue->FindActivityRow(0, activity) >= 0)
+        return;
+    const int row = queue->InsertActivityRow(-1, activity);
+    queue->RedrawRow(row);
 }
 
 CPlandoraView *CItemCommands::View() const
@@ -73,9 +116,21 @@ int CItemCommands::SelectedBar() const
     return view->m_selectedBar;
 }
 
-int CItemCommands::CountQueueRows() const
+int CItemCommands::FindQueueRow(int hint, const CString &orno, int acln) const
 {
-    return m_queue ? m_queue->GetItemCount() : 0;
+    if (!m_queue)
+        return -1;
+    auto shows = [&](int row) {
+        return m_queue->GetItemText(row, kOrderNumberColumn) == orno
+            && (acln == 0 || StringToInt(m_queue->GetItemText(row, kActivityLineColumn)) == acln);
+    };
+    if (hint >= 0 && hint < m_queue->GetItemCount() && shows(hint))
+        return hint;
+    for (int row = 0; row < m_queue->GetItemCount(); ++row) {
+        if (shows(row))
+            return row;
+    }
+    return -1;
 }
 
 bool CItemCommands::RecolorsByPriority() const
@@ -87,20 +142,16 @@ bool CItemCommands::RecolorsByPriority() const
 std::optional<CServiceOrder> CItemCommands::StoreOrder(const CString &text, const CServiceOrder &asked)
 {
     std::optional<CServiceOrder> order = CRecordTakeOver::Order(text, asked);
-    if (order) {
-        const CRefusedWriteNotice notice(Doc()->m_writes);
+    if (order)
         Doc()->m_writes.WriteOrder(*order);
-    }
     return order;
 }
 
 std::optional<CServiceActivity> CItemCommands::StoreActivity(const CString &text, const CServiceActivity &asked)
 {
     std::optional<CServiceActivity> activity = CRecordTakeOver::Activity(text, asked);
-    if (activity) {
-        const CRefusedWriteNotice notice(Doc()->m_writes);
+    if (activity)
         Doc()->m_writes.WriteActivity(*activity);
-    }
     return activity;
 }
 
@@ -152,89 +203,130 @@ void CItemCommands::ChangeAppointment(int flag)
     }
 }
 
-std::optional<CServiceOrder> CItemCommands::AppointOrder(const CServiceOrder &order, int flag)
-{
-    if (IsFailedCall(Doc()->m_erpSession.SetAppointment(order, 0, order.osta, flag)))
-        return std::nullopt;
-    return StoreOrderFromErp(order);
-}
-
-std::optional<CServiceActivity> CItemCommands::AppointActivity(const CServiceActivity &activity, int flag)
-{
-    if (IsFailedCall(Doc()->m_erpSession.SetAppointment(OrderOf(activity.orno), activity.acln, activity.asta, flag)))
-        return std::nullopt;
-    return StoreActivityFromErp(activity);
-}
-
+// Whatever setappointment answers (unless the call did not run), the record is the one the
+// ERP holds afterwards, read again from it.
 void CItemCommands::OrderAppointmentFromChart(int flag)
 {
-    const int bar = SelectedBar();
-    if (bar < 0)
+    const int selected = SelectedBar();
+    if (selected < 0)
         return;
     CGanttChart &chart = View()->m_chart;
-    CServiceOrder order;
-    chart.GetOrderFromBar(bar, order);
-    const std::optional<CServiceOrder> appointed = AppointOrder(order, flag);
-    if (!appointed)
-        return;
-    Doc()->m_chartOrders.UpdateOrder(*appointed, *appointed);
-    chart.UpdateOrderBar(bar, *appointed);
+    CChangeSequence sequence = NewSequence();
+    const CChangeEntry entry =
+        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        chart.GetOrderFromBar(selected, context.order);
+        context.bar = selected;
+        context.itemFlag = flag;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        const std::optional<CServiceOrder> appointed = StoreOrderFromErp(context.order);
+        if (!appointed)
+            return;
+        context.order = *appointed;
+        sequence.Show(entry, ChangeShown::BarReplaced, context);
+    };
+    CChangeContext context;
+    sequence.Run(entry, hooks, context);
 }
 
 void CItemCommands::OrderAppointmentFromQueue(int flag)
 {
-    const int row = m_queue ? m_queue->GetFirstSelectedRow() : -1;
-    if (row < 0)
+    const int selected = m_queue ? m_queue->GetFirstSelectedRow() : -1;
+    if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
-    CServiceOrder order = OrderOf(m_queue->GetItemText(row, kOrderNumberColumn));
-    doc.m_queueOrders.FindOrder(order);
-    const std::optional<CServiceOrder> appointed = AppointOrder(order, flag);
-    if (!appointed)
-        return;
-    doc.m_queueOrders.UpdateOrder(*appointed, *appointed);
-    m_queue->UpdateOrderRow(row, *appointed);
-    m_queue->RedrawRow(row);
+    CChangeSequence sequence = NewSequence();
+    const CChangeEntry entry =
+        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        context.order = OrderOf(m_queue->GetItemText(selected, kOrderNumberColumn));
+        doc.m_queueOrders.FindOrder(context.order);
+        context.itemFlag = flag;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        const std::optional<CServiceOrder> appointed = StoreOrderFromErp(context.order);
+        if (!appointed)
+            return;
+        doc.m_queueOrders.UpdateOrder(*appointed, *appointed);
+        const int row = FindQueueRow(selected, appointed->orno);
+        if (row < 0)
+            return;
+        m_queue->UpdateOrderRow(row, *appointed);
+        m_queue->RedrawRow(row);
+    };
+    CChangeContext context;
+    sequence.Run(entry, hooks, context);
 }
 
 void CItemCommands::ActivityAppointmentFromChart(int flag)
 {
-    const int bar = SelectedBar();
-    if (bar < 0)
+    const int selected = SelectedBar();
+    if (selected < 0)
         return;
     CGanttChart &chart = View()->m_chart;
-    CServiceActivity activity;
-    chart.GetActivityFromBar(bar, activity);
-    const std::optional<CServiceActivity> appointed = AppointActivity(activity, flag);
-    if (!appointed)
-        return;
-    Doc()->m_chartActivities.ReplaceActivity(activity, *appointed);
-    // Also every other bar of the same assignment.
-    chart.UpdateActivityBar(bar, *appointed);
+    CChangeSequence sequence = NewSequence();
+    const CChangeEntry entry =
+        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        chart.GetActivityFromBar(selected, context.activity);
+        context.bar = selected;
+        context.itemFlag = flag;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        const std::optional<CServiceActivity> appointed = StoreActivityFromErp(context.activity);
+        if (!appointed)
+            return;
+        // The bar's update reaches every other bar of the same assignment too.
+        context.activity = *appointed;
+        sequence.Show(entry, ChangeShown::BarReplaced, context);
+    };
+    CChangeContext context;
+    sequence.Run(entry, hooks, context);
 }
 
 void CItemCommands::ActivityAppointmentFromQueue(int flag)
 {
-    const int row = m_queue ? m_queue->GetFirstSelectedRow() : -1;
-    if (row < 0)
+    const int selected = m_queue ? m_queue->GetFirstSelectedRow() : -1;
+    if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
-    CServiceActivity activity;
-    activity.orno = m_queue->GetItemText(row, kOrderNumberColumn);
-    activity.acln = StringToInt(m_queue->GetItemText(row, kActivityLineColumn));
-    doc.m_queueActivities.FindActivity(activity);
-    std::optional<CServiceActivity> appointed = AppointActivity(activity, flag);
-    if (!appointed)
-        return;
-    // The re-read restores the joined order, configuration, object and address fields.
-    doc.m_dataAccess.LoadActivity(&*appointed);
-    doc.m_queueActivities.ReplaceActivity(activity, *appointed);
-    m_queue->DeleteRow(row);
-    m_queue->InsertActivityRow(row, *appointed);
-    m_queue->RedrawRow(row);
-    m_queue->SelectRow(row);
-    if (flag == 1 && RecolorsByPriority())
-        m_queue->RecolorRows(m_frame.GetViewMode());
+    CChangeSequence sequence = NewSequence();
+    const CChangeEntry entry =
+        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        context.activity.orno = m_queue->GetItemText(selected, kOrderNumberColumn);
+        context.activity.acln = StringToInt(m_queue->GetItemText(selected, kActivityLineColumn));
+        doc.m_queueActivities.FindActivity(context.activity);
+        context.itemFlag = flag;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        std::optional<CServiceActivity> appointed = StoreActivityFromErp(context.activity);
+        if (!appointed)
+            return;
+        // The re-read restores the joined order, configuration, object and address fields.
+        doc.m_dataAccess.LoadActivity(&*appointed);
+        doc.m_queueActivities.ReplaceActivity(context.activity, *appointed);
+        const int row = FindQueueRow(selected, appointed->orno, appointed->acln);
+        if (row < 0)
+            return;
+        m_queue->DeleteRow(row);
+        m_queue->InsertActivityRow(row, *appointed);
+        m_queue->RedrawRow(row);
+        m_queue->SelectRow(row);
+        if (flag == 1 && RecolorsByPriority())
+            m_queue->RecolorRows(m_frame.GetViewMode());
+    };
+    CChangeContext context;
+    sequence.Run(entry, hooks, context);
 }
 
 // --- Release and transfer --------------------------------------------------------------
@@ -257,112 +349,146 @@ void CItemCommands::OnRelease()
     }
 }
 
+// The answer of releaseorder is not examined (unless the call did not run): the record is
+// the one it hands back.
 void CItemCommands::ReleaseOrderFromChart(int mode)
 {
-    const int bar = SelectedBar();
-    if (bar < 0)
+    const int selected = SelectedBar();
+    if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
     CGanttChart &chart = View()->m_chart;
-    CServiceOrder order;
-    chart.GetOrderFromBar(bar, order);
-    CServiceEmployee engineer;
-    if (mode == ViewMode::OrdersByEngineer)
-        chart.GetEngineerFromRow(chart.GetBlockRow(bar), engineer);
-    else
-        engineer.emno = order.emno;
-    CString orderText;
-    CString reason;
-    const CString answer = doc.m_erpSession.ReleaseOrder(order, engineer, OleDateTimeToTime(order.pstm),
-                                                         OleDateTimeToTime(order.pftm), &orderText, &reason);
-    if (IsFailedCall(answer))
-        return;
-    const std::optional<CServiceOrder> released = StoreOrder(orderText, order);
-    if (!released)
-        return;
-    doc.m_chartOrders.UpdateOrder(*released, *released);
-    chart.UpdateOrderBar(bar, *released);
-    doc.SyncOrderActivitiesFromErp(*released);
-    doc.SyncOrderAssignmentsFromErp(*released);
-    doc.SyncEngineerDetailsFromErp(*released);
-    chart.StopFlashing(bar);
+    CChangeSequence sequence = NewSequence();
+    const CChangeEntry entry =
+        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::CallRan);
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        chart.GetOrderFromBar(selected, context.order);
+        if (mode == ViewMode::OrdersByEngineer)
+            chart.GetEngineerFromRow(chart.GetBlockRow(selected), context.to);
+        else
+            context.to.emno = context.order.emno;
+        context.bar = selected;
+        context.start = context.order.pstm;
+        context.finish = context.order.pftm;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        const std::optional<CServiceOrder> released = StoreOrder(context.outputText, context.order);
+        if (!released)
+            return;
+        context.order = *released;
+        sequence.Show(entry, ChangeShown::BarReplaced, context);
+        doc.SyncOrderActivitiesFromErp(*released);
+        doc.SyncOrderAssignmentsFromErp(*released);
+        doc.SyncEngineerDetailsFromErp(*released);
+        const int bar = sequence.FindItemBar(entry, context);
+        if (bar >= 0)
+            chart.StopFlashing(bar);
+    };
+    CChangeContext context;
+    sequence.Run(entry, hooks, context);
 }
 
 void CItemCommands::ReleaseOrderFromQueue()
 {
-    const int row = m_queue ? m_queue->GetFirstSelectedRow() : -1;
-    if (row < 0)
+    const int selected = m_queue ? m_queue->GetFirstSelectedRow() : -1;
+    if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
-    CServiceOrder order = OrderOf(m_queue->GetItemText(row, kOrderNumberColumn));
-    doc.m_queueOrders.FindOrder(order);
-    CString orderText;
-    CString reason;
-    const CString answer = doc.m_erpSession.ReleaseOrder(order, CServiceEmployee(), OleDateTimeToTime(order.pstm),
-                                                         OleDateTimeToTime(order.pftm), &orderText, &reason);
-    if (IsFailedCall(answer))
-        return;
-    const std::optional<CServiceOrder> released = StoreOrder(orderText, order);
-    if (!released)
-        return;
-    doc.m_queueOrders.UpdateOrder(*released, *released);
-    doc.SyncOrderActivitiesFromErp(*released);
-    doc.SyncOrderAssignmentsFromErp(*released);
-    doc.SyncEngineerDetailsFromErp(*released);
-    m_queue->DeleteRow(row);
-    m_queue->InsertOrderRow(row, *released);
-    m_queue->RedrawRow(row);
-    m_queue->SelectRow(row);
-    if (RecolorsByPriority())
-        m_queue->RecolorRows(m_frame.GetViewMode());
+    CChangeSequence sequence = NewSequence();
+    const CChangeEntry entry =
+        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::CallRan);
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        context.order = OrderOf(m_queue->GetItemText(selected, kOrderNumberColumn));
+        doc.m_queueOrders.FindOrder(context.order);
+        context.start = context.order.pstm;
+        context.finish = context.order.pftm;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        const std::optional<CServiceOrder> released = StoreOrder(context.outputText, context.order);
+        if (!released)
+            return;
+        doc.m_queueOrders.UpdateOrder(*released, *released);
+        doc.SyncOrderActivitiesFromErp(*released);
+        doc.SyncOrderAssignmentsFromErp(*released);
+        doc.SyncEngineerDetailsFromErp(*released);
+        const int row = FindQueueRow(selected, released->orno);
+        if (row < 0)
+            return;
+        m_queue->DeleteRow(row);
+        m_queue->InsertOrderRow(row, *released);
+        m_queue->RedrawRow(row);
+        m_queue->SelectRow(row);
+        if (RecolorsByPriority())
+            m_queue->RecolorRows(m_frame.GetViewMode());
+    };
+    CChangeContext context;
+    sequence.Run(entry, hooks, context);
 }
 
 void CItemCommands::ReleaseActivity(int mode)
 {
-    const int bar = SelectedBar();
-    if (bar < 0)
+    const int selected = SelectedBar();
+    if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
     CGanttChart &chart = View()->m_chart;
-    CServiceActivity activity;
-    chart.GetActivityFromBar(bar, activity);
-    CServiceEmployee engineer;
-    int row = -1;
-    if (mode != ViewMode::ActivitiesByObject) {
-        row = chart.GetBlockRow(bar);
-        chart.GetEngineerFromRow(row, engineer);
-    }
-    CString activityText;
-    CString reason;
-    const CString answer = doc.m_erpSession.ReleaseActivity(activity, engineer, OleDateTimeToTime(activity.activityPstm),
-                                                            OleDateTimeToTime(activity.activityPftm), &activityText,
-                                                            &reason);
-    const int code = StringToInt(answer);
-    const CServiceOrder order = OrderOf(activity.orno);
-    if (code == 0 && !IsFailedCall(answer)) {
-        const std::optional<CServiceActivity> released = StoreActivity(activityText, activity);
-        if (!released)
-            return;
-        doc.m_chartActivities.ReplaceActivity(activity, *released);
-        chart.UpdateActivityBar(bar, *released);
-        doc.RefreshOrderFromErp(order);
-        doc.SyncEngineerDetailsFromErp(order);
-        chart.FindActivityTwins(bar, *released);
-        std::vector<int> bars{bar};
-        bars.insert(bars.end(), chart.m_twinBars.begin(), chart.m_twinBars.end());
-        for (int each : bars) {
-            chart.StopFlashing(each);
-            chart.UpdateActivityBar(each, *released);
+    CChangeSequence sequence = NewSequence();
+    CChangeEntry entry =
+        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::ReleaseActivity, ChangeDoneRule::Values);
+    entry.doneValues = {0, 10, 20};
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        chart.GetActivityFromBar(selected, context.activity);
+        context.bar = selected;
+        // Activities by object have no engineer rows: no engineer and no row.
+        if (mode != ViewMode::ActivitiesByObject) {
+            context.oldRow = chart.GetBlockRow(selected);
+            chart.GetEngineerFromRow(context.oldRow, context.to);
         }
+        context.start = context.activity.activityPstm;
+        context.finish = context.activity.activityPftm;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        const CServiceOrder order = OrderOf(context.activity.orno);
+        if (StringToInt(context.erpReturn) == 0) {
+            const std::optional<CServiceActivity> released = StoreActivity(context.outputText, context.activity);
+            if (!released)
+                return;
+            context.activity = *released;
+            sequence.Show(entry, ChangeShown::BarReplaced, context);
+            doc.RefreshOrderFromErp(order);
+            doc.SyncEngineerDetailsFromErp(order);
+            ShowReleasedActivity(*released, sequence.FindItemBar(entry, context));
+            return;
+        }
+        doc.RefreshOrderFromErp(order);
+        doc.SyncOrderAssignmentsFromErp(order);
+        doc.RefreshReleasedActivitiesFromErp(order, mode == ViewMode::ActivitiesByObject ? 0 : 10);
+        const int bar = sequence.FindItemBar(entry, context);
+        if (mode != ViewMode::ActivitiesByObject && bar >= 0)
+            RefreshReleasedOrderBars(bar, context.oldRow, context.activity, context.to);
+    };
+    CChangeContext context;
+    sequence.Run(entry, hooks, context);
+}
+
+void CItemCommands::ShowReleasedActivity(const CServiceActivity &released, int bar)
+{
+    if (bar < 0)
         return;
+    CGanttChart &chart = View()->m_chart;
+    chart.FindActivityTwins(bar, released);
+    std::vector<int> bars{bar};
+    bars.insert(bars.end(), chart.m_twinBars.begin(), chart.m_twinBars.end());
+    for (int each : bars) {
+        chart.StopFlashing(each);
+        chart.UpdateActivityBar(each, released);
     }
-    if (code != 10 && code != 20)
-        return;
-    doc.RefreshOrderFromErp(order);
-    doc.SyncOrderAssignmentsFromErp(order);
-    doc.RefreshReleasedActivitiesFromErp(order, mode == ViewMode::ActivitiesByObject ? 0 : 10);
-    if (mode != ViewMode::ActivitiesByObject)
-        RefreshReleasedOrderBars(bar, row, activity, engineer);
 }
 
 void CItemCommands::RefreshReleasedOrderBars(int bar, int row, const CServiceActivity &activity,
@@ -407,6 +533,12 @@ void CItemCommands::RefreshReleasedOrderBars(int bar, int row, const CServiceAct
 void CItemCommands::OnTransfer()
 {
     CBusyGuard busy(m_frame.GetBusyCount());
-    if (CPlandoraDoc *doc = Doc())
-        doc->m_erpSession.TransferPlansToServiceOrder();
+    if (!Doc())
+        return;
+    // No item and nothing refreshed: the answer is not examined.
+    CChangeSequence sequence = NewSequence();
+    const CChangeEntry entry =
+        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::TransferPlans, ChangeDoneRule::CallRan);
+    CChangeContext context;
+    sequence.Run(entry, CChangeHooks{}, context);
 }

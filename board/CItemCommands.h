@@ -1,7 +1,9 @@
 #pragma once
 
+#include "board/CChangeSequence.h"
 #include "platform/afx/CString.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,7 +18,10 @@ class IBoardFrame;
 
 // The frame's commands on one selected item: appointments, release, transfer, interrupt,
 // remove interruption and unassign, with the two unassign routines that Paste into the
-// queue shares. Each command holds the frame's busy count for its whole run.
+// queue shares. Each runs as an entry of the change sequence (CChangeSequence): the
+// frame's busy count is held for the whole run, the keys of the item's bar are captured
+// once it is read and the bar is found again by them after the ERP call, every write goes
+// through the write door, and a refused write is told once at the end of the command.
 //
 // An ERP call that was not done ("-20") or ran out of time ("-10") changes nothing: no
 // record is rebuilt or written, no list, bar or queue row moves. Neither does an answer
@@ -77,15 +82,36 @@ public:
     void PasteIntoQueue(const CClipboardRecord *record);
 
     // True for the answers of a call that was not done or ran out of time.
-    static bool IsFailedCall(const CString &answer);
+    static bool IsFailedCall(const CString &answer) { return CChangeSequence::IsFailedCall(answer); }
 
 private:
+    // The queue's rows as the change sequence's update routine keeps them.
+    class QueueRows : public IChangeQueue
+    {
+    public:
+        explicit QueueRows(const CItemCommands &commands) : m_commands(commands) {}
+        void RemoveOrderRow(const CString &orderNumber) override;
+        void RemoveActivityRow(const CServiceActivity &activity) override;
+        void AppendOrderRow(const CServiceOrder &order) override;
+        void AppendActivityRow(const CServiceActivity &activity) override;
+
+    private:
+        const CItemCommands &m_commands;
+    };
+
+    // The change sequence over the board view's chart, the document and the queue.
+    CChangeSequence NewSequence();
+    // The entry of an item command: no rule checks, no question, no rebuild from the ERP's
+    // text and no saving steps of the sequence's own; the command's hooks say what follows.
+    static CChangeEntry CommandEntry(ChangeItemKind kind, ChangeErpFunction function, ChangeDoneRule rule);
+    // The queue row that shows the order (and activity line, when not 0), the hint first;
+    // -1 when none does any more.
+    int FindQueueRow(int hint, const CString &orno, int acln = 0) const;
     enum class Source { None, Chart, Queue };
     Source ActiveSource() const;
     CPlandoraView *View() const;
     CPlandoraDoc *Doc() const;
     int SelectedBar() const;
-    int CountQueueRows() const;
     bool RecolorsByPriority() const;
 
     // The record of a done call taken over from the ERP's text and written: none when the
@@ -98,10 +124,6 @@ private:
     std::optional<CServiceActivity> StoreActivityFromErp(const CServiceActivity &asked);
 
     void ChangeAppointment(int flag);
-    // Sets or removes the appointment in the ERP and stores the record it then holds; none
-    // when the call failed or no whole record came back.
-    std::optional<CServiceOrder> AppointOrder(const CServiceOrder &order, int flag);
-    std::optional<CServiceActivity> AppointActivity(const CServiceActivity &activity, int flag);
     void OrderAppointmentFromChart(int flag);
     void OrderAppointmentFromQueue(int flag);
     void ActivityAppointmentFromChart(int flag);
@@ -110,23 +132,36 @@ private:
     void ReleaseOrderFromChart(int mode);
     void ReleaseOrderFromQueue();
     void ReleaseActivity(int mode);
+    // Every bar of an activity released with answer 0 shows it and stops flashing.
+    void ShowReleasedActivity(const CServiceActivity &released, int bar);
     void RefreshReleasedOrderBars(int bar, int row, const CServiceActivity &activity,
                                   const CServiceEmployee &engineer);
 
     void RemoveInterruptionFromChart();
     void RemoveInterruptionFromQueue();
 
+    // The unassign of an order as an entry: Remove.only.header.engineer for a released
+    // order (its failure told with 59605), Remove.allengineers for a free or planned one,
+    // then the database work; done, the order record follows the change and onDone gets it
+    // in the context, its bar to be found again by the sequence (bar -1: none of its own).
+    using Unassigned = std::function<void(CChangeSequence &, const CChangeEntry &, CChangeContext &)>;
+    bool RunUnassignOrder(CServiceOrder &order, int bar, const Unassigned &onDone);
+    void StoreUnassignedOrder(CServiceOrder &order, bool released);
+    // The unassign of an activity's engineer as an entry: Remove.engineerforactivity, done
+    // on 0, 10 and 20 (any other answer told with failureMessage, none when 0), the line's
+    // delete and read-backs of 0, then onDone. Answers the ERP's result code (-1 when it
+    // was not asked).
+    int RunUnassignActivity(CServiceActivity &activity, const CServiceEmployee &engineer, int bar,
+                            int failureMessage, const Unassigned &onDone);
     void UnassignSelectedOrder();
     void UnassignSelectedActivity(int mode);
-    // What the board does with an activity's unassign result, the same for the command and
-    // the paste: bar is the item's bar on the engineer's row (-1 when none), queueRows the
-    // queue's row count before the command.
-    void ApplyActivityUnassign(int code, CServiceActivity activity, const CServiceEmployee &engineer, int bar,
-                               int queueRows, int failureMessage);
+    // What the board does with an activity's unassign result 0, 10 or 20 (the context's
+    // answer), the same for the command and the paste; the context's bar is the item's bar
+    // on the engineer's row (-1 when none).
+    void ApplyActivityUnassign(CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &context,
+                               const CServiceEmployee &engineer);
     // Puts an activity into the queue list and a queue row, unless the queue holds it.
     void QueueActivity(const CServiceActivity &activity);
-    // Puts an order into the queue list and a queue row, unless the queue holds it.
-    void QueueOrder(const CServiceOrder &order, int queueRows);
     void RemoveChartActivityLine(const CServiceActivity &activity);
     // Takes bars off through the chart's one door (the view follows with its selection).
     void RemoveBars(std::vector<int> bars);
@@ -138,4 +173,5 @@ private:
 
     IBoardFrame &m_frame;
     IQueue *m_queue = nullptr;
+    QueueRows m_queueRows{*this};
 };

@@ -15,49 +15,44 @@ namespace {
 
 constexpr int kOrderNumberColumn = 2;
 
-// The new interruption state the ERP reports: 0 or 1; anything else (a refusal, a call
-// that was not done) is no state at all.
-bool IsInterruptState(const CString &answer, long &state)
-{
-    if (CItemCommands::IsFailedCall(answer))
-        return false;
-    state = StringToLong(answer);
-    return state == 0 || state == 1;
-}
-
 } // namespace
 
+// Only the answer 1 interrupts; anything else (a refusal, a call that was not done)
+// changes nothing.
 void CItemCommands::OnInterrupt()
 {
     CBusyGuard busy(m_frame.GetBusyCount());
     const int mode = m_frame.GetViewMode();
     if (!ShowsOrders(mode) || !Doc())
         return;
-    const int queueRows = CountQueueRows();
-    const int bar = SelectedBar();
-    if (bar < 0)
+    const int selected = SelectedBar();
+    if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
     CGanttChart &chart = View()->m_chart;
-    CServiceOrder order;
-    chart.GetOrderFromBar(bar, order);
-    doc.m_chartOrders.FindOrder(order);
-    long state = -1;
-    if (!IsInterruptState(doc.m_erpSession.InterruptOrder(order, order.osta, 1), state) || state != 1)
-        return;
-    order.ityn = 1;
-    if (mode == ViewMode::OrdersByConfiguration)
-        doc.m_chartOrders.UpdateOrder(order, order);
-    StoreInterrupt(order, 1);
-    if (mode != ViewMode::OrdersByEngineer)
-        return;
-    doc.m_queueOrders.AddOrder(order);
-    doc.m_chartOrders.RemoveOrder(order);
-    if (m_queue) {
-        m_queue->InsertOrderRow(queueRows, order);
-        m_queue->RedrawRow(queueRows);
-    }
-    RemoveBars({bar});
+    CChangeSequence sequence = NewSequence();
+    CChangeEntry entry = CommandEntry(ChangeItemKind::Order, ChangeErpFunction::InterruptOrder, ChangeDoneRule::Values);
+    entry.doneValues = {1};
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        chart.GetOrderFromBar(selected, context.order);
+        doc.m_chartOrders.FindOrder(context.order);
+        context.bar = selected;
+        context.itemFlag = 1;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        CServiceOrder &order = context.order;
+        order.ityn = 1;
+        if (mode == ViewMode::OrdersByConfiguration)
+            doc.m_chartOrders.UpdateOrder(order, order);
+        StoreInterrupt(order, 1);
+        // Orders by engineer show no interrupted order on the chart.
+        if (mode == ViewMode::OrdersByEngineer)
+            sequence.Show(entry, ChangeShown::MovedToQueue, context);
+    };
+    CChangeContext context;
+    sequence.Run(entry, hooks, context);
 }
 
 void CItemCommands::OnRemoveInterruption()
@@ -73,59 +68,80 @@ void CItemCommands::OnRemoveInterruption()
         RemoveInterruptionFromQueue();
 }
 
+// The new interruption state the ERP reports is 0 or 1; anything else (a refusal, a call
+// that was not done) is no state at all and changes nothing.
 void CItemCommands::RemoveInterruptionFromChart()
 {
-    const int bar = SelectedBar();
-    if (bar < 0)
+    const int selected = SelectedBar();
+    if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
-    CServiceOrder order;
-    View()->m_chart.GetOrderFromBar(bar, order);
-    doc.m_chartOrders.FindOrder(order);
-    long state = -1;
-    if (!IsInterruptState(doc.m_erpSession.InterruptOrder(order, order.osta, 0), state))
-        return;
-    // The bar stays where it is; the record and the flag follow the ERP.
-    order.ityn = static_cast<unsigned char>(state);
-    StoreInterrupt(order, static_cast<int>(state));
-    doc.m_chartOrders.UpdateOrder(order, order);
+    CChangeSequence sequence = NewSequence();
+    CChangeEntry entry = CommandEntry(ChangeItemKind::Order, ChangeErpFunction::InterruptOrder, ChangeDoneRule::Values);
+    entry.doneValues = {0, 1};
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        View()->m_chart.GetOrderFromBar(selected, context.order);
+        doc.m_chartOrders.FindOrder(context.order);
+        context.bar = selected;
+        context.itemFlag = 0;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        // The bar stays where it is; the record and the flag follow the ERP.
+        const int state = static_cast<int>(StringToLong(context.erpReturn));
+        context.order.ityn = static_cast<unsigned char>(state);
+        StoreInterrupt(context.order, state);
+        doc.m_chartOrders.UpdateOrder(context.order, context.order);
+    };
+    CChangeContext context;
+    sequence.Run(entry, hooks, context);
 }
 
 void CItemCommands::RemoveInterruptionFromQueue()
 {
-    const int row = m_queue ? m_queue->GetFirstSelectedRow() : -1;
-    if (row < 0)
+    const int selected = m_queue ? m_queue->GetFirstSelectedRow() : -1;
+    if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
-    CGanttChart &chart = View()->m_chart;
-    CServiceOrder order;
-    order.orno = m_queue->GetItemText(row, kOrderNumberColumn);
-    doc.m_queueOrders.FindOrder(order);
-    long state = -1;
-    if (!IsInterruptState(doc.m_erpSession.InterruptOrder(order, order.osta, 0), state))
-        return;
-    order.ityn = static_cast<unsigned char>(state);
-    StoreInterrupt(order, static_cast<int>(state));
-    const int engineerRow = state == 0 ? FindEngineerRow(order.emno) : -1;
-    if (engineerRow < 0) {
-        // Still interrupted, or no row for its engineer: the order stays in the queue.
-        doc.m_queueOrders.UpdateOrder(order, order);
-        m_queue->UpdateOrderRow(row, order);
-        m_queue->RedrawRow(row);
-        return;
-    }
-    doc.m_chartOrders.AddOrder(order);
-    doc.m_queueOrders.RemoveOrder(order);
-    chart.AddOrderBarToRow(engineerRow, order);
-    chart.SetAutoRedraw(true);
-    m_queue->DeleteRow(row);
+    CChangeSequence sequence = NewSequence();
+    CChangeEntry entry = CommandEntry(ChangeItemKind::Order, ChangeErpFunction::InterruptOrder, ChangeDoneRule::Values);
+    entry.doneValues = {0, 1};
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        context.order.orno = m_queue->GetItemText(selected, kOrderNumberColumn);
+        doc.m_queueOrders.FindOrder(context.order);
+        context.itemFlag = 0;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        CServiceOrder &order = context.order;
+        const int state = static_cast<int>(StringToLong(context.erpReturn));
+        order.ityn = static_cast<unsigned char>(state);
+        StoreInterrupt(order, state);
+        const int engineerRow = state == 0 ? FindEngineerRow(order.emno) : -1;
+        if (engineerRow < 0) {
+            // Still interrupted, or no row for its engineer: the order stays in the queue.
+            doc.m_queueOrders.UpdateOrder(order, order);
+            const int row = FindQueueRow(selected, order.orno);
+            if (row >= 0) {
+                m_queue->UpdateOrderRow(row, order);
+                m_queue->RedrawRow(row);
+            }
+            return;
+        }
+        sequence.Show(entry, ChangeShown::LeftQueue, context);
+        context.newRow = engineerRow;
+        sequence.Show(entry, ChangeShown::BarAdded, context);
+    };
+    CChangeContext context;
+    sequence.Run(entry, hooks, context);
 }
 
 void CItemCommands::StoreInterrupt(const CServiceOrder &order, int interrupted)
 {
     // The ERP holds the new state already; a refused write leaves the planning tables
-    // behind it, which the planner must hear of.
-    const CRefusedWriteNotice notice(Doc()->m_writes);
+    // behind it, which the planner hears of at the end of the command.
     Doc()->m_writes.WriteInterruption(order, interrupted);
 }
 

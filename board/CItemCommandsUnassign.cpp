@@ -31,62 +31,112 @@ bool IsSameLine(const CServiceActivity &a, const CServiceActivity &b)
     return a.orno == b.orno && a.acln == b.acln && a.asln == b.asln;
 }
 
+CServiceOrder OrderOf(const CString &orno)
+{
+    CServiceOrder order;
+    order.orno = orno;
+    return order;
+}
+
 } // namespace
 
 // --- The two routines --------------------------------------------------------------------
 
-int CItemCommands::UnassignOrder(CServiceOrder *order, CServiceEmployee * /*engineer*/)
+bool CItemCommands::RunUnassignOrder(CServiceOrder &order, int bar, const Unassigned &onDone)
 {
-    CPlandoraDoc *doc = Doc();
-    if (!order || !doc)
-        return 0;
-    if (order->osta == 15) {
-        // Only the exact answer "0" tells that the header engineer left.
-        if (doc->m_erpSession.RemoveOnlyHeaderEngineer(*order) != "0") {
-            ShowMessageId(IDS_ORDER_NOT_UNASSIGNED, MessageKindWarning, MB_OK);
-            return 0;
-        }
-        doc->m_dataAccess.DeleteEngineer(order->orno, 0, order->emno);
-        order->emno = "";
-        const CRefusedWriteNotice notice(doc->m_writes);
-        doc->m_writes.WriteOrder(*order);
-        return 1;
+    // Only the exact answer "0" tells that a released order's header engineer left.
+    const bool released = order.osta == 15;
+    CChangeSequence sequence = NewSequence();
+    CChangeEntry entry = CommandEntry(ChangeItemKind::Order,
+                                      released ? ChangeErpFunction::RemoveOnlyHeaderEngineer
+                                               : ChangeErpFunction::RemoveAllEngineers,
+                                      released ? ChangeDoneRule::ZeroText : ChangeDoneRule::Values);
+    entry.doneValues = {0};
+    if (released)
+        entry.notSavedId = IDS_ORDER_NOT_UNASSIGNED;
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        context.order = order;
+        context.bar = bar;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        StoreUnassignedOrder(context.order, released);
+        order = context.order;
+        if (onDone)
+            onDone(sequence, entry, context);
+    };
+    CChangeContext context;
+    return sequence.Run(entry, hooks, context).done;
+}
+
+void CItemCommands::StoreUnassignedOrder(CServiceOrder &order, bool released)
+{
+    CPlandoraDoc &doc = *Doc();
+    if (released) {
+        doc.m_writes.DeleteEngineerLines(order.orno, 0, order.emno);
+        order.emno = "";
+        doc.m_writes.WriteOrder(order);
+        return;
     }
-    const CString answer = doc->m_erpSession.RemoveAllEngineers(*order);
-    if (IsFailedCall(answer) || StringToLong(answer) != 0)
-        return 0;
-    doc->m_chartOrders.FindOrder(*order);
+    doc.m_chartOrders.FindOrder(order);
     // The engineers are gone in the ERP whatever its record answer; without a whole record
     // the stored one stays until the next read brings it.
-    if (const std::optional<CServiceOrder> unassigned = StoreOrderFromErp(*order))
-        *order = *unassigned;
+    if (const std::optional<CServiceOrder> unassigned = StoreOrderFromErp(order))
+        order = *unassigned;
     CString lines;
-    doc->m_erpSession.GetAllAssignmentsDetails(*order, &lines);
-    doc->m_dataAccess.DeleteAllAssignments(order->orno, 0);
+    doc.m_erpSession.GetAllAssignmentsDetails(order, &lines);
+    doc.m_writes.DeleteAssignmentLines(order.orno, 0);
     if (!lines.IsEmpty())
-        doc->SyncOrderAssignmentsFromErp(*order);
-    return 1;
+        doc.SyncOrderAssignmentsFromErp(order);
+}
+
+int CItemCommands::UnassignOrder(CServiceOrder *order, CServiceEmployee * /*engineer*/)
+{
+    if (!order || !Doc())
+        return 0;
+    return RunUnassignOrder(*order, -1, nullptr) ? 1 : 0;
+}
+
+int CItemCommands::RunUnassignActivity(CServiceActivity &activity, const CServiceEmployee &engineer, int bar,
+                                       int failureMessage, const Unassigned &onDone)
+{
+    CPlandoraDoc &doc = *Doc();
+    CChangeSequence sequence = NewSequence();
+    CChangeEntry entry =
+        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::RemoveEngineerForActivity, ChangeDoneRule::Values);
+    entry.doneValues = {0, 10, 20};
+    entry.notSavedId = failureMessage;
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        context.activity = activity;
+        context.from = engineer;
+        context.bar = bar;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        const int code = static_cast<int>(StringToLong(context.erpReturn));
+        if (code == 0) {
+            doc.m_writes.DeleteAssignmentLine(context.activity);
+            const CServiceOrder order = OrderOf(context.activity.orno);
+            doc.SyncEngineerDetailsFromErp(order);
+            doc.RefreshSavedOrderFromErp(order);
+        }
+        if (onDone)
+            onDone(sequence, entry, context);
+    };
+    CChangeContext context;
+    sequence.Run(entry, hooks, context);
+    if (context.erpReturn.IsEmpty() && context.stop != ChangeStop::None)
+        return -1;
+    return static_cast<int>(StringToLong(context.erpReturn));
 }
 
 int CItemCommands::UnassignActivity(CServiceActivity *activity, CServiceEmployee *engineer)
 {
-    CPlandoraDoc *doc = Doc();
-    if (!activity || !doc)
+    if (!activity || !Doc())
         return -1;
-    CString status;
-    const CString answer = doc->m_erpSession.RemoveEngineerForActivity(*activity, engineer ? engineer->emno : CString(),
-                                                                      &status);
-    if (IsFailedCall(answer))
-        return StringToLong(answer);
-    const long code = StringToLong(answer);
-    if (code == 0) {
-        doc->m_dataAccess.Delete(*activity);
-        CServiceOrder order;
-        order.orno = activity->orno;
-        doc->SyncEngineerDetailsFromErp(order);
-        doc->RefreshSavedOrderFromErp(order);
-    }
-    return static_cast<int>(code);
+    return RunUnassignActivity(*activity, engineer ? *engineer : CServiceEmployee(), -1, 0, nullptr);
 }
 
 // --- The command ---------------------------------------------------------------------------
@@ -106,72 +156,68 @@ void CItemCommands::OnUnassign()
 
 void CItemCommands::UnassignSelectedOrder()
 {
-    const int queueRows = CountQueueRows();
-    const int bar = SelectedBar();
-    if (bar < 0)
+    const int selected = SelectedBar();
+    if (selected < 0)
         return;
-    CPlandoraDoc &doc = *Doc();
     CServiceOrder order;
-    View()->m_chart.GetOrderFromBar(bar, order);
+    View()->m_chart.GetOrderFromBar(selected, order);
     const int status = order.osta;
     if (!MayLeaveEngineer(status))
         return;
-    CServiceEmployee nobody;
-    if (!UnassignOrder(&order, &nobody))
-        return;
-    doc.m_dataAccess.LoadAssignedOrder(order);
-    QueueOrder(order, queueRows);
-    // A free or planned order has no engineer left at all: none of its bars stays. A
-    // released one lost its header engineer only.
-    RemoveBars(status == 15 ? std::vector<int>{bar} : BarsOfOrder(order.orno));
+    RunUnassignOrder(order, selected, [&](CChangeSequence &sequence, const CChangeEntry &entry,
+                                          CChangeContext &context) {
+        // A free or planned order has no engineer left at all: none of its bars stays. A
+        // released one lost its header engineer only: its selected bar goes.
+        if (status != 15)
+            RemoveBars(BarsOfOrder(context.order.orno));
+        sequence.Show(entry, ChangeShown::MovedToQueue, context);
+    });
 }
 
 void CItemCommands::UnassignSelectedActivity(int /*mode*/)
 {
-    const int queueRows = CountQueueRows();
-    const int bar = SelectedBar();
-    if (bar < 0)
+    const int selected = SelectedBar();
+    if (selected < 0)
         return;
     CGanttChart &chart = View()->m_chart;
     CServiceActivity activity;
-    chart.GetActivityFromBar(bar, activity);
+    chart.GetActivityFromBar(selected, activity);
     if (!MayLeaveEngineer(activity.asta))
         return;
     CServiceEmployee engineer;
-    chart.GetEngineerFromRow(chart.GetBlockRow(bar), engineer);
-    const int code = UnassignActivity(&activity, &engineer);
-    ApplyActivityUnassign(code, activity, engineer, bar, queueRows, IDS_ACTIVITY_NOT_SAVED);
+    chart.GetEngineerFromRow(chart.GetBlockRow(selected), engineer);
+    RunUnassignActivity(activity, engineer, selected, IDS_ACTIVITY_NOT_SAVED,
+                        [&](CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &context) {
+                            ApplyActivityUnassign(sequence, entry, context, engineer);
+                        });
 }
 
 // --- What both make of an activity's result ----------------------------------------------------
 
-void CItemCommands::ApplyActivityUnassign(int code, CServiceActivity activity, const CServiceEmployee &engineer,
-                                          int bar, int /*queueRows*/, int failureMessage)
+void CItemCommands::ApplyActivityUnassign(CChangeSequence &sequence, const CChangeEntry &entry,
+                                          CChangeContext &context, const CServiceEmployee &engineer)
 {
     CPlandoraDoc &doc = *Doc();
     CGanttChart &chart = View()->m_chart;
-    CServiceOrder order;
-    order.orno = activity.orno;
+    const int code = static_cast<int>(StringToLong(context.erpReturn));
     if (code == 0) {
-        RemoveChartActivityLine(activity);
-        if (bar >= 0)
-            RemoveBars({bar});
-        QueueActivity(activity);
+        sequence.Show(entry, ChangeShown::MovedToQueue, context);
         return;
     }
+    const CServiceActivity activity = context.activity;
+    const CServiceOrder order = OrderOf(activity.orno);
+    const int bar = sequence.FindItemBar(entry, context);
     if (code == 20) {
         // The activity keeps its other engineers and stays off the queue.
         RemoveChartActivityLine(activity);
-        doc.m_dataAccess.Delete(activity);
+        doc.m_writes.DeleteAssignmentLine(activity);
         if (bar >= 0)
             RemoveBars({bar});
         doc.RefreshSavedOrderFromErp(order);
         return;
     }
-    if (code != 10) {
-        ShowMessageId(failureMessage, MessageKindWarning, MB_OK);
+    if (code != 10)
         return;
-    }
     // The engineer left the whole order: each of the engineer's bars of the order goes,
     // its own line deleted by its own keys; an activity without engineers left joins the
     // queue.
@@ -189,7 +235,7 @@ void CItemCommands::ApplyActivityUnassign(int code, CServiceActivity activity, c
         lines.push_back(activity);
     for (const CServiceActivity &line : lines) {
         RemoveChartActivityLine(line);
-        doc.m_dataAccess.Delete(line);
+        doc.m_writes.DeleteAssignmentLine(line);
     }
     RemoveBars(bars);
     for (const CServiceActivity &line : lines) {
@@ -223,21 +269,6 @@ void CItemCommands::QueueActivity(const CServiceActivity &activity)
         const int row = m_queue->InsertActivityRow(-1, queued);
         m_queue->RedrawRow(row);
     }
-}
-
-void CItemCommands::QueueOrder(const CServiceOrder &order, int queueRows)
-{
-    CPlandoraDoc &doc = *Doc();
-    doc.m_chartOrders.RemoveOrder(order);
-    CServiceOrder listed;
-    listed.orno = order.orno;
-    if (doc.m_queueOrders.FindOrder(listed))
-        return;
-    doc.m_queueOrders.AddOrder(order);
-    if (!m_queue)
-        return;
-    const int row = m_queue->InsertOrderRow(queueRows, order);
-    m_queue->RedrawRow(row);
 }
 
 void CItemCommands::RemoveChartActivityLine(const CServiceActivity &activity)

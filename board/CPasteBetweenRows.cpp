@@ -57,6 +57,8 @@ void CPlandoraView::PasteOrderBetweenRows(const CClipboardRecord &record, const 
     entry.doneValues = {0};
     entry.readBacks = ReadBackOrderActivities | ReadBackOrderAssignments;
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
+    // The bar is drawn on the target row; the order is no queue item.
+    entry.shown = {ChangeShown::BarAdded, ChangeShown::LeftQueue};
     entry.notSavedId = IDS_ORDER_NOT_SAVED;
     entry.failureAction = ChangeFailureAction::PutBack;
 
@@ -105,17 +107,9 @@ void CPlandoraView::PasteOrderBetweenRows(const CClipboardRecord &record, const 
         m_chart.AddOrderBarToRow(sourceRow, reread);
         m_chart.SetAutoRedraw(true);
     };
-    hooks.updateChart = [&](CChangeContext &context) {
-        KeepPastedOrder(context.order);
-        const int targetRow = FindEngineerRow(target.emno);
-        m_chart.SetAutoRedraw(false);
-        if (targetRow >= 0)
-            m_chart.AddOrderBarToRow(targetRow, context.order);
-        frame.RemoveQueueOrderRowByKey(context.order.orno);
-        m_chart.SetAutoRedraw(true);
-    };
 
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount());
+    CFrameQueueRows queueRows(frame);
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), &queueRows);
     CChangeContext context;
     sequence.Run(entry, hooks, context);
 }
@@ -138,6 +132,7 @@ void CPlandoraView::PasteActivityBetweenRows(const CClipboardRecord &record, con
     entry.doneValues = {0, 10};
     entry.readBacks = ReadBackRefreshOrder | ReadBackAssignmentLine;
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
+    entry.shown = {ChangeShown::BarAdded, ChangeShown::LeftQueue};
     entry.notSavedId = IDS_ACTIVITY_NOT_SAVED_BETWEEN_ROWS;
     entry.failureAction = ChangeFailureAction::PutBack;
 
@@ -200,21 +195,15 @@ void CPlandoraView::PasteActivityBetweenRows(const CClipboardRecord &record, con
         m_chart.AddActivityBarToRow(sourceRow, working);
         m_chart.SetAutoRedraw(true);
     };
+    // Before the new bar is drawn: the oldest other bar of the same order and line shows
+    // the rebuilt dates.
     hooks.updateChart = [&](CChangeContext &context) {
-        const CServiceActivity &activity = context.activity;
-        KeepPastedActivity(activity);
-        // The oldest other bar of the same order and line shows the rebuilt dates.
-        if (m_chart.FindBarByOrderLine(activity) > 0)
-            m_chart.UpdateActivityBar(m_chart.GetTwinBar(0), activity);
-        const int targetRow = FindEngineerRow(target.emno);
-        m_chart.SetAutoRedraw(false);
-        if (targetRow >= 0)
-            m_chart.AddActivityBarToRow(targetRow, activity);
-        frame.RemoveQueueActivityRowByKey(activity);
-        m_chart.SetAutoRedraw(true);
+        if (m_chart.FindBarByOrderLine(context.activity) > 0)
+            m_chart.UpdateActivityBar(m_chart.GetTwinBar(0), context.activity);
     };
 
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount());
+    CFrameQueueRows queueRows(frame);
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), &queueRows);
     CChangeContext context;
     sequence.Run(entry, hooks, context);
 }

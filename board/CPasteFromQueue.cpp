@@ -90,6 +90,7 @@ void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEm
     if (!paste.drop)
         entry.readBacks |= ReadBackEngineerDetails;
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
+    entry.shown = {ChangeShown::LeftQueue};
     entry.notSavedId = 0; // a failed assignment from the queue is not reported
 
     CChangeHooks hooks;
@@ -117,7 +118,8 @@ void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEm
     hooks.updateChart = [&](CChangeContext &context) { PlaceQueueOrder(context.order, context.newRow, paste.drop); };
     hooks.afterDone = [&](CChangeContext &context) { AdviseOrderCrew(context.order); };
 
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount());
+    CFrameQueueRows queueRows(frame);
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), &queueRows);
     CChangeContext context;
     sequence.Run(entry, hooks, context);
 }
@@ -147,9 +149,9 @@ bool CPlandoraView::RemoveInterruptionForPaste(CServiceOrder &order)
     return true;
 }
 
+// The chart's side of an item assigned from the queue; the queue's side is the sequence's.
 void CPlandoraView::PlaceQueueOrder(const CServiceOrder &order, int row, bool drop)
 {
-    IBoardFrame &frame = *GetBoardFrame();
     CPlandoraDoc &doc = *GetPlandoraDoc();
     CServiceOrder probe = order;
     const bool onChart = doc.m_chartOrders.FindOrder(probe) != 0;
@@ -157,15 +159,12 @@ void CPlandoraView::PlaceQueueOrder(const CServiceOrder &order, int row, bool dr
         doc.m_chartOrders.UpdateOrder(order, order);
     else
         doc.m_chartOrders.AddOrder(order);
+    // A paste of an order the chart shows already adds no second bar; a drop does.
     if ((!onChart || drop) && row >= 0) {
         m_chart.SetAutoRedraw(false);
         m_chart.AddOrderBarToRow(row, order);
         m_chart.SetAutoRedraw(true);
     }
-    probe = order;
-    if (doc.m_queueOrders.FindOrder(probe))
-        doc.m_queueOrders.RemoveOrder(order);
-    frame.RemoveQueueOrderRowByKey(order.orno);
 }
 
 void CPlandoraView::AdviseOrderCrew(const CServiceOrder &order)
@@ -197,6 +196,7 @@ void CPlandoraView::RunQueueActivityPaste(const QueuePaste &paste, const CServic
     entry.readBacks = paste.drop ? (ReadBackAssignmentLine | ReadBackRefreshSavedOrder)
                                  : (ReadBackRefreshSavedOrder | ReadBackEngineerDetails);
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
+    entry.shown = {ChangeShown::LeftQueue};
     entry.notSavedId = 0;
 
     CChangeHooks hooks;
@@ -223,14 +223,14 @@ void CPlandoraView::RunQueueActivityPaste(const QueuePaste &paste, const CServic
     };
     hooks.afterDone = [&](CChangeContext &context) { AdviseActivityCrew(context.activity); };
 
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount());
+    CFrameQueueRows queueRows(frame);
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), &queueRows);
     CChangeContext context;
     sequence.Run(entry, hooks, context);
 }
 
 void CPlandoraView::PlaceQueueActivity(const CServiceActivity &activity, int row, bool drop)
 {
-    IBoardFrame &frame = *GetBoardFrame();
     CPlandoraDoc &doc = *GetPlandoraDoc();
     // Found by order and line, whatever assignment line an element has.
     CServiceActivity probe = activity;
@@ -245,11 +245,6 @@ void CPlandoraView::PlaceQueueActivity(const CServiceActivity &activity, int row
         m_chart.AddActivityBarToRow(row, activity);
         m_chart.SetAutoRedraw(true);
     }
-    probe = activity;
-    probe.asln = 0;
-    if (doc.m_queueActivities.FindActivity(probe))
-        doc.m_queueActivities.RemoveActivity(activity);
-    frame.RemoveQueueActivityRowByKey(activity);
 }
 
 void CPlandoraView::AdviseActivityCrew(const CServiceActivity &activity)

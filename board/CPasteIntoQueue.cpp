@@ -30,7 +30,6 @@ void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, 
     CPlandoraDoc *doc = Doc();
     if (!doc)
         return;
-    const int queueRows = CountQueueRows();
     if (viewMode == ViewMode::OrdersByEngineer) {
         CServiceOrder order;
         order.orno = orno;
@@ -47,11 +46,11 @@ void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, 
         }
         if (order.osta != 5 && order.osta != 10)
             return;
-        CServiceEmployee nobody;
-        if (!UnassignOrder(&order, &nobody))
-            return;
-        QueueOrder(order, queueRows);
-        RemoveBars(BarsOfOrder(order.orno));
+        RunUnassignOrder(order, -1, [&](CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &context) {
+            // Every bar of the order goes: it has no engineer left.
+            RemoveBars(BarsOfOrder(context.order.orno));
+            sequence.Show(entry, ChangeShown::MovedToQueue, context);
+        });
         return;
     }
     if (!ShowsEngineerActivities(viewMode))
@@ -73,8 +72,10 @@ void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, 
     const int bar = row >= 0 ? chart.FindActivityBarOnRow(row, activity) : -1;
     if (bar >= 0)
         chart.GetActivityFromBar(bar, activity);
-    const int code = UnassignActivity(&activity, &engineer);
-    ApplyActivityUnassign(code, activity, engineer, bar, queueRows, IDS_ACTIVITY_NOT_SAVED_BETWEEN_ROWS);
+    RunUnassignActivity(activity, engineer, bar, IDS_ACTIVITY_NOT_SAVED_BETWEEN_ROWS,
+                        [&](CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &context) {
+                            ApplyActivityUnassign(sequence, entry, context, engineer);
+                        });
 }
 
 void CItemCommands::PasteIntoQueue(const CClipboardRecord *record)

@@ -88,8 +88,8 @@ void CPlandoraView::PasteOrderOntoRow(const CClipboardRecord &record)
     entry.erpFunction = ChangeErpFunction::RescheduleOrder;
     entry.doneValues = {0};
     entry.readBacks = ReadBackOrderActivities | ReadBackOrderAssignments | ReadBackEngineerDetails;
-    entry.chartPolicy = ChangeChartPolicy::UpdateOrAddOnRow;
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
+    entry.shown = {ChangeShown::BarAdded};
     entry.notSavedId = IDS_ORDER_NOT_SAVED;
 
     CChangeHooks hooks;
@@ -113,10 +113,6 @@ void CPlandoraView::PasteOrderOntoRow(const CClipboardRecord &record)
             return true;
         ShowMessageId(IDS_ORDER_OTHER_CONFIGURATION, MessageKindWarning, MB_OK);
         return false;
-    };
-    hooks.updateChart = [&](CChangeContext &context) {
-        KeepPastedOrder(context.order);
-        PlaceOnRow(ChangeItemKind::Order, context);
     };
 
     CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount());
@@ -170,6 +166,8 @@ void CPlandoraView::PasteActivityCopyOntoRow(const CClipboardRecord &record, con
     entry.doneValues = {0};
     entry.readBacks = ReadBackRefreshOrder | ReadBackAssignmentLine;
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
+    // The copy is a further bar of the activity, on the target engineer's row.
+    entry.shown = {ChangeShown::BarAdded, ChangeShown::LeftQueue};
     entry.notSavedId = IDS_ACTIVITY_NOT_SAVED;
 
     CChangeHooks hooks;
@@ -207,18 +205,9 @@ void CPlandoraView::PasteActivityCopyOntoRow(const CClipboardRecord &record, con
         if (doc.m_queueActivities.FindActivity(probe))
             context.activity = probe;
     };
-    hooks.updateChart = [&](CChangeContext &context) {
-        KeepPastedActivity(context.activity);
-        const int targetRow = FindEngineerRow(target.emno);
-        if (targetRow >= 0) {
-            m_chart.SetAutoRedraw(false);
-            m_chart.AddActivityBarToRow(targetRow, context.activity);
-            m_chart.SetAutoRedraw(true);
-        }
-        frame.RemoveQueueActivityRowByKey(context.activity);
-    };
 
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount());
+    CFrameQueueRows queueRows(frame);
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), &queueRows);
     CChangeContext context;
     sequence.Run(entry, hooks, context);
 }

@@ -1,6 +1,6 @@
 // What the pastes onto the chart share: the target checks made before any question, the
 // rows found again by their engineer code, the removal of a bar through the chart's one
-// removal door, and the document's chart lists after a saved paste.
+// removal door.
 
 #include "board/CPlandoraView.h"
 
@@ -42,24 +42,4 @@ void CPlandoraView::RemovePastedBar(int bar)
     m_chart.SetAutoRedraw(false);
     m_chart.RemoveBars({bar});
     m_chart.SetAutoRedraw(true);
-}
-
-void CPlandoraView::KeepPastedOrder(const CServiceOrder &order)
-{
-    CPlandoraDoc &doc = *GetPlandoraDoc();
-    CServiceOrder probe = order;
-    if (doc.m_chartOrders.FindOrder(probe))
-        doc.m_chartOrders.UpdateOrder(probe, order);
-    else
-        doc.m_chartOrders.AddOrder(order);
-}
-
-void CPlandoraView::KeepPastedActivity(const CServiceActivity &activity)
-{
-    CPlandoraDoc &doc = *GetPlandoraDoc();
-    CServiceActivity probe = activity;
-    if (doc.m_chartActivities.FindActivityExact(probe))
-        doc.m_chartActivities.ReplaceActivity(probe, activity);
-    else
-        doc.m_chartActivities.AddActivity(activity);
 }

@@ -238,8 +238,6 @@ private:
     bool PasteTargetReady(int row, const COleDateTime &time, bool engineerRow, CServiceEmployee *engineer) const;
     int FindEngineerRow(const CString &code) const;
     void RemovePastedBar(int bar);
-    void KeepPastedOrder(const CServiceOrder &order);
-    void KeepPastedActivity(const CServiceActivity &activity);
     bool RowShowsRecordObject(const CClipboardRecord &record) const;
     void PlaceOnRow(ChangeItemKind kind, CChangeContext &context);
     void PasteOrderOntoRow(const CClipboardRecord &record);

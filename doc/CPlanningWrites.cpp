@@ -48,6 +48,22 @@ WriteOutcome CPlanningWrites::WriteEngineerLine(const CAssignmentLine &line)
     return Count(m_data.GetAndUpdate(line) != 0);
 }
 
+WriteOutcome CPlanningWrites::DeleteAssignmentLine(const CServiceActivity &line)
+{
+    return Count(m_data.Delete(line));
+}
+
+WriteOutcome CPlanningWrites::DeleteAssignmentLines(const CString &orderNumber, int activityLine)
+{
+    return Count(m_data.DeleteAllAssignments(orderNumber, activityLine));
+}
+
+WriteOutcome CPlanningWrites::DeleteEngineerLines(const CString &orderNumber, int activityLine,
+                                                  const CString &engineer)
+{
+    return Count(m_data.DeleteEngineer(orderNumber, activityLine, engineer) != 0);
+}
+
 CRefusedWriteNotice::CRefusedWriteNotice(CPlanningWrites &writes)
     : m_writes(writes), m_refusedAtOpen(writes.GetRefusedCount())
 {

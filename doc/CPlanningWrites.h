@@ -4,6 +4,8 @@
 // commands, the ERP read-backs and the assistant's apply step make: one function per
 // record kind, each answering done or refused.
 //
+// The deletes of assignment lines go through the same door and answer the same way.
+//
 // One policy for a refused write: the caller changes nothing on screen as if the record
 // were stored (its lists, bars and queue rows keep what a fresh load would show), and the
 // planner is told once, with the not-stored notice, at the end of the action that wrote.
@@ -39,6 +41,14 @@ public:
     WriteOutcome WriteAssignmentLine(const CServiceActivity &line);
     // An engineer line of an order (tssoc207), updated or added.
     WriteOutcome WriteEngineerLine(const CAssignmentLine &line);
+
+    // Deletes of assignment lines (tssoc206), each deleted line with its audit row 'D'.
+    // The one line of an activity, by order number, activity line and assignment line.
+    WriteOutcome DeleteAssignmentLine(const CServiceActivity &line);
+    // Every line of an order's activity line (0: the lines of the order as a whole).
+    WriteOutcome DeleteAssignmentLines(const CString &orderNumber, int activityLine);
+    // The lines of one engineer on an order's activity line (0: of the order as a whole).
+    WriteOutcome DeleteEngineerLines(const CString &orderNumber, int activityLine, const CString &engineer);
 
     // Refused writes since the document was made; a notice compares it before and after.
     int GetRefusedCount() const { return m_refused; }

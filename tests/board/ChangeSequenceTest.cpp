@@ -8,6 +8,7 @@
 #include "platform/ui/CScriptedMessageBox.h"
 #include "res/Resource.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct ChangeErp : AutomationObject
         case 8:
             lastCall = call.arguments.at(1).AsText();
             calls.push_back(Compact(lastCall));
+            if (onCall)
+                onCall();
             return AutomationReply::Success(AutomationValue::FromInt(0));
         default:
             return AutomationReply::Failure(AutomationStatus::UnknownMember);
@@ -64,6 +67,8 @@ struct ChangeErp : AutomationObject
 
     std::string returnValue = "0";
     std::string recordText;
+    // Runs while the ERP works on a call (the board's events go on meanwhile).
+    std::function<void()> onCall;
     std::vector<std::string> calls;
     std::string lastCall;
 };
@@ -379,4 +384,91 @@ TEST_F(ChangeSequenceTest, WriteFailureAfterADoneCallIsToldOnceAndTheChartKeepsT
     probe.orno = "SO2";
     ASSERT_GE(doc.m_chartOrders.FindOrder(probe), 0);
     EXPECT_EQ(probe.emno, CString("E2")) << "the document keeps what the ERP returned";
+}
+
+// The queue rows the update routine keeps, as calls.
+struct RecordedQueue : IChangeQueue
+{
+    void RemoveOrderRow(const CString &orno) override { calls.push_back("remove " + orno.Str()); }
+    void RemoveActivityRow(const CServiceActivity &activity) override { calls.push_back("remove " + activity.orno.Str()); }
+    void AppendOrderRow(const CServiceOrder &order) override { calls.push_back("append " + order.orno.Str()); }
+    void AppendActivityRow(const CServiceActivity &activity) override { calls.push_back("append " + activity.orno.Str()); }
+    std::vector<std::string> calls;
+};
+
+// An item command's entry (Interrupt): no question, the order's bar renumbered while the
+// ERP works on the call; the bar found again by its keys is the one that leaves the chart
+// for the queue, with its list element and a queue row, by the sequence's one update.
+TEST_F(ChangeSequenceTest, ItemCommandMovesTheBarFoundAgainAfterTheCallToTheQueue)
+{
+    erp->returnValue = "1";
+    erp->onCall = [this] { view.m_chart.RemoveBars({bars[0]}); };
+    RecordedQueue queue;
+    CChangeSequence commands(view.m_chart, doc, &frame.busy, &queue);
+    CChangeEntry entry;
+    entry.kind = ChangeItemKind::Order;
+    entry.ruleChecks = false;
+    entry.erpFunction = ChangeErpFunction::InterruptOrder;
+    entry.doneValues = {1};
+    entry.rebuild = false;
+    entry.chartPolicy = ChangeChartPolicy::None;
+    entry.doneSteps = {};
+    CChangeHooks hooks;
+    hooks.readItem = [this](CChangeContext &context) {
+        context.bar = bars[1];
+        view.m_chart.GetOrderFromBar(bars[1], context.order);
+        context.itemFlag = 1;
+        return true;
+    };
+    hooks.afterDone = [&](CChangeContext &context) {
+        log.push_back("done busy " + std::to_string(frame.busy.Get()));
+        commands.Show(entry, ChangeShown::MovedToQueue, context);
+    };
+    CChangeContext context;
+    const CChangeResult result = commands.Run(entry, hooks, context);
+
+    EXPECT_TRUE(result.done);
+    ASSERT_EQ(erp->calls.size(), 1u);
+    EXPECT_NE(erp->calls[0].find("interruptorder(100,\"SO2\",10,1)"), std::string::npos) << erp->calls[0];
+    EXPECT_TRUE(Texts().empty()) << "nothing asked";
+    EXPECT_EQ(log, (std::vector<std::string>{"done busy 1"}));
+    EXPECT_EQ(frame.busy.Get(), 0);
+    ASSERT_EQ(view.m_chart.GetBlockCount(), 1);
+    EXPECT_EQ(view.m_chart.GetBlockUser1(0), CString("SO3")) << "SO3's bar stays";
+    CServiceOrder probe;
+    probe.orno = "SO2";
+    EXPECT_FALSE(doc.m_chartOrders.FindOrder(probe));
+    probe.orno = "SO2";
+    EXPECT_TRUE(doc.m_queueOrders.FindOrder(probe));
+    probe.orno = "SO3";
+    EXPECT_TRUE(doc.m_chartOrders.FindOrder(probe));
+    EXPECT_EQ(queue.calls, (std::vector<std::string>{"append SO2"}));
+}
+
+// An answer the entry does not take as done shows nothing and moves nothing.
+TEST_F(ChangeSequenceTest, ItemCommandAnsweredNotDoneChangesNothing)
+{
+    for (const char *answer : {"0", "-1", "-20"}) {
+        erp->returnValue = answer;
+        RecordedQueue queue;
+        CChangeSequence commands(view.m_chart, doc, &frame.busy, &queue);
+        CChangeEntry entry;
+        entry.kind = ChangeItemKind::Order;
+        entry.erpFunction = ChangeErpFunction::InterruptOrder;
+        entry.doneValues = {1};
+        entry.rebuild = false;
+        entry.doneSteps = {};
+        CChangeHooks hooks;
+        hooks.readItem = [this](CChangeContext &context) {
+            context.bar = bars[1];
+            view.m_chart.GetOrderFromBar(bars[1], context.order);
+            return true;
+        };
+        hooks.afterDone = [&](CChangeContext &context) { commands.Show(entry, ChangeShown::MovedToQueue, context); };
+        CChangeContext context;
+        EXPECT_FALSE(commands.Run(entry, hooks, context).done) << answer;
+        EXPECT_EQ(view.m_chart.GetBlockCount(), 3) << answer;
+        EXPECT_TRUE(queue.calls.empty()) << answer;
+        EXPECT_EQ(frame.busy.Get(), 0);
+    }
 }
