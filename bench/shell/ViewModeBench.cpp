@@ -3,15 +3,19 @@
 //   ModeCommand/m          the whole command of view mode m (0 to 5): bars, data set, chart
 //                          setup and loader, calendars, queue
 //   ModeReads/m            the floor: the same data set and the chart loaders' database
-//                          reads made directly (per engineer its orders or assignment lines
-//                          and the calendars of the loaded window)
+//                          reads made directly (per engineer its orders or assignment lines,
+//                          the latter in the batched statements the chart uses, merged into
+//                          the chart lists at once, and the calendars of the loaded window
+//                          in the batched statements)
 //   MonthCommand/p         Current Month in mode 2, coming from Current Month itself (p 2)
 //                          or from Current Week (p 1)
 //   MonthCalendarReads     the floor: the calendar lines of the month's window read directly
 //   WindowCalendarReadsBatched/p  the window's calendar lines in the batched statements the
 //                          chart uses on SQLite, beside the single-calendar floor
-// Targets: modes 0 and 2 within 1.5 times their floor and under 1.5 s; modes 1, 3, 4, 5 under
-// 1 s; Current Month within 1.5 times its floor and under 1 s.
+// Targets: mode 0 within 1.5 times its floor, mode 2 within 1.3 times and under 1 s; modes
+// 1, 3, 4, 5 under 1 s; Current Month within 1.5 times its floor and under 1 s; widening
+// the timescale within 1.2 times the window's calendar reads. The commands and floors that
+// vary most run in repetitions and count with their medians.
 //
 //   build/bench/shell/bench_shell_modes [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
@@ -129,7 +133,7 @@ void ModeCommand(benchmark::State &state)
     state.counters["bars"] = board.frame.GetChartView()->m_chart.GetBlockCount();
     state.counters["queue"] = board.frame.GetQueueView()->GetItemCount();
 }
-BENCHMARK(ModeCommand)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ModeCommand)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 void ModeReads(benchmark::State &state)
 {
@@ -148,17 +152,27 @@ void ModeReads(benchmark::State &state)
                 doc.LoadOrdersByEngineerData();
             else
                 doc.LoadActivitiesByEngineerData();
-            for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;) {
-                const CServiceEmployee &engineer = doc.m_engineers.GetNext(pos);
-                if (mode == 0) {
-                    CServiceOrderList list;
-                    doc.LoadEngineerOrders(engineer, &list);
-                } else {
-                    CServiceActivityList list;
-                    doc.LoadEngineerAssignments(engineer, &list);
+            {
+                // Merged into the chart lists at once, as the chart loader does.
+                CPlandoraDoc::ChartMergeBatch batch(doc);
+                if (mode == 2) {
+                    std::vector<CString> codes;
+                    for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;)
+                        codes.push_back(doc.m_engineers.GetNext(pos).emno);
+                    doc.PrefetchEngineerAssignments(codes);
+                }
+                for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;) {
+                    const CServiceEmployee &engineer = doc.m_engineers.GetNext(pos);
+                    if (mode == 0) {
+                        CServiceOrderList list;
+                        doc.LoadEngineerOrders(engineer, &list);
+                    } else {
+                        CServiceActivityList list;
+                        doc.LoadEngineerAssignments(engineer, &list);
+                    }
                 }
             }
-            ReadCalendars(doc, calendarFrom, calendarTo);
+            ReadCalendarsBatched(doc, calendarFrom, calendarTo);
             break;
         case 1: doc.LoadOrdersByConfigurationData(); break;
         case 3:
@@ -174,7 +188,7 @@ void ModeReads(benchmark::State &state)
     }
     doc.m_reloadPending = 0;
 }
-BENCHMARK(ModeReads)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ModeReads)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 void MonthCommand(benchmark::State &state)
 {
@@ -231,7 +245,7 @@ void WidenCommand(benchmark::State &state)
         ApplyPreset(board.frame, preset);
     }
 }
-BENCHMARK(WidenCommand)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(WidenCommand)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7);
 
 // The floor: the calendar lines of the preset's window read directly.
 void WindowCalendarReads(benchmark::State &state)
@@ -247,7 +261,7 @@ void WindowCalendarReads(benchmark::State &state)
     for (auto _ : state)
         ReadCalendars(doc, from, to);
 }
-BENCHMARK(WindowCalendarReads)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(WindowCalendarReads)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7);
 
 // Beside it: the same window's calendars in the batched statements.
 void WindowCalendarReadsBatched(benchmark::State &state)
@@ -263,7 +277,7 @@ void WindowCalendarReadsBatched(benchmark::State &state)
     for (auto _ : state)
         ReadCalendarsBatched(doc, from, to);
 }
-BENCHMARK(WindowCalendarReadsBatched)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(WindowCalendarReadsBatched)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7);
 
 } // namespace
 
@@ -274,10 +288,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReport report({{"MonthCommand/1/iterations:5", "MonthCalendarReads/iterations:5", 1.2},
-                        {"WidenCommand/2/iterations:5", "WindowCalendarReads/2/iterations:5", 1.2},
-                        {"WidenCommand/4/iterations:5", "WindowCalendarReads/4/iterations:5", 1.2},
-                        {"ModeCommand/0/iterations:3", "ModeReads/0/iterations:3", 1.5},
-                        {"ModeCommand/2/iterations:3", "ModeReads/2/iterations:3", 1.3}});
+                        {"WidenCommand/2/iterations:5/repeats:7", "WindowCalendarReads/2/iterations:5/repeats:7", 1.2},
+                        {"WidenCommand/4/iterations:5/repeats:7", "WindowCalendarReads/4/iterations:5/repeats:7", 1.2},
+                        {"WidenCommand/2/iterations:5/repeats:7", "WindowCalendarReadsBatched/2/iterations:5/repeats:7", 1.2},
+                        {"WidenCommand/4/iterations:5/repeats:7", "WindowCalendarReadsBatched/4/iterations:5/repeats:7", 1.2},
+                        {"ModeCommand/0/iterations:3/repeats:3", "ModeReads/0/iterations:3/repeats:3", 1.5},
+                        {"ModeCommand/2/iterations:3/repeats:3", "ModeReads/2/iterations:3/repeats:3", 1.3}});
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     ReleaseRunObjects();
