@@ -70,10 +70,18 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    RatioReport::Ratio withProgramStart(
+        std::vector<std::string>{"BM_BoardOpenToPaintedWindow/iterations:1/repeats:7",
+                                 "BM_BareQtProgramStart/iterations:1/repeats:7"},
+        std::vector<std::string>{"BM_FloorBoardOpenSelectsReplayed/iterations:1/repeats:7",
+                                 "BM_FloorBareQtProgramWindowPainted/iterations:1/repeats:7"},
+        2.5);
+    withProgramStart.byWall = true;
     RatioReport report({{"BM_BoardOpenToPaintedWindow/iterations:1/repeats:7",
                          std::vector<std::string>{"BM_FloorBoardOpenSelectsReplayed/iterations:1/repeats:7",
                                                   "BM_FloorBareWindowPainted/iterations:1/repeats:7"},
-                         2.5}});
+                         2.5},
+                        withProgramStart});
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     ReleaseRunObjects();

@@ -9,7 +9,10 @@
 // as the demo settings name them) beside the sum of two floors measured in the same run: the
 // SELECTs the board ran, recorded once from the connection layer and replayed through the
 // sqlite3 library on the same database file (every column of every row read as text), and a
-// bare Qt main window shown maximised and painted. Target: at most 2.5 times that sum.
+// bare Qt main window shown maximised and painted. Target: at most 2.5 times that sum, in
+// process (CPU time), and with a program's start on both sides (a bare Qt program beside
+// the board; one that shows and paints its window in the floor; wall time, as those run in
+// processes of their own).
 #include "doc/CPlandoraDoc.h"
 #include "doc/CStartupExit.h"
 #include "doc/IDocumentStartupUi.h"
@@ -24,6 +27,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -338,5 +342,43 @@ void BM_FloorBareWindowPainted(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FloorBareWindowPainted)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+
+// Runs the bare Qt program to its end; answers its exit code.
+int RunBareQt(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromLocal8Bit(BARE_QT_PATH), arguments);
+    if (!process.waitForFinished(30000))
+        return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// The start every run of the program pays before its own start-up: a bare Qt program.
+void BM_BareQtProgramStart(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (RunBareQt({}) != 0) {
+            state.SkipWithError("the bare Qt program failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_BareQtProgramStart)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+
+// Floor 2 with the program's start: a bare Qt program that shows its window and ends once
+// the window is painted.
+void BM_FloorBareQtProgramWindowPainted(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (RunBareQt({"--window"}) != 0) {
+            state.SkipWithError("the bare Qt program did not paint its window");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_FloorBareQtProgramWindowPainted)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
 } // namespace

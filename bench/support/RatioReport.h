@@ -17,17 +17,26 @@ public:
     struct Ratio
     {
         Ratio(std::string measuredName, std::string floorName, double goalRatio)
-            : measured(std::move(measuredName)), floors{std::move(floorName)}, goal(goalRatio)
+            : measured{std::move(measuredName)}, floors{std::move(floorName)}, goal(goalRatio)
         {
         }
         Ratio(std::string measuredName, std::vector<std::string> floorNames, double goalRatio)
-            : measured(std::move(measuredName)), floors(std::move(floorNames)), goal(goalRatio)
+            : measured{std::move(measuredName)}, floors(std::move(floorNames)), goal(goalRatio)
+        {
+        }
+        // A measured side of several parts too (a command in process plus the process start
+        // every run of the program pays, say).
+        Ratio(std::vector<std::string> measuredNames, std::vector<std::string> floorNames, double goalRatio)
+            : measured(std::move(measuredNames)), floors(std::move(floorNames)), goal(goalRatio)
         {
         }
 
-        std::string measured;
-        std::vector<std::string> floors; // their times added up
-        double goal;                     // at most this many times the floor
+        std::vector<std::string> measured; // their times added up
+        std::vector<std::string> floors;   // their times added up
+        double goal;                       // at most this many times the floor
+        // Judged by wall time where a part runs in a process of its own, whose CPU time is
+        // not the benchmark thread's; otherwise by CPU time.
+        bool byWall = false;
     };
 
     explicit RatioReport(std::vector<Ratio> ratios) : m_ratios(std::move(ratios)) {}
@@ -54,31 +63,39 @@ public:
     {
         benchmark::ConsoleReporter::Finalize();
         for (const Ratio &ratio : m_ratios) {
-            const auto measured = m_times.find(ratio.measured);
+            std::pair<double, double> measured{0, 0};
             std::pair<double, double> floor{0, 0};
+            std::string measuredNames;
             std::string floorNames;
-            bool complete = measured != m_times.end();
-            for (const std::string &name : ratio.floors) {
-                const auto part = m_times.find(name);
-                if (part == m_times.end()) {
-                    complete = false;
-                    break;
-                }
-                floor.first += part->second.first;
-                floor.second += part->second.second;
-                floorNames += (floorNames.empty() ? "" : " + ") + name;
-            }
-            if (!complete || floor.first <= 0 || floor.second <= 0)
+            if (!AddUp(ratio.measured, measured, measuredNames) || !AddUp(ratio.floors, floor, floorNames)
+                || floor.first <= 0 || floor.second <= 0)
                 continue;
-            const double wall = measured->second.first / floor.first;
-            const double cpu = measured->second.second / floor.second;
-            std::printf("ratio %s / %s: wall %.2f, CPU %.2f (goal at most %.2f): %s\n", ratio.measured.c_str(),
-                        floorNames.c_str(), wall, cpu, ratio.goal, cpu <= ratio.goal ? "met" : "missed");
+            const double wall = measured.first / floor.first;
+            const double cpu = measured.second / floor.second;
+            const double judged = ratio.byWall ? wall : cpu;
+            std::printf("ratio %s / %s: wall %.2f, CPU %.2f (goal at most %.2f, by %s time): %s\n",
+                        measuredNames.c_str(), floorNames.c_str(), wall, cpu, ratio.goal, ratio.byWall ? "wall" : "CPU",
+                        judged <= ratio.goal ? "met" : "missed");
         }
         std::fflush(stdout);
     }
 
 private:
+    // The sum of the named benchmarks' times and their names joined by " + "; false when one
+    // of them has no time.
+    bool AddUp(const std::vector<std::string> &names, std::pair<double, double> &sum, std::string &joined) const
+    {
+        for (const std::string &name : names) {
+            const auto part = m_times.find(name);
+            if (part == m_times.end())
+                return false;
+            sum.first += part->second.first;
+            sum.second += part->second.second;
+            joined += (joined.empty() ? "" : " + ") + name;
+        }
+        return !names.empty();
+    }
+
     std::vector<Ratio> m_ratios;
     std::map<std::string, std::pair<double, double>> m_times; // wall, CPU
 };
