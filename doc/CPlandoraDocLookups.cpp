@@ -205,7 +205,11 @@ public:
         for (POSITION pos = loaded.GetHeadPosition(); pos;) {
             const auto &element = loaded.GetNext(pos);
             OwnedItemKey key(keyOf(element));
-            m_lastList[key] = list;
+            const auto [entry, fresh] = m_lastList.try_emplace(key, list);
+            if (!fresh) {
+                m_repeated = true;
+                entry->second = list;
+            }
             if (countNew)
                 m_present.insert(std::move(key));
             m_elements.AddTail(element);
@@ -221,6 +225,10 @@ public:
     {
         if (m_elements.IsEmpty())
             return;
+        if (!m_repeated) {
+            MergeByStart(chart, m_elements, keyOf);
+            return;
+        }
         List latest;
         std::size_t index = 0;
         for (POSITION pos = m_elements.GetHeadPosition(); pos; ++index) {
@@ -237,6 +245,7 @@ private:
     std::unordered_map<OwnedItemKey, int, OwnedItemKeyHash> m_lastList;
     std::unordered_set<OwnedItemKey, OwnedItemKeyHash> m_present;
     bool m_presentBuilt = false;
+    bool m_repeated = false; // an item was loaded more than once
     int m_lists = 0;
 };
 

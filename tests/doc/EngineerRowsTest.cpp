@@ -1,5 +1,6 @@
 #include "DocTestSupport.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -136,8 +137,8 @@ TEST_P(EngineerRowsTest, ABatchOfLoadsEndsAsTheLoadsOneByOne)
                         "WHERE orno = 'SO5'");
     m_database->Execute("UPDATE tssoc206 SET pstm = '2024-01-02 07:00:00', pftm = '2024-01-02 09:00:00' "
                         "WHERE orno = 'SO5' AND asln = 2");
-    const char *const sequence[] = {"E1", "E2", "E1"};
-    const auto load = [&sequence](CPlandoraDoc &d, std::vector<std::string> &rows) {
+    const auto load = [](CPlandoraDoc &d, std::vector<std::string> &rows,
+                         std::initializer_list<const char *> sequence = {"E1", "E2", "E1"}) {
         for (const char *code : sequence) {
             CServiceOrderList orders;
             CServiceActivityList lines;
@@ -161,6 +162,23 @@ TEST_P(EngineerRowsTest, ABatchOfLoadsEndsAsTheLoadsOneByOne)
     const std::vector<std::string> orders = OrderRows(batched->m_chartOrders);
     EXPECT_NE(orders.end(), std::find(orders.begin(), orders.end(), "SO5@2024-02-20 08:00"));
     EXPECT_EQ("SO5/1/2@2024-01-02 07:00", LineRows(batched->m_chartActivities).front());
+
+    // Each engineer once, onto empty chart lists (a whole view's load).
+    std::unique_ptr<CPlandoraDoc> fresh = ConnectedDocument();
+    std::unique_ptr<CPlandoraDoc> freshBatched = ConnectedDocument();
+    for (CPlandoraDoc *d : {fresh.get(), freshBatched.get()})
+        d->m_settings = m_document->m_settings;
+    oneByOne.clear();
+    inBatch.clear();
+    load(*fresh, oneByOne, {"E2", "E1"});
+    {
+        CPlandoraDoc::ChartMergeBatch batch(*freshBatched);
+        load(*freshBatched, inBatch, {"E2", "E1"});
+    }
+    EXPECT_EQ(oneByOne, inBatch);
+    EXPECT_EQ(OrderRows(fresh->m_chartOrders), OrderRows(freshBatched->m_chartOrders));
+    EXPECT_EQ(LineRows(fresh->m_chartActivities), LineRows(freshBatched->m_chartActivities));
+    EXPECT_FALSE(freshBatched->m_chartActivities.IsEmpty());
 }
 
 // The row loaders read the availability bar's window during Get Latest Data.
