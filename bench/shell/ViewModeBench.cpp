@@ -5,8 +5,9 @@
 //   ModeReads/m            the floor: the same data set and the chart loaders' database
 //                          reads made directly (per engineer its orders or assignment lines,
 //                          the latter in the batched statements the chart uses, merged into
-//                          the chart lists at once, and the calendars of the loaded window
-//                          in the batched statements)
+//                          the chart lists at once, with the bars' batched order and
+//                          configuration look-ups, and the calendars of the loaded window in
+//                          the batched statements)
 //   MonthCommand/p         Current Month in mode 2, coming from Current Month itself (p 2)
 //                          or from Current Week (p 1)
 //   MonthCalendarReads     the floor: the calendar lines of the month's window read directly
@@ -27,8 +28,11 @@
 #include "gantt/IChartProgress.h"
 #include "model/CCalendarLine.h"
 #include "model/CCalendarLineList.h"
+#include "model/CServiceActivity.h"
+#include "model/CServiceOrder.h"
 #include "model/CodeLookup.h"
 #include "model/TimeIntervals.h"
+#include "model/ValueConversions.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resources.h"
@@ -161,6 +165,8 @@ void ModeReads(benchmark::State &state)
                         codes.push_back(doc.m_engineers.GetNext(pos).emno);
                     doc.PrefetchEngineerAssignments(codes);
                 }
+                std::vector<CString> orderNumbers;
+                std::vector<CString> configurations;
                 for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;) {
                     const CServiceEmployee &engineer = doc.m_engineers.GetNext(pos);
                     if (mode == 0) {
@@ -169,7 +175,21 @@ void ModeReads(benchmark::State &state)
                     } else {
                         CServiceActivityList list;
                         doc.LoadEngineerAssignments(engineer, &list);
+                        for (POSITION item = list.GetHeadPosition(); item;) {
+                            const CServiceActivity &activity = list.GetNext(item);
+                            orderNumbers.push_back(activity.orno);
+                            if (StringToInt(doc.m_settings.abdc) == 3 && !activity.ccfg.IsEmpty())
+                                configurations.push_back(activity.ccfg);
+                        }
                     }
+                }
+                // The bars' look-ups of their orders and configurations, batched as the
+                // chart makes them.
+                if (mode == 2) {
+                    BatchedKeyAnswers::Answers<CServiceOrder> orders;
+                    doc.m_dataAccess.GetOrders(orderNumbers, &orders);
+                    BatchedKeyAnswers::Answers<CString> descriptions;
+                    doc.m_dataAccess.GetConfigurationDescs(configurations, &descriptions);
                 }
             }
             ReadCalendarsBatched(doc, calendarFrom, calendarTo);
