@@ -52,7 +52,6 @@ namespace {
 
 const char *const Dsn = "bench_shell_modes_sqlite";
 const COleDateTime DemoDay(2024, 3, 4, 10, 0, 0);
-constexpr int MonthTimescale = 2;
 
 class SilentProgress : public IChartProgress
 {
