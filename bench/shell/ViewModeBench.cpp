@@ -16,7 +16,8 @@
 // Targets: mode 0 within 1.5 times its floor, mode 2 within 1.3 times and under 1 s; modes
 // 1, 3, 4, 5 under 1 s; Current Month within 1.5 times its floor and under 1 s; widening
 // the timescale within 1.2 times the window's calendar reads. The commands and floors that
-// vary most run in repetitions and count with their medians.
+// vary most run in repetitions and count with their medians; WidenInterleaved/p alternates
+// the widening with its floor round by round and reports the medians and the ratio.
 //
 //   build/bench/shell/bench_shell_modes [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
@@ -43,6 +44,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <set>
 #include <string>
@@ -297,6 +301,72 @@ void WindowCalendarReadsBatched(benchmark::State &state)
         ReadCalendarsBatched(doc, from, to);
 }
 BENCHMARK(WindowCalendarReadsBatched)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7);
+
+// Wall and CPU milliseconds of one call, CPU time being this thread's.
+struct Timed
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+template<typename Call>
+Timed Time(Call &&call)
+{
+    timespec cpuStart{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuStart);
+    const auto wallStart = std::chrono::steady_clock::now();
+    call();
+    const auto wallEnd = std::chrono::steady_clock::now();
+    timespec cpuEnd{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuEnd);
+    const double cpu = static_cast<double>(cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3
+        + static_cast<double>(cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e6;
+    return {std::chrono::duration<double, std::milli>(wallEnd - wallStart).count(), cpu};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Widening beside its floor, interleaved: each round widens from Current Week and then reads
+// the new window's calendars in the batched statements the chart uses, so that a change of
+// the machine's load meets both alike. Counters: the medians of both (ms) and of the rounds'
+// ratios, wall and CPU. Goal: ratio at most 1.2.
+void WidenInterleaved(benchmark::State &state)
+{
+    Board &board = TheBoard();
+    CPlandoraDoc &doc = board.doc;
+    const int preset = static_cast<int>(state.range(0));
+    board.frame.RunViewModeCommand(2);
+    std::vector<double> commandWall, commandCpu, readsWall, readsCpu, ratioWall, ratioCpu;
+    for (auto _ : state) {
+        for (int round = 0; round < 21; ++round) {
+            board.frame.OnTimescaleCurrentWeek();
+            const Timed command = Time([&] { ApplyPreset(board.frame, preset); });
+            COleDateTime from;
+            COleDateTime to;
+            GetTimeWindow(doc.m_visibleStart, TimeWindowAround, doc.m_loadDays, doc.m_loadDays, from, to,
+                          doc.m_settings.pbst, doc.m_settings.pbet);
+            const Timed reads = Time([&] { ReadCalendarsBatched(doc, from, to); });
+            commandWall.push_back(command.wall);
+            commandCpu.push_back(command.cpu);
+            readsWall.push_back(reads.wall);
+            readsCpu.push_back(reads.cpu);
+            ratioWall.push_back(command.wall / reads.wall);
+            ratioCpu.push_back(command.cpu / reads.cpu);
+        }
+    }
+    state.counters["command_ms"] = Median(commandWall);
+    state.counters["command_cpu_ms"] = Median(commandCpu);
+    state.counters["reads_ms"] = Median(readsWall);
+    state.counters["reads_cpu_ms"] = Median(readsCpu);
+    state.counters["ratio"] = Median(ratioWall);
+    state.counters["ratio_cpu"] = Median(ratioCpu);
+}
+BENCHMARK(WidenInterleaved)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
