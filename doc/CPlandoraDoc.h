@@ -28,6 +28,9 @@
 #include "platform/afx/CString.h"
 #include "platform/ui/CDocument.h"
 
+#include <memory>
+#include <vector>
+
 class IDocumentStartupUi;
 struct ChildStartValues;
 class IPlanningViewState;
@@ -105,6 +108,29 @@ public:
     // The same for the engineer's assignment lines and the chart-activity list (key:
     // order number, activity line, assignment line). Answers the number of lines loaded.
     int LoadEngineerAssignments(CServiceEmployee engineer, CServiceActivityList *rowList);
+
+    // While one is open, the two calls above fill rowList and answer as always but keep the
+    // loaded lists, and the chart lists take them all in one walk when it closes, instead
+    // of one walk of the whole chart list per engineer: a chart that reads every engineer's
+    // items in a row, with nothing reading the chart lists meanwhile, opens one around
+    // them. The chart lists end as the calls one by one would leave them. An inner batch
+    // joins the outer one.
+    class ChartMergeBatch
+    {
+    public:
+        explicit ChartMergeBatch(CPlandoraDoc &doc);
+        ~ChartMergeBatch();
+        ChartMergeBatch(const ChartMergeBatch &) = delete;
+        ChartMergeBatch &operator=(const ChartMergeBatch &) = delete;
+
+    private:
+        CPlandoraDoc &m_doc;
+        bool m_outermost = false;
+    };
+    // Inside an open ChartMergeBatch: reads the assignment lines of these engineers at once
+    // where the data layer can answer for them as the single read, so that
+    // LoadEngineerAssignments of each of them answers from what was read.
+    void PrefetchEngineerAssignments(const std::vector<CString> &engineers);
 
     // The Gantt control's symbol shape of each symbol setting.
     int GetBlockStartShape() const;
@@ -236,6 +262,10 @@ private:
     COleDateTime WindowTo() const;
     // Engineers of modes 0, 2 and 6, only while a reload is pending.
     void ReloadEngineers();
+
+    // The loaded lists of an open ChartMergeBatch.
+    struct PendingChartMerge;
+    std::shared_ptr<PendingChartMerge> m_pendingChartMerge;
 
     IDocumentStartupUi *m_ui = nullptr;
     bool m_childInstance = false;

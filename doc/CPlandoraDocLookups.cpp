@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -152,7 +153,138 @@ int MergeByStart(List &chart, const List &loaded, KeyOf keyOf)
     return static_cast<int>(ordered.size() - replaced.size());
 }
 
+// An item key that owns its order number, for keys kept beyond the loaded list.
+struct OwnedItemKey
+{
+    std::string orno;
+    int acln = 0;
+    int asln = 0;
+
+    explicit OwnedItemKey(const ItemKey &key) : orno(key.orno), acln(key.acln), asln(key.asln) {}
+    bool operator==(const OwnedItemKey &other) const
+    {
+        return acln == other.acln && asln == other.asln && orno == other.orno;
+    }
+};
+
+struct OwnedItemKeyHash
+{
+    std::size_t operator()(const OwnedItemKey &key) const noexcept
+    {
+        return ItemKeyHash()(ItemKey{key.orno, key.acln, key.asln});
+    }
+};
+
+// The loaded lists of one chart list while a merge batch is open, in the order loaded.
+template<typename List>
+class PendingLists
+{
+public:
+    // Keeps a loaded list. With countNew, answers the number of its elements whose item
+    // was not on the chart list or in an earlier loaded list (what MergeByStart would
+    // answer for it at this point).
+    template<typename KeyOf>
+    int Collect(const List &chart, const List &loaded, KeyOf keyOf, bool countNew)
+    {
+        int added = 0;
+        if (countNew) {
+            if (!m_presentBuilt) {
+                for (POSITION pos = chart.GetHeadPosition(); pos;)
+                    m_present.insert(OwnedItemKey(keyOf(chart.GetNext(pos))));
+                m_presentBuilt = true;
+            }
+            std::unordered_set<ItemKey, ItemKeyHash> replaced;
+            for (POSITION pos = loaded.GetHeadPosition(); pos;) {
+                const ItemKey key = keyOf(loaded.GetNext(pos));
+                if (m_present.count(OwnedItemKey(key)) != 0)
+                    replaced.insert(key);
+            }
+            added = static_cast<int>(loaded.GetCount()) - static_cast<int>(replaced.size());
+        }
+        const int list = m_lists++;
+        for (POSITION pos = loaded.GetHeadPosition(); pos;) {
+            const auto &element = loaded.GetNext(pos);
+            OwnedItemKey key(keyOf(element));
+            const auto [entry, fresh] = m_lastList.try_emplace(key, list);
+            if (!fresh) {
+                m_repeated = true;
+                entry->second = list;
+            }
+            if (countNew)
+                m_present.insert(std::move(key));
+            m_elements.AddTail(element);
+            m_listOf.push_back(list);
+        }
+        return added;
+    }
+
+    // Merges what was kept: an item loaded in several lists counts with its last list
+    // only, as the later merge one by one would have replaced the earlier one.
+    template<typename KeyOf>
+    void MergeInto(List &chart, KeyOf keyOf)
+    {
+        if (m_elements.IsEmpty())
+            return;
+        if (!m_repeated) {
+            MergeByStart(chart, m_elements, keyOf);
+            return;
+        }
+        List latest;
+        std::size_t index = 0;
+        for (POSITION pos = m_elements.GetHeadPosition(); pos; ++index) {
+            const auto &element = m_elements.GetNext(pos);
+            if (m_lastList[OwnedItemKey(keyOf(element))] == m_listOf[index])
+                latest.AddTail(element);
+        }
+        MergeByStart(chart, latest, keyOf);
+    }
+
+private:
+    List m_elements;
+    std::vector<int> m_listOf;
+    std::unordered_map<OwnedItemKey, int, OwnedItemKeyHash> m_lastList;
+    std::unordered_set<OwnedItemKey, OwnedItemKeyHash> m_present;
+    bool m_presentBuilt = false;
+    bool m_repeated = false; // an item was loaded more than once
+    int m_lists = 0;
+};
+
 } // namespace
+
+struct CPlandoraDoc::PendingChartMerge
+{
+    PendingLists<CServiceOrderList> orders;
+    PendingLists<CServiceActivityList> activities;
+    BatchedKeyAnswers::RowAnswers<CServiceActivity> prefetchedAssignments;
+};
+
+void CPlandoraDoc::PrefetchEngineerAssignments(const std::vector<CString> &engineers)
+{
+    if (!m_pendingChartMerge)
+        return;
+    BatchedKeyAnswers::RowAnswers<CServiceActivity> answers;
+    // A failed read leaves the engineers it did not answer to their own reads.
+    m_dataAccess.LoadAssignedServiceActivitiesOfEngineers(engineers, m_settings, WindowFrom(), WindowTo(), &answers);
+    m_pendingChartMerge->prefetchedAssignments = std::move(answers);
+}
+
+CPlandoraDoc::ChartMergeBatch::ChartMergeBatch(CPlandoraDoc &doc) : m_doc(doc)
+{
+    if (m_doc.m_pendingChartMerge)
+        return;
+    m_doc.m_pendingChartMerge = std::make_shared<PendingChartMerge>();
+    m_outermost = true;
+}
+
+CPlandoraDoc::ChartMergeBatch::~ChartMergeBatch()
+{
+    if (!m_outermost)
+        return;
+    const std::shared_ptr<PendingChartMerge> pending = std::move(m_doc.m_pendingChartMerge);
+    m_doc.m_pendingChartMerge.reset();
+    pending->orders.MergeInto(m_doc.m_chartOrders, OrderKey);
+    pending->activities.MergeInto(m_doc.m_chartActivities, AssignmentKey);
+}
 
 int CPlandoraDoc::LookupSettingColor(CString serviceType)
 {
@@ -196,14 +328,31 @@ int CPlandoraDoc::LoadEngineerOrders(CServiceEmployee engineer, CServiceOrderLis
 {
     rowList->RemoveAll();
     m_dataAccess.LoadAssignedServiceOrders(engineer, m_settings, rowList, WindowFrom(), WindowTo());
+    if (m_pendingChartMerge)
+        return m_pendingChartMerge->orders.Collect(m_chartOrders, *rowList, OrderKey, true);
     return MergeByStart(m_chartOrders, *rowList, OrderKey);
 }
 
 int CPlandoraDoc::LoadEngineerAssignments(CServiceEmployee engineer, CServiceActivityList *rowList)
 {
     rowList->RemoveAll();
-    m_dataAccess.LoadAssignedServiceActivities(engineer, m_settings, rowList, WindowFrom(), WindowTo());
-    MergeByStart(m_chartActivities, *rowList, AssignmentKey);
+    bool answered = false;
+    if (m_pendingChartMerge) {
+        BatchedKeyAnswers::RowAnswers<CServiceActivity> &prefetched = m_pendingChartMerge->prefetchedAssignments;
+        const auto found = prefetched.find(engineer.emno.Str());
+        if (found != prefetched.end()) {
+            for (const CServiceActivity &line : found->second)
+                rowList->AddActivity(line);
+            prefetched.erase(found);
+            answered = true;
+        }
+    }
+    if (!answered)
+        m_dataAccess.LoadAssignedServiceActivities(engineer, m_settings, rowList, WindowFrom(), WindowTo());
+    if (m_pendingChartMerge)
+        m_pendingChartMerge->activities.Collect(m_chartActivities, *rowList, AssignmentKey, false);
+    else
+        MergeByStart(m_chartActivities, *rowList, AssignmentKey);
     return rowList->GetCount();
 }
 

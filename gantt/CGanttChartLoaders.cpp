@@ -21,6 +21,7 @@
 #include "ui/CProgressRunner.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace {
@@ -221,6 +222,15 @@ void CGanttChart::LoadEngineers(bool orders)
         // reads), then the look-ups their bars need are made in batches, then the bars.
         std::vector<EngineerOrders> orderRows;
         std::vector<EngineerActivities> activityRows;
+        // The bars are made from the lists read, after every engineer is read; the
+        // document's chart lists take all the engineers' items in one merge meanwhile.
+        std::optional<CPlandoraDoc::ChartMergeBatch> mergeBatch(std::in_place, *m_doc);
+        if (!orders) {
+            std::vector<CString> codes;
+            for (POSITION pos = m_doc->m_engineers.GetHeadPosition(); pos;)
+                codes.push_back(m_doc->m_engineers.GetNext(pos).emno);
+            m_doc->PrefetchEngineerAssignments(codes);
+        }
         for (POSITION pos = m_doc->m_engineers.GetHeadPosition(); pos;) {
             const CServiceEmployee engineer = m_doc->m_engineers.GetNext(pos);
             CString text;
@@ -239,6 +249,7 @@ void CGanttChart::LoadEngineers(bool orders)
                     activityRows.push_back(std::move(read));
             }
         }
+        mergeBatch.reset();
         if (orders)
             PrefetchOrderLookups(orderRows);
         else

@@ -6,6 +6,7 @@
 #include "platform/ui/CWinApp.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace {
 
@@ -102,8 +103,17 @@ void CProgressDlg::StepIt()
     PumpMessages();
     if (!m_progress.IsWindow())
         return;
+    // The bar takes each new position without painting it at once (a bar grown by a chunk
+    // repaints itself synchronously, which costs more than many a step it reports on); the
+    // next pump of messages paints the latest position.
+    QWidget *bar = m_progress.GetWidget();
+    const bool updates = bar && bar->updatesEnabled();
+    if (updates)
+        bar->setUpdatesEnabled(false);
     // The percentage follows the position the bar would reach without starting over.
     const int position = m_progress.StepIt() + m_step;
+    if (updates)
+        bar->setUpdatesEnabled(true);
     ShowPercent(position);
 }
 

@@ -6,11 +6,12 @@
 //   LatestDataReads       the floor: the same audit-list and reader calls made directly
 //   LatestDataUnchanged   the whole command when nothing changed since the last load
 // Targets: the changed run within 2 times its floor and under 300 ms; the unchanged run
-// under 20 ms.
+// under 20 ms. The changed run and its floor run in repetitions and count with their medians.
 //
 //   build/bench/shell/bench_shell_latest [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
 #include "LargeDemoDatabase.h"
+#include "RatioReport.h"
 #include "RunObjects.h"
 
 #include "board/CPlandoraView.h"
@@ -131,7 +132,7 @@ void LatestDataChanged(benchmark::State &state)
     state.counters["bars"] = board.frame.GetChartView()->m_chart.GetBlockCount();
     state.counters["queue"] = board.frame.GetQueueView()->GetItemCount();
 }
-BENCHMARK(LatestDataChanged)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(LatestDataChanged)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
 
 void LatestDataReads(benchmark::State &state)
 {
@@ -150,7 +151,7 @@ void LatestDataReads(benchmark::State &state)
         benchmark::DoNotOptimize(activities.GetCount());
     }
 }
-BENCHMARK(LatestDataReads)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(LatestDataReads)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
 
 void LatestDataUnchanged(benchmark::State &state)
 {
@@ -175,7 +176,8 @@ int main(int argc, char **argv)
     // No message box may wait for an answer inside a measurement.
     CMessageBoxService::Install(std::make_shared<CScriptedMessageBox>());
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReport report({{"LatestDataChanged/iterations:5/repeats:5", "LatestDataReads/iterations:5/repeats:5", 2.0}});
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     ReleaseRunObjects();
     return 0;

@@ -5,6 +5,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "res/Resources.h"
 #include "shell/CMainFrame.h"
+#include "bench/support/RatioReport.h"
 #include "bench/support/RunObjects.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -67,7 +70,19 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReport::Ratio withProgramStart(
+        std::vector<std::string>{"BM_BoardOpenToPaintedWindow/iterations:1/repeats:7",
+                                 "BM_BareQtProgramStart/iterations:1/repeats:7"},
+        std::vector<std::string>{"BM_FloorBoardOpenSelectsReplayed/iterations:1/repeats:7",
+                                 "BM_FloorBareQtProgramWindowPainted/iterations:1/repeats:7"},
+        2.5);
+    withProgramStart.byWall = true;
+    RatioReport report({{"BM_BoardOpenToPaintedWindow/iterations:1/repeats:7",
+                         std::vector<std::string>{"BM_FloorBoardOpenSelectsReplayed/iterations:1/repeats:7",
+                                                  "BM_FloorBareWindowPainted/iterations:1/repeats:7"},
+                         2.5},
+                        withProgramStart});
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     ReleaseRunObjects();
     return 0;

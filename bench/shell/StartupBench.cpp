@@ -4,6 +4,15 @@
 // document with the same answers, which makes the same data-layer and ERP calls without
 // the frame, its views and the single-instance set-up. Targets: within 1.2 times the
 // floor plus 150 ms, and under 500 ms. Tear-down is not timed on either side.
+//
+// Board open: the same start-up on to the painted window (orders by engineer over the month,
+// as the demo settings name them) beside the sum of two floors measured in the same run: the
+// SELECTs the board ran, recorded once from the connection layer and replayed through the
+// sqlite3 library on the same database file (every column of every row read as text), and a
+// bare Qt main window shown maximised and painted. Target: at most 2.5 times that sum, in
+// process (CPU time), and with a program's start on both sides (a bare Qt program beside
+// the board; one that shows and paints its window in the floor; wall time, as those run in
+// processes of their own).
 #include "doc/CPlandoraDoc.h"
 #include "doc/CStartupExit.h"
 #include "doc/IDocumentStartupUi.h"
@@ -11,15 +20,29 @@
 #include "platform/ui/WindowConstants.h"
 #include "shell/CPlandoraApp.h"
 
+#include "platform/ado/CAdoConnection.h"
+#include "shell/CMainFrame.h"
+#include "board/CPlandoraView.h"
+#include "bench/support/RunObjects.h"
+
 #include <QApplication>
+#include <QMainWindow>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -44,10 +67,10 @@ void Run(const std::string &command)
 }
 
 // The large demo company as setup.sh prepares the demo folder, made once per run; the
-// benchmark then runs in that folder.
-void PrepareDemoFolder()
+// benchmark then runs in that folder. Answers the database file.
+fs::path PrepareDemoFolder()
 {
-    static const bool prepared = [] {
+    static const fs::path prepared = [] {
         static QTemporaryDir base;
         const fs::path folder = base.path().toStdString();
         const fs::path database = folder / "large.sqlite";
@@ -68,9 +91,9 @@ void PrepareDemoFolder()
         ::unsetenv("PLANDORA_UI_SCRIPT");
         ::unsetenv("PLANDORA_PICTURE");
         fs::current_path(folder / "demo");
-        return true;
+        return database;
     }();
-    (void)prepared;
+    return prepared;
 }
 
 // The planner's answers: OK in the login dialog with lmt.ini's values and a password, OK
@@ -143,5 +166,219 @@ void BM_FloorDataLayerAndErpStartup(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FloorDataLayerAndErpStartup)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The widgets that received a paint event while it is installed on the application.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch() { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    PaintWatch(const PaintWatch &) = delete;
+    PaintWatch &operator=(const PaintWatch &) = delete;
+
+    // Whether the widget or one inside it was painted.
+    bool Painted(const QWidget *widget) const
+    {
+        return std::any_of(m_painted.begin(), m_painted.end(), [widget](const QWidget *painted) {
+            return painted == widget || widget->isAncestorOf(painted);
+        });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            m_painted.insert(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    std::set<const QWidget *> m_painted;
+};
+
+// Runs the events already posted until the widget has been painted (a few rounds at most).
+bool ProcessEventsUntilPainted(const PaintWatch &watch, const QWidget *widget)
+{
+    for (int round = 0; round < 20 && !watch.Painted(widget); ++round)
+        QApplication::processEvents();
+    return watch.Painted(widget);
+}
+
+// One board open: InitInstance on to the chart painted. Answers whether it got there.
+bool OpenBoardToPaintedChart(std::unique_ptr<AnsweredApp> &app, const PaintWatch &watch)
+{
+    app = std::make_unique<AnsweredApp>();
+    bool started = false;
+    try {
+        started = app->InitInstance();
+    } catch (const CStartupExit &) {
+    }
+    if (!started || !app->GetMainFrame() || !app->GetMainFrame()->GetChartView())
+        return false;
+    return ProcessEventsUntilPainted(watch, app->GetMainFrame()->GetChartView()->GetWidget());
+}
+
+void CloseBoard(std::unique_ptr<AnsweredApp> &app)
+{
+    if (!app)
+        return;
+    app->ExitInstance();
+    app.reset();
+    QApplication::processEvents();
+}
+
+bool IsSelect(const std::string &sql)
+{
+    const auto start = std::find_if(sql.begin(), sql.end(), [](unsigned char c) { return !std::isspace(c); });
+    std::string head(start, start + std::min<std::ptrdiff_t>(6, sql.end() - start));
+    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::toupper(c); });
+    return head == "SELECT" || head.rfind("WITH", 0) == 0;
+}
+
+// The ODBC driver turns the date and timestamp escapes ({d '...'}, {ts '...'}) into their
+// plain literals before SQLite sees the statement; the replay does the same.
+std::string WithoutOdbcDateEscapes(const std::string &sql)
+{
+    static const std::regex escape(R"(\{\s*(?:d|t|ts)\s+('[^']*')\s*\})", std::regex::icase);
+    return std::regex_replace(sql, escape, "$1");
+}
+
+// The SELECTs of one board open as the connection layer sent them to the driver.
+struct RecordedBoardOpen
+{
+    RecordedBoardOpen()
+    {
+        database = PrepareDemoFolder();
+        CAdoConnection::SetStatementObserver([this](const std::string &sql) {
+            if (IsSelect(sql))
+                selects.push_back(WithoutOdbcDateEscapes(sql));
+        });
+        PaintWatch watch;
+        std::unique_ptr<AnsweredApp> app;
+        const bool painted = OpenBoardToPaintedChart(app, watch);
+        CAdoConnection::SetStatementObserver({});
+        CloseBoard(app);
+        if (!painted)
+            selects.clear();
+    }
+
+    fs::path database;
+    std::vector<std::string> selects;
+};
+
+void BM_BoardOpenToPaintedWindow(benchmark::State &state)
+{
+    const std::size_t selects = RunObject<RecordedBoardOpen>().selects.size();
+    for (auto _ : state) {
+        PaintWatch watch;
+        std::unique_ptr<AnsweredApp> app;
+        const bool painted = OpenBoardToPaintedChart(app, watch);
+        state.PauseTiming();
+        CloseBoard(app);
+        state.ResumeTiming();
+        if (!painted) {
+            state.SkipWithError("the board did not open to a painted chart");
+            return;
+        }
+    }
+    state.counters["selects"] = static_cast<double>(selects);
+}
+BENCHMARK(BM_BoardOpenToPaintedWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+
+// Floor 1: the recorded SELECTs on a connection of the sqlite3 library of their own.
+void BM_FloorBoardOpenSelectsReplayed(benchmark::State &state)
+{
+    const RecordedBoardOpen &recorded = RunObject<RecordedBoardOpen>();
+    if (recorded.selects.empty()) {
+        state.SkipWithError("no board open was recorded");
+        return;
+    }
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(recorded.database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            state.SkipWithError("the database does not open");
+            return;
+        }
+        for (const std::string &sql : recorded.selects) {
+            sqlite3_stmt *statement = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+                state.SkipWithError(("a recorded statement does not run: " + sql).c_str());
+                sqlite3_close(db);
+                return;
+            }
+            const int columns = sqlite3_column_count(statement);
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                for (int column = 0; column < columns; ++column)
+                    benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+                cells += static_cast<std::size_t>(columns);
+            }
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+    }
+    state.counters["selects"] = static_cast<double>(recorded.selects.size());
+    state.counters["cells"] = static_cast<double>(cells) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FloorBoardOpenSelectsReplayed)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+
+// Floor 2: a bare main window shown maximised and painted.
+void BM_FloorBareWindowPainted(benchmark::State &state)
+{
+    for (auto _ : state) {
+        PaintWatch watch;
+        auto window = std::make_unique<QMainWindow>();
+        window->setCentralWidget(new QWidget);
+        window->showMaximized();
+        const bool painted = ProcessEventsUntilPainted(watch, window.get());
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!painted) {
+            state.SkipWithError("the bare window was not painted");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_FloorBareWindowPainted)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+
+// Runs the bare Qt program to its end; answers its exit code.
+int RunBareQt(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromLocal8Bit(BARE_QT_PATH), arguments);
+    if (!process.waitForFinished(30000))
+        return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// The start every run of the program pays before its own start-up: a bare Qt program.
+void BM_BareQtProgramStart(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (RunBareQt({}) != 0) {
+            state.SkipWithError("the bare Qt program failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_BareQtProgramStart)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+
+// Floor 2 with the program's start: a bare Qt program that shows its window and ends once
+// the window is painted.
+void BM_FloorBareQtProgramWindowPainted(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (RunBareQt({"--window"}) != 0) {
+            state.SkipWithError("the bare Qt program did not paint its window");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_FloorBareQtProgramWindowPainted)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
 } // namespace

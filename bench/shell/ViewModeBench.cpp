@@ -3,15 +3,21 @@
 //   ModeCommand/m          the whole command of view mode m (0 to 5): bars, data set, chart
 //                          setup and loader, calendars, queue
 //   ModeReads/m            the floor: the same data set and the chart loaders' database
-//                          reads made directly (per engineer its orders or assignment lines
-//                          and the calendars of the loaded window)
+//                          reads made directly (per engineer its orders or assignment lines,
+//                          the latter in the batched statements the chart uses, merged into
+//                          the chart lists at once, with the bars' batched order and
+//                          configuration look-ups, and the calendars of the loaded window in
+//                          the batched statements)
 //   MonthCommand/p         Current Month in mode 2, coming from Current Month itself (p 2)
 //                          or from Current Week (p 1)
 //   MonthCalendarReads     the floor: the calendar lines of the month's window read directly
 //   WindowCalendarReadsBatched/p  the window's calendar lines in the batched statements the
 //                          chart uses on SQLite, beside the single-calendar floor
-// Targets: modes 0 and 2 within 1.5 times their floor and under 1.5 s; modes 1, 3, 4, 5 under
-// 1 s; Current Month within 1.5 times its floor and under 1 s.
+// Targets: mode 0 within 1.5 times its floor, mode 2 within 1.3 times and under 1 s; modes
+// 1, 3, 4, 5 under 1 s; Current Month within 1.5 times its floor and under 1 s; widening
+// the timescale within 1.2 times the window's calendar reads. The commands and floors that
+// vary most run in repetitions and count with their medians; WidenInterleaved/p alternates
+// the widening with its floor round by round and reports the medians and the ratio.
 //
 //   build/bench/shell/bench_shell_modes [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
@@ -23,8 +29,11 @@
 #include "gantt/IChartProgress.h"
 #include "model/CCalendarLine.h"
 #include "model/CCalendarLineList.h"
+#include "model/CServiceActivity.h"
+#include "model/CServiceOrder.h"
 #include "model/CodeLookup.h"
 #include "model/TimeIntervals.h"
+#include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "queue/CListCtrlView.h"
@@ -36,6 +45,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <set>
 #include <string>
@@ -45,7 +57,6 @@ namespace {
 
 const char *const Dsn = "bench_shell_modes_sqlite";
 const COleDateTime DemoDay(2024, 3, 4, 10, 0, 0);
-constexpr int MonthTimescale = 2;
 
 class SilentProgress : public IChartProgress
 {
@@ -130,7 +141,7 @@ void ModeCommand(benchmark::State &state)
     state.counters["bars"] = board.frame.GetChartView()->m_chart.GetBlockCount();
     state.counters["queue"] = board.frame.GetQueueView()->GetItemCount();
 }
-BENCHMARK(ModeCommand)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ModeCommand)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 void ModeReads(benchmark::State &state)
 {
@@ -149,17 +160,43 @@ void ModeReads(benchmark::State &state)
                 doc.LoadOrdersByEngineerData();
             else
                 doc.LoadActivitiesByEngineerData();
-            for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;) {
-                const CServiceEmployee &engineer = doc.m_engineers.GetNext(pos);
-                if (mode == ViewMode::OrdersByEngineer) {
-                    CServiceOrderList list;
-                    doc.LoadEngineerOrders(engineer, &list);
-                } else {
-                    CServiceActivityList list;
-                    doc.LoadEngineerAssignments(engineer, &list);
+            {
+                // Merged into the chart lists at once, as the chart loader does.
+                CPlandoraDoc::ChartMergeBatch batch(doc);
+                if (mode == ViewMode::ActivitiesByEngineer) {
+                    std::vector<CString> codes;
+                    for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;)
+                        codes.push_back(doc.m_engineers.GetNext(pos).emno);
+                    doc.PrefetchEngineerAssignments(codes);
+                }
+                std::vector<CString> orderNumbers;
+                std::vector<CString> configurations;
+                for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;) {
+                    const CServiceEmployee &engineer = doc.m_engineers.GetNext(pos);
+                    if (mode == ViewMode::OrdersByEngineer) {
+                        CServiceOrderList list;
+                        doc.LoadEngineerOrders(engineer, &list);
+                    } else {
+                        CServiceActivityList list;
+                        doc.LoadEngineerAssignments(engineer, &list);
+                        for (POSITION item = list.GetHeadPosition(); item;) {
+                            const CServiceActivity &activity = list.GetNext(item);
+                            orderNumbers.push_back(activity.orno);
+                            if (StringToInt(doc.m_settings.abdc) == 3 && !activity.ccfg.IsEmpty())
+                                configurations.push_back(activity.ccfg);
+                        }
+                    }
+                }
+                // The bars' look-ups of their orders and configurations, batched as the
+                // chart makes them.
+                if (mode == ViewMode::ActivitiesByEngineer) {
+                    BatchedKeyAnswers::Answers<CServiceOrder> orders;
+                    doc.m_dataAccess.GetOrders(orderNumbers, &orders);
+                    BatchedKeyAnswers::Answers<CString> descriptions;
+                    doc.m_dataAccess.GetConfigurationDescs(configurations, &descriptions);
                 }
             }
-            ReadCalendars(doc, calendarFrom, calendarTo);
+            ReadCalendarsBatched(doc, calendarFrom, calendarTo);
             break;
         case ToStored(ViewMode::OrdersByConfiguration): doc.LoadOrdersByConfigurationData(); break;
         case ToStored(ViewMode::ActivitiesByObject):
@@ -175,7 +212,7 @@ void ModeReads(benchmark::State &state)
     }
     doc.m_reloadPending = 0;
 }
-BENCHMARK(ModeReads)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ModeReads)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 void MonthCommand(benchmark::State &state)
 {
@@ -232,7 +269,7 @@ void WidenCommand(benchmark::State &state)
         ApplyPreset(board.frame, preset);
     }
 }
-BENCHMARK(WidenCommand)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(WidenCommand)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7);
 
 // The floor: the calendar lines of the preset's window read directly.
 void WindowCalendarReads(benchmark::State &state)
@@ -248,7 +285,7 @@ void WindowCalendarReads(benchmark::State &state)
     for (auto _ : state)
         ReadCalendars(doc, from, to);
 }
-BENCHMARK(WindowCalendarReads)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(WindowCalendarReads)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7);
 
 // Beside it: the same window's calendars in the batched statements.
 void WindowCalendarReadsBatched(benchmark::State &state)
@@ -264,7 +301,73 @@ void WindowCalendarReadsBatched(benchmark::State &state)
     for (auto _ : state)
         ReadCalendarsBatched(doc, from, to);
 }
-BENCHMARK(WindowCalendarReadsBatched)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(WindowCalendarReadsBatched)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7);
+
+// Wall and CPU milliseconds of one call, CPU time being this thread's.
+struct Timed
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+template<typename Call>
+Timed Time(Call &&call)
+{
+    timespec cpuStart{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuStart);
+    const auto wallStart = std::chrono::steady_clock::now();
+    call();
+    const auto wallEnd = std::chrono::steady_clock::now();
+    timespec cpuEnd{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuEnd);
+    const double cpu = static_cast<double>(cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3
+        + static_cast<double>(cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e6;
+    return {std::chrono::duration<double, std::milli>(wallEnd - wallStart).count(), cpu};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Widening beside its floor, interleaved: each round widens from Current Week and then reads
+// the new window's calendars in the batched statements the chart uses, so that a change of
+// the machine's load meets both alike. Counters: the medians of both (ms) and of the rounds'
+// ratios, wall and CPU. Goal: ratio at most 1.2.
+void WidenInterleaved(benchmark::State &state)
+{
+    Board &board = TheBoard();
+    CPlandoraDoc &doc = board.doc;
+    const int preset = static_cast<int>(state.range(0));
+    board.frame.RunViewModeCommand(2);
+    std::vector<double> commandWall, commandCpu, readsWall, readsCpu, ratioWall, ratioCpu;
+    for (auto _ : state) {
+        for (int round = 0; round < 21; ++round) {
+            board.frame.OnTimescaleCurrentWeek();
+            const Timed command = Time([&] { ApplyPreset(board.frame, preset); });
+            COleDateTime from;
+            COleDateTime to;
+            GetTimeWindow(doc.m_visibleStart, TimeWindowAround, doc.m_loadDays, doc.m_loadDays, from, to,
+                          doc.m_settings.pbst, doc.m_settings.pbet);
+            const Timed reads = Time([&] { ReadCalendarsBatched(doc, from, to); });
+            commandWall.push_back(command.wall);
+            commandCpu.push_back(command.cpu);
+            readsWall.push_back(reads.wall);
+            readsCpu.push_back(reads.cpu);
+            ratioWall.push_back(command.wall / reads.wall);
+            ratioCpu.push_back(command.cpu / reads.cpu);
+        }
+    }
+    state.counters["command_ms"] = Median(commandWall);
+    state.counters["command_cpu_ms"] = Median(commandCpu);
+    state.counters["reads_ms"] = Median(readsWall);
+    state.counters["reads_cpu_ms"] = Median(readsCpu);
+    state.counters["ratio"] = Median(ratioWall);
+    state.counters["ratio_cpu"] = Median(ratioCpu);
+}
+BENCHMARK(WidenInterleaved)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
@@ -275,10 +378,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReport report({{"MonthCommand/1/iterations:5", "MonthCalendarReads/iterations:5", 1.2},
-                        {"WidenCommand/2/iterations:5", "WindowCalendarReads/2/iterations:5", 1.2},
-                        {"WidenCommand/4/iterations:5", "WindowCalendarReads/4/iterations:5", 1.2},
-                        {"ModeCommand/0/iterations:3", "ModeReads/0/iterations:3", 1.5},
-                        {"ModeCommand/2/iterations:3", "ModeReads/2/iterations:3", 1.3}});
+                        {"WidenCommand/2/iterations:5/repeats:7", "WindowCalendarReads/2/iterations:5/repeats:7", 1.2},
+                        {"WidenCommand/4/iterations:5/repeats:7", "WindowCalendarReads/4/iterations:5/repeats:7", 1.2},
+                        {"WidenCommand/2/iterations:5/repeats:7", "WindowCalendarReadsBatched/2/iterations:5/repeats:7", 1.2},
+                        {"WidenCommand/4/iterations:5/repeats:7", "WindowCalendarReadsBatched/4/iterations:5/repeats:7", 1.2},
+                        {"ModeCommand/0/iterations:3/repeats:3", "ModeReads/0/iterations:3/repeats:3", 1.5},
+                        {"ModeCommand/2/iterations:3/repeats:3", "ModeReads/2/iterations:3/repeats:3", 1.3}});
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     ReleaseRunObjects();

@@ -8,6 +8,9 @@
 #include "platform/afx/CString.h"
 #include "platform/afx/UiThreadCheck.h"
 
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 #include <utility>
 
@@ -174,6 +177,22 @@ protected:
     CAdoConnection &Connection();
     // Runs a statement that returns rows; the recordset stands on its first row (or EOF).
     CAdoRecordsetPtr OpenQuery(const CString &sql);
+    // While one is open, a statement text OpenQuery ran before in the scope answers the
+    // rows of that run without reaching the database: a command that looks up the same
+    // order, configuration or engineer for many items reads each once. Only around reads
+    // (no writes of this connection inside). An inner scope joins the outer one.
+    class QueryMemoScope
+    {
+    public:
+        explicit QueryMemoScope(CDataAccessCore &access);
+        ~QueryMemoScope();
+        QueryMemoScope(const QueryMemoScope &) = delete;
+        QueryMemoScope &operator=(const QueryMemoScope &) = delete;
+
+    private:
+        CDataAccessCore &m_access;
+        bool m_outermost = false;
+    };
     // Runs a statement without rows (UPDATE, INSERT, DELETE, session settings).
     void ExecuteCommand(const CString &sql);
     // Runs a query, binds its rows to binding and calls onRow() once per row, in order.
@@ -290,6 +309,9 @@ protected:
     void SetDialectPieces();
 
 private:
+    // The answers of an open QueryMemoScope, by statement text.
+    std::unique_ptr<std::unordered_map<std::string, CAdoRecordsetPtr>> m_queryMemo;
+
     // The engine-specific part of inserting a filter: its new id.
     int InsertFilterRow(const CString &settingsCode, int view, const CString &name);
     // The three deletes of one settings code, each failure logged under logName.

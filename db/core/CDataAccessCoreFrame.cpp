@@ -68,10 +68,31 @@ CAdoConnection &CDataAccessCore::Connection()
 CAdoRecordsetPtr CDataAccessCore::OpenQuery(const CString &sql)
 {
     m_uiThread.Check("database-access object");
+    if (m_queryMemo) {
+        const auto kept = m_queryMemo->find(sql.Str());
+        if (kept != m_queryMemo->end())
+            return kept->second->Clone();
+    }
     CAdoRecordsetPtr rows = Connection().Execute(sql);
     if (!rows)
         throw CAdoException("HY000", "The statement returned no recordset");
+    if (m_queryMemo)
+        m_queryMemo->emplace(sql.Str(), rows->Clone());
     return rows;
+}
+
+CDataAccessCore::QueryMemoScope::QueryMemoScope(CDataAccessCore &access) : m_access(access)
+{
+    if (m_access.m_queryMemo)
+        return;
+    m_access.m_queryMemo = std::make_unique<std::unordered_map<std::string, CAdoRecordsetPtr>>();
+    m_outermost = true;
+}
+
+CDataAccessCore::QueryMemoScope::~QueryMemoScope()
+{
+    if (m_outermost)
+        m_access.m_queryMemo.reset();
 }
 
 void CDataAccessCore::ExecuteCommand(const CString &sql)

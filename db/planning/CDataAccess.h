@@ -104,6 +104,14 @@ public:
                                        CServiceActivityList *activities, COleDateTime from, COleDateTime to);
     int LoadAssignedServiceActivities(CServiceEmployee engineer, CUserSettings settings,
                                       CServiceActivityList *activities, COleDateTime from, COleDateTime to);
+    // LoadAssignedServiceActivities' rows for many engineers at once, where the batched read
+    // answers as the single read (the joined form on the engines of BatchesKeyLookups; see
+    // BatchedKeyAnswers::AnswerRows): an engineer present in answers has the rows the single
+    // read gives, in planned-start order (ties in a fixed order). Returns 0 after a failed
+    // read (logged).
+    int LoadAssignedServiceActivitiesOfEngineers(const std::vector<CString> &engineers, const CUserSettings &settings,
+                                                 const COleDateTime &from, const COleDateTime &to,
+                                                 BatchedKeyAnswers::RowAnswers<CServiceActivity> *answers);
     int LoadActivity(CServiceActivity *activity);
     int GetActivitiesForOrder(CServiceOrder order, CString *lines);
     int GetActivitySpecificEngineer(CServiceActivity activity, CString *engineer);
@@ -168,6 +176,14 @@ protected:
                                               const COleDateTime &from, const COleDateTime &to) const;
     CString LoadAssignedServiceActivitiesSql(const CServiceEmployee &engineer, const CUserSettings &settings,
                                              const COleDateTime &from, const COleDateTime &to) const;
+    CString LoadAssignedServiceActivitiesOfEngineersSql(const std::vector<CString> &engineers,
+                                                        const CUserSettings &settings, const COleDateTime &from,
+                                                        const COleDateTime &to) const;
+    // The assigned-activities statement for an engineer test ("tssoc206.emno = ..." or an
+    // IN list) and the sort keys after ORDER BY.
+    CString AssignedServiceActivitiesSql(const CString &engineerTest, const CUserSettings &settings,
+                                         const COleDateTime &from, const COleDateTime &to,
+                                         const char *orderBy) const;
     CString LoadActivitySql(const CServiceActivity &activity) const;
     CString GetPreferredEngineerForActivitySql(const CServiceActivity &activity) const;
 

@@ -40,6 +40,24 @@ void ClearLineFields(CServiceActivity &activity)
 CString CDataAccess::LoadAssignedServiceActivitiesSql(const CServiceEmployee &engineer, const CUserSettings &settings,
                                                       const COleDateTime &from, const COleDateTime &to) const
 {
+    return AssignedServiceActivitiesSql("tssoc206.emno = " + NationalLiteral(engineer.emno), settings, from, to,
+                                        "tssoc210.pstm");
+}
+
+// The single-engineer statement with the engineer condition widened to the list; the further
+// sort keys only fix the order of lines the single statement leaves tied.
+CString CDataAccess::LoadAssignedServiceActivitiesOfEngineersSql(const std::vector<CString> &engineers,
+                                                                 const CUserSettings &settings,
+                                                                 const COleDateTime &from, const COleDateTime &to) const
+{
+    return AssignedServiceActivitiesSql("tssoc206.emno IN " + NationalInList(engineers), settings, from, to,
+                                        "tssoc210.pstm, tssoc210.orno, tssoc210.acln, tssoc206.asln");
+}
+
+CString CDataAccess::AssignedServiceActivitiesSql(const CString &engineerTest, const CUserSettings &settings,
+                                                  const COleDateTime &from, const COleDateTime &to,
+                                                  const char *orderBy) const
+{
     if (!AnyOrderStatus(settings))
         return CString();
     const bool sqlServer = IsSqlServer();
@@ -56,7 +74,7 @@ CString CDataAccess::LoadAssignedServiceActivitiesSql(const CServiceEmployee &en
             + " AND tssoc210.oseq = tscfg200.oseq) " + " LEFT OUTER JOIN tccom130 a ON a.cadr = tscfg200.cdel "
             + " LEFT OUTER JOIN tccom130 b ON b.cadr = tscfg220.cadr "
             + " LEFT OUTER JOIN tccom130 c ON c.cadr = tssoc200.lcad " + " WHERE 1 = 1"
-            + " AND tssoc206.emno = " + NationalLiteral(engineer.emno) + " AND tssoc200.orno = tssoc206.orno "
+            + " AND " + engineerTest + " AND tssoc200.orno = tssoc206.orno "
             + " AND tssoc200.ityn = 0 ";
     } else {
         // The line number comes with the row, so that two lines of the engineer on one
@@ -65,7 +83,7 @@ CString CDataAccess::LoadAssignedServiceActivitiesSql(const CServiceEmployee &en
         sql = CString(" SELECT tssoc210.*, tssoc206.asln")
             + " FROM tssoc210, tssoc200, tssoc206 WHERE tssoc210.orno = tssoc200.orno "
             + " AND tssoc206.orno = tssoc200.orno AND tssoc206.acln = tssoc210.acln "
-            + " AND tssoc206.emno = " + NationalLiteral(engineer.emno) + " AND tssoc200.ityn = 0 ";
+            + " AND " + engineerTest + " AND tssoc200.ityn = 0 ";
     }
     sql += " AND (" + OrderStatusTerms(settings, "tssoc210.asta") + " )";
 
@@ -84,7 +102,7 @@ CString CDataAccess::LoadAssignedServiceActivitiesSql(const CServiceEmployee &en
             sql += (hasFrom ? " AND " : "") + DayBound("tssoc206.pstm", to, DayEdge::Last);
     }
     sql += " AND tssoc206.pstm IS NOT NULL  ";
-    sql += " ORDER BY tssoc210.pstm ";
+    sql += " ORDER BY " + CString(orderBy) + " ";
     return sql;
 }
 
@@ -117,6 +135,30 @@ int CDataAccess::LoadAssignedServiceActivities(CServiceEmployee engineer, CUserS
         }
         rows->Close();
     });
+}
+
+int CDataAccess::LoadAssignedServiceActivitiesOfEngineers(const std::vector<CString> &engineers,
+                                                          const CUserSettings &settings, const COleDateTime &from,
+                                                          const COleDateTime &to,
+                                                          BatchedKeyAnswers::RowAnswers<CServiceActivity> *answers)
+{
+    // The other dialect completes each row with further reads of its own: no batch there.
+    if (!BatchesKeyLookups() || !IsSqlServer() || !AnyOrderStatus(settings))
+        return 1;
+    int ok = 1;
+    for (const std::vector<CString> &batch : KeyBatches(engineers)) {
+        ok &= Guarded(LoadAssignedServiceActivitiesLog, [&] {
+            std::vector<std::pair<CString, CServiceActivity>> rows;
+            CAssignedActivityBinding row;
+            ForEachRow(LoadAssignedServiceActivitiesOfEngineersSql(batch, settings, from, to), row, [&] {
+                CServiceActivity activity;
+                activity.FromAssignedBinding(row);
+                rows.emplace_back(activity.emno, activity);
+            });
+            BatchedKeyAnswers::AnswerRows(batch, rows, *answers);
+        });
+    }
+    return ok;
 }
 
 CString CDataAccess::LoadActivitySql(const CServiceActivity &activity) const

@@ -210,6 +210,9 @@ int CDataAccess::GetLatestActivities(CServiceActivityList *activities, CChangeKe
     }
 
     return Guarded(GetLatestActivitiesLog, [&] {
+        // Many changed lines share their order, configuration and engineers: each of
+        // those look-ups reaches the database once in this read.
+        const QueryMemoScope memo(*this);
         // Each (order, activity line, assignment line) comes back once.
         std::set<std::tuple<std::string, int, int>> loaded;
         auto add = [&](const CActivityTableBinding &row, int line) {

@@ -7,6 +7,7 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <optional>
@@ -298,6 +299,30 @@ std::optional<Login> LoginOf(const std::string &text)
 
 } // namespace
 
+namespace {
+
+std::mutex statementObserverMutex;
+CAdoConnection::StatementObserver statementObserver;
+std::atomic<bool> statementObserved{false};
+
+void ObserveStatement(const std::string &sql)
+{
+    if (!statementObserved.load(std::memory_order_relaxed))
+        return;
+    const std::lock_guard<std::mutex> lock(statementObserverMutex);
+    if (statementObserver)
+        statementObserver(sql);
+}
+
+} // namespace
+
+void CAdoConnection::SetStatementObserver(StatementObserver observer)
+{
+    const std::lock_guard<std::mutex> lock(statementObserverMutex);
+    statementObserver = std::move(observer);
+    statementObserved.store(static_cast<bool>(statementObserver), std::memory_order_relaxed);
+}
+
 struct CAdoConnection::Handles
 {
     SQLHDBC dbc = SQL_NULL_HDBC;
@@ -437,6 +462,7 @@ CAdoRecordsetPtr CAdoConnection::ExecuteDirect(const std::string &sql, long *row
     SQLSetStmtAttr(stmt.Get(), SQL_ATTR_QUERY_TIMEOUT,
                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(m_commandTimeout)), 0);
 
+    ObserveStatement(sql);
     std::string text = sql;
     const SQLRETURN rc = SQLExecDirect(stmt.Get(), reinterpret_cast<SQLCHAR *>(text.data()),
                                        static_cast<SQLINTEGER>(text.size()));

@@ -5,7 +5,9 @@
 #include "platform/ado/SqlEngine.h"
 #include "platform/afx/CString.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 // A connection to an ODBC data source, shaped like the ADO connection the data layer was
 // written against. Every failure raises CAdoException ("SQLSTATE: driver message").
@@ -18,6 +20,9 @@
 //   UPDATE/INSERT/DELETE (-1 when the driver does not know it).
 // - On SQLite and PostgreSQL connections every statement first passes the dialect bridge
 //   (CSqlDialectBridge); statements the bridge turns into no-ops do not reach the driver.
+// - While a statement observer is set (SetStatementObserver, process-wide), every statement
+//   text sent to a driver, as sent (after the bridge), goes to it first. Benchmarks use it to
+//   replay what a command read beside the command; nothing else sets one.
 // - CommandTimeout (seconds, default 30, 0 = none) is applied to every statement.
 // - SQLite connections run in WAL mode with a busy timeout, so several connections or
 //   processes can share one database file.
@@ -41,6 +46,10 @@ public:
     bool IsOpen() const { return GetState() == adStateOpen; }
 
     CAdoRecordsetPtr Execute(const CString &commandText, long *rowsAffected = nullptr);
+
+    using StatementObserver = std::function<void(const std::string &sql)>;
+    // An empty observer stops the observation.
+    static void SetStatementObserver(StatementObserver observer);
 
     // The driver's catalog; on bridged engines, which have one database per connection,
     // putting a name only records it and getting returns the recorded name (or the

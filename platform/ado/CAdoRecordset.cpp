@@ -118,6 +118,13 @@ void CAdoRecordset::Close()
     m_binding = nullptr;
 }
 
+std::unique_ptr<CAdoRecordset> CAdoRecordset::Clone() const
+{
+    auto copy = std::make_unique<CAdoRecordset>(m_columns, m_rows);
+    copy->m_open = m_open;
+    return copy;
+}
+
 CString CAdoRecordset::GetFieldName(int index) const
 {
     if (index < 0 || index >= GetFieldCount())

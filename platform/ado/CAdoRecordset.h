@@ -40,6 +40,8 @@ public:
     void MoveFirst();           // at EOF when there are no rows
     void MoveNext();            // raises when already at EOF
     void Close();               // drops the rows; the recordset stays at EOF
+    // A recordset of the same columns and rows, standing on its first row.
+    std::unique_ptr<CAdoRecordset> Clone() const;
 
     int GetFieldCount() const { return static_cast<int>(m_columns.size()); }
     int GetRecordCount() const { return static_cast<int>(m_rows.size()); }

@@ -1,5 +1,6 @@
 #include "DocTestSupport.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,67 @@ TEST_P(EngineerRowsTest, AssignmentLinesMergeAndAMovedLineIsReplaced)
     EXPECT_EQ(before.size(), after.size());
     EXPECT_EQ(1, std::count_if(after.begin(), after.end(), [](const std::string &r) { return r.rfind("SO5/1/2@", 0) == 0; }));
     EXPECT_EQ("SO5/1/2@2024-01-02 07:00", after.front());
+}
+
+// A chart that reads every engineer in a row merges them in one batch: the answers and the
+// chart lists end as the loads one by one leave them, with items already on the chart, an
+// item moved since, and an engineer read twice.
+TEST_P(EngineerRowsTest, ABatchOfLoadsEndsAsTheLoadsOneByOne)
+{
+    std::unique_ptr<CPlandoraDoc> batched = ConnectedDocument();
+    batched->m_settings = m_document->m_settings;
+    for (CPlandoraDoc *d : {m_document.get(), batched.get()}) {
+        CServiceOrderList orders;
+        CServiceActivityList lines;
+        d->LoadEngineerOrders(Engineer("E2"), &orders);
+        d->LoadEngineerAssignments(Engineer("E2"), &lines);
+    }
+    m_database->Execute("UPDATE tssoc200 SET pstm = '2024-02-20 08:00:00', pftm = '2024-02-20 18:00:00' "
+                        "WHERE orno = 'SO5'");
+    m_database->Execute("UPDATE tssoc206 SET pstm = '2024-01-02 07:00:00', pftm = '2024-01-02 09:00:00' "
+                        "WHERE orno = 'SO5' AND asln = 2");
+    const auto load = [](CPlandoraDoc &d, std::vector<std::string> &rows,
+                         std::initializer_list<const char *> sequence = {"E1", "E2", "E1"}) {
+        for (const char *code : sequence) {
+            CServiceOrderList orders;
+            CServiceActivityList lines;
+            const int added = d.LoadEngineerOrders(Engineer(code), &orders);
+            const int loaded = d.LoadEngineerAssignments(Engineer(code), &lines);
+            rows.push_back(std::string(code) + ": " + std::to_string(added) + " added, " + std::to_string(loaded)
+                           + " lines, rows " + std::to_string(orders.GetCount()) + "/"
+                           + std::to_string(lines.GetCount()));
+        }
+    };
+    std::vector<std::string> oneByOne;
+    load(*m_document, oneByOne);
+    std::vector<std::string> inBatch;
+    {
+        CPlandoraDoc::ChartMergeBatch batch(*batched);
+        load(*batched, inBatch);
+    }
+    EXPECT_EQ(oneByOne, inBatch);
+    EXPECT_EQ(OrderRows(m_document->m_chartOrders), OrderRows(batched->m_chartOrders));
+    EXPECT_EQ(LineRows(m_document->m_chartActivities), LineRows(batched->m_chartActivities));
+    const std::vector<std::string> orders = OrderRows(batched->m_chartOrders);
+    EXPECT_NE(orders.end(), std::find(orders.begin(), orders.end(), "SO5@2024-02-20 08:00"));
+    EXPECT_EQ("SO5/1/2@2024-01-02 07:00", LineRows(batched->m_chartActivities).front());
+
+    // Each engineer once, onto empty chart lists (a whole view's load).
+    std::unique_ptr<CPlandoraDoc> fresh = ConnectedDocument();
+    std::unique_ptr<CPlandoraDoc> freshBatched = ConnectedDocument();
+    for (CPlandoraDoc *d : {fresh.get(), freshBatched.get()})
+        d->m_settings = m_document->m_settings;
+    oneByOne.clear();
+    inBatch.clear();
+    load(*fresh, oneByOne, {"E2", "E1"});
+    {
+        CPlandoraDoc::ChartMergeBatch batch(*freshBatched);
+        load(*freshBatched, inBatch, {"E2", "E1"});
+    }
+    EXPECT_EQ(oneByOne, inBatch);
+    EXPECT_EQ(OrderRows(fresh->m_chartOrders), OrderRows(freshBatched->m_chartOrders));
+    EXPECT_EQ(LineRows(fresh->m_chartActivities), LineRows(freshBatched->m_chartActivities));
+    EXPECT_FALSE(freshBatched->m_chartActivities.IsEmpty());
 }
 
 // The row loaders read the availability bar's window during Get Latest Data.

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(ConnectionStringTest, QuotesOnlyValuesThatNeedIt)
@@ -151,6 +154,39 @@ TEST_P(ConnectionTest, CompanyIsTheFirstRowsNumber)
     Exec("INSERT INTO tsparameters (comp, nama) VALUES (12, 'Zef')");
     EXPECT_EQ(1, m_access.GetCompany(&company));
     EXPECT_EQ(12, company);
+}
+
+// Inside a memo scope a statement run again answers the rows of its first run without
+// reaching the driver; outside it every run reaches the driver.
+TEST_P(ConnectionTest, QueryMemoScopeSendsEachStatementOnce)
+{
+    Exec("INSERT INTO tsparameters (comp, nama) VALUES (12, 'Zef')");
+    struct Observation
+    {
+        Observation()
+        {
+            CAdoConnection::SetStatementObserver([this](const std::string &sql) { sent.push_back(sql); });
+        }
+        ~Observation() { CAdoConnection::SetStatementObserver({}); }
+        std::vector<std::string> sent;
+    } observation;
+    const CString sql = "SELECT comp, nama FROM tsparameters";
+    {
+        CoreProbe::QueryMemoScope memo(m_access);
+        for (int run = 0; run < 3; ++run) {
+            SCOPED_TRACE(run);
+            CAdoRecordsetPtr rows = m_access.OpenQuery(sql);
+            ASSERT_FALSE(rows->IsEOF());
+            EXPECT_EQ(12, rows->GetInt(0));
+            EXPECT_EQ("Zef", rows->GetText(1));
+            rows->MoveNext();
+            EXPECT_TRUE(rows->IsEOF());
+        }
+    }
+    EXPECT_EQ(1u, observation.sent.size());
+    m_access.OpenQuery(sql);
+    m_access.OpenQuery(sql);
+    EXPECT_EQ(3u, observation.sent.size());
 }
 
 TEST_P(ConnectionTest, DialectSwitchRunsItsSessionStatements)

@@ -30,6 +30,8 @@ public:
     using CDataAccessCore::LoadObjectsSql;
     using CDataAccessCore::LoadSettingCodeDetailsSql;
     using CDataAccessCore::NextFilterIdSql;
+    using CDataAccessCore::OpenQuery;
+    using CDataAccessCore::QueryMemoScope;
     using CDataAccessCore::SchemaStatement;
     using CDataAccessCore::UpdateSettingsSql;
     using CDataAccessCore::UpdateToolTipFieldsSql;

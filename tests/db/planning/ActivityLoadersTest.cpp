@@ -7,8 +7,12 @@
 #include "model/CServiceOrderList.h"
 #include "model/CUserSettings.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -338,6 +342,71 @@ TEST_P(ActivityLoadersTest, ActivitiesByObjectComeObjectByObject)
         EXPECT_EQ("Pump House", o2.objectAddress.nama.Str());
         EXPECT_EQ("", o2.tecbName.Str());
     }
+    EXPECT_EQ("", ReadErrorLog());
+}
+
+// Every field the chart takes from an engineer's line, in one text.
+std::multiset<std::string> LineTexts(const std::vector<CServiceActivity> &lines)
+{
+    std::multiset<std::string> texts;
+    for (const CServiceActivity &a : lines) {
+        texts.insert(a.orno.Str() + "/" + std::to_string(a.acln) + "/" + std::to_string(a.asln) + " " + a.emno.Str()
+                     + " " + a.pstm.Format("%Y-%m-%d %H:%M:%S").Str() + " " + a.pftm.Format("%Y-%m-%d %H:%M:%S").Str()
+                     + " " + a.ccfg.Str() + " " + a.crob.Str() + " " + std::to_string(a.oseq) + " "
+                     + std::to_string(a.blyn) + std::to_string(a.emer) + " " + a.lcad.Str() + " " + a.stna.Str()
+                     + " " + a.cdel.Str() + " " + a.locationAddress.nama.Str() + " " + a.objectAddress.nama.Str());
+    }
+    return texts;
+}
+
+std::vector<CServiceActivity> Lines(const CServiceActivityList &list)
+{
+    std::vector<CServiceActivity> lines;
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        lines.push_back(list.GetNext(pos));
+    return lines;
+}
+
+// The batched read of many engineers answers each engineer it answers with the single
+// read's lines, in planned-start order; the engineers it leaves out get their own read.
+TEST_P(ActivityLoadersTest, BatchedEngineerReadAnswersAsTheSingleEngineerRead)
+{
+    ASSERT_TRUE(m_access.BatchesKeyLookups());
+    std::vector<CString> keys = {"E1", "E2", "E3", "NOPE", "E1 ", "e2", "E1"};
+    for (int i = 0; i < 600; ++i)
+        keys.push_back(CString(("M" + std::to_string(i)).c_str()));
+    keys.push_back("E2");
+    const struct {
+        COleDateTime from, to;
+    } windows[] = {{Open, Open}, {March1, March31}, {March31, March31}};
+    for (const auto &window : windows) {
+        SCOPED_TRACE(window.from.Format("%Y-%m-%d").Str());
+        BatchedKeyAnswers::RowAnswers<CServiceActivity> answers;
+        ASSERT_EQ(1, m_access.LoadAssignedServiceActivitiesOfEngineers(keys, CUserSettings(), window.from, window.to,
+                                                                       &answers));
+        for (const char *answered : {"E1", "E2", "E3", "NOPE", "M0", "M599"})
+            EXPECT_EQ(1u, answers.count(answered)) << answered;
+        for (const CString &key : keys) {
+            SCOPED_TRACE(key.Str());
+            const auto answer = answers.find(key.Str());
+            // The engineers without lines that only fill the batches: the first and last do.
+            const bool filler = key.Left(1) == "M" && key != "M0" && key != "M599";
+            if (answer == answers.end() || filler)
+                continue;
+            CServiceActivityList single;
+            ASSERT_EQ(1, m_access.LoadAssignedServiceActivities(Engineer(key), CUserSettings(), &single, window.from,
+                                                                window.to));
+            EXPECT_EQ(LineTexts(Lines(single)), LineTexts(answer->second));
+            EXPECT_TRUE(std::is_sorted(answer->second.begin(), answer->second.end(),
+                                       [](const CServiceActivity &a, const CServiceActivity &b) { return a.pstm < b.pstm; }));
+        }
+        EXPECT_FALSE(answers["E1"].empty());
+    }
+    // The other dialect completes each line with reads of its own: nothing is batched there.
+    m_access.UseDialect(CDataAccessCore::Oracle);
+    BatchedKeyAnswers::RowAnswers<CServiceActivity> none;
+    EXPECT_EQ(1, m_access.LoadAssignedServiceActivitiesOfEngineers(keys, CUserSettings(), Open, Open, &none));
+    EXPECT_TRUE(none.empty());
     EXPECT_EQ("", ReadErrorLog());
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -249,6 +251,21 @@ TEST_P(CAdoConnectionTest, ClosedConnectionRefusesStatements)
     CAdoConnection bad;
     EXPECT_THROW(bad.Open("dsn=plandora_no_such_dsn;uid=x;pwd=y"), CAdoException);
     EXPECT_FALSE(bad.IsOpen());
+}
+
+// The observer sees what reaches the driver: the bridged text, no session no-op, nothing
+// once it is taken away.
+TEST_P(CAdoConnectionTest, StatementObserverSeesTheStatementsSentToTheDriver)
+{
+    std::vector<std::string> seen;
+    CAdoConnection::SetStatementObserver([&seen](const std::string &sql) { seen.push_back(sql); });
+    m_connection->Execute("SELECT ISNULL(nama, '') FROM tccom130");
+    m_connection->Execute("ALTER SESSION SET CURRENT_SCHEMA = erp");
+    CAdoConnection::SetStatementObserver({});
+    m_connection->Execute("SELECT 1");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].find("FROM tccom130"), std::string::npos);
+    EXPECT_EQ(seen[0].find("ISNULL("), std::string::npos) << seen[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CAdoConnectionTest, testing::ValuesIn(TestEngines()), TestEngineName());
