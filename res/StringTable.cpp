@@ -397,7 +397,7 @@ const StringEntry kStrings[] = {
         {59721, "Do you want to refresh the data?"},
         // --- Change sequence ---
         {59760, "The change was made in the ERP system but could not be stored in the planning database.\n"
-                "Other planners do not see it yet. Use Reload All Data (F5) to show the stored state."},
+                "The board shows what is stored; other planners see the change after their next Reload All Data (F5)."},
         // An assistant proposal written while the frame shows something else.
         {59766, "The assistant's proposal was stored; the current view does not show the item it changed."},
         // --- Saved filters and Find ---
