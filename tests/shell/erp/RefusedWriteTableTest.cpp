@@ -79,15 +79,48 @@ protected:
             && NoAuditRow(orderNumber, "tssoc206_audit");
     }
     // An untouched order bar that the ERP moves (Planned, not blocked, not interrupted, the
-    // order's only bar), on the screen when asked.
-    int PlannedOrderBar(bool onScreen)
+    // order's only bar), on the screen when asked, with activities when asked.
+    int PlannedOrderBar(bool onScreen, bool withActivities = false)
     {
         return FindBar([&](int bar) {
             CServiceOrder order;
             order.orno = Gantt().GetBlockUser1(bar);
             return (!onScreen || Input().BarPoint(bar)) && m_doc.m_chartOrders.FindOrder(order) && order.osta == 10
-                && !order.blyn && !order.ityn && Gantt().FindBarByOrder(order) == 1 && Untouched(order.orno);
+                && !order.blyn && !order.ityn && Gantt().FindBarByOrder(order) == 1 && Untouched(order.orno)
+                && (!withActivities
+                    || Count("SELECT COUNT(*) FROM tssoc210 WHERE orno = '" + Trimmed(order.orno) + "'") > 0);
         });
+    }
+
+    // Schedule New Engineer on the bar, with an assistant that proposes another engineer
+    // tomorrow from ten to twelve; returns once the proposal has come back and been applied.
+    void ApplyProposalFor(int bar)
+    {
+        const CString proposed = Gantt().GetRowUser1(OtherRow({Gantt().GetBlockRow(bar)}));
+        const COleDateTime start = Tomorrow(10);
+        CZEFThread::Assistant assistant;
+        assistant.schedule = [proposed, start](const CAssistantContext &, CString &, int &, CString &to,
+                                               COleDateTime &from, COleDateTime &until, int, const COleDateTime &) {
+            to = proposed;
+            from = start;
+            until = start + COleDateTimeSpan(0, 2, 0, 0);
+            return 1;
+        };
+        m_frame->SetAssistant(assistant);
+        SelectBar(bar);
+        const CString order = Gantt().GetBlockUser1(bar);
+        Run(ID_SCHEDULE_NEW_ENGINEER);
+        ASSERT_TRUE(m_frame->GetJobRegistry().WaitIdle(std::chrono::seconds(30)));
+        // The proposal comes back through the user-interface thread's queue and ends with a
+        // notice, or with the bar on the proposed engineer's row.
+        const int row = RowOf(proposed);
+        [[maybe_unused]] const bool back = QTest::qWaitFor(
+            [&] {
+                return NoticesShown() > 0 || FindBar([&](int b) {
+                                                 return Gantt().GetBlockUser1(b) == order && Gantt().GetBlockRow(b) == row;
+                                             }) >= 0;
+            },
+            10000);
     }
     // An order bar on the screen, Free or Planned, whose order has no audit row yet.
     int OrderBarOnScreen()
@@ -295,24 +328,14 @@ TEST_P(RefusedWriteTable, EveryWriterTellsOnceAddsNoAuditRowAndShowsWhatAFreshLo
          [&] {
              const int bar = m.PlannedOrderBar(false);
              ASSERT_GE(bar, 0);
-             // The assistant proposes another engineer tomorrow from ten to twelve.
-             const CString proposed = m.Gantt().GetRowUser1(m.OtherRow({m.Gantt().GetBlockRow(bar)}));
-             const COleDateTime start = Tomorrow(10);
-             CZEFThread::Assistant assistant;
-             assistant.schedule = [proposed, start](const CAssistantContext &, CString &, int &, CString &to,
-                                                    COleDateTime &from, COleDateTime &until, int,
-                                                    const COleDateTime &) {
-                 to = proposed;
-                 from = start;
-                 until = start + COleDateTimeSpan(0, 2, 0, 0);
-                 return 1;
-             };
-             m.m_frame->SetAssistant(assistant);
-             m.SelectBar(bar);
-             m.Run(ID_SCHEDULE_NEW_ENGINEER);
-             ASSERT_TRUE(m.m_frame->GetJobRegistry().WaitIdle(std::chrono::seconds(30)));
-             // The proposal comes back through the user-interface thread's queue.
-             [[maybe_unused]] const bool told = QTest::qWaitFor([&] { return m.NoticesShown() > 0; }, 10000);
+             m.ApplyProposalFor(bar);
+         }},
+        // The order is stored; the activities read back from the ERP after it are refused.
+        {"assistant apply: a read-back after its write", 0, "tssoc210_audit",
+         [&] {
+             const int bar = m.PlannedOrderBar(false, true);
+             ASSERT_GE(bar, 0);
+             m.ApplyProposalFor(bar);
          }},
     };
     for (const Writer &writer : writers) {
