@@ -414,6 +414,8 @@ private:
     void MapViewModeAndTimescaleCommands();
     void MapClipboardCommands();
     CPlandoraDoc *ActiveDocument() const;
+    // Writes the document's current settings; a refused write is told (false).
+    bool StoreSettings(CPlandoraDoc &doc);
     void RunEngineerViewCommand(int mode);
     void RunObjectViewCommand(int mode);
     void LoadEngineerViewData(CPlandoraDoc &doc, bool orders);
