@@ -56,9 +56,10 @@ std::optional<CSpcPlan> CDetailsTakeOver::StoredPlan(const CSpcPlan &plan)
 {
     LogNotWritten("planned activity",
                   CString::Formatted("%s/%s/%d", plan.ccfg.GetString(), plan.crac.GetString(), plan.aseq));
-    // The planning tables offer no read of one planned activity: the list and the bar keep
-    // what they show until the next load.
-    return std::nullopt;
+    CSpcPlan stored = plan;
+    if (!m_doc.m_dataAccess.GetPlan(stored))
+        return std::nullopt;
+    return stored;
 }
 
 std::optional<CServiceOrder> CDetailsTakeOver::StoreOrder(const CServiceOrder &order)

@@ -190,6 +190,19 @@ protected:
         view.OnBarMoved(bar);
     }
 
+    // An untouched planned-activity bar on the screen: not Final and not linked to an order
+    // when it is to be moved.
+    int PlannedActivityBarOnScreen(bool movable)
+    {
+        return FindBar([&](int bar) {
+            CSpcPlan plan;
+            Gantt().GetPlannedFromBar(bar, plan);
+            return Input().BarPoint(bar) && m_doc.m_plannedActivities.FindPlan(plan)
+                && (!movable || (plan.stat < 15 && Trimmed(plan.orno).empty()))
+                && std::find(m_touchedPlans.begin(), m_touchedPlans.end(), bar) == m_touchedPlans.end();
+        });
+    }
+
     // Paste of the clipboard's item onto a row at ten tomorrow.
     void PasteOnto(int row)
     {
@@ -214,12 +227,15 @@ protected:
     }
 
     FreshLoadOracle m_fresh;
+    // The planned-activity bars a row has used already.
+    std::vector<int> m_touchedPlans;
     // Where the assistant's worker hands its proposal back to this thread.
     UiDispatcher m_dispatcher;
 };
 
-// One writer: its view mode, the audit table whose new rows the database refuses, and the
-// planner's action.
+// One writer: its view mode, the audit table whose new rows the database refuses (none: a
+// planned activity, which has no audit rows, and whose row refuses the board's write after
+// the ERP's own change), and the planner's action.
 struct Writer
 {
     const char *name;
@@ -337,20 +353,42 @@ TEST_P(RefusedWriteTable, EveryWriterTellsOnceAddsNoAuditRowAndShowsWhatAFreshLo
              ASSERT_GE(bar, 0);
              m.ApplyProposalFor(bar);
          }},
+        {"move of a planned activity", 4, nullptr,
+         [&] {
+             const int bar = m.PlannedActivityBarOnScreen(true);
+             ASSERT_GE(bar, 0);
+             m.m_touchedPlans.push_back(bar);
+             m.DragBar(bar, m.Gantt().GetBlockRow(bar));
+         }},
+        {"bar menu Details 32829, planned activity", 4, nullptr,
+         [&] {
+             const int bar = m.PlannedActivityBarOnScreen(false);
+             ASSERT_GE(bar, 0);
+             m.m_touchedPlans.push_back(bar);
+             m.Script("show.planned.activity.details", "edit",
+                      "psct=" + DateText(Tomorrow(14)) + ";pfct=" + DateText(Tomorrow(16)));
+             ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_PLANNED_ACTIVITY_DETAILS), FrameInputDriver::Pick::Chosen);
+         }},
     };
     for (const Writer &writer : writers) {
         SCOPED_TRACE(writer.name);
         SwitchTo(writer.mode);
-        const long auditRows = AuditRows(writer.refusedTable);
+        const long auditRows = writer.refusedTable ? AuditRows(writer.refusedTable) : 0;
         m_boxes->Clear();
-        {
+        if (writer.refusedTable) {
             const ScopedRefusedInserts refused(*m_database, writer.refusedTable);
             writer.act();
-            if (HasFatalFailure())
-                return;
+        } else {
+            RefuseUpdatesKeeping(*m_database, "tsspc200", {"psct", "pfct"});
+            writer.act();
+            AllowUpdatesOf(*m_database, "tsspc200");
         }
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(NoticesShown(), 1) << writer.name;
-        EXPECT_EQ(AuditRows(writer.refusedTable), auditRows) << writer.name;
+        if (writer.refusedTable) {
+            EXPECT_EQ(AuditRows(writer.refusedTable), auditRows) << writer.name;
+        }
         m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, writer.name);
         EXPECT_EQ(m_frame->m_busy.Get(), 0) << writer.name;
     }
