@@ -18,6 +18,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <initializer_list>
@@ -190,17 +191,27 @@ protected:
         view.OnBarMoved(bar);
     }
 
-    // An untouched planned-activity bar on the screen: not Final and not linked to an order
-    // when it is to be moved.
+    static std::string PlanKey(const CSpcPlan &plan)
+    {
+        return Trimmed(plan.ccfg) + "/" + Trimmed(plan.crac) + "/" + std::to_string(plan.aseq);
+    }
+    // A planned-activity bar on the screen that no row has used yet (it is then marked
+    // used): not Final and not linked to an order when it is to be moved.
     int PlannedActivityBarOnScreen(bool movable)
     {
-        return FindBar([&](int bar) {
+        const int found = FindBar([&](int bar) {
             CSpcPlan plan;
             Gantt().GetPlannedFromBar(bar, plan);
             return Input().BarPoint(bar) && m_doc.m_plannedActivities.FindPlan(plan)
                 && (!movable || (plan.stat < 15 && Trimmed(plan.orno).empty()))
-                && std::find(m_touchedPlans.begin(), m_touchedPlans.end(), bar) == m_touchedPlans.end();
+                && std::find(m_usedPlans.begin(), m_usedPlans.end(), PlanKey(plan)) == m_usedPlans.end();
         });
+        if (found >= 0) {
+            CSpcPlan plan;
+            Gantt().GetPlannedFromBar(found, plan);
+            m_usedPlans.push_back(PlanKey(plan));
+        }
+        return found;
     }
 
     // Paste of the clipboard's item onto a row at ten tomorrow.
@@ -227,8 +238,8 @@ protected:
     }
 
     FreshLoadOracle m_fresh;
-    // The planned-activity bars a row has used already.
-    std::vector<int> m_touchedPlans;
+    // The keys of the planned activities a row has used already.
+    std::vector<std::string> m_usedPlans;
     // Where the assistant's worker hands its proposal back to this thread.
     UiDispatcher m_dispatcher;
 };
@@ -357,14 +368,12 @@ TEST_P(RefusedWriteTable, EveryWriterTellsOnceAddsNoAuditRowAndShowsWhatAFreshLo
          [&] {
              const int bar = m.PlannedActivityBarOnScreen(true);
              ASSERT_GE(bar, 0);
-             m.m_touchedPlans.push_back(bar);
              m.DragBar(bar, m.Gantt().GetBlockRow(bar));
          }},
         {"bar menu Details 32829, planned activity", 4, nullptr,
          [&] {
              const int bar = m.PlannedActivityBarOnScreen(false);
              ASSERT_GE(bar, 0);
-             m.m_touchedPlans.push_back(bar);
              m.Script("show.planned.activity.details", "edit",
                       "psct=" + DateText(Tomorrow(14)) + ";pfct=" + DateText(Tomorrow(16)));
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_PLANNED_ACTIVITY_DETAILS), FrameInputDriver::Pick::Chosen);
