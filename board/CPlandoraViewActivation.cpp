@@ -33,6 +33,8 @@ void CPlandoraView::ActivateBar(int bar)
     const IBoardFrame *frame = GetBoardFrame();
     if (!frame || !GetPlandoraDoc() || !IsBar(bar))
         return;
+    // The take-over's write and every read-back after it count towards one notice.
+    const CRefusedWriteNotice notice(GetPlandoraDoc()->m_writes);
     switch (frame->GetViewMode()) {
     case ToStored(ViewMode::OrdersByEngineer):
         ActivateOrderByEngineer(bar);

@@ -149,31 +149,30 @@ void CPlandoraView::RunBarDetails()
     // take the record as the tables hold it, as a fresh load would show it, and the
     // planner hears of it once.
     const CRefusedWriteNotice notice(doc->m_writes);
+    CDetailsTakeOver store(*doc);
     if (ShowsOrders(mode)) {
         CServiceOrder order;
         m_chart.GetOrderFromBar(bar, order);
-        if (std::optional<CServiceOrder> changed = RunOrderDetails(order)) {
-            if (doc->m_writes.WriteOrder(*changed) == WriteOutcome::Refused
-                && (!doc->m_dataAccess.GetOrder(*changed) || !doc->m_dataAccess.LoadAssignedOrder(*changed)))
-                changed = order;
-            doc->m_chartOrders.UpdateOrder(*changed, *changed);
-            m_chart.UpdateOrderBar(bar, *changed);
+        const std::optional<CServiceOrder> changed = RunOrderDetails(order);
+        if (const std::optional<CServiceOrder> shown = changed ? store.StoreOrder(*changed) : std::nullopt) {
+            doc->m_chartOrders.UpdateOrder(*shown, *shown);
+            m_chart.UpdateOrderBar(bar, *shown);
         }
     } else if (ShowsActivities(mode)) {
         CServiceActivity activity;
         m_chart.GetActivityFromBar(bar, activity);
         const std::optional<CServiceActivity> changed = RunActivityDetails(activity);
-        if (changed && doc->m_writes.WriteActivity(*changed) == WriteOutcome::Done) {
-            doc->m_chartActivities.ReplaceActivity(activity, *changed);
-            m_chart.UpdateActivityBar(bar, *changed);
+        if (const std::optional<CServiceActivity> shown = changed ? store.StoreActivity(*changed) : std::nullopt) {
+            doc->m_chartActivities.ReplaceActivity(activity, *shown);
+            m_chart.UpdateActivityBar(bar, *shown);
         }
     } else if (ShowsPlannedActivities(mode)) {
         CSpcPlan plan;
         m_chart.GetPlannedFromBar(bar, plan);
         const std::optional<CSpcPlan> changed = RunPlannedDetails(plan);
-        if (changed && doc->m_writes.WritePlanned(*changed) == WriteOutcome::Done) {
-            doc->m_plannedActivities.ReplacePlan(plan, *changed);
-            m_chart.UpdatePlannedBar(bar, *changed);
+        if (const std::optional<CSpcPlan> shown = changed ? store.StorePlan(*changed) : std::nullopt) {
+            doc->m_plannedActivities.ReplacePlan(plan, *shown);
+            m_chart.UpdatePlannedBar(bar, *shown);
         }
     }
     // A bar of an item without length shows no mark of its own; the highlight goes.

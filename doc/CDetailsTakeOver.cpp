@@ -1,5 +1,6 @@
 #include "doc/CDetailsTakeOver.h"
 
+#include "db/planning/CDataAccess.h"
 #include "doc/CPlandoraDoc.h"
 #include "erp/CErpSession.h"
 #include "erp/CRecordTakeOver.h"
@@ -14,7 +15,7 @@ CString Trimmed(CString text)
 
 void LogNotWritten(const char *what, const CString &key)
 {
-    CErpSession::Log(CString("the ") + what + " " + key + " cannot be written; nothing read back");
+    CErpSession::Log(CString("the ") + what + " " + key + " cannot be written; shown as stored, nothing read back");
 }
 
 CString ActivityKey(const CServiceActivity &activity)
@@ -24,15 +25,71 @@ CString ActivityKey(const CServiceActivity &activity)
 
 } // namespace
 
+std::optional<CServiceOrder> CDetailsTakeOver::StoredOrder(const CServiceOrder &order)
+{
+    LogNotWritten("order", order.orno);
+    CServiceOrder stored = order;
+    CDataAccess &data = m_doc.m_dataAccess;
+    if (data.GetOrder(stored) != 1 || !data.LoadAssignedOrder(stored))
+        return std::nullopt;
+    return stored;
+}
+
+std::optional<CServiceActivity> CDetailsTakeOver::StoredActivity(const CServiceActivity &activity)
+{
+    LogNotWritten("activity", ActivityKey(activity));
+    // The activity's row as stored; its assignment line keeps the fields the ERP handed
+    // back, which the ERP stored itself (the read of the row leaves them empty).
+    CServiceActivity stored = activity;
+    if (!m_doc.m_dataAccess.LoadActivity(&stored))
+        return std::nullopt;
+    stored.asln = activity.asln;
+    stored.emno = activity.emno;
+    for (auto date : {&CServiceActivity::pstm, &CServiceActivity::pftm, &CServiceActivity::astm,
+                      &CServiceActivity::aftm, &CServiceActivity::dltm, &CServiceActivity::actm,
+                      &CServiceActivity::rjtm, &CServiceActivity::jctm, &CServiceActivity::ltct})
+        stored.*date = activity.*date;
+    return stored;
+}
+
+std::optional<CSpcPlan> CDetailsTakeOver::StoredPlan(const CSpcPlan &plan)
+{
+    LogNotWritten("planned activity",
+                  CString::Formatted("%s/%s/%d", plan.ccfg.GetString(), plan.crac.GetString(), plan.aseq));
+    CSpcPlan stored = plan;
+    if (!m_doc.m_dataAccess.GetPlan(stored))
+        return std::nullopt;
+    return stored;
+}
+
+std::optional<CServiceOrder> CDetailsTakeOver::StoreOrder(const CServiceOrder &order)
+{
+    if (m_doc.m_writes.WriteOrder(order) == WriteOutcome::Refused)
+        return StoredOrder(order);
+    return order;
+}
+
+std::optional<CServiceActivity> CDetailsTakeOver::StoreActivity(const CServiceActivity &activity)
+{
+    if (m_doc.m_writes.WriteActivity(activity) == WriteOutcome::Refused)
+        return StoredActivity(activity);
+    return activity;
+}
+
+std::optional<CSpcPlan> CDetailsTakeOver::StorePlan(const CSpcPlan &plan)
+{
+    if (m_doc.m_writes.WritePlanned(plan) == WriteOutcome::Refused)
+        return StoredPlan(plan);
+    return plan;
+}
+
 std::optional<CServiceOrder> CDetailsTakeOver::TakeOverOrder(const CString &text, const CServiceOrder &asked)
 {
     std::optional<CServiceOrder> order = CRecordTakeOver::Order(text, asked);
     if (!order)
         return std::nullopt;
-    if (m_doc.m_writes.WriteOrder(*order) == WriteOutcome::Refused) {
-        LogNotWritten("order", order->orno);
-        return std::nullopt;
-    }
+    if (m_doc.m_writes.WriteOrder(*order) == WriteOutcome::Refused)
+        return StoredOrder(*order);
     // What hangs on the order, in the order the ERP's state builds on itself.
     m_doc.SyncOrderActivitiesFromErp(*order);
     m_doc.SyncOrderAssignmentsFromErp(*order);
@@ -45,10 +102,8 @@ std::optional<CServiceActivity> CDetailsTakeOver::TakeOverActivity(const CString
     std::optional<CServiceActivity> activity = CRecordTakeOver::Activity(text, asked);
     if (!activity)
         return std::nullopt;
-    if (m_doc.m_writes.WriteActivity(*activity) == WriteOutcome::Refused) {
-        LogNotWritten("activity", ActivityKey(*activity));
-        return std::nullopt;
-    }
+    if (m_doc.m_writes.WriteActivity(*activity) == WriteOutcome::Refused)
+        return StoredActivity(*activity);
     CServiceOrder order;
     order.orno = activity->orno;
     m_doc.RefreshOrderFromErp(order);
@@ -57,15 +112,10 @@ std::optional<CServiceActivity> CDetailsTakeOver::TakeOverActivity(const CString
 
 std::optional<CSpcPlan> CDetailsTakeOver::TakeOverPlan(const CString &text, const CSpcPlan &asked)
 {
-    std::optional<CSpcPlan> plan = CRecordTakeOver::Plan(text, asked);
+    const std::optional<CSpcPlan> plan = CRecordTakeOver::Plan(text, asked);
     if (!plan)
         return std::nullopt;
-    if (m_doc.m_writes.WritePlanned(*plan) == WriteOutcome::Refused) {
-        LogNotWritten("planned activity",
-                      CString::Formatted("%s/%s/%d", plan->ccfg.GetString(), plan->crac.GetString(), plan->aseq));
-        return std::nullopt;
-    }
-    return plan;
+    return StorePlan(*plan);
 }
 
 CDetailsOutcome<CServiceOrder> CDetailsTakeOver::OrderDetails(const CServiceOrder &order)

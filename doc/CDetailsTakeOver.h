@@ -11,6 +11,11 @@
 // what the ERP or another planner stored, and its audit row would spread it to every
 // board. Nothing is read back either then; Get Latest Data brings whatever the session
 // changed. The caller changes its lists, bars and rows only when a record comes back.
+//
+// A write the planning tables refuse leaves the ERP's own change standing: the record that
+// comes back is then the one the tables hold, as a fresh load shows it, so the screen
+// never shows the refused copy as stored; nothing is read back, and the planner hears of
+// it with the action's not-stored notice.
 
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
@@ -26,7 +31,8 @@ struct CDetailsOutcome
 {
     // The return value of the ERP screen as the session handed it back.
     CString result;
-    // The record taken over and written; none when nothing was written.
+    // The record to show: the one taken over and written, or after a refused write the
+    // one the planning tables hold; none when the session left no record.
     std::optional<Record> record;
 
     // The call reached the ERP and was answered (not -20, not -10).
@@ -51,11 +57,22 @@ public:
     CDetailsOutcome<CSpcPlan> PlanDetails(const CSpcPlan &plan);
 
     // The write and read-back steps alone, for a record text the caller already holds:
-    // the record taken over and written, or none (one log line why).
+    // the record to show, or none (one log line why).
     std::optional<CServiceOrder> TakeOverOrder(const CString &text, const CServiceOrder &asked);
     std::optional<CServiceActivity> TakeOverActivity(const CString &text, const CServiceActivity &asked);
     std::optional<CSpcPlan> TakeOverPlan(const CString &text, const CSpcPlan &asked);
 
+    // The write alone, for a whole record the caller has taken over: the record to show.
+    std::optional<CServiceOrder> StoreOrder(const CServiceOrder &order);
+    std::optional<CServiceActivity> StoreActivity(const CServiceActivity &activity);
+    std::optional<CSpcPlan> StorePlan(const CSpcPlan &plan);
+
 private:
+    // The record as the planning tables hold it, after its write was refused (one log
+    // line); none when it cannot be read.
+    std::optional<CServiceOrder> StoredOrder(const CServiceOrder &order);
+    std::optional<CServiceActivity> StoredActivity(const CServiceActivity &activity);
+    std::optional<CSpcPlan> StoredPlan(const CSpcPlan &plan);
+
     CPlandoraDoc &m_doc;
 };

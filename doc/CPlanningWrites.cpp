@@ -5,6 +5,8 @@
 #include "platform/ui/WindowConstants.h"
 #include "ui/ShowMessage.h"
 
+#include <utility>
+
 WriteOutcome CPlanningWrites::Count(bool done)
 {
     if (done)
@@ -64,8 +66,8 @@ WriteOutcome CPlanningWrites::DeleteEngineerLines(const CString &orderNumber, in
     return Count(m_data.DeleteEngineer(orderNumber, activityLine, engineer) != 0);
 }
 
-CRefusedWriteNotice::CRefusedWriteNotice(CPlanningWrites &writes)
-    : m_writes(writes), m_refusedAtOpen(writes.GetRefusedCount())
+CRefusedWriteNotice::CRefusedWriteNotice(CPlanningWrites &writes, Teller tell)
+    : m_writes(writes), m_refusedAtOpen(writes.GetRefusedCount()), m_tell(std::move(tell))
 {
     ++m_writes.m_openNotices;
 }
@@ -74,5 +76,9 @@ CRefusedWriteNotice::~CRefusedWriteNotice()
 {
     if (--m_writes.m_openNotices > 0 || !AnyRefused())
         return;
+    if (m_tell) {
+        m_tell();
+        return;
+    }
     ShowMessageId(IDS_CHANGE_NOT_STORED, MessageKindWarning, MB_OK);
 }

@@ -18,6 +18,8 @@
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"
 
+#include <functional>
+
 class CDataAccess;
 
 enum class WriteOutcome { Done, Refused };
@@ -68,7 +70,10 @@ private:
 class CRefusedWriteNotice
 {
 public:
-    explicit CRefusedWriteNotice(CPlanningWrites &writes);
+    // How the not-stored notice reaches the planner (by default a warning box).
+    using Teller = std::function<void()>;
+
+    explicit CRefusedWriteNotice(CPlanningWrites &writes, Teller tell = {});
     ~CRefusedWriteNotice();
     CRefusedWriteNotice(const CRefusedWriteNotice &) = delete;
     CRefusedWriteNotice &operator=(const CRefusedWriteNotice &) = delete;
@@ -79,4 +84,5 @@ public:
 private:
     CPlanningWrites &m_writes;
     int m_refusedAtOpen = 0;
+    Teller m_tell;
 };

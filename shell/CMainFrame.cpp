@@ -270,6 +270,15 @@ void CMainFrame::RecomputeRelativeHorizon()
     settings.pbet = now + COleDateTimeSpan(settings.rlen, 23, 59, 59);
 }
 
+bool CMainFrame::StoreSettings(CPlandoraDoc &doc)
+{
+    if (doc.m_dataAccess.Update(doc.m_settings))
+        return true;
+    // The write is in the database log; the planner must not take the settings for stored.
+    AfxMessageBox(IDS_SETTINGS_NOT_SAVED, MB_OK | MB_ICONWARNING);
+    return false;
+}
+
 void CMainFrame::ApplySettingsToFrame()
 {
     if (!m_pDoc)
@@ -280,7 +289,7 @@ void CMainFrame::ApplySettingsToFrame()
         // A further view works with the horizon in memory only: the stored settings are the
         // planner's, and a child must not change the start view or horizon they keep.
         if (!m_childInstance)
-            m_pDoc->m_dataAccess.Update(m_pDoc->m_settings);
+            StoreSettings(*m_pDoc);
     }
     m_firstApplication = 0;
     m_flashCycle = 0;

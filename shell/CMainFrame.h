@@ -415,6 +415,8 @@ private:
     void MapViewModeAndTimescaleCommands();
     void MapClipboardCommands();
     CPlandoraDoc *ActiveDocument() const;
+    // Writes the document's current settings; a refused write is told (false).
+    bool StoreSettings(CPlandoraDoc &doc);
     void RunEngineerViewCommand(ViewMode mode);
     void RunObjectViewCommand(ViewMode mode);
     void LoadEngineerViewData(CPlandoraDoc &doc, bool orders);

@@ -134,8 +134,7 @@ void CMainFrame::OnSaveUserSettings()
         settings.acpo = m_pQueueView->GetActivityColumnOrder();
     settings.vidt = m_viewMode;
     settings.vitt = m_timescaleMode;
-    // A failed write is in the database log; the planner is not told.
-    doc->m_dataAccess.Update(settings);
+    StoreSettings(*doc);
 }
 
 CString CMainFrame::SelectedQueueOrderNumber() const

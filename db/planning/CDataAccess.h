@@ -132,6 +132,9 @@ public:
     int LoadSPCPlans(CUserSettings settings, CSpcPlanList *plans, COleDateTime from, COleDateTime to);
     int LoadSPCPlansByObjects(CUserSettings settings, CConfiguration configuration, CSpcPlanList *plans,
                               COleDateTime from, COleDateTime to);
+    // The planned activity of the keys (ccfg, crac, aseq) as stored, read as the loaders
+    // read it; 0 when there is none or it cannot be read.
+    int GetPlan(CSpcPlan &plan);
     int Update(CSpcPlan plan);
 
     // --- Assignment lines ------------------------------------------------------------

@@ -14,6 +14,7 @@ namespace {
 constexpr const char *LoadSPCPlansLog = " LoadSPCPlans: ";
 constexpr const char *LoadSPCPlansByObjectsLog = " LoadSPCPlansByObjects: ";
 constexpr const char *UpdateLog = " Update: ";
+constexpr const char *GetPlanLog = " GetPlan: ";
 
 // The texts of the plan's statement (configuration, activity code and number are its key;
 // the order number here is the plan's link to an order, a value like any other).
@@ -147,6 +148,28 @@ int CDataAccess::LoadSPCPlansByObjects(CUserSettings settings, CConfiguration co
             plans->AddPlan(plan);
         });
     });
+}
+
+int CDataAccess::GetPlan(CSpcPlan &plan)
+{
+    const CString keys = " tsspc200.ccfg = " + NationalLiteral(plan.ccfg) + " AND tsspc200.crac = "
+        + NationalLiteral(plan.crac) + " AND tsspc200.aseq = " + IntToString(plan.aseq);
+    const CString sql = IsSqlServer()
+        ? CString(" SELECT tsspc200.* , tssoc210.asta FROM tsspc200 LEFT JOIN tssoc210 ON ")
+            + "(tssoc210.orno = tsspc200.orno AND tssoc210.acln = tsspc200.acln) WHERE" + keys
+        : CString(" SELECT tsspc200.* , tssoc210.asta FROM tsspc200, tssoc210 WHERE ")
+            + "(tssoc210.orno (+)= tsspc200.orno AND tssoc210.acln (+)= tsspc200.acln) AND" + keys;
+    int found = 0;
+    const int ok = Guarded(GetPlanLog, [&] {
+        CSpcPlanBinding row;
+        ForEachRow(sql, row, [&] {
+            if (found)
+                return;
+            plan.FromBinding(row);
+            found = 1;
+        });
+    });
+    return ok ? found : 0;
 }
 
 CString CDataAccess::UpdatePlanSql(CSpcPlan p) const

@@ -49,6 +49,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::Apply(const AssistantJob &job, c
     // the frame changed its view mode: it is written all the same, as the job's own mode
     // reads it; only the screen steps depend on what the frame shows now.
     CBusyGuard busy(m_busy);
+    // The job's own write and the read-backs after it count towards one not-stored notice.
+    const CRefusedWriteNotice notice(m_doc.m_writes, [this] { ShowNotStored(); });
     Outcome outcome = Outcome::Ended;
     const bool orders = job.viewMode == ViewMode::OrdersByEngineer;
     switch (job.code) {
@@ -140,10 +142,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForOrderBar(const Assist
     order.pstm = proposal.plannedStart;
     order.pftm = proposal.plannedFinish;
     // A refused write leaves the screen as the database is: the bar keeps its engineer.
-    if (!m_data.UpdateOrder(order)) {
-        ShowNotStored();
+    if (!m_data.UpdateOrder(order))
         return Outcome::NotStored;
-    }
     // Later commands on the bar read the order from the list.
     m_doc.m_chartOrders.UpdateOrder(order, order);
     const CServiceOrder key = OrderKey(job.orderNumber);
@@ -199,10 +199,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForActivityBar(const Ass
     activity.pftm = proposal.plannedFinish;
     activity.activityPstm = proposal.plannedStart;
     activity.activityPftm = proposal.plannedFinish;
-    if (!m_data.UpdateActivity(activity)) {
-        ShowNotStored();
+    if (!m_data.UpdateActivity(activity))
         return Outcome::NotStored;
-    }
     const CServiceOrder key = OrderKey(job.orderNumber);
     m_data.RefreshOrder(key);
     m_data.SyncEngineers(key);

@@ -40,7 +40,7 @@ public:
                        // the frame shows another view mode (status 59766)
         Ended,         // the proposal does not fit; nothing changed
         Cancelled,     // Cancel before the write; nothing changed
-        NotStored,     // the database refused the write (message 59760); the screen unchanged
+        NotStored,     // the database refused the write (the not-stored notice); the screen unchanged
     };
 
     using ProgressFactory = std::function<std::unique_ptr<IAssistantJobProgress>()>;
@@ -86,7 +86,8 @@ private:
     void Step(int textId);
     void EndSteps();
     void ShowEngineerNotShown();
-    // The write-failed notice, for a write the database refused.
+    // The not-stored notice, once for an apply in which the database refused a write (its
+    // own or a read-back's).
     void ShowNotStored();
     int FindEngineerRow(const CString &engineer) const;
     // False when the frame has left the view mode the job was given in: the chart, the

@@ -10,6 +10,7 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "platform/ui/CStatusBar.h"
 #include "queue/CListCtrlView.h"
@@ -485,6 +486,35 @@ TEST_P(FrameData, SaveStoresTheColumnOrderOfTheModesQueueTheViewModeAndTheTimesc
                   mode == ViewMode::ActivitiesByEngineer ? Queue().GetActivityColumnOrder() : CString("KEEP-A"));
         EXPECT_EQ(m_frame->m_busy.Get(), 0);
     }
+}
+
+// A settings write the database does not take (the code's row of one settings table is
+// gone, so nothing is written) is told, on Save current User Settings and on the write of the
+// relative planning horizon when the settings first apply.
+TEST_P(FrameData, ARefusedSettingsWriteIsTold)
+{
+    m_database->Execute("DELETE FROM tslmt003 WHERE seco = 'DEMO'");
+    const CString notSaved = AfxLoadString(IDS_SETTINGS_NOT_SAVED);
+
+    m_boxes->Clear();
+    m_frame->OnCmdMsg(ID_SAVE_USER_SETTINGS, CN_COMMAND);
+    ASSERT_EQ(m_boxes->Count(), 1);
+    EXPECT_EQ(m_boxes->Last().request.text, notSaved);
+
+    // A frame whose settings apply for the first time, with a horizon relative to today.
+    m_doc.m_settings.plmd = 1;
+    TickFrame frame;
+    ASSERT_TRUE(frame.CreateFrame(&m_doc, false, false));
+    frame.FindViewsAndShowHost();
+    frame.GetChartView()->SetBoardFrame(&frame);
+    frame.GetChartView()->OnInitialUpdate();
+    frame.GetQueueView()->SetFrame(&frame);
+    m_boxes->Clear();
+    // The queue's first update applies the settings to the frame.
+    frame.GetQueueView()->OnInitialUpdate();
+    ASSERT_EQ(m_boxes->Count(), 1);
+    EXPECT_EQ(m_boxes->Last().request.text, notSaved);
+    EXPECT_EQ(frame.m_busy.Get(), 0);
 }
 
 TEST_P(FrameData, ASettingsDialogsOkInActivitiesByOrderOutlivesLeavingTheMode)

@@ -8,9 +8,17 @@
 #include "tests/support/TestDatabase.h"
 
 #include <string>
+#include <vector>
 
 void RefuseInsertsInto(TestDatabase &database, const std::string &table);
 void AllowInsertsInto(TestDatabase &database, const std::string &table);
+
+// Makes the database refuse every UPDATE of the table that leaves all the columns as they
+// were, on either test engine, until allowed again. For a table without audit rows: the
+// ERP's own change of the columns stands, and the board's write of the record after it
+// (which repeats the ERP's values) is refused.
+void RefuseUpdatesKeeping(TestDatabase &database, const std::string &table, const std::vector<std::string> &columns);
+void AllowUpdatesOf(TestDatabase &database, const std::string &table);
 
 // Refuses while in scope.
 class ScopedRefusedInserts

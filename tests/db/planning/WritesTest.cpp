@@ -436,6 +436,18 @@ TEST_P(WritesTest, PlannedActivities)
     EXPECT_EQ(0, m_access.Update(plan));
     EXPECT_EQ(0, Count("tssoc210_audit"));
     EXPECT_EQ("", ReadErrorLog());
+
+    // One planned activity read by its keys, as the loaders read it (a key with a quote, the
+    // status of the activity it was transferred to); unknown keys read nothing.
+    CSpcPlan one;
+    one.ccfg = "CF2";
+    one.crac = "IN'SP";
+    one.aseq = 1;
+    ASSERT_EQ(1, m_access.GetPlan(one));
+    EXPECT_EQ(CString(one.dsca).Trim(), CString("Completed"));
+    EXPECT_EQ(CString(one.orno).Trim(), CString("O5"));
+    one.aseq = 42;
+    EXPECT_EQ(0, m_access.GetPlan(one));
 }
 
 // Every engine stores what the writers send: an over-long text is cut to its column's limit

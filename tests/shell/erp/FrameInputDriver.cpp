@@ -130,6 +130,16 @@ void FrameInputDriver::ReleaseOnChart(const QPoint &point, Qt::KeyboardModifiers
     Settle();
 }
 
+void FrameInputDriver::DoubleClickBar(int bar)
+{
+    const std::optional<QPoint> point = BarPoint(bar);
+    ASSERT_TRUE(point) << "bar " << bar << " is not on the screen";
+    QTest::mouseClick(Chart(), Qt::LeftButton, {}, *point);
+    QTest::mouseDClick(Chart(), Qt::LeftButton, {}, *point);
+    QTest::mouseRelease(Chart(), Qt::LeftButton, {}, *point);
+    Settle();
+}
+
 void FrameInputDriver::ClickRow(int row)
 {
     const QPoint point = RowPoint(row);

@@ -50,6 +50,9 @@ public:
     void ClickBar(int bar, Qt::KeyboardModifiers modifiers = {});
     void PressBar(int bar, Qt::KeyboardModifiers modifiers = {});
     void ReleaseOnChart(const QPoint &point, Qt::KeyboardModifiers modifiers = {});
+    // A double click on the bar as the desktop delivers it: press, release, the double
+    // click's press, release.
+    void DoubleClickBar(int bar);
     void ClickRow(int row);
     void DoubleClickRow(int row);
     // The keys to whichever widget has the focus (the frame's window when none has).
