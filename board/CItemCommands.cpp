@@ -137,7 +137,7 @@ void CItemCommands::ChangeAppointment(int flag)
     CBusyGuard busy(m_frame.GetBusyCount());
     if (!Doc())
         return;
-    const int mode = m_frame.GetViewMode();
+    const ViewMode mode = m_frame.GetViewMode();
     const bool fromChart = ActiveSource() == Source::Chart;
     if (ShowsOrders(mode)) {
         if (fromChart)
@@ -245,7 +245,7 @@ void CItemCommands::OnRelease()
     CWaitCursor wait;
     if (!Doc())
         return;
-    const int mode = m_frame.GetViewMode();
+    const ViewMode mode = m_frame.GetViewMode();
     const Source source = ActiveSource();
     if (ShowsOrders(mode)) {
         if (source == Source::Chart)
@@ -257,7 +257,7 @@ void CItemCommands::OnRelease()
     }
 }
 
-void CItemCommands::ReleaseOrderFromChart(int mode)
+void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
 {
     const int bar = SelectedBar();
     if (bar < 0)
@@ -317,7 +317,7 @@ void CItemCommands::ReleaseOrderFromQueue()
         m_queue->RecolorRows(m_frame.GetViewMode());
 }
 
-void CItemCommands::ReleaseActivity(int mode)
+void CItemCommands::ReleaseActivity(ViewMode mode)
 {
     const int bar = SelectedBar();
     if (bar < 0)

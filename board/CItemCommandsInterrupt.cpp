@@ -30,7 +30,7 @@ bool IsInterruptState(const CString &answer, long &state)
 void CItemCommands::OnInterrupt()
 {
     CBusyGuard busy(m_frame.GetBusyCount());
-    const int mode = m_frame.GetViewMode();
+    const ViewMode mode = m_frame.GetViewMode();
     if (!ShowsOrders(mode) || !Doc())
         return;
     const int queueRows = CountQueueRows();
@@ -63,7 +63,7 @@ void CItemCommands::OnInterrupt()
 void CItemCommands::OnRemoveInterruption()
 {
     CBusyGuard busy(m_frame.GetBusyCount());
-    const int mode = m_frame.GetViewMode();
+    const ViewMode mode = m_frame.GetViewMode();
     if (!ShowsOrders(mode) || !Doc())
         return;
     const Source source = ActiveSource();

@@ -97,7 +97,7 @@ void CItemCommands::OnUnassign()
     CWaitCursor wait;
     if (!Doc())
         return;
-    const int mode = m_frame.GetViewMode();
+    const ViewMode mode = m_frame.GetViewMode();
     if (mode == ViewMode::OrdersByEngineer)
         UnassignSelectedOrder();
     else if (ShowsEngineerActivities(mode))
@@ -126,7 +126,7 @@ void CItemCommands::UnassignSelectedOrder()
     RemoveBars(status == 15 ? std::vector<int>{bar} : BarsOfOrder(order.orno));
 }
 
-void CItemCommands::UnassignSelectedActivity(int /*mode*/)
+void CItemCommands::UnassignSelectedActivity(ViewMode /*mode*/)
 {
     const int queueRows = CountQueueRows();
     const int bar = SelectedBar();

@@ -157,7 +157,7 @@ CString CListCtrlView::ColorLabel() const
     return AfxLoadString(IDS_NOT_APPLICABLE);
 }
 
-void CListCtrlView::RecolorRows(int viewMode)
+void CListCtrlView::RecolorRows(ViewMode viewMode)
 {
     CPlandoraDoc *doc = GetPlandoraDoc();
     if (!doc || !m_list.IsWindow())
@@ -183,7 +183,7 @@ void CListCtrlView::RecolorRows(int viewMode)
 
 // --- Flashing ------------------------------------------------------------------------------
 
-void CListCtrlView::UpdateFlashingRows(int viewMode)
+void CListCtrlView::UpdateFlashingRows(ViewMode viewMode)
 {
     m_flashList.RemoveAll();
     CPlandoraDoc *doc = GetPlandoraDoc();
