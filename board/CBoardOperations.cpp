@@ -70,7 +70,7 @@ void CBoardOperations::OnViewPlannedProgress()
     CPlandoraView *view = m_frame.GetBoardView();
     if (!view)
         return;
-    const int mode = m_frame.GetViewMode();
+    const ViewMode mode = m_frame.GetViewMode();
     if (mode == ViewMode::OrdersByEngineer)
         view->m_chart.RefreshOrderBars();
     else if (ShowsEngineerActivities(mode))

@@ -5,7 +5,7 @@
 
 namespace {
 
-CChangeEntry OrderMove(int viewMode)
+CChangeEntry OrderMove(ViewMode viewMode)
 {
     CChangeEntry entry;
     entry.kind = ChangeItemKind::Order;
@@ -84,19 +84,19 @@ CChangeEntry PlannedMove(bool lengthChanged)
 
 } // namespace
 
-CChangeEntry MoveChangeEntry(int viewMode, bool lengthChanged)
+CChangeEntry MoveChangeEntry(ViewMode viewMode, bool lengthChanged)
 {
     switch (viewMode) {
-    case ToStored(ViewMode::OrdersByEngineer):
-    case ToStored(ViewMode::OrdersByConfiguration):
+    case ViewMode::OrdersByEngineer:
+    case ViewMode::OrdersByConfiguration:
         return OrderMove(viewMode);
-    case ToStored(ViewMode::ActivitiesByEngineer):
-    case ToStored(ViewMode::ActivitiesByOrder):
+    case ViewMode::ActivitiesByEngineer:
+    case ViewMode::ActivitiesByOrder:
         return EngineerActivityMove();
-    case ToStored(ViewMode::ActivitiesByObject):
+    case ViewMode::ActivitiesByObject:
         return ObjectActivityMove();
-    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
-    case ToStored(ViewMode::PlannedActivitiesByObject):
+    case ViewMode::PlannedActivitiesByConfiguration:
+    case ViewMode::PlannedActivitiesByObject:
         return PlannedMove(lengthChanged);
     default:
         return CChangeEntry{};

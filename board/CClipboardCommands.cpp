@@ -48,14 +48,14 @@ void CClipboardCommands::PutOnClipboard(bool cut)
     record.m_source = IsQueueViewActive();
     record.m_cut = cut ? 1 : 0;
     FillClipboardRecord(record);
-    const unsigned format = BoardFormatOfViewMode(record.m_viewMode);
+    const unsigned format = BoardFormatOfViewMode(ToStored(record.m_viewMode));
     if (format != 0)
         CClipboard::Offer(format, record.Serialize());
 }
 
 void CClipboardCommands::FillClipboardRecord(CClipboardRecord &record) const
 {
-    const int mode = m_frame.GetViewMode();
+    const ViewMode mode = m_frame.GetViewMode();
     CPlandoraView *view = m_frame.GetBoardView();
     if (record.m_source == 1) {
         CPlandoraDoc *doc = view ? view->GetPlandoraDoc() : nullptr;
@@ -67,7 +67,7 @@ void CClipboardCommands::FillClipboardRecord(CClipboardRecord &record) const
         FillFromChart(record, *view, mode);
 }
 
-void CClipboardCommands::FillFromChart(CClipboardRecord &record, CPlandoraView &view, int mode) const
+void CClipboardCommands::FillFromChart(CClipboardRecord &record, CPlandoraView &view, ViewMode mode) const
 {
     const CGanttChart &chart = view.m_chart;
     const int bar = view.m_selectedBar;
@@ -120,7 +120,7 @@ void CClipboardCommands::FillFromChart(CClipboardRecord &record, CPlandoraView &
     }
 }
 
-void CClipboardCommands::FillFromQueue(CClipboardRecord &record, CPlandoraDoc &doc, int mode) const
+void CClipboardCommands::FillFromQueue(CClipboardRecord &record, CPlandoraDoc &doc, ViewMode mode) const
 {
     CString orderNumber;
     CString lineText;
@@ -160,7 +160,7 @@ int CClipboardCommands::IsQueueViewActive() const
 
 int CClipboardCommands::IsPasteAvailable() const
 {
-    for (unsigned format : BoardPasteFormatsOfViewMode(m_frame.GetViewMode())) {
+    for (unsigned format : BoardPasteFormatsOfViewMode(ToStored(m_frame.GetViewMode()))) {
         if (CClipboard::HasFormat(format))
             return 1;
     }
@@ -174,7 +174,7 @@ void CClipboardCommands::OnUpdatePaste(CCmdUI *cmdUI) const
 
 std::optional<CClipboardRecord::Bytes> CClipboardCommands::GetClipboardFile() const
 {
-    return CClipboard::ReadFirst(BoardPasteFormatsOfViewMode(m_frame.GetViewMode()));
+    return CClipboard::ReadFirst(BoardPasteFormatsOfViewMode(ToStored(m_frame.GetViewMode())));
 }
 
 void CClipboardCommands::OnPaste()
@@ -197,7 +197,7 @@ void CClipboardCommands::OnPaste()
 PasteRoutine CClipboardCommands::ChoosePasteRoutine(const CClipboardRecord &record, int destination)
 {
     const bool queue = destination == 1;
-    const int mode = record.m_viewMode;
+    const ViewMode mode = record.m_viewMode;
     if (HasConfigurationOrObjectRows(mode))
         return PasteRoutine::OntoRow;
     if (!HasEngineerRows(mode))

@@ -69,8 +69,8 @@ public:
 
 private:
     void PutOnClipboard(bool cut);
-    void FillFromChart(CClipboardRecord &record, CPlandoraView &view, int viewMode) const;
-    void FillFromQueue(CClipboardRecord &record, CPlandoraDoc &doc, int viewMode) const;
+    void FillFromChart(CClipboardRecord &record, CPlandoraView &view, ViewMode viewMode) const;
+    void FillFromQueue(CClipboardRecord &record, CPlandoraDoc &doc, ViewMode viewMode) const;
 
     IBoardFrame &m_frame;
     PasteRoutines m_routines;

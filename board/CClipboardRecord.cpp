@@ -158,7 +158,7 @@ bool IsSafeKey(const CString &text, int width)
 CClipboardRecord::Bytes CClipboardRecord::Serialize() const
 {
     CBlockWriter out;
-    out.U16(static_cast<unsigned>(m_viewMode));
+    out.U16(static_cast<unsigned>(ToStored(m_viewMode)));
     out.U16(static_cast<unsigned>(m_source));
     out.Text(m_orno);
     out.I32(m_acln);
@@ -183,7 +183,7 @@ std::optional<CClipboardRecord> CClipboardRecord::Load(const Bytes &block)
 {
     CBlockReader in(block);
     CClipboardRecord record;
-    record.m_viewMode = static_cast<int>(in.U16());
+    const int storedViewMode = static_cast<int>(in.U16());
     record.m_source = static_cast<int>(in.U16());
     record.m_orno = in.Text();
     record.m_acln = in.I32();
@@ -204,8 +204,10 @@ std::optional<CClipboardRecord> CClipboardRecord::Load(const Bytes &block)
     if (!in.Ok() || !in.AtEnd())
         return std::nullopt;
     const bool flagsValid = (record.m_source == 0 || record.m_source == 1) && (record.m_cut == 0 || record.m_cut == 1);
-    if (!IsViewMode(record.m_viewMode) || !flagsValid)
+    const std::optional<ViewMode> viewMode = ViewModeFromStored(storedViewMode);
+    if (!viewMode || !flagsValid)
         return std::nullopt;
+    record.m_viewMode = *viewMode;
     return record;
 }
 

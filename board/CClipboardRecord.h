@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ViewMode.h"
 #include "platform/afx/CString.h"
 
 #include <optional>
@@ -30,7 +31,7 @@ public:
     double m_finish = 0.0;
     CString m_rowEngineer;
     CString m_emno;
-    int m_viewMode = 0;
+    ViewMode m_viewMode = ViewMode::OrdersByEngineer;
     int m_source = 0;
     int m_cut = 0;
     int m_osta = 0;

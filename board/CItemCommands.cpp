@@ -188,7 +188,7 @@ void CItemCommands::ChangeAppointment(int flag)
     CBusyGuard busy(m_frame.GetBusyCount());
     if (!Doc())
         return;
-    const int mode = m_frame.GetViewMode();
+    const ViewMode mode = m_frame.GetViewMode();
     const bool fromChart = ActiveSource() == Source::Chart;
     if (ShowsOrders(mode)) {
         if (fromChart)
@@ -337,7 +337,7 @@ void CItemCommands::OnRelease()
     CWaitCursor wait;
     if (!Doc())
         return;
-    const int mode = m_frame.GetViewMode();
+    const ViewMode mode = m_frame.GetViewMode();
     const Source source = ActiveSource();
     if (ShowsOrders(mode)) {
         if (source == Source::Chart)
@@ -351,7 +351,7 @@ void CItemCommands::OnRelease()
 
 // The answer of releaseorder is not examined (unless the call did not run): the record is
 // the one it hands back.
-void CItemCommands::ReleaseOrderFromChart(int mode)
+void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
 {
     const int selected = SelectedBar();
     if (selected < 0)
@@ -429,7 +429,7 @@ void CItemCommands::ReleaseOrderFromQueue()
     sequence.Run(entry, hooks, context);
 }
 
-void CItemCommands::ReleaseActivity(int mode)
+void CItemCommands::ReleaseActivity(ViewMode mode)
 {
     const int selected = SelectedBar();
     if (selected < 0)

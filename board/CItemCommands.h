@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/CChangeSequence.h"
+#include "model/ViewMode.h"
 #include "platform/afx/CString.h"
 
 #include <functional>
@@ -50,7 +51,7 @@ public:
         virtual void UpdateOrderRow(int row, const CServiceOrder &order) = 0;
         // Not below 0 when a row from startRow on shows the activity's order and line, else -1.
         virtual int FindActivityRow(int startRow, const CServiceActivity &activity) const = 0;
-        virtual void RecolorRows(int viewMode) = 0;
+        virtual void RecolorRows(ViewMode viewMode) = 0;
     };
 
     explicit CItemCommands(IBoardFrame &frame) : m_frame(frame) {}
@@ -78,7 +79,7 @@ public:
     // A record cut or copied from the chart, pasted while the queue is active: made in
     // view mode viewMode, of order orno (and activity line acln), from the row of
     // rowEngineer.
-    void PasteIntoQueue(int viewMode, const CString &orno, int acln, const CString &rowEngineer);
+    void PasteIntoQueue(ViewMode viewMode, const CString &orno, int acln, const CString &rowEngineer);
     void PasteIntoQueue(const CClipboardRecord *record);
 
     // True for the answers of a call that was not done or ran out of time.
@@ -129,9 +130,9 @@ private:
     void ActivityAppointmentFromChart(int flag);
     void ActivityAppointmentFromQueue(int flag);
 
-    void ReleaseOrderFromChart(int mode);
+    void ReleaseOrderFromChart(ViewMode mode);
     void ReleaseOrderFromQueue();
-    void ReleaseActivity(int mode);
+    void ReleaseActivity(ViewMode mode);
     // Every bar of an activity released with answer 0 shows it and stops flashing.
     void ShowReleasedActivity(const CServiceActivity &released, int bar);
     void RefreshReleasedOrderBars(int bar, int row, const CServiceActivity &activity,
@@ -154,7 +155,7 @@ private:
     int RunUnassignActivity(CServiceActivity &activity, const CServiceEmployee &engineer, int bar,
                             int failureMessage, const Unassigned &onDone);
     void UnassignSelectedOrder();
-    void UnassignSelectedActivity(int mode);
+    void UnassignSelectedActivity(ViewMode mode);
     // What the board does with an activity's unassign result 0, 10 or 20 (the context's
     // answer), the same for the command and the paste; the context's bar is the item's bar
     // on the engineer's row (-1 when none).

@@ -22,7 +22,7 @@ constexpr int kOrderNumberColumn = 2;
 void CItemCommands::OnInterrupt()
 {
     CBusyGuard busy(m_frame.GetBusyCount());
-    const int mode = m_frame.GetViewMode();
+    const ViewMode mode = m_frame.GetViewMode();
     if (!ShowsOrders(mode) || !Doc())
         return;
     const int selected = SelectedBar();
@@ -58,7 +58,7 @@ void CItemCommands::OnInterrupt()
 void CItemCommands::OnRemoveInterruption()
 {
     CBusyGuard busy(m_frame.GetBusyCount());
-    const int mode = m_frame.GetViewMode();
+    const ViewMode mode = m_frame.GetViewMode();
     if (!ShowsOrders(mode) || !Doc())
         return;
     const Source source = ActiveSource();

@@ -147,7 +147,7 @@ void CItemCommands::OnUnassign()
     CWaitCursor wait;
     if (!Doc())
         return;
-    const int mode = m_frame.GetViewMode();
+    const ViewMode mode = m_frame.GetViewMode();
     if (mode == ViewMode::OrdersByEngineer)
         UnassignSelectedOrder();
     else if (ShowsEngineerActivities(mode))
@@ -174,7 +174,7 @@ void CItemCommands::UnassignSelectedOrder()
     });
 }
 
-void CItemCommands::UnassignSelectedActivity(int /*mode*/)
+void CItemCommands::UnassignSelectedActivity(ViewMode /*mode*/)
 {
     const int selected = SelectedBar();
     if (selected < 0)

@@ -54,7 +54,7 @@ void CPlandoraView::RunQueuePaste(const QueuePaste &paste)
         return;
     CBusyGuard busy(frame->GetBusyCount());
     frame->ResetQueueFlashImages();
-    const int mode = frame->GetViewMode();
+    const ViewMode mode = frame->GetViewMode();
     CServiceEmployee target;
     if (paste.row >= 0 && paste.row < m_chart.GetRowCount())
         m_chart.GetEngineerFromRow(paste.row, target);

@@ -24,7 +24,7 @@ bool MayLeaveEngineer(int status)
 
 } // namespace
 
-void CItemCommands::PasteIntoQueue(int viewMode, const CString &orno, int acln, const CString &rowEngineer)
+void CItemCommands::PasteIntoQueue(ViewMode viewMode, const CString &orno, int acln, const CString &rowEngineer)
 {
     CBusyGuard busy(m_frame.GetBusyCount());
     CPlandoraDoc *doc = Doc();

@@ -45,18 +45,18 @@ void CPlandoraView::PasteOntoRow(CClipboardRecord &record)
     if (!PasteTargetReady(m_selectedRow, m_selectedTime, engineerRow, &target))
         return;
     switch (record.m_viewMode) {
-    case ToStored(ViewMode::OrdersByConfiguration):
+    case ViewMode::OrdersByConfiguration:
         PasteOrderOntoRow(record);
         break;
-    case ToStored(ViewMode::ActivitiesByEngineer):
-    case ToStored(ViewMode::ActivitiesByOrder):
+    case ViewMode::ActivitiesByEngineer:
+    case ViewMode::ActivitiesByOrder:
         PasteActivityCopyOntoRow(record, target);
         break;
-    case ToStored(ViewMode::ActivitiesByObject):
+    case ViewMode::ActivitiesByObject:
         PasteActivityOntoObjectRow(record);
         break;
-    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
-    case ToStored(ViewMode::PlannedActivitiesByObject):
+    case ViewMode::PlannedActivitiesByConfiguration:
+    case ViewMode::PlannedActivitiesByObject:
         PastePlannedOntoRow(record);
         break;
     default:

@@ -172,9 +172,6 @@ double CPlandoraView::GetSelectedDuration() const
     const IBoardFrame *frame = GetBoardFrame();
     if (m_selectedBar < 0 || !frame || m_selectedBar >= m_chart.GetBlockCount())
         return 0.0;
-    const int mode = frame->GetViewMode();
-    if (!IsViewMode(mode))
-        return 0.0;
     // The item read back from its bar carries the dates the bar shows (planned or actual,
     // by mode and planned progress), so its length is the bar's own.
     const COleDateTime start = m_chart.GetBlockStartTime(m_selectedBar);

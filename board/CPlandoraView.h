@@ -194,8 +194,8 @@ private:
     void RemoveHighlightOfEmptyItem();
     void ApplyOrderRules(int status, bool interrupted, bool appointment, int planningMethod);
     void ApplyActivityRules(int status, bool appointment, int planningMethod);
-    void UpdateOrderStates(int viewMode);
-    void UpdateActivityStates(int viewMode);
+    void UpdateOrderStates(ViewMode viewMode);
+    void UpdateActivityStates(ViewMode viewMode);
     void ClearBarStates();
     void SnapPressedBar(int bar);
     BarKeys ReadBarKeys(int bar) const;
@@ -273,10 +273,10 @@ public:
     // An item of the Overlapped submenu (63000 to 63100): locates its bar's item.
     void OnOverlapMenuItem(int id);
 
-    void UpdateFlashing(int viewMode);
+    void UpdateFlashing(ViewMode viewMode);
     void ToggleFlashing();
     void StopAllFlashing();
-    void RecolourAllBars(int viewMode);
+    void RecolourAllBars(ViewMode viewMode);
     // The lanes of every row from the dates its bars show now (View Planned Progress).
     void ApplyPlannedProgressLanes();
 
@@ -299,7 +299,7 @@ public:
 private:
     struct LocateTarget
     {
-        int mode = -1;
+        ViewMode mode = ViewMode::OrdersByEngineer;
         CString order;
         int line = 0;
         CString configuration;
@@ -311,7 +311,7 @@ private:
     bool IsPlannedProgressOn() const;
     // A current row of an engineer view (0, 2, 6).
     bool HasEngineerRow() const;
-    bool FindLocateTarget(int mode, const CString &key1, const CString &key2, const CString &key3, bool plannedOnly,
+    bool FindLocateTarget(ViewMode mode, const CString &key1, const CString &key2, const CString &key3, bool plannedOnly,
                           LocateTarget &target) const;
     int FindLocatedBar(const LocateTarget &target);
     void ScrollToDate(const COleDateTime &date);
@@ -360,7 +360,7 @@ public:
 private:
     void MapDetailsCommands();
     void ActivateBar(int bar);
-    void ShowRowDetails(int row, int viewMode);
+    void ShowRowDetails(int row, ViewMode viewMode);
     void RunBarDetails();
     // The bar menus' details sessions of the bar's item, without the read-backs of a double
     // click (which runs the document's details step). The record the session leaves is
@@ -411,16 +411,16 @@ private:
     void ShowToolTip(int bar, int x, int y);
     // The hover timer's work while the mouse rests: the box of the bar under the cursor.
     void ShowRestingToolTip();
-    void BuildOrderToolTip(int bar, CToolTipLines &lines, int mode);
-    void BuildActivityToolTip(int bar, CToolTipLines &lines, int mode);
-    void BuildPlannedToolTip(int bar, CToolTipLines &lines, int mode);
+    void BuildOrderToolTip(int bar, CToolTipLines &lines, ViewMode mode);
+    void BuildActivityToolTip(int bar, CToolTipLines &lines, ViewMode mode);
+    void BuildPlannedToolTip(int bar, CToolTipLines &lines, ViewMode mode);
     int m_lastMoveX = 0;
     int m_lastMoveY = 0;
 
     void ShowBarMenu(int screenX, int screenY);
     void ShowRowMenu(int screenX, int screenY);
-    bool IsPasteOffered(int mode) const;
-    void ApplyMenuChecks(CMenu &popup, int mode) const;
+    bool IsPasteOffered(ViewMode mode) const;
+    void ApplyMenuChecks(CMenu &popup, ViewMode mode) const;
 
     bool StartBarDrag(int bar, const QPoint &viewPoint);
     void EndBarDrag();
@@ -447,7 +447,7 @@ private:
     // The put-back of a refused or failed move: the start from before the mouse-down
     // unless fromMoveStart, then RestoreBarPosition.
     void PutBackBar(int bar, bool fromMoveStart);
-    CChangeHooks MoveHooks(int viewMode, int bar);
-    bool ReadMovedItem(int viewMode, CChangeContext &context);
-    bool CheckMoveRules(int viewMode, CChangeContext &context);
+    CChangeHooks MoveHooks(ViewMode viewMode, int bar);
+    bool ReadMovedItem(ViewMode viewMode, CChangeContext &context);
+    bool CheckMoveRules(ViewMode viewMode, CChangeContext &context);
 };

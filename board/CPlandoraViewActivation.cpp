@@ -36,19 +36,19 @@ void CPlandoraView::ActivateBar(int bar)
     // The take-over's write and every read-back after it count towards one notice.
     const CRefusedWriteNotice notice(GetPlandoraDoc()->m_writes);
     switch (frame->GetViewMode()) {
-    case ToStored(ViewMode::OrdersByEngineer):
+    case ViewMode::OrdersByEngineer:
         ActivateOrderByEngineer(bar);
         break;
-    case ToStored(ViewMode::OrdersByConfiguration):
+    case ViewMode::OrdersByConfiguration:
         ActivateOrderByConfiguration(bar);
         break;
-    case ToStored(ViewMode::ActivitiesByEngineer):
-    case ToStored(ViewMode::ActivitiesByObject):
-    case ToStored(ViewMode::ActivitiesByOrder):
+    case ViewMode::ActivitiesByEngineer:
+    case ViewMode::ActivitiesByObject:
+    case ViewMode::ActivitiesByOrder:
         ActivateActivity(bar);
         break;
-    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
-    case ToStored(ViewMode::PlannedActivitiesByObject):
+    case ViewMode::PlannedActivitiesByConfiguration:
+    case ViewMode::PlannedActivitiesByObject:
         ActivatePlanned(bar);
         break;
     default:

@@ -36,7 +36,7 @@ bool MayLeaveEngineer(int status)
 bool CPlandoraView::StartBarDrag(int bar, const QPoint &viewPoint)
 {
     const IBoardFrame *frame = GetBoardFrame();
-    const int mode = frame ? frame->GetViewMode() : 0;
+    const ViewMode mode = frame ? frame->GetViewMode() : ViewMode::OrdersByEngineer;
     if (mode == ViewMode::OrdersByEngineer) {
         CServiceOrder order;
         m_chart.GetOrderFromBar(bar, order);

@@ -111,11 +111,11 @@ void CPlandoraView::OnViewActivitiesByObjects()
     CString key, name;
     m_chart.GetRowKeyAndName(m_selectedRow, key, name);
     doc->m_settings.cfse = key;
-    const int mode = frame->GetViewMode();
+    const ViewMode mode = frame->GetViewMode();
     if (mode == ViewMode::OrdersByConfiguration)
-        doc->m_settings.vidt = 3;
+        doc->m_settings.vidt = ToStored(ViewMode::ActivitiesByObject);
     else if (mode == ViewMode::PlannedActivitiesByConfiguration)
-        doc->m_settings.vidt = 5;
+        doc->m_settings.vidt = ToStored(ViewMode::PlannedActivitiesByObject);
     frame->ApplySettingsToFrame();
 }
 
@@ -125,7 +125,7 @@ void CPlandoraView::OnShowObjects()
     CPlandoraDoc *doc = m_chart.GetDocument();
     if (!frame || !doc || m_selectedRow < 0)
         return;
-    const int mode = frame->GetViewMode();
+    const ViewMode mode = frame->GetViewMode();
     if (!HasConfigurationRows(mode))
         return;
     CConfiguration configuration;
@@ -139,7 +139,7 @@ void CPlandoraView::OnObjectConfiguration()
     CPlandoraDoc *doc = m_chart.GetDocument();
     if (!frame || !doc || m_selectedRow < 0)
         return;
-    const int mode = frame->GetViewMode();
+    const ViewMode mode = frame->GetViewMode();
     if (!HasObjectRows(mode))
         return;
     CBusyGuard busy(frame->GetBusyCount());
@@ -201,7 +201,7 @@ void CPlandoraView::OnUpdateCalendar()
 
 // --- Services of the frame -------------------------------------------------------------
 
-void CPlandoraView::UpdateFlashing(int viewMode)
+void CPlandoraView::UpdateFlashing(ViewMode viewMode)
 {
     m_chart.UpdateFlashing(viewMode);
 }
@@ -216,7 +216,7 @@ void CPlandoraView::StopAllFlashing()
     m_chart.StopAllFlashing();
 }
 
-void CPlandoraView::RecolourAllBars(int viewMode)
+void CPlandoraView::RecolourAllBars(ViewMode viewMode)
 {
     m_chart.RecolourAllBars(viewMode);
 }

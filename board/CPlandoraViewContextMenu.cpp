@@ -36,16 +36,16 @@ bool IsSet(const COleDateTime &date)
 }
 
 // The clipboard formats whose data Paste takes in a view mode, the first one first.
-std::vector<const char *> PasteFormatsOf(int mode)
+std::vector<const char *> PasteFormatsOf(ViewMode mode)
 {
     switch (mode) {
-    case ToStored(ViewMode::OrdersByEngineer): return {"LMT 2.1 OBE"};
-    case ToStored(ViewMode::OrdersByConfiguration): return {"LMT 2.1 OBC"};
-    case ToStored(ViewMode::ActivitiesByEngineer):
-    case ToStored(ViewMode::ActivitiesByOrder): return {"LMT 2.1 ABE", "LMT 2.1 ABOR"};
-    case ToStored(ViewMode::ActivitiesByObject): return {"LMT 2.1 ABO"};
-    case ToStored(ViewMode::PlannedActivitiesByConfiguration): return {"LMT 2.1 PABC"};
-    case ToStored(ViewMode::PlannedActivitiesByObject): return {"LMT 2.1 PABO"};
+    case ViewMode::OrdersByEngineer: return {"LMT 2.1 OBE"};
+    case ViewMode::OrdersByConfiguration: return {"LMT 2.1 OBC"};
+    case ViewMode::ActivitiesByEngineer:
+    case ViewMode::ActivitiesByOrder: return {"LMT 2.1 ABE", "LMT 2.1 ABOR"};
+    case ViewMode::ActivitiesByObject: return {"LMT 2.1 ABO"};
+    case ViewMode::PlannedActivitiesByConfiguration: return {"LMT 2.1 PABC"};
+    case ViewMode::PlannedActivitiesByObject: return {"LMT 2.1 PABO"};
     default: return {};
     }
 }
@@ -101,7 +101,7 @@ bool CPlandoraView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
     return true;
 }
 
-bool CPlandoraView::IsPasteOffered(int mode) const
+bool CPlandoraView::IsPasteOffered(ViewMode mode) const
 {
     const IBoardFrame *frame = GetBoardFrame();
     if (frame && (frame->GetCopyMark() != 0 || frame->GetCutMark() != 0))
@@ -113,7 +113,7 @@ bool CPlandoraView::IsPasteOffered(int mode) const
     return false;
 }
 
-void CPlandoraView::ApplyMenuChecks(CMenu &popup, int /*mode*/) const
+void CPlandoraView::ApplyMenuChecks(CMenu &popup, ViewMode /*mode*/) const
 {
     const IBoardFrame *frame = GetBoardFrame();
     if (!frame)
@@ -136,9 +136,9 @@ void CPlandoraView::ApplyMenuChecks(CMenu &popup, int /*mode*/) const
 void CPlandoraView::ShowBarMenu(int screenX, int screenY)
 {
     IBoardFrame *frame = GetBoardFrame();
-    const int mode = frame ? frame->GetViewMode() : -1;
-    if (!IsViewMode(mode))
+    if (!frame)
         return;
+    const ViewMode mode = frame->GetViewMode();
     UpdateActionStates();
     m_selectedRow = m_chart.GetBlockRow(m_selectedBar);
     m_menuRow = m_selectedRow;
@@ -246,19 +246,19 @@ void CPlandoraView::ShowBarMenu(int screenX, int screenY)
 void CPlandoraView::ShowRowMenu(int screenX, int screenY)
 {
     const IBoardFrame *frame = GetBoardFrame();
-    const int mode = frame ? frame->GetViewMode() : -1;
     m_selectedRow = m_chart.GetRowAtPoint(static_cast<short>(m_downX), static_cast<short>(m_downY));
-    if (m_selectedRow < 0)
+    if (m_selectedRow < 0 || !frame)
         return;
+    const ViewMode mode = frame->GetViewMode();
     int menuId = 0;
     switch (mode) {
-    case ToStored(ViewMode::OrdersByEngineer):
-    case ToStored(ViewMode::ActivitiesByEngineer):
-    case ToStored(ViewMode::ActivitiesByOrder): menuId = IDR_MENU_EMPLOYEE; break;
-    case ToStored(ViewMode::OrdersByConfiguration):
-    case ToStored(ViewMode::PlannedActivitiesByConfiguration): menuId = IDR_MENU_CONFIGURATION; break;
-    case ToStored(ViewMode::ActivitiesByObject):
-    case ToStored(ViewMode::PlannedActivitiesByObject): menuId = IDR_MENU_OBJECT; break;
+    case ViewMode::OrdersByEngineer:
+    case ViewMode::ActivitiesByEngineer:
+    case ViewMode::ActivitiesByOrder: menuId = IDR_MENU_EMPLOYEE; break;
+    case ViewMode::OrdersByConfiguration:
+    case ViewMode::PlannedActivitiesByConfiguration: menuId = IDR_MENU_CONFIGURATION; break;
+    case ViewMode::ActivitiesByObject:
+    case ViewMode::PlannedActivitiesByObject: menuId = IDR_MENU_OBJECT; break;
     default: return;
     }
     CMenu menu;

@@ -47,7 +47,7 @@ void CPlandoraView::MapDetailsCommands()
 
 // --- Row details ------------------------------------------------------------------------------
 
-void CPlandoraView::ShowRowDetails(int row, int viewMode)
+void CPlandoraView::ShowRowDetails(int row, ViewMode viewMode)
 {
     CPlandoraDoc *doc = GetPlandoraDoc();
     if (!doc || row < 0 || row >= m_chart.GetRowCount())
@@ -144,7 +144,7 @@ void CPlandoraView::RunBarDetails()
     if (!frame || !doc || !IsBar(m_selectedBar))
         return;
     const int bar = m_selectedBar;
-    const int mode = frame->GetViewMode();
+    const ViewMode mode = frame->GetViewMode();
     // A record the planning tables refuse is not shown as if stored: the list and the bar
     // take the record as the tables hold it, as a fresh load would show it, and the
     // planner hears of it once.

@@ -67,24 +67,26 @@ void CPlandoraView::UpdateActionStates()
     m_canCut = true;
     m_canCopy = true;
     const IBoardFrame *frame = GetBoardFrame();
-    const int mode = frame ? frame->GetViewMode() : -1;
+    if (!frame)
+        return;
+    const ViewMode mode = frame->GetViewMode();
     try {
         switch (mode) {
-        case ToStored(ViewMode::OrdersByEngineer):
+        case ViewMode::OrdersByEngineer:
             m_canActivitiesByOrder = true;
             [[fallthrough]];
-        case ToStored(ViewMode::OrdersByConfiguration):
+        case ViewMode::OrdersByConfiguration:
             UpdateOrderStates(mode);
             break;
-        case ToStored(ViewMode::ActivitiesByEngineer):
-        case ToStored(ViewMode::ActivitiesByOrder):
+        case ViewMode::ActivitiesByEngineer:
+        case ViewMode::ActivitiesByOrder:
             m_canUnassign = true;
             [[fallthrough]];
-        case ToStored(ViewMode::ActivitiesByObject):
+        case ViewMode::ActivitiesByObject:
             UpdateActivityStates(mode);
             break;
-        case ToStored(ViewMode::PlannedActivitiesByConfiguration):
-        case ToStored(ViewMode::PlannedActivitiesByObject):
+        case ViewMode::PlannedActivitiesByConfiguration:
+        case ViewMode::PlannedActivitiesByObject:
             m_canCopy = false;
             break;
         default:
@@ -96,7 +98,7 @@ void CPlandoraView::UpdateActionStates()
     }
 }
 
-void CPlandoraView::UpdateOrderStates(int viewMode)
+void CPlandoraView::UpdateOrderStates(ViewMode viewMode)
 {
     m_canCopy = false;
     CServiceOrder order;
@@ -113,7 +115,7 @@ void CPlandoraView::UpdateOrderStates(int viewMode)
     }
 }
 
-void CPlandoraView::UpdateActivityStates(int viewMode)
+void CPlandoraView::UpdateActivityStates(ViewMode viewMode)
 {
     CServiceActivity activity;
     m_chart.GetActivityFromBar(m_selectedBar, activity);

@@ -148,7 +148,7 @@ bool CPlandoraView::IsPlannedProgressOn() const
     return frame && frame->IsPlannedProgress();
 }
 
-bool CPlandoraView::FindLocateTarget(int mode, const CString &key1, const CString &key2, const CString &key3,
+bool CPlandoraView::FindLocateTarget(ViewMode mode, const CString &key1, const CString &key2, const CString &key3,
                                      bool plannedOnly, LocateTarget &target) const
 {
     CPlandoraDoc *doc = m_chart.GetDocument();
@@ -156,8 +156,8 @@ bool CPlandoraView::FindLocateTarget(int mode, const CString &key1, const CStrin
         return false;
     target.mode = mode;
     switch (mode) {
-    case ToStored(ViewMode::OrdersByEngineer):
-    case ToStored(ViewMode::OrdersByConfiguration): {
+    case ViewMode::OrdersByEngineer:
+    case ViewMode::OrdersByConfiguration: {
         if (key1.IsEmpty())
             return false;
         CServiceOrder order;
@@ -170,9 +170,9 @@ bool CPlandoraView::FindLocateTarget(int mode, const CString &key1, const CStrin
         target.date = actual ? order.astm : order.pstm;
         return true;
     }
-    case ToStored(ViewMode::ActivitiesByEngineer):
-    case ToStored(ViewMode::ActivitiesByObject):
-    case ToStored(ViewMode::ActivitiesByOrder): {
+    case ViewMode::ActivitiesByEngineer:
+    case ViewMode::ActivitiesByObject:
+    case ViewMode::ActivitiesByOrder: {
         if (key1.IsEmpty() || key2.IsEmpty())
             return false;
         CServiceActivity activity;
@@ -190,8 +190,8 @@ bool CPlandoraView::FindLocateTarget(int mode, const CString &key1, const CStrin
             target.date = activity.pstm;
         return true;
     }
-    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
-    case ToStored(ViewMode::PlannedActivitiesByObject): {
+    case ViewMode::PlannedActivitiesByConfiguration:
+    case ViewMode::PlannedActivitiesByObject: {
         if (key1.IsEmpty() || key2.IsEmpty() || key3.IsEmpty())
             return false;
         CSpcPlan plan;
@@ -215,22 +215,22 @@ bool CPlandoraView::FindLocateTarget(int mode, const CString &key1, const CStrin
 int CPlandoraView::FindLocatedBar(const LocateTarget &target)
 {
     switch (target.mode) {
-    case ToStored(ViewMode::OrdersByEngineer):
-    case ToStored(ViewMode::OrdersByConfiguration): {
+    case ViewMode::OrdersByEngineer:
+    case ViewMode::OrdersByConfiguration: {
         CServiceOrder order;
         order.orno = target.order;
         return m_chart.FindOrderBar(order);
     }
-    case ToStored(ViewMode::ActivitiesByEngineer):
-    case ToStored(ViewMode::ActivitiesByObject):
-    case ToStored(ViewMode::ActivitiesByOrder): {
+    case ViewMode::ActivitiesByEngineer:
+    case ViewMode::ActivitiesByObject:
+    case ViewMode::ActivitiesByOrder: {
         CServiceActivity activity;
         activity.orno = target.order;
         activity.acln = target.line;
         return m_chart.FindBarByOrderLine(activity) > 0 ? m_chart.m_twinBars.front() : -1;
     }
-    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
-    case ToStored(ViewMode::PlannedActivitiesByObject): {
+    case ViewMode::PlannedActivitiesByConfiguration:
+    case ViewMode::PlannedActivitiesByObject: {
         // Planned bars carry the configuration where order bars carry the order number:
         // the configuration's bars, in chart order, are those the key look-up gives.
         CServiceOrder configuration;
@@ -284,7 +284,7 @@ int CPlandoraView::LocateItem(CString key1, CString key2, CString key3)
     const IBoardFrame *frame = GetBoardFrame();
     if (!frame)
         return 0;
-    const int mode = frame->GetViewMode();
+    const ViewMode mode = frame->GetViewMode();
     LocateTarget target;
     if (!FindLocateTarget(mode, key1, key2, key3, false, target))
         return 0;
@@ -309,7 +309,7 @@ int CPlandoraView::ShowLoadedItem(CString orderNumber, CString activityLine)
     if (!frame)
         return 0;
     // Activities by Order (6) shows its item as activities by engineer (2) does.
-    const int mode = frame->GetViewMode();
+    const ViewMode mode = frame->GetViewMode();
     if (!HasEngineerRows(mode))
         return 0;
     LocateTarget target;
@@ -332,23 +332,23 @@ void CPlandoraView::OnOverlapMenuItem(int id)
         return;
     m_selectedBar = bar;
     switch (frame->GetViewMode()) {
-    case ToStored(ViewMode::OrdersByEngineer):
-    case ToStored(ViewMode::OrdersByConfiguration): {
+    case ViewMode::OrdersByEngineer:
+    case ViewMode::OrdersByConfiguration: {
         CServiceOrder order;
         m_chart.GetOrderFromBar(bar, order);
         LocateItem(order.orno, CString(), CString());
         return;
     }
-    case ToStored(ViewMode::ActivitiesByEngineer):
-    case ToStored(ViewMode::ActivitiesByObject):
-    case ToStored(ViewMode::ActivitiesByOrder): {
+    case ViewMode::ActivitiesByEngineer:
+    case ViewMode::ActivitiesByObject:
+    case ViewMode::ActivitiesByOrder: {
         CServiceActivity activity;
         m_chart.GetActivityFromBar(bar, activity);
         LocateItem(activity.orno, IntToString(activity.acln), CString());
         return;
     }
-    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
-    case ToStored(ViewMode::PlannedActivitiesByObject): {
+    case ViewMode::PlannedActivitiesByConfiguration:
+    case ViewMode::PlannedActivitiesByObject: {
         CSpcPlan plan;
         m_chart.GetPlannedFromBar(bar, plan);
         LocateItem(plan.ccfg, plan.crac, IntToString(plan.aseq));

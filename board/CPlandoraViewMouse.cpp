@@ -18,7 +18,7 @@
 namespace {
 
 // The views whose bar starts snap to the Today grid on a mouse-down.
-bool IsSnappingMode(int viewMode)
+bool IsSnappingMode(ViewMode viewMode)
 {
     return ShowsOrders(viewMode) || ShowsPlannedActivities(viewMode);
 }
@@ -76,7 +76,7 @@ void CPlandoraView::SnapPressedBar(int bar)
     if (!start.ParseDateTime(m_downStartText.GetString()))
         return;
     const IBoardFrame *frame = GetBoardFrame();
-    const int mode = frame ? frame->GetViewMode() : 0;
+    const ViewMode mode = frame ? frame->GetViewMode() : ViewMode::OrdersByEngineer;
     const COleDateTime snapped = IsSnappingMode(mode) ? SnapStart(start, GetSnapMinutes()) : start;
     m_chart.SetBlockStart(bar, snapped.FormatLocale());
     m_moveSaved = false;
@@ -92,7 +92,7 @@ void CPlandoraView::RestorePressedStart()
 {
     try {
         const IBoardFrame *frame = GetBoardFrame();
-        const int mode = frame ? frame->GetViewMode() : 0;
+        const ViewMode mode = frame ? frame->GetViewMode() : ViewMode::OrdersByEngineer;
         // A press that moved nothing leaves the bar where it was before the press, also
         // when the press snapped it; a saved move keeps its new start.
         if (IsSnappingMode(mode) && !m_moveSaved && m_selectedBar >= 0 && m_downKeys) {
@@ -137,7 +137,7 @@ bool CPlandoraView::BarHasKeys(int bar, const BarKeys &keys) const
 int CPlandoraView::FindBarByKeys(const BarKeys &keys)
 {
     const IBoardFrame *frame = GetBoardFrame();
-    const int mode = frame ? frame->GetViewMode() : 0;
+    const ViewMode mode = frame ? frame->GetViewMode() : ViewMode::OrdersByEngineer;
     if (keys.row < 0 || keys.row >= m_chart.GetRowCount())
         return -1;
     CString rowKey;

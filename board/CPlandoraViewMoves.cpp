@@ -58,9 +58,8 @@ void CPlandoraView::OnGanttEvent46(int bar)
     m_moveSaved = false;
     CBusyGuard busy(FrameBusyCount());
     const IBoardFrame *frame = GetBoardFrame();
-    const int mode = frame ? frame->GetViewMode() : -1;
-    const bool known = IsViewMode(mode) && GetPlandoraDoc() != nullptr;
-    if (known) {
+    if (frame && GetPlandoraDoc() != nullptr) {
+        const ViewMode mode = frame->GetViewMode();
         try {
             const std::unique_ptr<CChangeSequence> sequence = NewChangeSequence();
             CChangeContext context;
@@ -75,7 +74,7 @@ void CPlandoraView::OnGanttEvent46(int bar)
     m_event48Seen = false;
 }
 
-CChangeHooks CPlandoraView::MoveHooks(int viewMode, int bar)
+CChangeHooks CPlandoraView::MoveHooks(ViewMode viewMode, int bar)
 {
     CChangeHooks hooks;
     hooks.readItem = [this, viewMode, bar](CChangeContext &context) {
@@ -99,14 +98,14 @@ CChangeHooks CPlandoraView::MoveHooks(int viewMode, int bar)
     return hooks;
 }
 
-bool CPlandoraView::ReadMovedItem(int viewMode, CChangeContext &context)
+bool CPlandoraView::ReadMovedItem(ViewMode viewMode, CChangeContext &context)
 {
     const int bar = context.bar;
     if (bar < 0 || bar >= m_chart.GetBlockCount())
         return false;
     switch (viewMode) {
-    case ToStored(ViewMode::OrdersByEngineer):
-    case ToStored(ViewMode::OrdersByConfiguration):
+    case ViewMode::OrdersByEngineer:
+    case ViewMode::OrdersByConfiguration:
         m_chart.GetOrderFromBar(bar, context.order);
         if (viewMode == ViewMode::OrdersByEngineer) {
             m_chart.GetEngineerFromRow(context.oldRow, context.from);
@@ -120,22 +119,22 @@ bool CPlandoraView::ReadMovedItem(int viewMode, CChangeContext &context)
         context.finish = context.order.pftm;
         context.orderFlag = 0;
         return true;
-    case ToStored(ViewMode::ActivitiesByEngineer):
-    case ToStored(ViewMode::ActivitiesByOrder):
+    case ViewMode::ActivitiesByEngineer:
+    case ViewMode::ActivitiesByOrder:
         m_chart.GetActivityFromBar(bar, context.activity);
         m_chart.GetEngineerFromRow(context.oldRow, context.from);
         m_chart.GetEngineerFromRow(context.newRow, context.to);
         context.start = context.activity.pstm;
         context.finish = context.activity.pftm;
         return true;
-    case ToStored(ViewMode::ActivitiesByObject):
+    case ViewMode::ActivitiesByObject:
         m_chart.GetActivityFromBar(bar, context.activity);
         // Object rows: the ERP call carries no engineer and the activity's own times.
         context.start = context.activity.activityPstm;
         context.finish = context.activity.activityPftm;
         return true;
-    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
-    case ToStored(ViewMode::PlannedActivitiesByObject):
+    case ViewMode::PlannedActivitiesByConfiguration:
+    case ViewMode::PlannedActivitiesByObject:
         m_chart.GetPlannedFromBar(bar, context.plan);
         context.start = context.plan.psct;
         context.finish = context.plan.pfct;
@@ -145,7 +144,7 @@ bool CPlandoraView::ReadMovedItem(int viewMode, CChangeContext &context)
     }
 }
 
-bool CPlandoraView::CheckMoveRules(int viewMode, CChangeContext &context)
+bool CPlandoraView::CheckMoveRules(ViewMode viewMode, CChangeContext &context)
 {
     auto refuse = [](int id, int kind) {
         ShowMessageId(id, kind, MB_OK);
@@ -165,10 +164,10 @@ bool CPlandoraView::CheckMoveRules(int viewMode, CChangeContext &context)
         return SameObject(moved, before);
     };
     switch (viewMode) {
-    case ToStored(ViewMode::OrdersByConfiguration):
+    case ViewMode::OrdersByConfiguration:
         return sameConfiguration() || refuse(IDS_ORDER_OTHER_CONFIGURATION, MessageKindWarning);
-    case ToStored(ViewMode::ActivitiesByEngineer):
-    case ToStored(ViewMode::ActivitiesByOrder): {
+    case ViewMode::ActivitiesByEngineer:
+    case ViewMode::ActivitiesByOrder: {
         const bool sameEngineer = context.from.emno == context.to.emno;
         // An assignment the engineer rejected goes back on its own row without a word.
         if (sameEngineer && context.activity.rjtm.IsValid() && context.activity.rjtm.GetOleDate() != 0.0)
@@ -179,11 +178,11 @@ bool CPlandoraView::CheckMoveRules(int viewMode, CChangeContext &context)
             return refuse(IDS_ACTIVITY_ALREADY_ASSIGNED, MessageKindInformation);
         return true;
     }
-    case ToStored(ViewMode::ActivitiesByObject):
+    case ViewMode::ActivitiesByObject:
         return sameObject() || refuse(IDS_ACTIVITY_OTHER_OBJECT, MessageKindWarning);
-    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
+    case ViewMode::PlannedActivitiesByConfiguration:
         return sameConfiguration() || refuse(IDS_PLANNED_OTHER_CONFIGURATION, MessageKindWarning);
-    case ToStored(ViewMode::PlannedActivitiesByObject):
+    case ViewMode::PlannedActivitiesByObject:
         return sameObject() || refuse(IDS_PLANNED_OTHER_OBJECT, MessageKindWarning);
     default:
         return true;

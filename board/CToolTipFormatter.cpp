@@ -105,7 +105,7 @@ CString CToolTipFormatter::FormatOrder(int id, const CServiceOrder &o, CServiceO
     }
 }
 
-CString CToolTipFormatter::FormatActivity(int id, const CServiceActivity &a, int viewMode)
+CString CToolTipFormatter::FormatActivity(int id, const CServiceActivity &a, ViewMode viewMode)
 {
     const bool engineerView = ShowsEngineerActivities(viewMode);
     // The object view's table is the engineer view's without the assignment line (id 2)

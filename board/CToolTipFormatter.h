@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ViewMode.h"
 #include "platform/afx/CString.h"
 
 #include <vector>
@@ -24,7 +25,7 @@ public:
     static CString FormatOrder(int id, const CServiceOrder &order, CServiceOrderList *chartOrders);
     // The table by view mode: 2 and 6 the engineer and order views, any other mode the
     // object view's (no assignment line, the activity's own planned times).
-    static CString FormatActivity(int id, const CServiceActivity &activity, int viewMode);
+    static CString FormatActivity(int id, const CServiceActivity &activity, ViewMode viewMode);
     static CString FormatPlanned(int id, const CSpcPlan &plan);
 
     // The field ids of a tooltip-field list, in its order: two characters each, read as a

@@ -149,7 +149,7 @@ void CPlandoraView::BuildToolTipLines(int bar, CToolTipLines &lines)
     const IBoardFrame *frame = GetBoardFrame();
     if (!frame || !GetPlandoraDoc() || bar < 0)
         return;
-    const int mode = frame->GetViewMode();
+    const ViewMode mode = frame->GetViewMode();
     if (ShowsOrders(mode))
         BuildOrderToolTip(bar, lines, mode);
     else if (ShowsActivities(mode))
@@ -158,7 +158,7 @@ void CPlandoraView::BuildToolTipLines(int bar, CToolTipLines &lines)
         BuildPlannedToolTip(bar, lines, mode);
 }
 
-void CPlandoraView::BuildOrderToolTip(int bar, CToolTipLines &lines, int mode)
+void CPlandoraView::BuildOrderToolTip(int bar, CToolTipLines &lines, ViewMode mode)
 {
     CPlandoraDoc &doc = *GetPlandoraDoc();
     CServiceOrder order;
@@ -181,7 +181,7 @@ void CPlandoraView::BuildOrderToolTip(int bar, CToolTipLines &lines, int mode)
         AppendLine(lines, FormatOrderToolTipField(id, order));
 }
 
-void CPlandoraView::BuildActivityToolTip(int bar, CToolTipLines &lines, int mode)
+void CPlandoraView::BuildActivityToolTip(int bar, CToolTipLines &lines, ViewMode mode)
 {
     CPlandoraDoc &doc = *GetPlandoraDoc();
     // The hovered bar's row is this tooltip's own: the planner's selected row stays.
@@ -215,7 +215,7 @@ void CPlandoraView::BuildActivityToolTip(int bar, CToolTipLines &lines, int mode
         AppendLine(lines, FormatActivityToolTipField(id, activity));
 }
 
-void CPlandoraView::BuildPlannedToolTip(int bar, CToolTipLines &lines, int mode)
+void CPlandoraView::BuildPlannedToolTip(int bar, CToolTipLines &lines, ViewMode mode)
 {
     const CPlandoraDoc &doc = *GetPlandoraDoc();
     CSpcPlan plan;
@@ -235,7 +235,7 @@ CString CPlandoraView::FormatOrderToolTipField(int id, CServiceOrder order)
 CString CPlandoraView::FormatActivityToolTipField(int id, CServiceActivity activity)
 {
     const IBoardFrame *frame = GetBoardFrame();
-    return CToolTipFormatter::FormatActivity(id, activity, frame ? frame->GetViewMode() : 0);
+    return CToolTipFormatter::FormatActivity(id, activity, frame ? frame->GetViewMode() : ViewMode::OrdersByEngineer);
 }
 
 CString CPlandoraView::FormatPlannedToolTipField(int id, CSpcPlan plan)

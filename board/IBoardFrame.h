@@ -82,5 +82,5 @@ public:
     virtual void ResetQueueFlashImages() {}
     // The queue row of the order (found by its number) shows the order's values again.
     virtual void RefreshQueueOrderRow(const CServiceOrder & /*order*/) {}
-    virtual void UpdateQueueFlashingRows(int /*viewMode*/) {}
+    virtual void UpdateQueueFlashingRows(ViewMode /*viewMode*/) {}
 };

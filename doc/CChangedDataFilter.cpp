@@ -23,7 +23,7 @@ COleDateTime DayAt(const COleDateTime &day, int hour, int minute, int second)
 
 } // namespace
 
-CChangedDataFilter::CChangedDataFilter(const CUserSettings &settings, int viewMode, const CString &viewOrder,
+CChangedDataFilter::CChangedDataFilter(const CUserSettings &settings, ViewMode viewMode, const CString &viewOrder,
                                        const CString &viewConfiguration)
     : m_settings(settings), m_viewMode(viewMode), m_viewOrder(Trimmed(viewOrder)),
       m_viewConfiguration(Trimmed(viewConfiguration))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CUserSettings.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
 
@@ -32,7 +33,7 @@ public:
 
     // viewOrder: the order of Activities by Order (view mode 6); viewConfiguration: the
     // configuration whose objects Activities by Object shows (view mode 3).
-    CChangedDataFilter(const CUserSettings &settings, int viewMode, const CString &viewOrder = CString(),
+    CChangedDataFilter(const CUserSettings &settings, ViewMode viewMode, const CString &viewOrder = CString(),
                        const CString &viewConfiguration = CString());
 
     // Orders by Engineer's queue: selected centre and area, a shown status, the planned
@@ -75,7 +76,7 @@ private:
     bool EmptyOrWithinHorizon(const COleDateTime &date) const;
 
     CUserSettings m_settings;
-    int m_viewMode;
+    ViewMode m_viewMode;
     CString m_viewOrder;
     CString m_viewConfiguration;
 };

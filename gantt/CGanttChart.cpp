@@ -17,9 +17,9 @@ CGanttChart::~CGanttChart()
     m_stoppedBars.RemoveAll();
 }
 
-int CGanttChart::ViewMode() const
+::ViewMode CGanttChart::ViewMode() const
 {
-    return m_frame ? m_frame->GetViewMode() : 0;
+    return m_frame ? m_frame->GetViewMode() : ViewMode::OrdersByEngineer;
 }
 
 bool CGanttChart::PlannedProgress() const

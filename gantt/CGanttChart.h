@@ -2,6 +2,7 @@
 
 #include "gantt/CSchedOCX.h"
 #include "model/CIntList.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
 #include "res/Resource.h"
@@ -77,9 +78,9 @@ public:
     void LoadObjectsWithPlanned();
     // The row an item goes on in a view mode, shared by the loaders and the changed-bar
     // adders; -1 when the item has no row in that view.
-    int ChooseOrderRow(const CServiceOrder &order, int viewMode) const;
-    int ChooseActivityRow(const CServiceActivity &activity, int viewMode) const;
-    int ChoosePlannedRow(const CSpcPlan &plan, int viewMode) const;
+    int ChooseOrderRow(const CServiceOrder &order, ::ViewMode viewMode) const;
+    int ChooseActivityRow(const CServiceActivity &activity, ::ViewMode viewMode) const;
+    int ChoosePlannedRow(const CSpcPlan &plan, ::ViewMode viewMode) const;
 
     // --- Bar look-ups ----------------------------------------------------------------
     int FindOrderBar(CServiceOrder order) const;
@@ -89,7 +90,7 @@ public:
     int FindPlannedBarOnRow(const int &row, CSpcPlan plan) const;
 
     // --- Flashing --------------------------------------------------------------------
-    void UpdateFlashing(int viewMode);
+    void UpdateFlashing(::ViewMode viewMode);
     void ToggleFlashing();
     void StartFlashing(int bar);
     void StopFlashing(int bar);
@@ -115,9 +116,9 @@ public:
     void UpdatePlannedBar(int bar, CSpcPlan plan);
     void RefreshOrderBars();
     void RefreshActivityBars();
-    int RemoveChangedBars(int viewMode);
-    void AddChangedActivityBars(CServiceActivityList &activities, int viewMode);
-    void AddChangedOrderBars(CServiceOrderList &orders, int viewMode);
+    int RemoveChangedBars(::ViewMode viewMode);
+    void AddChangedActivityBars(CServiceActivityList &activities, ::ViewMode viewMode);
+    void AddChangedOrderBars(CServiceOrderList &orders, ::ViewMode viewMode);
 
     // --- Rows ------------------------------------------------------------------------
     void ResetChart(CString title);
@@ -172,7 +173,7 @@ public:
     static bool PickBarDatesPreferSecond(const COleDateTime &start, const COleDateTime &finish,
                                          const COleDateTime &secondStart, const COleDateTime &secondFinish,
                                          COleDateTime &barStart, COleDateTime &barEnd);
-    void RecolourAllBars(int viewMode);
+    void RecolourAllBars(::ViewMode viewMode);
     void HighlightStyle(int previousStyle, int newStyle);
 
     // --- Overlaps, twins, lanes ------------------------------------------------------
@@ -269,7 +270,7 @@ private:
     void PrefetchOrderLookups(const std::vector<EngineerOrders> &reads);
     void PrefetchActivityLookups(const std::vector<EngineerActivities> &reads);
     void PrefetchActivityListLookups(const std::vector<const CServiceActivityList *> &lists);
-    void LoadPlannedRuns(int viewMode);
+    void LoadPlannedRuns(::ViewMode viewMode);
     void Log(const CString &line) const;
     void LogSkipped(const char *what, int count) const;
     // The adders for loaders and Get Latest: a bar the control refuses is logged, not thrown,
@@ -291,7 +292,7 @@ private:
 
     friend class LookupRun;
 
-    int ViewMode() const;
+    ::ViewMode ViewMode() const;
     bool PlannedProgress() const;
     CString ActivitiesByOrderOrder() const;
     COleDateTime Now() const;

@@ -59,7 +59,7 @@ bool CGanttChart::PickOrderDates(const CServiceOrder &order, COleDateTime &start
 bool CGanttChart::PickActivityDates(const CServiceActivity &activity, bool givenRow, COleDateTime &start,
                                     COleDateTime &end) const
 {
-    const int mode = ViewMode();
+    const ::ViewMode mode = ViewMode();
     if (ShowsEngineerActivities(mode) && BothValid(activity.astm, activity.aftm) && !PlannedProgress())
         return PickBarDatesPreferSecond(activity.pstm, activity.pftm, activity.astm, activity.aftm, start, end);
     if (givenRow || mode == ViewMode::ActivitiesByObject)
@@ -179,7 +179,7 @@ void CGanttChart::ReadBarDates(int bar, COleDateTime &start, COleDateTime &end) 
 
 void CGanttChart::GetOrderFromBar(const int &bar, CServiceOrder &order) const
 {
-    const int mode = ViewMode();
+    const ::ViewMode mode = ViewMode();
     if (ShowsOrders(mode)) {
         order.orno = GetBlockUser1(bar);
         order.emno = GetBlockUser2(bar);
@@ -204,7 +204,7 @@ void CGanttChart::GetActivityFromBar(const int &bar, CServiceActivity &activity)
     activity.orno = GetBlockUser1(bar);
     activity.acln = static_cast<int>(StringToLong(GetBlockUser2(bar)));
     activity.asln = static_cast<int>(StringToLong(GetBlockUser4(bar)));
-    const int mode = ViewMode();
+    const ::ViewMode mode = ViewMode();
     if (m_doc) {
         CServiceActivityList &activities = m_doc->m_chartActivities;
         if (ShowsEngineerActivities(mode))

@@ -70,7 +70,7 @@ struct RecordsByKey
 
 } // namespace
 
-void CGanttChart::UpdateFlashing(int viewMode)
+void CGanttChart::UpdateFlashing(::ViewMode viewMode)
 {
     const bool orders = ShowsOrders(viewMode);
     const bool activities = ShowsActivities(viewMode);

@@ -119,7 +119,7 @@ int CGanttChart::FindBarOnRow(const int &row, CServiceOrder order) const
 int CGanttChart::FindActivityBarOnRow(const int &row, CServiceActivity activity) const
 {
     const CString number = WithoutTrailingBlanks(activity.orno);
-    const int mode = ViewMode();
+    const ::ViewMode mode = ViewMode();
     const bool withLine = ShowsEngineerActivities(mode);
     for (int bar = NextBlockOfRow(-1, row); bar != -1; bar = NextBlockOfRow(bar, row)) {
         if (WithoutTrailingBlanks(GetBlockUser1(bar)) != number)

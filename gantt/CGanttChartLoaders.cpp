@@ -126,7 +126,7 @@ bool CGanttChart::TryAddPlannedBar(const CSpcPlan &plan)
     }
 }
 
-int CGanttChart::ChooseOrderRow(const CServiceOrder &order, int viewMode) const
+int CGanttChart::ChooseOrderRow(const CServiceOrder &order, ::ViewMode viewMode) const
 {
     if (viewMode == ViewMode::OrdersByEngineer)
         return FindRow(order.emno);
@@ -141,7 +141,7 @@ int CGanttChart::ChooseOrderRow(const CServiceOrder &order, int viewMode) const
     return row == -1 ? 0 : row;
 }
 
-int CGanttChart::ChooseActivityRow(const CServiceActivity &activity, int viewMode) const
+int CGanttChart::ChooseActivityRow(const CServiceActivity &activity, ::ViewMode viewMode) const
 {
     if (ShowsEngineerActivities(viewMode))
         return FindRow(activity.emno);
@@ -157,7 +157,7 @@ int CGanttChart::ChooseActivityRow(const CServiceActivity &activity, int viewMod
     return row == -1 ? 0 : row;
 }
 
-int CGanttChart::ChoosePlannedRow(const CSpcPlan &plan, int viewMode) const
+int CGanttChart::ChoosePlannedRow(const CSpcPlan &plan, ::ViewMode viewMode) const
 {
     if (viewMode == ViewMode::PlannedActivitiesByConfiguration) {
         CConfiguration probe;
@@ -386,7 +386,7 @@ void CGanttChart::LoadConfigurationsWithOrders()
             previous = key;
         }
         COleDateTime start, end;
-        const int row = ChooseOrderRow(order, 1);
+        const int row = ChooseOrderRow(order, ViewMode::OrdersByConfiguration);
         if (row == -1 || !PickOrderDates(order, start, end)) {
             ++skipped;
             continue;
@@ -425,7 +425,7 @@ void CGanttChart::LoadObjectsWithActivities()
             previousNumber = activity.oseq;
         }
         COleDateTime start, end;
-        const int row = ChooseActivityRow(activity, 3);
+        const int row = ChooseActivityRow(activity, ViewMode::ActivitiesByObject);
         if (row == -1 || !PickBarDates(activity.activityPstm, activity.activityPftm, start, end)) {
             ++skipped;
             continue;
@@ -450,7 +450,7 @@ void CGanttChart::LoadConfigurationsWithPlanned()
     LookupRun run(*this);
     for (POSITION pos = m_doc->m_configurations.GetHeadPosition(); pos;)
         AddConfigurationRow(m_doc->m_configurations.GetNext(pos));
-    LoadPlannedRuns(4);
+    LoadPlannedRuns(ViewMode::PlannedActivitiesByConfiguration);
 }
 
 void CGanttChart::LoadObjectsWithPlanned()
@@ -462,10 +462,10 @@ void CGanttChart::LoadObjectsWithPlanned()
     AddPlainRow("All Objects", " ");
     for (POSITION pos = m_doc->m_objects.GetHeadPosition(); pos;)
         AddObjectRow(m_doc->m_objects.GetNext(pos));
-    LoadPlannedRuns(5);
+    LoadPlannedRuns(ViewMode::PlannedActivitiesByObject);
 }
 
-void CGanttChart::LoadPlannedRuns(int viewMode)
+void CGanttChart::LoadPlannedRuns(::ViewMode viewMode)
 {
     LaneRun lanes(*this);
     CString previousCode;

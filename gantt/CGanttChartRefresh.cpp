@@ -129,7 +129,7 @@ void CGanttChart::UpdateActivityBar(int bar, CServiceActivity activity)
     if (activity.orno.IsEmpty())
         return;
     const CString label = ActivityLabel(activity);
-    const int mode = ViewMode();
+    const ::ViewMode mode = ViewMode();
     const bool lineKeys = ShowsEngineerActivities(mode);
     for (int each : barsOfLine) {
         RewriteBarTexts(each, lineKeys ? activity.orno : GetBlockUser1(each),
@@ -186,7 +186,7 @@ void CGanttChart::RefreshActivityBars()
     }
 }
 
-int CGanttChart::RemoveChangedBars(int viewMode)
+int CGanttChart::RemoveChangedBars(::ViewMode viewMode)
 {
     const bool activities = ShowsActivities(viewMode);
     const bool orders = ShowsOrders(viewMode);
@@ -234,7 +234,7 @@ int CGanttChart::RemoveChangedBars(int viewMode)
     return 1;
 }
 
-void CGanttChart::AddChangedActivityBars(CServiceActivityList &activities, int viewMode)
+void CGanttChart::AddChangedActivityBars(CServiceActivityList &activities, ::ViewMode viewMode)
 {
     RedrawOffScope redraw(*this);
     LookupRun run(*this);
@@ -272,7 +272,7 @@ void CGanttChart::AddChangedActivityBars(CServiceActivityList &activities, int v
         m_doc->m_getLatest = 0;
 }
 
-void CGanttChart::AddChangedOrderBars(CServiceOrderList &orders, int viewMode)
+void CGanttChart::AddChangedOrderBars(CServiceOrderList &orders, ::ViewMode viewMode)
 {
     RedrawOffScope redraw(*this);
     LookupRun run(*this);

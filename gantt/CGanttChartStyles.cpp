@@ -150,7 +150,7 @@ CGanttChart::StyleLook CGanttChart::ActivityLook(const CServiceActivity &a, bool
     const CUserSettings &s = m_doc->m_settings;
     StyleLook look;
     StatusLook(s, a.asta, look.color, look.barType, 0);
-    const int mode = ViewMode();
+    const ::ViewMode mode = ViewMode();
     if (ShowsEngineerActivities(mode) && a.asta < OrderStatusCosted) {
         if (IsSet(a.astm) || IsSet(a.aftm) || IsSet(a.dltm) || IsSet(a.jctm) || IsSet(a.actm))
             look.barType = 4;
@@ -312,7 +312,7 @@ void CGanttChart::RestylePlanned(int bar, const CSpcPlan &plan)
     WriteRestyle(style, PlannedLook(plan), plan.adur != 0.0, true);
 }
 
-void CGanttChart::RecolourAllBars(int viewMode)
+void CGanttChart::RecolourAllBars(::ViewMode viewMode)
 {
     if (!m_doc)
         return;
@@ -340,7 +340,7 @@ void CGanttChart::RecolourAllOrders()
         const CServiceOrder &order = orders.GetNext(pos);
         byNumber.emplace(order.orno.Str(), &order);
     }
-    const int mode = ViewMode();
+    const ::ViewMode mode = ViewMode();
     const int count = GetBlockCount();
     for (int bar = 0; bar < count; ++bar) {
         CServiceOrder order;
@@ -386,7 +386,7 @@ void CGanttChart::RecolourAllActivities()
         byLine.emplace(LineKey(activity.orno, activity.acln, activity.asln), &activity);
         byActivity.emplace(LineKey(activity.orno, activity.acln, 0), &activity);
     }
-    const int mode = ViewMode();
+    const ::ViewMode mode = ViewMode();
     const bool exact = ShowsEngineerActivities(mode);
     const int count = GetBlockCount();
     for (int bar = 0; bar < count; ++bar) {

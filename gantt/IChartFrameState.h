@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ViewMode.h"
 #include "platform/afx/CString.h"
 
 // What the chart reads of the main frame: the view mode on screen, whether the
@@ -12,7 +13,7 @@ public:
     virtual ~IChartFrameState() = default;
 
     // ViewMode 0 to 6.
-    virtual int GetViewMode() const = 0;
+    virtual ViewMode GetViewMode() const = 0;
     // View Planned Progress: bars show planned times even where actual times exist.
     virtual bool IsPlannedProgress() const = 0;
     // Order number of Activities by Order; empty when none is chosen.

@@ -5,7 +5,9 @@
 // keep a mode as its stored number; ViewModeFromStored and ToStored are the only
 // conversions between the two.
 
+#include <array>
 #include <optional>
+#include <ostream>
 
 enum class ViewMode {
     OrdersByEngineer = 0,
@@ -18,6 +20,17 @@ enum class ViewMode {
 };
 
 inline constexpr int kViewModeCount = 7;
+
+// Every mode, in the order of their stored numbers.
+inline constexpr std::array<ViewMode, kViewModeCount> kAllViewModes = {
+    ViewMode::OrdersByEngineer,
+    ViewMode::OrdersByConfiguration,
+    ViewMode::ActivitiesByEngineer,
+    ViewMode::ActivitiesByObject,
+    ViewMode::PlannedActivitiesByConfiguration,
+    ViewMode::PlannedActivitiesByObject,
+    ViewMode::ActivitiesByOrder,
+};
 
 constexpr int ToStored(ViewMode mode)
 {
@@ -32,16 +45,15 @@ constexpr std::optional<ViewMode> ViewModeFromStored(int stored)
     return static_cast<ViewMode>(stored);
 }
 
+// Test messages and logs show a mode as its stored number.
+inline std::ostream &operator<<(std::ostream &out, ViewMode mode)
+{
+    return out << ToStored(mode);
+}
+
 constexpr bool IsViewMode(int stored)
 {
     return ViewModeFromStored(stored).has_value();
-}
-
-// Much of the board still carries the mode as its stored number; it compares with a mode
-// by name. A number outside 0 to 6 equals no mode.
-constexpr bool operator==(int stored, ViewMode mode)
-{
-    return stored == ToStored(mode);
 }
 
 // The chart's rows are engineers (orders or activities by engineer, activities by order);

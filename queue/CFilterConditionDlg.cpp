@@ -32,7 +32,7 @@ constexpr short kAlignLeft = 1; // left, centred vertically
 constexpr int kPickerOffset = 3;
 constexpr int kDropDownCells = 5;
 
-int FilterViewOfMode(int viewMode)
+int FilterViewOfMode(ViewMode viewMode)
 {
     return ShowsActivities(viewMode) ? kFilterViewActivities : kFilterViewOrders;
 }
@@ -45,7 +45,7 @@ CString Trimmed(CString text)
 
 } // namespace
 
-CFilterConditionDlg::CFilterConditionDlg(CWnd *parent, CPlandoraDoc *document, int viewMode)
+CFilterConditionDlg::CFilterConditionDlg(CWnd *parent, CPlandoraDoc *document, ViewMode viewMode)
     : CDialog(IDD_FILTER_CONDITION, parent), m_document(document), m_viewMode(viewMode)
 {
     m_filter.cflt = -1;

@@ -2,6 +2,7 @@
 
 #include "model/CFilter.h"
 #include "model/CFilterConditionList.h"
+#include "model/ViewMode.h"
 #include "platform/grid/CMSFlexGrid.h"
 #include "platform/grid/CMSFlexGridEvents.h"
 #include "platform/ui/CComboBox.h"
@@ -34,7 +35,7 @@ public:
 
     // viewMode: the frame's view mode, which gives the filter view (orders in modes 0 and
     // 1, activities in 2, 3 and 6; any other mode is treated as orders).
-    CFilterConditionDlg(CWnd *parent, CPlandoraDoc *document, int viewMode);
+    CFilterConditionDlg(CWnd *parent, CPlandoraDoc *document, ViewMode viewMode);
 
     // Set by the caller before the dialog runs: the filter (key -1 and the placeholder name
     // for a new one, a copy of the document's filter otherwise) and the mode.
@@ -113,7 +114,7 @@ private:
     bool StoreConditions();
 
     CPlandoraDoc *m_document;
-    int m_viewMode;
+    ViewMode m_viewMode;
     int m_valueType = -1;
     int m_gridLeft = 0;
     int m_gridTop = 0;

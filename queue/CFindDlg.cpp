@@ -60,7 +60,7 @@ bool CFindDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     const IQueueFrame *frame = Frame();
-    SetCaptionsForMode(frame ? frame->GetViewMode() : 0);
+    SetCaptionsForMode(frame ? frame->GetViewMode() : ViewMode::OrdersByEngineer);
     m_key1.SetFocus();
     return false;
 }
@@ -73,7 +73,7 @@ void CFindDlg::OnDestroy()
     CDialog::OnDestroy();
 }
 
-void CFindDlg::SetCaptionsForMode(int viewMode)
+void CFindDlg::SetCaptionsForMode(ViewMode viewMode)
 {
     m_orderActivities.ShowWindow(SW_HIDE);
     m_searchQueue = 0;
@@ -131,7 +131,7 @@ int CFindDlg::FindQueueRow(int count, const CellText &cell, const CString &key1,
     return -1;
 }
 
-int CFindDlg::NotFoundMessage(int viewMode)
+int CFindDlg::NotFoundMessage(ViewMode viewMode)
 {
     if (ShowsOrders(viewMode))
         return IDS_ORDER_NOT_FOUND;
@@ -152,12 +152,11 @@ void CFindDlg::OnOK()
         EndDialog(IDOK);
         return;
     }
-    const int viewMode = frame ? frame->GetViewMode() : -1;
-    if (frame && m_searchQueue && HasQueue(viewMode) && SearchQueue(*frame, key1, key2)) {
+    if (frame && m_searchQueue && HasQueue(frame->GetViewMode()) && SearchQueue(*frame, key1, key2)) {
         EndDialog(IDOK);
         return;
     }
-    ShowMessageId(NotFoundMessage(viewMode), MessageKindInformation, MB_OK);
+    ShowMessageId(frame ? NotFoundMessage(frame->GetViewMode()) : IDS_ACTIVITY_NOT_FOUND, MessageKindInformation, MB_OK);
     m_key1.SetFocus();
 }
 

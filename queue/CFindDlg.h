@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ViewMode.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CEdit.h"
@@ -28,7 +29,7 @@ public:
     using CellText = std::function<CString(int row, int column)>;
     static int FindQueueRow(int count, const CellText &cell, const CString &key1, const CString &key2);
     // The "not found" message of a view mode.
-    static int NotFoundMessage(int viewMode);
+    static int NotFoundMessage(ViewMode viewMode);
 
     // The search-queue flag: the check box's state, 0 at every opening.
     int m_searchQueue = 0;
@@ -42,7 +43,7 @@ public:
     CButton m_searchQueueBox;
     CButton m_orderActivities;
 
-    void SetCaptionsForMode(int viewMode);
+    void SetCaptionsForMode(ViewMode viewMode);
     void OnOrderActivities();
 
 protected:

@@ -50,10 +50,10 @@ CPlandoraDoc *CListCtrlView::GetPlandoraDoc() const
     return dynamic_cast<CPlandoraDoc *>(GetDocument());
 }
 
-int CListCtrlView::CurrentViewMode() const
+ViewMode CListCtrlView::CurrentViewMode() const
 {
     const IQueueFrame *frame = GetQueueFrame();
-    return frame ? frame->GetViewMode() : 0;
+    return frame ? frame->GetViewMode() : ViewMode::OrdersByEngineer;
 }
 
 // The frame's busy count, one level per handler: a handler that runs inside a frame

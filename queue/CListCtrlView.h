@@ -2,6 +2,7 @@
 
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
 #include "platform/ui/CBusyGuard.h"
@@ -106,8 +107,8 @@ public:
     int MakeColorImage(const CString &orderNumber, int activityLine);
     // The colour label of the last coloured row ("%.2f", "NA" or one blank).
     CString ColorLabel() const;
-    void RecolorRows(int viewMode);
-    void UpdateFlashingRows(int viewMode);
+    void RecolorRows(ViewMode viewMode);
+    void UpdateFlashingRows(ViewMode viewMode);
     void ToggleFlashImages();
     void ResetFlashImages();
     int RemoveOrderRow(CString orderNumber);
@@ -141,7 +142,7 @@ protected:
 
     IQueueFrame *GetQueueFrame() const;
     CPlandoraDoc *GetPlandoraDoc() const;
-    int CurrentViewMode() const;
+    ViewMode CurrentViewMode() const;
     // Busy flag of the frame for one handler.
     class BusyScope
     {
@@ -302,9 +303,9 @@ private:
     // The frame's busy count, which every handler holds while it runs (null without one).
     CBusyCount *GetBusyCount() const;
     void ForwardAction(int code);
-    void BuildSelectedRowMenu(CMenu &popup, int viewMode) const;
+    void BuildSelectedRowMenu(CMenu &popup, std::optional<ViewMode> viewMode) const;
     void UpdateOrderFlags(int row);
-    void UpdateActivityFlags(int row, int viewMode);
+    void UpdateActivityFlags(int row, ViewMode viewMode);
     void OnUpdateCut(CCmdUI *cmdUI);
     void OnUpdateCopy(CCmdUI *cmdUI);
     void OnUpdatePaste(CCmdUI *cmdUI);
@@ -331,7 +332,7 @@ public:
     // The filter view of the frame's view mode: 1 orders (modes 0, 1), 2 activities
     // (modes 2, 3, 6), 0 otherwise.
     int GetFilterView() const;
-    static int FilterViewOfMode(int viewMode);
+    static int FilterViewOfMode(ViewMode viewMode);
     // Refresh: a queue-only refresh through the frame's Reload All Data.
     void OnRefresh();
     void OnNewFilter();

@@ -166,7 +166,7 @@ CString CListCtrlView::ColorLabel() const
     return AfxLoadString(IDS_NOT_APPLICABLE);
 }
 
-void CListCtrlView::RecolorRows(int viewMode)
+void CListCtrlView::RecolorRows(ViewMode viewMode)
 {
     CPlandoraDoc *doc = GetPlandoraDoc();
     if (!doc || !m_list.IsWindow())
@@ -192,7 +192,7 @@ void CListCtrlView::RecolorRows(int viewMode)
 
 // --- Flashing ------------------------------------------------------------------------------
 
-void CListCtrlView::UpdateFlashingRows(int viewMode)
+void CListCtrlView::UpdateFlashingRows(ViewMode viewMode)
 {
     m_flashList.RemoveAll();
     CPlandoraDoc *doc = GetPlandoraDoc();

@@ -140,7 +140,9 @@ void CListCtrlView::UpdateCommandFlags()
     }
     m_selectedRow = selected;
     m_cutAllowed = 1;
-    const int viewMode = frame ? frame->GetViewMode() : -1;
+    if (!frame)
+        return;
+    const ViewMode viewMode = frame->GetViewMode();
     if (viewMode == ViewMode::OrdersByEngineer)
         UpdateOrderFlags(selected);
     else if (ShowsEngineerActivities(viewMode))
@@ -171,7 +173,7 @@ void CListCtrlView::UpdateOrderFlags(int row)
     m_pasteAvailable = frame && frame->ClipboardHoldsFormat("LMT 2.1 OBE") ? 1 : 0;
 }
 
-void CListCtrlView::UpdateActivityFlags(int row, int viewMode)
+void CListCtrlView::UpdateActivityFlags(int row, ViewMode viewMode)
 {
     CPlandoraDoc *doc = GetPlandoraDoc();
     IQueueFrame *frame = GetQueueFrame();
@@ -276,7 +278,9 @@ void CListCtrlView::OnDetails()
 {
     IQueueFrame *frame = GetQueueFrame();
     CBusyGuard busy(GetBusyCount());
-    const int viewMode = frame ? frame->GetViewMode() : -1;
+    if (!frame)
+        return;
+    const ViewMode viewMode = frame->GetViewMode();
     if (viewMode == ViewMode::OrdersByEngineer)
         ForwardAction(kActionOrderDetails);
     else if (ShowsEngineerActivities(viewMode))
@@ -328,7 +332,7 @@ void CListCtrlView::BuildFilterMenu(CMenu &popup, const CFilterList &filters, in
     Grey(popup, ID_REMOVE_FILTER, k == 0);
 }
 
-void CListCtrlView::BuildSelectedRowMenu(CMenu &popup, int viewMode) const
+void CListCtrlView::BuildSelectedRowMenu(CMenu &popup, std::optional<ViewMode> viewMode) const
 {
     Grey(popup, ID_EDIT_CUT, !m_cutAllowed);
     Grey(popup, ID_EDIT_COPY, !m_copyAllowed);
@@ -380,7 +384,7 @@ bool CListCtrlView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
     CMenu *rowPopup = rowMenu.LoadMenu(IDR_MENU_ORDER_ACTIVITY) ? rowMenu.GetSubMenu(0) : nullptr;
     if (!rowPopup)
         return true;
-    BuildSelectedRowMenu(*rowPopup, frame ? frame->GetViewMode() : -1);
+    BuildSelectedRowMenu(*rowPopup, frame ? std::optional(frame->GetViewMode()) : std::nullopt);
     rowPopup->InsertMenu(ID_REFRESH_QUEUE, MF_BYCOMMAND | MF_POPUP, filterPopup, AfxLoadString(IDS_FILTER_POPUP));
     rowPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenX, screenY, this);
     return true;

@@ -41,14 +41,14 @@ int CListCtrlView::MapFilterCommands()
     return 1;
 }
 
-int CListCtrlView::FilterViewOfMode(int viewMode)
+int CListCtrlView::FilterViewOfMode(ViewMode viewMode)
 {
     switch (viewMode) {
-    case ToStored(ViewMode::OrdersByEngineer):
-    case ToStored(ViewMode::OrdersByConfiguration): return 1;
-    case ToStored(ViewMode::ActivitiesByEngineer):
-    case ToStored(ViewMode::ActivitiesByObject):
-    case ToStored(ViewMode::ActivitiesByOrder): return 2;
+    case ViewMode::OrdersByEngineer:
+    case ViewMode::OrdersByConfiguration: return 1;
+    case ViewMode::ActivitiesByEngineer:
+    case ViewMode::ActivitiesByObject:
+    case ViewMode::ActivitiesByOrder: return 2;
     default: return 0;
     }
 }

@@ -50,7 +50,7 @@ constexpr int kServiceTypeColumn = 7;
 
 int CListCtrlView::GetCompareType(int column) const
 {
-    const int mode = CurrentViewMode();
+    const ViewMode mode = CurrentViewMode();
     if (mode == ViewMode::OrdersByEngineer)
         return LookUp(kOrderCompareTypes, column);
     if (ShowsEngineerActivities(mode))
@@ -71,7 +71,7 @@ void CListCtrlView::OnColumnClick(int column, int button)
     BusyScope busy(frame);
     ResetFlashImages();
     const CPlandoraDoc *doc = GetPlandoraDoc();
-    const int mode = CurrentViewMode();
+    const ViewMode mode = CurrentViewMode();
     if (button == 0 && column >= 0) {
         const int previous = s_currentSortColumn;
         const bool activities = ShowsEngineerActivities(mode);
@@ -108,7 +108,7 @@ void CListCtrlView::ResortBySettings()
     const CPlandoraDoc *doc = GetPlandoraDoc();
     if (!doc)
         return;
-    const int mode = CurrentViewMode();
+    const ViewMode mode = CurrentViewMode();
     const int field = StringToInt(mode == ViewMode::OrdersByEngineer ? doc->m_settings.dsuo : doc->m_settings.dsua);
     if (doc->m_settings.dspr == 0)
         return;

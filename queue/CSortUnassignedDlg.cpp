@@ -35,7 +35,7 @@ void LimitDropDown(QWidget *control)
 
 } // namespace
 
-CSortUnassignedDlg::CSortUnassignedDlg(CWnd *parent, CPlandoraDoc *document, int viewMode)
+CSortUnassignedDlg::CSortUnassignedDlg(CWnd *parent, CPlandoraDoc *document, ViewMode viewMode)
     : CDialog(IDD_SORT_UNASSIGNED, parent), m_document(document), m_viewMode(viewMode)
 {
 }

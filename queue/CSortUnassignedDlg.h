@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ViewMode.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CStatic.h"
@@ -14,7 +15,7 @@ class CPlandoraDoc;
 class CSortUnassignedDlg : public CDialog
 {
 public:
-    CSortUnassignedDlg(CWnd *parent, CPlandoraDoc *document, int viewMode);
+    CSortUnassignedDlg(CWnd *parent, CPlandoraDoc *document, ViewMode viewMode);
 
     // The sort fields: the titles of order columns 2 to 37 and of activity columns 2 to
     // 38, durations without unit.
@@ -33,5 +34,5 @@ protected:
 
 private:
     CPlandoraDoc *m_document;
-    int m_viewMode;
+    ViewMode m_viewMode;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 // Commands, context menus and drag of the queue.
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
 
@@ -19,7 +20,7 @@ public:
     // timescale and view mode of the settings.
     virtual void ApplySettingsToFrame() = 0;
     // The ViewMode value (0 to 6) in force.
-    virtual int GetViewMode() const = 0;
+    virtual ViewMode GetViewMode() const = 0;
     // 1 while the frame's flash cycle is running (the queue then keeps its flash list
     // up to date after a sort).
     virtual int IsQueueFlashingActive() const = 0;

@@ -8,10 +8,15 @@
 #  - view modes: a view mode is compared by name (model/ViewMode.h), never with a bare
 #    number: no "mode == 2", "viewMode != 0", "vidt >= 4", "6 == mode", "case 3:" in a switch
 #    on a mode, "EXPECT_EQ(m_viewMode, 6)" outside that header;
+#    nor assigned or passed as a number: no "m_viewMode = 2", "Mode(2)", "RunViewModeCommand(0)",
+#    "static_cast<ViewMode>(3)" (the settings' vidt and the clipboard's wire format convert
+#    with ToStored and ViewModeFromStored);
 #    and no constant of its own names a mode ("constexpr int ActivitiesByOrderMode = 6").
 #    A view mode is an expression ending in mode, vidt, fromMode, a name ending in viewMode
 #    or ViewMode, or a call of ViewMode(), CurrentViewMode(), GetCurrentViewMode() or
-#    GetViewMode(); in db/ the name mode alone is a loader's mode, not a view mode.
+#    GetViewMode(); in db/ the name mode alone is a loader's mode, not a view mode. A call
+#    that takes a view mode is one of Mode, SetMode, SetupMode, RefillForMode,
+#    RunViewModeCommand or a name ending in ViewMode (IsViewMode asks of a stored number).
 #    platform/ lies below model/ and is not read for view modes.
 # Comments and string literals are not read.
 #
@@ -69,6 +74,12 @@ BEGIN {
   assertNamedBefore = "(EXPECT|ASSERT)_(EQ|NE)[[:space:]]*\\([[:space:]]*[0-9]+[[:space:]]*,[[:space:]]*" prefix named "[[:space:]]*\\)"
   assertModeAfter = "(EXPECT|ASSERT)_(EQ|NE)[[:space:]]*\\([[:space:]]*" prefix "mode[[:space:]]*,[[:space:]]*[0-9]+[[:space:]]*\\)"
   assertModeBefore = "(EXPECT|ASSERT)_(EQ|NE)[[:space:]]*\\([[:space:]]*[0-9]+[[:space:]]*,[[:space:]]*" prefix "mode[[:space:]]*\\)"
+  # An assignment (not a comparison) of a bare number to a view mode; vidt is stored and
+  # is read by the comparison patterns only.
+  assignNamed = "(^|[^A-Za-z_0-9.>])" prefix "([A-Za-z_0-9]*[vV]iewMode|fromMode)[[:space:]]*=[[:space:]]*-?[0-9]+([^A-Za-z_0-9.]|$)"
+  assignMode = "(^|[^A-Za-z_0-9.>])" prefix "mode[[:space:]]*=[[:space:]]*-?[0-9]+([^A-Za-z_0-9.]|$)"
+  passed = "(^|[^A-Za-z_0-9])(Mode|SetMode|SetupMode|RefillForMode|RunViewModeCommand|[A-Za-z_0-9]*ViewMode)[[:space:]]*\\([[:space:]]*-?[0-9]+[[:space:]]*\\)"
+  castMode = "static_cast[[:space:]]*<[[:space:]]*ViewMode[[:space:]]*>[[:space:]]*\\([[:space:]]*-?[0-9]+[[:space:]]*\\)"
   modeSwitch = "(^|[^A-Za-z_0-9.>])switch[[:space:]]*\\([[:space:]]*" prefix "(" named "|mode)[[:space:]]*\\)"
   modeConstant = "(constexpr|const|#[[:space:]]*define|enum|^[[:space:]]*)[^;]*(^|[^A-Za-z_0-9])(k|m_)?(OrdersBy|ActivitiesBy|PlannedBy|PlannedActivitiesBy)(Engineer|Configuration|Object|Order)[A-Za-z_0-9]*[[:space:]]*=[[:space:]]*[0-9]"
 }
@@ -118,6 +129,11 @@ FNR == 1 {
   else if (readModes && (code ~ assertNamedAfter || code ~ assertNamedBefore ||
                          (modeIsViewMode && (code ~ assertModeAfter || code ~ assertModeBefore))))
     fail("view mode compared with a number in a test assertion (use ViewMode, model/ViewMode.h)")
+  if (readModes && (code ~ assignNamed || (modeIsViewMode && code ~ assignMode)))
+    fail("view mode assigned a number (use ViewMode, model/ViewMode.h)")
+  storedAsked = code; gsub(/IsViewMode[[:space:]]*\(/, "(", storedAsked)
+  if (readModes && (storedAsked ~ passed || code ~ castMode))
+    fail("view mode passed as a number (use ViewMode, model/ViewMode.h)")
   if (readModes && code ~ modeConstant)
     fail("view mode named by a constant of its own (use ViewMode, model/ViewMode.h)")
   # The case labels of a switch on a view mode, up to the closing brace of the switch.

@@ -75,7 +75,7 @@ void RemoveListedActivities(CServiceActivityList &list, const std::unordered_set
 
 } // namespace
 
-CLatestDataRun::CLatestDataRun(CPlandoraDoc &doc, CGanttChart *chart, CListCtrlView *queue, int viewMode,
+CLatestDataRun::CLatestDataRun(CPlandoraDoc &doc, CGanttChart *chart, CListCtrlView *queue, ViewMode viewMode,
                                const CString &viewOrder)
     : m_doc(doc), m_chart(chart), m_queue(queue), m_viewMode(viewMode), m_viewOrder(viewOrder)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CChangeKeyList.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
 
@@ -30,7 +31,7 @@ public:
 
     // chart and queue may be null (nothing to take off or put there). viewOrder: the order
     // of Activities by Order.
-    CLatestDataRun(CPlandoraDoc &doc, CGanttChart *chart, CListCtrlView *queue, int viewMode,
+    CLatestDataRun(CPlandoraDoc &doc, CGanttChart *chart, CListCtrlView *queue, ViewMode viewMode,
                    const CString &viewOrder);
 
     // The order views (0 and 1) and the activity views (2, 3 and 6); engineers is the IN
@@ -53,6 +54,6 @@ private:
     CPlandoraDoc &m_doc;
     CGanttChart *m_chart;
     CListCtrlView *m_queue;
-    int m_viewMode;
+    ViewMode m_viewMode;
     CString m_viewOrder;
 };

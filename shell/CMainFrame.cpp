@@ -371,41 +371,41 @@ void CMainFrame::OnUpdateViewPlannedProgress(CCmdUI *cmdUI)
     cmdUI->SetCheck(m_plannedProgress ? 1 : 0);
 }
 
-void CMainFrame::OpenNewView(int viewCode)
+void CMainFrame::OpenNewView(ViewMode viewMode)
 {
     CBusyGuard busy(m_busy);
     if (auto *app = dynamic_cast<CPlandoraApp *>(AfxGetApp()); app && m_pDoc)
-        app->OpenNewView(viewCode, *m_pDoc);
+        app->OpenNewView(viewMode, *m_pDoc);
 }
 
 void CMainFrame::OnNewViewOrdersByEngineer()
 {
-    OpenNewView(0);
+    OpenNewView(ViewMode::OrdersByEngineer);
 }
 
 void CMainFrame::OnNewViewOrdersByConfiguration()
 {
-    OpenNewView(1);
+    OpenNewView(ViewMode::OrdersByConfiguration);
 }
 
 void CMainFrame::OnNewViewActivitiesByEngineer()
 {
-    OpenNewView(2);
+    OpenNewView(ViewMode::ActivitiesByEngineer);
 }
 
 void CMainFrame::OnNewViewActivitiesByObject()
 {
-    OpenNewView(3);
+    OpenNewView(ViewMode::ActivitiesByObject);
 }
 
 void CMainFrame::OnNewViewPlannedByConfiguration()
 {
-    OpenNewView(4);
+    OpenNewView(ViewMode::PlannedActivitiesByConfiguration);
 }
 
 void CMainFrame::OnNewViewPlannedByObject()
 {
-    OpenNewView(5);
+    OpenNewView(ViewMode::PlannedActivitiesByObject);
 }
 
 void CMainFrame::OnUpdateNewView(CCmdUI *cmdUI)

@@ -83,9 +83,9 @@ public:
     void OnUpdateNewView(CCmdUI *cmdUI);
 
     // IPlanningViewState, IBoardFrame, IQueueFrame.
-    int GetCurrentViewMode() const override { return m_viewMode; }
+    ViewMode GetCurrentViewMode() const override { return m_viewMode; }
     CString GetSelectedOrder() const override { return m_activitiesByOrderOrder.orno; }
-    int GetViewMode() const override { return m_viewMode; }
+    ViewMode GetViewMode() const override { return m_viewMode; }
 
     // --- Board frame: what the planning board view reads and writes of the frame ------
     bool IsPlannedProgress() const override { return m_plannedProgress != 0; }
@@ -132,7 +132,7 @@ public:
 
     // --- Members ----------------------------------------------------------------------
     int m_timescaleMode = 0;
-    int m_viewMode = 0;
+    ViewMode m_viewMode = ViewMode::OrdersByEngineer;
     int m_flashTimer = 0;
     int m_blinkTimer = 0;
     int m_refreshTimer = 0;
@@ -150,7 +150,7 @@ public:
     int m_orderPreset = 0;
     int m_orderLookupInQueue = 0;
     CServiceOrder m_activitiesByOrderOrder;
-    int m_previousViewMode = 0;
+    ViewMode m_previousViewMode = ViewMode::OrdersByEngineer;
     int m_flashCycle = 0;
     int m_firstApplication = 1;
     CPlandoraDoc *m_pDoc = nullptr;
@@ -205,7 +205,7 @@ public:
     void RefreshQueueOrderRow(const CServiceOrder &order) override;
     // Paste of a queue record onto the chart view's current row and click time.
     void PasteFromQueue(CClipboardRecord *record);
-    void UpdateQueueFlashingRows(int viewMode) override;
+    void UpdateQueueFlashingRows(ViewMode viewMode) override;
     CClipboardCommands m_clipboardCommands{*this};
 
     // --- View modes, timers and timescale ------------------------------------------------
@@ -228,7 +228,7 @@ public:
     void OnViewPlannedByConfiguration();
     void OnViewPlannedByObject();
     // The whole command of a view mode (0 to 6), for callers that rebuild a view.
-    void RunViewModeCommand(int mode);
+    void RunViewModeCommand(ViewMode mode);
     void OnUpdateViewOrdersByEngineer(CCmdUI *cmdUI);
     void OnUpdateViewOrdersByConfiguration(CCmdUI *cmdUI);
     void OnUpdateViewActivitiesByEngineer(CCmdUI *cmdUI);
@@ -407,7 +407,7 @@ protected:
     void OnTimer(int id) override;
 
 private:
-    void OpenNewView(int viewCode);
+    void OpenNewView(ViewMode viewMode);
     void RecomputeRelativeHorizon();
     bool IsQueueMode() const { return HasQueue(m_viewMode); }
 

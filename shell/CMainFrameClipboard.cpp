@@ -112,7 +112,7 @@ void CMainFrame::ResetQueueFlashImages()
         m_pQueueView->ResetFlashImages();
 }
 
-void CMainFrame::UpdateQueueFlashingRows(int viewMode)
+void CMainFrame::UpdateQueueFlashingRows(ViewMode viewMode)
 {
     if (m_pQueueView)
         m_pQueueView->UpdateFlashingRows(viewMode);

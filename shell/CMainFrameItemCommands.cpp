@@ -60,7 +60,7 @@ public:
     {
         return View() && View()->FindActivityRow(startRow, activity) ? startRow : -1;
     }
-    void RecolorRows(int viewMode) override
+    void RecolorRows(ViewMode viewMode) override
     {
         if (View())
             View()->RecolorRows(viewMode);

@@ -34,9 +34,7 @@ void CMainFrame::OnReloadAllData()
         doc->m_statusText.Empty();
     doc->ReloadMasterData();
 
-    const int mode = m_viewMode;
-    if (!IsViewMode(mode))
-        return;
+    const ViewMode mode = m_viewMode;
     const bool engineerView = HasEngineerRows(mode);
     if (mode == ViewMode::OrdersByEngineer)
         CheckTablesInUse(*doc, {"tssoc200", "tssoc206"});

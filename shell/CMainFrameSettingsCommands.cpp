@@ -132,7 +132,7 @@ void CMainFrame::OnSaveUserSettings()
         settings.orpo = m_pQueueView->GetOrderColumnOrder();
     if (m_pQueueView && (m_viewMode == ViewMode::ActivitiesByEngineer || m_viewMode == ViewMode::ActivitiesByOrder))
         settings.acpo = m_pQueueView->GetActivityColumnOrder();
-    settings.vidt = m_viewMode;
+    settings.vidt = ToStored(m_viewMode);
     settings.vitt = m_timescaleMode;
     StoreSettings(*doc);
 }
@@ -156,14 +156,14 @@ CString CMainFrame::GetOrderProgressOrder() const
     const int bar = m_pChartView->m_selectedBar;
     const CGanttChart &chart = m_pChartView->m_chart;
     switch (m_viewMode) {
-    case ToStored(ViewMode::OrdersByEngineer):
-    case ToStored(ViewMode::OrdersByConfiguration): {
+    case ViewMode::OrdersByEngineer:
+    case ViewMode::OrdersByConfiguration: {
         CServiceOrder order;
         chart.GetOrderFromBar(bar, order);
         return order.orno;
     }
-    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
-    case ToStored(ViewMode::PlannedActivitiesByObject): {
+    case ViewMode::PlannedActivitiesByConfiguration:
+    case ViewMode::PlannedActivitiesByObject: {
         // A planned activity shows the progress of the order it is linked to.
         CSpcPlan plan;
         chart.GetPlannedFromBar(bar, plan);

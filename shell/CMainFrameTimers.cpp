@@ -87,7 +87,7 @@ void CMainFrame::RunFlashCycle()
     if (m_pChartView)
         m_pChartView->UpdateFlashing(m_viewMode);
     switch (m_viewMode) {
-    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ViewMode::ActivitiesByEngineer:
         // The flash rules of activity rows read each row's order from the queue orders,
         // which this mode does not otherwise keep current.
         if (m_pDoc) {
@@ -96,8 +96,8 @@ void CMainFrame::RunFlashCycle()
                                                    m_pDoc->m_settings.pbst, m_pDoc->m_settings.pbet);
         }
         [[fallthrough]];
-    case ToStored(ViewMode::OrdersByEngineer):
-    case ToStored(ViewMode::ActivitiesByOrder):
+    case ViewMode::OrdersByEngineer:
+    case ViewMode::ActivitiesByOrder:
         if (m_pQueueView) {
             m_pQueueView->UpdateFlashingRows(m_viewMode);
             m_flashCycle = 1;

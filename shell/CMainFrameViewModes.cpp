@@ -89,12 +89,9 @@ void CMainFrame::OnViewPlannedByObject()
     RunObjectViewCommand(ViewMode::PlannedActivitiesByObject);
 }
 
-void CMainFrame::RunViewModeCommand(int mode)
+void CMainFrame::RunViewModeCommand(ViewMode mode)
 {
-    const std::optional<ViewMode> viewMode = ViewModeFromStored(mode);
-    if (!viewMode)
-        return;
-    switch (*viewMode) {
+    switch (mode) {
     case ViewMode::OrdersByEngineer: OnViewOrdersByEngineer(); return;
     case ViewMode::OrdersByConfiguration: OnViewOrdersByConfiguration(); return;
     case ViewMode::ActivitiesByEngineer: OnViewActivitiesByEngineer(); return;
@@ -108,7 +105,7 @@ void CMainFrame::RunViewModeCommand(int mode)
 void CMainFrame::SwitchViewMode(ViewMode mode)
 {
     m_previousViewMode = m_viewMode;
-    m_viewMode = ToStored(mode);
+    m_viewMode = mode;
 }
 
 void CMainFrame::StoreDocumentInBars(CPlandoraDoc *doc)

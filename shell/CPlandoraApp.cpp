@@ -230,10 +230,10 @@ void CPlandoraApp::OnHelpAbout()
     OnAppAbout();
 }
 
-void CPlandoraApp::OpenNewView(int viewCode, CPlandoraDoc &document)
+void CPlandoraApp::OpenNewView(ViewMode viewMode, CPlandoraDoc &document)
 {
     const std::vector<std::string> arguments = CAppCommandLineInfo::BuildArguments(
-        document.m_login, document.m_dataSource, document.m_database, viewCode, document.m_settings.seco,
+        document.m_login, document.m_dataSource, document.m_database, ToStored(viewMode), document.m_settings.seco,
         document.m_settings.vxpa, document.m_serverName);
     QStringList list;
     for (const std::string &argument : arguments)

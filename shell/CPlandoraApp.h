@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doc/IDocumentStartupUi.h"
+#include "model/ViewMode.h"
 #include "platform/ui/CInstanceService.h"
 #include "platform/ui/CWinApp.h"
 #include "shell/CAppCommandLineInfo.h"
@@ -66,8 +67,8 @@ public:
     void OnAppAbout();
     void OnHelpAbout();
 
-    // Starts a further view of the board in view code viewCode for the document's login.
-    void OpenNewView(int viewCode, CPlandoraDoc &document);
+    // Starts a further view of the board in view mode viewMode for the document's login.
+    void OpenNewView(ViewMode viewMode, CPlandoraDoc &document);
     // Asks every child instance once to close and ends those that do not; answers how many
     // had to be ended.
     int CloseChildInstances();

@@ -94,40 +94,40 @@ CMainFrame *CSelectionBar::Frame() const
 
 void CSelectionBar::ShowForOrdersByEngineer()
 {
-    RefillForMode(0);
+    RefillForMode(ViewMode::OrdersByEngineer);
 }
 
 void CSelectionBar::ShowForOrdersByConfiguration()
 {
-    RefillForMode(1);
+    RefillForMode(ViewMode::OrdersByConfiguration);
 }
 
 void CSelectionBar::ShowForActivitiesByEngineer()
 {
-    RefillForMode(2);
+    RefillForMode(ViewMode::ActivitiesByEngineer);
 }
 
 void CSelectionBar::ShowForActivitiesByObject()
 {
-    RefillForMode(3);
+    RefillForMode(ViewMode::ActivitiesByObject);
 }
 
 void CSelectionBar::ShowForPlannedByConfiguration()
 {
-    RefillForMode(4);
+    RefillForMode(ViewMode::PlannedActivitiesByConfiguration);
 }
 
 void CSelectionBar::ShowForPlannedByObject()
 {
-    RefillForMode(5);
+    RefillForMode(ViewMode::PlannedActivitiesByObject);
 }
 
 void CSelectionBar::ShowForActivitiesByOrder()
 {
-    RefillForMode(6);
+    RefillForMode(ViewMode::ActivitiesByOrder);
 }
 
-void CSelectionBar::RefillForMode(int mode)
+void CSelectionBar::RefillForMode(ViewMode mode)
 {
     m_ready = 0;
     m_viewMode = mode;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CCursorStringList.h"
+#include "model/ViewMode.h"
 #include "platform/afx/CString.h"
 #include "platform/ui/CCheckComboBox.h"
 #include "platform/ui/CComboBox.h"
@@ -29,7 +30,7 @@ public:
     // refill.
     void SetDocument(CPlandoraDoc *document) { m_pDoc = document; }
     CPlandoraDoc *GetDocument() const { return m_pDoc; }
-    int GetViewMode() const { return m_viewMode; }
+    ViewMode GetViewMode() const { return m_viewMode; }
     int IsReady() const { return m_ready; }
 
     // Refills the bar for one view mode (0 to 6).
@@ -82,7 +83,7 @@ public:
 
     // --- Members ----------------------------------------------------------------------
     CPlandoraDoc *m_pDoc = nullptr;
-    int m_viewMode = 0;
+    ViewMode m_viewMode = ViewMode::OrdersByEngineer;
     int m_ready = 0;
     CComboBox m_configurationCombo;
     CCheckComboBox m_skillCombo;
@@ -98,7 +99,7 @@ protected:
 
 private:
     // Refill for mode: ready flag 0, the combos emptied, filled per mode, ready flag 1.
-    void RefillForMode(int mode);
+    void RefillForMode(ViewMode mode);
     // The codes of the document's reference lists in list order.
     CCursorStringList CenterCodes() const;
     CCursorStringList AreaCodes() const;

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
-BoardBench::BoardBench(const std::string &dataSource, int viewMode, int width, int height)
+BoardBench::BoardBench(const std::string &dataSource, ViewMode viewMode, int width, int height)
 {
     OpenDemoDocument(doc, dataSource, "DEMO");
     frame.viewMode = viewMode;

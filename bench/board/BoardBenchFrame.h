@@ -11,7 +11,7 @@
 class BoardBenchFrame : public IBoardFrame
 {
 public:
-    int GetViewMode() const override { return viewMode; }
+    ViewMode GetViewMode() const override { return viewMode; }
     bool IsPlannedProgress() const override { return false; }
     CString GetActivitiesByOrderOrder() const override { return CString(); }
     int GetTimescaleMode() const override { return timescaleMode; }
@@ -27,7 +27,7 @@ public:
     CView *GetQueuePane() const override { return nullptr; }
     CPlandoraView *GetBoardView() const override { return boardView; }
 
-    int viewMode = 0;
+    ViewMode viewMode = ViewMode::OrdersByEngineer;
     int timescaleMode = 2;
     CBusyCount busy;
     // Set by tools that run the frame's item commands on the board view.
@@ -40,7 +40,7 @@ public:
 // calendar blocks).
 struct BoardBench
 {
-    BoardBench(const std::string &dataSource, int viewMode, int width, int height);
+    BoardBench(const std::string &dataSource, ViewMode viewMode, int width, int height);
     ~BoardBench();
 
     CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};

@@ -36,7 +36,7 @@ BoardBench &TheBoard()
 {
     static BoardBench *board = [] {
         PrepareLargeDemoDatabase(Dsn, "plandora-bench-board");
-        auto *made = new BoardBench(std::string("dsn=") + Dsn + ";uid=;pwd=", 0, 1600, 900);
+        auto *made = new BoardBench(std::string("dsn=") + Dsn + ";uid=;pwd=", ViewMode::OrdersByEngineer, 1600, 900);
         // The company's horizon is the four weeks the load covers; eight more weeks on each
         // side leave room to scroll into periods without calendars.
         made->doc.m_settings.pbst -= COleDateTimeSpan(56, 0, 0, 0);

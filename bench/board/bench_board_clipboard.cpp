@@ -16,7 +16,7 @@ namespace {
 CClipboardRecord FullRecord()
 {
     CClipboardRecord record;
-    record.m_viewMode = 5;
+    record.m_viewMode = ViewMode::PlannedActivitiesByObject;
     record.m_source = 0;
     record.m_orno = "SO1000042";
     record.m_acln = 30;

@@ -58,7 +58,7 @@ const char *const AllOrderFields = "00010203040506070809101112131415161718192021
 const char *const AllActivityFields =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142";
 
-BoardBench &Board(int mode)
+BoardBench &Board(ViewMode mode)
 {
     static BoardBench *orders = nullptr;
     static BoardBench *activities = nullptr;
@@ -90,7 +90,7 @@ int CompleteOrderBar(BoardBench &board)
 
 void ToolTipLinesComplete(benchmark::State &state)
 {
-    BoardBench &board = Board(0);
+    BoardBench &board = Board(ViewMode::OrdersByEngineer);
     const int bar = CompleteOrderBar(board);
     board.doc.m_settings.tobe = AllOrderFields;
     CToolTipLines lines;
@@ -102,7 +102,7 @@ void ToolTipLinesComplete(benchmark::State &state)
 
 void ToolTipFormatOnly(benchmark::State &state)
 {
-    BoardBench &board = Board(0);
+    BoardBench &board = Board(ViewMode::OrdersByEngineer);
     const int bar = CompleteOrderBar(board);
     CServiceOrder order;
     board.view.m_chart.GetOrderFromBar(bar, order);
@@ -129,7 +129,7 @@ int UnlistedActivityBar(BoardBench &board)
 
 void ToolTipLinesDatabase(benchmark::State &state)
 {
-    BoardBench &board = Board(2);
+    BoardBench &board = Board(ViewMode::ActivitiesByEngineer);
     const int bar = UnlistedActivityBar(board);
     board.doc.m_settings.tabe = AllActivityFields;
     CToolTipLines lines;
@@ -141,7 +141,7 @@ void ToolTipLinesDatabase(benchmark::State &state)
 
 void ActivityReadOnly(benchmark::State &state)
 {
-    BoardBench &board = Board(2);
+    BoardBench &board = Board(ViewMode::ActivitiesByEngineer);
     const int bar = UnlistedActivityBar(board);
     CServiceActivity activity;
     board.view.m_chart.GetActivityFromBar(bar, activity);
@@ -176,7 +176,7 @@ int CrowdedBar(BoardBench &board)
 
 void BarMenu50(benchmark::State &state)
 {
-    BoardBench &board = Board(0);
+    BoardBench &board = Board(ViewMode::OrdersByEngineer);
     const int bar = CrowdedBar(board);
     const QPoint point = board.view.m_chart.GetControl()->barRectangle(bar).center().toPoint();
     CMenu::SetTrackHook([](CMenu &, QPoint) { return 0; });
@@ -191,7 +191,7 @@ void BarMenu50(benchmark::State &state)
 
 void MenuLoadAndCollect(benchmark::State &state)
 {
-    BoardBench &board = Board(0);
+    BoardBench &board = Board(ViewMode::OrdersByEngineer);
     const int bar = CrowdedBar(board);
     CGanttChart &chart = board.view.m_chart;
     CServiceOrder order;
@@ -221,7 +221,7 @@ void StartStandIn()
 // A board connected to the stand-in, its frame running the item commands on the view.
 struct CommandBoard
 {
-    explicit CommandBoard(int viewMode)
+    explicit CommandBoard(ViewMode viewMode)
         : bench(std::string("dsn=") + Dsn + ";uid=;pwd=", viewMode, 1600, 900), commands(bench.frame)
     {
         ConnectToStandIn(bench.doc);
@@ -238,13 +238,13 @@ struct CommandBoard
     CItemCommands commands;
 };
 
-CommandBoard &ErpBoard(int viewMode)
+CommandBoard &ErpBoard(ViewMode viewMode)
 {
     StartStandIn();
     static CommandBoard *boards[7] = {};
-    if (!boards[viewMode])
-        boards[viewMode] = new CommandBoard(viewMode);
-    return *boards[viewMode];
+    if (!boards[ToStored(viewMode)])
+        boards[ToStored(viewMode)] = new CommandBoard(viewMode);
+    return *boards[ToStored(viewMode)];
 }
 
 // Times each run of step (false ends the benchmark with an error) and reports median and
@@ -319,7 +319,7 @@ int CountOrderBars(CGanttChart &chart, const CString &orno)
 OrderItem &TheOrderItem()
 {
     static OrderItem item = [] {
-        CommandBoard &board = ErpBoard(0);
+        CommandBoard &board = ErpBoard(ViewMode::OrdersByEngineer);
         CGanttChart &chart = board.bench.view.m_chart;
         for (int bar = 0; bar < chart.GetBlockCount() && bar < 2000; bar += 3) {
             OrderItem found;
@@ -345,7 +345,7 @@ OrderItem &TheOrderItem()
 
 void UnassignOrderCommand(benchmark::State &state)
 {
-    CommandBoard &board = ErpBoard(0);
+    CommandBoard &board = ErpBoard(ViewMode::OrdersByEngineer);
     const OrderItem &item = TheOrderItem();
     CGanttChart &chart = board.bench.view.m_chart;
     TimeEach(
@@ -364,7 +364,7 @@ void UnassignOrderCommand(benchmark::State &state)
 // The ERP calls and writes of one order's unassign, without the view and the chart.
 void UnassignOrderBare(benchmark::State &state)
 {
-    CommandBoard &board = ErpBoard(0);
+    CommandBoard &board = ErpBoard(ViewMode::OrdersByEngineer);
     const OrderItem &item = TheOrderItem();
     CPlandoraDoc &doc = board.bench.doc;
     TimeEach(
@@ -449,7 +449,7 @@ long ReleaseInErp(CommandBoard &board, const ActivityItem &item, CString *text)
 ActivityItem &TheActivityItem()
 {
     static ActivityItem item = [] {
-        CommandBoard &board = ErpBoard(2);
+        CommandBoard &board = ErpBoard(ViewMode::ActivitiesByEngineer);
         CGanttChart &chart = board.bench.view.m_chart;
         for (int bar = 0; bar < chart.GetBlockCount() && bar < 2000; bar += 3) {
             ActivityItem found;
@@ -473,7 +473,7 @@ ActivityItem &TheActivityItem()
 
 void ReleaseActivityCommand(benchmark::State &state)
 {
-    CommandBoard &board = ErpBoard(2);
+    CommandBoard &board = ErpBoard(ViewMode::ActivitiesByEngineer);
     const ActivityItem &item = TheActivityItem();
     TimeEach(
         state,
@@ -490,7 +490,7 @@ void ReleaseActivityCommand(benchmark::State &state)
 // The ERP calls and writes of one activity's release, without the view and the chart.
 void ReleaseActivityBare(benchmark::State &state)
 {
-    CommandBoard &board = ErpBoard(2);
+    CommandBoard &board = ErpBoard(ViewMode::ActivitiesByEngineer);
     const ActivityItem &item = TheActivityItem();
     CPlandoraDoc &doc = board.bench.doc;
     TimeEach(

@@ -45,17 +45,17 @@ void StartStandIn()
     StartLargeStandIn(Dsn, "plandora-bench-board-moves", PLANDORA_ERP_STANDIN);
 }
 
-BoardBench &Board(int viewMode)
+BoardBench &Board(ViewMode viewMode)
 {
     StartStandIn();
     static BoardBench *boards[7] = {};
-    if (!boards[viewMode]) {
+    if (!boards[ToStored(viewMode)]) {
         auto *board = new BoardBench(std::string("dsn=") + Dsn + ";uid=;pwd=", viewMode, 1600, 900);
         ConnectToStandIn(board->doc);
         board->view.m_changeProgress = [] { return nullptr; };
-        boards[viewMode] = board;
+        boards[ToStored(viewMode)] = board;
     }
-    return *boards[viewMode];
+    return *boards[ToStored(viewMode)];
 }
 
 // The control's move of a bar by hours on its row.
@@ -116,7 +116,7 @@ struct OrderMove
 OrderMove &TheOrderMove()
 {
     static OrderMove move = [] {
-        BoardBench &board = Board(0);
+        BoardBench &board = Board(ViewMode::OrdersByEngineer);
         OrderMove made;
         made.bar = MovableBar(board);
         if (made.bar < 0)
@@ -130,7 +130,7 @@ OrderMove &TheOrderMove()
 
 void OrderMoveMode0(benchmark::State &state)
 {
-    BoardBench &board = Board(0);
+    BoardBench &board = Board(ViewMode::OrdersByEngineer);
     const int bar = TheOrderMove().bar;
     TimeEach(state, [&](int direction) { return MoveBar(board.view, bar, direction); });
 }
@@ -164,14 +164,14 @@ bool BareOrderMove(BoardBench &board, OrderMove &move, int direction, bool erpOn
 
 void OrderMoveBare(benchmark::State &state)
 {
-    BoardBench &board = Board(0);
+    BoardBench &board = Board(ViewMode::OrdersByEngineer);
     OrderMove move = TheOrderMove();
     TimeEach(state, [&](int direction) { return BareOrderMove(board, move, direction, false); });
 }
 
 void OrderMoveErpCalls(benchmark::State &state)
 {
-    BoardBench &board = Board(0);
+    BoardBench &board = Board(ViewMode::OrdersByEngineer);
     OrderMove move = TheOrderMove();
     TimeEach(state, [&](int direction) { return BareOrderMove(board, move, direction, true); });
 }
@@ -188,7 +188,7 @@ struct ActivityMove
 ActivityMove &TheActivityMove()
 {
     static ActivityMove move = [] {
-        BoardBench &board = Board(2);
+        BoardBench &board = Board(ViewMode::ActivitiesByEngineer);
         ActivityMove made;
         made.bar = MovableBar(board);
         if (made.bar < 0)
@@ -202,7 +202,7 @@ ActivityMove &TheActivityMove()
 
 void ActivityMoveMode2(benchmark::State &state)
 {
-    BoardBench &board = Board(2);
+    BoardBench &board = Board(ViewMode::ActivitiesByEngineer);
     const int bar = TheActivityMove().bar;
     TimeEach(state, [&](int direction) { return MoveBar(board.view, bar, direction); });
 }
@@ -237,14 +237,14 @@ bool BareActivityMove(BoardBench &board, ActivityMove &move, int direction, bool
 
 void ActivityMoveBare(benchmark::State &state)
 {
-    BoardBench &board = Board(2);
+    BoardBench &board = Board(ViewMode::ActivitiesByEngineer);
     ActivityMove move = TheActivityMove();
     TimeEach(state, [&](int direction) { return BareActivityMove(board, move, direction, false); });
 }
 
 void ActivityMoveErpCalls(benchmark::State &state)
 {
-    BoardBench &board = Board(2);
+    BoardBench &board = Board(ViewMode::ActivitiesByEngineer);
     ActivityMove move = TheActivityMove();
     TimeEach(state, [&](int direction) { return BareActivityMove(board, move, direction, true); });
 }

@@ -64,7 +64,7 @@ BoardBench &Board()
 {
     StartStandIn();
     static BoardBench *board = [] {
-        auto *made = new BoardBench(std::string("dsn=") + Dsn + ";uid=;pwd=", 0, 1600, 900);
+        auto *made = new BoardBench(std::string("dsn=") + Dsn + ";uid=;pwd=", ViewMode::OrdersByEngineer, 1600, 900);
         ConnectToStandIn(made->doc);
         made->view.m_changeProgress = [] { return nullptr; };
         return made;
@@ -133,7 +133,7 @@ struct RowPaste
 void PasteBetween(BoardBench &board, const RowPaste &paste, int from)
 {
     CClipboardRecord record;
-    record.m_viewMode = 0;
+    record.m_viewMode = ViewMode::OrdersByEngineer;
     record.m_cut = 1;
     record.m_orno = paste.orderNumber;
     record.m_rowEngineer = paste.engineers[from].emno;
@@ -291,7 +291,7 @@ void PasteFromQueueMode0(benchmark::State &state)
         state, "PasteFromQueueMode0",
         [&](int index) {
             CClipboardRecord record;
-            record.m_viewMode = 0;
+            record.m_viewMode = ViewMode::OrdersByEngineer;
             record.m_orno = orderNumber;
             board.view.m_selectedRow = pastes.rows[index % 2];
             board.view.m_selectedTime = pastes.time;

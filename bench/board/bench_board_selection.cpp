@@ -33,7 +33,7 @@ const char *const Dsn = "bench_board_sqlite";
 class BenchFrame : public IBoardFrame
 {
 public:
-    int GetViewMode() const override { return viewMode; }
+    ViewMode GetViewMode() const override { return viewMode; }
     bool IsPlannedProgress() const override { return false; }
     CString GetActivitiesByOrderOrder() const override { return CString(); }
     int GetTimescaleMode() const override { return 2; }
@@ -48,14 +48,14 @@ public:
     CView *GetActiveView() const override { return nullptr; }
     CView *GetQueuePane() const override { return nullptr; }
 
-    int viewMode = 0;
+    ViewMode viewMode = ViewMode::OrdersByEngineer;
     CBusyCount busy;
 };
 
 // A board view with one view mode of the large company loaded.
 struct Board
 {
-    explicit Board(int viewMode)
+    explicit Board(ViewMode viewMode)
     {
         PrepareLargeDemoDatabase(Dsn, "plandora-bench-board");
         OpenDemoDocument(doc, std::string("dsn=") + Dsn + ";uid=;pwd=", "DEMO");
@@ -84,9 +84,9 @@ struct Board
     std::vector<int> bars;
 };
 
-Board &TheBoard(int viewMode)
+Board &TheBoard(ViewMode viewMode)
 {
-    static std::map<int, std::unique_ptr<Board>> boards;
+    static std::map<ViewMode, std::unique_ptr<Board>> boards;
     auto &board = boards[viewMode];
     if (!board)
         board = std::make_unique<Board>(viewMode);
@@ -95,7 +95,7 @@ Board &TheBoard(int viewMode)
 
 void SelectBar(benchmark::State &state)
 {
-    Board &board = TheBoard(static_cast<int>(state.range(0)));
+    Board &board = TheBoard(*ViewModeFromStored(static_cast<int>(state.range(0))));
     std::size_t next = 0;
     for (auto _ : state) {
         board.view.OnBarSelected(15, board.bars[next]);
@@ -107,7 +107,7 @@ void SelectBar(benchmark::State &state)
 
 void KeyLookup(benchmark::State &state)
 {
-    const int mode = static_cast<int>(state.range(0));
+    const ViewMode mode = *ViewModeFromStored(static_cast<int>(state.range(0)));
     Board &board = TheBoard(mode);
     CGanttChart &chart = board.view.m_chart;
     std::vector<CServiceOrder> orders;

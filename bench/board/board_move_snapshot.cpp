@@ -97,7 +97,7 @@ int main(int argc, char **argv)
     {
         std::unique_ptr<BoardBench> board;
         try {
-            board = std::make_unique<BoardBench>(dataSource, 0, width, height);
+            board = std::make_unique<BoardBench>(dataSource, ViewMode::OrdersByEngineer, width, height);
         } catch (const std::exception &error) {
             std::fprintf(stderr, "%s\n", error.what());
             return 1;

@@ -96,7 +96,7 @@ int main(int argc, char **argv)
     const std::string connection = dsn ? dsn : "dsn=plandora_demo;uid=;pwd=";
     std::unique_ptr<BoardBench> board;
     try {
-        board = std::make_unique<BoardBench>(connection, 0, width, height);
+        board = std::make_unique<BoardBench>(connection, ViewMode::OrdersByEngineer, width, height);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
@@ -117,7 +117,7 @@ int main(int argc, char **argv)
         return 1;
     }
     CClipboardRecord record;
-    record.m_viewMode = 0;
+    record.m_viewMode = ViewMode::OrdersByEngineer;
     record.m_cut = 1;
     record.m_orno = chart.GetBlockUser1(bar);
     CServiceEmployee engineer;

@@ -46,7 +46,7 @@ int main(int argc, char **argv)
     CString order;
     try {
         const char *dsn = std::getenv("PLANDORA_DSN");
-        board = std::make_unique<BoardBench>(dsn ? dsn : "dsn=plandora_demo;uid=;pwd=", 0, width, height);
+        board = std::make_unique<BoardBench>(dsn ? dsn : "dsn=plandora_demo;uid=;pwd=", ViewMode::OrdersByEngineer, width, height);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -75,7 +75,7 @@ void OpenDemoDocument(CPlandoraDoc &doc, const std::string &dataSource, const CS
         doc.m_fontName = "Arial";
 }
 
-int LoadChartForMode(CGanttChart &chart, CPlandoraDoc &doc, ToolFrameState &frame, int viewMode)
+int LoadChartForMode(CGanttChart &chart, CPlandoraDoc &doc, ToolFrameState &frame, ViewMode viewMode)
 {
     // What the view-mode command does: the document's data set, the setup and the loader
     // of the mode, then the timescale preset (which loads the calendar blocks it shows).
@@ -86,38 +86,38 @@ int LoadChartForMode(CGanttChart &chart, CPlandoraDoc &doc, ToolFrameState &fram
     doc.m_timescale = MonthTimescale;
     chart.SetProgressFactory([] { return std::make_unique<SilentProgress>(); });
     switch (viewMode) {
-    case ToStored(ViewMode::OrdersByEngineer):
+    case ViewMode::OrdersByEngineer:
         doc.m_configObjectView = 0;
         doc.LoadOrdersByEngineerData();
         chart.SetupEngineerOrderView();
         chart.LoadEngineersWithOrders();
         break;
-    case ToStored(ViewMode::OrdersByConfiguration):
+    case ViewMode::OrdersByConfiguration:
         doc.m_configObjectView = 1;
         doc.LoadOrdersByConfigurationData();
         chart.SetupConfigurationOrderView();
         chart.LoadConfigurationsWithOrders();
         break;
-    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ViewMode::ActivitiesByEngineer:
         doc.m_configObjectView = 0;
         doc.LoadActivitiesByEngineerData();
         chart.SetupEngineerActivityView();
         chart.LoadEngineersWithActivities();
         break;
-    case ToStored(ViewMode::ActivitiesByObject):
+    case ViewMode::ActivitiesByObject:
         doc.m_configObjectView = 1;
         ChooseObjectConfiguration(doc);
         doc.LoadActivitiesByObjectData();
         chart.SetupObjectActivityView();
         chart.LoadObjectsWithActivities();
         break;
-    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
+    case ViewMode::PlannedActivitiesByConfiguration:
         doc.m_configObjectView = 1;
         doc.LoadPlannedByConfigurationData();
         chart.SetupConfigurationPlannedView();
         chart.LoadConfigurationsWithPlanned();
         break;
-    case ToStored(ViewMode::PlannedActivitiesByObject):
+    case ViewMode::PlannedActivitiesByObject:
         doc.m_configObjectView = 1;
         ChooseObjectConfiguration(doc);
         doc.LoadPlannedByObjectData();

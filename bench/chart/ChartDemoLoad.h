@@ -10,10 +10,10 @@
 class ToolFrameState : public IChartFrameState
 {
 public:
-    int GetViewMode() const override { return viewMode; }
+    ViewMode GetViewMode() const override { return viewMode; }
     bool IsPlannedProgress() const override { return false; }
     CString GetActivitiesByOrderOrder() const override { return CString(); }
-    int viewMode = 0;
+    ViewMode viewMode = ViewMode::OrdersByEngineer;
 };
 
 // Connects the document to a data source ("dsn=...") and reads the settings code and the
@@ -23,4 +23,4 @@ void OpenDemoDocument(CPlandoraDoc &doc, const std::string &dataSource, const CS
 // Runs one view mode (0 to 5) as its command does: the document's data set, the mode's
 // setup and loader, the month timescale with its calendar blocks. Returns the number of
 // bars.
-int LoadChartForMode(CGanttChart &chart, CPlandoraDoc &doc, ToolFrameState &frame, int viewMode);
+int LoadChartForMode(CGanttChart &chart, CPlandoraDoc &doc, ToolFrameState &frame, ViewMode viewMode);

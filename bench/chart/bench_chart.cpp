@@ -58,7 +58,7 @@ struct Board
         chart.SetDocument(&doc);
         chart.SetFrameState(&frame);
         chart.SetClock([] { return DemoMonth; });
-        LoadChartForMode(chart, doc, frame, 2);
+        LoadChartForMode(chart, doc, frame, ViewMode::ActivitiesByEngineer);
         // The engineers' assignment lines of the horizon, repeated up to 12,000 bars.
         const int loaded = chart.GetBlockCount();
         for (int i = 0; loaded > 0 && i < 12000; ++i) {
@@ -175,7 +175,7 @@ void RecolourAllBars(benchmark::State &state)
         board.AddBars();
     }
     for (auto _ : state)
-        board.chart.RecolourAllBars(2);
+        board.chart.RecolourAllBars(ViewMode::ActivitiesByEngineer);
     state.counters["bars"] = board.chart.GetBlockCount();
 }
 

@@ -71,7 +71,7 @@ struct Board
         chart.SetLogWriter([](const CString &) {});
     }
 
-    void LoadActivities() { LoadChartForMode(chart, doc, frame, 2); }
+    void LoadActivities() { LoadChartForMode(chart, doc, frame, ViewMode::ActivitiesByEngineer); }
 
     CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
     ToolFrameState frame;
@@ -114,7 +114,7 @@ BENCHMARK(EngineerReads)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterati
 void FullLoad(benchmark::State &state)
 {
     Board &board = TheBoard();
-    const int mode = static_cast<int>(state.range(0));
+    const ViewMode mode = *ViewModeFromStored(static_cast<int>(state.range(0)));
     board.frame.viewMode = mode;
     board.doc.m_reloadPending = 1;
     if (mode == ViewMode::OrdersByEngineer)
@@ -141,20 +141,20 @@ BENCHMARK(FullLoad)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3
 void ListLoad(benchmark::State &state)
 {
     Board &board = TheBoard();
-    const int mode = static_cast<int>(state.range(0));
+    const ViewMode mode = *ViewModeFromStored(static_cast<int>(state.range(0)));
     LoadChartForMode(board.chart, board.doc, board.frame, mode); // reads the document's lists
     for (auto _ : state) {
         board.doc.m_reloadPending = 1;
         switch (mode) {
-        case ToStored(ViewMode::OrdersByConfiguration):
+        case ViewMode::OrdersByConfiguration:
             board.chart.SetupConfigurationOrderView();
             board.chart.LoadConfigurationsWithOrders();
             break;
-        case ToStored(ViewMode::ActivitiesByObject):
+        case ViewMode::ActivitiesByObject:
             board.chart.SetupObjectActivityView();
             board.chart.LoadObjectsWithActivities();
             break;
-        case ToStored(ViewMode::PlannedActivitiesByConfiguration):
+        case ViewMode::PlannedActivitiesByConfiguration:
             board.chart.SetupConfigurationPlannedView();
             board.chart.LoadConfigurationsWithPlanned();
             break;
@@ -184,7 +184,7 @@ void UpdateFlashing(benchmark::State &state)
     board.LoadActivities();
     for (auto _ : state) {
         board.chart.StopAllFlashing();
-        board.chart.UpdateFlashing(2);
+        board.chart.UpdateFlashing(ViewMode::ActivitiesByEngineer);
     }
     state.counters["bars"] = board.chart.GetBlockCount();
     state.counters["flashing"] = board.chart.m_flashingBars.GetCount();
@@ -314,8 +314,8 @@ void GetLatest(benchmark::State &state)
             changed.AddActivity(activity);
         }
         state.ResumeTiming();
-        board.chart.RemoveChangedBars(2);
-        board.chart.AddChangedActivityBars(changed, 2);
+        board.chart.RemoveChangedBars(ViewMode::ActivitiesByEngineer);
+        board.chart.AddChangedActivityBars(changed, ViewMode::ActivitiesByEngineer);
     }
     state.counters["bars"] = board.chart.GetBlockCount();
 }

@@ -26,10 +26,10 @@ const char *const ModeNames[] = {"Orders by Engineer",     "Orders by Configurat
 
 int main(int argc, char **argv)
 {
-    int mode = 0;
+    int storedMode = 0;
     int width = 1600;
     int height = 900;
-    if ((argc != 3 && argc != 5) || !ReadNumber(argv[1], 0, 5, mode)
+    if ((argc != 3 && argc != 5) || !ReadNumber(argv[1], 0, 5, storedMode)
         || (argc == 5 && (!ReadNumber(argv[3], 200, 10000, width) || !ReadNumber(argv[4], 150, 10000, height)))) {
         std::fprintf(stderr,
                      "usage: %s <view mode 0-5> out.png [width height]\n"
@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     try {
         const char *dsn = std::getenv("PLANDORA_DSN");
         OpenDemoDocument(doc, dsn ? dsn : "dsn=plandora_demo;uid=;pwd=", "DEMO");
-        bars = LoadChartForMode(chart, doc, frame, mode);
+        bars = LoadChartForMode(chart, doc, frame, *ViewModeFromStored(storedMode));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }
-    std::printf("%s: view mode %d (%s), %d rows, %d bars, %dx%d\n", argv[2], mode, ModeNames[mode],
+    std::printf("%s: view mode %d (%s), %d rows, %d bars, %dx%d\n", argv[2], storedMode, ModeNames[storedMode],
                 chart.GetRowCount(), bars, width, height);
     return 0;
 }

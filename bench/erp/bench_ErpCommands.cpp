@@ -94,7 +94,7 @@ struct Board
         frame.ApplySettingsToFrame();
     }
 
-    void Mode(int mode)
+    void Mode(ViewMode mode)
     {
         if (frame.m_viewMode != mode)
             frame.RunViewModeCommand(mode);
@@ -102,7 +102,7 @@ struct Board
     // An order bar of a planned order in orders by engineer, selected on the active chart.
     CServiceOrder SelectOrderBar()
     {
-        Mode(0);
+        Mode(ViewMode::OrdersByEngineer);
         CPlandoraView &chart = *frame.GetChartView();
         for (int bar = 0; bar < chart.m_chart.GetBlockCount(); ++bar) {
             CServiceOrder order;
@@ -117,7 +117,7 @@ struct Board
     }
     CServiceActivity SelectQueueActivity()
     {
-        Mode(2);
+        Mode(ViewMode::ActivitiesByEngineer);
         CListCtrlView &queue = *frame.GetQueueView();
         if (queue.GetItemCount() == 0)
             throw std::runtime_error("no activity in the queue");

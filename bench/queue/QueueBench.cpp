@@ -146,7 +146,7 @@ void QueueRecolorRows(benchmark::State &state)
 {
     World &world = TheWorld();
     for (auto _ : state)
-        world.view.RecolorRows(2);
+        world.view.RecolorRows(ViewMode::ActivitiesByEngineer);
     Counters(state);
 }
 

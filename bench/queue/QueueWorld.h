@@ -9,10 +9,10 @@ class QueueWorldFrame : public IQueueFrame
 {
 public:
     void ApplySettingsToFrame() override {}
-    int GetViewMode() const override { return viewMode; }
+    ViewMode GetViewMode() const override { return viewMode; }
     int IsQueueFlashingActive() const override { return 0; }
 
-    int viewMode = 2;
+    ViewMode viewMode = ViewMode::ActivitiesByEngineer;
 };
 
 // Opens the large demo company (generated once per process in a temporary folder under

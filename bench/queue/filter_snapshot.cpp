@@ -67,7 +67,7 @@ int main(int argc, char **argv)
         document.m_filters.Add(filter);
     document.m_activeFilter = 1;
     QueueWorldFrame frame;
-    frame.viewMode = 2;
+    frame.viewMode = ViewMode::ActivitiesByEngineer;
 
     CFilterConditionDlg condition(nullptr, &document, frame.viewMode);
     const bool first = Picture(condition, QString::fromLocal8Bit(argv[1]), [&condition] {

@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     document.m_settings.prsh = 10;
     document.m_settings.dspr = 0;
     QueueWorldFrame frame;
-    frame.viewMode = 2;
+    frame.viewMode = ViewMode::ActivitiesByEngineer;
     CListCtrlView view;
     view.SetDocument(&document);
     view.SetFrame(&frame);

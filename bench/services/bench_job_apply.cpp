@@ -44,7 +44,7 @@ class QueueFrame : public IQueueFrame
 {
 public:
     void ApplySettingsToFrame() override {}
-    int GetViewMode() const override { return 2; }
+    ViewMode GetViewMode() const override { return ViewMode::ActivitiesByEngineer; }
     int IsQueueFlashingActive() const override { return 0; }
 };
 
@@ -81,7 +81,7 @@ struct World
     World()
     {
         PrepareLargeDemoDatabase(Dsn, "plandora-bench-job-apply");
-        board = std::make_unique<BoardBench>(std::string("dsn=") + Dsn + ";uid=;pwd=", 2, 1600, 900);
+        board = std::make_unique<BoardBench>(std::string("dsn=") + Dsn + ";uid=;pwd=", ViewMode::ActivitiesByEngineer, 1600, 900);
         CPlandoraDoc &doc = board->doc;
         doc.m_queueActivities.RemoveAll();
         // Every activity of the company, as a queue at its largest.
@@ -163,8 +163,8 @@ AssistantJob JobFor(const CServiceActivity &activity)
 {
     AssistantJob job;
     job.code = AssistantJob::EngineerForQueueRow;
-    job.viewMode = 2;
-    job.kind = AssistantKindForJob(job.code, 2);
+    job.viewMode = ViewMode::ActivitiesByEngineer;
+    job.kind = AssistantKindForJob(job.code, ViewMode::ActivitiesByEngineer);
     job.orderNumber = activity.orno;
     job.activityLine = activity.acln;
     return job;

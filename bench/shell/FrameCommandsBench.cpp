@@ -93,7 +93,7 @@ Board &TheBoard()
 void ReloadAllData(benchmark::State &state)
 {
     Board &board = TheBoard();
-    board.frame.RunViewModeCommand(0);
+    board.frame.RunViewModeCommand(ViewMode::OrdersByEngineer);
     for (auto _ : state)
         board.frame.OnReloadAllData();
     state.counters["bars"] = board.frame.GetChartView()->m_chart.GetBlockCount();
@@ -103,9 +103,9 @@ BENCHMARK(ReloadAllData)->Unit(benchmark::kMillisecond)->Iterations(3);
 void ModeCommand(benchmark::State &state)
 {
     Board &board = TheBoard();
-    board.frame.RunViewModeCommand(0);
+    board.frame.RunViewModeCommand(ViewMode::OrdersByEngineer);
     for (auto _ : state)
-        board.frame.RunViewModeCommand(0);
+        board.frame.RunViewModeCommand(ViewMode::OrdersByEngineer);
 }
 BENCHMARK(ModeCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -130,7 +130,7 @@ int FlashingBars(const CGanttChart &chart)
 void FlashCycle(benchmark::State &state)
 {
     Board &board = TheBoard();
-    const int mode = static_cast<int>(state.range(0));
+    const ViewMode mode = *ViewModeFromStored(static_cast<int>(state.range(0)));
     board.frame.RunViewModeCommand(mode);
     FlashEverythingDueThisMonth(board.doc);
     board.frame.m_flashTimer = CMainFrame::FlashTimerId;
@@ -147,7 +147,7 @@ void QueueOrderReads(benchmark::State &state)
 {
     Board &board = TheBoard();
     CPlandoraDoc &doc = board.doc;
-    board.frame.RunViewModeCommand(2);
+    board.frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer);
     for (auto _ : state) {
         doc.m_queueOrders.RemoveAll();
         doc.m_dataAccess.LoadServiceOrders(30, doc.m_settings, &doc.m_queueOrders, doc.m_settings.pbst,
@@ -160,7 +160,7 @@ BENCHMARK(QueueOrderReads)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BlinkTick(benchmark::State &state)
 {
     Board &board = TheBoard();
-    const int mode = static_cast<int>(state.range(0));
+    const ViewMode mode = *ViewModeFromStored(static_cast<int>(state.range(0)));
     board.frame.RunViewModeCommand(mode);
     FlashEverythingDueThisMonth(board.doc);
     board.frame.m_flashTimer = CMainFrame::FlashTimerId;
@@ -179,18 +179,18 @@ void EnterActivitiesByOrder(benchmark::State &state)
     CListCtrlView &queue = *frame.GetQueueView();
     for (auto _ : state) {
         state.PauseTiming();
-        frame.RunViewModeCommand(0);
+        frame.RunViewModeCommand(ViewMode::OrdersByEngineer);
         frame.SetActiveView(&queue);
         queue.GetListCtrl().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
         frame.SetOrderPreset(0);
         state.ResumeTiming();
         frame.OnViewActivitiesByOrder();
     }
-    state.counters["mode"] = frame.m_viewMode;
+    state.counters["mode"] = ToStored(frame.m_viewMode);
     state.counters["bars"] = frame.GetChartView()->m_chart.GetBlockCount();
     state.counters["queue"] = queue.GetItemCount();
     frame.SetActiveView(frame.GetChartView());
-    frame.RunViewModeCommand(0);
+    frame.RunViewModeCommand(ViewMode::OrdersByEngineer);
 }
 BENCHMARK(EnterActivitiesByOrder)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -74,7 +74,7 @@ struct Board
         frame.GetQueueView()->SetFrame(&frame);
         frame.GetQueueView()->OnInitialUpdate();
         frame.ApplySettingsToFrame();
-        frame.RunViewModeCommand(ToStored(ViewMode::ActivitiesByEngineer));
+        frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer);
         // The refresh window inside the company's horizon, so the window check is silent.
         frame.GetAvailabilityBar().GetFromPicker().SetTime(doc.m_settings.pbst);
         frame.GetAvailabilityBar().GetToPicker().SetTime(doc.m_settings.pbet);

@@ -134,7 +134,7 @@ void ReadCalendarsBatched(CPlandoraDoc &doc, const COleDateTime &from, const COl
 void ModeCommand(benchmark::State &state)
 {
     Board &board = TheBoard();
-    const int mode = static_cast<int>(state.range(0));
+    const ViewMode mode = *ViewModeFromStored(static_cast<int>(state.range(0)));
     board.frame.RunViewModeCommand(mode);
     for (auto _ : state)
         board.frame.RunViewModeCommand(mode);
@@ -147,15 +147,15 @@ void ModeReads(benchmark::State &state)
 {
     Board &board = TheBoard();
     CPlandoraDoc &doc = board.doc;
-    const int mode = static_cast<int>(state.range(0));
+    const ViewMode mode = *ViewModeFromStored(static_cast<int>(state.range(0)));
     board.frame.RunViewModeCommand(mode);
     const COleDateTime calendarFrom = doc.m_calendarStart;
     const COleDateTime calendarTo = doc.m_calendarEnd;
     for (auto _ : state) {
         doc.m_reloadPending = 1;
         switch (mode) {
-        case ToStored(ViewMode::OrdersByEngineer):
-        case ToStored(ViewMode::ActivitiesByEngineer):
+        case ViewMode::OrdersByEngineer:
+        case ViewMode::ActivitiesByEngineer:
             if (mode == ViewMode::OrdersByEngineer)
                 doc.LoadOrdersByEngineerData();
             else
@@ -198,12 +198,12 @@ void ModeReads(benchmark::State &state)
             }
             ReadCalendarsBatched(doc, calendarFrom, calendarTo);
             break;
-        case ToStored(ViewMode::OrdersByConfiguration): doc.LoadOrdersByConfigurationData(); break;
-        case ToStored(ViewMode::ActivitiesByObject):
+        case ViewMode::OrdersByConfiguration: doc.LoadOrdersByConfigurationData(); break;
+        case ViewMode::ActivitiesByObject:
             doc.ReloadConfigurations();
             doc.LoadActivitiesByObjectData();
             break;
-        case ToStored(ViewMode::PlannedActivitiesByConfiguration): doc.LoadPlannedByConfigurationData(); break;
+        case ViewMode::PlannedActivitiesByConfiguration: doc.LoadPlannedByConfigurationData(); break;
         default:
             doc.ReloadConfigurations();
             doc.LoadPlannedByObjectData();
@@ -218,7 +218,7 @@ void MonthCommand(benchmark::State &state)
 {
     Board &board = TheBoard();
     const int from = static_cast<int>(state.range(0));
-    board.frame.RunViewModeCommand(2);
+    board.frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer);
     for (auto _ : state) {
         state.PauseTiming();
         if (from == 1)
@@ -235,7 +235,7 @@ BENCHMARK(MonthCommand)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iteratio
 void MonthCalendarReads(benchmark::State &state)
 {
     Board &board = TheBoard();
-    board.frame.RunViewModeCommand(2);
+    board.frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer);
     board.frame.OnTimescaleCurrentMonth();
     CPlandoraDoc &doc = board.doc;
     COleDateTime from;
@@ -261,7 +261,7 @@ void WidenCommand(benchmark::State &state)
 {
     Board &board = TheBoard();
     const int preset = static_cast<int>(state.range(0));
-    board.frame.RunViewModeCommand(2);
+    board.frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer);
     for (auto _ : state) {
         state.PauseTiming();
         board.frame.OnTimescaleCurrentWeek();
@@ -275,7 +275,7 @@ BENCHMARK(WidenCommand)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iteratio
 void WindowCalendarReads(benchmark::State &state)
 {
     Board &board = TheBoard();
-    board.frame.RunViewModeCommand(2);
+    board.frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer);
     ApplyPreset(board.frame, static_cast<int>(state.range(0)));
     CPlandoraDoc &doc = board.doc;
     COleDateTime from;
@@ -291,7 +291,7 @@ BENCHMARK(WindowCalendarReads)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->I
 void WindowCalendarReadsBatched(benchmark::State &state)
 {
     Board &board = TheBoard();
-    board.frame.RunViewModeCommand(2);
+    board.frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer);
     ApplyPreset(board.frame, static_cast<int>(state.range(0)));
     CPlandoraDoc &doc = board.doc;
     COleDateTime from;

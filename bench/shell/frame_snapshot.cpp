@@ -68,7 +68,7 @@ int main(int argc, char **argv)
     chart.OnInitialUpdate();
     queue.SetFrame(&frame);
     queue.OnInitialUpdate();
-    frame.RunViewModeCommand(0);
+    frame.RunViewModeCommand(ViewMode::OrdersByEngineer);
     frame.EqualizeRows();
 
     if (argc == 3 || argc == 5) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ViewMode.h"
 #include "platform/afx/CString.h"
 
 // What the data layer may read of the main window while it loads: the view mode it
@@ -10,8 +11,8 @@ class IPlanningViewState
 public:
     virtual ~IPlanningViewState() = default;
 
-    // The ViewMode value (0 to 6) of the view on screen.
-    virtual int GetCurrentViewMode() const = 0;
+    // The view mode on screen.
+    virtual ViewMode GetCurrentViewMode() const = 0;
     // The order whose activities the activities-by-order view shows.
     virtual CString GetSelectedOrder() const = 0;
 };

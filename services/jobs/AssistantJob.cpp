@@ -3,7 +3,7 @@
 #include "model/ViewMode.h"
 #include "services/RunAssistantWizard.h"
 
-int AssistantKindForJob(int code, int viewMode)
+int AssistantKindForJob(int code, ViewMode viewMode)
 {
     const bool orders = viewMode == ViewMode::OrdersByEngineer;
     const bool activities = ShowsEngineerActivities(viewMode);

@@ -5,6 +5,7 @@
 // affected bar and queue row again when the proposal comes back. Captured by the command
 // handler, so two commands given back to back each carry their own job code and keys.
 
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
 #include "services/CAssistantContext.h"
@@ -22,7 +23,7 @@ struct AssistantJob
     int code = EngineerForBar;
     // The view mode in force when the command was given; the proposal is written as that
     // mode reads it, and shown only while the frame is still in that mode.
-    int viewMode = 0;
+    ViewMode viewMode = ViewMode::OrdersByEngineer;
     // The assistant kind asked (1 to 6), 0 when the job has nothing to ask in the mode.
     int kind = 0;
 
@@ -43,4 +44,4 @@ struct AssistantJob
 };
 
 // The assistant kind a job asks in a view mode; 0 when the job does nothing there.
-int AssistantKindForJob(int code, int viewMode);
+int AssistantKindForJob(int code, ViewMode viewMode);

@@ -23,7 +23,7 @@ CAssistantContext ContextOf(CPlandoraDoc &doc)
     return context;
 }
 
-bool ForBar(AssistantJob &job, const CGanttChart &chart, int selectedBar, int viewMode, const COleDateTime &clickTime)
+bool ForBar(AssistantJob &job, const CGanttChart &chart, int selectedBar, ViewMode viewMode, const COleDateTime &clickTime)
 {
     job.code = AssistantJob::EngineerForBar;
     job.viewMode = viewMode;
@@ -50,7 +50,7 @@ bool ForBar(AssistantJob &job, const CGanttChart &chart, int selectedBar, int vi
     return !job.orderNumber.IsEmpty();
 }
 
-bool ForRow(AssistantJob &job, const CGanttChart &chart, int currentRow, int viewMode, const COleDateTime &clickTime)
+bool ForRow(AssistantJob &job, const CGanttChart &chart, int currentRow, ViewMode viewMode, const COleDateTime &clickTime)
 {
     job.code = AssistantJob::OrderForRow;
     job.viewMode = viewMode;
@@ -64,7 +64,7 @@ bool ForRow(AssistantJob &job, const CGanttChart &chart, int currentRow, int vie
     return !job.engineer.IsEmpty();
 }
 
-bool ForQueueRow(AssistantJob &job, const CString &orderNumber, int activityLine, int viewMode,
+bool ForQueueRow(AssistantJob &job, const CString &orderNumber, int activityLine, ViewMode viewMode,
                  const COleDateTime &now)
 {
     job.code = AssistantJob::EngineerForQueueRow;
@@ -78,7 +78,7 @@ bool ForQueueRow(AssistantJob &job, const CString &orderNumber, int activityLine
     return true;
 }
 
-void ForGlobalSchedule(AssistantJob &job, int code, int viewMode)
+void ForGlobalSchedule(AssistantJob &job, int code, ViewMode viewMode)
 {
     job.code = code;
     job.viewMode = viewMode;

@@ -15,15 +15,15 @@ namespace AssistantJobCapture {
 CAssistantContext ContextOf(CPlandoraDoc &doc);
 
 // Job 0 on the selected bar (false when there is none or the mode has no such job).
-bool ForBar(AssistantJob &job, const CGanttChart &chart, int selectedBar, int viewMode,
+bool ForBar(AssistantJob &job, const CGanttChart &chart, int selectedBar, ViewMode viewMode,
             const COleDateTime &clickTime);
 // Job 1 on the current engineer row.
-bool ForRow(AssistantJob &job, const CGanttChart &chart, int currentRow, int viewMode,
+bool ForRow(AssistantJob &job, const CGanttChart &chart, int currentRow, ViewMode viewMode,
             const COleDateTime &clickTime);
 // Job 2 on the first selected queue row's order number and activity line.
-bool ForQueueRow(AssistantJob &job, const CString &orderNumber, int activityLine, int viewMode,
+bool ForQueueRow(AssistantJob &job, const CString &orderNumber, int activityLine, ViewMode viewMode,
                  const COleDateTime &now);
 // Jobs 3 and 4, in every view mode.
-void ForGlobalSchedule(AssistantJob &job, int code, int viewMode);
+void ForGlobalSchedule(AssistantJob &job, int code, ViewMode viewMode);
 
 } // namespace AssistantJobCapture

@@ -56,7 +56,7 @@ public:
     // queue (null: no queue step), and the view mode in force now.
     void SetChart(CGanttChart *chart) { m_chart = chart; }
     void SetQueue(IAssistantJobQueue *queue) { m_queue = queue; }
-    void SetViewModeSource(std::function<int()> source) { m_viewMode = std::move(source); }
+    void SetViewModeSource(std::function<ViewMode()> source) { m_viewMode = std::move(source); }
     // The progress window (by default the program's progress window over the main window).
     void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
     // How a message of the string table is shown (by default a warning box with OK).
@@ -99,7 +99,7 @@ private:
     CBusyCount &m_busy;
     CGanttChart *m_chart = nullptr;
     IAssistantJobQueue *m_queue = nullptr;
-    std::function<int()> m_viewMode;
+    std::function<ViewMode()> m_viewMode;
     ProgressFactory m_progressFactory;
     MessageShower m_showMessage;
     StatusShower m_showStatus;

@@ -93,7 +93,7 @@ void CListCtrlJobQueue::RedrawOn()
         view->GetListCtrl().SetRedraw(true);
 }
 
-void CListCtrlJobQueue::UpdateFlashingRows(int viewMode)
+void CListCtrlJobQueue::UpdateFlashingRows(ViewMode viewMode)
 {
     CListCtrlView *view = m_view ? m_view() : nullptr;
     if (view && m_flashing && m_flashing())

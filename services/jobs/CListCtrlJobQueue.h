@@ -27,7 +27,7 @@ public:
     void RemoveOrderRow(const CString &orderNumber) override;
     void RemoveActivityRow(const CServiceActivity &activity) override;
     void RedrawOn() override;
-    void UpdateFlashingRows(int viewMode) override;
+    void UpdateFlashingRows(ViewMode viewMode) override;
 
 private:
     std::function<CListCtrlView *()> m_view;

@@ -4,6 +4,7 @@
 // when the proposal is applied, never by an index kept from the command: the queue may
 // have been reloaded or sorted while the wizard was open.
 
+#include "model/ViewMode.h"
 #include "platform/afx/CString.h"
 
 class CServiceActivity;
@@ -29,5 +30,5 @@ public:
     virtual void RedrawOn() = 0;
     // Recomputes the flashing rows when flashing is on in the settings and the frame's
     // flash cycle is active.
-    virtual void UpdateFlashingRows(int viewMode) = 0;
+    virtual void UpdateFlashingRows(ViewMode viewMode) = 0;
 };

@@ -44,7 +44,7 @@ protected:
         m_queueHost.GetWidget()->show();
         QCoreApplication::processEvents();
         queue.list = &m_list;
-        queue.viewMode = 0;
+        queue.viewMode = ViewMode::OrdersByEngineer;
         view.SetBoardFrame(&queue);
         // Where the cursor is: over the list when asked to be, over nothing else.
         CWindowFromPoint::SetHook([this](const QPoint &) { return m_overList ? m_list.GetWidget() : nullptr; });

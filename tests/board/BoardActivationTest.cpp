@@ -21,7 +21,7 @@ const char ReleaseAndInterrupt[] = "osta=15;ityn=1";
 
 TEST_P(BarActivationTest, ReleasedAndInterruptedOrderLeavesTheChartWithAllItsBars)
 {
-    Fresh(0);
+    Fresh(ViewMode::OrdersByEngineer);
     AddOrderBar("SO1", 0);
     const int other = AddOrderBar("SO2", 0);
     const int further = AddOrderBar("SO1", 1);
@@ -57,7 +57,7 @@ TEST_P(BarActivationTest, OrderStaysOnTheChartAndFollowsItsEngineer)
     struct Case
     {
         const char *name;
-        int mode;
+        ViewMode mode;
         std::vector<int> rows; // SO1's bars, the first on the order engineer's own row
         int activated;         // index into rows
         const char *edit;
@@ -68,21 +68,21 @@ TEST_P(BarActivationTest, OrderStaysOnTheChartAndFollowsItsEngineer)
         int status;
     };
     const Case cases[] = {
-        {"released, not interrupted", 0, {0}, 0, "osta=15", {0}, "2024-01-08 08:00", "2024-01-08 20:00", "E1", 15},
-        {"interrupted, not released", 0, {0}, 0, "ityn=1", {0}, "2024-01-08 08:00", "2024-01-08 20:00", "E1", 10},
-        {"new times", 0, {0}, 0, "pstm=2024-01-08 10:00:00;pftm=2024-01-08 22:00:00", {0}, "2024-01-08 10:00",
+        {"released, not interrupted", ViewMode::OrdersByEngineer, {0}, 0, "osta=15", {0}, "2024-01-08 08:00", "2024-01-08 20:00", "E1", 15},
+        {"interrupted, not released", ViewMode::OrdersByEngineer, {0}, 0, "ityn=1", {0}, "2024-01-08 08:00", "2024-01-08 20:00", "E1", 10},
+        {"new times", ViewMode::OrdersByEngineer, {0}, 0, "pstm=2024-01-08 10:00:00;pftm=2024-01-08 22:00:00", {0}, "2024-01-08 10:00",
          "2024-01-08 22:00", "E1", 10},
-        {"new engineer, own bar", 0, {0}, 0, "emno=E2", {1}, "2024-01-08 08:00", "2024-01-08 20:00", "E2", 10},
-        {"new engineer, further bar", 0, {0, 1}, 1, "emno=E3", {2, 1}, "2024-01-08 08:00", "2024-01-08 20:00", "E3",
+        {"new engineer, own bar", ViewMode::OrdersByEngineer, {0}, 0, "emno=E2", {1}, "2024-01-08 08:00", "2024-01-08 20:00", "E2", 10},
+        {"new engineer, further bar", ViewMode::OrdersByEngineer, {0, 1}, 1, "emno=E3", {2, 1}, "2024-01-08 08:00", "2024-01-08 20:00", "E3",
          10},
-        {"further bar, engineer kept", 0, {0, 1}, 1, "osta=15", {0, 1}, "2024-01-08 08:00", "2024-01-08 20:00", "E1",
+        {"further bar, engineer kept", ViewMode::OrdersByEngineer, {0, 1}, 1, "osta=15", {0, 1}, "2024-01-08 08:00", "2024-01-08 20:00", "E1",
          15},
         // The new engineer has no row on the chart: every bar stays where it is.
-        {"engineer without a row, own bar", 0, {0}, 0, "emno=E9", {0}, "2024-01-08 08:00", "2024-01-08 20:00", "E9",
+        {"engineer without a row, own bar", ViewMode::OrdersByEngineer, {0}, 0, "emno=E9", {0}, "2024-01-08 08:00", "2024-01-08 20:00", "E9",
          10},
-        {"engineer without a row, further bar", 0, {0, 1}, 1, "emno=E9", {0, 1}, "2024-01-08 08:00",
+        {"engineer without a row, further bar", ViewMode::OrdersByEngineer, {0, 1}, 1, "emno=E9", {0, 1}, "2024-01-08 08:00",
          "2024-01-08 20:00", "E9", 10},
-        {"configuration view keeps a released and interrupted order", 1, {0}, 0,
+        {"configuration view keeps a released and interrupted order", ViewMode::OrdersByConfiguration, {0}, 0,
          "osta=15;ityn=1;pstm=2024-01-08 10:00:00;pftm=2024-01-08 22:00:00", {0}, "2024-01-08 10:00",
          "2024-01-08 22:00", "E1", 15},
     };
@@ -123,7 +123,7 @@ TEST_P(BarActivationTest, ActivityAndPlannedBarsTakeTheirRecordBack)
     struct Case
     {
         const char *name;
-        int mode;
+        ViewMode mode;
         std::function<int()> addBar;
         const char *function;
         const char *edit;
@@ -155,15 +155,15 @@ TEST_P(BarActivationTest, ActivityAndPlannedBarsTakeTheirRecordBack)
                   "2024-01-10 09:00");
     };
     const Case cases[] = {
-        {"activities by engineer", 2, [this] { return AddActivityBar("SO5", 1, 2, 0); }, "show.activity.details",
+        {"activities by engineer", ViewMode::ActivitiesByEngineer, [this] { return AddActivityBar("SO5", 1, 2, 0); }, "show.activity.details",
          lineTimes, "2024-02-05 09:00", "2024-02-05 13:00", activityStored},
-        {"activities by object", 3, [this] { return AddActivityBar("SO5", 1, 0, 0); }, "show.activity.details",
+        {"activities by object", ViewMode::ActivitiesByObject, [this] { return AddActivityBar("SO5", 1, 0, 0); }, "show.activity.details",
          "pstm=2024-02-05 09:00:00;pftm=2024-02-05 13:00:00", "2024-02-05 09:00", "2024-02-05 13:00",
          activityStored},
-        {"planned activities by configuration", 4, [this] { return AddPlannedBar("CFG1", "PM", 1, 0); },
+        {"planned activities by configuration", ViewMode::PlannedActivitiesByConfiguration, [this] { return AddPlannedBar("CFG1", "PM", 1, 0); },
          "show.planned.activity.details", "psct=2024-01-10 09:00:00;pfct=2024-01-10 15:00:00", "2024-01-10 09:00",
          "2024-01-10 15:00", planStored},
-        {"planned activities by object", 5, [this] { return AddPlannedBar("CFG1", "PM", 1, 0); },
+        {"planned activities by object", ViewMode::PlannedActivitiesByObject, [this] { return AddPlannedBar("CFG1", "PM", 1, 0); },
          "show.planned.activity.details", "psct=2024-01-10 09:00:00;pfct=2024-01-10 15:00:00", "2024-01-10 09:00",
          "2024-01-10 15:00", planStored},
     };
@@ -191,7 +191,7 @@ TEST_P(BarActivationTest, FailedOrEmptySessionWritesNothing)
     struct Item
     {
         const char *name;
-        int mode;
+        ViewMode mode;
         const char *function;
         int output;
         int command; // 0: the double click
@@ -214,18 +214,18 @@ TEST_P(BarActivationTest, FailedOrEmptySessionWritesNothing)
     const char *planPeer = "UPDATE tsspc200 SET dsca = 'Peer' WHERE ccfg = 'CFG1' AND crac = 'PM' AND aseq = 1";
     const char *planQuery = "SELECT dsca FROM tsspc200 WHERE ccfg = 'CFG1' AND crac = 'PM' AND aseq = 1";
     const Item items[] = {
-        {"order, double click", 0, "show.order.details", 2, 0, orderBar, orderPeer, orderQuery, "2024-01-08 11:00", orderAudit},
-        {"order by configuration, double click", 1, "show.order.details", 2, 0, orderBar, orderPeer, orderQuery, "2024-01-08 11:00",
+        {"order, double click", ViewMode::OrdersByEngineer, "show.order.details", 2, 0, orderBar, orderPeer, orderQuery, "2024-01-08 11:00", orderAudit},
+        {"order by configuration, double click", ViewMode::OrdersByConfiguration, "show.order.details", 2, 0, orderBar, orderPeer, orderQuery, "2024-01-08 11:00",
          orderAudit},
-        {"activity, double click", 2, "show.activity.details", 4, 0, activityBar, activityPeer, activityQuery, "Peer",
+        {"activity, double click", ViewMode::ActivitiesByEngineer, "show.activity.details", 4, 0, activityBar, activityPeer, activityQuery, "Peer",
          activityAudit},
-        {"planned activity, double click", 4, "show.planned.activity.details", 4, 0, plannedBar, planPeer, planQuery,
+        {"planned activity, double click", ViewMode::PlannedActivitiesByConfiguration, "show.planned.activity.details", 4, 0, plannedBar, planPeer, planQuery,
          "Peer", noAudit},
-        {"order, Details", 0, "show.order.details", 2, ID_ROW_DETAILS, orderBar, orderPeer, orderQuery, "2024-01-08 11:00",
+        {"order, Details", ViewMode::OrdersByEngineer, "show.order.details", 2, ID_ROW_DETAILS, orderBar, orderPeer, orderQuery, "2024-01-08 11:00",
          orderAudit},
-        {"activity, Details", 2, "show.activity.details", 4, ID_ROW_DETAILS, activityBar, activityPeer, activityQuery,
+        {"activity, Details", ViewMode::ActivitiesByEngineer, "show.activity.details", 4, ID_ROW_DETAILS, activityBar, activityPeer, activityQuery,
          "Peer", activityAudit},
-        {"planned activity, Details", 4, "show.planned.activity.details", 4, ID_PLANNED_ACTIVITY_DETAILS, plannedBar,
+        {"planned activity, Details", ViewMode::PlannedActivitiesByConfiguration, "show.planned.activity.details", 4, ID_PLANNED_ACTIVITY_DETAILS, plannedBar,
          planPeer, planQuery, "Peer", noAudit},
     };
     struct Answer

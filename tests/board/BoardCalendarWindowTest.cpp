@@ -89,11 +89,11 @@ TEST_F(CalendarWindowTest, NothingLoadsAtTheHorizonOrOutsideTheEngineerViews)
     EXPECT_EQ(0, Scroll(At(2024, 1, 1), 0));
     EXPECT_EQ(0, Scroll(At(2024, 12, 31), 1));
     // Configuration, object and planned views show no calendars.
-    for (int mode : {1, 3, 4, 5}) {
+    for (ViewMode mode : {ViewMode::OrdersByConfiguration, ViewMode::ActivitiesByObject, ViewMode::PlannedActivitiesByConfiguration, ViewMode::PlannedActivitiesByObject}) {
         frame.viewMode = mode;
         EXPECT_EQ(0, Scroll(At(2024, 8, 1), 4)) << mode;
     }
-    frame.viewMode = 0;
+    frame.viewMode = ViewMode::OrdersByEngineer;
     // An unknown code and a date that does not parse load nothing.
     EXPECT_EQ(0, Scroll(At(2024, 8, 1), 5));
     view.OnTimescaleScrolled("no date", 1, 4);

@@ -72,24 +72,24 @@ TEST_F(BoardCommandsTest, RowSessionsOpenOnlyInTheirViewsAndOnARow)
     struct Case
     {
         int id;
-        int mode;
+        ViewMode mode;
         int row;
         const char *call; // the ERP function called, or nullptr for none
     };
     const Case cases[] = {
-        {ID_SHOW_OBJECTS, 1, 0, "show.objects(100,\"CFG1\")"},
-        {ID_SHOW_OBJECTS, 4, 1, "show.objects(100,\"CFG2\")"},
-        {ID_SHOW_OBJECTS, 3, 0, nullptr},
-        {ID_SHOW_OBJECTS, 1, -1, nullptr},
-        {ID_OBJECT_CONFIGURATION, 3, 1, "show.configuration.details(100,\"CFG1\")"},
-        {ID_OBJECT_CONFIGURATION, 5, 0, "show.configuration.details(100,\"CFG1\")"},
-        {ID_OBJECT_CONFIGURATION, 1, 0, nullptr},
-        {ID_SKILLS_BY_ENGINEER, 0, 1, "show.skills.by.engineer(100,\"E2\")"},
-        {ID_SKILLS_BY_ENGINEER, 6, 0, "show.skills.by.engineer(100,\"E1\")"},
-        {ID_SKILLS_BY_ENGINEER, 1, 0, nullptr},
-        {ID_SKILLS_BY_ENGINEER, 2, -1, nullptr},
-        {ID_HOURS_ACCOUNTING_BY_ENGINEER, 2, 0, "hours"},
-        {ID_HOURS_ACCOUNTING_BY_ENGINEER, 3, 0, nullptr},
+        {ID_SHOW_OBJECTS, ViewMode::OrdersByConfiguration, 0, "show.objects(100,\"CFG1\")"},
+        {ID_SHOW_OBJECTS, ViewMode::PlannedActivitiesByConfiguration, 1, "show.objects(100,\"CFG2\")"},
+        {ID_SHOW_OBJECTS, ViewMode::ActivitiesByObject, 0, nullptr},
+        {ID_SHOW_OBJECTS, ViewMode::OrdersByConfiguration, -1, nullptr},
+        {ID_OBJECT_CONFIGURATION, ViewMode::ActivitiesByObject, 1, "show.configuration.details(100,\"CFG1\")"},
+        {ID_OBJECT_CONFIGURATION, ViewMode::PlannedActivitiesByObject, 0, "show.configuration.details(100,\"CFG1\")"},
+        {ID_OBJECT_CONFIGURATION, ViewMode::OrdersByConfiguration, 0, nullptr},
+        {ID_SKILLS_BY_ENGINEER, ViewMode::OrdersByEngineer, 1, "show.skills.by.engineer(100,\"E2\")"},
+        {ID_SKILLS_BY_ENGINEER, ViewMode::ActivitiesByOrder, 0, "show.skills.by.engineer(100,\"E1\")"},
+        {ID_SKILLS_BY_ENGINEER, ViewMode::OrdersByConfiguration, 0, nullptr},
+        {ID_SKILLS_BY_ENGINEER, ViewMode::ActivitiesByEngineer, -1, nullptr},
+        {ID_HOURS_ACCOUNTING_BY_ENGINEER, ViewMode::ActivitiesByEngineer, 0, "hours"},
+        {ID_HOURS_ACCOUNTING_BY_ENGINEER, ViewMode::ActivitiesByObject, 0, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " in mode " << c.mode << " row " << c.row);
@@ -109,7 +109,7 @@ TEST_F(BoardCommandsTest, RowSessionsOpenOnlyInTheirViewsAndOnARow)
 
 TEST_F(BoardCommandsTest, EngineerSessionsAreOfferedOnAnEngineerRowOnly)
 {
-    for (int mode = 0; mode < kViewModeCount; ++mode) {
+    for (ViewMode mode : kAllViewModes) {
         Reset(mode);
         for (int row : {-1, 0}) {
             view.m_selectedRow = row;
@@ -124,10 +124,10 @@ TEST_F(BoardCommandsTest, ActivitiesByObjectsStoresTheRowsConfigurationAndApplie
 {
     struct Case
     {
-        int mode;
+        ViewMode mode;
         int vidt;
     };
-    for (const Case &c : {Case{1, 3}, Case{4, 5}}) {
+    for (const Case &c : {Case{ViewMode::OrdersByConfiguration, 3}, Case{ViewMode::PlannedActivitiesByConfiguration, 5}}) {
         Reset(c.mode);
         doc.m_settings.vidt = 0;
         view.m_selectedRow = 1;
@@ -223,7 +223,7 @@ TEST_F(BoardCommandsTest, ViewPlannedProgressTwiceGivesBackTheBarDatesAndLanes)
     EXPECT_TRUE(loaded == looks());
     EXPECT_EQ(0, frame.busy.Get());
     // Outside the order and activity views by engineer only the flag changes.
-    Reset(1);
+    Reset(ViewMode::OrdersByConfiguration);
     AddOrder(started);
     const std::vector<Look> configuration = looks();
     operations.OnViewPlannedProgress();

@@ -40,27 +40,27 @@ TEST_F(RowDetailsTest, EachRowKindOpensItsDetailsInItsOwnViews)
     {
         const char *name;
         int trigger; // a command id, or 17 for the double-clicked header
-        int mode;
+        ViewMode mode;
         int row; // the header's row, or m_selectedRow
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"header, activities by order", 17, 6, 1, {"vodeveve400021.show.engineer.details(100,\"E2\")"}},
-        {"header, orders by engineer", 17, 0, 0, {"vodeveve400021.show.engineer.details(100,\"E1\")"}},
-        {"header, orders by configuration", 17, 1, 1, {"vodeveve400021.show.configuration.details(100,\"CFG2\")"}},
-        {"header, planned by object", 17, 5, 0, {"vodeveve400021.show.tscfg2100(100,\"CFG1\",\"OBJ1\",1)"}},
-        {"engineer Details", ID_ENGINEER_DETAILS, 2, 0, {"vodeveve400021.show.engineer.details(100,\"E1\")"}},
-        {"configuration Details, planned", ID_CONFIGURATION_DETAILS, 4, 0,
+        {"header, activities by order", 17, ViewMode::ActivitiesByOrder, 1, {"vodeveve400021.show.engineer.details(100,\"E2\")"}},
+        {"header, orders by engineer", 17, ViewMode::OrdersByEngineer, 0, {"vodeveve400021.show.engineer.details(100,\"E1\")"}},
+        {"header, orders by configuration", 17, ViewMode::OrdersByConfiguration, 1, {"vodeveve400021.show.configuration.details(100,\"CFG2\")"}},
+        {"header, planned by object", 17, ViewMode::PlannedActivitiesByObject, 0, {"vodeveve400021.show.tscfg2100(100,\"CFG1\",\"OBJ1\",1)"}},
+        {"engineer Details", ID_ENGINEER_DETAILS, ViewMode::ActivitiesByEngineer, 0, {"vodeveve400021.show.engineer.details(100,\"E1\")"}},
+        {"configuration Details, planned", ID_CONFIGURATION_DETAILS, ViewMode::PlannedActivitiesByConfiguration, 0,
          {"vodeveve400021.show.configuration.details(100,\"CFG1\")"}},
-        {"object Details, activities", ID_OBJECT_DETAILS, 3, 1, {"vodeveve400021.show.tscfg2100(100,\"CFG1\",\"OBJ2\",2)"}},
-        {"object Details, planned", ID_OBJECT_DETAILS, 5, 0, {"vodeveve400021.show.tscfg2100(100,\"CFG1\",\"OBJ1\",1)"}},
+        {"object Details, activities", ID_OBJECT_DETAILS, ViewMode::ActivitiesByObject, 1, {"vodeveve400021.show.tscfg2100(100,\"CFG1\",\"OBJ2\",2)"}},
+        {"object Details, planned", ID_OBJECT_DETAILS, ViewMode::PlannedActivitiesByObject, 0, {"vodeveve400021.show.tscfg2100(100,\"CFG1\",\"OBJ1\",1)"}},
         // A command of another row kind, or without a selected row, does nothing.
-        {"engineer Details in orders by configuration", ID_ENGINEER_DETAILS, 1, 0, {}},
-        {"configuration Details in orders by engineer", ID_CONFIGURATION_DETAILS, 0, 0, {}},
-        {"object Details in planned by configuration", ID_OBJECT_DETAILS, 4, 0, {}},
-        {"engineer Details without a row", ID_ENGINEER_DETAILS, 0, -1, {}},
-        {"configuration Details without a row", ID_CONFIGURATION_DETAILS, 1, -1, {}},
-        {"object Details without a row", ID_OBJECT_DETAILS, 3, -1, {}},
+        {"engineer Details in orders by configuration", ID_ENGINEER_DETAILS, ViewMode::OrdersByConfiguration, 0, {}},
+        {"configuration Details in orders by engineer", ID_CONFIGURATION_DETAILS, ViewMode::OrdersByEngineer, 0, {}},
+        {"object Details in planned by configuration", ID_OBJECT_DETAILS, ViewMode::PlannedActivitiesByConfiguration, 0, {}},
+        {"engineer Details without a row", ID_ENGINEER_DETAILS, ViewMode::OrdersByEngineer, -1, {}},
+        {"configuration Details without a row", ID_CONFIGURATION_DETAILS, ViewMode::OrdersByConfiguration, -1, {}},
+        {"object Details without a row", ID_OBJECT_DETAILS, ViewMode::ActivitiesByObject, -1, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +107,7 @@ TEST_F(RowDetailsTest, BarDetailsOfAnItemWithoutLengthTakeTheHighlightOff)
 
 TEST_F(RowDetailsTest, BarCommandsWithoutASelectedBarDoNothing)
 {
-    Reset(4);
+    Reset(ViewMode::PlannedActivitiesByConfiguration);
     CSpcPlan plan;
     plan.ccfg = "CFG1";
     plan.crac = "PM";
@@ -129,7 +129,7 @@ using BarDetailsCommandsTest = BoardDetailsWorld;
 
 TEST_P(BarDetailsCommandsTest, OrderDetailsRedrawOnlyTheSelectedBar)
 {
-    Fresh(0);
+    Fresh(ViewMode::OrdersByEngineer);
     const int own = AddOrderBar("SO1", 0);
     const int further = AddOrderBar("SO1", 1);
     Select(own);
@@ -159,18 +159,18 @@ TEST_P(BarDetailsCommandsTest, ActivityAndPlannedDetailsWriteTheRecordBack)
     struct Case
     {
         const char *name;
-        int mode;
+        ViewMode mode;
         int command;
         const char *function;
         const char *edit;
         const char *start;
     };
     const Case cases[] = {
-        {"activity", 2, ID_ROW_DETAILS, "show.activity.details",
+        {"activity", ViewMode::ActivitiesByEngineer, ID_ROW_DETAILS, "show.activity.details",
          "pstm=2024-02-05 09:00:00;pftm=2024-02-05 13:00:00;tssoc206.pstm=2024-02-05 09:00:00;"
          "tssoc206.pftm=2024-02-05 13:00:00",
          "2024-02-05 09:00"},
-        {"planned activity", 4, ID_PLANNED_ACTIVITY_DETAILS, "show.planned.activity.details",
+        {"planned activity", ViewMode::PlannedActivitiesByConfiguration, ID_PLANNED_ACTIVITY_DETAILS, "show.planned.activity.details",
          "psct=2024-01-10 09:00:00;pfct=2024-01-10 15:00:00", "2024-01-10 09:00"},
     };
     for (const Case &c : cases) {
@@ -208,7 +208,7 @@ TEST_P(BarDetailsCommandsTest, ActivityAndPlannedDetailsWriteTheRecordBack)
 
 TEST_P(BarDetailsCommandsTest, PlannedActivitySessionsWithoutTakeOver)
 {
-    Fresh(4);
+    Fresh(ViewMode::PlannedActivitiesByConfiguration);
     const int plain = AddPlannedBar("CFG1", "PM", 1, 0);
     const int linked = AddPlannedBar("CFG1", "PM", 4, 0);
 
@@ -249,13 +249,13 @@ TEST_P(BarDetailsCommandsTest, ARefusedWriteIsToldOnceAndShowsTheStoredRecord)
     struct Case
     {
         const char *name;
-        int mode;
+        ViewMode mode;
         const char *auditTable;
         const char *function;
         const char *edit;
     };
     const Case cases[] = {
-        {"Details 32827, order", 0, "tssoc200_audit", "show.order.details",
+        {"Details 32827, order", ViewMode::OrdersByEngineer, "tssoc200_audit", "show.order.details",
          "pstm=2024-01-08 10:00:00;pftm=2024-01-08 22:00:00"},
     };
     for (const Case &c : cases) {

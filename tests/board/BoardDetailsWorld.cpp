@@ -70,7 +70,7 @@ void BoardDetailsWorld::TearDown()
     TearDownWorld();
 }
 
-void BoardDetailsWorld::Fresh(int viewMode)
+void BoardDetailsWorld::Fresh(ViewMode viewMode)
 {
     m_database->ExecuteScript("DELETE FROM tssoc200_audit; DELETE FROM tssoc210_audit; DELETE FROM tssoc206_audit");
     ASSERT_TRUE(SetUpWorld(GetParam()));

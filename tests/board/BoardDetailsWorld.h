@@ -35,7 +35,7 @@ protected:
 
     // A fresh world for one case of a table: the fixture's rows again, no audit rows, the
     // document's lists empty, the chart reset for the view mode with its rows.
-    void Fresh(int viewMode);
+    void Fresh(ViewMode viewMode);
     // Bars of stored records on a row, with the document's list holding the record.
     int AddOrderBar(const char *orderNumber, int row);
     int AddActivityBar(const char *orderNumber, int line, int assignmentLine, int row);

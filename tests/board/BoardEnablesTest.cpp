@@ -31,7 +31,7 @@ std::string States(const CPlandoraView &view)
 struct EnableCase
 {
     const char *name;
-    int viewMode;
+    ViewMode viewMode;
     int status;
     bool actual = false;        // actual start and finish set (order or assignment line)
     bool plannedProgress = false;
@@ -52,7 +52,7 @@ protected:
         const COleDateTime start = At(2024, 5, 15, 10);
         const COleDateTime end = At(2024, 5, 15, 12);
         if (ShowsOrders(c.viewMode) || ShowsPlannedActivities(c.viewMode)) {
-            frame.viewMode = c.viewMode == ViewMode::OrdersByConfiguration ? 1 : 0;
+            frame.viewMode = c.viewMode == ViewMode::OrdersByConfiguration ? ViewMode::OrdersByConfiguration : ViewMode::OrdersByEngineer;
             const int bar = AddOrder("SO1", c.status, start, end, c.interrupted, c.appointment);
             if (c.actual) {
                 CServiceOrder order;
@@ -98,38 +98,38 @@ TEST_F(BoardEnables, TheRulesGiveTheNineStates)
 {
     const EnableCase cases[] = {
         // Orders by engineer.
-        {"released order", 0, 15, false, false, 0, 0, 10, "", "-C-I-M-UA"},
-        {"released and interrupted", 0, 15, false, false, 1, 0, 10, "", "-C--iM-UA"},
-        {"planned order with appointment", 0, 10, false, false, 0, 1, 10, "", "RC----mUA"},
-        {"completed order", 0, 20, false, false, 0, 0, 10, "", "--------A"},
-        {"order with actual times", 0, 15, true, false, 0, 0, 10, "", "-C---M--A"},
-        {"actual times under planned progress", 0, 15, true, true, 0, 0, 10, "", "-C-I-M-UA"},
-        {"order under planning method 5", 0, 10, false, false, 0, 1, 5, "", "RC-----UA"},
+        {"released order", ViewMode::OrdersByEngineer, 15, false, false, 0, 0, 10, "", "-C-I-M-UA"},
+        {"released and interrupted", ViewMode::OrdersByEngineer, 15, false, false, 1, 0, 10, "", "-C--iM-UA"},
+        {"planned order with appointment", ViewMode::OrdersByEngineer, 10, false, false, 0, 1, 10, "", "RC----mUA"},
+        {"completed order", ViewMode::OrdersByEngineer, 20, false, false, 0, 0, 10, "", "--------A"},
+        {"order with actual times", ViewMode::OrdersByEngineer, 15, true, false, 0, 0, 10, "", "-C---M--A"},
+        {"actual times under planned progress", ViewMode::OrdersByEngineer, 15, true, true, 0, 0, 10, "", "-C-I-M-UA"},
+        {"order under planning method 5", ViewMode::OrdersByEngineer, 10, false, false, 0, 1, 5, "", "RC-----UA"},
         // Orders by configuration.
-        {"released order by configuration", 1, 15, false, false, 0, 0, 10, "", "-C-I-M-U-"},
-        {"actual times by configuration", 1, 15, true, false, 0, 0, 10, "", "-C-I-M-U-"},
-        {"free order by configuration", 1, 5, false, false, 0, 0, 10, "", "RC---M-U-"},
+        {"released order by configuration", ViewMode::OrdersByConfiguration, 15, false, false, 0, 0, 10, "", "-C-I-M-U-"},
+        {"actual times by configuration", ViewMode::OrdersByConfiguration, 15, true, false, 0, 0, 10, "", "-C-I-M-U-"},
+        {"free order by configuration", ViewMode::OrdersByConfiguration, 5, false, false, 0, 0, 10, "", "RC---M-U-"},
         // Activities by engineer and by order.
-        {"planned activity", 2, 10, false, false, 0, 0, 5, "", "RCX--M-U-"},
-        {"planned activity, method 10", 2, 10, false, false, 0, 0, 10, "", "RCX----U-"},
-        {"rejected completed activity", 2, 20, false, false, 0, 0, 5, "r", "-C-------"},
-        {"accepted, not downloaded", 2, 20, false, false, 0, 0, 5, "a", "---------"},
-        {"downloaded, not accepted", 2, 20, false, false, 0, 0, 5, "d", "-C-------"},
-        {"downloaded and accepted", 2, 10, false, false, 0, 0, 0, "da", "R-X------"},
-        {"job sheet done", 6, 15, false, false, 0, 0, 0, "j", "--X------"},
-        {"assignment with actual times", 2, 10, true, false, 0, 0, 5, "", "R-X------"},
-        {"actual times under planned progress", 2, 10, true, true, 0, 0, 5, "", "RCX--M-U-"},
-        {"activity by order with appointment", 6, 15, false, false, 0, 1, 5, "", "-CX---mU-"},
+        {"planned activity", ViewMode::ActivitiesByEngineer, 10, false, false, 0, 0, 5, "", "RCX--M-U-"},
+        {"planned activity, method 10", ViewMode::ActivitiesByEngineer, 10, false, false, 0, 0, 10, "", "RCX----U-"},
+        {"rejected completed activity", ViewMode::ActivitiesByEngineer, 20, false, false, 0, 0, 5, "r", "-C-------"},
+        {"accepted, not downloaded", ViewMode::ActivitiesByEngineer, 20, false, false, 0, 0, 5, "a", "---------"},
+        {"downloaded, not accepted", ViewMode::ActivitiesByEngineer, 20, false, false, 0, 0, 5, "d", "-C-------"},
+        {"downloaded and accepted", ViewMode::ActivitiesByEngineer, 10, false, false, 0, 0, 0, "da", "R-X------"},
+        {"job sheet done", ViewMode::ActivitiesByOrder, 15, false, false, 0, 0, 0, "j", "--X------"},
+        {"assignment with actual times", ViewMode::ActivitiesByEngineer, 10, true, false, 0, 0, 5, "", "R-X------"},
+        {"actual times under planned progress", ViewMode::ActivitiesByEngineer, 10, true, true, 0, 0, 5, "", "RCX--M-U-"},
+        {"activity by order with appointment", ViewMode::ActivitiesByOrder, 15, false, false, 0, 1, 5, "", "-CX---mU-"},
         // Activities by object.
-        {"activity by object", 3, 10, false, false, 0, 0, 5, "", "RC---M---"},
-        {"activity by object, appointment", 3, 15, false, false, 0, 1, 5, "", "-C----m--"},
-        {"completed activity by object", 3, 20, false, false, 0, 0, 5, "", "---------"},
+        {"activity by object", ViewMode::ActivitiesByObject, 10, false, false, 0, 0, 5, "", "RC---M---"},
+        {"activity by object, appointment", ViewMode::ActivitiesByObject, 15, false, false, 0, 1, 5, "", "-C----m--"},
+        {"completed activity by object", ViewMode::ActivitiesByObject, 20, false, false, 0, 0, 5, "", "---------"},
         // Planned activities: only Cut, whatever the item.
-        {"planned activity by configuration", 4, 99, false, false, 0, 0, 10, "", "-C-------"},
-        {"planned activity by object", 5, 0, false, false, 0, 0, 5, "", "-C-------"},
+        {"planned activity by configuration", ViewMode::PlannedActivitiesByConfiguration, 99, false, false, 0, 0, 10, "", "-C-------"},
+        {"planned activity by object", ViewMode::PlannedActivitiesByObject, 0, false, false, 0, 0, 5, "", "-C-------"},
     };
     for (const EnableCase &c : cases) {
-        Reset(ShowsPlannedActivities(c.viewMode) ? 0 : c.viewMode);
+        Reset(ShowsPlannedActivities(c.viewMode) ? ViewMode::OrdersByEngineer : c.viewMode);
         doc.m_chartOrders.RemoveAll();
         doc.m_chartActivities.RemoveAll();
         doc.m_planningMethod = c.method;

@@ -92,7 +92,7 @@ namespace {
 struct SnapCase
 {
     const char *name;
-    int viewMode;
+    ViewMode viewMode;
     int timescale;
     int grid;
     COleDateTime start;
@@ -104,19 +104,19 @@ struct SnapCase
 TEST_F(BoardViewTest, APressRecordsTheStartAndSnapsItInToday)
 {
     const SnapCase cases[] = {
-        {"10:07 by 15", 0, 0, 3, At(2024, 5, 15, 10, 7), At(2024, 5, 15, 10, 0)},
-        {"10:15 by 15", 0, 0, 3, At(2024, 5, 15, 10, 15), At(2024, 5, 15, 10, 0)},
-        {"10:16 by 15", 1, 0, 3, At(2024, 5, 15, 10, 16), At(2024, 5, 15, 10, 15)},
-        {"seconds stay", 0, 0, 3, At(2024, 5, 15, 10, 44, 30), At(2024, 5, 15, 10, 30, 30)},
-        {"grid 6 gives a minute", 0, 0, 6, At(2024, 5, 15, 10, 1), At(2024, 5, 15, 10, 0)},
-        {"grid 6 keeps 10:02", 0, 0, 6, At(2024, 5, 15, 10, 2), At(2024, 5, 15, 10, 2)},
-        {"planned view snaps", 4, 0, 2, At(2024, 5, 15, 10, 25), At(2024, 5, 15, 10, 20)},
-        {"activities do not snap", 2, 0, 3, At(2024, 5, 15, 10, 7), At(2024, 5, 15, 10, 7)},
-        {"not Today", 0, 1, 3, At(2024, 5, 15, 10, 7), At(2024, 5, 15, 10, 7)},
-        {"grid 0", 0, 0, 0, At(2024, 5, 15, 10, 7), At(2024, 5, 15, 10, 7)},
+        {"10:07 by 15", ViewMode::OrdersByEngineer, 0, 3, At(2024, 5, 15, 10, 7), At(2024, 5, 15, 10, 0)},
+        {"10:15 by 15", ViewMode::OrdersByEngineer, 0, 3, At(2024, 5, 15, 10, 15), At(2024, 5, 15, 10, 0)},
+        {"10:16 by 15", ViewMode::OrdersByConfiguration, 0, 3, At(2024, 5, 15, 10, 16), At(2024, 5, 15, 10, 15)},
+        {"seconds stay", ViewMode::OrdersByEngineer, 0, 3, At(2024, 5, 15, 10, 44, 30), At(2024, 5, 15, 10, 30, 30)},
+        {"grid 6 gives a minute", ViewMode::OrdersByEngineer, 0, 6, At(2024, 5, 15, 10, 1), At(2024, 5, 15, 10, 0)},
+        {"grid 6 keeps 10:02", ViewMode::OrdersByEngineer, 0, 6, At(2024, 5, 15, 10, 2), At(2024, 5, 15, 10, 2)},
+        {"planned view snaps", ViewMode::PlannedActivitiesByConfiguration, 0, 2, At(2024, 5, 15, 10, 25), At(2024, 5, 15, 10, 20)},
+        {"activities do not snap", ViewMode::ActivitiesByEngineer, 0, 3, At(2024, 5, 15, 10, 7), At(2024, 5, 15, 10, 7)},
+        {"not Today", ViewMode::OrdersByEngineer, 1, 3, At(2024, 5, 15, 10, 7), At(2024, 5, 15, 10, 7)},
+        {"grid 0", ViewMode::OrdersByEngineer, 0, 0, At(2024, 5, 15, 10, 7), At(2024, 5, 15, 10, 7)},
     };
     for (const SnapCase &c : cases) {
-        Reset(0);
+        Reset(ViewMode::OrdersByEngineer);
         doc.m_settings.grid = c.grid;
         frame.timescaleMode = c.timescale;
         const int bar = AddOrder("SO1", 10, c.start, c.start + COleDateTimeSpan(0, 2, 0, 0));
@@ -135,8 +135,8 @@ TEST_F(BoardViewTest, APlainClickLeavesTheStartInEverySnappingMode)
 {
     // Orders by engineer and by configuration, planned activities by configuration and by
     // object: a click that moved nothing shows the start from before the press again.
-    for (int mode : {0, 1, 4, 5}) {
-        Reset(0);
+    for (ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::OrdersByConfiguration, ViewMode::PlannedActivitiesByConfiguration, ViewMode::PlannedActivitiesByObject}) {
+        Reset(ViewMode::OrdersByEngineer);
         doc.m_settings.grid = 3;
         frame.timescaleMode = 0;
         const int bar = AddOrder("SO1", 10, At(2024, 5, 15, 10, 7), At(2024, 5, 15, 12));
@@ -145,7 +145,7 @@ TEST_F(BoardViewTest, APlainClickLeavesTheStartInEverySnappingMode)
         EXPECT_EQ(view.m_chart.GetBlockStart(bar), At(2024, 5, 15, 10, 7).FormatLocale()) << "mode " << mode;
     }
     // A saved move keeps its start.
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     doc.m_settings.grid = 3;
     const int bar = AddOrder("SO1", 10, At(2024, 5, 15, 10, 7), At(2024, 5, 15, 12));
     const QPoint point = BarPoint(bar);

@@ -54,20 +54,20 @@ TEST_F(BoardOpsTest, LocatingGoesToTheDateTheBarShowsAndSelectsTheFirstBarOfTheI
     struct Case
     {
         const char *name;
-        int mode;
+        ViewMode mode;
         bool plannedProgress;
         COleDateTime actual;
         COleDateTime expected;
     };
     const Case cases[] = {
-        {"orders, actual times, planned progress off", 0, false, Actual, Actual},
-        {"orders, actual times, planned progress on", 0, true, Actual, Planned},
-        {"orders, no actual times", 0, false, NoDate, Planned},
-        {"orders by configuration ignore actual times", 1, false, Actual, Planned},
-        {"activities, actual times, planned progress off", 2, false, Actual, Actual},
-        {"activities, actual times, planned progress on", 2, true, Actual, Planned},
-        {"activities by order as by engineer", 6, false, Actual, Actual},
-        {"activities by object: the activity's own start", 3, false, Actual, Planned - COleDateTimeSpan(1, 0, 0, 0)},
+        {"orders, actual times, planned progress off", ViewMode::OrdersByEngineer, false, Actual, Actual},
+        {"orders, actual times, planned progress on", ViewMode::OrdersByEngineer, true, Actual, Planned},
+        {"orders, no actual times", ViewMode::OrdersByEngineer, false, NoDate, Planned},
+        {"orders by configuration ignore actual times", ViewMode::OrdersByConfiguration, false, Actual, Planned},
+        {"activities, actual times, planned progress off", ViewMode::ActivitiesByEngineer, false, Actual, Actual},
+        {"activities, actual times, planned progress on", ViewMode::ActivitiesByEngineer, true, Actual, Planned},
+        {"activities by order as by engineer", ViewMode::ActivitiesByOrder, false, Actual, Actual},
+        {"activities by object: the activity's own start", ViewMode::ActivitiesByObject, false, Actual, Planned - COleDateTimeSpan(1, 0, 0, 0)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,7 +105,7 @@ TEST_F(BoardOpsTest, LocatingGoesToTheDateTheBarShowsAndSelectsTheFirstBarOfTheI
 
 TEST_F(BoardOpsTest, APlannedActivityIsFoundByALowerCaseActivityCode)
 {
-    Reset(4);
+    Reset(ViewMode::PlannedActivitiesByConfiguration);
     reads.clear();
     CSpcPlan other;
     other.ccfg = "CFG1";
@@ -125,14 +125,14 @@ TEST_F(BoardOpsTest, APlannedActivityIsFoundByALowerCaseActivityCode)
     // No calendar blocks in the configuration views.
     EXPECT_TRUE(reads.empty());
     // An order view uses the code as typed: a lower-case order number is another order.
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     AddOrder(Order("SO-UP", Planned, NoDate), 0);
     EXPECT_EQ(0, view.LocateItem("so-up", "", ""));
 }
 
 TEST_F(BoardOpsTest, AnItemThatIsNotThereLeavesTheSelectionAndAnswersZero)
 {
-    Reset(2);
+    Reset(ViewMode::ActivitiesByEngineer);
     const int bar = AddActivity(Activity("SO-1", 10, 1, "E1", Planned, NoDate), 0);
     ASSERT_EQ(1, view.LocateItem("SO-1", "10", ""));
     struct Case
@@ -155,10 +155,10 @@ TEST_F(BoardOpsTest, AfterALoadTheItemIsShownAtItsPlannedStartWithoutHighlight)
 {
     struct Case
     {
-        int mode;
+        ViewMode mode;
         int found;
     };
-    for (const Case &c : {Case{0, 1}, Case{1, 0}, Case{2, 1}, Case{3, 0}, Case{4, 0}, Case{5, 0}, Case{6, 1}}) {
+    for (const Case &c : {Case{ViewMode::OrdersByEngineer, 1}, Case{ViewMode::OrdersByConfiguration, 0}, Case{ViewMode::ActivitiesByEngineer, 1}, Case{ViewMode::ActivitiesByObject, 0}, Case{ViewMode::PlannedActivitiesByConfiguration, 0}, Case{ViewMode::PlannedActivitiesByObject, 0}, Case{ViewMode::ActivitiesByOrder, 1}}) {
         SCOPED_TRACE(c.mode);
         Reset(c.mode);
         doc.m_chartOrders.RemoveAll();
@@ -181,14 +181,14 @@ TEST_F(BoardOpsTest, AfterALoadTheItemIsShownAtItsPlannedStartWithoutHighlight)
         }
     }
     // What the loader of Activities by Order hands over when it loaded nothing.
-    Reset(6);
+    Reset(ViewMode::ActivitiesByOrder);
     view.ShowItemAfterLoad("NoOrders", "");
     EXPECT_EQ(-1, view.m_selectedBar);
 }
 
 TEST_F(BoardOpsTest, AnOverlapMenuItemLocatesTheItemOfItsBar)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     AddOrder(Order("SO-A", Planned, NoDate), 0);
     const int b = AddOrder(Order("SO-B", Planned + COleDateTimeSpan(0, 1, 0, 0), NoDate), 0);
     ASSERT_TRUE(view.m_chart.CollectBarsInInterval(0, Planned, Planned + COleDateTimeSpan(0, 2, 0, 0)));

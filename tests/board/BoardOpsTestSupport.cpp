@@ -76,10 +76,10 @@ void BoardOpsTest::SetUp()
             reads.push_back({code.Str(), from, to});
             return 1;
         });
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
 }
 
-void BoardOpsTest::Reset(int viewMode)
+void BoardOpsTest::Reset(ViewMode viewMode)
 {
     frame.viewMode = viewMode;
     doc.m_reloadPending = 1;

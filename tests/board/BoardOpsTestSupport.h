@@ -63,7 +63,7 @@ protected:
 
     // Empties the chart for a view mode and adds the rows of that mode: engineers E1 and
     // E2 (modes 0, 2, 6), configurations CFG1 and CFG2 (1, 4), objects of CFG1 (3, 5).
-    void Reset(int viewMode);
+    void Reset(ViewMode viewMode);
     int AddOrder(const CServiceOrder &order, int row = 0);
     int AddActivity(const CServiceActivity &activity, int row = 0);
     int AddPlanned(const CSpcPlan &plan, int row = 0);

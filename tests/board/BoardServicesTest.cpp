@@ -140,15 +140,15 @@ TEST_F(BoardViewTest, SelectedDurationIsTheLengthTheBarShows)
     struct Case
     {
         const char *name;
-        int viewMode;
+        ViewMode viewMode;
         COleDateTime start;
         COleDateTime end;
         double days;
     };
     const Case cases[] = {
-        {"a day's plan", 0, At(2024, 5, 15, 8), At(2024, 5, 15, 20), 0.5},
-        {"no length", 0, At(2024, 5, 15, 9), At(2024, 5, 15, 9), 0.0},
-        {"orders by configuration", 1, At(2024, 5, 15, 9), At(2024, 5, 15, 15), 0.25},
+        {"a day's plan", ViewMode::OrdersByEngineer, At(2024, 5, 15, 8), At(2024, 5, 15, 20), 0.5},
+        {"no length", ViewMode::OrdersByEngineer, At(2024, 5, 15, 9), At(2024, 5, 15, 9), 0.0},
+        {"orders by configuration", ViewMode::OrdersByConfiguration, At(2024, 5, 15, 9), At(2024, 5, 15, 15), 0.25},
     };
     for (const Case &c : cases) {
         Reset(c.viewMode);
@@ -156,9 +156,6 @@ TEST_F(BoardViewTest, SelectedDurationIsTheLengthTheBarShows)
         EXPECT_NEAR(view.GetSelectedDuration(), c.days, 1e-9) << c.name;
     }
     view.m_selectedBar = -1;
-    EXPECT_EQ(view.GetSelectedDuration(), 0.0);
-    frame.viewMode = 7;
-    view.m_selectedBar = 0;
     EXPECT_EQ(view.GetSelectedDuration(), 0.0);
 }
 
@@ -214,7 +211,7 @@ TEST_F(BoardViewTest, AGestureFindsItsBarAgainAfterARemovalBelowIt)
     AddOrder("SO0", 10, At(2024, 5, 15, 8), At(2024, 5, 15, 9));
     const int bar = AddOrder("SOX", 10, At(2024, 5, 15, 11, 7), At(2024, 5, 15, 12));
     doc.m_settings.grid = 3;
-    frame.viewMode = 1;
+    frame.viewMode = ViewMode::OrdersByConfiguration;
     const QPoint point = BarPoint(bar);
     QTest::mousePress(Control(), Qt::LeftButton, {}, point);
     EXPECT_EQ(view.GetGestureBar(), bar);

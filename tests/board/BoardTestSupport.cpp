@@ -31,10 +31,10 @@ void BoardViewTest::SetUp()
     view.OnInitialUpdate();
     ASSERT_NE(view.m_chart.GetControl(), nullptr);
     view.m_chart.SetClock([] { return At(2024, 5, 15, 10, 30, 0); });
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
 }
 
-void BoardViewTest::Reset(int viewMode)
+void BoardViewTest::Reset(ViewMode viewMode)
 {
     frame.viewMode = viewMode;
     doc.m_reloadPending = 1;

@@ -17,7 +17,7 @@
 class FakeBoardFrame : public IBoardFrame
 {
 public:
-    int GetViewMode() const override { return viewMode; }
+    ViewMode GetViewMode() const override { return viewMode; }
     bool IsPlannedProgress() const override { return plannedProgress; }
     CString GetActivitiesByOrderOrder() const override { return order; }
     int GetTimescaleMode() const override { return timescaleMode; }
@@ -42,7 +42,7 @@ public:
             ++ranTicks;
     }
 
-    int viewMode = 0;
+    ViewMode viewMode = ViewMode::OrdersByEngineer;
     int timescaleMode = 0;
     bool plannedProgress = false;
     CString order;
@@ -66,7 +66,7 @@ protected:
     void SetUp() override;
 
     // Empties the chart for a view mode (what a view-mode command does first).
-    void Reset(int viewMode);
+    void Reset(ViewMode viewMode);
     // An order bar on row 0; returns its index.
     int AddOrder(const CString &number, int status, const COleDateTime &start, const COleDateTime &end,
                  int interrupted = 0, int appointment = 0);

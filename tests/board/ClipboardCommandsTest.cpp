@@ -63,7 +63,7 @@ struct RoutineSpies
 
 struct DispatchCase
 {
-    int viewMode;
+    ViewMode viewMode;
     int source;
     int cut;
     int destination;
@@ -98,19 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, DispatchPasteTable,
     ::testing::Values(
         // Orders by engineer: the cut flag is not looked at.
-        DispatchCase{0, 0, 1, 1, "IntoQueue"}, DispatchCase{0, 0, 0, 1, "IntoQueue"},
-        DispatchCase{0, 0, 1, 0, "BetweenRows"}, DispatchCase{0, 0, 0, 0, "BetweenRows"},
-        DispatchCase{0, 1, 1, 0, "FromQueue"}, DispatchCase{0, 1, 1, 1, ""},
+        DispatchCase{ViewMode::OrdersByEngineer, 0, 1, 1, "IntoQueue"}, DispatchCase{ViewMode::OrdersByEngineer, 0, 0, 1, "IntoQueue"},
+        DispatchCase{ViewMode::OrdersByEngineer, 0, 1, 0, "BetweenRows"}, DispatchCase{ViewMode::OrdersByEngineer, 0, 0, 0, "BetweenRows"},
+        DispatchCase{ViewMode::OrdersByEngineer, 1, 1, 0, "FromQueue"}, DispatchCase{ViewMode::OrdersByEngineer, 1, 1, 1, ""},
         // Activities by engineer and by order.
-        DispatchCase{2, 0, 0, 0, "OntoRow"}, DispatchCase{6, 0, 0, 1, "OntoRow"},
-        DispatchCase{2, 0, 1, 1, "IntoQueue"}, DispatchCase{6, 0, 1, 0, "BetweenRows"},
-        DispatchCase{2, 1, 0, 0, "FromQueue"}, DispatchCase{6, 1, 1, 1, ""},
+        DispatchCase{ViewMode::ActivitiesByEngineer, 0, 0, 0, "OntoRow"}, DispatchCase{ViewMode::ActivitiesByOrder, 0, 0, 1, "OntoRow"},
+        DispatchCase{ViewMode::ActivitiesByEngineer, 0, 1, 1, "IntoQueue"}, DispatchCase{ViewMode::ActivitiesByOrder, 0, 1, 0, "BetweenRows"},
+        DispatchCase{ViewMode::ActivitiesByEngineer, 1, 0, 0, "FromQueue"}, DispatchCase{ViewMode::ActivitiesByOrder, 1, 1, 1, ""},
         // The configuration and object modes always reschedule on the item's own row.
-        DispatchCase{1, 0, 1, 0, "OntoRow"}, DispatchCase{3, 1, 0, 1, "OntoRow"}, DispatchCase{4, 0, 1, 1, "OntoRow"},
-        DispatchCase{5, 1, 1, 0, "OntoRow"},
+        DispatchCase{ViewMode::OrdersByConfiguration, 0, 1, 0, "OntoRow"}, DispatchCase{ViewMode::ActivitiesByObject, 1, 0, 1, "OntoRow"}, DispatchCase{ViewMode::PlannedActivitiesByConfiguration, 0, 1, 1, "OntoRow"},
+        DispatchCase{ViewMode::PlannedActivitiesByObject, 1, 1, 0, "OntoRow"},
         // No such mode, source or cut flag.
-        DispatchCase{9, 0, 1, 0, ""}, DispatchCase{-1, 0, 1, 0, ""}, DispatchCase{0, 2, 1, 0, ""},
-        DispatchCase{2, 2, 0, 0, ""}, DispatchCase{2, 0, 2, 0, ""}));
+        DispatchCase{ViewMode::OrdersByEngineer, 2, 1, 0, ""},
+        DispatchCase{ViewMode::ActivitiesByEngineer, 2, 0, 0, ""}, DispatchCase{ViewMode::ActivitiesByEngineer, 0, 2, 0, ""}));
 
 // The board view under the clipboard commands, with one engineer row E1.
 class ClipboardCommandsTest : public BoardViewTest
@@ -121,7 +121,7 @@ protected:
         BoardViewTest::SetUp();
         clipFrame.boardView = &view;
         clipFrame.queuePane = &queuePane;
-        clipFrame.viewMode = 0;
+        clipFrame.viewMode = ViewMode::OrdersByEngineer;
         CClipboard::Empty();
     }
     void TearDown() override { CClipboard::Empty(); }
@@ -153,7 +153,7 @@ TEST_F(ClipboardCommandsTest, CutOfAnOrderBarPutsItsRecordUnderTheModesFormat)
     EXPECT_EQ(clipFrame.cutMark, 1);
     EXPECT_EQ(clipFrame.copyMark, 0);
     EXPECT_FALSE(clipFrame.busy);
-    const auto block = CClipboard::Read(BoardFormatOfViewMode(0));
+    const auto block = CClipboard::Read(BoardFormatOfViewMode(ToStored(ViewMode::OrdersByEngineer)));
     ASSERT_TRUE(block.has_value());
     const auto record = CClipboardRecord::Load(*block);
     ASSERT_TRUE(record.has_value());
@@ -168,16 +168,18 @@ TEST_F(ClipboardCommandsTest, CutOfAnOrderBarPutsItsRecordUnderTheModesFormat)
     EXPECT_DOUBLE_EQ(record->m_finish, At(2024, 5, 15, 11, 0, 0).GetOleDate());
     // Offered in mode 0 only.
     EXPECT_TRUE(PasteEnabled());
-    for (int mode = 1; mode < kViewModeCount; ++mode) {
+    for (ViewMode mode : kAllViewModes) {
+        if (mode == ViewMode::OrdersByEngineer)
+            continue;
         clipFrame.viewMode = mode;
-        EXPECT_FALSE(PasteEnabled()) << mode;
+        EXPECT_FALSE(PasteEnabled()) << ToStored(mode);
     }
 }
 
 TEST_F(ClipboardCommandsTest, CopyOfAnActivityInMode2PastesInMode6AndStays)
 {
-    Reset(2);
-    clipFrame.viewMode = 2;
+    Reset(ViewMode::ActivitiesByEngineer);
+    clipFrame.viewMode = ViewMode::ActivitiesByEngineer;
     CServiceActivity activity;
     activity.orno = "SO8";
     activity.acln = 20;
@@ -192,7 +194,7 @@ TEST_F(ClipboardCommandsTest, CopyOfAnActivityInMode2PastesInMode6AndStays)
     EXPECT_EQ(clipFrame.copyMark, 1);
     EXPECT_EQ(clipFrame.cutMark, 0);
 
-    clipFrame.viewMode = 6;
+    clipFrame.viewMode = ViewMode::ActivitiesByOrder;
     view.m_canCut = true;
     EXPECT_TRUE(PasteEnabled());
     commands.OnPaste();
@@ -216,7 +218,7 @@ TEST_F(ClipboardCommandsTest, CopyOfAnActivityInMode2PastesInMode6AndStays)
 TEST_F(ClipboardCommandsTest, ACutRecordLeavesTheClipboardAfterOnePaste)
 {
     CClipboardRecord record;
-    record.m_viewMode = 0;
+    record.m_viewMode = ViewMode::OrdersByEngineer;
     record.m_cut = 1;
     record.m_orno = "SO9";
     Offer(record, 0);
@@ -256,7 +258,7 @@ TEST_F(ClipboardCommandsTest, CutFromTheQueueTakesTheKeysOfItsSelectedRow)
     clipFrame.activeView = &queuePane;
     clipFrame.queueOrder = "SO4";
     commands.OnCut();
-    const auto block = CClipboard::Read(BoardFormatOfViewMode(0));
+    const auto block = CClipboard::Read(BoardFormatOfViewMode(ToStored(ViewMode::OrdersByEngineer)));
     ASSERT_TRUE(block.has_value());
     const auto record = CClipboardRecord::Load(*block);
     ASSERT_TRUE(record.has_value());
@@ -279,7 +281,7 @@ class ClipboardForeignData : public ClipboardCommandsTest, public ::testing::Wit
 // count is back to 0.
 TEST_P(ClipboardForeignData, IsNoData)
 {
-    ASSERT_TRUE(CClipboard::Offer(BoardFormatOfViewMode(0), GetParam().block));
+    ASSERT_TRUE(CClipboard::Offer(BoardFormatOfViewMode(ToStored(ViewMode::OrdersByEngineer)), GetParam().block));
     clipFrame.activeView = &view;
     commands.OnPaste();
     EXPECT_TRUE(spies.calls.empty());
@@ -291,11 +293,13 @@ std::vector<ForeignCase> ForeignCases()
     CClipboardRecord quoted;
     quoted.m_cut = 1;
     quoted.m_orno = "SO1'; --";
-    CClipboardRecord mode9;
-    mode9.m_viewMode = 9;
+    // A stored view mode 9 (two bytes, low first), otherwise a sound record.
+    CClipboardRecord::Bytes mode9 = CClipboardRecord().Serialize();
+    mode9[0] = 9;
+    mode9[1] = 0;
     CClipboardRecord::Bytes truncated = CClipboardRecord().Serialize();
     truncated.resize(10);
-    return {{"QuoteInTheOrderNumber", quoted.Serialize()}, {"ViewMode9", mode9.Serialize()},
+    return {{"QuoteInTheOrderNumber", quoted.Serialize()}, {"ViewMode9", mode9},
             {"Truncated", truncated}, {"Text", {'h', 'e', 'l', 'l', 'o'}}};
 }
 

@@ -13,7 +13,7 @@ using Bytes = CClipboardRecord::Bytes;
 CClipboardRecord FullRecord()
 {
     CClipboardRecord record;
-    record.m_viewMode = 5;
+    record.m_viewMode = ViewMode::PlannedActivitiesByObject;
     record.m_source = 1;
     record.m_orno = "SO1000042";
     record.m_acln = 30;
@@ -35,11 +35,11 @@ CClipboardRecord FullRecord()
 }
 
 // The bytes of a record with every text empty and every number 0 but the view mode.
-Bytes EmptyBlock(unsigned char viewMode = 0)
+Bytes EmptyBlock(unsigned char storedMode = 0)
 {
-    CClipboardRecord record;
-    record.m_viewMode = viewMode;
-    return record.Serialize();
+    Bytes block = CClipboardRecord().Serialize();
+    block[0] = storedMode; // the stored mode leads the block, two bytes, low byte first
+    return block;
 }
 
 TEST(ClipboardRecordTest, AFullRecordRoundTripsInTheFieldOrderOfTheClipboard)
@@ -76,7 +76,7 @@ TEST(ClipboardRecordTest, AnAllEmptyRecordStillCarriesEveryField)
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->m_viewMode, ViewMode::ActivitiesByObject);
     CClipboardRecord expected;
-    expected.m_viewMode = 3;
+    expected.m_viewMode = ViewMode::ActivitiesByObject;
     EXPECT_EQ(*loaded, expected);
 }
 

@@ -80,7 +80,7 @@ protected:
     }
     void TearDown() override { CMenu::SetTrackHook(nullptr); }
 
-    void SetMode(int mode)
+    void SetMode(ViewMode mode)
     {
         Reset(mode);
         rows.viewMode = mode;
@@ -140,7 +140,7 @@ TEST_F(ContextMenuTest, ReleasedOrderBarOffersItsActionsAndListsTheBarsItOverlap
 
 TEST_F(ContextMenuTest, OrdersByConfigurationNeverOfferCopyOrUnassignAfterwardsEither)
 {
-    SetMode(1);
+    SetMode(ViewMode::OrdersByConfiguration);
     CServiceOrder order;
     order.orno = "SO1";
     order.osta = 10;
@@ -161,7 +161,7 @@ TEST_F(ContextMenuTest, OrdersByConfigurationNeverOfferCopyOrUnassignAfterwardsE
 
 TEST_F(ContextMenuTest, AcceptedAssignmentTakesCutAndCopyAndTheCutMark)
 {
-    SetMode(2);
+    SetMode(ViewMode::ActivitiesByEngineer);
     CServiceActivity activity;
     activity.orno = "SO7";
     activity.acln = 1;
@@ -194,15 +194,15 @@ TEST_F(ContextMenuTest, RowMenusByViewModeWithTheirTextsAndChecks)
 {
     struct Row
     {
-        int mode;
+        ViewMode mode;
         int paste;      // expected state of Paste
         std::string schedule; // text of 32924, empty when the menu has none
     };
     rows.chartShown = true;
     rows.queueShown = false;
-    for (const Row &row : {Row{0, MF_GRAYED, "Schedule New Order"}, Row{2, MF_GRAYED, "Schedule New Activity"},
-                           Row{6, MF_GRAYED, "Schedule New Activity"}, Row{1, MF_GRAYED, ""},
-                           Row{3, MF_GRAYED, ""}}) {
+    for (const Row &row : {Row{ViewMode::OrdersByEngineer, MF_GRAYED, "Schedule New Order"}, Row{ViewMode::ActivitiesByEngineer, MF_GRAYED, "Schedule New Activity"},
+                           Row{ViewMode::ActivitiesByOrder, MF_GRAYED, "Schedule New Activity"}, Row{ViewMode::OrdersByConfiguration, MF_GRAYED, ""},
+                           Row{ViewMode::ActivitiesByObject, MF_GRAYED, ""}}) {
         SetMode(row.mode);
         RightClick(EmptyPoint());
         ASSERT_TRUE(shown) << row.mode;

@@ -21,7 +21,7 @@ using Checks = std::vector<std::pair<std::string, std::string>>; // query -> val
 struct MoveCase
 {
     const char *name;
-    int mode;
+    ViewMode mode;
     // Prepares the world and the chart; answers the bar to move.
     std::function<int(MoveWorldTest &)> setup;
     std::vector<int> answers;
@@ -83,7 +83,7 @@ std::vector<MoveCase> Cases()
     };
     auto backOnE1 = [](MoveWorldTest &world, int bar) { ExpectBar(world, bar, "E1", D(8, 8), D(8, 20)); };
     return {
-        {"mode 0: E1 to E2 confirmed", 0, orderOnE1, {IDYES}, toE2,
+        {"mode 0: E1 to E2 confirmed", ViewMode::OrdersByEngineer, orderOnE1, {IDYES}, toE2,
          {"rescheduleorder(100,\"SO1\",10,\"E1\",\"E2\"," + T(D(8, 10)) + "," + T(D(8, 22)) + ",0,"},
          {save},
          {{"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "E2"},
@@ -95,7 +95,7 @@ std::vector<MoveCase> Cases()
              EXPECT_EQ(ListedOrder(world, "SO1").emno, CString("E2")) << "the list holds the rebuilt order";
          },
          true},
-        {"mode 0: No puts the bar back with the start from before the press", 0,
+        {"mode 0: No puts the bar back with the start from before the press", ViewMode::OrdersByEngineer,
          [](MoveWorldTest &world) {
              const int bar = world.m_board->AddOrder("SO1");
              // The press snapped the start to 07:45; the bar showed 08:00 before it.
@@ -108,19 +108,19 @@ std::vector<MoveCase> Cases()
              world.m_board->Move(bar, world.m_board->Row("E2"), D(8, 10), D(8, 22), &pressed);
          },
          {}, {save}, kOrderUnchanged, backOnE1, false},
-        {"mode 0: ERP answers 10", 0,
+        {"mode 0: ERP answers 10", ViewMode::OrdersByEngineer,
          [orderOnE1](MoveWorldTest &world) {
              world.Script("rescheduleorder", "return", "10");
              return orderOnE1(world);
          },
          {IDYES}, toE2, {"rescheduleorder(100,\"SO1\""}, {save, notSaved}, kOrderUnchanged, backOnE1, false},
-        {"mode 0: ERP call fails (-20)", 0,
+        {"mode 0: ERP call fails (-20)", ViewMode::OrdersByEngineer,
          [orderOnE1](MoveWorldTest &world) {
              world.Script("rescheduleorder", "fail");
              return orderOnE1(world);
          },
          {IDYES}, toE2, {"rescheduleorder(100,\"SO1\""}, {save, notSaved}, kOrderUnchanged, backOnE1, false},
-        {"mode 0: start before the earliest start, overlap answered No", 0,
+        {"mode 0: start before the earliest start, overlap answered No", ViewMode::OrdersByEngineer,
          [](MoveWorldTest &world) {
              world.m_database->Execute("UPDATE tssoc200 SET estm = '2024-01-09 08:00:00' WHERE orno = 'SO1'");
              world.m_board->AddOrder("SO2");
@@ -132,13 +132,13 @@ std::vector<MoveCase> Cases()
          {"The Planned Start Time occurs earlier than the Earliest Start Time.\nSave Order?",
           "Overlapped with  SO2"},
          kOrderUnchanged, backOnE1, false},
-        {"mode 1: onto another configuration", 1, orderOnE1, {},
+        {"mode 1: onto another configuration", ViewMode::OrdersByConfiguration, orderOnE1, {},
          [](MoveWorldTest &world, int bar) {
              world.m_board->Move(bar, world.m_board->Row("CFG2"), D(8, 10), D(8, 22));
          },
          {}, {"Order cannot be moved between different configurations"}, kOrderUnchanged,
          [](MoveWorldTest &world, int bar) { ExpectBar(world, bar, "CFG1", D(8, 8), D(8, 20)); }, false},
-        {"mode 2: own row with a rejection time goes back silently", 2,
+        {"mode 2: own row with a rejection time goes back silently", ViewMode::ActivitiesByEngineer,
          [](MoveWorldTest &world) {
              world.m_database->Execute(
                  "UPDATE tssoc206 SET rjtm = '2024-02-04 10:00:00' WHERE orno = 'SO5' AND asln = 2");
@@ -148,7 +148,7 @@ std::vector<MoveCase> Cases()
          [](MoveWorldTest &world, int bar) { world.m_board->Move(bar, world.m_board->Row("E1"), Feb(5, 9), Feb(5, 13)); },
          {}, {}, {{"SELECT pstm FROM tssoc206 WHERE orno = 'SO5' AND asln = 2", "2024-02-05 08:00:00"}},
          [](MoveWorldTest &world, int bar) { ExpectBar(world, bar, "E1", Feb(5, 8), Feb(5, 12)); }, false},
-        {"mode 2: engineer who holds a line of the activity", 2,
+        {"mode 2: engineer who holds a line of the activity", ViewMode::ActivitiesByEngineer,
          [](MoveWorldTest &world) { return world.m_board->AddActivity("SO5", 2, 3); }, {},
          [](MoveWorldTest &world, int bar) {
              world.m_board->Move(bar, world.m_board->Row("E2"), Feb(5, 12), Feb(5, 16));
@@ -156,7 +156,7 @@ std::vector<MoveCase> Cases()
          {}, {"Activity is already assigned to the Engineer."},
          {{"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO5' AND acln = 2", "2"}},
          [](MoveWorldTest &world, int bar) { ExpectBar(world, bar, "E1", Feb(5, 12), Feb(5, 16)); }, false},
-        {"mode 2: handed to E2, the ERP answers 10 (done)", 2,
+        {"mode 2: handed to E2, the ERP answers 10 (done)", ViewMode::ActivitiesByEngineer,
          [](MoveWorldTest &world) { return world.m_board->AddActivity("SO5", 1, 2); }, {IDYES},
          [](MoveWorldTest &world, int bar) {
              world.m_board->Move(bar, world.m_board->Row("E2"), Feb(5, 9), Feb(5, 13));
@@ -177,7 +177,7 @@ std::vector<MoveCase> Cases()
              EXPECT_EQ(probe.emno, CString("E2"));
          },
          true},
-        {"mode 3: the ERP answers 10 (not done on object rows)", 3,
+        {"mode 3: the ERP answers 10 (not done on object rows)", ViewMode::ActivitiesByObject,
          [](MoveWorldTest &world) {
              world.Script("rescheduleactivity", "return", "10");
              return world.m_board->AddActivity("SO1", 1, 0);
@@ -193,7 +193,7 @@ std::vector<MoveCase> Cases()
              EXPECT_EQ(TimeText(world.m_board->BarStart(bar)), TimeText(D(8, 8)));
          },
          false},
-        {"mode 4: stretched during the move, then a plain move", 4,
+        {"mode 4: stretched during the move, then a plain move", ViewMode::PlannedActivitiesByConfiguration,
          [](MoveWorldTest &world) { return world.m_board->AddPlanned("CFG1", "PM", 1); }, {IDYES, IDYES},
          [](MoveWorldTest &world, int bar) {
              MoveBoard &board = *world.m_board;
@@ -217,7 +217,7 @@ std::vector<MoveCase> Cases()
              EXPECT_EQ(TimeText(probe.psct), TimeText(D(10, 10)));
          },
          true},
-        {"mode 4: a final planned activity is not saved", 4,
+        {"mode 4: a final planned activity is not saved", ViewMode::PlannedActivitiesByConfiguration,
          [](MoveWorldTest &world) { return world.m_board->AddPlanned("CFG1", "PM", 2); }, {IDYES},
          [](MoveWorldTest &world, int bar) {
              world.m_board->Move(bar, world.m_board->Row("CFG1"), D(10, 9), D(10, 15));
@@ -269,7 +269,7 @@ TEST_P(MoveTableTest, MovesOfBars)
 // told once, naming Reload; the bar keeps what the ERP returned; no audit row is written.
 TEST_P(MoveTableTest, RefusedWriteAfterADoneMoveIsReportedNotHidden)
 {
-    FreshWorld(0);
+    FreshWorld(ViewMode::OrdersByEngineer);
     MoveBoard &board = *m_board;
     const int bar = board.AddOrder("SO1");
     board.tap->afterCall = [this](const std::string &call) {
@@ -294,7 +294,7 @@ TEST_P(MoveTableTest, RefusedWriteAfterADoneMoveIsReportedNotHidden)
 // planner moved is the one rescheduled, also when bars before it went meanwhile.
 TEST_P(MoveTableTest, TickAndRenumberingWhileTheQuestionIsOpen)
 {
-    FreshWorld(0);
+    FreshWorld(ViewMode::OrdersByEngineer);
     MoveBoard &board = *m_board;
     const int first = board.AddOrder("SO2");
     const int bar = board.AddOrder("SO1");

@@ -51,7 +51,7 @@ MoveBoard::~MoveBoard()
     doc->m_erpSession.Disconnect();
 }
 
-void MoveBoard::Reset(int viewMode)
+void MoveBoard::Reset(ViewMode viewMode)
 {
     frame.viewMode = viewMode;
     doc->m_reloadPending = 1;
@@ -243,7 +243,7 @@ void MoveWorldTest::TearDown()
     m_dir.reset();
 }
 
-void MoveWorldTest::FreshWorld(int viewMode)
+void MoveWorldTest::FreshWorld(ViewMode viewMode)
 {
     for (const std::string &sql : DropRefusalSql(GetParam()))
         m_database->Execute(sql);

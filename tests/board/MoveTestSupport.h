@@ -26,7 +26,7 @@ public:
 
     // Empties the chart and adds the rows of the mode: engineers (0, 2, 6) from tsmdm140,
     // configurations CFG1 and CFG2 (1, 4), objects OBJ1 and OBJ2 of CFG1 (3, 5).
-    void Reset(int viewMode);
+    void Reset(ViewMode viewMode);
     int Row(const CString &key) const;
     // Bars from the database: an order on its engineer's or configuration's row, an
     // activity's assignment line on its engineer's row (2, 6) or the activity on its
@@ -65,7 +65,7 @@ public:
 
     // A fresh world for the next case: the stand-in's rows again, no audit rows, no
     // trigger, no boxes, no recorded calls, the board reset to the mode.
-    void FreshWorld(int viewMode);
+    void FreshWorld(ViewMode viewMode);
     std::vector<std::string> Texts() const;
 
     std::unique_ptr<ScopedTempDir> m_dir;

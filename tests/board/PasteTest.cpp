@@ -87,7 +87,7 @@ protected:
     // Empties the chart for a view mode and adds rows: engineers E1, E2, E3 (0, 2, 6);
     // configurations CFG1 and CFG2 (1, 4; CFG1's key with trailing blanks); objects OBJ1 and
     // OBJ2 of CFG1 (3, 5).
-    void Reset(int viewMode)
+    void Reset(ViewMode viewMode)
     {
         frame.viewMode = viewMode;
         doc.m_reloadPending = 1;
@@ -144,7 +144,7 @@ protected:
     CClipboardRecord CutOrder(const char *number, const char *rowEngineer)
     {
         CClipboardRecord record;
-        record.m_viewMode = 0;
+        record.m_viewMode = ViewMode::OrdersByEngineer;
         record.m_cut = 1;
         record.m_orno = number;
         record.m_rowEngineer = rowEngineer;
@@ -173,7 +173,7 @@ protected:
 
 TEST_P(PasteTest, PB0OntoARowAlreadyHoldingTheOrderChangesNothing)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     AddOrderBar("SO1", 0);
     AddOrderBar("SO1", 1);
     CClipboardRecord record = CutOrder("SO1", "E1");
@@ -188,7 +188,7 @@ TEST_P(PasteTest, PB0OntoARowAlreadyHoldingTheOrderChangesNothing)
 
 TEST_P(PasteTest, PB0RefusedByTheErpPutsTheBarBackOnItsSourceRow)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     AddOrderBar("SO1", 0);
     CClipboardRecord record = CutOrder("SO1", "E1");
     Target(2, At(2024, 1, 9, 9, 0, 0));
@@ -202,7 +202,7 @@ TEST_P(PasteTest, PB0RefusedByTheErpPutsTheBarBackOnItsSourceRow)
 
 TEST_P(PasteTest, PB0OnItsOwnRowAtANewTimeKeepsOneBarAndItsDuration)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     AddOrderBar("SO1", 0);
     CClipboardRecord record = CutOrder("SO1", "E1");
     Target(0, At(2024, 1, 9, 9, 0, 0));
@@ -217,7 +217,7 @@ TEST_P(PasteTest, PB0OnItsOwnRowAtANewTimeKeepsOneBarAndItsDuration)
 
 TEST_P(PasteTest, PB0ToAnotherEngineerMovesTheBarAndStoresTheChange)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     AddOrderBar("SO1", 0);
     CClipboardRecord record = CutOrder("SO1", "E1");
     Target(2, At(2024, 1, 9, 14, 0, 0));
@@ -236,7 +236,7 @@ TEST_P(PasteTest, PB0ToAnotherEngineerMovesTheBarAndStoresTheChange)
 // A tooltip on another row's bar leaves Ctrl+V's target where the planner put it.
 TEST_P(PasteTest, PB0AfterHoveringABarOnAnotherRowGoesToTheSelectedRow)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     AddOrderBar("SO1", 0);
     CServiceOrder shown = StoredOrder("SO2"); // in the chart's first hours, where it can be hovered
     shown.pstm = At(2024, 1, 7, 2, 0, 0);
@@ -245,7 +245,7 @@ TEST_P(PasteTest, PB0AfterHoveringABarOnAnotherRowGoesToTheSelectedRow)
     view.m_chart.AddOrderBarToRow(1, shown);
     const int hovered = view.m_chart.m_currentBar;
     CClipboard::Empty();
-    ASSERT_TRUE(CClipboard::Offer(BoardFormatOfViewMode(0), CutOrder("SO1", "E1").Serialize()));
+    ASSERT_TRUE(CClipboard::Offer(BoardFormatOfViewMode(ToStored(ViewMode::OrdersByEngineer)), CutOrder("SO1", "E1").Serialize()));
     Target(2, At(2024, 1, 9, 14, 0, 0)); // row A: E3
 
     // The tooltip of the bar on row B (E2), as the control's moves and the timer open it.
@@ -285,7 +285,7 @@ TEST_P(PasteStopsBeforeTheQuestion, WithoutARowOrATime)
 {
     for (const StopCase &c : {StopCase{"NoRow", -1, true}, StopCase{"NoTime", 1, false}}) {
         SCOPED_TRACE(c.name);
-        Reset(0);
+        Reset(ViewMode::OrdersByEngineer);
         AddOrderBar("SO1", 0);
         COleDateTime time = At(2024, 1, 9, 9, 0, 0);
         if (!c.validTime)
@@ -293,11 +293,11 @@ TEST_P(PasteStopsBeforeTheQuestion, WithoutARowOrATime)
         Target(c.row, time);
         CClipboardRecord record = CutOrder("SO1", "E1");
         view.PasteBetweenRows(record);
-        frame.viewMode = 0;
+        frame.viewMode = ViewMode::OrdersByEngineer;
         view.PasteFromQueue(record);
-        Reset(2);
+        Reset(ViewMode::ActivitiesByEngineer);
         CClipboardRecord copy;
-        copy.m_viewMode = 2;
+        copy.m_viewMode = ViewMode::ActivitiesByEngineer;
         copy.m_orno = "SO1";
         copy.m_acln = 1;
         copy.m_rowEngineer = "E1";
@@ -312,9 +312,9 @@ TEST_P(PasteStopsBeforeTheQuestion, WithoutARowOrATime)
 
 TEST_P(PasteTest, PO1OntoAnotherConfigurationIsRefused)
 {
-    Reset(1);
+    Reset(ViewMode::OrdersByConfiguration);
     CClipboardRecord record;
-    record.m_viewMode = 1;
+    record.m_viewMode = ViewMode::OrdersByConfiguration;
     record.m_cut = 1;
     record.m_orno = "SO1";
     record.m_ccfg = "CFG1";
@@ -329,7 +329,7 @@ TEST_P(PasteTest, PO1OntoAnotherConfigurationIsRefused)
 
 TEST_P(PasteTest, PO2ACopyPastedOntoTwoFurtherEngineersGivesThreeBars)
 {
-    Reset(2);
+    Reset(ViewMode::ActivitiesByEngineer);
     CServiceActivity activity;
     activity.orno = "SO1";
     activity.acln = 1;
@@ -339,7 +339,7 @@ TEST_P(PasteTest, PO2ACopyPastedOntoTwoFurtherEngineersGivesThreeBars)
     doc.m_chartActivities.AddActivity(activity);
     view.m_chart.AddActivityBarToRow(0, activity);
     CClipboardRecord record;
-    record.m_viewMode = 2;
+    record.m_viewMode = ViewMode::ActivitiesByEngineer;
     record.m_orno = "SO1";
     record.m_acln = 1;
     record.m_asln = 2;
@@ -363,9 +363,9 @@ TEST_P(PasteTest, PO2ACopyPastedOntoTwoFurtherEngineersGivesThreeBars)
 
 TEST_P(PasteTest, PO3CutOnOneObjectPastedOnAnotherObjectsBarRowIsRefused)
 {
-    Reset(3);
+    Reset(ViewMode::ActivitiesByObject);
     CClipboardRecord record;
-    record.m_viewMode = 3;
+    record.m_viewMode = ViewMode::ActivitiesByObject;
     record.m_cut = 1;
     record.m_orno = "SO1";
     record.m_acln = 1;
@@ -390,7 +390,7 @@ TEST_P(PasteTest, PO3CutOnOneObjectPastedOnAnotherObjectsBarRowIsRefused)
 
 TEST_P(PasteTest, PO4ARowKeyWithTrailingBlanksMatches)
 {
-    Reset(4);
+    Reset(ViewMode::PlannedActivitiesByConfiguration);
     CSpcPlan plan;
     plan.ccfg = "CFG1";
     plan.crac = "PM";
@@ -400,7 +400,7 @@ TEST_P(PasteTest, PO4ARowKeyWithTrailingBlanksMatches)
     plan.pfct = At(2024, 1, 10, 14, 0, 0);
     doc.m_plannedActivities.AddPlan(plan);
     CClipboardRecord record;
-    record.m_viewMode = 4;
+    record.m_viewMode = ViewMode::PlannedActivitiesByConfiguration;
     record.m_cut = 1;
     record.m_ccfg = "CFG1";
     record.m_crac = "PM";
@@ -421,11 +421,11 @@ TEST_P(PasteTest, PO4ARowKeyWithTrailingBlanksMatches)
 
 TEST_P(PasteTest, PQDropOntoARowWithoutEngineerIsSilent)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     view.m_chart.AddPlainRow("Nobody", "");
-    frame.viewMode = 0;
+    frame.viewMode = ViewMode::OrdersByEngineer;
     CClipboardRecord record;
-    record.m_viewMode = 0;
+    record.m_viewMode = ViewMode::OrdersByEngineer;
     record.m_source = 1;
     record.m_orno = "SO2";
     Target(3, At(2024, 1, 9, 9, 0, 0));
@@ -437,11 +437,11 @@ TEST_P(PasteTest, PQDropOntoARowWithoutEngineerIsSilent)
 
 TEST_P(PasteTest, PQOrderFromTheQueueIsAssignedAndAdvisedOnItsCrew)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     CServiceOrder queued = StoredOrder("SO1");
     doc.m_queueOrders.AddOrder(queued);
     CClipboardRecord record;
-    record.m_viewMode = 0;
+    record.m_viewMode = ViewMode::OrdersByEngineer;
     record.m_source = 1;
     record.m_orno = "SO1";
     Target(1, At(2024, 1, 9, 9, 0, 0));
@@ -462,9 +462,9 @@ TEST_P(PasteTest, PQOrderFromTheQueueIsAssignedAndAdvisedOnItsCrew)
 
 TEST_P(PasteTest, PQOrderAdviceNeedsARecommendationAboveOne)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     CClipboardRecord record;
-    record.m_viewMode = 0;
+    record.m_viewMode = ViewMode::OrdersByEngineer;
     record.m_source = 1;
     record.m_orno = "SO1";
     Target(1, At(2024, 1, 9, 9, 0, 0));
@@ -478,13 +478,13 @@ TEST_P(PasteTest, PQOrderAdviceNeedsARecommendationAboveOne)
 // the removal is stored at once, the queue row stays and shows it.
 TEST_P(PasteTest, PQInterruptionRemovedInTheErpIsStoredEvenWhenTheRescheduleFails)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     m_database->ExecuteScript("UPDATE tssoc200 SET ityn = 1 WHERE orno = 'SO1'");
     CServiceOrder queued = StoredOrder("SO1");
     ASSERT_NE(queued.ityn, 0);
     doc.m_queueOrders.AddOrder(queued);
     CClipboardRecord record;
-    record.m_viewMode = 0;
+    record.m_viewMode = ViewMode::OrdersByEngineer;
     record.m_source = 1;
     record.m_orno = "SO1";
     Target(1, At(2024, 1, 9, 9, 0, 0));
@@ -501,10 +501,10 @@ TEST_P(PasteTest, PQInterruptionRemovedInTheErpIsStoredEvenWhenTheRescheduleFail
 
 TEST_P(PasteTest, PQInterruptionAnsweredWithAnErrorStopsWithNothingWritten)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     m_database->ExecuteScript("UPDATE tssoc200 SET ityn = 1 WHERE orno = 'SO1'");
     CClipboardRecord record;
-    record.m_viewMode = 0;
+    record.m_viewMode = ViewMode::OrdersByEngineer;
     record.m_source = 1;
     record.m_orno = "SO1";
     Target(1, At(2024, 1, 9, 9, 0, 0));
@@ -518,10 +518,10 @@ TEST_P(PasteTest, PQInterruptionAnsweredWithAnErrorStopsWithNothingWritten)
 
 TEST_P(PasteTest, PQDropAssignsTheItemOfItsKeysAtTheReleasePoint)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     CServiceOrder queued = StoredOrder("SO2");
     doc.m_queueOrders.AddOrder(queued);
-    frame.viewMode = 0;
+    frame.viewMode = ViewMode::OrdersByEngineer;
     // A point on row 2 (E3) inside the time area.
     const QRect area = view.m_chart.GetControl()->chartArea();
     int y = area.top() + 1;

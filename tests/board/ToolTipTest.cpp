@@ -43,7 +43,7 @@ CServiceActivity SampleActivity()
 
 struct FieldRow
 {
-    int viewMode; // -1 order, -2 planned, else the activity table of that mode
+    int viewMode; // -1 order, -2 planned, else the activity table of that stored mode
     int id;
     std::string line;
 };
@@ -70,20 +70,20 @@ TEST(ToolTipFormatter, EveryTableGivesLabelAndValueAndNothingPastItsRange)
         {-1, 35, "Interrupt Code : "},
         {-1, 36, ""},
         {-1, -1, ""},
-        {2, 1, "Activity : 2"},
-        {2, 2, "Assignment Line : 3"},
-        {3, 2, "Description : Repair"},
-        {2, 26, std::string("Planned Start Time : ") + At(2024, 5, 15, 9, 0).FormatLocale().Str()},
-        {3, 25, std::string("Planned Start Time : ") + At(2024, 5, 16, 9, 0).FormatLocale().Str()},
-        {2, 32, "Object Location : Depot"},
-        {3, 31, "Object Location : Depot"},
-        {2, 38, "Downloaded Time : "},
-        {2, 39, "Accepted Time : "},
-        {2, 40, "Jobsheet Completion Time : "},
-        {2, 41, "Rejection Time : "},
-        {6, 41, "Rejection Time : "},
-        {2, 42, ""},
-        {3, 37, ""},
+        {ToStored(ViewMode::ActivitiesByEngineer), 1, "Activity : 2"},
+        {ToStored(ViewMode::ActivitiesByEngineer), 2, "Assignment Line : 3"},
+        {ToStored(ViewMode::ActivitiesByObject), 2, "Description : Repair"},
+        {ToStored(ViewMode::ActivitiesByEngineer), 26, std::string("Planned Start Time : ") + At(2024, 5, 15, 9, 0).FormatLocale().Str()},
+        {ToStored(ViewMode::ActivitiesByObject), 25, std::string("Planned Start Time : ") + At(2024, 5, 16, 9, 0).FormatLocale().Str()},
+        {ToStored(ViewMode::ActivitiesByEngineer), 32, "Object Location : Depot"},
+        {ToStored(ViewMode::ActivitiesByObject), 31, "Object Location : Depot"},
+        {ToStored(ViewMode::ActivitiesByEngineer), 38, "Downloaded Time : "},
+        {ToStored(ViewMode::ActivitiesByEngineer), 39, "Accepted Time : "},
+        {ToStored(ViewMode::ActivitiesByEngineer), 40, "Jobsheet Completion Time : "},
+        {ToStored(ViewMode::ActivitiesByEngineer), 41, "Rejection Time : "},
+        {ToStored(ViewMode::ActivitiesByOrder), 41, "Rejection Time : "},
+        {ToStored(ViewMode::ActivitiesByEngineer), 42, ""},
+        {ToStored(ViewMode::ActivitiesByObject), 37, ""},
         {-2, 0, "Configuration : CFG1"},
         {-2, 13, "Activity Duration : 0.25"},
         {-2, 20, "Status : Final"},
@@ -96,7 +96,7 @@ TEST(ToolTipFormatter, EveryTableGivesLabelAndValueAndNothingPastItsRange)
         else if (row.viewMode == -2)
             line = CToolTipFormatter::FormatPlanned(row.id, plan);
         else
-            line = CToolTipFormatter::FormatActivity(row.id, activity, row.viewMode);
+            line = CToolTipFormatter::FormatActivity(row.id, activity, *ViewModeFromStored(row.viewMode));
         EXPECT_EQ(row.line, line.Str()) << "mode " << row.viewMode << " id " << row.id;
     }
 }
@@ -181,7 +181,7 @@ TEST_F(BoardViewTest, HoverShowsTheBoxAfterTheTimerAndTheNextMove)
 
 TEST_F(BoardViewTest, HoverLeavesTheSelectedRowAlone)
 {
-    Reset(2);
+    Reset(ViewMode::ActivitiesByEngineer);
     CServiceEmployee second;
     second.emno = "E2";
     view.m_chart.AddEngineerRow(second);

@@ -156,7 +156,7 @@ TEST_P(GeneralPage, AScriptedFillComesBackThroughGetDataWithTheRelativeHorizon)
     EXPECT_EQ("engine02", v.machine.Str()) << "taken when the page is left";
     EXPECT_EQ(1, v.plmd) << "Relative";
     EXPECT_EQ(0, v.vers);
-    EXPECT_EQ(ViewMode::PlannedActivitiesByObject, v.vidt);
+    EXPECT_EQ(ToStored(ViewMode::PlannedActivitiesByObject), v.vidt);
     EXPECT_EQ(5, v.vitt);
     EXPECT_EQ(2, v.dspr);
     EXPECT_EQ(1, v.crla);
@@ -256,7 +256,7 @@ TEST_P(GeneralPage, APageNeverShownReturnsWhatItWasGiven)
     EXPECT_EQ(COleDateTime(2026, 3, 31, 23, 59, 59), v.pbet);
     EXPECT_EQ(COleDateTime(2000, 1, 1, 18, 0, 0), v.toet);
     EXPECT_EQ(0, v.uset);
-    EXPECT_EQ(ViewMode::ActivitiesByEngineer, v.vidt);
+    EXPECT_EQ(ToStored(ViewMode::ActivitiesByEngineer), v.vidt);
     EXPECT_EQ(1, v.vitt);
     EXPECT_EQ(1, v.dspr);
     EXPECT_EQ(4, v.grid);

@@ -64,7 +64,7 @@ TEST(ChangedDataFilter, QueueOrdersFollowTheQueueLoader)
 {
     CUserSettings settings = Week();
     settings.scse = "^A1";
-    const CChangedDataFilter filter(settings, 0);
+    const CChangedDataFilter filter(settings, ViewMode::OrdersByEngineer);
     const COleDateTime inside(2026, 3, 12, 8, 0, 0);
     struct Case
     {
@@ -92,8 +92,8 @@ TEST(ChangedDataFilter, ChartOrdersFollowTheEngineerRowsAndTheConfigurationChart
     CUserSettings settings = Week();
     settings.scse = "^A1";
     settings.vcmo = 0; // completed orders not shown
-    const CChangedDataFilter byEngineer(settings, 0);
-    const CChangedDataFilter byConfiguration(settings, 1);
+    const CChangedDataFilter byEngineer(settings, ViewMode::OrdersByEngineer);
+    const CChangedDataFilter byConfiguration(settings, ViewMode::OrdersByConfiguration);
     const COleDateTime inside(2026, 3, 12, 8, 0, 0);
     struct Case
     {
@@ -121,7 +121,7 @@ TEST(ChangedDataFilter, AnEmptyCentreSelectionTakesEveryCentre)
 {
     CUserSettings settings = Week();
     settings.scse.Empty();
-    const CChangedDataFilter filter(settings, 0);
+    const CChangedDataFilter filter(settings, ViewMode::OrdersByEngineer);
     EXPECT_TRUE(filter.IsQueueOrder(Order("ZZ9", "", COleDateTime(2026, 3, 12, 8, 0, 0))));
 }
 
@@ -129,7 +129,7 @@ TEST(ChangedDataFilter, NoStatusShownTakesNothing)
 {
     CUserSettings settings = Week();
     settings.vfro = settings.vplo = settings.vrlo = settings.vcmo = settings.vcoo = settings.vcao = settings.vclo = 0;
-    const CChangedDataFilter filter(settings, 0);
+    const CChangedDataFilter filter(settings, ViewMode::OrdersByEngineer);
     EXPECT_FALSE(filter.IsQueueOrder(Order("A1", "", None(), 5)));
     EXPECT_FALSE(filter.IsChartOrder(Order("A1", "E1", COleDateTime(2026, 3, 12, 8, 0, 0), 5)));
 }
@@ -162,7 +162,7 @@ TEST(ChangedDataFilter, ActivitiesFollowTheQueueAndTheEngineerRows)
 {
     CUserSettings settings = Week();
     settings.scse = "^A1";
-    const CChangedDataFilter filter(settings, 2);
+    const CChangedDataFilter filter(settings, ViewMode::ActivitiesByEngineer);
     const COleDateTime inside(2026, 3, 12, 8, 0, 0);
     const COleDateTime late(2026, 3, 20, 8, 0, 0);
     const CChangedDataFilter::OrderFacts gone;
@@ -195,7 +195,7 @@ TEST(ChangedDataFilter, ActivitiesFollowTheQueueAndTheEngineerRows)
 
 TEST(ChangedDataFilter, ActivitiesByOrderQueuesOnlyItsOrder)
 {
-    const CChangedDataFilter filter(Week(), 6, "SO1  ");
+    const CChangedDataFilter filter(Week(), ViewMode::ActivitiesByOrder, "SO1  ");
     const COleDateTime inside(2026, 3, 12, 8, 0, 0);
     EXPECT_TRUE(filter.IsQueueActivity(Activity("SO1", 1, 0, "", inside, None()), Facts("A1"), false));
     EXPECT_FALSE(filter.IsQueueActivity(Activity("SO2", 1, 0, "", inside, None()), Facts("A1"), false));
@@ -209,14 +209,14 @@ TEST(ChangedDataFilter, ActivitiesByObjectShowsTheViewsConfiguration)
     settings.scse = "^A1";
     const COleDateTime inside(2026, 3, 12, 8, 0, 0);
     const CServiceActivity activity = Activity("SO1", 1, 0, "", inside, None());
-    EXPECT_TRUE(CChangedDataFilter(settings, 3, "", " CFG1").IsChartActivity(activity, Facts("A1")));
-    EXPECT_FALSE(CChangedDataFilter(settings, 3, "", "CFG2").IsChartActivity(activity, Facts("A1")));
-    EXPECT_FALSE(CChangedDataFilter(settings, 3, "", "").IsChartActivity(activity, Facts("A1")));
-    EXPECT_FALSE(CChangedDataFilter(settings, 3, "", "CFG1").IsChartActivity(activity, Facts("B1")));
-    EXPECT_FALSE(CChangedDataFilter(settings, 3, "", "CFG1").IsQueueActivity(activity, Facts("A1"), false));
+    EXPECT_TRUE(CChangedDataFilter(settings, ViewMode::ActivitiesByObject, "", " CFG1").IsChartActivity(activity, Facts("A1")));
+    EXPECT_FALSE(CChangedDataFilter(settings, ViewMode::ActivitiesByObject, "", "CFG2").IsChartActivity(activity, Facts("A1")));
+    EXPECT_FALSE(CChangedDataFilter(settings, ViewMode::ActivitiesByObject, "", "").IsChartActivity(activity, Facts("A1")));
+    EXPECT_FALSE(CChangedDataFilter(settings, ViewMode::ActivitiesByObject, "", "CFG1").IsChartActivity(activity, Facts("B1")));
+    EXPECT_FALSE(CChangedDataFilter(settings, ViewMode::ActivitiesByObject, "", "CFG1").IsQueueActivity(activity, Facts("A1"), false));
     // Its own planned start must lie in the horizon.
     const CServiceActivity unplanned = Activity("SO1", 1, 0, "", None(), None());
-    EXPECT_FALSE(CChangedDataFilter(settings, 3, "", "CFG1").IsChartActivity(unplanned, Facts("A1")));
+    EXPECT_FALSE(CChangedDataFilter(settings, ViewMode::ActivitiesByObject, "", "CFG1").IsChartActivity(unplanned, Facts("A1")));
 }
 
 TEST(ChangedDataFilter, AnOpenHorizonTakesEveryDate)
@@ -224,7 +224,7 @@ TEST(ChangedDataFilter, AnOpenHorizonTakesEveryDate)
     CUserSettings settings;
     settings.pbst = COleDateTime(0.0);
     settings.pbet = COleDateTime(0.0);
-    const CChangedDataFilter filter(settings, 1);
+    const CChangedDataFilter filter(settings, ViewMode::OrdersByConfiguration);
     EXPECT_TRUE(filter.IsChartOrder(Order("A1", "E1", COleDateTime(2090, 1, 1, 0, 0, 0))));
     EXPECT_TRUE(filter.IsChartOrder(Order("A1", "E1", None())));
 }

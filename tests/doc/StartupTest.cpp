@@ -269,7 +269,7 @@ TEST_P(ChildStartupTest, OpensItsViewWithoutDialogsAndStoresNoSettings)
     EXPECT_TRUE(m_ui.loginShown.empty());
     EXPECT_EQ(0, m_ui.settingsShown);
     EXPECT_TRUE(m_ui.fileFilters.empty());
-    EXPECT_EQ(ViewMode::PlannedActivitiesByConfiguration, document->m_settings.vidt);
+    EXPECT_EQ(ToStored(ViewMode::PlannedActivitiesByConfiguration), document->m_settings.vidt);
     EXPECT_EQ(m_configPath, document->m_settings.vxpa);
     EXPECT_EQ(1, document->m_settingsList.GetCount());
     document.reset();

@@ -39,7 +39,7 @@ TEST_F(ChartBadInputTest, ABarIndexOutOfRangeRaisesAndLeavesRedrawOn)
 
 TEST_F(ChartBadInputTest, NonNumericUserTextsReadAsZero)
 {
-    frame.viewMode = 3;
+    frame.viewMode = ViewMode::ActivitiesByObject;
     chart.SetBlockCount(1);
     chart.SetStyleCount(3);
     chart.SetBlockData(0, 0, ChartDateText::ToText(At(2024, 5, 1, 8)), ChartDateText::ToText(At(2024, 5, 1, 9)), "", 2,
@@ -59,7 +59,7 @@ TEST_F(ChartBadInputTest, RecolourAllBarsMatchesRestylingEachBar)
     doc.m_priorityTimeScales.AddTimeScale(scale);
     doc.m_settings.cpts = "\x01" "1000000000.00\x02" "4660\x01";
     for (int crla : {0, 1}) {
-        for (int mode : {2, 3}) {
+        for (ViewMode mode : {ViewMode::ActivitiesByEngineer, ViewMode::ActivitiesByObject}) {
             SCOPED_TRACE(testing::Message() << "crla " << crla << " mode " << mode);
             Reset(mode);
             CServiceEmployee engineer;

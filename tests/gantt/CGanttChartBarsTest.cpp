@@ -61,11 +61,11 @@ protected:
     void SetUp() override
     {
         ChartTest::SetUp();
-        ResetRows(0);
+        ResetRows(ViewMode::OrdersByEngineer);
     }
 
     // A reset that rebuilds the rows, then the two engineer rows again.
-    void ResetRows(int mode)
+    void ResetRows(ViewMode mode)
     {
         Reset(mode);
         CServiceEmployee engineer;
@@ -94,13 +94,13 @@ TEST_F(ChartBarsTest, OrderBarDatesFollowModeActualTimesAndPlannedProgress)
     enum Pair { PlannedPair, ActualPair };
     struct Case
     {
-        int mode;
+        ViewMode mode;
         bool actual;
         bool plannedProgress;
         Pair shown;
     } cases[] = {
-        {0, true, false, ActualPair},  {0, true, true, PlannedPair}, {0, false, false, PlannedPair},
-        {1, true, false, PlannedPair},
+        {ViewMode::OrdersByEngineer, true, false, ActualPair},  {ViewMode::OrdersByEngineer, true, true, PlannedPair}, {ViewMode::OrdersByEngineer, false, false, PlannedPair},
+        {ViewMode::OrdersByConfiguration, true, false, PlannedPair},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " actual " << c.actual << " flag " << c.plannedProgress);
@@ -145,15 +145,15 @@ TEST_F(ChartBarsTest, ActivityBarDatesFollowModeAdderAndActualTimes)
     enum Pair { Assignment, Actual, Own };
     struct Case
     {
-        int mode;
+        ViewMode mode;
         bool actual;
         bool plannedProgress;
         bool givenRow;
         Pair shown;
     } cases[] = {
-        {2, true, false, false, Actual},     {2, true, true, false, Assignment}, {2, false, false, false, Assignment},
-        {6, false, false, true, Own},        {6, true, false, true, Actual},     {3, false, false, false, Own},
-        {3, true, false, false, Own},        {2, false, false, true, Own},
+        {ViewMode::ActivitiesByEngineer, true, false, false, Actual},     {ViewMode::ActivitiesByEngineer, true, true, false, Assignment}, {ViewMode::ActivitiesByEngineer, false, false, false, Assignment},
+        {ViewMode::ActivitiesByOrder, false, false, true, Own},        {ViewMode::ActivitiesByOrder, true, false, true, Actual},     {ViewMode::ActivitiesByObject, false, false, false, Own},
+        {ViewMode::ActivitiesByObject, true, false, false, Own},        {ViewMode::ActivitiesByEngineer, false, false, true, Own},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " actual " << c.actual << " flag " << c.plannedProgress
@@ -188,7 +188,7 @@ TEST_F(ChartBarsTest, ActivityBarDatesFollowModeAdderAndActualTimes)
 
 TEST_F(ChartBarsTest, ActivityReadBackInActivitiesByObjectFindsTheActivityWithoutAssignmentLine)
 {
-    ResetRows(3);
+    ResetRows(ViewMode::ActivitiesByObject);
     CServiceActivity activity = Activity("O1", 10, 0, false);
     doc.m_chartActivities.AddActivity(activity);
     chart.AddActivityBar(activity);
@@ -200,7 +200,7 @@ TEST_F(ChartBarsTest, ActivityReadBackInActivitiesByObjectFindsTheActivityWithou
 
 TEST_F(ChartBarsTest, PlannedBarsAndItemsWithoutStart)
 {
-    ResetRows(4);
+    ResetRows(ViewMode::PlannedActivitiesByConfiguration);
     CSpcPlan plan;
     plan.ccfg = "CFG ";
     plan.crac = "ACT";
@@ -270,7 +270,7 @@ TEST_F(ChartBarsTest, DatesRoundTripThroughTheControlInEveryLocale)
             continue;
         }
         for (const COleDateTime &date : dates) {
-            ResetRows(0);
+            ResetRows(ViewMode::OrdersByEngineer);
             CServiceOrder order = Order("O1", false);
             order.pstm = date;
             order.pftm = date;

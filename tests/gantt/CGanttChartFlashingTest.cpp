@@ -87,7 +87,7 @@ TEST_F(ChartFlashingTest, CollectionRule)
         {30, 0, 20, -600, 60, false},         // Completed never blinks
     };
     for (const Case &c : cases) {
-        Reset(0);
+        Reset(ViewMode::OrdersByEngineer);
         CServiceEmployee engineer;
         engineer.emno = "E1";
         chart.AddEngineerRow(engineer);
@@ -96,11 +96,11 @@ TEST_F(ChartFlashingTest, CollectionRule)
         doc.m_settings.fonr = c.fonr;
         doc.m_settings.fonc = c.fonc;
         const int bar = OrderBar("SO1", c.status, c.startMinutes, c.lengthMinutes);
-        chart.UpdateFlashing(0);
+        chart.UpdateFlashing(ViewMode::OrdersByEngineer);
         EXPECT_EQ(c.flashes, chart.IsFlashing(bar))
             << "fonr " << c.fonr << " fonc " << c.fonc << " status " << c.status << " start " << c.startMinutes;
-        chart.UpdateFlashing(4);
-        chart.UpdateFlashing(5);
+        chart.UpdateFlashing(ViewMode::PlannedActivitiesByConfiguration);
+        chart.UpdateFlashing(ViewMode::PlannedActivitiesByObject);
         EXPECT_EQ(c.flashes ? 1 : 0, chart.m_flashingBars.GetCount());
     }
 }
@@ -109,18 +109,18 @@ TEST_F(ChartFlashingTest, StoppedBarStaysStopped)
 {
     doc.m_settings.fonr = 30;
     const int bar = OrderBar("SO1", 10, 10);
-    chart.UpdateFlashing(0);
+    chart.UpdateFlashing(ViewMode::OrdersByEngineer);
     ASSERT_TRUE(chart.IsFlashing(bar));
     chart.ToggleFlashing();
     EXPECT_EQ(7, Pattern(bar));
     chart.StopFlashing(bar);
     EXPECT_FALSE(chart.IsFlashing(bar));
     EXPECT_EQ(0, Pattern(bar));
-    chart.UpdateFlashing(0);
+    chart.UpdateFlashing(ViewMode::OrdersByEngineer);
     EXPECT_FALSE(chart.IsFlashing(bar));
     EXPECT_EQ(std::vector<int>{bar}, Entries(chart.m_stoppedBars));
     chart.StopAllFlashing();
-    chart.UpdateFlashing(0);
+    chart.UpdateFlashing(ViewMode::OrdersByEngineer);
     EXPECT_TRUE(chart.IsFlashing(bar));
 }
 
@@ -229,7 +229,7 @@ TEST_F(ChartFlashingTest, RemovingSeveralBarsAtOnceEqualsOneByOne)
     };
     auto prepare = [this](int selected) {
         chart.StopAllFlashing();
-        Reset(0);
+        Reset(ViewMode::OrdersByEngineer);
         CServiceEmployee engineer;
         engineer.emno = "E1";
         chart.AddEngineerRow(engineer);

@@ -80,7 +80,7 @@ TEST_F(ChartLanesTest, LanesOfTheStackedExampleInEitherOrder)
 {
     for (bool reverse : {false, true}) {
         SCOPED_TRACE(reverse ? "reverse" : "in order");
-        Reset(0);
+        Reset(ViewMode::OrdersByEngineer);
         CServiceEmployee engineer;
         engineer.emno = "E1";
         chart.AddEngineerRow(engineer);
@@ -141,8 +141,8 @@ TEST_F(ChartLanesTest, OverlapTextNamesTheFirstOverlappingBar)
 
 TEST_F(ChartLanesTest, FindsOnARowAndTwinsAcrossTheChart)
 {
-    frame.viewMode = 2;
-    Reset(2);
+    frame.viewMode = ViewMode::ActivitiesByEngineer;
+    Reset(ViewMode::ActivitiesByEngineer);
     for (const char *code : {"E1", "E2"}) {
         CServiceEmployee engineer;
         engineer.emno = code;
@@ -173,7 +173,7 @@ TEST_F(ChartLanesTest, FindsOnARowAndTwinsAcrossTheChart)
     order.orno = "O1";
     EXPECT_EQ(0, chart.FindBarOnRow(0, order));
     EXPECT_EQ(2, chart.FindOrderTwins(0, order));
-    frame.viewMode = 3;
+    frame.viewMode = ViewMode::ActivitiesByObject;
     EXPECT_EQ(0, chart.FindActivityBarOnRow(0, probe)); // Activities by Object: line ignored
     EXPECT_TRUE(chart.RowHasActivity(1, probe));
     probe.acln = 11;
@@ -229,10 +229,10 @@ TEST_F(ChartLanesTest, ChecksCompareThePlannedTimesWithTheWindow)
         activity.pftm = c.finish;
         activity.estm = c.earliest;
         activity.lftm = c.latest;
-        frame.viewMode = 2;
+        frame.viewMode = ViewMode::ActivitiesByEngineer;
         EXPECT_EQ(c.result, chart.CheckActivityWindow(activity));
         // Activities by Object tests the activity's own times.
-        frame.viewMode = 3;
+        frame.viewMode = ViewMode::ActivitiesByObject;
         activity.activityPstm = Hour(8);
         activity.activityPftm = Hour(8);
         EXPECT_EQ(c.earliest.IsValid() && Hour(8) < c.earliest ? 1 : 0, chart.CheckActivityWindow(activity));

@@ -97,7 +97,7 @@ protected:
 // Empty or unknown configurations land on "Empty Configuration"; runs get lanes apart.
 TEST_F(ChartLoadersTest, OrdersByConfiguration)
 {
-    frame.viewMode = 1;
+    frame.viewMode = ViewMode::OrdersByConfiguration;
     Configurations({"C1", "C2"});
     struct Item
     {
@@ -133,7 +133,7 @@ TEST_F(ChartLoadersTest, OrdersByConfiguration)
 
 TEST_F(ChartLoadersTest, ActivitiesByObjectPlacement)
 {
-    frame.viewMode = 3;
+    frame.viewMode = ViewMode::ActivitiesByObject;
     CServiceObject object;
     object.ccfg = "C1";
     object.crob = "OBJ";
@@ -190,7 +190,7 @@ TEST_F(ChartLoadersTest, PlannedViews)
         plan.pfct = Hour(9);
         doc.m_plannedActivities.AddTail(plan);
     }
-    frame.viewMode = 4;
+    frame.viewMode = ViewMode::PlannedActivitiesByConfiguration;
     doc.m_reloadPending = 1;
     chart.SetupConfigurationPlannedView();
     chart.LoadConfigurationsWithPlanned();
@@ -201,7 +201,7 @@ TEST_F(ChartLoadersTest, PlannedViews)
         EXPECT_EQ(items[bar].configurationRow, chart.GetBlockRow(bar));
     ASSERT_EQ(1u, log.size());
 
-    frame.viewMode = 5;
+    frame.viewMode = ViewMode::PlannedActivitiesByObject;
     doc.m_reloadPending = 1;
     chart.SetupObjectPlannedView();
     chart.LoadObjectsWithPlanned();
@@ -229,7 +229,7 @@ protected:
 TEST_P(ChartEngineerLoadersTest, OrdersBarsEqualTheDocumentsList)
 {
     OpenDemo();
-    frame.viewMode = 0;
+    frame.viewMode = ViewMode::OrdersByEngineer;
     doc.m_reloadPending = 1;
     doc.LoadOrdersByEngineerData();
     ASSERT_GT(doc.m_engineers.GetCount(), 3);
@@ -264,7 +264,7 @@ TEST_P(ChartEngineerLoadersTest, OrdersBarsEqualTheDocumentsList)
 TEST_P(ChartEngineerLoadersTest, CancelAfterThreeEngineersKeepsTheirBars)
 {
     OpenDemo();
-    frame.viewMode = 2;
+    frame.viewMode = ViewMode::ActivitiesByEngineer;
     doc.m_reloadPending = 1;
     doc.LoadActivitiesByEngineerData();
     cancelAt = 4;
@@ -284,7 +284,7 @@ TEST_P(ChartEngineerLoadersTest, CancelAfterThreeEngineersKeepsTheirBars)
 TEST_P(ChartEngineerLoadersTest, StaleEngineerListLoadsTheOthers)
 {
     OpenDemo();
-    frame.viewMode = 2;
+    frame.viewMode = ViewMode::ActivitiesByEngineer;
     doc.m_reloadPending = 1;
     doc.LoadActivitiesByEngineerData();
     chart.SetupEngineerActivityView();
@@ -315,7 +315,7 @@ TEST_P(ChartEngineerLoadersTest, StaleEngineerListLoadsTheOthers)
 TEST_P(ChartEngineerLoadersTest, ActivitiesByOrderShowsTheFirstItemOrNoOrders)
 {
     OpenDemo();
-    frame.viewMode = 6;
+    frame.viewMode = ViewMode::ActivitiesByOrder;
     doc.m_reloadPending = 1;
     doc.LoadActivitiesByEngineerData();
     chart.SetupEngineerActivityView();

@@ -181,7 +181,7 @@ TEST_F(ChartLookupsTest, IndexAgreesWithAFullWalk)
     for (int step = 0; step < 600; ++step) {
         const int action = static_cast<int>(random() % 20);
         if (action == 0) {
-            Reset(0);
+            Reset(ViewMode::OrdersByEngineer);
             AddRows();
             continue;
         }

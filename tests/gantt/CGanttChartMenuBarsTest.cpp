@@ -95,7 +95,7 @@ TEST_F(ChartMenuBarsTest, BarsMeetingTheInterval)
         {"overlapping the end", 11, 0, 12, 30, true},
     };
     for (const Case &c : cases) {
-        Reset(0);
+        Reset(ViewMode::OrdersByEngineer);
         CServiceEmployee engineer;
         engineer.emno = "E1";
         chart.AddEngineerRow(engineer);
@@ -144,7 +144,7 @@ TEST_F(ChartMenuBarsTest, OrderItemsThroughTheTrackHook)
 
 TEST_F(ChartMenuBarsTest, ActivityAndPlannedTexts)
 {
-    frame.viewMode = 2;
+    frame.viewMode = ViewMode::ActivitiesByEngineer;
     CServiceActivity activity;
     activity.orno = "SO7";
     activity.acln = 20;
@@ -161,7 +161,7 @@ TEST_F(ChartMenuBarsTest, ActivityAndPlannedTexts)
     chart.AppendActivityMenuItems(&menu, bar);
     EXPECT_EQ((std::vector<MenuItem>{{ID_FIRST_OVERLAP_BAR, "SO7/20", true}}), Items(menu));
 
-    Reset(4);
+    Reset(ViewMode::PlannedActivitiesByConfiguration);
     chart.AddPlainRow("Configuration", "CFG");
     CSpcPlan plan;
     plan.ccfg = "CFG";

@@ -85,7 +85,7 @@ protected:
 
 TEST_F(ChartRefreshTest, TwinsFollowAndOtherAssignmentLinesKeepTheirTimes)
 {
-    frame.viewMode = 2;
+    frame.viewMode = ViewMode::ActivitiesByEngineer;
     const int bar = AddActivity(0, Activity("SO1", 10, 1, "E1", 8, 9));
     const int twin = AddActivity(1, Activity("SO1", 10, 1, "E2", 8, 9));
     const int other = AddActivity(1, Activity("SO1", 10, 2, "E2", 8, 9));
@@ -100,7 +100,7 @@ TEST_F(ChartRefreshTest, TwinsFollowAndOtherAssignmentLinesKeepTheirTimes)
 
 TEST_F(ChartRefreshTest, PlannedProgressShowsPlannedTimes)
 {
-    frame.viewMode = 0;
+    frame.viewMode = ViewMode::OrdersByEngineer;
     CServiceOrder order = Order("SO1", "E1", 8, 10);
     order.astm = Hour(9);
     order.aftm = Hour(12);
@@ -119,7 +119,7 @@ TEST_F(ChartRefreshTest, PlannedProgressShowsPlannedTimes)
 // A cleared planned start keeps the bar where it was; a cleared finish takes the start.
 TEST_F(ChartRefreshTest, UnsetDatesFollowThePickRule)
 {
-    frame.viewMode = 1;
+    frame.viewMode = ViewMode::OrdersByConfiguration;
     CServiceOrder order = Order("SO1", "E1", 8, 10);
     chart.AddOrderBarToRow(0, order);
     const std::string before = Dates(0);
@@ -136,7 +136,7 @@ TEST_F(ChartRefreshTest, UnsetDatesFollowThePickRule)
 
 TEST_F(ChartRefreshTest, RemoveChangedOrdersTakesNeighboursOff)
 {
-    frame.viewMode = 0;
+    frame.viewMode = ViewMode::OrdersByEngineer;
     for (const char *number : {"SO1", "SO2", "SO3", "SO4"}) {
         const CServiceOrder order = Order(number, "E1", 8, 9);
         doc.m_chartOrders.AddOrder(order);
@@ -148,7 +148,7 @@ TEST_F(ChartRefreshTest, RemoveChangedOrdersTakesNeighboursOff)
         doc.m_changedOrderKeys.AddKey(key);
     }
     chart.StartFlashing(3);
-    EXPECT_EQ(1, chart.RemoveChangedBars(0));
+    EXPECT_EQ(1, chart.RemoveChangedBars(ViewMode::OrdersByEngineer));
     ASSERT_EQ(2, chart.GetBlockCount());
     EXPECT_EQ(CString("SO1"), chart.GetBlockUser1(0));
     EXPECT_EQ(CString("SO4"), chart.GetBlockUser1(1));
@@ -156,7 +156,7 @@ TEST_F(ChartRefreshTest, RemoveChangedOrdersTakesNeighboursOff)
     EXPECT_EQ(2, doc.m_chartOrders.GetCount());
     EXPECT_EQ(-1, chart.FindOrderBar(Order("SO2", "", 0, 0)));
     EXPECT_EQ(1, chart.FindOrderBar(Order("SO4", "", 0, 0)));
-    EXPECT_EQ(1, chart.RemoveChangedBars(4));
+    EXPECT_EQ(1, chart.RemoveChangedBars(ViewMode::PlannedActivitiesByConfiguration));
     EXPECT_EQ(2, chart.GetBlockCount());
 }
 
@@ -164,7 +164,7 @@ TEST_F(ChartRefreshTest, RemoveChangedOrdersTakesNeighboursOff)
 // another order's line with the same numbers stays.
 TEST_F(ChartRefreshTest, RemoveChangedActivitiesByAssignmentLine)
 {
-    frame.viewMode = 2;
+    frame.viewMode = ViewMode::ActivitiesByEngineer;
     AddActivity(0, Activity("SO1", 10, 1, "E1", 8, 9));
     AddActivity(1, Activity("SO1", 10, 2, "E2", 8, 9));
     AddActivity(1, Activity("SO2", 10, 1, "E2", 8, 9));
@@ -174,7 +174,7 @@ TEST_F(ChartRefreshTest, RemoveChangedActivitiesByAssignmentLine)
     key.asln = 2;
     doc.m_changedActivityKeys.AddKey(key);
     AddActivity(1, Activity("SO1", 20, 1, "E2", 8, 9));
-    chart.RemoveChangedBars(2);
+    chart.RemoveChangedBars(ViewMode::ActivitiesByEngineer);
     ASSERT_EQ(2, chart.GetBlockCount());
     EXPECT_EQ(CString("SO2"), chart.GetBlockUser1(0));
     EXPECT_EQ(CString("20"), chart.GetBlockUser2(1));
@@ -184,24 +184,24 @@ TEST_F(ChartRefreshTest, RemoveChangedActivitiesByAssignmentLine)
 
 TEST_F(ChartRefreshTest, AddedTwiceGivesOneBar)
 {
-    frame.viewMode = 2;
+    frame.viewMode = ViewMode::ActivitiesByEngineer;
     CServiceActivityList changed;
     changed.AddActivity(Activity("SO1", 10, 1, "E2", 8, 9));
     changed.AddActivity(Activity("SO1", 10, 1, "E2", 8, 9));
-    chart.AddChangedActivityBars(changed, 2);
-    chart.AddChangedActivityBars(changed, 2);
+    chart.AddChangedActivityBars(changed, ViewMode::ActivitiesByEngineer);
+    chart.AddChangedActivityBars(changed, ViewMode::ActivitiesByEngineer);
     ASSERT_EQ(1, chart.GetBlockCount());
     EXPECT_EQ(1, chart.GetBlockRow(0));
     EXPECT_EQ(1, doc.m_chartActivities.GetCount());
 
-    frame.viewMode = 0;
-    Reset(0);
+    frame.viewMode = ViewMode::OrdersByEngineer;
+    Reset(ViewMode::OrdersByEngineer);
     AddEngineers();
     doc.m_getLatest = 1;
     CServiceOrderList orders;
     orders.AddOrder(Order("SO5", "E1", 8, 9));
     orders.AddOrder(Order("SO5", "E1", 8, 9));
-    chart.AddChangedOrderBars(orders, 0);
+    chart.AddChangedOrderBars(orders, ViewMode::OrdersByEngineer);
     EXPECT_EQ(1, chart.GetBlockCount());
     EXPECT_EQ(0, doc.m_getLatest);
 }
@@ -209,10 +209,10 @@ TEST_F(ChartRefreshTest, AddedTwiceGivesOneBar)
 // An engineer without a row: no bar, not listed, one log line.
 TEST_F(ChartRefreshTest, ActivityOfAnEngineerWithoutARow)
 {
-    frame.viewMode = 2;
+    frame.viewMode = ViewMode::ActivitiesByEngineer;
     CServiceActivityList changed;
     changed.AddActivity(Activity("SO1", 10, 1, "NOBODY", 8, 9));
-    chart.AddChangedActivityBars(changed, 2);
+    chart.AddChangedActivityBars(changed, ViewMode::ActivitiesByEngineer);
     EXPECT_EQ(0, chart.GetBlockCount());
     EXPECT_EQ(0, doc.m_chartActivities.GetCount());
     ASSERT_EQ(1u, log.size());
@@ -222,8 +222,8 @@ TEST_F(ChartRefreshTest, ActivityOfAnEngineerWithoutARow)
 // loader placed it.
 TEST_F(ChartRefreshTest, ChangedActivityWithoutObjectReturnsOnAllObjects)
 {
-    frame.viewMode = 3;
-    Reset(3);
+    frame.viewMode = ViewMode::ActivitiesByObject;
+    Reset(ViewMode::ActivitiesByObject);
     chart.AddPlainRow("All Objects", " ");
     CServiceObject object;
     object.ccfg = "CFG";
@@ -239,7 +239,7 @@ TEST_F(ChartRefreshTest, ChangedActivityWithoutObjectReturnsOnAllObjects)
     placed.crob = "OBJ ";
     placed.oseq = 1;
     changed.AddActivity(placed);
-    chart.AddChangedActivityBars(changed, 3);
+    chart.AddChangedActivityBars(changed, ViewMode::ActivitiesByObject);
     ASSERT_EQ(2, chart.GetBlockCount());
     EXPECT_EQ(0, chart.GetBlockRow(0));
     EXPECT_EQ(1, chart.GetBlockRow(1));
@@ -248,7 +248,7 @@ TEST_F(ChartRefreshTest, ChangedActivityWithoutObjectReturnsOnAllObjects)
 
 TEST_F(ChartRefreshTest, PlannedBarTakesNewDates)
 {
-    Reset(4);
+    Reset(ViewMode::PlannedActivitiesByConfiguration);
     chart.AddPlainRow("Configuration", "CFG");
     CSpcPlan plan;
     plan.ccfg = "CFG";
@@ -291,8 +291,8 @@ TEST_P(ChartRefreshDatabaseTest, RemoveChangedBarsLeavesTheAuditTableUntouched)
     database->Execute("INSERT INTO tssoc210_audit (orno, acln, time, action) VALUES ('SO1', 10, '2024-05-15 06:00:00', 'U')");
     const std::vector<std::string> before = AuditRows();
     ASSERT_EQ(1u, before.size());
-    for (const int viewMode : {2, 3, 6}) {
-        SCOPED_TRACE("view mode " + std::to_string(viewMode));
+    for (const ViewMode viewMode : {ViewMode::ActivitiesByEngineer, ViewMode::ActivitiesByObject, ViewMode::ActivitiesByOrder}) {
+        SCOPED_TRACE("view mode " + std::to_string(ToStored(viewMode)));
         frame.viewMode = viewMode;
         Reset(viewMode);
         AddEngineers();

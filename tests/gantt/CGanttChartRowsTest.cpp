@@ -118,7 +118,7 @@ TEST_F(ChartRowsTest, ResetClearsByTheDocumentFlags)
         {1, 1, 0, true, true},
     };
     for (const Case &c : cases) {
-        Reset(0);
+        Reset(ViewMode::OrdersByEngineer);
         chart.AddEngineerRow(Engineer("E1", "One"));
         chart.AddPlainRow("two", "E2");
         chart.AddCalendarBlock(0, 4, 0, At(2024, 5, 1).FormatLocale(), At(2024, 5, 2).FormatLocale(), "8 hrs", 0, 0,

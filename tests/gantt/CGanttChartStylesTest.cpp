@@ -136,7 +136,7 @@ TEST_F(ChartStylesTest, RestyleWritesColoursOnlyForItemsWithDuration)
     EXPECT_EQ(4, style.startSymbol.shape);
     EXPECT_EQ(4, style.barType);
 
-    frame.viewMode = 2;
+    frame.viewMode = ViewMode::ActivitiesByEngineer;
     CServiceActivity activity = Activity(10);
     const int activityBar = AddActivity(activity);
     activity.asta = 20;
@@ -173,7 +173,7 @@ TEST_F(ChartStylesTest, SymbolsByFlags)
 
 TEST_F(ChartStylesTest, AssignmentTimesInActivitiesByEngineer)
 {
-    Reset(2);
+    Reset(ViewMode::ActivitiesByEngineer);
     CServiceEmployee engineer;
     engineer.emno = "E1";
     chart.AddEngineerRow(engineer);
@@ -224,7 +224,7 @@ TEST_F(ChartStylesTest, PriorityAndServiceTypeColours)
     EXPECT_EQ(static_cast<GanttColor>(doc.m_settings.cplo), StyleOf(AddOrder(appointment)).color);
 
     doc.m_settings.crla = 2;
-    frame.viewMode = 2;
+    frame.viewMode = ViewMode::ActivitiesByEngineer;
     CServiceActivity activity = Activity(10);
     activity.cstp = "INST";
     EXPECT_EQ(0x123456u, StyleOf(AddActivity(activity)).color);
@@ -234,7 +234,7 @@ TEST_F(ChartStylesTest, PriorityAndServiceTypeColours)
     EXPECT_EQ(static_cast<GanttColor>(doc.m_settings.cplo), StyleOf(AddActivity(activity)).color);
 
     // Activities by Order: other orders grey, priority or not.
-    frame.viewMode = 6;
+    frame.viewMode = ViewMode::ActivitiesByOrder;
     frame.order = "O2";
     doc.m_settings.crla = 1;
     doc.m_settings.prsh = 10;
@@ -291,7 +291,7 @@ TEST_F(ChartStylesTest, RecolourAllBarsRestylesEveryBarFromTheDocument)
         changed.AddOrder(order);
     }
     doc.m_chartOrders = changed;
-    chart.RecolourAllBars(0);
+    chart.RecolourAllBars(ViewMode::OrdersByEngineer);
     for (int bar = 0; bar < 3; ++bar)
         EXPECT_EQ(static_cast<GanttColor>(doc.m_settings.crlo), StyleOf(bar).color);
     EXPECT_TRUE(chart.GetControl()->autoRedraw());

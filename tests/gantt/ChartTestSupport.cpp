@@ -51,10 +51,10 @@ void ChartTest::SetUp()
     chart.SetDocument(&doc);
     chart.SetFrameState(&frame);
     chart.SetClock([] { return At(2024, 5, 15, 10, 30, 0); });
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
 }
 
-void ChartTest::Reset(int viewMode)
+void ChartTest::Reset(ViewMode viewMode)
 {
     frame.viewMode = viewMode;
     doc.m_reloadPending = 1;

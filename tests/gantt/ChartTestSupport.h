@@ -18,11 +18,11 @@
 class FakeFrameState : public IChartFrameState
 {
 public:
-    int GetViewMode() const override { return viewMode; }
+    ViewMode GetViewMode() const override { return viewMode; }
     bool IsPlannedProgress() const override { return plannedProgress; }
     CString GetActivitiesByOrderOrder() const override { return order; }
 
-    int viewMode = 0;
+    ViewMode viewMode = ViewMode::OrdersByEngineer;
     bool plannedProgress = false;
     CString order;
 };
@@ -54,7 +54,7 @@ protected:
 
     GanttModel &Model() { return chart.GetControl()->model(); }
     const GanttStyle &StyleOf(int bar) { return Model().style(chart.GetBlockStyle(bar)); }
-    void Reset(int viewMode);
+    void Reset(ViewMode viewMode);
 
     std::unique_ptr<ChartTempDir> dir;
     CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};

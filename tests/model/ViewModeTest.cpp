@@ -40,9 +40,9 @@ TEST(ViewModeTest, StoredValuesConvertBothWays)
         ASSERT_TRUE(ViewModeFromStored(row.stored).has_value());
         EXPECT_EQ(*ViewModeFromStored(row.stored), row.mode);
         EXPECT_TRUE(IsViewMode(row.stored));
-        EXPECT_TRUE(row.stored == row.mode);
+        EXPECT_TRUE(ViewModeFromStored(row.stored) == row.mode);
         const int next = row.stored + 1;
-        EXPECT_FALSE(next == row.mode);
+        EXPECT_FALSE(ViewModeFromStored(next) == row.mode);
     }
     EXPECT_EQ(static_cast<int>(std::size(kModes)), kViewModeCount);
 }
@@ -80,7 +80,7 @@ TEST(ViewModeTest, NumbersOutsideTheSevenAreNoMode)
         EXPECT_EQ(ViewModeFromStored(stored), std::nullopt);
         EXPECT_FALSE(IsViewMode(stored));
         for (const ModeRow &row : kModes)
-            EXPECT_FALSE(stored == row.mode);
+            EXPECT_FALSE(ViewModeFromStored(stored) == row.mode);
         EXPECT_FALSE(HasEngineerRows(stored));
         EXPECT_FALSE(HasQueue(stored));
         EXPECT_FALSE(HasConfigurationRows(stored));

@@ -111,6 +111,35 @@ mkdir -p "${work}/loadermodeonly/db/planning"
 printf 'bool F(int mode) { return mode == 30 || mode == 1; }\n' > "${work}/loadermodeonly/db/planning/Load.cpp"
 expect loadermodeonly 0 "names: ok"
 
+make_tree "${work}/assigned"
+printf 'void F() { m_frame->m_viewMode = 2; }\n' >> "${work}/assigned/board/Board.cpp"
+expect assigned 1 "board/Board.cpp:9: view mode assigned a number"
+
+make_tree "${work}/assignedmode"
+printf 'void F() { for (int mode = 0; mode < 7; ++mode) Show(mode, 0); }\n' >> "${work}/assignedmode/board/Board.cpp"
+expect assignedmode 1 "board/Board.cpp:9: view mode assigned a number"
+
+make_tree "${work}/passed"
+printf 'void F() { Mode(2); }\n' >> "${work}/passed/board/Board.cpp"
+expect passed 1 "board/Board.cpp:9: view mode passed as a number"
+
+make_tree "${work}/command"
+printf 'void F(CMainFrame &frame) { frame.RunViewModeCommand(0); }\n' >> "${work}/command/board/Board.cpp"
+expect command 1 "board/Board.cpp:9: view mode passed as a number"
+
+make_tree "${work}/cast"
+printf 'ViewMode F() { return static_cast<ViewMode>(3); }\n' >> "${work}/cast/board/Board.cpp"
+expect cast 1 "board/Board.cpp:9: view mode passed as a number"
+
+# Stored numbers and other modes stay numbers: the settings, a stored value asked about,
+# a dialog's own mode, a loader's mode.
+make_tree "${work}/storednumbers"
+printf 'void F(S &s) { s.vidt = ToStored(ViewMode::OrdersByEngineer); m_mode = 0; SetTimescaleMode(2); }\n' >> "${work}/storednumbers/board/Board.cpp"
+printf 'bool G() { return IsViewMode(7) || !ViewModeFromStored(9); }\n' >> "${work}/storednumbers/board/Board.cpp"
+mkdir -p "${work}/storednumbers/db/planning"
+printf 'void F() { int mode = 30; Load(mode); }\n' > "${work}/storednumbers/db/planning/Load.cpp"
+expect storednumbers 0 "names: ok"
+
 make_tree "${work}/lower"
 printf 'bool F(int mode) { return mode == 3; }\n' >> "${work}/lower/model/Values.cpp"
 expect lower 1 "model/Values.cpp:2: view mode compared with a number"

@@ -23,7 +23,7 @@ int RunOpen(Dlg &dialog, const std::function<void(Dlg &)> &whileOpen)
 TEST(FilterConditionEditors, EachColumnOffersItsEditorOverTheCell)
 {
     CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
-    Dlg dialog(nullptr, &doc, 2);
+    Dlg dialog(nullptr, &doc, ViewMode::ActivitiesByEngineer);
     RunOpen(dialog, [](Dlg &d) {
         EXPECT_EQ("Filter Condition", d.GetWindowText().Str());
         EXPECT_EQ(Dlg::NewFilterName().Str(), d.m_nameEdit.GetWindowText().Str());

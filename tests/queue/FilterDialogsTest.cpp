@@ -103,7 +103,7 @@ protected:
         Doc().m_settings.seco = "DEMO";
         Doc().m_settings.dspr = 0; // the rows keep the order of the document's list
         m_app.m_pMainWnd = &m_frame;
-        m_frame.m_viewMode = 2;
+        m_frame.m_viewMode = ViewMode::ActivitiesByEngineer;
         m_view.SetDocument(&Doc());
         m_view.SetFrame(&m_frame);
         m_view.SetDurationUnitSource([] { return CString("h"); });
@@ -230,7 +230,7 @@ protected:
     // Runs the condition dialog for a new filter (or the filter given, in edit mode).
     int RunConditionDialog(const std::function<void(CFilterConditionDlg &)> &whileOpen, const CFilter *edited = nullptr)
     {
-        CFilterConditionDlg dialog(nullptr, &Doc(), 2);
+        CFilterConditionDlg dialog(nullptr, &Doc(), ViewMode::ActivitiesByEngineer);
         if (edited) {
             dialog.m_mode = CFilterConditionDlg::ModeEdit;
             dialog.m_filter = *edited;

@@ -63,8 +63,8 @@ TEST(FindQueueSearch, NotFoundMessageByViewMode)
 {
     const int expected[] = {IDS_ORDER_NOT_FOUND,   IDS_ORDER_NOT_FOUND,   IDS_ACTIVITY_NOT_FOUND, IDS_ACTIVITY_NOT_FOUND,
                             IDS_PLANNED_NOT_FOUND, IDS_PLANNED_NOT_FOUND, IDS_ACTIVITY_NOT_FOUND};
-    for (int mode = 0; mode < kViewModeCount; ++mode)
-        EXPECT_EQ(expected[mode], CFindDlg::NotFoundMessage(mode)) << mode;
+    for (ViewMode mode : kAllViewModes)
+        EXPECT_EQ(expected[ToStored(mode)], CFindDlg::NotFoundMessage(mode)) << mode;
 }
 
 // A frame with a chart that finds what it is told and the queue view of the fixture.
@@ -139,16 +139,16 @@ TEST_F(FindDialog, KeysLimitsAndVisibilityByViewMode)
 {
     struct Case
     {
-        int mode;
+        ViewMode mode;
         const char *label1;
         int limit1;
         bool key2, key3, queueBox, orderActivities;
     };
     const Case cases[] = {
-        {0, "Service Order", 9, false, false, true, true},  {1, "Service Order", 9, false, false, false, false},
-        {2, "Order Number", 9, true, false, true, true},    {3, "Order Number", 9, true, false, false, false},
-        {6, "Order Number", 9, true, false, true, false},   {4, "Configuration", 8, true, true, false, false},
-        {5, "Configuration", 8, true, true, false, false},
+        {ViewMode::OrdersByEngineer, "Service Order", 9, false, false, true, true},  {ViewMode::OrdersByConfiguration, "Service Order", 9, false, false, false, false},
+        {ViewMode::ActivitiesByEngineer, "Order Number", 9, true, false, true, true},    {ViewMode::ActivitiesByObject, "Order Number", 9, true, false, false, false},
+        {ViewMode::ActivitiesByOrder, "Order Number", 9, true, false, true, false},   {ViewMode::PlannedActivitiesByConfiguration, "Configuration", 8, true, true, false, false},
+        {ViewMode::PlannedActivitiesByObject, "Configuration", 8, true, true, false, false},
     };
     for (const Case &c : cases) {
         m_findFrame.m_viewMode = c.mode;
@@ -179,7 +179,7 @@ TEST_F(FindDialog, KeysLimitsAndVisibilityByViewMode)
 
 TEST_F(FindDialog, TheChartFirstThenTheTickedQueueWithTheRowShownAndSelected)
 {
-    m_findFrame.m_viewMode = 0;
+    m_findFrame.m_viewMode = ViewMode::OrdersByEngineer;
     m_findFrame.m_chartHas = "SO105";
     EXPECT_EQ(IDOK, Run([](CFindDlg &d) {
                   d.m_key1.SetWindowText("so105");
@@ -211,7 +211,7 @@ TEST_F(FindDialog, TheChartFirstThenTheTickedQueueWithTheRowShownAndSelected)
 
 TEST_F(FindDialog, ViewModeOneNeverSearchesTheQueue)
 {
-    m_findFrame.m_viewMode = 1;
+    m_findFrame.m_viewMode = ViewMode::OrdersByConfiguration;
     EXPECT_EQ(IDABORT, Run([](CFindDlg &d) {
                   d.m_key1.SetWindowText("SO120");
                   d.m_searchQueue = 1; // even with the flag forced
@@ -220,7 +220,7 @@ TEST_F(FindDialog, ViewModeOneNeverSearchesTheQueue)
     EXPECT_EQ(0, m_findFrame.m_queueAsked);
     EXPECT_EQ("Service Order was not found.", m_boxes->Last().request.text.Str());
 
-    m_findFrame.m_viewMode = 2;
+    m_findFrame.m_viewMode = ViewMode::ActivitiesByEngineer;
     Run([](CFindDlg &d) {
         d.m_key1.SetWindowText("SO999");
         d.m_key2.SetWindowText("10");
@@ -233,7 +233,7 @@ TEST_F(FindDialog, ViewModeOneNeverSearchesTheQueue)
 
 TEST_F(FindDialog, OrderActivitiesSendsTheFindRequestUpperCased)
 {
-    m_findFrame.m_viewMode = 0;
+    m_findFrame.m_viewMode = ViewMode::OrdersByEngineer;
     EXPECT_EQ(IDOK, Run([this](CFindDlg &d) {
                   d.m_key1.SetWindowText("so120");
                   Tick(d);

@@ -126,7 +126,7 @@ TEST_F(QueueColorTest, InsertedRowCarriesSwatchAndLabel)
     CServiceOrder order = MakeOrder("SO1", 5);
     order.pstm = HoursFromNow(30);
     doc.m_queueOrders.AddOrder(order);
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     view.InsertOrderRow(-1, order);
     EXPECT_EQ(CString("48.00"), Text(0, 0));
     EXPECT_EQ(QColor(0, 0xFF, 0), List().GetItemSwatch(0));
@@ -138,14 +138,14 @@ TEST_F(QueueColorTest, RecolorRowsRetitlesAndRebuildsEverySwatch)
     free.pstm = HoursFromNow(30);
     doc.m_queueOrders.AddOrder(free);
     doc.m_queueOrders.AddOrder(MakeOrder("SO2", 20));
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     view.FillOrders();
     view.InsertOrderRow(-1, MakeOrder("SO3", 10)); // not in the queue list: white
     EXPECT_EQ(7, view.GetColorImageCount());
     EXPECT_EQ(CString(" "), Text(0, 0));
 
     doc.m_settings.crla = 1;
-    view.RecolorRows(0);
+    view.RecolorRows(ViewMode::OrdersByEngineer);
     EXPECT_EQ(CString("Color - Priority"), List().GetColumnTitle(0));
     EXPECT_EQ((std::vector<CString>{"48.00", "NA", "NA"}), Column(0));
     EXPECT_EQ(7, view.GetColorImageCount());
@@ -161,7 +161,7 @@ TEST_F(QueueColorTest, ActivityColoursByServiceTypeInTheActivityModes)
     CServiceActivity activity = MakeActivity("SO1", 10, 5);
     activity.cstp = "INST";
     doc.m_queueActivities.AddActivity(activity);
-    for (int mode : {2, 6}) {
+    for (ViewMode mode : {ViewMode::ActivitiesByEngineer, ViewMode::ActivitiesByOrder}) {
         SetupMode(mode);
         view.FillActivities();
         view.RecolorRows(mode);
@@ -174,17 +174,17 @@ TEST_F(QueueColorTest, ActivityColoursByServiceTypeInTheActivityModes)
 
 TEST_F(QueueTest, RemoveOrderRowByNumber)
 {
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     for (const char *number : {"SO1", "SO2", "SO1"})
         view.InsertOrderRow(-1, MakeOrder(number));
     struct Case
     {
-        int mode;
+        ViewMode mode;
         const char *number;
         int result;
     };
-    const Case cases[] = {{2, "SO1", 0}, {0, "", 0}, {0, "SO9", 0}, {0, "so2", 0}, {0, "SO1", 1}, {0, "SO1", 1},
-                          {0, "SO1", 0}};
+    const Case cases[] = {{ViewMode::ActivitiesByEngineer, "SO1", 0}, {ViewMode::OrdersByEngineer, "", 0}, {ViewMode::OrdersByEngineer, "SO9", 0}, {ViewMode::OrdersByEngineer, "so2", 0}, {ViewMode::OrdersByEngineer, "SO1", 1}, {ViewMode::OrdersByEngineer, "SO1", 1},
+                          {ViewMode::OrdersByEngineer, "SO1", 0}};
     for (const Case &c : cases) {
         frame.viewMode = c.mode;
         EXPECT_EQ(c.result, view.RemoveOrderRow(c.number)) << c.mode << " " << c.number;
@@ -194,7 +194,7 @@ TEST_F(QueueTest, RemoveOrderRowByNumber)
 
 TEST_F(QueueTest, RemoveActivityRowByOrderAndLineInBothActivityModes)
 {
-    for (int mode : {2, 6}) {
+    for (ViewMode mode : {ViewMode::ActivitiesByEngineer, ViewMode::ActivitiesByOrder}) {
         SetupMode(mode);
         view.InsertActivityRow(-1, MakeActivity("SO1", 10));
         view.InsertActivityRow(-1, MakeActivity("SO1", 20));
@@ -206,7 +206,7 @@ TEST_F(QueueTest, RemoveActivityRowByOrderAndLineInBothActivityModes)
         EXPECT_EQ(1, view.RemoveActivityRow(&target));
         EXPECT_EQ(0, view.RemoveActivityRow(&target));
         EXPECT_EQ((std::vector<CString>{"10", "10"}), Column(3));
-        frame.viewMode = 0;
+        frame.viewMode = ViewMode::OrdersByEngineer;
         const CServiceActivity other = MakeActivity("SO2", 10);
         EXPECT_EQ(0, view.RemoveActivityRow(&other));
     }
@@ -225,14 +225,14 @@ TEST_F(QueueTest, RemovalDoesNotDependOnHeaderTextsOrColumnOrder)
         if (i != 3)
             acpo += CString::Formatted("%02d", i);
     doc.m_settings.acpo = acpo;
-    SetupMode(2);
+    SetupMode(ViewMode::ActivitiesByEngineer);
     EXPECT_EQ(CString("Serviceauftrag"), List().GetColumnTitle(2));
     view.InsertActivityRow(-1, MakeActivity("SO1", 10));
     const CServiceActivity target = MakeActivity("SO1", 10);
     EXPECT_EQ(1, view.RemoveActivityRow(&target));
     EXPECT_EQ(0, view.GetItemCount());
 
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     view.InsertOrderRow(-1, MakeOrder("SO1"));
     EXPECT_EQ(1, view.RemoveOrderRow("SO1"));
     CResources::Instance().ClearLanguageStrings();

@@ -17,7 +17,7 @@ namespace {
 
 struct ColumnCase
 {
-    int viewMode;
+    ViewMode viewMode;
     int column;
     const char *title;
     int width;
@@ -32,7 +32,7 @@ TEST_F(QueueTest, InitialUpdateAppliesTheSettingsOnce)
     EXPECT_EQ(CListCtrlView::FixedImageCount, view.GetColorImageCount());
     ASSERT_NE(nullptr, List().GetImageList());
     EXPECT_EQ(4, List().GetImageList()->GetImageCount());
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     view.InsertOrderRow(-1, MakeOrder("SO1"));
     CListCtrlModel *model = List().GetModel();
     EXPECT_EQ(QColor(0, 0, 255), model->data(model->index(0, 2), Qt::ForegroundRole).value<QColor>());
@@ -41,20 +41,20 @@ TEST_F(QueueTest, InitialUpdateAppliesTheSettingsOnce)
 TEST_F(QueueTest, ColumnSetsHaveTheirTitlesAndWidths)
 {
     const ColumnCase cases[] = {
-            {0, 0, "Color - Status", 80},
-            {0, 1, "Flash", 40},
-            {0, 2, "Service Order", 120},
-            {0, 6, "Location", 210},
-            {0, 13, "Status", 80},
-            {0, 21, "Order Duration(h)", 100},
-            {0, 22, "Travel Duration(h)", 100},
-            {0, 37, "Sold-to BP Name", 180},
-            {2, 2, "Service Order", 120},
-            {2, 3, "Activity", 60},
-            {2, 25, "Activity Duration(h)", 100},
-            {2, 33, "Object Location", 210},
-            {2, 38, "Zip Code", 80},
-            {6, 5, "Status", 80},
+            {ViewMode::OrdersByEngineer, 0, "Color - Status", 80},
+            {ViewMode::OrdersByEngineer, 1, "Flash", 40},
+            {ViewMode::OrdersByEngineer, 2, "Service Order", 120},
+            {ViewMode::OrdersByEngineer, 6, "Location", 210},
+            {ViewMode::OrdersByEngineer, 13, "Status", 80},
+            {ViewMode::OrdersByEngineer, 21, "Order Duration(h)", 100},
+            {ViewMode::OrdersByEngineer, 22, "Travel Duration(h)", 100},
+            {ViewMode::OrdersByEngineer, 37, "Sold-to BP Name", 180},
+            {ViewMode::ActivitiesByEngineer, 2, "Service Order", 120},
+            {ViewMode::ActivitiesByEngineer, 3, "Activity", 60},
+            {ViewMode::ActivitiesByEngineer, 25, "Activity Duration(h)", 100},
+            {ViewMode::ActivitiesByEngineer, 33, "Object Location", 210},
+            {ViewMode::ActivitiesByEngineer, 38, "Zip Code", 80},
+            {ViewMode::ActivitiesByOrder, 5, "Status", 80},
     };
     for (const ColumnCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.viewMode << " column " << c.column);
@@ -76,10 +76,10 @@ TEST_F(QueueTest, EveryTitleAndDateTimeShowsWholeAtTheCurrentFonts)
     const int dateTimeWidth = List().GetListWidget()->fontMetrics().horizontalAdvance(dateTime);
     struct Case
     {
-        int viewMode;
+        ViewMode viewMode;
         std::vector<int> dateColumns;
     };
-    const Case cases[] = {{0, {12, 23, 24, 25, 26, 30, 31, 32, 33}}, {2, {27, 28, 29, 30, 31, 32}}};
+    const Case cases[] = {{ViewMode::OrdersByEngineer, {12, 23, 24, 25, 26, 30, 31, 32, 33}}, {ViewMode::ActivitiesByEngineer, {27, 28, 29, 30, 31, 32}}};
     for (const Case &c : cases) {
         SetupMode(c.viewMode);
         for (int column = 0; column < view.GetColumnCount(); ++column) {
@@ -98,7 +98,7 @@ TEST_F(QueueTest, ColourColumnTitleFollowsTheColourBasis)
             {0, "Color - Status"}, {1, "Color - Priority"}, {2, "Color - S.Type"}, {7, ""}};
     for (const auto &[basis, title] : cases) {
         doc.m_settings.crla = basis;
-        SetupMode(0);
+        SetupMode(ViewMode::OrdersByEngineer);
         EXPECT_EQ(CString(title), List().GetColumnTitle(0)) << basis;
     }
 }
@@ -106,13 +106,13 @@ TEST_F(QueueTest, ColourColumnTitleFollowsTheColourBasis)
 TEST_F(QueueTest, EmptyDurationUnitGivesEmptyBrackets)
 {
     view.SetDurationUnitSource([] { return CString(); });
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     EXPECT_EQ(CString("Order Duration()"), List().GetColumnTitle(21));
 }
 
 TEST_F(QueueTest, ClearListRemovesRowsAndColumns)
 {
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     view.InsertOrderRow(-1, MakeOrder("SO1"));
     view.ClearList();
     EXPECT_EQ(0, view.GetItemCount());
@@ -123,13 +123,13 @@ TEST_F(QueueTest, SubItemMaskMarksTheImageColumnsOfTheSet)
 {
     constexpr unsigned textOnly = 0x1;
     constexpr unsigned textAndImage = 0x3;
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     for (int column = 1; column < 38; ++column) {
         const bool image = column == 1 || column == 17 || column == 18 || column == 20 || column == 27
                            || column == 28 || column == 29;
         EXPECT_EQ(image ? textAndImage : textOnly, view.GetSubItemMask(column - 1)) << column;
     }
-    SetupMode(2);
+    SetupMode(ViewMode::ActivitiesByEngineer);
     for (int column = 1; column < 39; ++column)
         EXPECT_EQ(column == 1 || column == 26 ? textAndImage : textOnly, view.GetSubItemMask(column - 1)) << column;
 }
@@ -159,14 +159,14 @@ TEST_F(QueueTest, StoredColumnOrderIsUsedOnlyWhenItIsAPermutation)
     for (const auto &[stored, shown] : cases) {
         SCOPED_TRACE(stored.GetString());
         doc.m_settings.orpo = stored;
-        SetupMode(0);
+        SetupMode(ViewMode::OrdersByEngineer);
         EXPECT_EQ(shown, view.GetOrderColumnOrder());
     }
 }
 
 TEST_F(QueueTest, HeaderDragSavedAsTextComesBackAtTheNextSetup)
 {
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     std::vector<int> order = List().GetColumnOrderArray();
     order.erase(order.begin() + 5);
     order.insert(order.begin(), 5);
@@ -176,9 +176,9 @@ TEST_F(QueueTest, HeaderDragSavedAsTextComesBackAtTheNextSetup)
     EXPECT_EQ(76, saved.GetLength());
 
     doc.m_settings.orpo = saved;
-    SetupMode(2); // another set in between
+    SetupMode(ViewMode::ActivitiesByEngineer); // another set in between
     EXPECT_EQ(78, view.GetActivityColumnOrder().GetLength());
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     EXPECT_EQ(order, List().GetColumnOrderArray());
 }
 
@@ -188,7 +188,7 @@ TEST_F(QueueTest, ActivityColumnOrderUsesAcpo)
     for (int i = 0; i < 38; ++i)
         acpo += CString::Formatted("%02d", i);
     doc.m_settings.acpo = acpo;
-    SetupMode(6);
+    SetupMode(ViewMode::ActivitiesByOrder);
     EXPECT_EQ(acpo, view.GetActivityColumnOrder());
     EXPECT_EQ(38, List().GetColumnOrderArray().front());
 }
@@ -197,7 +197,7 @@ TEST_F(QueueTest, ActivityColumnOrderUsesAcpo)
 
 TEST_F(QueueTest, OrderRowTexts)
 {
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     CServiceOrder order = MakeOrder("SO100", 10);
     order.ccfg = "CFG";
     order.nama = "Depot North";
@@ -252,7 +252,7 @@ TEST_F(QueueTest, OrderRowTexts)
 
 TEST_F(QueueTest, ActivityRowShowsItsOwnTimesNotTheAssignmentLines)
 {
-    SetupMode(2);
+    SetupMode(ViewMode::ActivitiesByEngineer);
     CServiceActivity activity = MakeActivity("SO7", 20, 5);
     activity.activityPstm = At(2024, 3, 6, 8, 0, 0);
     activity.pstm = At(2024, 3, 9, 14, 0, 0); // the assignment line's
@@ -279,7 +279,7 @@ TEST_F(QueueTest, ActivityRowShowsItsOwnTimesNotTheAssignmentLines)
 
 TEST_F(QueueTest, InsertAtMinusOneAppendsAndResetsTheDurationWidths)
 {
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     view.InsertOrderRow(-1, MakeOrder("A"));
     view.InsertOrderRow(-1, MakeOrder("B"));
     List().SetColumnWidth(21, 300);
@@ -290,7 +290,7 @@ TEST_F(QueueTest, InsertAtMinusOneAppendsAndResetsTheDurationWidths)
     EXPECT_EQ(std::max(105, List().TitleWidth(21)), List().GetColumnWidth(21));
     EXPECT_EQ(std::max(105, List().TitleWidth(22)), List().GetColumnWidth(22));
 
-    SetupMode(2);
+    SetupMode(ViewMode::ActivitiesByEngineer);
     List().SetColumnWidth(25, 40);
     view.InsertActivityRow(-1, MakeActivity("A", 10));
     EXPECT_EQ(std::max(115, List().TitleWidth(25)), List().GetColumnWidth(25));
@@ -298,7 +298,7 @@ TEST_F(QueueTest, InsertAtMinusOneAppendsAndResetsTheDurationWidths)
 
 TEST_F(QueueTest, EachInsertedRowGetsTheNextSwatch)
 {
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     view.InsertOrderRow(-1, MakeOrder("A"));
     view.InsertOrderRow(0, MakeOrder("B"));
     EXPECT_EQ(5, List().GetItemImage(0, 0));
@@ -309,7 +309,7 @@ TEST_F(QueueTest, EachInsertedRowGetsTheNextSwatch)
 
 TEST_F(QueueTest, RowInsertsAndRemovalsAreRowSignalsNeverAReset)
 {
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     doc.m_queueOrders.AddOrder(MakeOrder("A"));
     doc.m_queueOrders.AddOrder(MakeOrder("B"));
     view.FillOrders();
@@ -332,7 +332,7 @@ TEST_F(QueueTest, FillsShowTheQueueListsOfTheDemoCompanyInListOrder)
     ConnectDemo();
     LoadQueueOrders();
     ASSERT_GT(doc.m_queueOrders.GetCount(), 1);
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     view.m_queueOnlyRefresh = 1;
     view.FillOrders();
     EXPECT_EQ(0, view.m_queueOnlyRefresh);
@@ -343,7 +343,7 @@ TEST_F(QueueTest, FillsShowTheQueueListsOfTheDemoCompanyInListOrder)
 
     LoadQueueActivities();
     ASSERT_GT(doc.m_queueActivities.GetCount(), 1);
-    SetupMode(2);
+    SetupMode(ViewMode::ActivitiesByEngineer);
     view.m_queueOnlyRefresh = 1;
     view.FillActivities();
     EXPECT_EQ(0, view.m_queueOnlyRefresh);
@@ -356,7 +356,7 @@ TEST_F(QueueTest, FillsShowTheQueueListsOfTheDemoCompanyInListOrder)
 
 TEST_F(QueueTest, EmptyQueueKeepsItsColumns)
 {
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     doc.m_settings.dspr = 1;
     view.FillOrders();
     EXPECT_EQ(0, view.GetItemCount());

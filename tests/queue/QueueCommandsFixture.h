@@ -22,7 +22,7 @@ class QueueCommandsFrame : public CFrameWnd, public IQueueFrame, public IBusyFra
 {
 public:
     void ApplySettingsToFrame() override {}
-    int GetViewMode() const override { return m_viewMode; }
+    ViewMode GetViewMode() const override { return m_viewMode; }
     int IsQueueFlashingActive() const override { return 0; }
 
     CBusyCount &GetBusyCount() override { return m_busy; }
@@ -54,7 +54,7 @@ public:
         m_dropBusy = m_busy.Get();
     }
 
-    int m_viewMode = 0;
+    ViewMode m_viewMode = ViewMode::OrdersByEngineer;
     CBusyCount m_busy;
     std::set<std::string> m_clipboard;
     bool m_pasteAvailable = false;

@@ -30,7 +30,7 @@ Flags FlagsOf(const CListCtrlView &view)
 struct FlagCase
 {
     const char *name;
-    int viewMode;
+    ViewMode viewMode;
     int status;
     int interrupted;
     int appointment;
@@ -88,19 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
     Table, QueueCommandFlags,
     ::testing::Values(
         //        name                mode st  int app meth clipboard            Rel Cut Cpy Pst RmI Mk  Rm  AbO
-        FlagCase{"FreeOrder", 0, 5, 0, 0, 10, {}, {1, 1, 0, 0, 0, 1, 0, 1}},
-        FlagCase{"PlannedOrderWithAppointment", 0, 10, 0, 1, 10, {"LMT 2.1 OBE"}, {1, 1, 0, 1, 0, 0, 1, 1}},
-        FlagCase{"ReleasedInterruptedOrder", 0, 15, 1, 0, 10, {}, {0, 1, 0, 0, 1, 1, 0, 1}},
-        FlagCase{"ReleasedOrderNotInterrupted", 0, 15, 0, 0, 10, {}, {0, 1, 0, 0, 0, 1, 0, 1}},
-        FlagCase{"CompletedOrder", 0, 20, 1, 1, 10, {}, {0, 0, 0, 0, 0, 0, 0, 1}},
-        FlagCase{"OrderOtherPlanningMethod", 0, 5, 0, 0, 5, {}, {1, 1, 0, 0, 0, 0, 0, 1}},
-        FlagCase{"OrderWithActivityFormatOnly", 0, 5, 0, 0, 10, {"LMT 2.1 ABE"}, {1, 1, 0, 0, 0, 1, 0, 1}},
-        FlagCase{"FreeActivityByEngineer", 2, 5, 0, 0, 5, {"LMT 2.1 ABOR"}, {0, 1, 0, 1, 0, 1, 0, 1}},
-        FlagCase{"ActivityByOrderWithAppointment", 6, 10, 0, 1, 5, {"LMT 2.1 ABE"}, {0, 1, 0, 1, 0, 0, 1, 0}},
-        FlagCase{"CompletedActivity", 2, 20, 0, 0, 5, {}, {0, 0, 0, 0, 0, 0, 0, 1}},
-        FlagCase{"ActivityOtherPlanningMethod", 2, 5, 0, 0, 10, {}, {0, 1, 0, 0, 0, 0, 0, 1}},
-        FlagCase{"ActivityWithOrderFormatOnly", 6, 5, 0, 0, 5, {"LMT 2.1 OBE"}, {0, 1, 0, 0, 0, 1, 0, 0}},
-        FlagCase{"OtherViewMode", 1, 5, 0, 0, 10, {"LMT 2.1 OBE"}, {0, 1, 0, 0, 0, 0, 0, 0}}),
+        FlagCase{"FreeOrder", ViewMode::OrdersByEngineer, 5, 0, 0, 10, {}, {1, 1, 0, 0, 0, 1, 0, 1}},
+        FlagCase{"PlannedOrderWithAppointment", ViewMode::OrdersByEngineer, 10, 0, 1, 10, {"LMT 2.1 OBE"}, {1, 1, 0, 1, 0, 0, 1, 1}},
+        FlagCase{"ReleasedInterruptedOrder", ViewMode::OrdersByEngineer, 15, 1, 0, 10, {}, {0, 1, 0, 0, 1, 1, 0, 1}},
+        FlagCase{"ReleasedOrderNotInterrupted", ViewMode::OrdersByEngineer, 15, 0, 0, 10, {}, {0, 1, 0, 0, 0, 1, 0, 1}},
+        FlagCase{"CompletedOrder", ViewMode::OrdersByEngineer, 20, 1, 1, 10, {}, {0, 0, 0, 0, 0, 0, 0, 1}},
+        FlagCase{"OrderOtherPlanningMethod", ViewMode::OrdersByEngineer, 5, 0, 0, 5, {}, {1, 1, 0, 0, 0, 0, 0, 1}},
+        FlagCase{"OrderWithActivityFormatOnly", ViewMode::OrdersByEngineer, 5, 0, 0, 10, {"LMT 2.1 ABE"}, {1, 1, 0, 0, 0, 1, 0, 1}},
+        FlagCase{"FreeActivityByEngineer", ViewMode::ActivitiesByEngineer, 5, 0, 0, 5, {"LMT 2.1 ABOR"}, {0, 1, 0, 1, 0, 1, 0, 1}},
+        FlagCase{"ActivityByOrderWithAppointment", ViewMode::ActivitiesByOrder, 10, 0, 1, 5, {"LMT 2.1 ABE"}, {0, 1, 0, 1, 0, 0, 1, 0}},
+        FlagCase{"CompletedActivity", ViewMode::ActivitiesByEngineer, 20, 0, 0, 5, {}, {0, 0, 0, 0, 0, 0, 0, 1}},
+        FlagCase{"ActivityOtherPlanningMethod", ViewMode::ActivitiesByEngineer, 5, 0, 0, 10, {}, {0, 1, 0, 0, 0, 0, 0, 1}},
+        FlagCase{"ActivityWithOrderFormatOnly", ViewMode::ActivitiesByOrder, 5, 0, 0, 5, {"LMT 2.1 OBE"}, {0, 1, 0, 0, 0, 1, 0, 0}},
+        FlagCase{"OtherViewMode", ViewMode::OrdersByConfiguration, 5, 0, 0, 10, {"LMT 2.1 OBE"}, {0, 1, 0, 0, 0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<FlagCase> &info) { return std::string(info.param.name); });
 
 TEST_F(QueueCommandsFixture, NoSelectionClearsEveryFlag)
@@ -150,7 +150,7 @@ TEST_F(QueueCommandsFixture, CommandsGoToTheFrameByActionCode)
 
 TEST_F(QueueCommandsFixture, DetailsAndDoubleClickOpenTheItemOfTheViewMode)
 {
-    const std::vector<std::pair<int, std::vector<int>>> table = {{0, {140}}, {2, {120}}, {6, {120}}, {1, {}}, {4, {}}};
+    const std::vector<std::pair<ViewMode, std::vector<int>>> table = {{ViewMode::OrdersByEngineer, {140}}, {ViewMode::ActivitiesByEngineer, {120}}, {ViewMode::ActivitiesByOrder, {120}}, {ViewMode::OrdersByConfiguration, {}}, {ViewMode::PlannedActivitiesByConfiguration, {}}};
     for (const auto &[mode, codes] : table) {
         m_frame.m_viewMode = mode;
         m_frame.m_actions.clear();
@@ -346,7 +346,7 @@ TEST_F(QueueContextMenu, ARightClickInTheListReachesTheView)
 
 TEST_F(QueueContextMenu, ForAFreeOrderGreysWhatTheRowDoesNotAllow)
 {
-    m_frame.m_viewMode = 0;
+    m_frame.m_viewMode = ViewMode::OrdersByEngineer;
     m_frame.m_queueShown = true;
     m_frame.m_chartShown = false;
     m_doc.m_planningMethod = 10;
@@ -388,7 +388,7 @@ TEST_F(QueueContextMenu, ForAFreeOrderGreysWhatTheRowDoesNotAllow)
 
 TEST_F(QueueContextMenu, ForAnActivityGreysBothInterruptCommands)
 {
-    m_frame.m_viewMode = 2;
+    m_frame.m_viewMode = ViewMode::ActivitiesByEngineer;
     m_doc.m_planningMethod = 5;
     CServiceActivity activity;
     activity.orno = "SO-1";

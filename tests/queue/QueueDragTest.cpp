@@ -292,7 +292,7 @@ TEST_F(QueueDrag, ThePressedRowOfTheListStartsTheDrag)
 
 TEST_F(QueueDrag, ADoubleClickOnARowOpensItsDetails)
 {
-    m_frame.m_viewMode = 6;
+    m_frame.m_viewMode = ViewMode::ActivitiesByOrder;
     QWidget *viewport = ListViewport();
     const QPoint point = viewport->mapFrom(List().GetWidget(), List().GetItemRect(1).center());
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, point);

@@ -14,7 +14,7 @@ const COleDateTime kNoon = At(2024, 5, 15, 12, 0, 0);
 struct FlashCase
 {
     const char *name;
-    int mode;
+    ViewMode mode;
     int status;
     int interrupted;
     std::optional<COleDateTime> plannedStart;
@@ -37,21 +37,21 @@ TEST_F(QueueTest, FlashImageOfARow)
 {
     const COleDateTime ten = At(2024, 5, 15, 10, 0, 0);
     const FlashCase cases[] = {
-            {"free, start within a day", 0, 5, 0, At(2024, 5, 16, 11, 0, 0), {}, 1440, 30, 0, kNoon, 2},
-            {"free, start already past", 0, 5, 0, At(2024, 5, 15, 7, 0, 0), {}, 1440, 30, 0, kNoon, 2},
-            {"planned, start beyond a day", 0, 10, 0, At(2024, 5, 16, 13, 0, 0), {}, 1440, 30, 0, kNoon, 0},
-            {"released, start near", 0, 15, 0, At(2024, 5, 15, 12, 30, 0), {}, 1440, 30, 0, kNoon, 0},
-            {"interrupted, 11:31", 0, 15, 1, {}, ten, 60, 30, 2.5, At(2024, 5, 15, 11, 31, 0), 3},
-            {"interrupted, 11:30", 0, 15, 1, {}, ten, 60, 30, 2.5, At(2024, 5, 15, 11, 30, 0), 0},
-            {"interrupted, 11:29", 0, 15, 1, {}, ten, 60, 30, 2.5, At(2024, 5, 15, 11, 29, 0), 0},
-            {"free with a start far off, interrupted", 0, 5, 1, At(2024, 6, 1), ten, 60, 30, 0, kNoon, 0},
-            {"free without start, interrupted", 0, 5, 1, {}, ten, 60, 30, 0, kNoon, 3},
-            {"interrupted without finish", 0, 15, 1, {}, {}, 60, 30, 0, kNoon, 0},
-            {"activity free, own start near", 2, 5, 0, At(2024, 5, 15, 12, 50, 0), {}, 60, 30, 0, kNoon, 2},
-            {"activity in mode 6", 6, 10, 0, At(2024, 5, 15, 12, 50, 0), {}, 60, 30, 0, kNoon, 2},
-            {"activity released, order interrupted", 2, 15, 1, {}, ten, 60, 30, 2.5, At(2024, 5, 15, 11, 31, 0), 3},
-            {"activity planned, order interrupted", 2, 10, 1, {}, ten, 60, 30, 2.5, At(2024, 5, 15, 11, 31, 0), 0},
-            {"activity released, order not interrupted", 2, 15, 0, {}, ten, 60, 30, 0, kNoon, 0},
+            {"free, start within a day", ViewMode::OrdersByEngineer, 5, 0, At(2024, 5, 16, 11, 0, 0), {}, 1440, 30, 0, kNoon, 2},
+            {"free, start already past", ViewMode::OrdersByEngineer, 5, 0, At(2024, 5, 15, 7, 0, 0), {}, 1440, 30, 0, kNoon, 2},
+            {"planned, start beyond a day", ViewMode::OrdersByEngineer, 10, 0, At(2024, 5, 16, 13, 0, 0), {}, 1440, 30, 0, kNoon, 0},
+            {"released, start near", ViewMode::OrdersByEngineer, 15, 0, At(2024, 5, 15, 12, 30, 0), {}, 1440, 30, 0, kNoon, 0},
+            {"interrupted, 11:31", ViewMode::OrdersByEngineer, 15, 1, {}, ten, 60, 30, 2.5, At(2024, 5, 15, 11, 31, 0), 3},
+            {"interrupted, 11:30", ViewMode::OrdersByEngineer, 15, 1, {}, ten, 60, 30, 2.5, At(2024, 5, 15, 11, 30, 0), 0},
+            {"interrupted, 11:29", ViewMode::OrdersByEngineer, 15, 1, {}, ten, 60, 30, 2.5, At(2024, 5, 15, 11, 29, 0), 0},
+            {"free with a start far off, interrupted", ViewMode::OrdersByEngineer, 5, 1, At(2024, 6, 1), ten, 60, 30, 0, kNoon, 0},
+            {"free without start, interrupted", ViewMode::OrdersByEngineer, 5, 1, {}, ten, 60, 30, 0, kNoon, 3},
+            {"interrupted without finish", ViewMode::OrdersByEngineer, 15, 1, {}, {}, 60, 30, 0, kNoon, 0},
+            {"activity free, own start near", ViewMode::ActivitiesByEngineer, 5, 0, At(2024, 5, 15, 12, 50, 0), {}, 60, 30, 0, kNoon, 2},
+            {"activity in mode 6", ViewMode::ActivitiesByOrder, 10, 0, At(2024, 5, 15, 12, 50, 0), {}, 60, 30, 0, kNoon, 2},
+            {"activity released, order interrupted", ViewMode::ActivitiesByEngineer, 15, 1, {}, ten, 60, 30, 2.5, At(2024, 5, 15, 11, 31, 0), 3},
+            {"activity planned, order interrupted", ViewMode::ActivitiesByEngineer, 10, 1, {}, ten, 60, 30, 2.5, At(2024, 5, 15, 11, 31, 0), 0},
+            {"activity released, order not interrupted", ViewMode::ActivitiesByEngineer, 15, 0, {}, ten, 60, 30, 0, kNoon, 0},
     };
     for (const FlashCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,9 +93,9 @@ TEST_F(QueueTest, NoFlashingOutsideTheQueueModes)
     CServiceOrder order = MakeOrder("SO1", 5);
     order.pstm = kNoon;
     doc.m_queueOrders.AddOrder(order);
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     view.FillOrders();
-    view.UpdateFlashingRows(4);
+    view.UpdateFlashingRows(ViewMode::PlannedActivitiesByConfiguration);
     EXPECT_TRUE(view.GetFlashList().IsEmpty());
 }
 
@@ -103,14 +103,14 @@ TEST_F(QueueTest, BlinkAlternatesAndResetBlanksEveryRow)
 {
     view.SetClock([] { return kNoon; });
     doc.m_settings.ftna = 60;
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     for (const char *number : {"A", "B", "C"}) {
         CServiceOrder order = MakeOrder(number, 5);
         order.pstm = std::string(number) == "B" ? At(2024, 6, 1) : kNoon;
         doc.m_queueOrders.AddOrder(order);
     }
     view.FillOrders();
-    view.UpdateFlashingRows(0);
+    view.UpdateFlashingRows(ViewMode::OrdersByEngineer);
     ASSERT_EQ(2, view.GetFlashList().GetCount());
     auto images = [this] {
         return std::vector<int>{List().GetItemImage(0, 1), List().GetItemImage(1, 1), List().GetItemImage(2, 1)};
@@ -133,14 +133,14 @@ TEST_F(QueueTest, BlinkAfterTheLastRowsWereRemovedTouchesOnlyRemainingRows)
 {
     view.SetClock([] { return kNoon; });
     doc.m_settings.ftna = 60;
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     for (const char *number : {"A", "B", "C", "D", "E"}) {
         CServiceOrder order = MakeOrder(number, 5);
         order.pstm = kNoon;
         doc.m_queueOrders.AddOrder(order);
     }
     view.FillOrders();
-    view.UpdateFlashingRows(0);
+    view.UpdateFlashingRows(ViewMode::OrdersByEngineer);
     ASSERT_EQ(5, view.GetFlashList().GetCount());
     EXPECT_EQ(1, view.RemoveOrderRow("E"));
     EXPECT_EQ(1, view.RemoveOrderRow("D"));
@@ -184,15 +184,15 @@ TEST_F(QueueTest, ActivityOrderIsReadFromTheDatabaseWhenNotInTheQueue)
     doc.m_settings.ftna = 0;
     doc.m_maxInterruption = 0.0;
     view.SetClock([] { return kNoon; });
-    SetupMode(2);
+    SetupMode(ViewMode::ActivitiesByEngineer);
     view.FillActivities();
-    view.UpdateFlashingRows(2);
+    view.UpdateFlashingRows(ViewMode::ActivitiesByEngineer);
     const int row = List().FindItemByKey({activity.orno, IntToString(activity.acln)});
     ASSERT_GE(row, 0);
     EXPECT_EQ(3, List().GetItemImage(row, 1));
 
     database->Execute("UPDATE tssoc200 SET ityn = 0 WHERE orno = '" + activity.orno.Str() + "'");
     view.ResetFlashImages();
-    view.UpdateFlashingRows(2);
+    view.UpdateFlashingRows(ViewMode::ActivitiesByEngineer);
     EXPECT_EQ(0, List().GetItemImage(row, 1));
 }

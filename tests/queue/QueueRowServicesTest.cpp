@@ -8,7 +8,7 @@ using QueueRowServicesTest = QueueTest;
 
 TEST_F(QueueRowServicesTest, UpdateOrderRowRewritesTheCellsAndKeepsTheSwatch)
 {
-    SetupMode(0);
+    SetupMode(ViewMode::OrdersByEngineer);
     view.InsertOrderRow(-1, MakeOrder("SO1"));
     CServiceOrder order = MakeOrder("SO2");
     order.ccfg = "CFG-7";

@@ -45,7 +45,7 @@ protected:
         }
     }
 
-    void Fill(int mode)
+    void Fill(ViewMode mode)
     {
         SetupMode(mode);
         if (mode == ViewMode::OrdersByEngineer)
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(QueueSortTest, RepeatedAndAlternatingHeaderClicks)
 {
-    Fill(0);
+    Fill(ViewMode::OrdersByEngineer);
     struct Click
     {
         int column;
@@ -86,7 +86,7 @@ TEST_F(QueueSortTest, RepeatedAndAlternatingHeaderClicks)
 
 TEST_F(QueueSortTest, ClickOnTheListsHeaderSorts)
 {
-    Fill(0);
+    Fill(ViewMode::OrdersByEngineer);
     QHeaderView *header = List().GetListWidget()->horizontalHeader();
     emit header->sectionClicked(3);
     EXPECT_EQ((std::vector<CString>{"SO1", "SO3", "SO2", "SO4"}), Numbers());
@@ -96,7 +96,7 @@ TEST_F(QueueSortTest, ClickOnTheListsHeaderSorts)
 
 TEST_F(QueueSortTest, OnlyTheLeftButtonSorts)
 {
-    Fill(0);
+    Fill(ViewMode::OrdersByEngineer);
     const std::vector<CString> before = Numbers();
     view.OnColumnClick(3, 1);
     EXPECT_EQ(before, Numbers());
@@ -106,7 +106,7 @@ TEST_F(QueueSortTest, ColourColumnSortsByWhatTheColoursShow)
 {
     struct Case
     {
-        int mode;
+        ViewMode mode;
         int basis;
         int sortedColumn;
         int compareType;
@@ -116,12 +116,12 @@ TEST_F(QueueSortTest, ColourColumnSortsByWhatTheColoursShow)
     const Case cases[] = {
             // Status in status order: Free 5, Planned 10, Released 15; the direction flips
             // from the view's ascending start.
-            {0, 0, 13, 5, {"SO3", "SO4", "SO1", "SO2"}, {"SO1", "SO2", "SO4", "SO3"}},
-            {0, 2, 13, 5, {"SO3", "SO4", "SO1", "SO2"}, {"SO1", "SO2", "SO4", "SO3"}},
-            {2, 0, 5, 5, {"SO3", "SO4", "SO1", "SO2"}, {"SO1", "SO2", "SO4", "SO3"}},
-            {6, 0, 5, 5, {"SO3", "SO4", "SO1", "SO2"}, {"SO1", "SO2", "SO4", "SO3"}},
+            {ViewMode::OrdersByEngineer, 0, 13, 5, {"SO3", "SO4", "SO1", "SO2"}, {"SO1", "SO2", "SO4", "SO3"}},
+            {ViewMode::OrdersByEngineer, 2, 13, 5, {"SO3", "SO4", "SO1", "SO2"}, {"SO1", "SO2", "SO4", "SO3"}},
+            {ViewMode::ActivitiesByEngineer, 0, 5, 5, {"SO3", "SO4", "SO1", "SO2"}, {"SO1", "SO2", "SO4", "SO3"}},
+            {ViewMode::ActivitiesByOrder, 0, 5, 5, {"SO3", "SO4", "SO1", "SO2"}, {"SO1", "SO2", "SO4", "SO3"}},
             // Service type (here the configuration code) as codes.
-            {2, 2, 7, 4, {"SO4", "SO2", "SO3", "SO1"}, {"SO1", "SO3", "SO2", "SO4"}},
+            {ViewMode::ActivitiesByEngineer, 2, 7, 4, {"SO4", "SO2", "SO3", "SO1"}, {"SO1", "SO3", "SO2", "SO4"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " crla " << c.basis);
@@ -142,8 +142,8 @@ TEST_F(QueueSortTest, StatusHeaderSortsInStatusOrder)
     const std::vector<CString> ascending{"SO1", "SO2", "SO4", "SO3"};
     const std::vector<CString> descending{"SO3", "SO4", "SO1", "SO2"};
     // Mode 6 clicks the same column as mode 2 did before it: the direction flips.
-    const std::tuple<int, int, std::vector<CString>> cases[] = {
-            {0, 13, ascending}, {2, 5, ascending}, {6, 5, descending}};
+    const std::tuple<ViewMode, int, std::vector<CString>> cases[] = {
+            {ViewMode::OrdersByEngineer, 13, ascending}, {ViewMode::ActivitiesByEngineer, 5, ascending}, {ViewMode::ActivitiesByOrder, 5, descending}};
     for (const auto &[mode, column, order] : cases) {
         Fill(mode);
         view.OnColumnClick(column);
@@ -156,17 +156,17 @@ TEST_F(QueueSortTest, ResortBySettingsFollowsFieldAndDirection)
 {
     struct Case
     {
-        int mode;
+        ViewMode mode;
         const char *field;
         int direction;
         std::vector<CString> order;
     };
     const Case cases[] = {
-            {0, "0", 0, {"SO3", "SO1", "SO4", "SO2"}}, // none: the list's order
-            {0, "1", 1, {"SO1", "SO3", "SO2", "SO4"}}, // configuration ascending, as codes
-            {0, "1", 2, {"SO4", "SO2", "SO3", "SO1"}}, // any other value: descending
-            {0, "0", 1, {"SO1", "SO2", "SO3", "SO4"}}, // order number
-            {2, "0", 2, {"SO4", "SO3", "SO2", "SO1"}}, // activities: dsua
+            {ViewMode::OrdersByEngineer, "0", 0, {"SO3", "SO1", "SO4", "SO2"}}, // none: the list's order
+            {ViewMode::OrdersByEngineer, "1", 1, {"SO1", "SO3", "SO2", "SO4"}}, // configuration ascending, as codes
+            {ViewMode::OrdersByEngineer, "1", 2, {"SO4", "SO2", "SO3", "SO1"}}, // any other value: descending
+            {ViewMode::OrdersByEngineer, "0", 1, {"SO1", "SO2", "SO3", "SO4"}}, // order number
+            {ViewMode::ActivitiesByEngineer, "0", 2, {"SO4", "SO3", "SO2", "SO1"}}, // activities: dsua
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.field << " " << c.direction);
@@ -182,16 +182,16 @@ TEST_F(QueueSortTest, HeaderChosenColumnSurvivesARefill)
 {
     doc.m_settings.dsuo = "0";
     doc.m_settings.dspr = 2;
-    Fill(0);
+    Fill(ViewMode::OrdersByEngineer);
     EXPECT_EQ((std::vector<CString>{"SO4", "SO3", "SO2", "SO1"}), Numbers());
     view.OnColumnClick(9); // city
-    Fill(0);
+    Fill(ViewMode::OrdersByEngineer);
     // City again, in the settings' direction (descending, byte order).
     EXPECT_EQ((std::vector<CString>{"SO1", "SO3", "SO2", "SO4"}), Numbers());
     EXPECT_EQ(9, CListCtrlView::CurrentSortColumn());
     // A new field in the settings takes over.
     doc.m_settings.dsuo = "1";
-    Fill(0);
+    Fill(ViewMode::OrdersByEngineer);
     EXPECT_EQ((std::vector<CString>{"SO4", "SO2", "SO3", "SO1"}), Numbers());
 }
 
@@ -199,14 +199,14 @@ TEST_F(QueueSortTest, CompareTypesOfTheColumns)
 {
     struct Case
     {
-        int mode;
+        ViewMode mode;
         int column;
         int type;
     };
     const Case cases[] = {
-            {0, 0, 1},  {0, 1, 1},  {0, 2, 4},  {0, 6, 6},  {0, 12, 2}, {0, 13, 3}, {0, 21, 1},
-            {0, 37, 3}, {0, 36, 4}, {0, 40, 40}, {2, 3, 0},  {2, 1, 1},  {2, 5, 3},  {2, 25, 1},
-            {2, 27, 2}, {2, 33, 4}, {2, 38, 3}, {6, 17, 0}, {4, 3, 3},
+            {ViewMode::OrdersByEngineer, 0, 1},  {ViewMode::OrdersByEngineer, 1, 1},  {ViewMode::OrdersByEngineer, 2, 4},  {ViewMode::OrdersByEngineer, 6, 6},  {ViewMode::OrdersByEngineer, 12, 2}, {ViewMode::OrdersByEngineer, 13, 3}, {ViewMode::OrdersByEngineer, 21, 1},
+            {ViewMode::OrdersByEngineer, 37, 3}, {ViewMode::OrdersByEngineer, 36, 4}, {ViewMode::OrdersByEngineer, 40, 40}, {ViewMode::ActivitiesByEngineer, 3, 0},  {ViewMode::ActivitiesByEngineer, 1, 1},  {ViewMode::ActivitiesByEngineer, 5, 3},  {ViewMode::ActivitiesByEngineer, 25, 1},
+            {ViewMode::ActivitiesByEngineer, 27, 2}, {ViewMode::ActivitiesByEngineer, 33, 4}, {ViewMode::ActivitiesByEngineer, 38, 3}, {ViewMode::ActivitiesByOrder, 17, 0}, {ViewMode::PlannedActivitiesByConfiguration, 3, 3},
     };
     for (const Case &c : cases) {
         frame.viewMode = c.mode;
@@ -221,8 +221,8 @@ TEST_F(QueueSortTest, HeaderClickRebuildsTheFlashListOnlyWhileFlashing)
     for (int flashing : {0, 1}) {
         doc.m_settings.flyn = 1;
         frame.flashing = flashing;
-        Fill(0);
-        view.UpdateFlashingRows(0);
+        Fill(ViewMode::OrdersByEngineer);
+        view.UpdateFlashingRows(ViewMode::OrdersByEngineer);
         view.OnColumnClick(2);
         // SO4 (planned, due) shows the arrow at its new place only when the list is rebuilt.
         const int row = List().FindItemByKey({"SO4"});

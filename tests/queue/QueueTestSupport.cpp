@@ -73,7 +73,7 @@ void QueueTest::LoadQueueActivities()
     doc.m_reloadPending = 0;
 }
 
-void QueueTest::SetupMode(int viewMode)
+void QueueTest::SetupMode(ViewMode viewMode)
 {
     frame.viewMode = viewMode;
     if (viewMode == ViewMode::OrdersByEngineer)

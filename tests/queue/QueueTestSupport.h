@@ -19,7 +19,7 @@ class FakeQueueFrame : public IQueueFrame, public IBusyFrame
 {
 public:
     void ApplySettingsToFrame() override { ++applications; }
-    int GetViewMode() const override { return viewMode; }
+    ViewMode GetViewMode() const override { return viewMode; }
     // Counts the handlers that took the busy count.
     CBusyCount &GetBusyCount() override
     {
@@ -28,7 +28,7 @@ public:
     }
     int IsQueueFlashingActive() const override { return flashing; }
 
-    int viewMode = 0;
+    ViewMode viewMode = ViewMode::OrdersByEngineer;
     CBusyCount busy;
     int busySets = 0;
     int flashing = 0;
@@ -63,7 +63,7 @@ protected:
     void LoadQueueActivities();
 
     // Sets the view mode in the frame and sets up the matching columns.
-    void SetupMode(int viewMode);
+    void SetupMode(ViewMode viewMode);
 
     CListCtrl &List() { return view.GetListCtrl(); }
     CString Text(int row, int column) { return List().GetItemText(row, column); }

@@ -68,14 +68,14 @@ TEST_F(SortDialogTest, OpensWithTheFieldsOfTheModeAndTheStoredChoices)
 {
     struct Case
     {
-        int mode;
+        ViewMode mode;
         int fields;
         int selected;
         const char *first;
         const char *last;
     };
-    const Case cases[] = {{0, 36, 3, "Service Order", "Sold-to BP Name"}, {2, 37, 4, "Service Order", "Zip Code"},
-                          {6, 37, 4, "Service Order", "Zip Code"}};
+    const Case cases[] = {{ViewMode::OrdersByEngineer, 36, 3, "Service Order", "Sold-to BP Name"}, {ViewMode::ActivitiesByEngineer, 37, 4, "Service Order", "Zip Code"},
+                          {ViewMode::ActivitiesByOrder, 37, 4, "Service Order", "Zip Code"}};
     for (const Case &c : cases) {
         CSortUnassignedDlg dialog(nullptr, &doc, c.mode);
         QStringList fields;
@@ -110,7 +110,7 @@ TEST_F(SortDialogTest, OpensWithTheFieldsOfTheModeAndTheStoredChoices)
 
 TEST_F(SortDialogTest, OkStoresTheChoicesInTheSettingsAndTheirListEntry)
 {
-    CSortUnassignedDlg dialog(nullptr, &doc, 2);
+    CSortUnassignedDlg dialog(nullptr, &doc, ViewMode::ActivitiesByEngineer);
     const int result = RunOpen(dialog, [](CSortUnassignedDlg &d) {
         Combo(d, IDC_SORT_FIELD)->setCurrentIndex(7);
         Combo(d, IDC_SORT_ORDER)->setCurrentIndex(1);
@@ -130,7 +130,7 @@ TEST_F(SortDialogTest, OkStoresTheChoicesInTheSettingsAndTheirListEntry)
 TEST_F(SortDialogTest, OkWithoutChoiceKeepsTheSettings)
 {
     doc.m_settings.dsuo = "77";
-    CSortUnassignedDlg dialog(nullptr, &doc, 0);
+    CSortUnassignedDlg dialog(nullptr, &doc, ViewMode::OrdersByEngineer);
     int shownField = -2;
     RunOpen(dialog, [&](CSortUnassignedDlg &d) {
         shownField = Combo(d, IDC_SORT_FIELD)->currentIndex();
@@ -144,7 +144,7 @@ TEST_F(SortDialogTest, OkWithoutChoiceKeepsTheSettings)
 
 TEST_F(SortDialogTest, BothCombosAcceptOnlyTheirEntries)
 {
-    CSortUnassignedDlg dialog(nullptr, &doc, 0);
+    CSortUnassignedDlg dialog(nullptr, &doc, ViewMode::OrdersByEngineer);
     bool editable = true;
     RunOpen(dialog, [&](CSortUnassignedDlg &d) {
         editable = Combo(d, IDC_SORT_FIELD)->isEditable() || Combo(d, IDC_SORT_ORDER)->isEditable();
@@ -154,7 +154,7 @@ TEST_F(SortDialogTest, BothCombosAcceptOnlyTheirEntries)
 
 TEST_F(SortDialogTest, CancelAndOtherModesStoreNothing)
 {
-    for (int mode : {0, 4}) {
+    for (ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::PlannedActivitiesByConfiguration}) {
         CSortUnassignedDlg dialog(nullptr, &doc, mode);
         const bool ok = mode == ViewMode::PlannedActivitiesByConfiguration;
         RunOpen(dialog, [ok](CSortUnassignedDlg &d) {

@@ -38,25 +38,25 @@ void FillReferenceLists(CPlandoraDoc &doc)
     doc.m_settingsList.AddSettings(other);
 }
 
-void RefillFor(CSelectionBar &bar, int mode)
+void RefillFor(CSelectionBar &bar, ViewMode mode)
 {
     switch (mode) {
-    case ToStored(ViewMode::OrdersByEngineer):
+    case ViewMode::OrdersByEngineer:
         bar.ShowForOrdersByEngineer();
         break;
-    case ToStored(ViewMode::OrdersByConfiguration):
+    case ViewMode::OrdersByConfiguration:
         bar.ShowForOrdersByConfiguration();
         break;
-    case ToStored(ViewMode::ActivitiesByEngineer):
+    case ViewMode::ActivitiesByEngineer:
         bar.ShowForActivitiesByEngineer();
         break;
-    case ToStored(ViewMode::ActivitiesByObject):
+    case ViewMode::ActivitiesByObject:
         bar.ShowForActivitiesByObject();
         break;
-    case ToStored(ViewMode::PlannedActivitiesByConfiguration):
+    case ViewMode::PlannedActivitiesByConfiguration:
         bar.ShowForPlannedByConfiguration();
         break;
-    case ToStored(ViewMode::PlannedActivitiesByObject):
+    case ViewMode::PlannedActivitiesByObject:
         bar.ShowForPlannedByObject();
         break;
     default:

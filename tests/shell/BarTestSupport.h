@@ -18,7 +18,7 @@
 void FillReferenceLists(CPlandoraDoc &doc);
 
 // Runs the bar's refill routine of a view mode.
-void RefillFor(CSelectionBar &bar, int mode);
+void RefillFor(CSelectionBar &bar, ViewMode mode);
 
 // A window that holds a bar, a document without start-up and a scripted message box.
 class BarTest : public ::testing::Test

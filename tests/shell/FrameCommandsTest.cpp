@@ -87,7 +87,7 @@ TEST_F(FrameCommands, ATickWhileBusyIsDroppedAndATickOtherwiseRunsUnderTheBusyCo
 {
     m_doc.m_settings.flyn = 1;
     m_doc.m_settings.flin = 5;
-    m_frame->m_viewMode = 1;
+    m_frame->m_viewMode = ViewMode::OrdersByConfiguration;
     m_frame->StartFlashTimer();
     ASSERT_EQ(m_frame->m_flashTimer, CMainFrame::FlashTimerId);
     {
@@ -194,13 +194,13 @@ TEST_F(FrameCommands, ColourCommandsSetTheBasisAndRecolourTheQueueOnlyInItsEngin
     };
     Queue().SetupActivityColumns();
     const CString statusTitle = Queue().GetListCtrl().GetColumnTitle(0);
-    for (int mode = 0; mode < kViewModeCount; ++mode) {
+    for (ViewMode mode : kAllViewModes) {
         for (const Command &command : commands) {
-            SCOPED_TRACE("mode " + std::to_string(mode) + " command " + std::to_string(command.id));
+            SCOPED_TRACE("mode " + std::to_string(ToStored(mode)) + " command " + std::to_string(command.id));
             m_frame->m_viewMode = mode;
             m_doc.m_settings.crla = 0;
             m_doc.m_settings.prsh = 99;
-            Queue().RecolorRows(2);
+            Queue().RecolorRows(ViewMode::ActivitiesByEngineer);
             m_frame->OnCmdMsg(command.id, CN_COMMAND);
             EXPECT_EQ(m_doc.m_settings.crla, command.crla);
             EXPECT_EQ(m_doc.m_settings.prsh, command.prsh ? command.prsh : 99);
@@ -218,27 +218,27 @@ TEST_F(FrameCommands, ColourItemsCarryTheRadioMarkOfTheBasisAndServiceTypeIsOffI
     {
         int crla;
         int prsh;
-        int mode;
+        ViewMode mode;
         std::vector<int> marked;
         bool serviceTypeEnabled;
     };
     const Case cases[] = {
-        {0, 10, 0, {ID_COLOR_STATUS}, false},
-        {2, 10, 0, {ID_COLOR_STATUS}, false}, // status stands in for service type
-        {2, 10, 1, {ID_COLOR_STATUS}, false},
-        {2, 10, 2, {ID_COLOR_SERVICE_TYPE}, true},
-        {2, 10, 6, {ID_COLOR_SERVICE_TYPE}, true},
-        {1, 10, 2, {ID_COLOR_PRIORITY_PLANNED_START}, true},
-        {1, 20, 0, {ID_COLOR_PRIORITY_PLANNED_FINISH}, false},
-        {1, 30, 4, {ID_COLOR_PRIORITY_LATEST_FINISH}, true},
-        {1, 40, 5, {ID_COLOR_PRIORITY_EARLIEST_START}, true},
-        {1, 50, 2, {}, true},
+        {0, 10, ViewMode::OrdersByEngineer, {ID_COLOR_STATUS}, false},
+        {2, 10, ViewMode::OrdersByEngineer, {ID_COLOR_STATUS}, false}, // status stands in for service type
+        {2, 10, ViewMode::OrdersByConfiguration, {ID_COLOR_STATUS}, false},
+        {2, 10, ViewMode::ActivitiesByEngineer, {ID_COLOR_SERVICE_TYPE}, true},
+        {2, 10, ViewMode::ActivitiesByOrder, {ID_COLOR_SERVICE_TYPE}, true},
+        {1, 10, ViewMode::ActivitiesByEngineer, {ID_COLOR_PRIORITY_PLANNED_START}, true},
+        {1, 20, ViewMode::OrdersByEngineer, {ID_COLOR_PRIORITY_PLANNED_FINISH}, false},
+        {1, 30, ViewMode::PlannedActivitiesByConfiguration, {ID_COLOR_PRIORITY_LATEST_FINISH}, true},
+        {1, 40, ViewMode::PlannedActivitiesByObject, {ID_COLOR_PRIORITY_EARLIEST_START}, true},
+        {1, 50, ViewMode::ActivitiesByEngineer, {}, true},
     };
     const int items[] = {ID_COLOR_STATUS, ID_COLOR_SERVICE_TYPE, ID_COLOR_PRIORITY_PLANNED_START,
                          ID_COLOR_PRIORITY_PLANNED_FINISH, ID_COLOR_PRIORITY_LATEST_FINISH,
                          ID_COLOR_PRIORITY_EARLIEST_START};
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.crla) + " " + std::to_string(c.prsh) + " mode " + std::to_string(c.mode));
+        SCOPED_TRACE(std::to_string(c.crla) + " " + std::to_string(c.prsh) + " mode " + std::to_string(ToStored(c.mode)));
         m_doc.m_settings.crla = c.crla;
         m_doc.m_settings.prsh = c.prsh;
         m_frame->m_viewMode = c.mode;
@@ -313,8 +313,8 @@ TEST_F(FrameCommands, EveryDialogCommandRunsItsDialogModallyUnderTheBusyCount)
 
 TEST_F(FrameCommands, QueueAnalysisAndSaveCommandsAreEnabledByTheViewMode)
 {
-    for (int mode = 0; mode < kViewModeCount; ++mode) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (ViewMode mode : kAllViewModes) {
+        SCOPED_TRACE("mode " + std::to_string(ToStored(mode)));
         m_frame->m_viewMode = mode;
         const bool queueMode = HasQueue(mode);
         for (int id : {ID_RELOAD_CALENDARS, ID_SORT_UNASSIGNED_VIEW, ID_CAPACITY_CALCULATOR, ID_OVERTIME_INFO})
@@ -339,10 +339,10 @@ TEST_F(FrameCommands, OrderProgressIsEnabledByTheActiveViewsSelectionOutsideTheP
     order.orno = "SO1";
     Queue().InsertOrderRow(-1, order);
     enum Active { ChartView, QueueView, NoView };
-    for (int mode = 0; mode < kViewModeCount; ++mode) {
+    for (ViewMode mode : kAllViewModes) {
         for (Active active : {ChartView, QueueView, NoView}) {
             for (bool selected : {false, true}) {
-                SCOPED_TRACE("mode " + std::to_string(mode) + " active " + std::to_string(active) + " selected "
+                SCOPED_TRACE("mode " + std::to_string(ToStored(mode)) + " active " + std::to_string(active) + " selected "
                              + std::to_string(selected));
                 m_frame->m_viewMode = mode;
                 m_frame->SetActiveView(active == ChartView ? static_cast<CView *>(&Chart())

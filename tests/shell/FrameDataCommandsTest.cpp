@@ -125,8 +125,8 @@ protected:
 
 TEST_P(FrameData, AFlashCycleWorksTheQueueOnlyInItsViewModesAndStartsTheBlink)
 {
-    for (int mode : {0, 1, 2, 3, 4, 5}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::OrdersByConfiguration, ViewMode::ActivitiesByEngineer, ViewMode::ActivitiesByObject, ViewMode::PlannedActivitiesByConfiguration, ViewMode::PlannedActivitiesByObject}) {
+        SCOPED_TRACE("mode " + std::to_string(ToStored(mode)));
         m_frame->RunViewModeCommand(mode);
         ASSERT_EQ(m_frame->m_flashTimer, CMainFrame::FlashTimerId);
         m_frame->m_blinkTimer = 0;
@@ -143,7 +143,7 @@ TEST_P(FrameData, AFlashCycleWorksTheQueueOnlyInItsViewModesAndStartsTheBlink)
 
 TEST_P(FrameData, TheBlinkFlipsTheFlashingRowsAndSwitchingFlashingOffClearsRowsAndBars)
 {
-    m_frame->RunViewModeCommand(0);
+    m_frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
     // Every queue order and bar due soon, so both flash.
     const COleDateTime soon = COleDateTime::GetCurrentTime() + COleDateTimeSpan(0, 0, 5, 0);
     m_doc.m_settings.ftna = 24 * 60;
@@ -167,7 +167,7 @@ TEST_P(FrameData, TheBlinkFlipsTheFlashingRowsAndSwitchingFlashingOffClearsRowsA
 
 TEST_P(FrameData, FlashCycleInActivitiesByOrderWorksItsQueue)
 {
-    m_frame->RunViewModeCommand(0);
+    m_frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
     SelectQueueRow(0);
     m_frame->SetOrderPreset(0);
     m_frame->OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
@@ -182,8 +182,8 @@ TEST_P(FrameData, ARefreshTickRunsGetLatestDataUnlessACommandIsRunning)
 {
     m_doc.m_settings.aurf = 1;
     m_doc.m_settings.rein = 3;
-    for (int mode : {0, 4}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::PlannedActivitiesByConfiguration}) {
+        SCOPED_TRACE("mode " + std::to_string(ToStored(mode)));
         m_frame->RunViewModeCommand(mode);
         ASSERT_EQ(m_frame->m_refreshTimer, CMainFrame::RefreshTimerId);
         const COleDateTime tick = COleDateTime::GetCurrentTime() + COleDateTimeSpan(0, 0, 1, 0);
@@ -207,16 +207,16 @@ TEST_P(FrameData, ReloadAllDataWarnsOnceForTheModesTablesInUseAndKeepsOnlyASyncN
 {
     struct Case
     {
-        int mode;
+        ViewMode mode;
         const char *inUse; // the one table the synchronisation writes
         bool warned;
     };
     const Case cases[] = {
-        {0, "tssoc206", true},  {0, "tssoc210", false}, {2, "tssoc210", true}, {2, "tssoc200", true},
-        {1, "tssoc200", false}, {3, "tssoc210", false}, {4, "tssoc200", false}, {5, "tssoc206", false},
+        {ViewMode::OrdersByEngineer, "tssoc206", true},  {ViewMode::OrdersByEngineer, "tssoc210", false}, {ViewMode::ActivitiesByEngineer, "tssoc210", true}, {ViewMode::ActivitiesByEngineer, "tssoc200", true},
+        {ViewMode::OrdersByConfiguration, "tssoc200", false}, {ViewMode::ActivitiesByObject, "tssoc210", false}, {ViewMode::PlannedActivitiesByConfiguration, "tssoc200", false}, {ViewMode::PlannedActivitiesByObject, "tssoc206", false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE("mode " + std::to_string(c.mode) + " " + c.inUse);
+        SCOPED_TRACE("mode " + std::to_string(ToStored(c.mode)) + " " + c.inUse);
         m_frame->RunViewModeCommand(c.mode);
         m_database->Execute("DELETE FROM tstables");
         m_database->Execute(std::string("INSERT INTO tstables (tablename, in_use) VALUES ('") + c.inUse + "', 1)");
@@ -239,8 +239,8 @@ TEST_P(FrameData, ReloadAllDataWarnsOnceForTheModesTablesInUseAndKeepsOnlyASyncN
 // failures.
 TEST_P(FrameData, TheDemoDatabaseAnswersEveryInUseQuestionWithoutAnErrorLogEntry)
 {
-    for (int mode : {0, 2, 1, 3, 4, 5, 0}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::ActivitiesByEngineer, ViewMode::OrdersByConfiguration, ViewMode::ActivitiesByObject, ViewMode::PlannedActivitiesByConfiguration, ViewMode::PlannedActivitiesByObject, ViewMode::OrdersByEngineer}) {
+        SCOPED_TRACE("mode " + std::to_string(ToStored(mode)));
         m_frame->RunViewModeCommand(mode);
         m_frame->OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND);
         m_frame->OnCmdMsg(ID_RELOAD_CALENDARS, CN_COMMAND);
@@ -255,14 +255,14 @@ TEST_P(FrameData, ReloadAllDataTakesTheAvailabilityWindowOnlyInTheEngineerViewsW
 {
     struct Case
     {
-        int mode;
+        ViewMode mode;
         bool types;
         bool windowRead;
     };
-    const Case cases[] = {{0, true, true}, {0, false, false}, {2, true, true}, {1, true, false}, {4, true, false}};
+    const Case cases[] = {{ViewMode::OrdersByEngineer, true, true}, {ViewMode::OrdersByEngineer, false, false}, {ViewMode::ActivitiesByEngineer, true, true}, {ViewMode::OrdersByConfiguration, true, false}, {ViewMode::PlannedActivitiesByConfiguration, true, false}};
     const COleDateTime marker(2001, 1, 1, 0, 0, 0);
     for (const Case &c : cases) {
-        SCOPED_TRACE("mode " + std::to_string(c.mode) + " types " + std::to_string(c.types));
+        SCOPED_TRACE("mode " + std::to_string(ToStored(c.mode)) + " types " + std::to_string(c.types));
         m_frame->RunViewModeCommand(c.mode);
         m_doc.m_settings.avse = c.types ? "^" + m_doc.m_availabilityTypes.GetHead().code : CString();
         m_doc.m_refreshFrom = marker;
@@ -277,8 +277,8 @@ TEST_P(FrameData, ReloadAllDataTakesTheAvailabilityWindowOnlyInTheEngineerViewsW
 
 TEST_P(FrameData, ReloadAllDataRunsTheModesCommandAgainAndKeepsTheActiveFilterIndex)
 {
-    for (int mode : {0, 2}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::ActivitiesByEngineer}) {
+        SCOPED_TRACE("mode " + std::to_string(ToStored(mode)));
         m_frame->RunViewModeCommand(mode);
         const int rows = Queue().GetItemCount();
         m_doc.m_activeFilter = 2;
@@ -296,14 +296,14 @@ TEST_P(FrameData, ReloadAllDataRunsTheModesCommandAgainAndKeepsTheActiveFilterIn
 struct Entry
 {
     const char *name;
-    int fromMode;
+    ViewMode fromMode;
     bool chart;  // chart bar, else queue row
 };
 
 TEST_P(FrameData, ActivitiesByOrderTakesTheSelectedOrderAndShowsOnlyItsActivitiesInTheQueue)
 {
-    const Entry entries[] = {{"mode 0 bar", 0, true}, {"mode 0 row", 0, false}, {"mode 2 bar", 2, true},
-                             {"mode 2 row", 2, false}};
+    const Entry entries[] = {{"mode 0 bar", ViewMode::OrdersByEngineer, true}, {"mode 0 row", ViewMode::OrdersByEngineer, false}, {"mode 2 bar", ViewMode::ActivitiesByEngineer, true},
+                             {"mode 2 row", ViewMode::ActivitiesByEngineer, false}};
     for (const Entry &e : entries) {
         SCOPED_TRACE(e.name);
         m_frame->RunViewModeCommand(e.fromMode);
@@ -375,22 +375,22 @@ TEST_P(FrameData, ActivitiesByOrderTakesTheSelectedOrderAndShowsOnlyItsActivitie
 
 TEST_P(FrameData, TheFindRequestLooksTheOrderUpInTheListItNamesOrTheDatabase)
 {
-    m_frame->RunViewModeCommand(0);
+    m_frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
     ASSERT_GT(m_doc.m_queueOrders.GetCount(), 0);
     ASSERT_GT(m_doc.m_chartOrders.GetCount(), 0);
     const CString queued = m_doc.m_queueOrders.GetHead().orno;
     const CString charted = m_doc.m_chartOrders.GetHead().orno;
     struct Case
     {
-        int mode;
+        ViewMode mode;
         CString number;
         int lookupInQueue;
         bool found;
     };
-    const Case cases[] = {{0, queued, 1, true},   {0, charted, 0, true},   {0, queued, 0, false},
-                          {0, charted, 1, false}, {2, charted, 0, true},   {2, "NO-SUCH-ORDER", 1, false}};
+    const Case cases[] = {{ViewMode::OrdersByEngineer, queued, 1, true},   {ViewMode::OrdersByEngineer, charted, 0, true},   {ViewMode::OrdersByEngineer, queued, 0, false},
+                          {ViewMode::OrdersByEngineer, charted, 1, false}, {ViewMode::ActivitiesByEngineer, charted, 0, true},   {ViewMode::ActivitiesByEngineer, "NO-SUCH-ORDER", 1, false}};
     for (const Case &c : cases) {
-        SCOPED_TRACE("mode " + std::to_string(c.mode) + " " + std::string(c.number.GetString()) + " "
+        SCOPED_TRACE("mode " + std::to_string(ToStored(c.mode)) + " " + std::string(c.number.GetString()) + " "
                      + std::to_string(c.lookupInQueue));
         m_frame->RunViewModeCommand(c.mode);
         m_boxes->Clear();
@@ -403,7 +403,7 @@ TEST_P(FrameData, TheFindRequestLooksTheOrderUpInTheListItNamesOrTheDatabase)
 
         m_frame->OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
 
-        EXPECT_EQ(m_frame->m_viewMode, c.found ? 6 : c.mode);
+        EXPECT_EQ(m_frame->m_viewMode, c.found ? ViewMode::ActivitiesByOrder : c.mode);
         ASSERT_EQ(static_cast<std::size_t>(m_boxes->Count()), c.found ? 0u : 1u);
         if (!c.found) {
             EXPECT_EQ(m_boxes->Last().request.text, NotFound);
@@ -420,7 +420,7 @@ TEST_P(FrameData, TheFindRequestLooksTheOrderUpInTheListItNamesOrTheDatabase)
 
 TEST_P(FrameData, AnOrderDeletedAfterItsSelectionIsNotFoundAndChangesNothing)
 {
-    m_frame->RunViewModeCommand(2);
+    m_frame->RunViewModeCommand(ViewMode::ActivitiesByEngineer);
     ASSERT_GT(Queue().GetItemCount(), 0);
     SelectQueueRow(0);
     const CString number = Queue().GetListCtrl().GetItemText(0, 2);
@@ -447,7 +447,7 @@ TEST_P(FrameData, AnOrderDeletedAfterItsSelectionIsNotFoundAndChangesNothing)
 
 TEST_P(FrameData, ReloadAllDataInActivitiesByOrderKeepsTheOrderAndTheSavedSettings)
 {
-    m_frame->RunViewModeCommand(0);
+    m_frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
     const CUserSettings before = m_doc.m_settings;
     SelectQueueRow(0);
     m_frame->SetOrderPreset(0);
@@ -471,15 +471,15 @@ TEST_P(FrameData, ReloadAllDataInActivitiesByOrderKeepsTheOrderAndTheSavedSettin
 
 TEST_P(FrameData, SaveStoresTheColumnOrderOfTheModesQueueTheViewModeAndTheTimescale)
 {
-    for (int mode : {0, 1, 2, 4}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::OrdersByConfiguration, ViewMode::ActivitiesByEngineer, ViewMode::PlannedActivitiesByConfiguration}) {
+        SCOPED_TRACE("mode " + std::to_string(ToStored(mode)));
         m_frame->RunViewModeCommand(mode);
         m_doc.m_settings.orpo = "KEEP-O";
         m_doc.m_settings.acpo = "KEEP-A";
         m_frame->OnCmdMsg(ID_SAVE_USER_SETTINGS, CN_COMMAND);
         CUserSettings stored;
         ASSERT_EQ(1, m_doc.m_dataAccess.LoadSettingCodeDetails("DEMO", &stored));
-        EXPECT_EQ(stored.vidt, mode);
+        EXPECT_EQ(stored.vidt, ToStored(mode));
         EXPECT_EQ(stored.vitt, m_frame->m_timescaleMode);
         EXPECT_EQ(stored.orpo, mode == ViewMode::OrdersByEngineer ? Queue().GetOrderColumnOrder() : CString("KEEP-O"));
         EXPECT_EQ(stored.acpo,
@@ -519,7 +519,7 @@ TEST_P(FrameData, ARefusedSettingsWriteIsTold)
 
 TEST_P(FrameData, ASettingsDialogsOkInActivitiesByOrderOutlivesLeavingTheMode)
 {
-    m_frame->RunViewModeCommand(0);
+    m_frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
     const CUserSettings before = m_doc.m_settings;
     SelectQueueRow(0);
     m_frame->SetOrderPreset(0);
@@ -538,7 +538,7 @@ TEST_P(FrameData, ASettingsDialogsOkInActivitiesByOrderOutlivesLeavingTheMode)
     EXPECT_EQ(m_doc.m_savedSettings.cfro, newColour);
     EXPECT_EQ(m_doc.m_savedSettings.scse, before.scse); // the narrowing is not the planner's
 
-    m_frame->RunViewModeCommand(0);
+    m_frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
     m_frame->OnCmdMsg(ID_SAVE_USER_SETTINGS, CN_COMMAND);
     CUserSettings stored;
     ASSERT_EQ(1, m_doc.m_dataAccess.LoadSettingCodeDetails("DEMO", &stored));
@@ -549,8 +549,8 @@ TEST_P(FrameData, ASettingsDialogsOkInActivitiesByOrderOutlivesLeavingTheMode)
 
 TEST_P(FrameData, OrderProgressTakesTheOrderOfTheSelectedBarAsTheModeReadsIt)
 {
-    for (int mode : {0, 1, 2, 3, 4}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::OrdersByConfiguration, ViewMode::ActivitiesByEngineer, ViewMode::ActivitiesByObject, ViewMode::PlannedActivitiesByConfiguration}) {
+        SCOPED_TRACE("mode " + std::to_string(ToStored(mode)));
         m_frame->RunViewModeCommand(mode);
         if (Chart().m_chart.GetBlockCount() == 0)
             continue; // an object view without configuration has no bars

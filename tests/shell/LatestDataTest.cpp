@@ -131,12 +131,12 @@ protected:
     void Step(int seconds = 60) { *m_now += seconds; }
 
     // The view mode loaded on a board, its last load stamped on the shared clock.
-    void Load(Board &board, int mode)
+    void Load(Board &board, ViewMode mode)
     {
         board.frame->RunViewModeCommand(mode);
         board.doc.m_lastLoadTime = Now();
     }
-    void LoadBoth(int mode)
+    void LoadBoth(ViewMode mode)
     {
         Load(m_a, mode);
         Load(m_b, mode);
@@ -146,7 +146,7 @@ protected:
     {
         BoardPicture picture;
         CListCtrl &list = board.Queue().GetListCtrl();
-        const int mode = board.frame->m_viewMode;
+        const ViewMode mode = board.frame->m_viewMode;
         const bool activities = ShowsActivities(mode);
         if (HasQueue(mode)) {
             for (int row = 0; row < list.GetItemCount(); ++row)
@@ -305,7 +305,7 @@ CServiceOrder FirstOrder(CServiceOrderList &list, Test test)
 
 TEST_P(LatestData, APeersOrderChangesArriveAsAFreshLoadShowsThem)
 {
-    LoadBoth(0);
+    LoadBoth(ViewMode::OrdersByEngineer);
     ExpectFreshLoad(m_a, "after the load");
     const COleDateTimeSpan day(1, 0, 0, 0);
     // A planned order a day later, another one unassigned, a queue order planned on an
@@ -345,7 +345,7 @@ TEST_P(LatestData, APeersOrderChangesArriveAsAFreshLoadShowsThem)
 
 TEST_P(LatestData, NothingChangedSaysSoAndStampsTheLoad)
 {
-    LoadBoth(0);
+    LoadBoth(ViewMode::OrdersByEngineer);
     Refresh(m_a);
     EXPECT_EQ(NoChange, Text(m_a.Pane(CMainFrame::PaneMessage)));
     EXPECT_EQ(Now(), m_a.doc.m_lastLoadTime);
@@ -355,7 +355,7 @@ TEST_P(LatestData, NothingChangedSaysSoAndStampsTheLoad)
 // stamped the audit row of every activity it took off. Now nothing is written.
 TEST_P(LatestData, TwoBoardsStopListingAChangeOnceBothHaveIt)
 {
-    for (int mode : {0, 2}) {
+    for (ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::ActivitiesByEngineer}) {
         SCOPED_TRACE(mode);
         LoadBoth(mode);
         Refresh(m_a);
@@ -398,7 +398,7 @@ TEST_P(LatestData, TwoBoardsStopListingAChangeOnceBothHaveIt)
 // A failed read leaves the last load where it was, so the next run brings the change.
 TEST_P(LatestData, AFailedReadKeepsTheChangesForTheNextRun)
 {
-    LoadBoth(0);
+    LoadBoth(ViewMode::OrdersByEngineer);
     CServiceOrder order = FirstOrder(m_a.doc.m_chartOrders, [](const CServiceOrder &) { return true; });
     ASSERT_FALSE(order.orno.IsEmpty());
     Step();
@@ -419,7 +419,7 @@ TEST_P(LatestData, AFailedReadKeepsTheChangesForTheNextRun)
 
 TEST_P(LatestData, TheUpdateHandlerDisablesThePlannedActivityViews)
 {
-    for (int mode = 0; mode < kViewModeCount; ++mode) {
+    for (ViewMode mode : kAllViewModes) {
         m_a.frame->m_viewMode = mode;
         CCmdUI ui(ID_GET_LATEST_DATA);
         ui.DoUpdate(m_a.frame.get(), true);
@@ -474,7 +474,7 @@ protected:
 
 TEST_P(LatestDataFullSync, YesReloadsEverything)
 {
-    LoadBoth(0);
+    LoadBoth(ViewMode::OrdersByEngineer);
     const CString number = ChangeAChartOrder();
     FinishSynchronisationNow();
     m_boxes->PlanAnswer(IDYES);
@@ -491,7 +491,7 @@ TEST_P(LatestDataFullSync, YesReloadsEverything)
 
 TEST_P(LatestDataFullSync, NoLeavesTheBoardAndMovesTheLastLoadOn)
 {
-    LoadBoth(0);
+    LoadBoth(ViewMode::OrdersByEngineer);
     const CString number = ChangeAChartOrder();
     FinishSynchronisationNow();
     m_boxes->PlanAnswer(IDNO);
@@ -503,7 +503,7 @@ TEST_P(LatestDataFullSync, NoLeavesTheBoardAndMovesTheLastLoadOn)
 
 TEST_P(LatestDataFullSync, TheTimerAsksNothingAndSaysWhy)
 {
-    LoadBoth(0);
+    LoadBoth(ViewMode::OrdersByEngineer);
     const CString number = ChangeAChartOrder();
     FinishSynchronisationNow();
     Refresh(m_a, true);
@@ -523,7 +523,7 @@ TEST_P(LatestDataFullSync, TheTimerAsksNothingAndSaysWhy)
 // A synchronisation that started and has no finish is still running.
 TEST_P(LatestDataFullSync, ARunningSynchronisationAsksToo)
 {
-    LoadBoth(2);
+    LoadBoth(ViewMode::ActivitiesByEngineer);
     m_database->Execute("INSERT INTO tsfullsyncs (tablename, starttime) VALUES ('tssoc210', '"
                         + AuditTime::FormatUtc(*m_now - 60).Str() + "')");
     m_boxes->PlanAnswer(IDNO);
@@ -538,7 +538,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, LatestDataFullSync, testing::ValuesIn(TestEngi
 // since the last load come with the next run.
 TEST_P(LatestData, ARejectedRefreshWindowKeepsTheLastLoad)
 {
-    LoadBoth(0);
+    LoadBoth(ViewMode::OrdersByEngineer);
     const CServiceOrder order = FirstOrder(m_a.doc.m_chartOrders, [](const CServiceOrder &) { return true; });
     ASSERT_FALSE(order.orno.IsEmpty());
     Step();
@@ -564,7 +564,7 @@ TEST_P(LatestData, ARejectedRefreshWindowKeepsTheLastLoad)
 // The peer writes in the very second of the board's last load: the next run still lists it.
 TEST_P(LatestData, AChangeInTheLastLoadsSecondArrives)
 {
-    LoadBoth(0);
+    LoadBoth(ViewMode::OrdersByEngineer);
     Refresh(m_a);
     ASSERT_EQ(Now(), m_a.doc.m_lastLoadTime);
     const CServiceOrder order = FirstOrder(m_a.doc.m_chartOrders, [](const CServiceOrder &) { return true; });
@@ -581,7 +581,7 @@ TEST_P(LatestData, AChangeInTheLastLoadsSecondArrives)
 // as its loader leaves interrupted orders out.
 TEST_P(LatestData, AnInterruptedOrderReturnsAsAFreshLoadShowsIt)
 {
-    LoadBoth(0);
+    LoadBoth(ViewMode::OrdersByEngineer);
     const CServiceOrder order = FirstOrder(m_a.doc.m_chartOrders, [](const CServiceOrder &) { return true; });
     ASSERT_FALSE(order.orno.IsEmpty());
     Step();
@@ -597,7 +597,7 @@ TEST_P(LatestData, AnInterruptedOrderReturnsAsAFreshLoadShowsIt)
 // takes every centre.
 TEST_P(LatestData, CentresAreComparedWhole)
 {
-    LoadBoth(0);
+    LoadBoth(ViewMode::OrdersByEngineer);
     const CServiceOrder queued = FirstOrder(m_a.doc.m_queueOrders, [](const CServiceOrder &) { return true; });
     ASSERT_FALSE(queued.orno.IsEmpty());
     CString centre = queued.cwoc;
@@ -606,7 +606,7 @@ TEST_P(LatestData, CentresAreComparedWhole)
     for (const char *selection : {"code", "empty"}) {
         SCOPED_TRACE(selection);
         m_a.doc.m_settings.scse = std::string(selection) == "code" ? "^" + centre : CString();
-        Load(m_a, 0);
+        Load(m_a, ViewMode::OrdersByEngineer);
         Step();
         // Moved to a centre whose code ends in the selected one, then back.
         CServiceOrder stored = ReadOrder(queued.orno);
@@ -627,7 +627,7 @@ TEST_P(LatestData, CentresAreComparedWhole)
 // A deleted assignment line takes the activity back to the queue.
 TEST_P(LatestData, ADeletedLineSendsTheActivityBackToTheQueue)
 {
-    LoadBoth(2);
+    LoadBoth(ViewMode::ActivitiesByEngineer);
     // An activity with one line on the chart, of a shown order that is not interrupted.
     CServiceActivity target;
     for (POSITION pos = m_a.doc.m_chartActivities.GetHeadPosition(); pos && target.orno.IsEmpty();) {
@@ -655,7 +655,7 @@ TEST_P(LatestData, ADeletedLineSendsTheActivityBackToTheQueue)
 // without line stays off the queue.
 TEST_P(LatestData, ActivitiesByOrderQueuesOnlyItsOrder)
 {
-    LoadBoth(2);
+    LoadBoth(ViewMode::ActivitiesByEngineer);
     ASSERT_GE(m_a.doc.m_queueActivities.GetCount(), 2);
     const CServiceActivity own = m_a.doc.m_queueActivities.GetHead();
     CServiceActivity other;
@@ -667,7 +667,7 @@ TEST_P(LatestData, ActivitiesByOrderQueuesOnlyItsOrder)
     ASSERT_FALSE(other.orno.IsEmpty());
     // The view of the first order: its activities alone in the queue.
     m_a.frame->m_activitiesByOrderOrder.orno = own.orno;
-    m_a.frame->m_viewMode = 6;
+    m_a.frame->m_viewMode = ViewMode::ActivitiesByOrder;
     m_a.Queue().GetListCtrl().DeleteAllItems();
     m_a.doc.m_queueActivities.RemoveAll();
     Step();
@@ -689,7 +689,7 @@ TEST_P(LatestData, ActivitiesByOrderQueuesOnlyItsOrder)
 // who has no row anywhere still comes back.
 TEST_P(LatestData, OrdersByConfigurationTakesAssignedOrders)
 {
-    LoadBoth(1);
+    LoadBoth(ViewMode::OrdersByConfiguration);
     const CServiceOrder order = FirstOrder(m_a.doc.m_chartOrders, [&](const CServiceOrder &candidate) {
         return !CString(candidate.emno).Trim().IsEmpty();
     });
@@ -710,11 +710,11 @@ TEST_P(LatestData, OrdersByConfigurationTakesAssignedOrders)
 // Activities by Object: a changed activity of the shown configuration moves with the peer.
 TEST_P(LatestData, ActivitiesByObjectFollowsItsConfiguration)
 {
-    LoadBoth(2);
+    LoadBoth(ViewMode::ActivitiesByEngineer);
     const CServiceActivity activity = m_a.doc.m_chartActivities.GetHead();
     for (Board *board : {&m_a, &m_b})
         board->doc.m_settings.cfse = activity.ccfg;
-    LoadBoth(3);
+    LoadBoth(ViewMode::ActivitiesByObject);
     ASSERT_FALSE(m_a.doc.m_chartActivities.IsEmpty());
     const CServiceActivity shown = m_a.doc.m_chartActivities.GetHead();
     Step();
@@ -734,7 +734,7 @@ TEST_P(LatestData, ActivitiesByObjectFollowsItsConfiguration)
 // An engineer code with a quote reaches the readers' IN text doubled: the run reads.
 TEST_P(LatestData, AQuoteInAnEngineerCodeIsRead)
 {
-    LoadBoth(0);
+    LoadBoth(ViewMode::OrdersByEngineer);
     CServiceEmployee quoted;
     quoted.emno = "O'N";
     m_a.doc.m_engineers.AddEmployee(quoted);
@@ -754,7 +754,7 @@ TEST_P(LatestData, AQuoteInAnEngineerCodeIsRead)
 // Neighbouring changed rows both go, and each item comes back once.
 TEST_P(LatestData, NeighbouringChangedRowsAllGo)
 {
-    LoadBoth(0);
+    LoadBoth(ViewMode::OrdersByEngineer);
     CListCtrl &list = m_a.Queue().GetListCtrl();
     ASSERT_GE(list.GetItemCount(), 3);
     const CString first = list.GetItemText(0, 2);
@@ -885,7 +885,7 @@ protected:
 
 TEST_P(LatestDataRandom, OrdersByEngineer)
 {
-    LoadBoth(0);
+    LoadBoth(ViewMode::OrdersByEngineer);
     std::vector<CString> numbers;
     std::vector<CString> centres{"NOCTR"};
     for (const CServiceOrder &order : AllOrders()) {
@@ -898,7 +898,7 @@ TEST_P(LatestDataRandom, OrdersByEngineer)
     m_a.doc.m_settings.scse.Empty();
     for (std::size_t centre = 1; centre < centres.size(); ++centre)
         m_a.doc.m_settings.scse += "^" + CString(centres[centre]).Trim();
-    Load(m_a, 0);
+    Load(m_a, ViewMode::OrdersByEngineer);
     const int rounds = Rounds();
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         Step();
@@ -910,7 +910,7 @@ TEST_P(LatestDataRandom, OrdersByEngineer)
 
 TEST_P(LatestDataRandom, ActivitiesByEngineer)
 {
-    LoadBoth(2);
+    LoadBoth(ViewMode::ActivitiesByEngineer);
     CUserSettings open = m_b.doc.m_settings;
     open.scse.Empty();
     open.sase.Empty();

@@ -74,17 +74,17 @@ struct CommandCase
 {
     const char *name;
     int command;
-    int viewMode;
+    ViewMode viewMode;
     Selection selection;
 };
 
 const CommandCase kCases[] = {
-    {"bar, orders by engineer", ID_SCHEDULE_NEW_ENGINEER, 0, Selection::Bar},
-    {"bar, activities by engineer", ID_SCHEDULE_NEW_ENGINEER, 2, Selection::Bar},
-    {"queue rows, orders", ID_QUEUE_SCHEDULE_NEW_ENGINEER, 0, Selection::QueueRows},
-    {"queue rows, activities", ID_QUEUE_SCHEDULE_NEW_ENGINEER, 2, Selection::QueueRows},
-    {"no bar", ID_SCHEDULE_NEW_ENGINEER, 0, Selection::Nothing},
-    {"no queue row", ID_QUEUE_SCHEDULE_NEW_ENGINEER, 2, Selection::Nothing},
+    {"bar, orders by engineer", ID_SCHEDULE_NEW_ENGINEER, ViewMode::OrdersByEngineer, Selection::Bar},
+    {"bar, activities by engineer", ID_SCHEDULE_NEW_ENGINEER, ViewMode::ActivitiesByEngineer, Selection::Bar},
+    {"queue rows, orders", ID_QUEUE_SCHEDULE_NEW_ENGINEER, ViewMode::OrdersByEngineer, Selection::QueueRows},
+    {"queue rows, activities", ID_QUEUE_SCHEDULE_NEW_ENGINEER, ViewMode::ActivitiesByEngineer, Selection::QueueRows},
+    {"no bar", ID_SCHEDULE_NEW_ENGINEER, ViewMode::OrdersByEngineer, Selection::Nothing},
+    {"no queue row", ID_QUEUE_SCHEDULE_NEW_ENGINEER, ViewMode::ActivitiesByEngineer, Selection::Nothing},
 };
 
 class MainFrameAssistant : public ::testing::TestWithParam<std::string>
@@ -132,7 +132,7 @@ protected:
     CListCtrlView &Queue() { return *m_frame->GetQueueView(); }
 
     // Selects the middle bar, whose keys the job should carry.
-    AskedKeys SelectBar(int viewMode)
+    AskedKeys SelectBar(ViewMode viewMode)
     {
         const CGanttChart &chart = Chart().m_chart;
         const int bar = chart.GetBlockCount() / 2;
@@ -155,7 +155,7 @@ protected:
     }
     // Selects two queue rows; the job should carry the first one's keys (the engineer is
     // the assistant's to find).
-    AskedKeys SelectQueueRows(int viewMode)
+    AskedKeys SelectQueueRows(ViewMode viewMode)
     {
         CListCtrl &list = Queue().GetListCtrl();
         const int first = 1;

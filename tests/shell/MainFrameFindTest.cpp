@@ -70,7 +70,7 @@ protected:
 
 TEST_F(MainFrameFind, CtrlFRunsTheFindDialogUnderTheBusyCount)
 {
-    m_frame->m_viewMode = 1;
+    m_frame->m_viewMode = ViewMode::OrdersByConfiguration;
     WhenFindOpens([](CFindDlg &d) {
         d.m_key1.SetWindowText("SO200");
         Press(d, IDOK);
@@ -84,7 +84,7 @@ TEST_F(MainFrameFind, CtrlFRunsTheFindDialogUnderTheBusyCount)
 
 TEST_F(MainFrameFind, OrderActivitiesIsTheFindRequestOfActivitiesByOrder)
 {
-    m_frame->m_viewMode = 0;
+    m_frame->m_viewMode = ViewMode::OrdersByEngineer;
     WhenFindOpens([](CFindDlg &d) {
         d.m_key1.SetWindowText("so999");
         Press(d, IDC_FIND_SEARCH_QUEUE);

@@ -42,7 +42,7 @@ TEST(MainFrameQueueSort, SortCommandRunsTheDialogAndResortsTheQueue)
     frame->FindViewsAndShowHost();
     CListCtrlView *queue = frame->GetQueueView();
     ASSERT_NE(nullptr, queue);
-    frame->m_viewMode = 0;
+    frame->m_viewMode = ViewMode::OrdersByEngineer;
     doc.m_settings.dsuo = "0";
     doc.m_settings.dspr = 0;
     queue->SetupOrderColumns();
@@ -77,7 +77,7 @@ TEST(MainFrameQueueSort, SortCommandRunsTheDialogAndResortsTheQueue)
     }
     EXPECT_FALSE(frame->m_busy);
 
-    for (int mode = 0; mode < kViewModeCount; ++mode) {
+    for (ViewMode mode : kAllViewModes) {
         frame->m_viewMode = mode;
         CCmdUI ui(ID_SORT_UNASSIGNED_VIEW);
         ui.DoUpdate(frame.get(), true);

@@ -56,17 +56,17 @@ TEST_F(MainFrameQueue, TellsWhichBoardFormatTheClipboardHolds)
     EXPECT_FALSE(m_frame->ClipboardHoldsFormat("LMT 2.1 OBE"));
 
     // Paste reads either activity format in view modes 2 and 6, and only its own elsewhere.
-    for (int mode = 0; mode < kViewModeCount; ++mode) {
+    for (ViewMode mode : kAllViewModes) {
         m_frame->m_viewMode = mode;
         EXPECT_EQ(m_frame->IsPasteAvailable(), ShowsEngineerActivities(mode)) << mode;
     }
     PutOnClipboard("LMT 2.1 PABC");
-    m_frame->m_viewMode = 4;
+    m_frame->m_viewMode = ViewMode::PlannedActivitiesByConfiguration;
     EXPECT_TRUE(m_frame->IsPasteAvailable());
-    m_frame->m_viewMode = 5;
+    m_frame->m_viewMode = ViewMode::PlannedActivitiesByObject;
     EXPECT_FALSE(m_frame->IsPasteAvailable());
     QGuiApplication::clipboard()->clear();
-    m_frame->m_viewMode = 4;
+    m_frame->m_viewMode = ViewMode::PlannedActivitiesByConfiguration;
     EXPECT_FALSE(m_frame->IsPasteAvailable());
 }
 

@@ -120,7 +120,7 @@ TEST_F(MainFrame, AChildHasItsOwnWindowClassAndNoNewView)
 TEST_F(MainFrame, RowCommandsAndProgressAreEnabledInTheQueueModesOnly)
 {
     CMainFrame &frame = Create(false);
-    for (int mode = 0; mode < kViewModeCount; ++mode) {
+    for (ViewMode mode : kAllViewModes) {
         frame.m_viewMode = mode;
         const bool queueMode = HasQueue(mode);
         EXPECT_EQ(Update(ID_SHOW_GANTT).IsEnabled(), queueMode) << mode;
@@ -321,7 +321,7 @@ TEST(MainFrameBoard, APressOnTheBoardHoldsTheFrameBusyUntilItsRelease)
     ASSERT_NE(view, nullptr);
     view->OnInitialUpdate();
     EXPECT_EQ(view->GetBoardFrame(), static_cast<IBoardFrame *>(&frame));
-    frame.m_viewMode = 1;
+    frame.m_viewMode = ViewMode::OrdersByConfiguration;
     frame.m_plannedProgress = 1;
     EXPECT_EQ(view->GetBoardFrame()->GetViewMode(), ViewMode::OrdersByConfiguration);
     EXPECT_TRUE(view->GetBoardFrame()->IsPlannedProgress());

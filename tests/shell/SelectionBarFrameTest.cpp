@@ -133,7 +133,7 @@ TEST_P(SelectionBarFrame, AConfigurationPickedAfterChangedAreasLoads)
 // rebuilds the chart as the view-mode command does, so none of their indexes survive.
 TEST_P(SelectionBarFrame, AnotherConfigurationLeavesNoSelectionOrFlashingOfTheOldChart)
 {
-    for (int mode : {3, 5}) {
+    for (ViewMode mode : {ViewMode::ActivitiesByObject, ViewMode::PlannedActivitiesByObject}) {
         SCOPED_TRACE(mode);
         m_doc.m_settings.cfse = "";
         m_frame->RunViewModeCommand(mode);

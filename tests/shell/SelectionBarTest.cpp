@@ -150,15 +150,15 @@ TEST_F(SelectionBarTest, EachViewModeShowsItsCombosAndLabels)
 {
     struct Case
     {
-        int mode;
+        ViewMode mode;
         bool skills;
         bool configuration;
         const char *thirdLabel;
     };
     const Case cases[] = {
-        {0, true, false, "Skills"},        {1, true, false, "Skills"}, {2, true, false, "Skills"},
-        {3, false, true, "Configuration"}, {4, false, false, "Skills"}, {5, false, true, "Configuration"},
-        {6, true, false, "Skills"},
+        {ViewMode::OrdersByEngineer, true, false, "Skills"},        {ViewMode::OrdersByConfiguration, true, false, "Skills"}, {ViewMode::ActivitiesByEngineer, true, false, "Skills"},
+        {ViewMode::ActivitiesByObject, false, true, "Configuration"}, {ViewMode::PlannedActivitiesByConfiguration, false, false, "Skills"}, {ViewMode::PlannedActivitiesByObject, false, true, "Configuration"},
+        {ViewMode::ActivitiesByOrder, true, false, "Skills"},
     };
     for (const Case &c : cases) {
         RefillFor(m_bar, c.mode);
@@ -231,7 +231,7 @@ TEST_F(SelectionBarTest, TheFocusChainFollowsTheViewMode)
 {
     m_host.GetWidget()->show();
     QWidget *barWidget = m_bar.GetWidget();
-    for (int mode : {0, 1, 2, 4, 5, 6}) {
+    for (ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::OrdersByConfiguration, ViewMode::ActivitiesByEngineer, ViewMode::PlannedActivitiesByConfiguration, ViewMode::PlannedActivitiesByObject, ViewMode::ActivitiesByOrder}) {
         RefillFor(m_bar, mode);
         m_doc.m_configurations.AddTail(CConfiguration{}); // a marker: nothing reloads the list
         const int configurations = m_doc.m_configurations.GetCount();

@@ -151,7 +151,7 @@ TEST_F(Startup, NewViewStartsTheProgramWithTheValuesAsAListAndThePasswordOnStand
 
     ScriptedApp app;
     app.SetProgramPath(program.string());
-    app.OpenNewView(3, doc);
+    app.OpenNewView(ViewMode::ActivitiesByObject, doc);
     for (int i = 0; i < 200 && !(fs::exists(out / "arguments") && fs::exists(out / "directory")); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     ASSERT_TRUE(fs::exists(out / "arguments"));

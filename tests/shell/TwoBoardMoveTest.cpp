@@ -128,7 +128,7 @@ protected:
 
     void Load(MoveBoardFrame &board)
     {
-        board.frame->RunViewModeCommand(0);
+        board.frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
         board.doc.m_lastLoadTime = Now();
     }
 

@@ -112,7 +112,7 @@ protected:
     void Step() { *m_now += 60; }
     void Load(PasteBoard &board)
     {
-        board.frame->RunViewModeCommand(0);
+        board.frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
         board.doc.m_lastLoadTime = Now();
     }
     std::string Value(const std::string &sql)

@@ -109,7 +109,7 @@ protected:
 
 TEST_P(TwoBoards, ALocatedOrderFollowsThePeersNewPlannedStart)
 {
-    m_frame->RunViewModeCommand(0);
+    m_frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
     CPlandoraView &view = Chart();
     ASSERT_GT(view.m_chart.GetBlockCount(), 0);
     // The order of the chart's last bar that has not started and can move a week within the horizon.
@@ -143,7 +143,7 @@ TEST_P(TwoBoards, ALocatedOrderFollowsThePeersNewPlannedStart)
 
     // Board A: the view-mode command again, then the order located.
     m_reads.clear();
-    m_frame->RunViewModeCommand(0);
+    m_frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
     ASSERT_EQ(1, view.LocateItem(target.orno, "", ""));
     CServiceOrder reloaded;
     reloaded.orno = target.orno;

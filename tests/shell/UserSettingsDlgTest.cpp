@@ -102,7 +102,7 @@ TEST_F(UserSettingsDialog, AtStartUpTheCodeInUseIsPreselectedAndOkLoadsIt)
     EXPECT_TRUE(okShown);
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(m_doc.m_settings.seco.Trim(), CString("DEMO"));
-    EXPECT_EQ(m_doc.m_settings.vidt, ViewMode::ActivitiesByEngineer);
+    EXPECT_EQ(m_doc.m_settings.vidt, ToStored(ViewMode::ActivitiesByEngineer));
 }
 
 TEST_F(UserSettingsDialog, CancelAtStartUpEndsTheDialogWithCancel)

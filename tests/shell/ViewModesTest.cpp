@@ -152,8 +152,8 @@ protected:
 
 struct ModeSwitch
 {
-    int from;
-    int to;
+    ViewMode from;
+    ViewMode to;
     int hiddenByPlanner; // row the planner hid before the switch (-1 none)
     bool queueShown;
     int activeFilter;    // after the switch, 3 before it
@@ -171,19 +171,19 @@ TEST_P(ViewModeSwitch, SetsRowsFlagsTimersAndStampAsEachModeAsks)
 {
     const ModeSwitch cases[] = {
         // from, to, hidden, queue shown, filter, progress, flash, stamped, object view
-        {0, 0, -1, true, 3, 1, true, true, 0},  // Reload All Data keeps the filter
-        {0, 2, -1, true, -1, 1, true, true, 0},
-        {0, 2, 1, false, -1, 1, true, true, 0}, // a queue hidden by the planner stays hidden
-        {0, 1, -1, false, 3, 0, true, true, 1},
-        {1, 0, -1, true, -1, 0, true, true, 1}, // the queue comes back, progress goes
-        {0, 3, -1, false, 3, 0, true, true, 1},
-        {3, 2, -1, true, -1, 0, true, true, 1},
-        {0, 4, -1, false, 3, 0, false, false, 1},
-        {0, 5, 0, false, 3, 0, false, false, 1}, // a hidden chart row shows again
-        {5, 0, -1, true, -1, 0, true, true, 1},
+        {ViewMode::OrdersByEngineer, ViewMode::OrdersByEngineer, -1, true, 3, 1, true, true, 0},  // Reload All Data keeps the filter
+        {ViewMode::OrdersByEngineer, ViewMode::ActivitiesByEngineer, -1, true, -1, 1, true, true, 0},
+        {ViewMode::OrdersByEngineer, ViewMode::ActivitiesByEngineer, 1, false, -1, 1, true, true, 0}, // a queue hidden by the planner stays hidden
+        {ViewMode::OrdersByEngineer, ViewMode::OrdersByConfiguration, -1, false, 3, 0, true, true, 1},
+        {ViewMode::OrdersByConfiguration, ViewMode::OrdersByEngineer, -1, true, -1, 0, true, true, 1}, // the queue comes back, progress goes
+        {ViewMode::OrdersByEngineer, ViewMode::ActivitiesByObject, -1, false, 3, 0, true, true, 1},
+        {ViewMode::ActivitiesByObject, ViewMode::ActivitiesByEngineer, -1, true, -1, 0, true, true, 1},
+        {ViewMode::OrdersByEngineer, ViewMode::PlannedActivitiesByConfiguration, -1, false, 3, 0, false, false, 1},
+        {ViewMode::OrdersByEngineer, ViewMode::PlannedActivitiesByObject, 0, false, 3, 0, false, false, 1}, // a hidden chart row shows again
+        {ViewMode::PlannedActivitiesByObject, ViewMode::OrdersByEngineer, -1, true, -1, 0, true, true, 1},
     };
     for (const ModeSwitch &c : cases) {
-        SCOPED_TRACE("from " + std::to_string(c.from) + " to " + std::to_string(c.to) + " hidden "
+        SCOPED_TRACE("from " + std::to_string(ToStored(c.from)) + " to " + std::to_string(ToStored(c.to)) + " hidden "
                      + std::to_string(c.hiddenByPlanner));
         CMainFrame &frame = Started();
         frame.RunViewModeCommand(c.from);
@@ -216,7 +216,7 @@ TEST_P(ViewModeSwitch, SetsRowsFlagsTimersAndStampAsEachModeAsks)
         EXPECT_EQ(m_doc.m_lastLoadTime != stamp, c.stamped);
         EXPECT_EQ(m_doc.m_configObjectView, c.objectView);
         // The object views drop the calendar periods of the engineer views.
-        if (c.to != 0 && c.to != 2) {
+        if (c.to != ViewMode::OrdersByEngineer && c.to != ViewMode::ActivitiesByEngineer) {
             EXPECT_TRUE(m_doc.m_loadedIntervals.IsEmpty());
         }
         EXPECT_EQ(frame.m_copyMark, 0);
@@ -229,8 +229,8 @@ TEST_P(ViewModeSwitch, SetsRowsFlagsTimersAndStampAsEachModeAsks)
 TEST_P(ViewModeSwitch, EveryModeFillsItsChartAndTheEngineerModesTheirQueue)
 {
     CMainFrame &frame = Started();
-    for (int mode : {0, 1, 2, 3, 4, 5}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::OrdersByConfiguration, ViewMode::ActivitiesByEngineer, ViewMode::ActivitiesByObject, ViewMode::PlannedActivitiesByConfiguration, ViewMode::PlannedActivitiesByObject}) {
+        SCOPED_TRACE("mode " + std::to_string(ToStored(mode)));
         frame.RunViewModeCommand(mode);
         EXPECT_GT(Chart().m_chart.GetRowCount(), 0);
         EXPECT_GT(Bars(), 0);
@@ -290,11 +290,11 @@ TEST_P(ViewModeSwitch, AnObjectViewWithoutConfigurationShowsItsSetupWithoutRows)
 {
     CMainFrame &frame = Started();
     m_doc.m_settings.cfse = "   ";
-    frame.RunViewModeCommand(3);
+    frame.RunViewModeCommand(ViewMode::ActivitiesByObject);
     EXPECT_EQ(Chart().m_chart.GetRowCount(), 0);
     EXPECT_EQ(Bars(), 0);
     m_doc.m_settings.cfse = m_doc.m_configurations.GetHead().ccfg;
-    frame.RunViewModeCommand(5);
+    frame.RunViewModeCommand(ViewMode::PlannedActivitiesByObject);
     EXPECT_EQ(m_doc.m_objectViewConfiguration.ccfg, m_doc.m_settings.cfse);
     EXPECT_GT(Chart().m_chart.GetRowCount(), 0);
 }
@@ -302,7 +302,7 @@ TEST_P(ViewModeSwitch, AnObjectViewWithoutConfigurationShowsItsSetupWithoutRows)
 TEST_P(ViewModeSwitch, LeavingActivitiesByOrderRestoresItsSettingsAndTimescaleExactly)
 {
     CMainFrame &frame = Started();
-    frame.RunViewModeCommand(2);
+    frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer);
     const CUserSettings before = m_doc.m_settings;
     Chart().ApplyTimescale(5);
     const CString customStart = Chart().m_chart.GetScaleStart(0);
@@ -314,10 +314,10 @@ TEST_P(ViewModeSwitch, LeavingActivitiesByOrderRestoresItsSettingsAndTimescaleEx
     m_doc.m_settings.cvmt = 77;
     m_doc.m_timescale = 5;
     frame.m_timescaleMode = 5;
-    frame.m_viewMode = 6;
+    frame.m_viewMode = ViewMode::ActivitiesByOrder;
     m_doc.m_activeFilter = 2;
 
-    frame.RunViewModeCommand(0);
+    frame.RunViewModeCommand(ViewMode::OrdersByEngineer);
 
     EXPECT_EQ(m_doc.m_settings.scse, before.scse);
     EXPECT_EQ(m_doc.m_settings.pbst, before.pbst);
@@ -337,16 +337,16 @@ TEST_P(ViewModeSwitch, LeavingActivitiesByOrderRestoresItsSettingsAndTimescaleEx
     m_doc.m_savedSettings = before;
     m_doc.m_settings.scse = "^NOWHERE";
     m_doc.m_savedTimescale = 1;
-    frame.m_viewMode = 6;
-    frame.RunViewModeCommand(4);
+    frame.m_viewMode = ViewMode::ActivitiesByOrder;
+    frame.RunViewModeCommand(ViewMode::PlannedActivitiesByConfiguration);
     EXPECT_EQ(m_doc.m_settings.scse, before.scse);
     EXPECT_EQ(frame.m_timescaleMode, 1);
 }
 
 TEST_P(ViewModeSwitch, TheQueuesOwnRefreshReloadsTheQueueAndKeepsTheBars)
 {
-    for (int mode : {0, 2}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::ActivitiesByEngineer}) {
+        SCOPED_TRACE("mode " + std::to_string(ToStored(mode)));
         CMainFrame &frame = Started();
         frame.RunViewModeCommand(mode);
         const int bars = Bars();
@@ -378,13 +378,13 @@ TEST_P(ViewModeSwitch, TheQueuesOwnRefreshReloadsTheQueueAndKeepsTheBars)
 TEST_P(ViewModeSwitch, UpdateHandlersFollowTheModeAndTheActiveViewsSelection)
 {
     CMainFrame &frame = Started();
-    frame.RunViewModeCommand(0);
+    frame.RunViewModeCommand(ViewMode::OrdersByEngineer);
     ASSERT_GT(Queue().GetItemCount(), 0);
     enum Active { ChartView, QueueView, NoView };
-    for (int mode = 0; mode < kViewModeCount; ++mode) {
+    for (ViewMode mode : kAllViewModes) {
         for (Active active : {ChartView, QueueView, NoView}) {
             for (bool selected : {false, true}) {
-                SCOPED_TRACE("mode " + std::to_string(mode) + " active " + std::to_string(active) + " selected "
+                SCOPED_TRACE("mode " + std::to_string(ToStored(mode)) + " active " + std::to_string(active) + " selected "
                              + std::to_string(selected));
                 frame.m_viewMode = mode;
                 frame.SetActiveView(active == ChartView ? static_cast<CView *>(&Chart())
@@ -394,7 +394,7 @@ TEST_P(ViewModeSwitch, UpdateHandlersFollowTheModeAndTheActiveViewsSelection)
                 Queue().GetListCtrl().SetItemState(0, selected ? LVIS_SELECTED : 0, LVIS_SELECTED);
                 for (int item = 0; item <= 6; ++item) {
                     const CCmdUI ui = Update(ViewModeCommands[item]);
-                    EXPECT_EQ(ui.GetCheck(), item == mode ? 1 : 0) << item;
+                    EXPECT_EQ(ui.GetCheck(), item == ToStored(mode) ? 1 : 0) << item;
                     const bool enabled =
                         item < 6 || ((mode == ViewMode::OrdersByEngineer || mode == ViewMode::ActivitiesByEngineer) &&
                                      (selected || active == NoView));
@@ -406,7 +406,7 @@ TEST_P(ViewModeSwitch, UpdateHandlersFollowTheModeAndTheActiveViewsSelection)
     }
     // Menu and toolbar share one action per command: the mark shows on both.
     frame.SetActiveView(&Chart());
-    frame.RunViewModeCommand(2);
+    frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer);
     frame.UpdateCommandUI();
     EXPECT_TRUE(frame.FindCommandAction(ID_VIEW_ACTIVITIES_BY_ENGINEER)->isChecked());
     EXPECT_FALSE(frame.FindCommandAction(ID_VIEW_ORDERS_BY_ENGINEER)->isChecked());
@@ -505,7 +505,7 @@ TEST_P(Timescales, CalendarsFollowAChangedPeriodOnlyInTheFrontChartOfAnEngineerV
     struct Case
     {
         const char *what;
-        int mode;
+        ViewMode mode;
         int before;
         int preset;
         bool queueActive;
@@ -514,15 +514,15 @@ TEST_P(Timescales, CalendarsFollowAChangedPeriodOnlyInTheFrontChartOfAnEngineerV
         bool reload;
     };
     const Case cases[] = {
-        {"changed period", 0, 0, 1, false, false, false, true},
-        {"widened period", 2, 1, 4, false, false, false, true},
-        {"same preset", 0, 1, 1, false, false, false, true},
-        {"queue in front", 2, 0, 1, true, false, false, true},
-        {"load pending", 0, 0, 1, false, true, false, true},
-        {"orders by configuration", 1, 0, 1, false, false, false, false},
-        {"activities by object", 3, 1, 0, false, false, false, false},
-        {"planned by configuration", 4, 0, 1, false, false, false, false},
-        {"planned by object", 5, 1, 0, false, false, false, false},
+        {"changed period", ViewMode::OrdersByEngineer, 0, 1, false, false, false, true},
+        {"widened period", ViewMode::ActivitiesByEngineer, 1, 4, false, false, false, true},
+        {"same preset", ViewMode::OrdersByEngineer, 1, 1, false, false, false, true},
+        {"queue in front", ViewMode::ActivitiesByEngineer, 0, 1, true, false, false, true},
+        {"load pending", ViewMode::OrdersByEngineer, 0, 1, false, true, false, true},
+        {"orders by configuration", ViewMode::OrdersByConfiguration, 0, 1, false, false, false, false},
+        {"activities by object", ViewMode::ActivitiesByObject, 1, 0, false, false, false, false},
+        {"planned by configuration", ViewMode::PlannedActivitiesByConfiguration, 0, 1, false, false, false, false},
+        {"planned by object", ViewMode::PlannedActivitiesByObject, 1, 0, false, false, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -552,7 +552,7 @@ TEST_P(Timescales, CalendarsFollowAChangedPeriodOnlyInTheFrontChartOfAnEngineerV
 TEST_P(Timescales, ReloadCalendarDataKeepsItsWindowInsideTheHorizon)
 {
     CMainFrame &frame = Started();
-    frame.RunViewModeCommand(0);
+    frame.RunViewModeCommand(ViewMode::OrdersByEngineer);
     frame.OnTimescaleCurrentWeek();
     RecordCalendarReads();
     // A visible start only two days after the horizon's start: the window starts there.
@@ -576,7 +576,7 @@ TEST_P(Timescales, ReloadCalendarDataKeepsItsWindowInsideTheHorizon)
 TEST_P(Timescales, CancellingTheCustomTimescaleKeepsOrRestoresTheTimescale)
 {
     CMainFrame &frame = Started();
-    frame.RunViewModeCommand(0);
+    frame.RunViewModeCommand(ViewMode::OrdersByEngineer);
     AnswerDialogs(IDCANCEL);
 
     // Cancel while another timescale is current: that one comes back on the chart.

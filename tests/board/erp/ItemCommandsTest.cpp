@@ -62,7 +62,7 @@ public:
         }
         return -1;
     }
-    void RecolorRows(int) override { ++recoloured; }
+    void RecolorRows(ViewMode) override { ++recoloured; }
     int Insert(int index, Row row)
     {
         const int at = index < 0 || index > GetItemCount() ? GetItemCount() : index;
@@ -88,7 +88,7 @@ public:
 class ItemFrame : public IBoardFrame
 {
 public:
-    int GetViewMode() const override { return viewMode; }
+    ViewMode GetViewMode() const override { return viewMode; }
     bool IsPlannedProgress() const override { return false; }
     CString GetActivitiesByOrderOrder() const override { return CString(); }
     CBusyCount &GetBusyCount() override { return busy; }
@@ -112,7 +112,7 @@ public:
         }
     }
 
-    int viewMode = 0;
+    ViewMode viewMode = ViewMode::OrdersByEngineer;
     CBusyCount busy;
     CView *active = nullptr;
     CView *queuePane = nullptr;
@@ -167,7 +167,7 @@ protected:
         m_database->ExecuteScript("DELETE FROM tssoc200_audit; DELETE FROM tssoc206_audit; DELETE FROM tssoc210_audit");
     }
     // Rows E1 and E2 for a view mode, one day from 2024-01-08 06:00 across the chart.
-    void Reset(int mode)
+    void Reset(ViewMode mode)
     {
         frame.viewMode = mode;
         doc.m_reloadPending = 1;
@@ -307,7 +307,7 @@ protected:
 
 TEST_P(ItemCommandsTest, MakeAppointmentWritesWhatTheErpHoldsAndNothingAfterAFailedCall)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     Select(PlaceOrder("SO1", 0));
     Script("setappointment", "return", "-20");
     commands.OnMakeAppointment();
@@ -326,7 +326,7 @@ TEST_P(ItemCommandsTest, MakeAppointmentWritesWhatTheErpHoldsAndNothingAfterAFai
 
 TEST_P(ItemCommandsTest, ReleaseOrderReleasesAndStopsFlashingOnlyWhenTheCallRan)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     const int bar = PlaceOrder("SO1", 0);
     Select(bar);
     view.m_chart.StartFlashing(bar);
@@ -354,7 +354,7 @@ TEST_P(ItemCommandsTest, ReleaseActivityByAnswer)
     for (const Row &row : {Row{"", "15", true}, Row{"5", "10", false}, Row{"-20", "10", false},
                            Row{"20", "10", true}}) {
         FreshWorld();
-        Reset(2);
+        Reset(ViewMode::ActivitiesByEngineer);
         const int bar = PlaceActivity("SO1", 1, 2, "E1", 0);
         Select(bar);
         if (*row.answer)
@@ -378,7 +378,7 @@ TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
     struct Command
     {
         const char *name;
-        int mode;
+        ViewMode mode;
         bool activity;        // SO1 line 1 on E1, else the order SO1 on E1
         const char *function; // the call whose record text is scripted
         int output;
@@ -391,12 +391,12 @@ TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
     // A release of an order answered without any text is a failed call already (the
     // session's own check), so its row starts at the short text.
     const std::vector<Command> commandList = {
-        {"order appointment", 0, false, "Get.Full.Order.Details", 2, appointment, {Answer::Blank, Answer::Short}},
-        {"activity appointment", 2, true, "Get.Full.Activity.Details", 4, appointment,
+        {"order appointment", ViewMode::OrdersByEngineer, false, "Get.Full.Order.Details", 2, appointment, {Answer::Blank, Answer::Short}},
+        {"activity appointment", ViewMode::ActivitiesByEngineer, true, "Get.Full.Activity.Details", 4, appointment,
          {Answer::Blank, Answer::OtherKeys, Answer::Short}},
-        {"order release", 0, false, "releaseorder", 6, release, {Answer::Short}},
-        {"activity release", 2, true, "releaseactivity", 8, release, {Answer::Blank, Answer::OtherKeys, Answer::Short}},
-        {"order unassign", 0, false, "Get.Full.Order.Details", 2, unassign, {Answer::Blank, Answer::Short}},
+        {"order release", ViewMode::OrdersByEngineer, false, "releaseorder", 6, release, {Answer::Short}},
+        {"activity release", ViewMode::ActivitiesByEngineer, true, "releaseactivity", 8, release, {Answer::Blank, Answer::OtherKeys, Answer::Short}},
+        {"order unassign", ViewMode::OrdersByEngineer, false, "Get.Full.Order.Details", 2, unassign, {Answer::Blank, Answer::Short}},
     };
     // Columns none of these ERP calls changes.
     const std::vector<std::string> stored = {
@@ -443,7 +443,7 @@ TEST_P(ItemCommandsTest, RefusedWriteAfterAnAppointmentIsToldNotHidden)
     for (const bool activity : {false, true}) {
         FreshWorld();
         m_boxes->Clear();
-        Reset(activity ? 2 : 0);
+        Reset(activity ? ViewMode::ActivitiesByEngineer : ViewMode::OrdersByEngineer);
         Select(activity ? PlaceActivity("SO1", 1, 2, "E1", 0) : PlaceOrder("SO1", 0));
         if (activity)
             RefuseWritesAfterTheAppointment("tssoc210", "OLD.orno = 'SO1' AND OLD.acln = 1");
@@ -494,7 +494,7 @@ TEST_P(ItemCommandsTest, RefusedWriteAfterAnInterruptionChangeIsToldNotHidden)
         FreshWorld();
         m_boxes->Clear();
         m_database->ExecuteScript(std::string("UPDATE tssoc200 SET ityn = ") + c.ityn + " WHERE orno = 'SO2'");
-        Reset(0);
+        Reset(ViewMode::OrdersByEngineer);
         if (c.command == Command::RemoveFromQueue) {
             CServiceOrder order = OrderOf("SO2");
             doc.m_dataAccess.GetOrder(order);
@@ -527,7 +527,7 @@ TEST_P(ItemCommandsTest, RefusedWriteAfterAnInterruptionChangeIsToldNotHidden)
 TEST_P(ItemCommandsTest, InterruptMovesTheOrderToTheQueueOnlyOnAnswerOne)
 {
     for (const char *answer : {"0", "-1", "-20"}) {
-        Reset(0);
+        Reset(ViewMode::OrdersByEngineer);
         Select(PlaceOrder("SO2", 0));
         Script("interruptorder", "return", answer);
         commands.OnInterrupt();
@@ -536,7 +536,7 @@ TEST_P(ItemCommandsTest, InterruptMovesTheOrderToTheQueueOnlyOnAnswerOne)
         EXPECT_EQ("0", Value("SELECT ityn FROM tssoc200 WHERE orno = 'SO2'")) << answer;
     }
     // Table E: the interrupted bar goes through the chart's door, the selection with it.
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     const int interrupted = PlaceOrder("SO2", 0);
     const int next = PlaceOrder("SO1", 0);
     Select(interrupted);
@@ -567,7 +567,7 @@ TEST_P(ItemCommandsTest, RemoveInterruptionFromTheChartWritesOnlyZeroOrOne)
     };
     for (const Row &row : {Row{"0", "0"}, Row{"1", "1"}, Row{"-1", "1"}, Row{"-20", "1"}}) {
         m_database->ExecuteScript("UPDATE tssoc200 SET ityn = 1 WHERE orno = 'SO2'");
-        Reset(0);
+        Reset(ViewMode::OrdersByEngineer);
         Select(PlaceOrder("SO2", 0));
         Script("interruptorder", "return", row.answer);
         commands.OnRemoveInterruption();
@@ -581,7 +581,7 @@ TEST_P(ItemCommandsTest, RemoveInterruptionFromTheQueueMovesTheOrderOnlyOntoAnEn
     m_database->ExecuteScript("UPDATE tssoc200 SET ityn = 1 WHERE orno = 'SO2'");
     frame.active = &queuePane;
     for (const bool engineerRow : {false, true}) {
-        Reset(0);
+        Reset(ViewMode::OrdersByEngineer);
         if (!engineerRow) {
             doc.m_reloadPending = 1;
             view.m_chart.ResetChart("Rows");
@@ -610,7 +610,7 @@ TEST_P(ItemCommandsTest, RemoveInterruptionFromTheQueueMovesTheOrderOnlyOntoAnEn
 
 TEST_P(ItemCommandsTest, UnassignPlannedOrderTakesEveryBarOfItAndOneQueueRow)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     const int bar = PlaceOrder("SO1", 0);
     PlaceOrder("SO1", 1); // a second engineer's bar of the same order
     Select(bar);
@@ -629,7 +629,7 @@ TEST_P(ItemCommandsTest, UnassignPlannedOrderTakesEveryBarOfItAndOneQueueRow)
 
 TEST_P(ItemCommandsTest, UnassignReleasedOrderComparesTheAnswerAsText)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     Select(PlaceOrder("SO2", 0));
     Script("Remove.only.header.engineer", "return", " 0");
     commands.OnUnassign();
@@ -668,7 +668,7 @@ TEST_P(ItemCommandsTest, UnassignActivityByCommandAndByPasteAlike)
         for (const Row &row : rows) {
             FreshWorld();
             m_boxes->Clear();
-            Reset(2);
+            Reset(ViewMode::ActivitiesByEngineer);
             const int first = PlaceActivity("SO5", 1, 2, "E1", 0);
             const int second = PlaceActivity("SO5", 2, 3, "E1", 0);
             PlaceActivity("SO5", 2, 4, "E2", 1);
@@ -677,7 +677,7 @@ TEST_P(ItemCommandsTest, UnassignActivityByCommandAndByPasteAlike)
                 Script("Remove.engineerforactivity", "return", row.answer);
             if (paste) {
                 frame.active = &queuePane;
-                commands.PasteIntoQueue(2, "SO5", row.acln, "E1");
+                commands.PasteIntoQueue(ViewMode::ActivitiesByEngineer, "SO5", row.acln, "E1");
                 frame.active = &view;
             } else {
                 commands.OnUnassign();
@@ -697,10 +697,10 @@ TEST_P(ItemCommandsTest, UnassignActivityByCommandAndByPasteAlike)
 TEST_P(ItemCommandsTest, PasteOfAReleasedOrderChangesNothingFromAnyRow)
 {
     for (const char *row : {"E1", "E2"}) {
-        Reset(0);
+        Reset(ViewMode::OrdersByEngineer);
         PlaceOrder("SO2", 0);
         m_boxes->Clear();
-        commands.PasteIntoQueue(0, "SO2", 0, row);
+        commands.PasteIntoQueue(ViewMode::OrdersByEngineer, "SO2", 0, row);
         ASSERT_EQ(1u, Messages().size()) << row;
         EXPECT_EQ(std::string(row) == "E1" ? "Order Header Employee cannot be removed from a Released Order."
                                            : "Order could not be unassigned.",
@@ -712,13 +712,13 @@ TEST_P(ItemCommandsTest, PasteOfAReleasedOrderChangesNothingFromAnyRow)
 
 TEST_P(ItemCommandsTest, PasteOfAnOrderTheQueueHoldsAddsNoSecondRow)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     PlaceOrder("SO1", 0);
     CServiceOrder order;
     order.orno = "SO1";
     doc.m_queueOrders.AddOrder(order);
     queue.rows = {{"SO1", 0}};
-    commands.PasteIntoQueue(0, "SO1", 0, "E1");
+    commands.PasteIntoQueue(ViewMode::OrdersByEngineer, "SO1", 0, "E1");
     EXPECT_EQ(1, queue.Count("SO1"));
     EXPECT_EQ(0, Bars("SO1"));
 }

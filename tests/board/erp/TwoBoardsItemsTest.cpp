@@ -131,7 +131,7 @@ protected:
         board.Chart().SetBoardFrame(board.frame.get());
         board.Chart().OnInitialUpdate();
         board.Queue().SetFrame(board.frame.get());
-        board.frame->RunViewModeCommand(0);
+        board.frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
         board.doc.m_lastLoadTime = AuditTime::UtcToLocal(*m_now);
     }
     void Refresh(Board &board)

@@ -23,23 +23,23 @@ int main(int argc, char **argv)
     RegisterClipboardFormats();
     if (argc == 4 && std::strcmp(argv[1], "cut") == 0) {
         CClipboardRecord record;
-        record.m_viewMode = 0;
+        record.m_viewMode = ViewMode::OrdersByEngineer;
         record.m_cut = 1;
         record.m_orno = argv[2];
         record.m_rowEngineer = argv[3];
-        if (!CClipboard::Offer(BoardFormatOfViewMode(0), record.Serialize()))
+        if (!CClipboard::Offer(BoardFormatOfViewMode(ToStored(ViewMode::OrdersByEngineer)), record.Serialize()))
             return 1;
         std::printf("offered\n");
         std::fflush(stdout);
         QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &app, [] {
-            if (!CClipboard::HasFormat(BoardFormatOfViewMode(0)))
+            if (!CClipboard::HasFormat(BoardFormatOfViewMode(ToStored(ViewMode::OrdersByEngineer))))
                 QCoreApplication::quit();
         });
         QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(1); });
         return app.exec();
     }
     if (argc == 2 && std::strcmp(argv[1], "paste") == 0) {
-        const auto block = CClipboard::ReadFirst(BoardPasteFormatsOfViewMode(0));
+        const auto block = CClipboard::ReadFirst(BoardPasteFormatsOfViewMode(ToStored(ViewMode::OrdersByEngineer)));
         const auto record = block ? CClipboardRecord::Load(*block) : std::nullopt;
         if (!record || !record->HasValidKeys())
             return 1;

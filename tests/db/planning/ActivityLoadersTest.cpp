@@ -64,19 +64,20 @@ TEST_P(ActivityLoadersTest, QueueActivitiesFollowModeViewAndWindow)
 {
     const struct {
         const char *name;
-        int mode, viewMode;
+        int mode;
+        ViewMode viewMode;
         const char *selected;
         COleDateTime from, to;
         Keys expected;
     } cases[] = {
-        {"queue set", 30, 2, "", March1, March31, {"O1/10", "O4/10", "O8/10"}},
-        {"activities by order", 30, 6, "O4", March1, March31, {"O4/10"}},
-        {"only the queue is narrowed to the order", 20, 6, "O4", March1, March31,
+        {"queue set", 30, ViewMode::ActivitiesByEngineer, "", March1, March31, {"O1/10", "O4/10", "O8/10"}},
+        {"activities by order", 30, ViewMode::ActivitiesByOrder, "O4", March1, March31, {"O4/10"}},
+        {"only the queue is narrowed to the order", 20, ViewMode::ActivitiesByOrder, "O4", March1, March31,
          {"O1/20", "O2/10", "O2/20", "O3/10", "O'7/10", "O8/10"}},
-        {"planned, not interrupted, whole last day", 20, 2, "", March1, March31,
+        {"planned, not interrupted, whole last day", 20, ViewMode::ActivitiesByEngineer, "", March1, March31,
          {"O1/20", "O2/10", "O2/20", "O3/10", "O'7/10", "O8/10"}},
-        {"queue to only, whole last day", 30, 2, "", Open, Day(2024, 3, 15), {"O1/10", "O4/10"}},
-        {"queue to only", 30, 2, "", Open, Day(2024, 3, 14), {"O1/10"}},
+        {"queue to only, whole last day", 30, ViewMode::ActivitiesByEngineer, "", Open, Day(2024, 3, 15), {"O1/10", "O4/10"}},
+        {"queue to only", 30, ViewMode::ActivitiesByEngineer, "", Open, Day(2024, 3, 14), {"O1/10"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

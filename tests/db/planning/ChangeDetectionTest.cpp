@@ -41,7 +41,7 @@ CUserSettings MarchHorizon()
 struct SelectionCase
 {
     const char *name;
-    int viewMode;
+    ViewMode viewMode;
     const char *engineers;
     std::multiset<std::string> expected;
 };
@@ -122,9 +122,9 @@ TEST_P(ChangeDetectionTest, ChangedOrdersPassTheSelection)
              + UtcText(Noon) + "', 'U')");
     Exec("UPDATE tssoc200_audit SET action = 'D' WHERE orno = 'O3'");
     const SelectionCase cases[] = {
-        {"engineer rows", 0, "'E1','E2'", {"O1", "O2", "O8"}},
-        {"no engineer rows: orders without engineer only", 0, "", {"O1", "O8"}},
-        {"configuration view: no engineer restriction", 1, "", {"O1", "O2", "O8"}},
+        {"engineer rows", ViewMode::OrdersByEngineer, "'E1','E2'", {"O1", "O2", "O8"}},
+        {"no engineer rows: orders without engineer only", ViewMode::OrdersByEngineer, "", {"O1", "O8"}},
+        {"configuration view: no engineer restriction", ViewMode::OrdersByConfiguration, "", {"O1", "O2", "O8"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,9 +158,9 @@ TEST_P(ChangeDetectionTest, ChangedActivitiesPassTheSelection)
         Exec(std::string("INSERT INTO tssoc206_audit (orno, asln, acln, time, action) VALUES ('") + line[0] + "', "
              + line[1] + ", " + line[2] + ", '" + UtcText(Noon) + "', 'U')");
     const SelectionCase cases[] = {
-        {"order engineer in the list brings every line", 2, "'E1'", {"O2/10/1", "O2/10/2"}},
-        {"no engineer rows: nothing", 2, "", {}},
-        {"object view: status and window only", 3, "", {"O2/10/1", "O2/10/2", "O3/10/1"}},
+        {"order engineer in the list brings every line", ViewMode::ActivitiesByEngineer, "'E1'", {"O2/10/1", "O2/10/2"}},
+        {"no engineer rows: nothing", ViewMode::ActivitiesByEngineer, "", {}},
+        {"object view: status and window only", ViewMode::ActivitiesByObject, "", {"O2/10/1", "O2/10/2", "O3/10/1"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

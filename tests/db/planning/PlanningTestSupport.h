@@ -50,10 +50,10 @@ public:
 class FakeViewState : public IPlanningViewState
 {
 public:
-    int GetCurrentViewMode() const override { return viewMode; }
+    ViewMode GetCurrentViewMode() const override { return viewMode; }
     CString GetSelectedOrder() const override { return selectedOrder; }
 
-    int viewMode = 2;
+    ViewMode viewMode = ViewMode::ActivitiesByEngineer;
     CString selectedOrder;
 };
 

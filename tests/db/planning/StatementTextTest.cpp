@@ -173,7 +173,7 @@ TEST(StatementTextTest, OracleActivityStatements)
               oracle.ObjectEngineerNameSql("CF1", "OB'J", 3).Str());
 
     FakeViewState view;
-    view.viewMode = 6;
+    view.viewMode = ViewMode::ActivitiesByOrder;
     view.selectedOrder = "O'7";
     oracle.SetViewState(&view);
     EXPECT_EQ(" AND ( tssoc210.asta = 5  OR  tssoc210.asta = 10  ) AND ((  ( tssoc210.pstm IS NULL or TO_CHAR( "

@@ -33,7 +33,7 @@ protected:
 
 TEST_P(JobApplyTest, OrderBarWithTheSameEngineerIsRestyledInPlace)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     const int bar = PlaceOrder("SO1", 0);
     view.m_selectedBar = bar;
     const int barsBefore = view.m_chart.GetBlockCount();
@@ -51,7 +51,7 @@ TEST_P(JobApplyTest, OrderBarWithTheSameEngineerIsRestyledInPlace)
 
 TEST_P(JobApplyTest, ActivityBarWithTheSameEngineerIsRestyledInPlace)
 {
-    Reset(2);
+    Reset(ViewMode::ActivitiesByEngineer);
     PlaceActivity("SO1", 1, 2, "E1", 0);
     const int barsBefore = view.m_chart.GetBlockCount();
 
@@ -64,7 +64,7 @@ TEST_P(JobApplyTest, ActivityBarWithTheSameEngineerIsRestyledInPlace)
 
 TEST_P(JobApplyTest, AnotherEngineerWithARowTakesTheBarOver)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     PlaceOrder("SO1", 0);
 
     EXPECT_EQ(Outcome::Applied, Apply(Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1"), Proposal("E2")));
@@ -76,7 +76,7 @@ TEST_P(JobApplyTest, AnotherEngineerWithARowTakesTheBarOver)
 
 TEST_P(JobApplyTest, AnotherEngineerWithoutARowGivesTheMessageWhileTheWindowIsOpen)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     PlaceOrder("SO1", 0);
 
     EXPECT_EQ(Outcome::NotVisible, Apply(Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1"), Proposal("E9")));
@@ -95,10 +95,10 @@ TEST_P(JobApplyTest, ARefusedWriteShowsTheNoticeAndLeavesTheBarWhereItWas)
     struct Case
     {
         const char *name;
-        int mode;
+        ViewMode mode;
         const char *table;
     };
-    const Case cases[] = {{"order bar", 0, "tssoc200"}, {"activity bar", 2, "tssoc206"}};
+    const Case cases[] = {{"order bar", ViewMode::OrdersByEngineer, "tssoc200"}, {"activity bar", ViewMode::ActivitiesByEngineer, "tssoc206"}};
     for (const Case &c : cases) {
         Reset(c.mode);
         if (c.mode == ViewMode::OrdersByEngineer)
@@ -135,12 +135,12 @@ TEST_P(JobApplyTest, ARefusedWriteShowsTheNoticeAndLeavesTheBarWhereItWas)
 // another index now, or is gone. The bar is found again by its keys.
 TEST_P(JobApplyTest, AReloadDuringTheWizardRemovesNoWrongBar)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     PlaceOrder("SO1", 0);
     const AssistantJob job = Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1");
 
     // The reload: the same rows, the bars in another order.
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     PlaceOrder("SO2", 0);
     PlaceOrder("SO1", 0);
     EXPECT_EQ(Outcome::Applied, Apply(job, Proposal("E2")));
@@ -149,7 +149,7 @@ TEST_P(JobApplyTest, AReloadDuringTheWizardRemovesNoWrongBar)
     EXPECT_EQ(1, Bars("SO1", 1));
 
     // A reload that no longer shows the order: the database is written, the screen left alone.
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     PlaceOrder("SO2", 0);
     EXPECT_EQ(Outcome::ScreenSkipped, Apply(job, Proposal("E2")));
     EXPECT_EQ(1, Bars("SO2", 0));
@@ -164,16 +164,16 @@ TEST_P(JobApplyTest, AProposalGivenInAnotherViewModeIsWrittenWithoutTouchingTheN
     struct Case
     {
         const char *name;
-        int jobMode;
-        int frameMode;
+        ViewMode jobMode;
+        ViewMode frameMode;
         const char *written; // the proposal as the database holds it afterwards
         const char *expected;
         const char *audit;
     };
     const Case cases[] = {
-        {"order bar, orders to activities", 0, 2, "SELECT emno || ' ' || pstm FROM tssoc200 WHERE orno = 'SO1'",
+        {"order bar, orders to activities", ViewMode::OrdersByEngineer, ViewMode::ActivitiesByEngineer, "SELECT emno || ' ' || pstm FROM tssoc200 WHERE orno = 'SO1'",
          "E2 2024-01-08 10:00:00", "tssoc200_audit WHERE orno = 'SO1'"},
-        {"activity bar, activities by engineer to by order", 2, 6,
+        {"activity bar, activities by engineer to by order", ViewMode::ActivitiesByEngineer, ViewMode::ActivitiesByOrder,
          // The activity's engineer line keeps its engineer; the wizard itself wrote the new one.
          "SELECT emno || ' ' || pstm FROM tssoc206 WHERE orno = 'SO1' AND asln = 2", "E1 2024-01-08 10:00:00",
          "tssoc206_audit WHERE orno = 'SO1' AND asln = 2"},
@@ -182,7 +182,7 @@ TEST_P(JobApplyTest, AProposalGivenInAnotherViewModeIsWrittenWithoutTouchingTheN
         SCOPED_TRACE(c.name);
         Reset(c.jobMode);
         m_database->ExecuteScript("DELETE FROM tssoc200_audit; DELETE FROM tssoc206_audit");
-        const bool orders = c.jobMode == 0;
+        const bool orders = c.jobMode == ViewMode::OrdersByEngineer;
         if (orders)
             PlaceOrder("SO1", 0);
         else
@@ -238,7 +238,7 @@ TEST_P(JobApplyTest, CancelIsAskedBeforeTheWriteOnly)
     };
     for (const Case &c : {Case{0, Outcome::Cancelled, "0", 0}, Case{1, Outcome::Cancelled, "0", 0},
                           Case{2, Outcome::Applied, "1", 1}}) {
-        Reset(0);
+        Reset(ViewMode::OrdersByEngineer);
         m_database->ExecuteScript("DELETE FROM tssoc200_audit");
         PlaceOrder("SO1", 0);
         steps.clear();
@@ -254,7 +254,7 @@ TEST_P(JobApplyTest, CancelIsAskedBeforeTheWriteOnly)
 
 TEST_P(JobApplyTest, ANewOrderForTheRowLeavesTheQueueForABarOnThatRow)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     QueueOrder("SO6");
     m_database->ExecuteScript("UPDATE tssoc200 SET emno = 'E2', osta = 10, pstm = '2024-01-08 10:00:00', "
                               "pftm = '2024-01-08 12:00:00' WHERE orno = 'SO6'");
@@ -264,7 +264,7 @@ TEST_P(JobApplyTest, ANewOrderForTheRowLeavesTheQueueForABarOnThatRow)
     EXPECT_EQ(1, Bars("SO6", 1));
 
     // Re-read with another engineer than the row's: nothing changes on the screen.
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     QueueOrder("SO6");
     EXPECT_EQ(Outcome::Ended, Apply(Job(AssistantJob::OrderForRow, "", 0, 0, "E1"), Proposal("", "SO6")));
     EXPECT_EQ(std::vector<std::string>{"SO6"}, queue.Keys());
@@ -275,7 +275,7 @@ TEST_P(JobApplyTest, ANewOrderForTheRowLeavesTheQueueForABarOnThatRow)
 
 TEST_P(JobApplyTest, AnUnplannedQueueOrderIsReplacedInPlaceAndSelected)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     QueueOrder("SO1");
     QueueOrder("SO6");
     QueueOrder("SO2");
@@ -296,7 +296,7 @@ TEST_P(JobApplyTest, AnUnplannedQueueOrderIsReplacedInPlaceAndSelected)
 
 TEST_P(JobApplyTest, AQueueOrderWhoseStoredEngineerDiffersEndsTheJob)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     QueueOrder("SO6");
     EXPECT_EQ(Outcome::Ended, Apply(Job(AssistantJob::EngineerForQueueRow, "SO6"), Proposal("E2")));
     EXPECT_EQ(std::vector<std::string>{"SO6"}, queue.Keys());
@@ -305,7 +305,7 @@ TEST_P(JobApplyTest, AQueueOrderWhoseStoredEngineerDiffersEndsTheJob)
 
 TEST_P(JobApplyTest, AQueueActivityMovesToTheProposedEngineersRow)
 {
-    Reset(2);
+    Reset(ViewMode::ActivitiesByEngineer);
     QueueActivity("SO6", 1);
     m_database->ExecuteScript("INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES "
                               "('SO6', 1, 1, 'E2', '2024-01-08 10:00:00', '2024-01-08 12:00:00');"
@@ -325,7 +325,7 @@ TEST_P(JobApplyTest, AQueueActivityMovesToTheProposedEngineersRow)
 // call fails, the job ends before it writes or moves anything.
 TEST_P(JobApplyTest, AFailedActivityReadEndsTheJobWithoutAChange)
 {
-    Reset(2);
+    Reset(ViewMode::ActivitiesByEngineer);
     QueueActivity("SO6", 1);
     m_database->ExecuteScript("INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES "
                               "('SO6', 1, 1, 'E2', '2024-01-08 10:00:00', '2024-01-08 12:00:00')");

@@ -102,7 +102,7 @@ protected:
 
 TEST_P(JobEndToEndTest, ScheduleNewEngineerWithTheSameEngineerRestylesTheBar)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     PlaceOrder("SO1", 0);
     const int barsBefore = view.m_chart.GetBlockCount();
     Answer("SO1;0;2024/01/08 10:00:00;2024/01/08 12:00:00;E1");
@@ -118,7 +118,7 @@ TEST_P(JobEndToEndTest, ScheduleNewEngineerWithTheSameEngineerRestylesTheBar)
 
 TEST_P(JobEndToEndTest, ScheduleNewEngineerForAnEngineerWithoutARowGivesTheMessage)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     PlaceOrder("SO1", 0);
     Answer("SO1;0;2024/01/08 10:00:00;2024/01/08 12:00:00;E3");
 
@@ -131,7 +131,7 @@ TEST_P(JobEndToEndTest, ScheduleNewEngineerForAnEngineerWithoutARowGivesTheMessa
 
 TEST_P(JobEndToEndTest, ScheduleNewEngineerOnAnUnplannedQueueOrderReplacesTheRowInPlace)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     QueueOrder("SO1");
     QueueOrder("SO6");
     QueueOrder("SO2");
@@ -149,7 +149,7 @@ TEST_P(JobEndToEndTest, ScheduleNewEngineerOnAnUnplannedQueueOrderReplacesTheRow
 // applies nothing (whatever the wizard itself may have written).
 TEST_P(JobEndToEndTest, AWizardFailureEndsTheJobWithItsMessage)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     PlaceOrder("SO1", 0);
     {
         std::ofstream file(ScenarioPath(), std::ios::trunc);
@@ -166,7 +166,7 @@ TEST_P(JobEndToEndTest, AWizardFailureEndsTheJobWithItsMessage)
 // nothing back.
 TEST_P(JobEndToEndTest, ExitWithAnOpenWizardEndsCleanly)
 {
-    Reset(0);
+    Reset(ViewMode::OrdersByEngineer);
     PlaceOrder("SO1", 0);
     {
         std::ofstream file(ScenarioPath(), std::ios::trunc);

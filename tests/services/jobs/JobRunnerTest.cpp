@@ -66,7 +66,7 @@ struct RecordingAssistant
     }
 };
 
-AssistantJob MakeJob(int code, int viewMode)
+AssistantJob MakeJob(int code, ViewMode viewMode)
 {
     AssistantJob job;
     job.code = code;
@@ -85,14 +85,14 @@ TEST(JobRunnerTest, EachJobAsksItsKindInEachViewMode)
     struct Case
     {
         int code;
-        int mode;
+        ViewMode mode;
         int kind; // 0: nothing asked
     };
     const Case cases[] = {
-        {0, 0, 2}, {0, 2, 1}, {0, 6, 1}, {0, 1, 0}, {0, 3, 0}, {0, 4, 0}, {0, 5, 0},
-        {1, 0, 4}, {1, 2, 3}, {1, 6, 3}, {1, 1, 0}, {1, 5, 0},
-        {2, 0, 2}, {2, 2, 1}, {2, 6, 1}, {2, 3, 0},
-        {3, 0, 5}, {3, 4, 5}, {4, 1, 6}, {4, 6, 6},
+        {0, ViewMode::OrdersByEngineer, 2}, {0, ViewMode::ActivitiesByEngineer, 1}, {0, ViewMode::ActivitiesByOrder, 1}, {0, ViewMode::OrdersByConfiguration, 0}, {0, ViewMode::ActivitiesByObject, 0}, {0, ViewMode::PlannedActivitiesByConfiguration, 0}, {0, ViewMode::PlannedActivitiesByObject, 0},
+        {1, ViewMode::OrdersByEngineer, 4}, {1, ViewMode::ActivitiesByEngineer, 3}, {1, ViewMode::ActivitiesByOrder, 3}, {1, ViewMode::OrdersByConfiguration, 0}, {1, ViewMode::PlannedActivitiesByObject, 0},
+        {2, ViewMode::OrdersByEngineer, 2}, {2, ViewMode::ActivitiesByEngineer, 1}, {2, ViewMode::ActivitiesByOrder, 1}, {2, ViewMode::ActivitiesByObject, 0},
+        {3, ViewMode::OrdersByEngineer, 5}, {3, ViewMode::PlannedActivitiesByConfiguration, 5}, {4, ViewMode::OrdersByConfiguration, 6}, {4, ViewMode::ActivitiesByOrder, 6},
     };
     for (const Case &c : cases) {
         RecordingAssistant assistant;
@@ -115,14 +115,14 @@ TEST(JobRunnerTest, EachJobAsksItsKindInEachViewMode)
 TEST(JobRunnerTest, TheProposalKeepsTheKeysTheKindDoesNotReturn)
 {
     RecordingAssistant assistant;
-    std::optional<AssistantProposal> proposal = CZEFThread::RunAssistant(MakeJob(2, 2), assistant.Make());
+    std::optional<AssistantProposal> proposal = CZEFThread::RunAssistant(MakeJob(2, ViewMode::ActivitiesByEngineer), assistant.Make());
     ASSERT_TRUE(proposal);
     EXPECT_EQ(CString("SO1"), proposal->orderNumber);
     EXPECT_EQ(2, proposal->activityLine);
     EXPECT_EQ(CString("P"), proposal->engineer);
     EXPECT_EQ(COleDateTime(2024, 1, 8, 10, 0, 0), proposal->plannedStart);
 
-    proposal = CZEFThread::RunAssistant(MakeJob(1, 2), assistant.Make());
+    proposal = CZEFThread::RunAssistant(MakeJob(1, ViewMode::ActivitiesByEngineer), assistant.Make());
     ASSERT_TRUE(proposal);
     EXPECT_EQ(CString("PO"), proposal->orderNumber);
     EXPECT_EQ(7, proposal->activityLine);
@@ -137,11 +137,11 @@ TEST(JobRunnerTest, NothingFoundOrCancelledHandsNothingBack)
     assistant.found = 0;
     int delivered = 0;
     const auto deliver = [&](const AssistantJob &, const AssistantProposal &) { ++delivered; };
-    CZEFThread::Run(MakeJob(0, 0), assistant.Make(), deliver);
+    CZEFThread::Run(MakeJob(0, ViewMode::OrdersByEngineer), assistant.Make(), deliver);
     EXPECT_EQ(0, delivered);
 
     assistant.found = 1;
-    AssistantJob job = MakeJob(0, 0);
+    AssistantJob job = MakeJob(0, ViewMode::OrdersByEngineer);
     job.context.cancelFlag = std::make_shared<std::atomic<bool>>(true);
     CZEFThread::Run(job, assistant.Make(), deliver);
     EXPECT_EQ(0, delivered);
@@ -184,9 +184,9 @@ TEST(JobRunnerTest, TwoJobsStartedBackToBackRunTheirOwn)
         cv.notify_all();
     };
 
-    AssistantJob first = MakeJob(AssistantJob::EngineerForQueueRow, 0);
+    AssistantJob first = MakeJob(AssistantJob::EngineerForQueueRow, ViewMode::OrdersByEngineer);
     first.orderNumber = "SO6";
-    AssistantJob second = MakeJob(AssistantJob::OrderForRow, 2);
+    AssistantJob second = MakeJob(AssistantJob::OrderForRow, ViewMode::ActivitiesByEngineer);
     second.orderNumber = "";
     std::thread one([&] { CZEFThread::Run(first, assistant, deliver); });
     std::thread two([&] { CZEFThread::Run(second, assistant, deliver); });

@@ -98,7 +98,7 @@ void JobTestWorld::Close()
     TearDownWorld();
 }
 
-void JobTestWorld::Reset(int mode)
+void JobTestWorld::Reset(ViewMode mode)
 {
     frame.viewMode = mode;
     doc.m_reloadPending = 1;

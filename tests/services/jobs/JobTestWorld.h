@@ -40,7 +40,7 @@ public:
     void RemoveOrderRow(const CString &orderNumber) override;
     void RemoveActivityRow(const CServiceActivity &activity) override;
     void RedrawOn() override { ++redrawsOn; }
-    void UpdateFlashingRows(int) override { ++flashUpdates; }
+    void UpdateFlashingRows(ViewMode) override { ++flashUpdates; }
     std::vector<std::string> Keys() const;
 
     std::vector<Row> rows;
@@ -68,7 +68,7 @@ private:
 class JobBoardFrame : public IBoardFrame
 {
 public:
-    int GetViewMode() const override { return viewMode; }
+    ViewMode GetViewMode() const override { return viewMode; }
     bool IsPlannedProgress() const override { return false; }
     CString GetActivitiesByOrderOrder() const override { return CString(); }
     CBusyCount &GetBusyCount() override { return busy; }
@@ -84,7 +84,7 @@ public:
     CView *GetQueuePane() const override { return nullptr; }
     CPlandoraView *GetBoardView() const override { return board; }
 
-    int viewMode = 0;
+    ViewMode viewMode = ViewMode::OrdersByEngineer;
     CBusyCount busy;
     CPlandoraView *board = nullptr;
 };
@@ -97,7 +97,7 @@ public:
     void Close();
 
     // Rows E1 and E2 for a view mode, empty lists and queue.
-    void Reset(int mode);
+    void Reset(ViewMode mode);
     // The stored order or activity line on the chart, its bar on the row.
     int PlaceOrder(const char *orno, int row);
     int PlaceActivity(const char *orno, int acln, int asln, const char *engineer, int row);

@@ -71,7 +71,7 @@ void ErpCommandsFixture::TearDown()
     CMessageBoxService::Install(nullptr);
 }
 
-void ErpCommandsFixture::Mode(int mode)
+void ErpCommandsFixture::Mode(ViewMode mode)
 {
     // The object views show the objects of the settings' configuration: the one with the
     // most activities.

@@ -29,7 +29,7 @@ protected:
     CListCtrlView &Queue() { return *m_frame->GetQueueView(); }
     CGanttChart &Gantt() { return Chart().m_chart; }
 
-    void Mode(int mode);
+    void Mode(ViewMode mode);
     // Selects a bar (or none with -1) and makes the chart the active view.
     void SelectBar(int bar);
     // Selects one queue row (none with -1) and makes the queue the active view.

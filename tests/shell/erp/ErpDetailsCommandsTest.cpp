@@ -40,7 +40,7 @@ const char *AnswerName(Answer answer)
 struct Path
 {
     const char *name;
-    int mode;
+    ViewMode mode;
     bool queue;
     int command;
     Kind kind;
@@ -275,19 +275,19 @@ protected:
 TEST_P(ErpDetailsCommands, WhatEachAnswerWritesShowsAndLists)
 {
     const Path paths[] = {
-        {"chart, orders by engineer", 0, false, ID_START_ORDER_DETAILS, Kind::Order, true, true},
-        {"chart, orders by configuration", 1, false, ID_START_ORDER_DETAILS, Kind::Order, true, true},
-        {"chart, order of an activity bar", 2, false, ID_START_ORDER_DETAILS, Kind::Order, true, false},
-        {"chart, activities by engineer", 2, false, ID_START_ACTIVITY_DETAILS, Kind::Activity, true, true},
-        {"chart, activities by object", 3, false, ID_START_ACTIVITY_DETAILS, Kind::Activity, true, true},
-        {"chart, planned by configuration", 4, false, ID_START_ACTIVITY_DETAILS, Kind::Plan, true, true},
-        {"queue order, orders by engineer", 0, true, ID_START_ORDER_DETAILS, Kind::Order, true, false},
-        {"queue order not listed", 0, true, ID_START_ORDER_DETAILS, Kind::Order, false, false},
-        {"queue order, activities by engineer", 2, true, ID_START_ORDER_DETAILS, Kind::Order, false, false},
-        {"queue activity", 2, true, ID_START_ACTIVITY_DETAILS, Kind::Activity, true, false},
+        {"chart, orders by engineer", ViewMode::OrdersByEngineer, false, ID_START_ORDER_DETAILS, Kind::Order, true, true},
+        {"chart, orders by configuration", ViewMode::OrdersByConfiguration, false, ID_START_ORDER_DETAILS, Kind::Order, true, true},
+        {"chart, order of an activity bar", ViewMode::ActivitiesByEngineer, false, ID_START_ORDER_DETAILS, Kind::Order, true, false},
+        {"chart, activities by engineer", ViewMode::ActivitiesByEngineer, false, ID_START_ACTIVITY_DETAILS, Kind::Activity, true, true},
+        {"chart, activities by object", ViewMode::ActivitiesByObject, false, ID_START_ACTIVITY_DETAILS, Kind::Activity, true, true},
+        {"chart, planned by configuration", ViewMode::PlannedActivitiesByConfiguration, false, ID_START_ACTIVITY_DETAILS, Kind::Plan, true, true},
+        {"queue order, orders by engineer", ViewMode::OrdersByEngineer, true, ID_START_ORDER_DETAILS, Kind::Order, true, false},
+        {"queue order not listed", ViewMode::OrdersByEngineer, true, ID_START_ORDER_DETAILS, Kind::Order, false, false},
+        {"queue order, activities by engineer", ViewMode::ActivitiesByEngineer, true, ID_START_ORDER_DETAILS, Kind::Order, false, false},
+        {"queue activity", ViewMode::ActivitiesByEngineer, true, ID_START_ACTIVITY_DETAILS, Kind::Activity, true, false},
         // Last: nothing switches away from activities by order in this table.
-        {"chart, order of an activity bar by order", 6, false, ID_START_ORDER_DETAILS, Kind::Order, true, false},
-        {"chart, activities by order", 6, false, ID_START_ACTIVITY_DETAILS, Kind::Activity, true, true},
+        {"chart, order of an activity bar by order", ViewMode::ActivitiesByOrder, false, ID_START_ORDER_DETAILS, Kind::Order, true, false},
+        {"chart, activities by order", ViewMode::ActivitiesByOrder, false, ID_START_ACTIVITY_DETAILS, Kind::Activity, true, true},
     };
     const Answer answers[] = {Answer::Edited,   Answer::Blank,     Answer::Failed,
                               Answer::TimedOut, Answer::OtherKeys, Answer::Short};
@@ -297,8 +297,8 @@ TEST_P(ErpDetailsCommands, WhatEachAnswerWritesShowsAndLists)
             if (m_frame->m_viewMode != path.mode && path.mode == ViewMode::ActivitiesByOrder) {
                 // Activities by order: the activity bars of the engineers' rows, as mode 2
                 // lays them out.
-                Mode(2);
-                m_frame->m_viewMode = 6;
+                Mode(ViewMode::ActivitiesByEngineer);
+                m_frame->m_viewMode = ViewMode::ActivitiesByOrder;
             } else if (m_frame->m_viewMode != path.mode) {
                 Mode(path.mode);
             }
@@ -427,7 +427,7 @@ TEST_P(ErpDetailsCommands, QueueOrderGivenAnEngineerInTheErpGoesToThatEngineersR
 
 TEST_P(ErpDetailsCommands, ActivityDetailsFromTheQueueKeepsTheRowsThreeTexts)
 {
-    Mode(2);
+    Mode(ViewMode::ActivitiesByEngineer);
     ASSERT_GT(Queue().GetItemCount(), 0);
     CServiceActivity activity;
     activity.orno = Queue().GetListCtrl().GetItemText(0, 2);
@@ -455,7 +455,7 @@ TEST_P(ErpDetailsCommands, ActivityDetailsFromTheQueueKeepsTheRowsThreeTexts)
 
 TEST_P(ErpDetailsCommands, OrderDetailsOnABarWithoutOrderNumberCallsNothing)
 {
-    Mode(2);
+    Mode(ViewMode::ActivitiesByEngineer);
     ASSERT_GT(Gantt().GetBlockCount(), 0);
     const int bar = 0;
     Gantt().SetBlockData(bar, Gantt().GetBlockRow(bar), Gantt().GetBlockStart(bar), Gantt().GetBlockEnd(bar), "",
@@ -492,7 +492,7 @@ TEST_P(ErpDetailsCommands, GlobalSrpTakesOverTheBarsOrderAndWritesNothingForNoOr
     EXPECT_EQ(Gantt().GetBlockStart(bar), start);
 
     // No bar selected, and the planned-activity views: the run for no order, nothing written.
-    for (int mode : {0, 4}) {
+    for (ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::PlannedActivitiesByConfiguration}) {
         Mode(mode);
         SelectBar(-1);
         ClearAudit();
@@ -505,7 +505,7 @@ TEST_P(ErpDetailsCommands, GlobalSrpTakesOverTheBarsOrderAndWritesNothingForNoOr
     }
 
     // An activity bar: its order is written, the chart stays as it was.
-    Mode(2);
+    Mode(ViewMode::ActivitiesByEngineer);
     const int activityBar = FindBar([&](int b) { return !ActivityOfBar(b).orno.IsEmpty(); });
     ASSERT_GE(activityBar, 0);
     const CServiceActivity activity = ActivityOfBar(activityBar);

@@ -61,7 +61,7 @@ protected:
 
 TEST_P(ErpScreenCommands, ScreensWithoutSelectionOpenInEveryView)
 {
-    for (int mode : {0, 4}) {
+    for (ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::PlannedActivitiesByConfiguration}) {
         Mode(mode);
         NoActiveView();
         ExpectOpens(ID_START_CALL_SESSION, "vodeveve400021.show.tsclm1100(100)");
@@ -135,7 +135,7 @@ TEST_P(ErpScreenCommands, OrderViewsOpenTheSelectedOrder)
 
 TEST_P(ErpScreenCommands, ActivityViewsOpenTheActivitysOrderAndItsOwnStatus)
 {
-    Mode(2);
+    Mode(ViewMode::ActivitiesByEngineer);
     const int bar = FindBar([&](int b) { return !ActivityOfBar(b).orno.IsEmpty(); });
     ASSERT_GE(bar, 0);
     const CServiceActivity activity = ActivityOfBar(bar);
@@ -164,7 +164,7 @@ TEST_P(ErpScreenCommands, ActivityViewsOpenTheActivitysOrderAndItsOwnStatus)
 
 TEST_P(ErpScreenCommands, PlannedViewsOpenThePlansLinesAndNoHoursAccounting)
 {
-    for (int mode : {4, 5}) {
+    for (ViewMode mode : {ViewMode::PlannedActivitiesByConfiguration, ViewMode::PlannedActivitiesByObject}) {
         Mode(mode);
         ASSERT_GT(Gantt().GetBlockCount(), 0);
         CSpcPlan plan;
@@ -186,27 +186,27 @@ TEST_P(ErpScreenCommands, ItemsAreEnabledByViewModeAndSelection)
 {
     struct Case
     {
-        int mode;
+        ViewMode mode;
         enum { Bar, NoBar, Row, NoRow, Neither } selection;
         bool activities, orderDetails, activityDetails, engineers, lines;
     };
     const Case cases[] = {
         // mode, selection, Activities, Order Details, Activity Details, Engineers, lines
-        {0, Case::Bar, true, true, false, true, true},
-        {0, Case::NoBar, false, false, false, true, false},
-        {0, Case::Row, true, true, false, true, true},
-        {0, Case::NoRow, false, false, false, true, false},
-        {0, Case::Neither, true, true, false, true, false}, // lines keep their last state
-        {1, Case::Bar, true, true, false, false, true},
-        {2, Case::Bar, true, false, true, true, true},
-        {2, Case::NoRow, false, false, false, true, false},
-        {3, Case::Bar, true, false, true, false, true},
-        {4, Case::Bar, false, false, true, false, true},
-        {4, Case::NoBar, false, false, false, false, false},
-        {5, Case::Neither, false, false, true, false, false},
+        {ViewMode::OrdersByEngineer, Case::Bar, true, true, false, true, true},
+        {ViewMode::OrdersByEngineer, Case::NoBar, false, false, false, true, false},
+        {ViewMode::OrdersByEngineer, Case::Row, true, true, false, true, true},
+        {ViewMode::OrdersByEngineer, Case::NoRow, false, false, false, true, false},
+        {ViewMode::OrdersByEngineer, Case::Neither, true, true, false, true, false}, // lines keep their last state
+        {ViewMode::OrdersByConfiguration, Case::Bar, true, true, false, false, true},
+        {ViewMode::ActivitiesByEngineer, Case::Bar, true, false, true, true, true},
+        {ViewMode::ActivitiesByEngineer, Case::NoRow, false, false, false, true, false},
+        {ViewMode::ActivitiesByObject, Case::Bar, true, false, true, false, true},
+        {ViewMode::PlannedActivitiesByConfiguration, Case::Bar, false, false, true, false, true},
+        {ViewMode::PlannedActivitiesByConfiguration, Case::NoBar, false, false, false, false, false},
+        {ViewMode::PlannedActivitiesByObject, Case::Neither, false, false, true, false, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE("mode " + std::to_string(c.mode) + " selection " + std::to_string(c.selection));
+        SCOPED_TRACE("mode " + std::to_string(ToStored(c.mode)) + " selection " + std::to_string(c.selection));
         if (m_frame->m_viewMode != c.mode)
             Mode(c.mode);
         switch (c.selection) {

@@ -41,7 +41,7 @@ protected:
     }
 
     // The view mode through its menu item.
-    void SwitchTo(int mode)
+    void SwitchTo(ViewMode mode)
     {
         static const int commands[] = {ID_VIEW_ORDERS_BY_ENGINEER,       ID_VIEW_ORDERS_BY_CONFIGURATION,
                                        ID_VIEW_ACTIVITIES_BY_ENGINEER,   ID_VIEW_ACTIVITIES_BY_OBJECT,
@@ -49,7 +49,7 @@ protected:
         if (HasObjectRows(mode) && m_doc.m_settings.cfse.IsEmpty())
             m_doc.m_settings.cfse = Value("SELECT ccfg FROM tssoc210 WHERE ccfg <> '' GROUP BY ccfg "
                                           "ORDER BY COUNT(*) DESC, ccfg").c_str();
-        ASSERT_EQ(Input().FrameMenu(commands[mode]), FrameInputDriver::Pick::Chosen);
+        ASSERT_EQ(Input().FrameMenu(commands[ToStored(mode)]), FrameInputDriver::Pick::Chosen);
         ASSERT_EQ(m_frame->m_viewMode, mode);
         ClearScreenLog();
     }

@@ -127,7 +127,7 @@ TEST_P(FrameInput, ARefusedDragReleasesTheBusyCount)
 
 TEST_P(FrameInput, AConfigurationChosenFromTheListIsTaken)
 {
-    SwitchTo(3);
+    SwitchTo(ViewMode::ActivitiesByObject);
     QComboBox *combo = qobject_cast<QComboBox *>(m_frame->GetSelectionBar().GetDlgItemWidget(IDC_SELECTION_CONFIGURATION));
     ASSERT_TRUE(combo);
     ASSERT_GE(combo->count(), 2);

@@ -145,7 +145,7 @@ FreshLoadOracle::Picture FreshLoadOracle::Take(CMainFrame &frame, CPlandoraDoc &
     return picture;
 }
 
-FreshLoadOracle::Picture FreshLoadOracle::Load(int viewMode, const CUserSettings &settings)
+FreshLoadOracle::Picture FreshLoadOracle::Load(ViewMode viewMode, const CUserSettings &settings)
 {
     m_doc.m_settings = settings;
     m_frame->RunViewModeCommand(viewMode);

@@ -30,7 +30,7 @@ public:
     // The picture of a board as it stands.
     static Picture Take(CMainFrame &frame, CPlandoraDoc &doc);
     // The fresh load's picture of the view mode, with the given settings.
-    Picture Load(int viewMode, const CUserSettings &settings);
+    Picture Load(ViewMode viewMode, const CUserSettings &settings);
 
     // Every difference of the board from a fresh load of its view mode, as a test failure
     // under the given title.

@@ -29,7 +29,7 @@ enum class Target { Bar, ChartRow, QueueRow };
 
 struct Place
 {
-    int mode;
+    ViewMode mode;
     Source source;
     Target target;
     int menu; // the context menu's resource; the frame's for its menu bar and toolbar
@@ -46,30 +46,30 @@ constexpr Target QueueRow = Target::QueueRow;
 // frame menu change the timescale and the rows shown, which the walk then puts back.
 const Place kPlaces[] = {
     // Service Orders by Engineer
-    {0, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {0, Ctx, ChartRow, IDR_MENU_EMPLOYEE},
-    {0, Ctx, QueueRow, IDR_MENU_ORDER_ACTIVITY}, {0, Tool, Bar, IDR_MAINFRAME}, {0, Tool, QueueRow, IDR_MAINFRAME},
-    {0, Frame, Bar, IDR_MAINFRAME}, {0, Frame, QueueRow, IDR_MAINFRAME},
+    {ViewMode::OrdersByEngineer, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {ViewMode::OrdersByEngineer, Ctx, ChartRow, IDR_MENU_EMPLOYEE},
+    {ViewMode::OrdersByEngineer, Ctx, QueueRow, IDR_MENU_ORDER_ACTIVITY}, {ViewMode::OrdersByEngineer, Tool, Bar, IDR_MAINFRAME}, {ViewMode::OrdersByEngineer, Tool, QueueRow, IDR_MAINFRAME},
+    {ViewMode::OrdersByEngineer, Frame, Bar, IDR_MAINFRAME}, {ViewMode::OrdersByEngineer, Frame, QueueRow, IDR_MAINFRAME},
     // Service Orders by Configuration
-    {1, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {1, Ctx, ChartRow, IDR_MENU_CONFIGURATION},
-    {1, Tool, Bar, IDR_MAINFRAME}, {1, Frame, Bar, IDR_MAINFRAME},
+    {ViewMode::OrdersByConfiguration, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {ViewMode::OrdersByConfiguration, Ctx, ChartRow, IDR_MENU_CONFIGURATION},
+    {ViewMode::OrdersByConfiguration, Tool, Bar, IDR_MAINFRAME}, {ViewMode::OrdersByConfiguration, Frame, Bar, IDR_MAINFRAME},
     // Activities by Engineer
-    {2, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {2, Ctx, ChartRow, IDR_MENU_EMPLOYEE},
-    {2, Ctx, QueueRow, IDR_MENU_ORDER_ACTIVITY}, {2, Tool, Bar, IDR_MAINFRAME}, {2, Tool, QueueRow, IDR_MAINFRAME},
-    {2, Frame, Bar, IDR_MAINFRAME}, {2, Frame, QueueRow, IDR_MAINFRAME},
+    {ViewMode::ActivitiesByEngineer, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {ViewMode::ActivitiesByEngineer, Ctx, ChartRow, IDR_MENU_EMPLOYEE},
+    {ViewMode::ActivitiesByEngineer, Ctx, QueueRow, IDR_MENU_ORDER_ACTIVITY}, {ViewMode::ActivitiesByEngineer, Tool, Bar, IDR_MAINFRAME}, {ViewMode::ActivitiesByEngineer, Tool, QueueRow, IDR_MAINFRAME},
+    {ViewMode::ActivitiesByEngineer, Frame, Bar, IDR_MAINFRAME}, {ViewMode::ActivitiesByEngineer, Frame, QueueRow, IDR_MAINFRAME},
     // Activities by Objects
-    {3, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {3, Ctx, ChartRow, IDR_MENU_OBJECT},
-    {3, Tool, Bar, IDR_MAINFRAME}, {3, Frame, Bar, IDR_MAINFRAME},
+    {ViewMode::ActivitiesByObject, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {ViewMode::ActivitiesByObject, Ctx, ChartRow, IDR_MENU_OBJECT},
+    {ViewMode::ActivitiesByObject, Tool, Bar, IDR_MAINFRAME}, {ViewMode::ActivitiesByObject, Frame, Bar, IDR_MAINFRAME},
     // Planned Activities by Configuration
-    {4, Ctx, Bar, IDR_MENU_PLANNED_ACTIVITIES}, {4, Ctx, ChartRow, IDR_MENU_CONFIGURATION},
-    {4, Tool, Bar, IDR_MAINFRAME}, {4, Frame, Bar, IDR_MAINFRAME},
+    {ViewMode::PlannedActivitiesByConfiguration, Ctx, Bar, IDR_MENU_PLANNED_ACTIVITIES}, {ViewMode::PlannedActivitiesByConfiguration, Ctx, ChartRow, IDR_MENU_CONFIGURATION},
+    {ViewMode::PlannedActivitiesByConfiguration, Tool, Bar, IDR_MAINFRAME}, {ViewMode::PlannedActivitiesByConfiguration, Frame, Bar, IDR_MAINFRAME},
     // Planned Activities by Objects (a planned activity of an object row is brought on the
     // screen first)
-    {5, Ctx, Bar, IDR_MENU_PLANNED_ACTIVITIES}, {5, Ctx, ChartRow, IDR_MENU_OBJECT},
-    {5, Tool, Bar, IDR_MAINFRAME}, {5, Frame, Bar, IDR_MAINFRAME},
+    {ViewMode::PlannedActivitiesByObject, Ctx, Bar, IDR_MENU_PLANNED_ACTIVITIES}, {ViewMode::PlannedActivitiesByObject, Ctx, ChartRow, IDR_MENU_OBJECT},
+    {ViewMode::PlannedActivitiesByObject, Tool, Bar, IDR_MAINFRAME}, {ViewMode::PlannedActivitiesByObject, Frame, Bar, IDR_MAINFRAME},
     // Activities by Order
-    {6, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {6, Ctx, ChartRow, IDR_MENU_EMPLOYEE},
-    {6, Ctx, QueueRow, IDR_MENU_ORDER_ACTIVITY}, {6, Tool, Bar, IDR_MAINFRAME}, {6, Tool, QueueRow, IDR_MAINFRAME},
-    {6, Frame, Bar, IDR_MAINFRAME}, {6, Frame, QueueRow, IDR_MAINFRAME},
+    {ViewMode::ActivitiesByOrder, Ctx, Bar, IDR_MENU_ORDER_ACTIVITY}, {ViewMode::ActivitiesByOrder, Ctx, ChartRow, IDR_MENU_EMPLOYEE},
+    {ViewMode::ActivitiesByOrder, Ctx, QueueRow, IDR_MENU_ORDER_ACTIVITY}, {ViewMode::ActivitiesByOrder, Tool, Bar, IDR_MAINFRAME}, {ViewMode::ActivitiesByOrder, Tool, QueueRow, IDR_MAINFRAME},
+    {ViewMode::ActivitiesByOrder, Frame, Bar, IDR_MAINFRAME}, {ViewMode::ActivitiesByOrder, Frame, QueueRow, IDR_MAINFRAME},
 };
 
 // Items that end the program or start another program: looked at, never chosen.
@@ -116,7 +116,7 @@ std::string Describe(const Place &place)
     static const char *const sources[] = {"context menu", "toolbar", "frame menu"};
     static const char *const targets[] = {"a bar", "a chart row", "a queue row"};
     return std::string(sources[static_cast<int>(place.source)]) + " " + std::to_string(place.menu) + " on "
-         + targets[static_cast<int>(place.target)] + " in view mode " + std::to_string(place.mode);
+         + targets[static_cast<int>(place.target)] + " in view mode " + std::to_string(ToStored(place.mode));
 }
 
 } // namespace
@@ -144,7 +144,7 @@ protected:
     }
 
     // Every place of the mode, in one frame.
-    void WalkMode(int mode)
+    void WalkMode(ViewMode mode)
     {
         Enter(mode);
         for (const Place &place : kPlaces) {
@@ -158,17 +158,17 @@ protected:
     // The mode through its menu item; Activities by Order takes the order of a bar picked
     // in Service Orders by Engineer, Planned Activities by Objects gets a planned activity
     // on the screen. What the walk puts back after each item is noted.
-    void Enter(int mode)
+    void Enter(ViewMode mode)
     {
         if (mode == ViewMode::PlannedActivitiesByObject) {
-            SwitchTo(5);
+            SwitchTo(ViewMode::PlannedActivitiesByObject);
             PlacePlannedActivityOnScreen();
-            SwitchTo(5);
+            SwitchTo(ViewMode::PlannedActivitiesByObject);
             const int bar = SuitableBar();
             ASSERT_GE(bar, 0) << "no planned activity on the screen";
             ASSERT_GT(Gantt().GetBlockRow(bar), 0) << "the planned activity is not on an object row";
         } else if (mode == ViewMode::ActivitiesByOrder) {
-            SwitchTo(0);
+            SwitchTo(ViewMode::OrdersByEngineer);
             const int bar = SuitableBar();
             ASSERT_GE(bar, 0) << "no bar on the screen";
             Input().ClickBar(bar);
@@ -225,7 +225,7 @@ protected:
 
     // A command may switch the mode, hide a row of the window, show the planned progress or
     // change the timescale: each is put back through the frame's menu.
-    void PutBack(int mode)
+    void PutBack(ViewMode mode)
     {
         // Activities by Order shows one order's activities: once they are cut, unassigned or
         // released away, another order is taken; a planned activity moved off the screen is
@@ -323,37 +323,37 @@ protected:
 
 TEST_P(MenuWalk, ServiceOrdersByEngineer)
 {
-    WalkMode(0);
+    WalkMode(ViewMode::OrdersByEngineer);
 }
 
 TEST_P(MenuWalk, ServiceOrdersByConfiguration)
 {
-    WalkMode(1);
+    WalkMode(ViewMode::OrdersByConfiguration);
 }
 
 TEST_P(MenuWalk, ActivitiesByEngineer)
 {
-    WalkMode(2);
+    WalkMode(ViewMode::ActivitiesByEngineer);
 }
 
 TEST_P(MenuWalk, ActivitiesByObjects)
 {
-    WalkMode(3);
+    WalkMode(ViewMode::ActivitiesByObject);
 }
 
 TEST_P(MenuWalk, PlannedActivitiesByConfiguration)
 {
-    WalkMode(4);
+    WalkMode(ViewMode::PlannedActivitiesByConfiguration);
 }
 
 TEST_P(MenuWalk, PlannedActivitiesByObjects)
 {
-    WalkMode(5);
+    WalkMode(ViewMode::PlannedActivitiesByObject);
 }
 
 TEST_P(MenuWalk, ActivitiesByOrder)
 {
-    WalkMode(6);
+    WalkMode(ViewMode::ActivitiesByOrder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MenuWalk, ::testing::ValuesIn(TestEngines()), TestEngineName());

@@ -165,7 +165,7 @@ protected:
 struct ChangePath
 {
     const char *name;
-    int mode;
+    ViewMode mode;
     std::function<void(CString &order, CString &engineer)> change;
 };
 
@@ -174,7 +174,7 @@ struct ChangePath
 TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFromTheNewEngineer)
 {
     const std::vector<ChangePath> paths = {
-        {"move of an order", 0,
+        {"move of an order", ViewMode::OrdersByEngineer,
          [this](CString &order, CString &engineer) {
              auto &m = *this;
              const int bar = m.PlannedOrderBar();
@@ -185,7 +185,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              m.Move(bar, row);
              ASSERT_TRUE(m.Chart().m_moveSaved);
          }},
-        {"move of an activity", 2,
+        {"move of an activity", ViewMode::ActivitiesByEngineer,
          [this](CString &order, CString &engineer) {
              auto &m = *this;
              const int bar = m.PlannedActivityBar();
@@ -196,7 +196,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              m.Move(bar, row);
              ASSERT_TRUE(m.Chart().m_moveSaved);
          }},
-        {"paste between rows", 0,
+        {"paste between rows", ViewMode::OrdersByEngineer,
          [this](CString &order, CString &engineer) {
              auto &m = *this;
              const int bar = m.PlannedOrderBar();
@@ -208,7 +208,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              m.m_frame->OnCut();
              m.PasteOnto(row);
          }},
-        {"paste from the queue", 0,
+        {"paste from the queue", ViewMode::OrdersByEngineer,
          [this](CString &order, CString &engineer) {
              auto &m = *this;
              const int queueRow = m.FreeQueueRow();
@@ -220,7 +220,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              m.m_frame->OnCut();
              m.PasteOnto(row);
          }},
-        {"drop from the queue", 0,
+        {"drop from the queue", ViewMode::OrdersByEngineer,
          [this](CString &order, CString &engineer) {
              auto &m = *this;
              const int queueRow = m.FreeQueueRow();
@@ -238,7 +238,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              engineer = m.Gantt().GetRowUser1(row);
              m.Chart().DropFromQueue(order, "", x, y);
          }},
-        {"activation: the engineer follows the ERP", 0,
+        {"activation: the engineer follows the ERP", ViewMode::OrdersByEngineer,
          [this](CString &order, CString &engineer) {
              auto &m = *this;
              const int bar = m.PlannedOrderBar();
@@ -249,7 +249,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              m.SelectBar(bar);
              m.Chart().OnBarActivated(bar);
          }},
-        {"assistant apply", 0,
+        {"assistant apply", ViewMode::OrdersByEngineer,
          [this](CString &order, CString &engineer) {
              auto &m = *this;
              const int bar = m.PlannedOrderBar();

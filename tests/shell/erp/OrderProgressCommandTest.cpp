@@ -59,7 +59,7 @@ protected:
 
 TEST_P(FrameProgress, OrderProgressShowsTheSelectedActivitysOrderWithTheStandInsFigures)
 {
-    Mode(2);
+    Mode(ViewMode::ActivitiesByEngineer);
     const int bar = FindBar([&](int b) {
         CServiceActivity activity;
         Gantt().GetActivityFromBar(b, activity);
@@ -92,7 +92,7 @@ TEST_P(FrameProgress, OrderProgressShowsTheSelectedActivitysOrderWithTheStandIns
 
 TEST_P(FrameProgress, OrderProgressFromTheQueueTakesTheRowsOrder)
 {
-    Mode(0);
+    Mode(ViewMode::OrdersByEngineer);
     ASSERT_GT(Queue().GetItemCount(), 0);
     SelectRow(0);
     const std::string orno = Queue().GetListCtrl().GetItemText(0, 2).Str();
@@ -104,7 +104,7 @@ TEST_P(FrameProgress, OrderProgressFromTheQueueTakesTheRowsOrder)
 
 TEST_P(FrameProgress, OvertimeInfoCalculatesEveryEngineerOfTheBoardWithoutTheBusyCount)
 {
-    Mode(0);
+    Mode(ViewMode::OrdersByEngineer);
     ASSERT_GT(m_doc.m_engineers.GetCount(), 0);
     const QDate worked = QDate::fromString(
         QString::fromStdString(Value("SELECT MAX(astm) FROM tssoc206 WHERE astm IS NOT NULL").substr(0, 10)), "yyyy-MM-dd");
