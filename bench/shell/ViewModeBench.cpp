@@ -341,7 +341,7 @@ void WidenInterleaved(benchmark::State &state)
     Board &board = TheBoard();
     CPlandoraDoc &doc = board.doc;
     const int preset = static_cast<int>(state.range(0));
-    board.frame.RunViewModeCommand(2);
+    board.frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer);
     std::vector<double> commandWall, commandCpu, readsWall, readsCpu, ratioWall, ratioCpu;
     for (auto _ : state) {
         for (int round = 0; round < 21; ++round) {

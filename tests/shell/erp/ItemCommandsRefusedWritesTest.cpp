@@ -7,6 +7,7 @@
 #include "FrameInputFixture.h"
 #include "FreshLoadOracle.h"
 
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CResources.h"
 #include "tests/support/RefusedWrites.h"
@@ -26,7 +27,7 @@ struct RefusedCommand
 {
     const char *command;
     int id;
-    int mode;
+    ViewMode mode;
     Item item;
     Side side;      // where the item is picked before the command
     int status;     // the order's status (orders only)
@@ -39,17 +40,17 @@ struct RefusedCommand
 
 // clang-format off
 const RefusedCommand kCommands[] = {
-    // command               id                     mode item            side         sta  int    appo   cut    audit table       writes
-    {"Make Appointment",     ID_MAKE_APPOINTMENT,   0, Item::Order,    Side::Chart, 10, false, false, false, "tssoc200_audit", true},
-    {"Remove Appointment",   ID_REMOVE_APPOINTMENT, 0, Item::Order,    Side::Chart, 10, false, true,  false, "tssoc200_audit", true},
+    // command               id                     mode                            item            side         sta  int    appo   cut    audit table       writes
+    {"Make Appointment",     ID_MAKE_APPOINTMENT,   ViewMode::OrdersByEngineer, Item::Order,    Side::Chart, 10, false, false, false, "tssoc200_audit", true},
+    {"Remove Appointment",   ID_REMOVE_APPOINTMENT, ViewMode::OrdersByEngineer, Item::Order,    Side::Chart, 10, false, true,  false, "tssoc200_audit", true},
     // The activity's own write passes; the order read back after it is refused.
-    {"Release",              ID_RELEASE,            2, Item::Activity, Side::Chart, 0,  false, false, false, "tssoc200_audit", true},
-    {"Transfer",             ID_TRANSFER,           0, Item::None,     Side::Chart, 0,  false, false, false, "tssoc200_audit", false},
-    {"Interrupt",            ID_INTERRUPT,          0, Item::Order,    Side::Chart, 15, false, false, false, "tssoc200_audit", true},
-    {"Remove Interruption",  ID_REMOVE_INTERRUPT,   0, Item::Order,    Side::Queue, 15, true,  false, false, "tssoc200_audit", true},
+    {"Release",              ID_RELEASE,            ViewMode::ActivitiesByEngineer, Item::Activity, Side::Chart, 0,  false, false, false, "tssoc200_audit", true},
+    {"Transfer",             ID_TRANSFER,           ViewMode::OrdersByEngineer, Item::None,     Side::Chart, 0,  false, false, false, "tssoc200_audit", false},
+    {"Interrupt",            ID_INTERRUPT,          ViewMode::OrdersByEngineer, Item::Order,    Side::Chart, 15, false, false, false, "tssoc200_audit", true},
+    {"Remove Interruption",  ID_REMOVE_INTERRUPT,   ViewMode::OrdersByEngineer, Item::Order,    Side::Queue, 15, true,  false, false, "tssoc200_audit", true},
     // The deletion of the engineer's assignment line is refused.
-    {"Unassign",             ID_UNASSIGN,           2, Item::Activity, Side::Chart, 0,  false, false, false, "tssoc206_audit", true},
-    {"Paste into the queue", ID_EDIT_PASTE,         0, Item::Order,    Side::Chart, 10, false, false, true,  "tssoc200_audit", true},
+    {"Unassign",             ID_UNASSIGN,           ViewMode::ActivitiesByEngineer, Item::Activity, Side::Chart, 0,  false, false, false, "tssoc206_audit", true},
+    {"Paste into the queue", ID_EDIT_PASTE,         ViewMode::OrdersByEngineer, Item::Order,    Side::Chart, 10, false, false, true,  "tssoc200_audit", true},
 };
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include "FreshLoadOracle.h"
 
 #include "gantt/ChartDateText.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CListCtrl.h"
@@ -249,7 +250,7 @@ protected:
 struct Writer
 {
     const char *name;
-    int mode;
+    ViewMode mode;
     const char *refusedTable;
     std::function<void()> act;
 };
@@ -261,26 +262,26 @@ TEST_P(RefusedWriteTable, EveryWriterTellsOnceAndShowsWhatAFreshLoadShows)
     auto &m = *this;
     const std::string edit = "pstm=" + DateText(Tomorrow(14)) + ";pftm=" + DateText(Tomorrow(16));
     const std::vector<Writer> writers = {
-        {"move of an order", 0, "tssoc200_audit",
+        {"move of an order", ViewMode::OrdersByEngineer, "tssoc200_audit",
          [&] {
              const int bar = m.PlannedOrderBar(true);
              ASSERT_GE(bar, 0);
              m.DragBar(bar, m.OtherRow({m.Gantt().GetBlockRow(bar)}));
          }},
-        {"move of an activity", 2, "tssoc210_audit",
+        {"move of an activity", ViewMode::ActivitiesByEngineer, "tssoc210_audit",
          [&] {
              const int bar = m.ActivityBar(true, true);
              ASSERT_GE(bar, 0);
              m.DragBar(bar, m.OtherRow({m.Gantt().GetBlockRow(bar)}));
          }},
         // The activity is stored; its assignment line, read back from the ERP, is refused.
-        {"read-back inside a move", 2, "tssoc206_audit",
+        {"read-back inside a move", ViewMode::ActivitiesByEngineer, "tssoc206_audit",
          [&] {
              const int bar = m.ActivityBar(false, true);
              ASSERT_GE(bar, 0);
              m.MoveBySignals(bar, m.OtherRow({m.Gantt().GetBlockRow(bar)}));
          }},
-        {"paste between rows", 0, "tssoc200_audit",
+        {"paste between rows", ViewMode::OrdersByEngineer, "tssoc200_audit",
          [&] {
              const int bar = m.PlannedOrderBar(false);
              ASSERT_GE(bar, 0);
@@ -289,7 +290,7 @@ TEST_P(RefusedWriteTable, EveryWriterTellsOnceAndShowsWhatAFreshLoadShows)
              m.Run(ID_EDIT_CUT);
              m.PasteOnto(row);
          }},
-        {"paste onto a row", 1, "tssoc200_audit",
+        {"paste onto a row", ViewMode::OrdersByConfiguration, "tssoc200_audit",
          [&] {
              const int bar = m.PlannedOrderBar(false);
              ASSERT_GE(bar, 0);
@@ -298,14 +299,14 @@ TEST_P(RefusedWriteTable, EveryWriterTellsOnceAndShowsWhatAFreshLoadShows)
              m.Run(ID_EDIT_CUT);
              m.PasteOnto(row);
          }},
-        {"paste from the queue", 0, "tssoc200_audit",
+        {"paste from the queue", ViewMode::OrdersByEngineer, "tssoc200_audit",
          [&] {
              const int queueRow = m.FreeQueueRow();
              ASSERT_GE(queueRow, 0);
              ASSERT_EQ(m.Input().ContextMenuOnRow(queueRow, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
              m.PasteOnto(m.OtherRow({}));
          }},
-        {"drop from the queue", 0, "tssoc200_audit",
+        {"drop from the queue", ViewMode::OrdersByEngineer, "tssoc200_audit",
          [&] {
              const int queueRow = m.FreeQueueRow();
              ASSERT_GE(queueRow, 0);
@@ -315,27 +316,27 @@ TEST_P(RefusedWriteTable, EveryWriterTellsOnceAndShowsWhatAFreshLoadShows)
              const QRect area = m.Gantt().GetControl()->chartArea();
              m.Chart().DropFromQueue(order, "", area.left() + area.width() / 2, header->y());
          }},
-        {"paste from the queue: its interruption flag", 0, "tssoc200_audit",
+        {"paste from the queue: its interruption flag", ViewMode::OrdersByEngineer, "tssoc200_audit",
          [&] {
              // A free queue order that an interruption holds back.
              const int free = m.FreeQueueRow();
              ASSERT_GE(free, 0);
              const std::string orno = Trimmed(m.Queue().GetListCtrl().GetItemText(free, 2));
              m.Execute("UPDATE tssoc200 SET ityn = 1 WHERE orno = '" + orno + "'");
-             m.SwitchTo(0);
+             m.SwitchTo(ViewMode::OrdersByEngineer);
              const int queueRow = m.FreeQueueRow(true);
              ASSERT_GE(queueRow, 0);
              ASSERT_EQ(m.Input().ContextMenuOnRow(queueRow, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
              m.PasteOnto(m.OtherRow({}));
          }},
-        {"bar menu Details 32827, order", 1, "tssoc200_audit",
+        {"bar menu Details 32827, order", ViewMode::OrdersByConfiguration, "tssoc200_audit",
          [&] {
              const int bar = m.OrderBarOnScreen();
              ASSERT_GE(bar, 0);
              m.Script("show.order.details", "edit", edit);
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_ROW_DETAILS), FrameInputDriver::Pick::Chosen);
          }},
-        {"bar menu Details 32827, activity", 2, "tssoc210_audit",
+        {"bar menu Details 32827, activity", ViewMode::ActivitiesByEngineer, "tssoc210_audit",
          [&] {
              const int bar = m.ActivityBar(true, false);
              ASSERT_GE(bar, 0);
@@ -343,33 +344,33 @@ TEST_P(RefusedWriteTable, EveryWriterTellsOnceAndShowsWhatAFreshLoadShows)
                       edit + ";tssoc206.pstm=" + DateText(Tomorrow(14)) + ";tssoc206.pftm=" + DateText(Tomorrow(16)));
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_ROW_DETAILS), FrameInputDriver::Pick::Chosen);
          }},
-        {"double click: the details taken over", 0, "tssoc200_audit",
+        {"double click: the details taken over", ViewMode::OrdersByEngineer, "tssoc200_audit",
          [&] {
              const int bar = m.OrderBarOnScreen();
              ASSERT_GE(bar, 0);
              m.Script("show.order.details", "edit", edit);
              m.Input().DoubleClickBar(bar);
          }},
-        {"assistant apply", 0, "tssoc200_audit",
+        {"assistant apply", ViewMode::OrdersByEngineer, "tssoc200_audit",
          [&] {
              const int bar = m.PlannedOrderBar(false);
              ASSERT_GE(bar, 0);
              m.ApplyProposalFor(bar);
          }},
         // The order is stored; the activities read back from the ERP after it are refused.
-        {"assistant apply: a read-back after its write", 0, "tssoc210_audit",
+        {"assistant apply: a read-back after its write", ViewMode::OrdersByEngineer, "tssoc210_audit",
          [&] {
              const int bar = m.PlannedOrderBar(false, true);
              ASSERT_GE(bar, 0);
              m.ApplyProposalFor(bar);
          }},
-        {"move of a planned activity", 4, nullptr,
+        {"move of a planned activity", ViewMode::PlannedActivitiesByConfiguration, nullptr,
          [&] {
              const int bar = m.PlannedActivityBarOnScreen(true);
              ASSERT_GE(bar, 0);
              m.DragBar(bar, m.Gantt().GetBlockRow(bar));
          }},
-        {"bar menu Details 32829, planned activity", 4, nullptr,
+        {"bar menu Details 32829, planned activity", ViewMode::PlannedActivitiesByConfiguration, nullptr,
          [&] {
              const int bar = m.PlannedActivityBarOnScreen(false);
              ASSERT_GE(bar, 0);
