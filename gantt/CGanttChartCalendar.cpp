@@ -3,7 +3,6 @@
 #include "db/core/BatchedKeyAnswers.h"
 #include "db/planning/CDataAccess.h"
 #include "gantt/ChartColourMap.h"
-#include "gantt/ChartDateText.h"
 #include "doc/CPlandoraDoc.h"
 #include "gantt/RedrawOffScope.h"
 #include "model/CCalendarLineList.h"
@@ -41,7 +40,7 @@ void CGanttChart::LoadCalendarsForWindow()
     const COleDateTime visible = m_doc->m_visibleStart;
     const bool atEdge = (visible == settings.pbst && visible.GetStatus() == settings.pbst.GetStatus())
         || (visible == settings.pbet && visible.GetStatus() == settings.pbet.GetStatus());
-    const COleDateTime first = ChartDateText::FromText(GetScaleStart(0));
+    const COleDateTime first = GetScaleStartTime(0);
     // Scrolling runs forward more often than back: the window reaches further ahead.
     const int before = atEdge ? days : days / 2;
     const int after = atEdge ? days : days + days / 2;
@@ -132,7 +131,7 @@ bool CGanttChart::LoadCalendarBlocks()
     return true;
 }
 
-void CGanttChart::AddCalendarBlocks(const int &row, CCalendarLineList lines)
+void CGanttChart::AddCalendarBlocks(const int &row, const CCalendarLineList &lines)
 {
     if (!m_doc)
         return;
@@ -148,7 +147,6 @@ void CGanttChart::AddCalendarBlocks(const int &row, CCalendarLineList lines)
         }
         first = false;
         previousType = line.ract;
-        AddCalendarBlock(0, 4, 0, ChartDateText::ToText(line.ustm), ChartDateText::ToText(line.uftm), line.ahrs, 0,
-                         row, colour);
+        AddCalendarBlock(0, 4, 0, line.ustm, line.uftm, line.ahrs, 0, row, colour);
     }
 }
