@@ -78,7 +78,7 @@ void CPlandoraView::SnapPressedBar(int bar)
     const IBoardFrame *frame = GetBoardFrame();
     const ViewMode mode = frame ? frame->GetViewMode() : ViewMode::OrdersByEngineer;
     const COleDateTime snapped = IsSnappingMode(mode) ? SnapStart(start, GetSnapMinutes()) : start;
-    m_chart.SetBlockStart(bar, snapped.FormatLocale());
+    m_chart.SetBlockStartTime(bar, snapped);
     m_moveSaved = false;
 }
 

@@ -227,7 +227,7 @@ public:
     // True when every calendar of the window was read (the caller records the window
     // as loaded only then).
     bool LoadCalendarBlocks();
-    void AddCalendarBlocks(const int &row, CCalendarLineList lines);
+    void AddCalendarBlocks(const int &row, const CCalendarLineList &lines);
     // Reads the calendar lines of one code; tests inject failures here.
     using CalendarReader = std::function<int(const CString &code, CCalendarLineList &lines, const COleDateTime &from,
                                              const COleDateTime &to)>;

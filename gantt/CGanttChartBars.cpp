@@ -3,7 +3,6 @@
 #include "platform/afx/UiThreadCheck.h"
 
 #include "gantt/CChartLookupMemo.h"
-#include "gantt/ChartDateText.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceActivityList.h"
@@ -38,14 +37,12 @@ int CGanttChart::AppendBar(int row, const COleDateTime &start, const COleDateTim
     m_newBarNumber = m_currentBar;
     ++m_currentStyle;
     defineStyle();
-    const CString startText = ChartDateText::ToText(start);
-    const CString endText = ChartDateText::ToText(end);
-    SetBlockData(m_currentBar, row, startText, endText, "", m_currentStyle, m_newBarNumber, user1, user2, user3,
-                 user4);
+    // The dates go in as values: a load of thousands of bars spends no time on locale text.
+    SetBlockData(m_currentBar, row, start, end, "", m_currentStyle, m_newBarNumber, user1, user2, user3, user4);
     IndexNewBar(m_currentBar, user1, user2, user4);
     SetBlockFlag(m_currentBar, 1);
-    SetBlockStart(m_currentBar, startText);
-    SetBlockEnd(m_currentBar, endText);
+    SetBlockStartTime(m_currentBar, start);
+    SetBlockEndTime(m_currentBar, end);
     return m_currentBar;
 }
 
@@ -173,8 +170,8 @@ CString CGanttChart::ActivityLabel(const CServiceActivity &activity)
 
 void CGanttChart::ReadBarDates(int bar, COleDateTime &start, COleDateTime &end) const
 {
-    start = ChartDateText::FromText(GetBlockStart(bar));
-    end = ChartDateText::FromText(GetBlockEnd(bar));
+    start = GetBlockStartTime(bar);
+    end = GetBlockEndTime(bar);
 }
 
 void CGanttChart::GetOrderFromBar(const int &bar, CServiceOrder &order) const

@@ -3,7 +3,6 @@
 #include "db/core/BatchedKeyAnswers.h"
 #include "db/planning/CDataAccess.h"
 #include "gantt/ChartColourMap.h"
-#include "gantt/ChartDateText.h"
 #include "doc/CPlandoraDoc.h"
 #include "gantt/RedrawOffScope.h"
 #include "model/CCalendarLineList.h"
@@ -29,6 +28,40 @@ BatchedKeyAnswers::RowAnswers<CCalendarLine> ReadCalendarsBatched(CPlandoraDoc &
     return answers;
 }
 
+// The colour of a calendar line's block: the absence type's colour from the settings' map,
+// else the settings' calendar colour; looked up once per run of one type.
+class CalendarLineColours
+{
+public:
+    explicit CalendarLineColours(const CUserSettings &settings) : m_settings(settings), m_colour(settings.bcsa) {}
+
+    long Of(const CCalendarLine &line)
+    {
+        if (m_first || line.ract != m_previousType) {
+            const int mapped = LookupColourMap(m_settings.cavb, WithoutTrailingBlanks(line.ract));
+            m_colour = mapped >= 0 && mapped <= 0xFFFFFF ? mapped : m_settings.bcsa;
+        }
+        m_first = false;
+        m_previousType = line.ract;
+        return m_colour;
+    }
+
+private:
+    const CUserSettings &m_settings;
+    long m_colour;
+    bool m_first = true;
+    CString m_previousType;
+};
+
+// AddCalendarBlocks for the lines of a batched read, used where they are.
+void AddCalendarBlocksOfLines(CSchedOCX &chart, int row, const CUserSettings &settings,
+                              const std::vector<CCalendarLine> &lines)
+{
+    CalendarLineColours colours(settings);
+    for (const CCalendarLine &line : lines)
+        chart.AddCalendarBlock(0, 4, 0, line.ustm, line.uftm, line.ahrs, 0, row, colours.Of(line));
+}
+
 } // namespace
 
 void CGanttChart::LoadCalendarsForWindow()
@@ -41,7 +74,7 @@ void CGanttChart::LoadCalendarsForWindow()
     const COleDateTime visible = m_doc->m_visibleStart;
     const bool atEdge = (visible == settings.pbst && visible.GetStatus() == settings.pbst.GetStatus())
         || (visible == settings.pbet && visible.GetStatus() == settings.pbet.GetStatus());
-    const COleDateTime first = ChartDateText::FromText(GetScaleStart(0));
+    const COleDateTime first = GetScaleStartTime(0);
     // Scrolling runs forward more often than back: the window reaches further ahead.
     const int before = atEdge ? days : days / 2;
     const int after = atEdge ? days : days + days / 2;
@@ -84,6 +117,8 @@ bool CGanttChart::LoadCalendarBlocks()
         CString code;
         std::vector<CString> engineers;
         CCalendarLineList lines;
+        // The lines of the batched read, used where they are instead of copied.
+        const std::vector<CCalendarLine> *batchedLines = nullptr;
     };
     std::vector<Calendar> calendars;
     std::unordered_map<std::string, std::size_t> byCode;
@@ -94,7 +129,7 @@ bool CGanttChart::LoadCalendarBlocks()
         auto found = byCode.find(code);
         if (found == byCode.end()) {
             found = byCode.emplace(code, calendars.size()).first;
-            calendars.push_back(Calendar{engineer.ccal, {}, {}});
+            calendars.push_back(Calendar{engineer.ccal, {}, {}, nullptr});
         }
         calendars[found->second].engineers.push_back(engineer.emno);
     }
@@ -114,8 +149,7 @@ bool CGanttChart::LoadCalendarBlocks()
     for (Calendar &calendar : calendars) {
         const auto answer = batched.find(calendar.code.Str());
         if (answer != batched.end()) {
-            for (const CCalendarLine &line : answer->second)
-                calendar.lines.AddLine(line);
+            calendar.batchedLines = &answer->second;
             continue;
         }
         if (ReadCalendar(calendar.code, calendar.lines, from, to) == 0)
@@ -125,30 +159,24 @@ bool CGanttChart::LoadCalendarBlocks()
     for (Calendar &calendar : calendars) {
         for (const CString &engineer : calendar.engineers) {
             const int row = FindRow(engineer);
-            if (row != -1)
+            if (row == -1)
+                continue;
+            if (calendar.batchedLines)
+                AddCalendarBlocksOfLines(*this, row, m_doc->m_settings, *calendar.batchedLines);
+            else
                 AddCalendarBlocks(row, calendar.lines);
         }
     }
     return true;
 }
 
-void CGanttChart::AddCalendarBlocks(const int &row, CCalendarLineList lines)
+void CGanttChart::AddCalendarBlocks(const int &row, const CCalendarLineList &lines)
 {
     if (!m_doc)
         return;
-    const CUserSettings &settings = m_doc->m_settings;
-    long colour = settings.bcsa;
-    bool first = true;
-    CString previousType;
+    CalendarLineColours colours(m_doc->m_settings);
     for (POSITION pos = lines.GetHeadPosition(); pos;) {
         const CCalendarLine &line = lines.GetNext(pos);
-        if (first || line.ract != previousType) {
-            const int mapped = LookupColourMap(settings.cavb, WithoutTrailingBlanks(line.ract));
-            colour = mapped >= 0 && mapped <= 0xFFFFFF ? mapped : settings.bcsa;
-        }
-        first = false;
-        previousType = line.ract;
-        AddCalendarBlock(0, 4, 0, ChartDateText::ToText(line.ustm), ChartDateText::ToText(line.uftm), line.ahrs, 0,
-                         row, colour);
+        AddCalendarBlock(0, 4, 0, line.ustm, line.uftm, line.ahrs, 0, row, colours.Of(line));
     }
 }

@@ -1,7 +1,6 @@
 #include "gantt/CGanttChart.h"
 
 #include "gantt/CBarKeyIndex.h"
-#include "gantt/ChartDateText.h"
 #include "gantt/RedrawOffScope.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/CChangeKey.h"
@@ -75,19 +74,17 @@ void RemoveListedOrders(CServiceOrderList &list, const std::vector<CString> &num
 
 void CGanttChart::SetBarDates(int bar, const COleDateTime &start, const COleDateTime &end)
 {
-    const CString startText = ChartDateText::ToText(start);
-    const CString endText = ChartDateText::ToText(end);
     // Moving a bar past its old end sets the new end first, so that the control never
     // holds a start after the end in between.
     COleDateTime oldStart, oldEnd;
     ReadBarDates(bar, oldStart, oldEnd);
     if (oldEnd.IsValid() && start > oldEnd) {
-        SetBlockEnd(bar, endText);
-        SetBlockStart(bar, startText);
+        SetBlockEndTime(bar, end);
+        SetBlockStartTime(bar, start);
         return;
     }
-    SetBlockStart(bar, startText);
-    SetBlockEnd(bar, endText);
+    SetBlockStartTime(bar, start);
+    SetBlockEndTime(bar, end);
 }
 
 void CGanttChart::UpdateOrderBar(int bar, CServiceOrder order)
@@ -112,14 +109,14 @@ void CGanttChart::UpdateActivityBar(int bar, CServiceActivity activity)
     if (PickActivityDates(activity, false, start, end))
         SetBarDates(bar, start, end);
     UpdateActivityBarStyle(bar, activity);
-    const CString startText = GetBlockStart(bar);
-    const CString endText = GetBlockEnd(bar);
+    const COleDateTime startTime = GetBlockStartTime(bar);
+    const COleDateTime endTime = GetBlockEndTime(bar);
     const int twins = FindActivityTwins(bar, activity);
     std::vector<int> barsOfLine{bar};
     for (int index = 0; index < twins; ++index) {
         const int twin = GetTwinBar(index);
-        SetBlockStart(twin, startText);
-        SetBlockEnd(twin, endText);
+        SetBlockStartTime(twin, startTime);
+        SetBlockEndTime(twin, endTime);
         UpdateActivityBarStyle(twin, activity);
         barsOfLine.push_back(twin);
     }

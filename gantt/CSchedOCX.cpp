@@ -419,11 +419,27 @@ int CSchedOCX::SetBlockData(int bar, int row, const CString &start, const CStrin
                             int style, int number, const CString &user1, const CString &user2,
                             const CString &user3, const CString &user4)
 {
-    GanttModel &model = Control().model();
     // Both dates are read before anything changes: a bad text keeps the bar as it was.
     const GanttTime from = GanttDateText::ParseOrThrow(start);
     const GanttTime to = GanttDateText::ParseOrThrow(end);
-    model.setBarData(bar, row, from, to, ToQString(text), style, number, users(user1, user2, user3, user4));
+    return SetBlockDataAt(bar, row, from, to, text, style, number, user1, user2, user3, user4);
+}
+
+int CSchedOCX::SetBlockData(int bar, int row, const COleDateTime &start, const COleDateTime &end,
+                            const CString &text, int style, int number, const CString &user1,
+                            const CString &user2, const CString &user3, const CString &user4)
+{
+    const GanttTime from = GanttDateText::FromDateTimeOrThrow(start);
+    const GanttTime to = GanttDateText::FromDateTimeOrThrow(end);
+    return SetBlockDataAt(bar, row, from, to, text, style, number, user1, user2, user3, user4);
+}
+
+int CSchedOCX::SetBlockDataAt(int bar, int row, GanttTime start, GanttTime end, const CString &text, int style,
+                              int number, const CString &user1, const CString &user2, const CString &user3,
+                              const CString &user4)
+{
+    Control().model().setBarData(bar, row, start, end, ToQString(text), style, number,
+                                 users(user1, user2, user3, user4));
     return 0;
 }
 
@@ -454,6 +470,14 @@ void CSchedOCX::SetBlockStart(int bar, const CString &start)
     if (!model.isBar(bar))
         reject("bar " + std::to_string(bar) + " is out of range");
     model.setBarStart(bar, GanttDateText::ParseOrThrow(start));
+}
+
+void CSchedOCX::SetBlockStartTime(int bar, const COleDateTime &start)
+{
+    GanttModel &model = Control().model();
+    if (!model.isBar(bar))
+        reject("bar " + std::to_string(bar) + " is out of range");
+    model.setBarStart(bar, GanttDateText::FromDateTimeOrThrow(start));
 }
 
 CString CSchedOCX::GetBlockEnd(int bar) const
@@ -491,6 +515,14 @@ void CSchedOCX::SetBlockEnd(int bar, const CString &end)
     if (!model.isBar(bar))
         reject("bar " + std::to_string(bar) + " is out of range");
     model.setBarEnd(bar, GanttDateText::ParseOrThrow(end));
+}
+
+void CSchedOCX::SetBlockEndTime(int bar, const COleDateTime &end)
+{
+    GanttModel &model = Control().model();
+    if (!model.isBar(bar))
+        reject("bar " + std::to_string(bar) + " is out of range");
+    model.setBarEnd(bar, GanttDateText::FromDateTimeOrThrow(end));
 }
 
 int CSchedOCX::GetBlockStyle(int bar) const
@@ -844,14 +876,29 @@ COleDateTime CSchedOCX::GetTimeAtPoint(int x, int y) const
 int CSchedOCX::AddCalendarBlock(int field1, int field2, int field3, const CString &start, const CString &end,
                                 const CString &text, int field4, int row, long color)
 {
-    GanttModel &model = Control().model();
+    const GanttTime from = GanttDateText::ParseOrThrow(start);
+    const GanttTime to = GanttDateText::ParseOrThrow(end);
+    return AddCalendarBlockAt(field1, field2, field3, from, to, text, field4, row, color);
+}
+
+int CSchedOCX::AddCalendarBlock(int field1, int field2, int field3, const COleDateTime &start,
+                                const COleDateTime &end, const CString &text, int field4, int row, long color)
+{
+    const GanttTime from = GanttDateText::FromDateTimeOrThrow(start);
+    const GanttTime to = GanttDateText::FromDateTimeOrThrow(end);
+    return AddCalendarBlockAt(field1, field2, field3, from, to, text, field4, row, color);
+}
+
+int CSchedOCX::AddCalendarBlockAt(int field1, int field2, int field3, GanttTime start, GanttTime end,
+                                  const CString &text, int field4, int row, long color)
+{
     GanttCalendarBlock block;
-    block.start = GanttDateText::ParseOrThrow(start);
-    block.end = GanttDateText::ParseOrThrow(end);
+    block.start = start;
+    block.end = end;
     block.text = ToQString(text);
     block.color = toColor(color);
     block.fields = {field1, field2, field3, field4};
-    model.addCalendarBlock(row, block);
+    Control().model().addCalendarBlock(row, block);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
+#include "platform/gantt/GanttTime.h"
 #include "platform/ui/CWnd.h"
 
 #include <QRect>
@@ -85,6 +86,12 @@ public:
     int SetBlockData(int bar, int row, const CString &start, const CString &end, const CString &text, int style,
                      int number, const CString &user1, const CString &user2, const CString &user3,
                      const CString &user4);
+    // The same with the dates as values, for the chart's own bulk loads: the same bar as the
+    // locale text of these dates would give, without formatting and parsing each one. A date
+    // that is not valid (it has no text) throws GanttCallError and changes nothing.
+    int SetBlockData(int bar, int row, const COleDateTime &start, const COleDateTime &end, const CString &text,
+                     int style, int number, const CString &user1, const CString &user2, const CString &user3,
+                     const CString &user4);
     void SetBlockFlag(int bar, int flag);
     int GetBlockRow(int bar) const;
     void SetBlockRow(int bar, int row);
@@ -95,6 +102,9 @@ public:
     // The bar's start and end as values, for the board's own reckoning (invalid when unset).
     COleDateTime GetBlockStartTime(int bar) const;
     COleDateTime GetBlockEndTime(int bar) const;
+    // Writing them as values, as SetBlockStart and SetBlockEnd do with text.
+    void SetBlockStartTime(int bar, const COleDateTime &start);
+    void SetBlockEndTime(int bar, const COleDateTime &end);
     int GetBlockStyle(int bar) const;
     CString GetBlockUser1(int bar) const;
     CString GetBlockUser2(int bar) const;
@@ -164,6 +174,9 @@ public:
     // Calendar blocks.
     int AddCalendarBlock(int field1, int field2, int field3, const CString &start, const CString &end,
                          const CString &text, int field4, int row, long color);
+    // The same with the dates as values (as SetBlockData's twin).
+    int AddCalendarBlock(int field1, int field2, int field3, const COleDateTime &start, const COleDateTime &end,
+                         const CString &text, int field4, int row, long color);
     void ClearCalendarBlocks();
 
 protected:
@@ -172,6 +185,12 @@ protected:
 private:
     GanttControl &Control() const;
     void ConnectEvents();
+    // What the text and the value forms share once their dates are the control's times.
+    int SetBlockDataAt(int bar, int row, GanttTime start, GanttTime end, const CString &text, int style,
+                       int number, const CString &user1, const CString &user2, const CString &user3,
+                       const CString &user4);
+    int AddCalendarBlockAt(int field1, int field2, int field3, GanttTime start, GanttTime end,
+                           const CString &text, int field4, int row, long color);
 
     CSchedOCXEvents *m_sink = nullptr;
     GanttControl *m_connected = nullptr;

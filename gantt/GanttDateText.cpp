@@ -44,4 +44,24 @@ COleDateTime ToDateTime(GanttTime time)
     return COleDateTime::FromLinearSeconds(time + oleEpochOffset);
 }
 
+std::optional<GanttTime> FromDateTime(const COleDateTime &date)
+{
+    if (!date.IsValid())
+        return std::nullopt;
+    // The text shows the date's seconds rounded to the nearest one; a value that rounds
+    // past the last second of the valid years has no text that reads back.
+    const std::int64_t seconds = date.GetLinearSeconds();
+    if (!COleDateTime::FromLinearSeconds(seconds).IsValid())
+        return std::nullopt;
+    return seconds - oleEpochOffset;
+}
+
+GanttTime FromDateTimeOrThrow(const COleDateTime &date)
+{
+    const std::optional<GanttTime> time = FromDateTime(date);
+    if (!time)
+        throw GanttCallError("the date value is not a valid date");
+    return *time;
+}
+
 } // namespace GanttDateText

@@ -18,5 +18,11 @@ GanttTime ParseOrThrow(const CString &text);
 CString Format(GanttTime time);
 // The same time as a date value, without the detour through text.
 COleDateTime ToDateTime(GanttTime time);
+// A date value as the chart's time, exactly as its locale text would be read (rounded to
+// the nearest second); none for a date that is not valid (invalid or null status, outside
+// the years 100 to 9999), which has no text either.
+std::optional<GanttTime> FromDateTime(const COleDateTime &date);
+// Like FromDateTime, but throws GanttCallError on a date that is not valid.
+GanttTime FromDateTimeOrThrow(const COleDateTime &date);
 
 } // namespace GanttDateText

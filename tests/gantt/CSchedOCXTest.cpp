@@ -1,6 +1,9 @@
 #include "gantt/CSchedOCX.h"
 #include "gantt/CSchedOCXEvents.h"
+#include "gantt/ChartDateText.h"
+#include "gantt/GanttDateText.h"
 #include "platform/afx/COleDateTime.h"
+#include "platform/afx/COleDateTimeSpan.h"
 #include "platform/gantt/GanttBarListText.h"
 #include "platform/gantt/GanttCallError.h"
 #include "platform/gantt/GanttControl.h"
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -193,6 +197,152 @@ TEST(CSchedOCXDates, DateTextRoundTripsToTheSecondInEveryLocale)
             ocx.SetScaleStart(0, written);
             EXPECT_EQ(ocx.GetScaleStart(0), written) << locale;
             EXPECT_EQ(ocx.GetScaleStartTime(0).GetLinearSeconds(), date.GetLinearSeconds()) << locale;
+        }
+    }
+}
+
+namespace {
+
+// A date a fraction of a second after the given whole second (negative: before it).
+COleDateTime WithFraction(const COleDateTime &date, double seconds)
+{
+    return COleDateTime(date.GetOleDate() + seconds / 86400.0);
+}
+
+COleDateTime WithStatus(COleDateTime date, COleDateTime::DateTimeStatus status)
+{
+    date.SetStatus(status);
+    return date;
+}
+
+// What a call left in the control: its start and end as text and as values, or that the
+// call was refused.
+struct Outcome
+{
+    bool refused = false;
+    CString startText, endText;
+    std::int64_t start = 0, end = 0;
+};
+
+Outcome BarOutcome(CSchedOCX &ocx, int bar, const std::function<void()> &write)
+{
+    Outcome outcome;
+    try {
+        write();
+    } catch (const GanttCallError &) {
+        outcome.refused = true;
+    }
+    outcome.startText = ocx.GetBlockStart(bar);
+    outcome.endText = ocx.GetBlockEnd(bar);
+    outcome.start = ocx.GetBlockStartTime(bar).GetLinearSeconds();
+    outcome.end = ocx.GetBlockEndTime(bar).GetLinearSeconds();
+    return outcome;
+}
+
+Outcome CalendarOutcome(CSchedOCX &ocx, int row, const std::function<void()> &write)
+{
+    Outcome outcome;
+    const GanttModel &model = ocx.GetControl()->model();
+    const std::size_t before = model.row(row).calendar.size();
+    try {
+        write();
+    } catch (const GanttCallError &) {
+        outcome.refused = true;
+    }
+    const std::vector<GanttCalendarBlock> &blocks = model.row(row).calendar;
+    if (blocks.size() == before)
+        return outcome;
+    const GanttCalendarBlock &added = blocks.back();
+    outcome.startText = GanttDateText::Format(added.start);
+    outcome.endText = GanttDateText::Format(added.end);
+    outcome.start = GanttDateText::ToDateTime(added.start).GetLinearSeconds();
+    outcome.end = GanttDateText::ToDateTime(added.end).GetLinearSeconds();
+    return outcome;
+}
+
+void ExpectSameOutcome(const Outcome &byText, const Outcome &byValue, bool accepted, const std::string &where)
+{
+    EXPECT_EQ(byText.refused, !accepted) << where;
+    EXPECT_EQ(byValue.refused, byText.refused) << where;
+    EXPECT_EQ(byValue.startText, byText.startText) << where;
+    EXPECT_EQ(byValue.endText, byText.endText) << where;
+    EXPECT_EQ(byValue.start, byText.start) << where;
+    EXPECT_EQ(byValue.end, byText.end) << where;
+}
+
+} // namespace
+
+// The chart's loaders hand the control date values; each must land where the date's locale
+// text would have put it, and a date without a text must be refused as its text would be.
+TEST(CSchedOCXDates, DateValuesGiveTheSameBarsAndCalendarBlocksAsTheirText)
+{
+    struct Case
+    {
+        const char *name;
+        COleDateTime date;
+        bool accepted;
+    };
+    const COleDateTime morning(2024, 3, 5, 7, 8, 9);
+    const COleDateTime lastSecond(2024, 12, 31, 23, 59, 59);
+    const std::vector<Case> cases = {
+        {"whole seconds", morning, true},
+        {"a fraction below half a second", WithFraction(morning, 0.4), true},
+        {"a fraction above half a second", WithFraction(morning, 0.6), true},
+        {"just before a whole second", WithFraction(morning, -0.3), true},
+        {"midnight", COleDateTime(2024, 5, 1, 0, 0, 0), true},
+        {"the year's last second", lastSecond, true},
+        {"rounding into the next year", WithFraction(lastSecond, 0.7), true},
+        {"new year", COleDateTime(2025, 1, 1, 0, 0, 0), true},
+        {"a leap day", COleDateTime(2024, 2, 29, 12, 30, 0), true},
+        {"the class library's day 0", COleDateTime(1899, 12, 30, 6, 0, 0), true},
+        {"before day 0", COleDateTime(1899, 12, 29, 18, 0, 1), true},
+        {"the first valid year", COleDateTime(100, 1, 1, 0, 0, 0), true},
+        {"the last valid second", COleDateTime(9999, 12, 31, 23, 59, 59), true},
+        {"past the last valid second", WithFraction(COleDateTime(9999, 12, 31, 23, 59, 59), 0.7), false},
+        {"a date that does not exist", COleDateTime(2024, 2, 30, 0, 0, 0), false},
+        {"an invalid status", WithStatus(morning, COleDateTime::invalid), false},
+        {"a null date", COleDateTime::Null(), false},
+    };
+    for (const char *locale : {"C", "en_US.utf8", "en_GB.utf8", "de_DE.utf8", "fr_FR.utf8"}) {
+        LocaleGuard guard(locale);
+        ASSERT_TRUE(guard.ok()) << locale;
+        CSchedOCX ocx;
+        ASSERT_TRUE(ocx.Create("chart", 0, QRect(0, 0, 600, 200), nullptr, 1000));
+        ocx.SetRowCount(2);
+        ocx.SetBlockCount(2);
+        ocx.SetStyleCount(3);
+        const COleDateTime before(2020, 6, 1, 8, 0, 0);
+        for (const Case &c : cases) {
+            const std::string where = std::string(locale) + ", " + c.name;
+            const CString dateText = ChartDateText::ToText(c.date);
+            const COleDateTime end = c.accepted && c.date < COleDateTime(9999, 12, 31, 0, 0, 0)
+                ? c.date + COleDateTimeSpan(0, 1, 0, 0)
+                : c.date;
+            const CString endText = ChartDateText::ToText(end);
+            // Each bar starts from the same dates, so that a refused call shows as the old ones.
+            for (int bar : {0, 1})
+                ocx.SetBlockData(bar, 0, before, before, "", 2, bar, "", "", "", "");
+            ExpectSameOutcome(
+                BarOutcome(ocx, 0,
+                           [&] { ocx.SetBlockData(0, 1, dateText, endText, "", 2, 0, "O1", "E1", "", ""); }),
+                BarOutcome(ocx, 1, [&] { ocx.SetBlockData(1, 1, c.date, end, "", 2, 1, "O1", "E1", "", ""); }),
+                c.accepted, where + ", bar data");
+            ExpectSameOutcome(BarOutcome(ocx, 0,
+                                         [&] {
+                                             ocx.SetBlockEnd(0, endText);
+                                             ocx.SetBlockStart(0, dateText);
+                                         }),
+                              BarOutcome(ocx, 1,
+                                         [&] {
+                                             ocx.SetBlockEndTime(1, end);
+                                             ocx.SetBlockStartTime(1, c.date);
+                                         }),
+                              c.accepted, where + ", bar start and end");
+            ExpectSameOutcome(
+                CalendarOutcome(ocx, 0,
+                                [&] { ocx.AddCalendarBlock(0, 4, 0, dateText, endText, "8.00", 0, 0, 0xFF); }),
+                CalendarOutcome(ocx, 1, [&] { ocx.AddCalendarBlock(0, 4, 0, c.date, end, "8.00", 0, 1, 0xFF); }),
+                c.accepted, where + ", calendar block");
         }
     }
 }
