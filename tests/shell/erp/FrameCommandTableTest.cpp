@@ -210,27 +210,9 @@ protected:
         FrameInput::SetUp();
         if (HasFatalFailure())
             return;
-        // A week on the screen; the engineer of the first bar on the screen gets, case by
-        // case, the one bar the case needs, today from 8 to 12.
-        Input().Keys(QKeySequence("Ctrl+W"));
-        ASSERT_EQ(m_frame->m_timescaleMode, 1);
-        const int shown = FindBar([&](int bar) { return Input().BarPoint(bar).has_value(); });
-        ASSERT_GE(shown, 0);
-        m_engineer = Value("SELECT emno FROM tssoc200 WHERE orno = '" + BarOrder(shown) + "'");
-        ASSERT_NE(m_engineer, "");
-        const COleDateTime now = COleDateTime::GetCurrentTime();
-        const COleDateTime start(now.GetYear(), now.GetMonth(), now.GetDay(), 8, 0, 0);
-        m_start = DateText(start);
-        m_finish = DateText(start + COleDateTimeSpan(0, 4, 0, 0));
+        ChoosePlacingRow();
     }
 
-    // Clears the engineer's row: what it held moves out of the horizon.
-    void ClearEngineerRow()
-    {
-        const std::string away = "pstm = '2001-01-01 08:00:00', pftm = '2001-01-01 09:00:00', astm = NULL, aftm = NULL";
-        Execute("UPDATE tssoc200 SET " + away + " WHERE emno = '" + m_engineer + "'");
-        Execute("UPDATE tssoc206 SET " + away + " WHERE emno = '" + m_engineer + "'");
-    }
     // An assigned order no case has changed yet.
     std::string FreshOrder()
     {
@@ -404,7 +386,6 @@ protected:
     }
 
     std::set<std::string> m_changed;
-    std::string m_engineer, m_start, m_finish;
     std::string m_chartOrder, m_rowOrder;
     int m_chartLine = 0, m_rowLine = 0;
 };

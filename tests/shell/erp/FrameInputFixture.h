@@ -9,6 +9,8 @@
 
 #include "board/CClipboardRecord.h"
 #include "model/ViewMode.h"
+#include "platform/afx/COleDateTime.h"
+#include "platform/afx/COleDateTimeSpan.h"
 #include "res/Resource.h"
 
 #include <functional>
@@ -104,6 +106,30 @@ protected:
         const auto bytes = m_frame->GetClipboardFile();
         return bytes ? CClipboardRecord::Load(*bytes) : std::nullopt;
     }
+
+    // The row the cases place their items on: a week on the screen, and the engineer of the
+    // first bar shown there, whose item of a case lies today from 8 to 12 (m_start, m_finish).
+    void ChoosePlacingRow()
+    {
+        Input().Keys(QKeySequence("Ctrl+W"));
+        ASSERT_EQ(m_frame->m_timescaleMode, 1);
+        const int shown = FindBar([&](int bar) { return Input().BarPoint(bar).has_value(); });
+        ASSERT_GE(shown, 0);
+        m_engineer = Value("SELECT emno FROM tssoc200 WHERE orno = '" + BarOrder(shown) + "'");
+        ASSERT_NE(m_engineer, "");
+        const COleDateTime now = COleDateTime::GetCurrentTime();
+        const COleDateTime start(now.GetYear(), now.GetMonth(), now.GetDay(), 8, 0, 0);
+        m_start = DateText(start);
+        m_finish = DateText(start + COleDateTimeSpan(0, 4, 0, 0));
+    }
+    // Clears the placing row: what it held moves out of the horizon.
+    void ClearEngineerRow()
+    {
+        const std::string away = "pstm = '2001-01-01 08:00:00', pftm = '2001-01-01 09:00:00', astm = NULL, aftm = NULL";
+        Execute("UPDATE tssoc200 SET " + away + " WHERE emno = '" + m_engineer + "'");
+        Execute("UPDATE tssoc206 SET " + away + " WHERE emno = '" + m_engineer + "'");
+    }
+    std::string m_engineer, m_start, m_finish;
 
     FrameInputDriver &Input()
     {

@@ -64,18 +64,7 @@ protected:
         FrameInput::SetUp();
         if (HasFatalFailure())
             return;
-        // A week on the screen; the engineer of the first bar on the screen gets the one
-        // bar a case needs, today from 8 to 12.
-        Input().Keys(QKeySequence("Ctrl+W"));
-        ASSERT_EQ(m_frame->m_timescaleMode, 1);
-        const int shown = FindBar([&](int bar) { return Input().BarPoint(bar).has_value(); });
-        ASSERT_GE(shown, 0);
-        m_engineer = Value("SELECT emno FROM tssoc200 WHERE orno = '" + BarOrder(shown) + "'");
-        ASSERT_NE(m_engineer, "");
-        const COleDateTime now = COleDateTime::GetCurrentTime();
-        const COleDateTime start(now.GetYear(), now.GetMonth(), now.GetDay(), 8, 0, 0);
-        m_start = DateText(start);
-        m_finish = DateText(start + COleDateTimeSpan(0, 4, 0, 0));
+        ChoosePlacingRow();
         ASSERT_TRUE(m_fresh.Open(m_database->ConnectionString(), m_database->Dsn(), m_doc.m_settings));
     }
     void TearDown() override
@@ -87,9 +76,7 @@ protected:
     // An assigned order no case has used yet, its bar alone on the engineer's row.
     std::string PlaceFreshOrder(const RefusedCommand &c)
     {
-        const std::string away = "pstm = '2001-01-01 08:00:00', pftm = '2001-01-01 09:00:00', astm = NULL, aftm = NULL";
-        Execute("UPDATE tssoc200 SET " + away + " WHERE emno = '" + m_engineer + "'");
-        Execute("UPDATE tssoc206 SET " + away + " WHERE emno = '" + m_engineer + "'");
+        ClearEngineerRow();
         const std::string orno = Value("SELECT MIN(orno) FROM tssoc200 WHERE emno <> '' AND emno <> '" + m_engineer
                                        + "' AND osta IN (10, 15) AND orno > '" + m_lastOrder + "'");
         m_lastOrder = orno;
@@ -123,7 +110,6 @@ protected:
     }
 
     FreshLoadOracle m_fresh;
-    std::string m_engineer, m_start, m_finish;
     std::string m_lastOrder = "";
 };
 
