@@ -1,9 +1,11 @@
 #include "ErpCommandsFixture.h"
 
 #include "db/demo/CDemoDataGenerator.h"
+#include "gantt/ChartDateText.h"
 #include "model/ViewMode.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/com/AutomationRuntime.h"
+#include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "res/Resource.h"
@@ -141,4 +143,17 @@ long ErpCommandsFixture::Count(const std::string &sql)
 std::string ErpCommandsFixture::DateText(const COleDateTime &date)
 {
     return date.Format("%Y-%m-%d %H:%M:%S").Str();
+}
+
+void ErpCommandsFixture::MoveBarBySignals(int bar, int row)
+{
+    CPlandoraView &view = Chart();
+    CGanttChart &chart = view.m_chart;
+    view.m_downStartText = chart.GetBlockStart(bar);
+    view.OnBarMoveBegin(bar, chart.GetBlockRow(bar), 0);
+    const COleDateTimeSpan hour(0, 1, 0, 0);
+    chart.SetBlockRow(bar, row);
+    chart.SetBlockEnd(bar, ChartDateText::ToText(ChartDateText::FromText(chart.GetBlockEnd(bar)) + hour));
+    chart.SetBlockStart(bar, ChartDateText::ToText(ChartDateText::FromText(chart.GetBlockStart(bar)) + hour));
+    view.OnBarMoved(bar);
 }

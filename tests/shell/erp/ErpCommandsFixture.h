@@ -38,6 +38,9 @@ protected:
     // The first bar whose item passes the test; -1 when none.
     int FindBar(const std::function<bool(int bar)> &test);
     int FindRow(const std::function<bool(int row)> &test);
+    // The chart control's own signals of a move of the bar onto the row, an hour later: for a
+    // bar the window does not show, where a drag by the mouse cannot reach it.
+    void MoveBarBySignals(int bar, int row);
     // Runs a command of the frame as the menus do.
     void Run(int command);
     std::vector<std::string> ScreenLines();

@@ -118,20 +118,6 @@ protected:
         });
     }
 
-    // The control's move of a bar onto a row, by an hour.
-    void Move(int bar, int row)
-    {
-        CPlandoraView &view = Chart();
-        CGanttChart &chart = view.m_chart;
-        view.m_downStartText = chart.GetBlockStart(bar);
-        view.OnBarMoveBegin(bar, chart.GetBlockRow(bar), 0);
-        const COleDateTimeSpan hour(0, 1, 0, 0);
-        chart.SetBlockRow(bar, row);
-        chart.SetBlockEnd(bar, ChartDateText::ToText(ChartDateText::FromText(chart.GetBlockEnd(bar)) + hour));
-        chart.SetBlockStart(bar, ChartDateText::ToText(ChartDateText::FromText(chart.GetBlockStart(bar)) + hour));
-        view.OnBarMoved(bar);
-    }
-
     // Paste of the clipboard's item onto a row at ten tomorrow.
     void PasteOnto(int row)
     {
@@ -182,7 +168,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              order = m.Gantt().GetBlockUser1(bar);
              const int row = m.OtherRow({m.Gantt().GetBlockRow(bar)});
              engineer = m.Gantt().GetRowUser1(row);
-             m.Move(bar, row);
+             m.MoveBarBySignals(bar, row);
              ASSERT_TRUE(m.Chart().m_moveSaved);
          }},
         {"move of an activity", ViewMode::ActivitiesByEngineer,
@@ -193,7 +179,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              order = m.Gantt().GetBlockUser1(bar);
              const int row = m.OtherRow({m.Gantt().GetBlockRow(bar)});
              engineer = m.Gantt().GetRowUser1(row);
-             m.Move(bar, row);
+             m.MoveBarBySignals(bar, row);
              ASSERT_TRUE(m.Chart().m_moveSaved);
          }},
         {"paste between rows", ViewMode::OrdersByEngineer,
@@ -297,7 +283,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
         // A second move of the same bar: the ERP hears the new engineer as the source.
         const int third = OtherRow({row});
         const CString next = Gantt().GetRowUser1(third);
-        Move(bar, third);
+        MoveBarBySignals(bar, third);
         const std::string function =
             path.mode == ViewMode::ActivitiesByEngineer ? "rescheduleactivity" : "rescheduleorder";
         const std::string call = LastCall(function);

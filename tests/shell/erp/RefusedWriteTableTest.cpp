@@ -177,21 +177,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_boxes->Count() > boxes; }, 10000)) << "the move never asked";
     }
 
-    // The control's own signals of a move of a bar onto a row, by an hour: for a bar the
-    // chart does not show within the window.
-    void MoveBySignals(int bar, int row)
-    {
-        CPlandoraView &view = Chart();
-        CGanttChart &chart = view.m_chart;
-        view.m_downStartText = chart.GetBlockStart(bar);
-        view.OnBarMoveBegin(bar, chart.GetBlockRow(bar), 0);
-        const COleDateTimeSpan hour(0, 1, 0, 0);
-        chart.SetBlockRow(bar, row);
-        chart.SetBlockEnd(bar, ChartDateText::ToText(ChartDateText::FromText(chart.GetBlockEnd(bar)) + hour));
-        chart.SetBlockStart(bar, ChartDateText::ToText(ChartDateText::FromText(chart.GetBlockStart(bar)) + hour));
-        view.OnBarMoved(bar);
-    }
-
     static std::string PlanKey(const CSpcPlan &plan)
     {
         return Trimmed(plan.ccfg) + "/" + Trimmed(plan.crac) + "/" + std::to_string(plan.aseq);
@@ -279,7 +264,7 @@ TEST_P(RefusedWriteTable, EveryWriterTellsOnceAndShowsWhatAFreshLoadShows)
          [&] {
              const int bar = m.ActivityBar(false, true);
              ASSERT_GE(bar, 0);
-             m.MoveBySignals(bar, m.OtherRow({m.Gantt().GetBlockRow(bar)}));
+             m.MoveBarBySignals(bar, m.OtherRow({m.Gantt().GetBlockRow(bar)}));
          }},
         {"paste between rows", ViewMode::OrdersByEngineer, "tssoc200_audit",
          [&] {
