@@ -90,6 +90,10 @@ enum class ChangeShown {
     // The item leaves the chart for the queue: its bar and its chart-list element go, a
     // queue-list element and a queue row come (unless the queue list holds it already).
     MovedToQueue,
+    // The item stays in the queue with the changed record: its element of the queue list
+    // takes it (the activity set aside before the change is the one replaced) and its
+    // queue row shows it where it is.
+    QueueRowReplaced,
 };
 
 // The steps of a saved change after the ERP call, in the order an entry lists them.

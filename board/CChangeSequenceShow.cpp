@@ -27,6 +27,9 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
     case ChangeShown::MovedToQueue:
         MoveToQueue(entry, context);
         return;
+    case ChangeShown::QueueRowReplaced:
+        ReplaceInQueue(entry.kind, context);
+        return;
     }
 }
 
@@ -213,6 +216,24 @@ void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &con
         m_queue->AppendActivityRow(queued);
 }
 
+void CChangeSequence::ReplaceInQueue(ChangeItemKind kind, const CChangeContext &context)
+{
+    switch (kind) {
+    case ChangeItemKind::Order:
+        m_doc.m_queueOrders.UpdateOrder(context.order, context.order);
+        if (m_queue)
+            m_queue->ReplaceOrderRow(context.order);
+        return;
+    case ChangeItemKind::Activity:
+        m_doc.m_queueActivities.ReplaceActivity(context.setAsideActivity, context.activity);
+        if (m_queue)
+            m_queue->ReplaceActivityRow(context.activity);
+        return;
+    case ChangeItemKind::Planned:
+        return;
+    }
+}
+
 // --- The frame's queue rows --------------------------------------------------------------
 
 void CFrameQueueRows::RemoveOrderRow(const CString &orderNumber)
@@ -233,4 +254,14 @@ void CFrameQueueRows::AppendOrderRow(const CServiceOrder &order)
 void CFrameQueueRows::AppendActivityRow(const CServiceActivity & /*activity*/)
 {
     // The board view's changes take no activity into the queue.
+}
+
+void CFrameQueueRows::ReplaceOrderRow(const CServiceOrder & /*order*/)
+{
+    // The board view's changes leave no item in the queue with a changed record.
+}
+
+void CFrameQueueRows::ReplaceActivityRow(const CServiceActivity & /*activity*/)
+{
+    // The board view's changes leave no item in the queue with a changed record.
 }
