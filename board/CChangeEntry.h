@@ -94,6 +94,14 @@ enum class ChangeShown {
     // takes it (the activity set aside before the change is the one replaced) and its
     // queue row shows it where it is.
     QueueRowReplaced,
+    // The chart list's element of the item (found by order, and line whatever its
+    // assignment line) takes the changed record, or the record is added; a new bar is drawn
+    // on the target row (newRow) unless the list held the item already: a paste of an item
+    // the chart shows draws no second bar.
+    BarAddedUnlessCharted,
+    // As BarAddedUnlessCharted, but the new bar is drawn whether or not the list held the
+    // item (a drop from the queue).
+    BarAddedEvenIfCharted,
 };
 
 // The steps of a saved change after the ERP call, in the order an entry lists them.

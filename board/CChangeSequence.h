@@ -132,6 +132,9 @@ private:
     void TakeOffQueue(ChangeItemKind kind, const CChangeContext &context);
     void MoveToQueue(const CChangeEntry &entry, CChangeContext &context);
     void ReplaceInQueue(ChangeItemKind kind, const CChangeContext &context);
+    void AddToChart(const CChangeEntry &entry, bool evenIfCharted, CChangeContext &context);
+    // True when the chart list held the item (its element took the record).
+    bool ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context);
     void RelayoutLanes(const CChangeEntry &entry, CChangeContext &context);
     void SetAside(const CChangeEntry &entry, CChangeContext &context);
 

@@ -30,6 +30,12 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
     case ChangeShown::QueueRowReplaced:
         ReplaceInQueue(entry.kind, context);
         return;
+    case ChangeShown::BarAddedUnlessCharted:
+        AddToChart(entry, false, context);
+        return;
+    case ChangeShown::BarAddedEvenIfCharted:
+        AddToChart(entry, true, context);
+        return;
     }
 }
 
@@ -232,6 +238,45 @@ void CChangeSequence::ReplaceInQueue(ChangeItemKind kind, const CChangeContext &
     case ChangeItemKind::Planned:
         return;
     }
+}
+
+void CChangeSequence::AddToChart(const CChangeEntry &entry, bool evenIfCharted, CChangeContext &context)
+{
+    if (entry.kind == ChangeItemKind::Planned)
+        return;
+    FindItemBar(entry, context);
+    const bool charted = ReplaceOrAddInChartList(entry.kind, context);
+    const int row = context.newRow;
+    if ((charted && !evenIfCharted) || row < 0)
+        return;
+    m_chart.SetAutoRedraw(false);
+    if (entry.kind == ChangeItemKind::Order)
+        m_chart.AddOrderBarToRow(row, context.order);
+    else
+        m_chart.AddActivityBarToRow(row, context.activity);
+    m_chart.SetAutoRedraw(true);
+}
+
+bool CChangeSequence::ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context)
+{
+    if (kind == ChangeItemKind::Order) {
+        CServiceOrder probe = context.order;
+        const bool charted = m_doc.m_chartOrders.FindOrder(probe) != 0;
+        if (charted)
+            m_doc.m_chartOrders.UpdateOrder(context.order, context.order);
+        else
+            m_doc.m_chartOrders.AddOrder(context.order);
+        return charted;
+    }
+    // Found by order and line, whatever assignment line an element has.
+    CServiceActivity probe = context.activity;
+    probe.asln = 0;
+    const bool charted = m_doc.m_chartActivities.FindActivity(probe) != 0;
+    if (charted)
+        m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
+    else
+        m_doc.m_chartActivities.AddActivity(context.activity);
+    return charted;
 }
 
 // --- The frame's queue rows --------------------------------------------------------------

@@ -523,3 +523,39 @@ TEST_F(ChangeSequenceTest, QueueRowReplacedKeepsTheQueueListAndRowOnly)
     orderProbe.orno = "SO7";
     EXPECT_FALSE(doc.m_chartOrders.FindOrder(orderProbe));
 }
+
+// An item assigned from the queue: the chart list's element takes the record or the record
+// is added; a paste draws a bar on the target row only for an item the chart list did not
+// hold, a drop draws one either way. Run in turn on one chart.
+TEST_F(ChangeSequenceTest, BarFromTheQueueIsDrawnUnlessChartedOrOnADrop)
+{
+    struct Case
+    {
+        ChangeShown change;
+        const char *orderNumber;
+        int barsAfter;
+    };
+    const Case cases[] = {
+        {ChangeShown::BarAddedUnlessCharted, "SO9", 4}, // not charted: a bar
+        {ChangeShown::BarAddedUnlessCharted, "SO2", 4}, // charted: no second bar
+        {ChangeShown::BarAddedEvenIfCharted, "SO2", 5}, // a drop: a second bar
+    };
+    CChangeEntry entry;
+    entry.kind = ChangeItemKind::Order;
+    for (const Case &c : cases) {
+        CChangeContext context;
+        context.order.orno = c.orderNumber;
+        context.order.emno = "E2";
+        context.order.pstm = At(2024, 5, 16, 9);
+        context.order.pftm = At(2024, 5, 16, 10);
+        context.newRow = 1;
+        sequence.Show(entry, c.change, context);
+        EXPECT_EQ(view.m_chart.GetBlockCount(), c.barsAfter) << c.orderNumber;
+        EXPECT_EQ(view.m_chart.GetBlockRow(view.m_chart.m_currentBar), 1) << c.orderNumber;
+        CServiceOrder probe;
+        probe.orno = c.orderNumber;
+        ASSERT_TRUE(doc.m_chartOrders.FindOrder(probe)) << c.orderNumber;
+        EXPECT_EQ(probe.emno, CString("E2")) << c.orderNumber << ": the list's element takes the record";
+    }
+    EXPECT_EQ(doc.m_chartOrders.GetCount(), 4);
+}
