@@ -90,6 +90,9 @@ enum class ChangeShown {
     // The item leaves the chart for the queue: its bar and its chart-list element go, a
     // queue-list element and a queue row come (unless the queue list holds it already).
     MovedToQueue,
+    // The item leaves the chart only: its bar and its chart-list element (for an activity,
+    // the element of this very assignment line) go; the queue is left as it is.
+    LeftChart,
     // The item stays in the queue with the changed record: its element of the queue list
     // takes it (the activity set aside before the change is the one replaced) and its
     // queue row shows it where it is.

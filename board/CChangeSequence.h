@@ -131,6 +131,7 @@ private:
     void PlaceOnRow(const CChangeEntry &entry, CChangeContext &context);
     void TakeOffQueue(ChangeItemKind kind, const CChangeContext &context);
     void MoveToQueue(const CChangeEntry &entry, CChangeContext &context);
+    void TakeOffChart(const CChangeEntry &entry, CChangeContext &context);
     void ReplaceInQueue(ChangeItemKind kind, const CChangeContext &context);
     void AddToChart(const CChangeEntry &entry, bool evenIfCharted, CChangeContext &context);
     // True when the chart list held the item (its element took the record).

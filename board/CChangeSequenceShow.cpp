@@ -27,6 +27,9 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
     case ChangeShown::MovedToQueue:
         MoveToQueue(entry, context);
         return;
+    case ChangeShown::LeftChart:
+        TakeOffChart(entry, context);
+        return;
     case ChangeShown::QueueRowReplaced:
         ReplaceInQueue(entry.kind, context);
         return;
@@ -173,7 +176,7 @@ void CChangeSequence::TakeOffQueue(ChangeItemKind kind, const CChangeContext &co
         m_queue->RemoveActivityRow(context.activity);
 }
 
-void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &context)
+void CChangeSequence::TakeOffChart(const CChangeEntry &entry, CChangeContext &context)
 {
     const int bar = FindItemBar(entry, context);
     if (entry.kind == ChangeItemKind::Order) {
@@ -192,6 +195,11 @@ void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &con
         m_chart.RemoveBars({bar});
         m_chart.SetAutoRedraw(true);
     }
+}
+
+void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &context)
+{
+    TakeOffChart(entry, context);
     // The queue shows the item with the descriptions and addresses a load gives it, which a
     // chart record lacks; and as stored, whether or not the board's own write went in.
     if (entry.kind == ChangeItemKind::Order) {
