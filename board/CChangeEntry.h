@@ -90,6 +90,21 @@ enum class ChangeShown {
     // The item leaves the chart for the queue: its bar and its chart-list element go, a
     // queue-list element and a queue row come (unless the queue list holds it already).
     MovedToQueue,
+    // The item leaves the chart only: its bar and its chart-list element (for an activity,
+    // the element of this very assignment line) go; the queue is left as it is.
+    LeftChart,
+    // The item stays in the queue with the changed record: its element of the queue list
+    // takes it (the activity set aside before the change is the one replaced) and its
+    // queue row shows it where it is.
+    QueueRowReplaced,
+    // The chart list's element of the item (found by order, and line whatever its
+    // assignment line) takes the changed record, or the record is added; a new bar is drawn
+    // on the target row (newRow) unless the list held the item already: a paste of an item
+    // the chart shows draws no second bar.
+    BarAddedUnlessCharted,
+    // As BarAddedUnlessCharted, but the new bar is drawn whether or not the list held the
+    // item (a drop from the queue).
+    BarAddedEvenIfCharted,
 };
 
 // The steps of a saved change after the ERP call, in the order an entry lists them.

@@ -22,6 +22,10 @@ public:
     // A row after the others, unless a row shows the item already.
     virtual void AppendOrderRow(const CServiceOrder &order) = 0;
     virtual void AppendActivityRow(const CServiceActivity &activity) = 0;
+    // The row that shows the item shows the changed record, in the same place; none when
+    // no row shows it.
+    virtual void ReplaceOrderRow(const CServiceOrder &order) = 0;
+    virtual void ReplaceActivityRow(const CServiceActivity &activity) = 0;
 };
 
 // The queue rows of the frame's queue pane, for the changes the board view runs.
@@ -33,6 +37,8 @@ public:
     void RemoveActivityRow(const CServiceActivity &activity) override;
     void AppendOrderRow(const CServiceOrder &order) override;
     void AppendActivityRow(const CServiceActivity &activity) override;
+    void ReplaceOrderRow(const CServiceOrder &order) override;
+    void ReplaceActivityRow(const CServiceActivity &activity) override;
 
 private:
     IBoardFrame &m_frame;
@@ -125,6 +131,11 @@ private:
     void PlaceOnRow(const CChangeEntry &entry, CChangeContext &context);
     void TakeOffQueue(ChangeItemKind kind, const CChangeContext &context);
     void MoveToQueue(const CChangeEntry &entry, CChangeContext &context);
+    void TakeOffChart(const CChangeEntry &entry, CChangeContext &context);
+    void ReplaceInQueue(ChangeItemKind kind, const CChangeContext &context);
+    void AddToChart(const CChangeEntry &entry, bool evenIfCharted, CChangeContext &context);
+    // True when the chart list held the item (its element took the record).
+    bool ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context);
     void RelayoutLanes(const CChangeEntry &entry, CChangeContext &context);
     void SetAside(const CChangeEntry &entry, CChangeContext &context);
 

@@ -27,6 +27,18 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
     case ChangeShown::MovedToQueue:
         MoveToQueue(entry, context);
         return;
+    case ChangeShown::LeftChart:
+        TakeOffChart(entry, context);
+        return;
+    case ChangeShown::QueueRowReplaced:
+        ReplaceInQueue(entry.kind, context);
+        return;
+    case ChangeShown::BarAddedUnlessCharted:
+        AddToChart(entry, false, context);
+        return;
+    case ChangeShown::BarAddedEvenIfCharted:
+        AddToChart(entry, true, context);
+        return;
     }
 }
 
@@ -164,7 +176,7 @@ void CChangeSequence::TakeOffQueue(ChangeItemKind kind, const CChangeContext &co
         m_queue->RemoveActivityRow(context.activity);
 }
 
-void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &context)
+void CChangeSequence::TakeOffChart(const CChangeEntry &entry, CChangeContext &context)
 {
     const int bar = FindItemBar(entry, context);
     if (entry.kind == ChangeItemKind::Order) {
@@ -183,6 +195,11 @@ void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &con
         m_chart.RemoveBars({bar});
         m_chart.SetAutoRedraw(true);
     }
+}
+
+void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &context)
+{
+    TakeOffChart(entry, context);
     // The queue shows the item with the descriptions and addresses a load gives it, which a
     // chart record lacks; and as stored, whether or not the board's own write went in.
     if (entry.kind == ChangeItemKind::Order) {
@@ -213,6 +230,63 @@ void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &con
         m_queue->AppendActivityRow(queued);
 }
 
+void CChangeSequence::ReplaceInQueue(ChangeItemKind kind, const CChangeContext &context)
+{
+    switch (kind) {
+    case ChangeItemKind::Order:
+        m_doc.m_queueOrders.UpdateOrder(context.order, context.order);
+        if (m_queue)
+            m_queue->ReplaceOrderRow(context.order);
+        return;
+    case ChangeItemKind::Activity:
+        m_doc.m_queueActivities.ReplaceActivity(context.setAsideActivity, context.activity);
+        if (m_queue)
+            m_queue->ReplaceActivityRow(context.activity);
+        return;
+    case ChangeItemKind::Planned:
+        return;
+    }
+}
+
+void CChangeSequence::AddToChart(const CChangeEntry &entry, bool evenIfCharted, CChangeContext &context)
+{
+    if (entry.kind == ChangeItemKind::Planned)
+        return;
+    FindItemBar(entry, context);
+    const bool charted = ReplaceOrAddInChartList(entry.kind, context);
+    const int row = context.newRow;
+    if ((charted && !evenIfCharted) || row < 0)
+        return;
+    m_chart.SetAutoRedraw(false);
+    if (entry.kind == ChangeItemKind::Order)
+        m_chart.AddOrderBarToRow(row, context.order);
+    else
+        m_chart.AddActivityBarToRow(row, context.activity);
+    m_chart.SetAutoRedraw(true);
+}
+
+bool CChangeSequence::ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context)
+{
+    if (kind == ChangeItemKind::Order) {
+        CServiceOrder probe = context.order;
+        const bool charted = m_doc.m_chartOrders.FindOrder(probe) != 0;
+        if (charted)
+            m_doc.m_chartOrders.UpdateOrder(context.order, context.order);
+        else
+            m_doc.m_chartOrders.AddOrder(context.order);
+        return charted;
+    }
+    // Found by order and line, whatever assignment line an element has.
+    CServiceActivity probe = context.activity;
+    probe.asln = 0;
+    const bool charted = m_doc.m_chartActivities.FindActivity(probe) != 0;
+    if (charted)
+        m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
+    else
+        m_doc.m_chartActivities.AddActivity(context.activity);
+    return charted;
+}
+
 // --- The frame's queue rows --------------------------------------------------------------
 
 void CFrameQueueRows::RemoveOrderRow(const CString &orderNumber)
@@ -233,4 +307,14 @@ void CFrameQueueRows::AppendOrderRow(const CServiceOrder &order)
 void CFrameQueueRows::AppendActivityRow(const CServiceActivity & /*activity*/)
 {
     // The board view's changes take no activity into the queue.
+}
+
+void CFrameQueueRows::ReplaceOrderRow(const CServiceOrder & /*order*/)
+{
+    // The board view's changes leave no item in the queue with a changed record.
+}
+
+void CFrameQueueRows::ReplaceActivityRow(const CServiceActivity & /*activity*/)
+{
+    // The board view's changes leave no item in the queue with a changed record.
 }

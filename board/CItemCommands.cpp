@@ -85,6 +85,28 @@ void CItemCommands::QueueRows::AppendActivityRow(const CServiceActivity &activit
     queue->RedrawRow(row);
 }
 
+void CItemCommands::QueueRows::ReplaceOrderRow(const CServiceOrder &order)
+{
+    IQueue *queue = m_commands.m_queue;
+    const int row = queue ? m_commands.FindQueueRow(queue->GetFirstSelectedRow(), order.orno) : -1;
+    if (row < 0)
+        return;
+    queue->UpdateOrderRow(row, order);
+    queue->RedrawRow(row);
+}
+
+void CItemCommands::QueueRows::ReplaceActivityRow(const CServiceActivity &activity)
+{
+    IQueue *queue = m_commands.m_queue;
+    const int row = queue ? m_commands.FindQueueRow(queue->GetFirstSelectedRow(), activity.orno, activity.acln) : -1;
+    if (row < 0)
+        return;
+    queue->DeleteRow(row);
+    queue->InsertActivityRow(row, activity);
+    queue->RedrawRow(row);
+    queue->SelectRow(row);
+}
+
 CPlandoraView *CItemCommands::View() const
 {
     return m_frame.GetBoardView();
@@ -252,12 +274,8 @@ void CItemCommands::OrderAppointmentFromQueue(int flag)
         const std::optional<CServiceOrder> appointed = StoreOrderFromErp(context.order);
         if (!appointed)
             return;
-        doc.m_queueOrders.UpdateOrder(*appointed, *appointed);
-        const int row = FindQueueRow(selected, appointed->orno);
-        if (row < 0)
-            return;
-        m_queue->UpdateOrderRow(row, *appointed);
-        m_queue->RedrawRow(row);
+        context.order = *appointed;
+        sequence.Show(entry, ChangeShown::QueueRowReplaced, context);
     };
     CChangeContext context;
     sequence.Run(entry, hooks, context);
@@ -314,15 +332,9 @@ void CItemCommands::ActivityAppointmentFromQueue(int flag)
             return;
         // The re-read restores the joined order, configuration, object and address fields.
         doc.m_dataAccess.LoadActivity(&*appointed);
-        doc.m_queueActivities.ReplaceActivity(context.activity, *appointed);
-        const int row = FindQueueRow(selected, appointed->orno, appointed->acln);
-        if (row < 0)
-            return;
-        m_queue->DeleteRow(row);
-        m_queue->InsertActivityRow(row, *appointed);
-        m_queue->RedrawRow(row);
-        m_queue->SelectRow(row);
-        if (flag == 1 && RecolorsByPriority())
+        context.activity = *appointed;
+        sequence.Show(entry, ChangeShown::QueueRowReplaced, context);
+        if (flag == 1 && RecolorsByPriority() && FindQueueRow(selected, appointed->orno, appointed->acln) >= 0)
             m_queue->RecolorRows(m_frame.GetViewMode());
     };
     CChangeContext context;

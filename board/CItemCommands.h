@@ -95,6 +95,9 @@ private:
         void RemoveActivityRow(const CServiceActivity &activity) override;
         void AppendOrderRow(const CServiceOrder &order) override;
         void AppendActivityRow(const CServiceActivity &activity) override;
+        // The selected row first, then the others.
+        void ReplaceOrderRow(const CServiceOrder &order) override;
+        void ReplaceActivityRow(const CServiceActivity &activity) override;
 
     private:
         const CItemCommands &m_commands;

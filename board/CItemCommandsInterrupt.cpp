@@ -122,12 +122,7 @@ void CItemCommands::RemoveInterruptionFromQueue()
         const int engineerRow = state == 0 ? FindEngineerRow(order.emno) : -1;
         if (engineerRow < 0) {
             // Still interrupted, or no row for its engineer: the order stays in the queue.
-            doc.m_queueOrders.UpdateOrder(order, order);
-            const int row = FindQueueRow(selected, order.orno);
-            if (row >= 0) {
-                m_queue->UpdateOrderRow(row, order);
-                m_queue->RedrawRow(row);
-            }
+            sequence.Show(entry, ChangeShown::QueueRowReplaced, context);
             return;
         }
         sequence.Show(entry, ChangeShown::LeftQueue, context);

@@ -206,18 +206,16 @@ void CItemCommands::ApplyActivityUnassign(CChangeSequence &sequence, const CChan
     }
     const CServiceActivity activity = context.activity;
     const CServiceOrder order = OrderOf(activity.orno);
-    const int bar = sequence.FindItemBar(entry, context);
     if (code == 20) {
         // The activity keeps its other engineers and stays off the queue.
-        RemoveChartActivityLine(activity);
+        sequence.Show(entry, ChangeShown::LeftChart, context);
         doc.m_writes.DeleteAssignmentLine(activity);
-        if (bar >= 0)
-            RemoveBars({bar});
         doc.RefreshSavedOrderFromErp(order);
         return;
     }
     if (code != 10)
         return;
+    const int bar = sequence.FindItemBar(entry, context);
     // The engineer left the whole order: each of the engineer's bars of the order goes,
     // its own line deleted by its own keys; an activity without engineers left joins the
     // queue.

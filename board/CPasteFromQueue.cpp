@@ -90,7 +90,9 @@ void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEm
     if (!paste.drop)
         entry.readBacks |= ReadBackEngineerDetails;
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
-    entry.shown = {ChangeShown::LeftQueue};
+    // A paste of an item the chart shows already draws no second bar; a drop does.
+    entry.shown = {paste.drop ? ChangeShown::BarAddedEvenIfCharted : ChangeShown::BarAddedUnlessCharted,
+                   ChangeShown::LeftQueue};
     entry.notSavedId = 0; // a failed assignment from the queue is not reported
 
     CChangeHooks hooks;
@@ -115,7 +117,6 @@ void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEm
         return true;
     };
     hooks.afterQuestion = [&](CChangeContext &context) { return RemoveInterruptionForPaste(context.order); };
-    hooks.updateChart = [&](CChangeContext &context) { PlaceQueueOrder(context.order, context.newRow, paste.drop); };
     hooks.afterDone = [&](CChangeContext &context) { AdviseOrderCrew(context.order); };
 
     CFrameQueueRows queueRows(frame);
@@ -149,24 +150,6 @@ bool CPlandoraView::RemoveInterruptionForPaste(CServiceOrder &order)
     return true;
 }
 
-// The chart's side of an item assigned from the queue; the queue's side is the sequence's.
-void CPlandoraView::PlaceQueueOrder(const CServiceOrder &order, int row, bool drop)
-{
-    CPlandoraDoc &doc = *GetPlandoraDoc();
-    CServiceOrder probe = order;
-    const bool onChart = doc.m_chartOrders.FindOrder(probe) != 0;
-    if (onChart)
-        doc.m_chartOrders.UpdateOrder(order, order);
-    else
-        doc.m_chartOrders.AddOrder(order);
-    // A paste of an order the chart shows already adds no second bar; a drop does.
-    if ((!onChart || drop) && row >= 0) {
-        m_chart.SetAutoRedraw(false);
-        m_chart.AddOrderBarToRow(row, order);
-        m_chart.SetAutoRedraw(true);
-    }
-}
-
 void CPlandoraView::AdviseOrderCrew(const CServiceOrder &order)
 {
     long recommended = 0;
@@ -196,7 +179,9 @@ void CPlandoraView::RunQueueActivityPaste(const QueuePaste &paste, const CServic
     entry.readBacks = paste.drop ? (ReadBackAssignmentLine | ReadBackRefreshSavedOrder)
                                  : (ReadBackRefreshSavedOrder | ReadBackEngineerDetails);
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
-    entry.shown = {ChangeShown::LeftQueue};
+    // A paste of an item the chart shows already draws no second bar; a drop does.
+    entry.shown = {paste.drop ? ChangeShown::BarAddedEvenIfCharted : ChangeShown::BarAddedUnlessCharted,
+                   ChangeShown::LeftQueue};
     entry.notSavedId = 0;
 
     CChangeHooks hooks;
@@ -218,33 +203,12 @@ void CPlandoraView::RunQueueActivityPaste(const QueuePaste &paste, const CServic
         context.newRow = paste.row;
         return true;
     };
-    hooks.updateChart = [&](CChangeContext &context) {
-        PlaceQueueActivity(context.activity, context.newRow, paste.drop);
-    };
     hooks.afterDone = [&](CChangeContext &context) { AdviseActivityCrew(context.activity); };
 
     CFrameQueueRows queueRows(frame);
     CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), &queueRows);
     CChangeContext context;
     sequence.Run(entry, hooks, context);
-}
-
-void CPlandoraView::PlaceQueueActivity(const CServiceActivity &activity, int row, bool drop)
-{
-    CPlandoraDoc &doc = *GetPlandoraDoc();
-    // Found by order and line, whatever assignment line an element has.
-    CServiceActivity probe = activity;
-    probe.asln = 0;
-    const bool onChart = doc.m_chartActivities.FindActivity(probe) != 0;
-    if (onChart)
-        doc.m_chartActivities.ReplaceActivity(probe, activity);
-    else
-        doc.m_chartActivities.AddActivity(activity);
-    if ((!onChart || drop) && row >= 0) {
-        m_chart.SetAutoRedraw(false);
-        m_chart.AddActivityBarToRow(row, activity);
-        m_chart.SetAutoRedraw(true);
-    }
 }
 
 void CPlandoraView::AdviseActivityCrew(const CServiceActivity &activity)

@@ -250,8 +250,6 @@ private:
     void RunQueueOrderPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
     void RunQueueActivityPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
     bool RemoveInterruptionForPaste(CServiceOrder &order);
-    void PlaceQueueOrder(const CServiceOrder &order, int row, bool drop);
-    void PlaceQueueActivity(const CServiceActivity &activity, int row, bool drop);
     void AdviseOrderCrew(const CServiceOrder &order);
     void AdviseActivityCrew(const CServiceActivity &activity);
 

@@ -393,6 +393,11 @@ struct RecordedQueue : IChangeQueue
     void RemoveActivityRow(const CServiceActivity &activity) override { calls.push_back("remove " + activity.orno.Str()); }
     void AppendOrderRow(const CServiceOrder &order) override { calls.push_back("append " + order.orno.Str()); }
     void AppendActivityRow(const CServiceActivity &activity) override { calls.push_back("append " + activity.orno.Str()); }
+    void ReplaceOrderRow(const CServiceOrder &order) override { calls.push_back("replace " + order.orno.Str()); }
+    void ReplaceActivityRow(const CServiceActivity &activity) override
+    {
+        calls.push_back("replace " + activity.orno.Str() + "/" + std::to_string(activity.acln));
+    }
     std::vector<std::string> calls;
 };
 
@@ -471,4 +476,86 @@ TEST_F(ChangeSequenceTest, ItemCommandAnsweredNotDoneChangesNothing)
         EXPECT_TRUE(queue.calls.empty()) << answer;
         EXPECT_EQ(frame.busy.Get(), 0);
     }
+}
+
+// An item that stays in the queue with a changed record: its queue-list element takes the
+// record (an activity's found by the one set aside) and its row is replaced; the chart and
+// its list are left alone.
+TEST_F(ChangeSequenceTest, QueueRowReplacedKeepsTheQueueListAndRowOnly)
+{
+    RecordedQueue queue;
+    CChangeSequence commands(view.m_chart, doc, &frame.busy, &queue);
+    CServiceOrder queued;
+    queued.orno = "SO7";
+    doc.m_queueOrders.AddOrder(queued);
+    CServiceActivity line;
+    line.orno = "SO8";
+    line.acln = 2;
+    doc.m_queueActivities.AddActivity(line);
+
+    CChangeEntry orderEntry;
+    orderEntry.kind = ChangeItemKind::Order;
+    CChangeContext orderContext;
+    orderContext.order = queued;
+    orderContext.order.ityn = 1;
+    commands.Show(orderEntry, ChangeShown::QueueRowReplaced, orderContext);
+
+    CChangeEntry activityEntry;
+    activityEntry.kind = ChangeItemKind::Activity;
+    CChangeContext activityContext;
+    activityContext.setAsideActivity = line;
+    activityContext.activity = line;
+    activityContext.activity.appo = 1;
+    commands.Show(activityEntry, ChangeShown::QueueRowReplaced, activityContext);
+
+    CServiceOrder orderProbe;
+    orderProbe.orno = "SO7";
+    ASSERT_TRUE(doc.m_queueOrders.FindOrder(orderProbe));
+    EXPECT_EQ(orderProbe.ityn, 1);
+    CServiceActivity activityProbe;
+    activityProbe.orno = "SO8";
+    activityProbe.acln = 2;
+    ASSERT_TRUE(doc.m_queueActivities.FindActivity(activityProbe));
+    EXPECT_EQ(activityProbe.appo, 1);
+    EXPECT_EQ(doc.m_queueActivities.GetCount(), 1);
+    EXPECT_EQ(queue.calls, (std::vector<std::string>{"replace SO7", "replace SO8/2"}));
+    EXPECT_EQ(view.m_chart.GetBlockCount(), 3);
+    orderProbe.orno = "SO7";
+    EXPECT_FALSE(doc.m_chartOrders.FindOrder(orderProbe));
+}
+
+// An item assigned from the queue: the chart list's element takes the record or the record
+// is added; a paste draws a bar on the target row only for an item the chart list did not
+// hold, a drop draws one either way. Run in turn on one chart.
+TEST_F(ChangeSequenceTest, BarFromTheQueueIsDrawnUnlessChartedOrOnADrop)
+{
+    struct Case
+    {
+        ChangeShown change;
+        const char *orderNumber;
+        int barsAfter;
+    };
+    const Case cases[] = {
+        {ChangeShown::BarAddedUnlessCharted, "SO9", 4}, // not charted: a bar
+        {ChangeShown::BarAddedUnlessCharted, "SO2", 4}, // charted: no second bar
+        {ChangeShown::BarAddedEvenIfCharted, "SO2", 5}, // a drop: a second bar
+    };
+    CChangeEntry entry;
+    entry.kind = ChangeItemKind::Order;
+    for (const Case &c : cases) {
+        CChangeContext context;
+        context.order.orno = c.orderNumber;
+        context.order.emno = "E2";
+        context.order.pstm = At(2024, 5, 16, 9);
+        context.order.pftm = At(2024, 5, 16, 10);
+        context.newRow = 1;
+        sequence.Show(entry, c.change, context);
+        EXPECT_EQ(view.m_chart.GetBlockCount(), c.barsAfter) << c.orderNumber;
+        EXPECT_EQ(view.m_chart.GetBlockRow(view.m_chart.m_currentBar), 1) << c.orderNumber;
+        CServiceOrder probe;
+        probe.orno = c.orderNumber;
+        ASSERT_TRUE(doc.m_chartOrders.FindOrder(probe)) << c.orderNumber;
+        EXPECT_EQ(probe.emno, CString("E2")) << c.orderNumber << ": the list's element takes the record";
+    }
+    EXPECT_EQ(doc.m_chartOrders.GetCount(), 4);
 }
