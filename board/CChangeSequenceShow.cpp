@@ -48,22 +48,22 @@ void CChangeSequence::ReplaceInChartList(const CChangeEntry &entry, ChangeListPo
     switch (entry.kind) {
     case ChangeItemKind::Order: {
         CServiceOrder probe = context.setAsideOrder;
-        if (m_doc.m_chartOrders.FindOrder(probe) >= 0)
+        if (m_doc.m_chartOrders.FindOrder(probe))
             m_doc.m_chartOrders.UpdateOrder(context.setAsideOrder, context.order);
         return;
     }
     case ChangeItemKind::Activity: {
         CServiceActivity probe = context.setAsideActivity;
         const bool found = policy == ChangeListPolicy::ReplaceByKey
-            ? m_doc.m_chartActivities.FindActivity(probe) >= 0
-            : m_doc.m_chartActivities.FindActivityExact(probe) >= 0;
+            ? m_doc.m_chartActivities.FindActivity(probe) != 0
+            : m_doc.m_chartActivities.FindActivityExact(probe) != 0;
         if (found)
             m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
         return;
     }
     case ChangeItemKind::Planned: {
         CSpcPlan probe = context.setAsidePlan;
-        if (m_doc.m_plannedActivities.FindPlan(probe) >= 0)
+        if (m_doc.m_plannedActivities.FindPlan(probe))
             m_doc.m_plannedActivities.ReplacePlan(context.setAsidePlan, context.plan);
         return;
     }
