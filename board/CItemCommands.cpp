@@ -213,10 +213,7 @@ void CItemCommands::ChangeAppointment(int flag)
     const ViewMode mode = m_frame.GetViewMode();
     const bool fromChart = ActiveSource() == Source::Chart;
     if (ShowsOrders(mode)) {
-        if (fromChart)
-            OrderAppointmentFromChart(flag);
-        else
-            OrderAppointmentFromQueue(flag);
+        OrderAppointment(flag, fromChart);
     } else if (ShowsActivities(mode)) {
         if (fromChart)
             ActivityAppointmentFromChart(flag);
@@ -226,37 +223,10 @@ void CItemCommands::ChangeAppointment(int flag)
 }
 
 // Whatever setappointment answers (unless the call did not run), the record is the one the
-// ERP holds afterwards, read again from it.
-void CItemCommands::OrderAppointmentFromChart(int flag)
+// ERP holds afterwards, read again from it; it replaces the bar or the queue row it came from.
+void CItemCommands::OrderAppointment(int flag, bool fromChart)
 {
-    const int selected = SelectedBar();
-    if (selected < 0)
-        return;
-    CGanttChart &chart = View()->m_chart;
-    CChangeSequence sequence = NewSequence();
-    const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
-    CChangeHooks hooks;
-    hooks.readItem = [&](CChangeContext &context) {
-        chart.GetOrderFromBar(selected, context.order);
-        context.bar = selected;
-        context.itemFlag = flag;
-        return true;
-    };
-    hooks.afterDone = [&](CChangeContext &context) {
-        const std::optional<CServiceOrder> appointed = StoreOrderFromErp(context.order);
-        if (!appointed)
-            return;
-        context.order = *appointed;
-        sequence.Show(entry, ChangeShown::BarReplaced, context);
-    };
-    CChangeContext context;
-    sequence.Run(entry, hooks, context);
-}
-
-void CItemCommands::OrderAppointmentFromQueue(int flag)
-{
-    const int selected = m_queue ? m_queue->GetFirstSelectedRow() : -1;
+    const int selected = fromChart ? SelectedBar() : m_queue ? m_queue->GetFirstSelectedRow() : -1;
     if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
@@ -265,8 +235,13 @@ void CItemCommands::OrderAppointmentFromQueue(int flag)
         CommandEntry(ChangeItemKind::Order, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
-        context.order = OrderOf(m_queue->GetItemText(selected, kOrderNumberColumn));
-        doc.m_queueOrders.FindOrder(context.order);
+        if (fromChart) {
+            View()->m_chart.GetOrderFromBar(selected, context.order);
+            context.bar = selected;
+        } else {
+            context.order = OrderOf(m_queue->GetItemText(selected, kOrderNumberColumn));
+            doc.m_queueOrders.FindOrder(context.order);
+        }
         context.itemFlag = flag;
         return true;
     };
@@ -275,7 +250,7 @@ void CItemCommands::OrderAppointmentFromQueue(int flag)
         if (!appointed)
             return;
         context.order = *appointed;
-        sequence.Show(entry, ChangeShown::QueueRowReplaced, context);
+        sequence.Show(entry, fromChart ? ChangeShown::BarReplaced : ChangeShown::QueueRowReplaced, context);
     };
     CChangeContext context;
     sequence.Run(entry, hooks, context);

@@ -128,8 +128,7 @@ private:
     std::optional<CServiceActivity> StoreActivityFromErp(const CServiceActivity &asked);
 
     void ChangeAppointment(int flag);
-    void OrderAppointmentFromChart(int flag);
-    void OrderAppointmentFromQueue(int flag);
+    void OrderAppointment(int flag, bool fromChart);
     void ActivityAppointmentFromChart(int flag);
     void ActivityAppointmentFromQueue(int flag);
 

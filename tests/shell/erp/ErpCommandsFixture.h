@@ -19,6 +19,13 @@
 #include <string>
 #include <vector>
 
+// A text as the tests compare it: without blanks at either end.
+inline std::string Trimmed(const CString &text)
+{
+    CString copy = text;
+    return copy.Trim().Str();
+}
+
 class ErpCommandsFixture : public ::testing::TestWithParam<std::string>, public ErpStandInFixture
 {
 protected:

@@ -58,12 +58,6 @@ struct Item
     int row = -1;
 };
 
-CString Trimmed(CString text)
-{
-    text.Trim();
-    return text;
-}
-
 std::string Quoted(const CString &text)
 {
     return "'" + std::string(text.Str()) + "'";

@@ -20,12 +20,6 @@
 #include <string>
 #include <vector>
 
-inline std::string Trimmed(const CString &text)
-{
-    CString copy = text;
-    return copy.Trim().Str();
-}
-
 class FrameInput : public ErpCommandsFixture
 {
 protected:

@@ -1,5 +1,7 @@
 #include "FreshLoadOracle.h"
 
+#include "ErpCommandsFixture.h"
+
 #include "board/CPlandoraView.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CListCtrl.h"
@@ -14,12 +16,6 @@
 
 namespace {
 
-std::string Trim(const CString &text)
-{
-    CString copy = text;
-    return copy.Trim().Str();
-}
-
 std::string Time(const COleDateTime &time)
 {
     return time.GetStatus() == COleDateTime::valid ? time.Format("%Y-%m-%d %H:%M").Str() : "-";
@@ -31,9 +27,9 @@ std::vector<std::string> Bars(CGanttChart &chart)
     GanttControl &control = *chart.GetControl();
     for (int bar = 0; bar < chart.GetBlockCount(); ++bar) {
         const int style = chart.GetBlockStyle(bar);
-        bars.push_back(Trim(chart.GetRowUser1(chart.GetBlockRow(bar))) + " | " + Trim(chart.GetBlockUser1(bar)) + "/"
-                       + Trim(chart.GetBlockUser2(bar)) + "/" + Trim(chart.GetBlockUser3(bar)) + "/"
-                       + Trim(chart.GetBlockUser4(bar)) + " | " + chart.GetBlockStart(bar).Str() + " - "
+        bars.push_back(Trimmed(chart.GetRowUser1(chart.GetBlockRow(bar))) + " | " + Trimmed(chart.GetBlockUser1(bar)) + "/"
+                       + Trimmed(chart.GetBlockUser2(bar)) + "/" + Trimmed(chart.GetBlockUser3(bar)) + "/"
+                       + Trimmed(chart.GetBlockUser4(bar)) + " | " + chart.GetBlockStart(bar).Str() + " - "
                        + chart.GetBlockEnd(bar).Str() + " | "
                        + control.model().style(style).label.trimmed().toStdString());
     }
@@ -47,7 +43,7 @@ std::vector<std::string> QueueRows(CListCtrl &list)
     for (int row = 0; row < list.GetItemCount(); ++row) {
         std::string line;
         for (int column = 0; column < list.GetColumnCount(); ++column)
-            line += (column ? " | " : "") + Trim(list.GetItemText(row, column));
+            line += (column ? " | " : "") + Trimmed(list.GetItemText(row, column));
         rows.push_back(line);
     }
     std::sort(rows.begin(), rows.end());
@@ -58,7 +54,7 @@ void AddOrders(const char *list, CServiceOrderList &orders, std::vector<std::str
 {
     CServiceOrder *order = nullptr;
     for (int more = orders.GetFirstPointer(order); more; more = orders.GetNextPointer(order)) {
-        lines.push_back(std::string(list) + " " + Trim(order->orno) + " engineer " + Trim(order->emno) + " status "
+        lines.push_back(std::string(list) + " " + Trimmed(order->orno) + " engineer " + Trimmed(order->emno) + " status "
                         + std::to_string(order->osta) + " interrupted " + std::to_string(order->ityn) + " "
                         + Time(order->pstm) + " - " + Time(order->pftm));
     }
@@ -68,8 +64,8 @@ void AddActivities(const char *list, CServiceActivityList &activities, std::vect
 {
     CServiceActivity *activity = nullptr;
     for (int more = activities.GetFirstPointer(activity); more; more = activities.GetNextPointer(activity)) {
-        lines.push_back(std::string(list) + " " + Trim(activity->orno) + "/" + std::to_string(activity->acln) + "/"
-                        + std::to_string(activity->asln) + " engineer " + Trim(activity->emno) + " status "
+        lines.push_back(std::string(list) + " " + Trimmed(activity->orno) + "/" + std::to_string(activity->acln) + "/"
+                        + std::to_string(activity->asln) + " engineer " + Trimmed(activity->emno) + " status "
                         + std::to_string(activity->asta) + " " + Time(activity->pstm) + " - " + Time(activity->pftm));
     }
 }
@@ -78,8 +74,8 @@ void AddPlans(CSpcPlanList &plans, std::vector<std::string> &lines)
 {
     CSpcPlan *plan = nullptr;
     for (int more = plans.GetFirstPointer(plan); more; more = plans.GetNextPointer(plan)) {
-        lines.push_back("planned " + Trim(plan->ccfg) + "/" + Trim(plan->crac) + "/" + std::to_string(plan->aseq)
-                        + " centre " + Trim(plan->cwoc) + " " + Time(plan->psct) + " - " + Time(plan->pfct));
+        lines.push_back("planned " + Trimmed(plan->ccfg) + "/" + Trimmed(plan->crac) + "/" + std::to_string(plan->aseq)
+                        + " centre " + Trimmed(plan->cwoc) + " " + Time(plan->psct) + " - " + Time(plan->pfct));
     }
 }
 

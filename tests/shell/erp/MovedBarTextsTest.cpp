@@ -26,12 +26,6 @@
 
 namespace {
 
-std::string Trim(const CString &text)
-{
-    CString copy = text;
-    return copy.Trim().Str();
-}
-
 class MovedBarTexts : public ErpCommandsFixture
 {
 protected:
@@ -65,7 +59,7 @@ protected:
     int RowOf(const CString &engineer)
     {
         for (int row = 0; row < Gantt().GetRowCount(); ++row) {
-            if (Trim(Gantt().GetRowUser1(row)) == Trim(engineer))
+            if (Trimmed(Gantt().GetRowUser1(row)) == Trimmed(engineer))
                 return row;
         }
         return -1;
@@ -73,14 +67,22 @@ protected:
     int BarOf(const CString &order, int row = -1)
     {
         return FindBar([&](int bar) {
-            return Trim(Gantt().GetBlockUser1(bar)) == Trim(order) && (row < 0 || Gantt().GetBlockRow(bar) == row);
+            return Trimmed(Gantt().GetBlockUser1(bar)) == Trimmed(order) && (row < 0 || Gantt().GetBlockRow(bar) == row);
         });
+    }
+    // The bar's order, and a row of another engineer for it (that engineer answered).
+    int OtherEngineerRow(int bar, CString &order, CString &engineer)
+    {
+        order = Gantt().GetBlockUser1(bar);
+        const int row = OtherRow({Gantt().GetBlockRow(bar)});
+        engineer = Gantt().GetRowUser1(row);
+        return row;
     }
     // An engineer row other than the given ones.
     int OtherRow(std::initializer_list<int> not_)
     {
         for (int row = 0; row < Gantt().GetRowCount(); ++row) {
-            if (std::find(not_.begin(), not_.end(), row) == not_.end() && !Trim(Gantt().GetRowUser1(row)).empty())
+            if (std::find(not_.begin(), not_.end(), row) == not_.end() && !Trimmed(Gantt().GetRowUser1(row)).empty())
                 return row;
         }
         return -1;
@@ -165,9 +167,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              auto &m = *this;
              const int bar = m.PlannedOrderBar();
              ASSERT_GE(bar, 0);
-             order = m.Gantt().GetBlockUser1(bar);
-             const int row = m.OtherRow({m.Gantt().GetBlockRow(bar)});
-             engineer = m.Gantt().GetRowUser1(row);
+             const int row = m.OtherEngineerRow(bar, order, engineer);
              m.MoveBarBySignals(bar, row);
              ASSERT_TRUE(m.Chart().m_moveSaved);
          }},
@@ -176,9 +176,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              auto &m = *this;
              const int bar = m.PlannedActivityBar();
              ASSERT_GE(bar, 0);
-             order = m.Gantt().GetBlockUser1(bar);
-             const int row = m.OtherRow({m.Gantt().GetBlockRow(bar)});
-             engineer = m.Gantt().GetRowUser1(row);
+             const int row = m.OtherEngineerRow(bar, order, engineer);
              m.MoveBarBySignals(bar, row);
              ASSERT_TRUE(m.Chart().m_moveSaved);
          }},
@@ -187,9 +185,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              auto &m = *this;
              const int bar = m.PlannedOrderBar();
              ASSERT_GE(bar, 0);
-             order = m.Gantt().GetBlockUser1(bar);
-             const int row = m.OtherRow({m.Gantt().GetBlockRow(bar)});
-             engineer = m.Gantt().GetRowUser1(row);
+             const int row = m.OtherEngineerRow(bar, order, engineer);
              m.SelectBar(bar);
              m.m_frame->OnCut();
              m.PasteOnto(row);
@@ -229,9 +225,8 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              auto &m = *this;
              const int bar = m.PlannedOrderBar();
              ASSERT_GE(bar, 0);
-             order = m.Gantt().GetBlockUser1(bar);
-             engineer = m.Gantt().GetRowUser1(m.OtherRow({m.Gantt().GetBlockRow(bar)}));
-             m.Script("show.order.details", "edit", "emno=" + Trim(engineer));
+             m.OtherEngineerRow(bar, order, engineer);
+             m.Script("show.order.details", "edit", "emno=" + Trimmed(engineer));
              m.SelectBar(bar);
              m.Chart().OnBarActivated(bar);
          }},
@@ -240,9 +235,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              auto &m = *this;
              const int bar = m.PlannedOrderBar();
              ASSERT_GE(bar, 0);
-             order = m.Gantt().GetBlockUser1(bar);
-             const int row = m.OtherRow({m.Gantt().GetBlockRow(bar)});
-             engineer = m.Gantt().GetRowUser1(row);
+             m.OtherEngineerRow(bar, order, engineer);
              // The assistant proposes the other engineer tomorrow from ten to twelve.
              const COleDateTime day = COleDateTime::GetCurrentTime() + COleDateTimeSpan(1, 0, 0, 0);
              const COleDateTime start(day.GetYear(), day.GetMonth(), day.GetDay(), 10, 0, 0);
@@ -287,7 +280,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
         const std::string function =
             path.mode == ViewMode::ActivitiesByEngineer ? "rescheduleactivity" : "rescheduleorder";
         const std::string call = LastCall(function);
-        EXPECT_NE(call.find(",\"" + Trim(engineer) + "\",\"" + Trim(next) + "\","), std::string::npos) << call;
+        EXPECT_NE(call.find(",\"" + Trimmed(engineer) + "\",\"" + Trimmed(next) + "\","), std::string::npos) << call;
         EXPECT_TRUE(Chart().m_moveSaved) << call;
         ExpectFreshLoad(std::string(path.name) + ", then a second move");
         EXPECT_EQ(m_frame->m_busy.Get(), 0);
