@@ -139,6 +139,9 @@ function(plandora_add_precompiled_headers)
       # Without its build time inside, the header compiles to the same bytes every time, so
       # ccache can reuse the files built on it.
       target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+      # The templates the headers use are instantiated once, in the header, instead of at
+      # the end of every file that includes it (most of a short file's compile otherwise).
+      target_compile_options(${target} PRIVATE -fpch-instantiate-templates)
     endif()
   endforeach()
 endfunction()

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # shellcheck source=scripts/ccache-env.sh
 . scripts/ccache-env.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${plandora_ccache_launcher[@]}" >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${plandora_compiler[@]}" "${plandora_ccache_launcher[@]}" >/dev/null
 targets=()
 for target in "$@"; do targets+=(--target "${target}"); done
 cmake --build build -j "${PLANDORA_JOBS:-$(nproc)}" "${targets[@]}"

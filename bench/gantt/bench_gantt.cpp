@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr unsigned long visible = 0x10000000UL;
-
 struct Chart
 {
     Chart()
