@@ -125,8 +125,12 @@ close
 messagebox 59544: answer yes
 SCRIPT
 start_phase board
+# A folder of its own for the single-instance lock, so that a board running elsewhere on the
+# machine does not take this start over.
+mkdir -p "${work}/run"
 (
   cd "${demo}"
+  export XDG_RUNTIME_DIR="${work}/run"
   ODBCINI="${demo}/../odbc/odbc.ini" ODBCSYSINI="${demo}/../odbc" \
     PLANDORA_ERP_STANDIN_DB_FILE="${demo}/standin-connection" PLANDORA_UI_SCRIPT="${work}/open.uiscript" \
     PLANDORA_PICTURE="${work}/board.png" QT_QPA_PLATFORM=offscreen \
