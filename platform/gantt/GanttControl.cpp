@@ -96,7 +96,24 @@ void GanttControl::onModelChanged(GanttModel::Change change)
         m_rows.invalidate();
         m_layoutDirty = true;
     }
+    if (m_autoRedraw)
+        tellChangedBarRows();
     requestRepaint();
+}
+
+void GanttControl::tellChangedBarRows()
+{
+    // What the handler changes is told to nobody: its own changes touch no bar.
+    if (m_tellingBarRows || !m_barRowsHandler || !m_model.hasRowsWithChangedBars())
+        return;
+    m_tellingBarRows = true;
+    try {
+        m_barRowsHandler(m_model.takeRowsWithChangedBars());
+    } catch (...) {
+        m_tellingBarRows = false;
+        throw;
+    }
+    m_tellingBarRows = false;
 }
 
 void GanttControl::onBarsRemoved(int first, int count, bool shifted)
@@ -153,6 +170,7 @@ void GanttControl::setAutoRedraw(bool on)
     m_autoRedraw = on;
     if (!on)
         return;
+    tellChangedBarRows();
     m_layoutDirty = true;
     ensureLayout();
     update(); // one repaint for everything that changed meanwhile
@@ -705,3 +723,4 @@ void GanttControl::wheelEvent(QWheelEvent *event)
     }
     m_vScroll->setValue(m_vScroll->value() - notches * 3 * m_vScroll->singleStep());
 }
+

@@ -93,6 +93,13 @@ public:
     void setAutoRedraw(bool on);
     bool autoRedraw() const { return m_autoRedraw; }
 
+    // Told the rows whose bars changed (GanttModel::takeRowsWithChangedBars): while redraw
+    // is on right after the change, while it is off when it is switched on again, so that
+    // the rows are arranged before they are drawn. The handler may change styles and rows,
+    // not bars.
+    using BarRowsHandler = std::function<void(const std::vector<int> &rows)>;
+    void setBarRowsHandler(BarRowsHandler handler) { m_barRowsHandler = std::move(handler); }
+
     // Fonts are addressed by index; asking for a name adds it.
     int fontIndex(const QString &name);
     QString fontName(int index) const; // throws on an unknown index
@@ -150,6 +157,7 @@ private:
 
     void onModelChanged(GanttModel::Change change);
     void onBarsRemoved(int first, int count, bool shifted);
+    void tellChangedBarRows();
     void ensureLayout() const;
     void requestRepaint();
     void paintLayers(QPainter &painter, const QRect &exposed);
@@ -181,6 +189,8 @@ private:
     QScrollBar *m_hScroll = nullptr;
     QScrollBar *m_vScroll = nullptr;
     QStringList m_fonts;
+    BarRowsHandler m_barRowsHandler;
+    bool m_tellingBarRows = false;
     bool m_autoRedraw = true;
     mutable bool m_layoutDirty = true;
     mutable QSize m_layoutSize;

@@ -468,3 +468,26 @@ TEST_F(GanttControlTest, AnExceptionInAHandlerStaysInsideTheControl)
 }
 
 } // namespace
+
+// The rows whose bars changed are told at once while redraw is on, when it is switched on
+// again otherwise; what the handler changes is not told again.
+TEST_F(GanttControlTest, TheRowsOfChangedBarsAreToldBeforeTheyAreDrawn)
+{
+    control.model().takeRowsWithChangedBars(); // the set-up's bars
+    std::vector<std::vector<int>> told;
+    control.setBarRowsHandler([&](const std::vector<int> &rows) {
+        told.push_back(rows);
+        control.model().setRowLineHeight(rows.front(), 40);
+    });
+    control.model().setBarStart(2, at(9));
+    EXPECT_EQ(told, (std::vector<std::vector<int>>{{1}}));
+    told.clear();
+    control.setAutoRedraw(false);
+    control.model().setBarRow(0, 2);
+    control.model().setBarEnd(3, at(16));
+    EXPECT_TRUE(told.empty());
+    control.setAutoRedraw(true);
+    EXPECT_EQ(told, (std::vector<std::vector<int>>{{0, 2}}));
+    control.setBarRowsHandler({});
+}
+

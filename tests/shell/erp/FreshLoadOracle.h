@@ -1,9 +1,9 @@
 #pragma once
 
 // A second board on the same database: what a fresh load of a view shows, to hold the board
-// under test against. A picture is the board's bars (row key, user texts, label), the queue's
-// rows (every cell) and the document's lists of the view (each record's keys, engineer,
-// status and planned times), each sorted.
+// under test against. A picture is the board's bars (row key, user texts, label, lane), its
+// rows (key, name, height), the queue's rows (every cell) and the document's lists of the
+// view (each record's keys, engineer, status and planned times), each sorted.
 
 #include "doc/CPlandoraDoc.h"
 #include "shell/CMainFrame.h"
@@ -18,6 +18,7 @@ public:
     struct Picture
     {
         std::vector<std::string> bars;
+        std::vector<std::string> rows;
         std::vector<std::string> queueRows;
         std::vector<std::string> lists;
     };
@@ -35,6 +36,9 @@ public:
     // Every difference of the board from a fresh load of its view mode, as a test failure
     // under the given title.
     void ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what);
+
+    // The second board's database access: a peer's changes, written with their audit rows.
+    CDataAccess &PeerAccess() { return m_doc.m_dataAccess; }
 
 private:
     CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};

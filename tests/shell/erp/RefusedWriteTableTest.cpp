@@ -36,6 +36,8 @@ protected:
         FrameInput::SetUp();
         if (HasFatalFailure())
             return;
+        // The drags aim at rows of other engineers on the screen.
+        GiveTheChartRoom();
         ASSERT_TRUE(m_fresh.Open(m_database->ConnectionString(), m_database->Dsn(), m_doc.m_settings));
     }
     void TearDown() override
