@@ -165,7 +165,7 @@ CLatestDataRun::Outcome CLatestDataRun::RunOrders(const COleDateTime &since, con
             if (reReadOnly.count(number))
                 access.LoadAssignedOrder(order);
             m_doc.m_queueOrders.AddOrder(order);
-            const int row = m_queue->InsertOrderRow(m_queue->GetItemCount(), order);
+            const int row = m_queue->PlaceOrderRow(order);
             if (row >= 0)
                 m_queue->RedrawRow(row);
             placed = true;
@@ -264,7 +264,7 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
         activity.ClearAssignmentLine();
         if (IsQueueMode() && filter.IsQueueActivity(activity, facts, hasLines)) {
             m_doc.m_queueActivities.AddActivity(activity);
-            const int row = m_queue->InsertActivityRow(m_queue->GetItemCount(), activity);
+            const int row = m_queue->PlaceActivityRow(activity);
             if (row >= 0)
                 m_queue->RedrawRow(row);
             m_doc.m_changedActivities.AddActivity(activity);

@@ -391,8 +391,8 @@ struct RecordedQueue : IChangeQueue
 {
     void RemoveOrderRow(const CString &orno) override { calls.push_back("remove " + orno.Str()); }
     void RemoveActivityRow(const CServiceActivity &activity) override { calls.push_back("remove " + activity.orno.Str()); }
-    void AppendOrderRow(const CServiceOrder &order) override { calls.push_back("append " + order.orno.Str()); }
-    void AppendActivityRow(const CServiceActivity &activity) override { calls.push_back("append " + activity.orno.Str()); }
+    void PlaceOrderRow(const CServiceOrder &order) override { calls.push_back("append " + order.orno.Str()); }
+    void PlaceActivityRow(const CServiceActivity &activity) override { calls.push_back("append " + activity.orno.Str()); }
     void ReplaceOrderRow(const CServiceOrder &order) override { calls.push_back("replace " + order.orno.Str()); }
     void ReplaceActivityRow(const CServiceActivity &activity) override
     {

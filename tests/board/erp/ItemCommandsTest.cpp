@@ -18,9 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -42,13 +44,10 @@ public:
             return CString();
         return column == 2 ? CString(rows[row].orno) : CString(std::to_string(rows[row].acln));
     }
-    int InsertOrderRow(int index, const CServiceOrder &order) override
+    int PlaceOrderRow(const CServiceOrder &order) override { return Place({order.orno.Str(), 0}); }
+    int PlaceActivityRow(const CServiceActivity &activity) override
     {
-        return Insert(index, {order.orno.Str(), 0});
-    }
-    int InsertActivityRow(int index, const CServiceActivity &activity) override
-    {
-        return Insert(index, {activity.orno.Str(), activity.acln});
+        return Place({activity.orno.Str(), activity.acln});
     }
     void DeleteRow(int row) override { rows.erase(rows.begin() + row); }
     void RedrawRow(int row) override { redrawn.push_back(row); }
@@ -63,11 +62,13 @@ public:
         return -1;
     }
     void RecolorRows(ViewMode) override { ++recoloured; }
-    int Insert(int index, Row row)
+    // A queue in the order of order number and activity line.
+    int Place(Row row)
     {
-        const int at = index < 0 || index > GetItemCount() ? GetItemCount() : index;
-        rows.insert(rows.begin() + at, row);
-        return at;
+        const auto at = std::find_if(rows.begin(), rows.end(), [&](const Row &other) {
+            return std::tie(row.orno, row.acln) < std::tie(other.orno, other.acln);
+        });
+        return static_cast<int>(rows.insert(at, row) - rows.begin());
     }
     int Count(const std::string &orno) const
     {

@@ -51,6 +51,16 @@ std::vector<std::string> Rows(CGanttChart &chart)
     return rows;
 }
 
+// The queue's items from the top: order number, and activity line where the queue shows one.
+std::vector<std::string> QueueOrder(CListCtrl &list)
+{
+    std::vector<std::string> items;
+    const bool activities = list.GetColumnCount() == CListCtrlView::ActivityColumnCount;
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        items.push_back(Trimmed(list.GetItemText(row, 2)) + (activities ? "/" + Trimmed(list.GetItemText(row, 3)) : ""));
+    return items;
+}
+
 std::vector<std::string> QueueRows(CListCtrl &list)
 {
     std::vector<std::string> rows;
@@ -147,6 +157,7 @@ FreshLoadOracle::Picture FreshLoadOracle::Take(CMainFrame &frame, CPlandoraDoc &
     picture.bars = Bars(frame.GetChartView()->m_chart);
     picture.rows = Rows(frame.GetChartView()->m_chart);
     picture.queueRows = QueueRows(frame.GetQueueView()->GetListCtrl());
+    picture.queueOrder = QueueOrder(frame.GetQueueView()->GetListCtrl());
     AddOrders("chart order", doc.m_chartOrders, picture.lists);
     AddOrders("queue order", doc.m_queueOrders, picture.lists);
     AddActivities("chart activity", doc.m_chartActivities, picture.lists);
@@ -175,5 +186,7 @@ void FreshLoadOracle::ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc
     EXPECT_TRUE(bars.empty()) << what << ", bars:" << bars;
     EXPECT_TRUE(chartRows.empty()) << what << ", chart rows:" << chartRows;
     EXPECT_TRUE(rows.empty()) << what << ", queue rows:" << rows;
+    if (rows.empty())
+        EXPECT_EQ(fresh.queueOrder, seen.queueOrder) << what << ": the queue's order";
     EXPECT_TRUE(lists.empty()) << what << ", document lists:" << lists;
 }

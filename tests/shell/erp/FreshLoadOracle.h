@@ -3,7 +3,8 @@
 // A second board on the same database: what a fresh load of a view shows, to hold the board
 // under test against. A picture is the board's bars (row key, user texts, label, lane), its
 // rows (key, name, height), the queue's rows (every cell) and the document's lists of the
-// view (each record's keys, engineer, status and planned times), each sorted.
+// view (each record's keys, engineer, status and planned times), each sorted, and the
+// queue's items in the order it shows them.
 
 #include "doc/CPlandoraDoc.h"
 #include "shell/CMainFrame.h"
@@ -20,6 +21,7 @@ public:
         std::vector<std::string> bars;
         std::vector<std::string> rows;
         std::vector<std::string> queueRows;
+        std::vector<std::string> queueOrder;
         std::vector<std::string> lists;
     };
 
