@@ -17,8 +17,10 @@
 #include <QMimeData>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QTableView>
 #include <QTest>
 
+#include <cmath>
 #include <sstream>
 
 // --- What the planner pressed last is what the commands act on ---------------------------
@@ -204,3 +206,40 @@ TEST_P(FrameInput, CtrlOOpensTheActivitiesOfTheSelectedOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FrameInput, ::testing::ValuesIn(TestEngines()), TestEngineName());
+
+// --- A right press on a bar sets the time its menu's Paste uses ------------------------------
+
+TEST_P(FrameInput, TheBarMenusPastePutsTheOrderWhereTheRightPressWas)
+{
+    GiveTheChartRoom();
+    Input().Keys(QKeySequence("Ctrl+W"));
+    ASSERT_EQ(m_frame->m_timescaleMode, 1);
+    const int cut = VisibleBar([&](const CServiceOrder &order) {
+        return order.osta == 10 && !order.blyn && !order.ityn && !order.astm.IsValid()
+            && Gantt().FindBarByOrder(order) == 1;
+    });
+    ASSERT_GE(cut, 0);
+    const std::string orno = BarOrder(cut);
+    // A bar of another engineer whose time under its middle lies hours away from now.
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    COleDateTime pressed;
+    const int target = FindBar([&](int bar) {
+        const std::optional<QPoint> point = Input().BarPoint(bar);
+        if (!point || Gantt().GetBlockRow(bar) == Gantt().GetBlockRow(cut))
+            return false;
+        pressed = Gantt().GetTimeAtPoint(point->x(), point->y());
+        return pressed.IsValid() && std::abs((pressed - now).GetTotalHours()) > 3;
+    });
+    ASSERT_GE(target, 0);
+
+    Input().ClickBar(cut);
+    Input().Keys(QKeySequence("Ctrl+X"));
+    ASSERT_EQ(Input().ContextMenuOnBar(target, ID_EDIT_PASTE), FrameInputDriver::Pick::Chosen);
+
+    CServiceOrder stored;
+    stored.orno = orno.c_str();
+    ASSERT_EQ(1, m_doc.m_dataAccess.GetOrder(stored));
+    EXPECT_LT(std::abs((stored.pstm - pressed).GetTotalMinutes()), 1.0)
+        << "stored from " << stored.pstm.Format().Str() << ", pressed at " << pressed.Format().Str();
+}
+
