@@ -52,6 +52,13 @@ struct GanttProperties
 //                                          earlier dates, 1 and 3 towards later ones, 4 a
 //                                          jump (the scroll bar's thumb)
 //   mouse move / release                  mouseMove / mouseUp
+//   Left / Right key                      barSelected(Left, bar) of the bar before or
+//                                          after the last bar pressed or chosen by key,
+//                                          on its row in the order of their starts
+//   Up / Down key                         barSelected(Left, bar) of the bar nearest in
+//                                          time on the next row above or below that has
+//                                          bars; a bar chosen by key is scrolled into
+//                                          view (timescaleScrolled when the period moves)
 // The host gives these events the numbers of its own event map (CSchedOCX).
 // With Shift, Ctrl or Alt held a press selects but the control moves nothing itself.
 // moveEnded comes after the control has left its drag state: while its handler runs the
@@ -151,6 +158,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     enum class Gesture { None, Pressed, Moving, StretchStart, StretchEnd, ResizingRow };
@@ -169,6 +177,12 @@ private:
     void postAfterMove(Drag drag, int bar);
     int rowBorderAt(const QPoint &point) const;
     int rowListColumnAt(int x) const;
+    // The bar a key chooses from the key bar (-1 when none).
+    int barForKey(int key) const;
+    // Scrolls the bar's row and start into view.
+    void scrollToBar(int bar);
+    // The column of the timescale that holds the time (negative before the first visible).
+    int columnOf(GanttTime time) const;
     GanttTime snapped(GanttTime time) const;
     void updateDrag(const QPoint &point);
     void finishDrag(QMouseEvent *event);
@@ -208,5 +222,6 @@ private:
     GanttTime m_dragOriginStart = 0;
     GanttTime m_dragOriginEnd = 0;
     int m_pressBar = -1;
+    int m_keyBar = -1; // the bar the keys go from: the last one pressed or chosen by key
     int m_pressPart = 0; // 0 body, 1 start edge, 2 end edge
 };

@@ -491,3 +491,23 @@ TEST_F(GanttControlTest, TheRowsOfChangedBarsAreToldBeforeTheyAreDrawn)
     control.setBarRowsHandler({});
 }
 
+// The arrow keys choose the bar before or after on its row, or the nearest one on the row
+// above or below, as a click would.
+TEST_F(GanttControlTest, ArrowKeysSelectNeighbouringBars)
+{
+    QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(x(at(9, 30)), y(1)));
+    EXPECT_EQ(drained(), (Events{"down", "sel-left:1", "up"}));
+    struct Step
+    {
+        Qt::Key key;
+        std::string selected; // empty: nothing selected
+    };
+    const Step steps[] = {{Qt::Key_Right, "sel-left:2"}, {Qt::Key_Right, ""},          {Qt::Key_Left, "sel-left:1"},
+                          {Qt::Key_Down, "sel-left:3"},  {Qt::Key_Down, ""},           {Qt::Key_Up, "sel-left:2"},
+                          {Qt::Key_Up, "sel-left:0"}};
+    for (const Step &step : steps) {
+        QTest::keyClick(&control, step.key);
+        const Events got = drained();
+        EXPECT_EQ(got, step.selected.empty() ? Events{} : Events{step.selected}) << step.key;
+    }
+}

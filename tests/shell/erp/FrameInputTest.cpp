@@ -243,3 +243,41 @@ TEST_P(FrameInput, TheBarMenusPastePutsTheOrderWhereTheRightPressWas)
         << "stored from " << stored.pstm.Format().Str() << ", pressed at " << pressed.Format().Str();
 }
 
+// --- The arrow keys choose bars as clicks do -------------------------------------------------
+
+TEST_P(FrameInput, TheArrowKeysSelectTheNeighbouringBars)
+{
+    GiveTheChartRoom();
+    Input().Keys(QKeySequence("Ctrl+W"));
+    // Two bars on the screen, one after the other on a row, and a row with bars below.
+    int first = -1, second = -1;
+    FindBar([&](int bar) {
+        if (!Input().BarPoint(bar))
+            return false;
+        const int row = Gantt().GetBlockRow(bar);
+        for (int next = Gantt().NextBlockOfRow(-1, row); next != -1; next = Gantt().NextBlockOfRow(next, row)) {
+            if (next != bar && Gantt().GetBlockStartTime(next) > Gantt().GetBlockStartTime(bar)
+                && (second < 0 || Gantt().GetBlockStartTime(next) < Gantt().GetBlockStartTime(second))) {
+                first = bar;
+                second = next;
+            }
+        }
+        return second >= 0;
+    });
+    ASSERT_GE(second, 0);
+    const int row = Gantt().GetBlockRow(first);
+
+    Input().ClickBar(first);
+    ASSERT_EQ(Chart().m_selectedBar, first);
+    Input().Keys(QKeySequence(Qt::Key_Right));
+    EXPECT_EQ(Chart().m_selectedBar, second);
+    EXPECT_EQ(Chart().m_selectedRow, row);
+    EXPECT_EQ(Gantt().m_selectedBar, second) << "the chart marks the bar chosen by key";
+    Input().Keys(QKeySequence(Qt::Key_Left));
+    EXPECT_EQ(Chart().m_selectedBar, first);
+    Input().Keys(QKeySequence(Qt::Key_Down));
+    ASSERT_GE(Chart().m_selectedBar, 0);
+    EXPECT_GT(Gantt().GetBlockRow(Chart().m_selectedBar), row);
+    EXPECT_EQ(m_frame->m_busy.Get(), 0);
+}
+
