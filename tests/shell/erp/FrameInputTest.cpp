@@ -281,3 +281,31 @@ TEST_P(FrameInput, TheArrowKeysSelectTheNeighbouringBars)
     EXPECT_EQ(m_frame->m_busy.Get(), 0);
 }
 
+// --- A bar's tooltip belongs to the resting pointer ------------------------------------------
+
+TEST_P(FrameInput, ABarsTooltipGoesWhenThePointerLeavesTheChartOrClicks)
+{
+    const int bar = VisibleBar([](const CServiceOrder &) { return true; });
+    ASSERT_GE(bar, 0);
+    const QPoint point = *Input().BarPoint(bar);
+    QWidget *chart = Input().Chart();
+    auto showTip = [&] {
+        QTest::mouseMove(chart, point);
+        QTest::mouseMove(chart, point + QPoint(1, 0));
+        QTest::qWait(CPlandoraView::ToolTipHoverMs + 200);
+        QTest::mouseMove(chart, point + QPoint(2, 0));
+        return QTest::qWaitFor([&] { return Chart().m_toolTip.IsShown(); }, 2000);
+    };
+
+    ASSERT_TRUE(showTip()) << "no tooltip on the bar";
+    // One jump from the bar to the queue.
+    QTest::mouseMove(Input().QueueList()->viewport(), Input().RowPoint(0));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Chart().m_toolTip.IsShown()) << "the tooltip stayed when the pointer left the chart";
+
+    ASSERT_TRUE(showTip()) << "no tooltip on the bar the second time";
+    Input().ClickRow(0);
+    EXPECT_FALSE(Chart().m_toolTip.IsShown()) << "the tooltip stayed through a click";
+    QTest::qWait(CPlandoraView::ToolTipHoverMs + 200);
+    EXPECT_FALSE(Chart().m_toolTip.IsShown()) << "the tooltip came back without the pointer on the bar";
+}
