@@ -88,6 +88,23 @@ public:
     // row's index.
     int PlaceOrderRow(const CServiceOrder &order);
     int PlaceActivityRow(const CServiceActivity &activity);
+    // The items selected when it is made stay the selection: while it lives their rows may
+    // go and come back elsewhere (the queue places re-read rows by its order); at its end
+    // the rows of the same items are the selected ones, and no row else.
+    class KeptSelection
+    {
+    public:
+        explicit KeptSelection(CListCtrlView &view);
+        ~KeptSelection();
+        KeptSelection(const KeptSelection &) = delete;
+        KeptSelection &operator=(const KeptSelection &) = delete;
+
+    private:
+        std::vector<CString> RowKey(int row) const;
+        CListCtrl &m_list;
+        bool m_activities;
+        std::vector<std::vector<CString>> m_keys;
+    };
     int GetItemCount() const { return m_list.GetItemCount(); }
     int GetColumnCount() const { return m_list.GetColumnCount(); }
     // The cell parts to read or rewrite for column (columnMinusOne + 1): text and image

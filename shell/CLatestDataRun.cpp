@@ -8,6 +8,7 @@
 #include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -144,6 +145,10 @@ CLatestDataRun::Outcome CLatestDataRun::RunOrders(const COleDateTime &since, con
         }
     }
 
+    // The queue's selected items stay selected wherever their rows come back.
+    std::optional<CListCtrlView::KeptSelection> selection;
+    if (IsQueueMode())
+        selection.emplace(*m_queue);
     if (m_chart)
         m_chart->RemoveChangedBars(m_viewMode);
     RemoveListedOrders(m_doc.m_chartOrders, listed);
@@ -239,6 +244,9 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
         orders.emplace(number.Str(), facts);
     }
 
+    std::optional<CListCtrlView::KeptSelection> selection;
+    if (IsQueueMode())
+        selection.emplace(*m_queue);
     if (m_chart)
         m_chart->RemoveChangedBars(m_viewMode);
     RemoveListedActivities(m_doc.m_chartActivities, listed);

@@ -88,6 +88,11 @@ TEST_P(QueueOrderInput, RowsThatGetLatestDataBringsBackStandWhereTheSortPutsThem
     ASSERT_EQ(1, m_fresh.PeerAccess().Update(peer));
 
     Input().Keys(QKeySequence(Qt::Key_F8));
+    // The released order stays the one selected, wherever its row went.
+    const int selected = Queue().GetListCtrl().GetNextItem(-1, LVNI_SELECTED);
+    ASSERT_GE(selected, 0) << "F8 took the selection away";
+    EXPECT_EQ(RowOrder(selected), releasedOrno);
+    EXPECT_EQ(Queue().GetListCtrl().GetNextItem(selected, LVNI_SELECTED), -1) << "one row selected";
     const int last = Queue().GetItemCount() - 1;
     EXPECT_NE(RowOf(appointedOrno), last);
     EXPECT_NE(RowOf(releasedOrno), last);
