@@ -489,9 +489,10 @@ TEST_P(FrameData, SaveStoresTheColumnOrderOfTheModesQueueTheViewModeAndTheTimesc
 }
 
 // A settings write the database does not take (the code's row of one settings table is
-// gone, so nothing is written) is told, on Save current User Settings and on the write of the
-// relative planning horizon when the settings first apply.
-TEST_P(FrameData, ARefusedSettingsWriteIsTold)
+// gone, so nothing is written) is told on Save current User Settings; the write of the
+// relative planning horizon when the settings first apply, which the planner did not ask
+// for, leaves it to the database log.
+TEST_P(FrameData, ARefusedSettingsWriteIsToldWhenThePlannerSaves)
 {
     m_database->Execute("DELETE FROM tslmt003 WHERE seco = 'DEMO'");
     const CString notSaved = AfxLoadString(IDS_SETTINGS_NOT_SAVED);
@@ -512,8 +513,13 @@ TEST_P(FrameData, ARefusedSettingsWriteIsTold)
     m_boxes->Clear();
     // The queue's first update applies the settings to the frame.
     frame.GetQueueView()->OnInitialUpdate();
-    ASSERT_EQ(m_boxes->Count(), 1);
-    EXPECT_EQ(m_boxes->Last().request.text, notSaved);
+    EXPECT_EQ(m_boxes->Count(), 0);
+    std::ifstream file(m_dir->Path() / "errlog.txt", std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string refused = "holds no row of the settings code";
+    const std::size_t first = log.find(refused);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_NE(log.find(refused, first + 1), std::string::npos) << "the start-up's refused write is logged too:\n" << log;
     EXPECT_EQ(frame.m_busy.Get(), 0);
 }
 
