@@ -402,7 +402,6 @@ const StringEntry kStrings[] = {
         {59766, "The assistant's proposal was stored; the current view does not show the item it changed."},
         // --- Saved filters and Find ---
         {59650, "The filter conditions could not be saved. The filter keeps its stored conditions."},
-        {59651, "The stored filters could not be read, so the new name could not be checked. Nothing was saved."},
 };
 
 } // namespace
