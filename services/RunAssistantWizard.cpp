@@ -208,7 +208,7 @@ int ScheduleWithAssistant(const CAssistantContext &context, CString &orderNumber
     if (!found && malformed) {
         // An answer of lines that cannot be used proposes nothing; the planner is told
         // why nothing happened rather than left waiting for a change.
-        Show(context, IDS_ZEF_CALL_FAILED, "the answer holds no usable line: " + firstMalformed.Left(80));
+        Show(context, IDS_ZEF_CALL_FAILED, AfxLoadString(IDS_ZEF_NO_USABLE_LINE) + firstMalformed.Left(80));
         return 0;
     }
     return found ? 1 : 0;
