@@ -589,7 +589,7 @@ TEST_P(FrameData, OrderProgressTakesTheOrderOfTheSelectedBarAsTheModeReadsIt)
 
 // A board started in each timescale (the demo's relative horizon: seven days before the
 // start-up's time of day to 21 days after). The presets set the refresh window to the
-// period the chart shows, which may reach past the horizon (a year from its first week):
+// period the chart shows, which may reach past the horizon (a quarter or a year from its start):
 // F8 then tells each side it corrects, once; the corrected window passes the next F8; the
 // timescale's own key sets the period again and F8 tells it again, and the refresh timer's
 // runs ask nothing. A window the planner puts before the horizon gets the message once;
