@@ -174,7 +174,8 @@ FreshLoadOracle::Picture FreshLoadOracle::Load(ViewMode viewMode, const CUserSet
     return Take(*m_frame, m_doc);
 }
 
-void FreshLoadOracle::ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what)
+void FreshLoadOracle::ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what,
+                                            const std::vector<std::string> *lists)
 {
     const Picture fresh = Load(frame.m_viewMode, doc.m_settings);
     const Picture seen = Take(frame, doc);
@@ -182,11 +183,11 @@ void FreshLoadOracle::ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc
     const std::string bars = Differences(fresh.bars, seen.bars);
     const std::string chartRows = Differences(fresh.rows, seen.rows);
     const std::string rows = Differences(fresh.queueRows, seen.queueRows);
-    const std::string lists = Differences(fresh.lists, seen.lists);
+    const std::string listDifferences = Differences(lists ? *lists : fresh.lists, seen.lists);
     EXPECT_TRUE(bars.empty()) << what << ", bars:" << bars;
     EXPECT_TRUE(chartRows.empty()) << what << ", chart rows:" << chartRows;
     EXPECT_TRUE(rows.empty()) << what << ", queue rows:" << rows;
     if (rows.empty())
         EXPECT_EQ(fresh.queueOrder, seen.queueOrder) << what << ": the queue's order";
-    EXPECT_TRUE(lists.empty()) << what << ", document lists:" << lists;
+    EXPECT_TRUE(listDifferences.empty()) << what << ", document lists:" << listDifferences;
 }
