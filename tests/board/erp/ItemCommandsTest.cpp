@@ -408,7 +408,8 @@ TEST_P(ItemCommandsTest, ReleaseWithABlankRecordWritesTheItemBackUnchanged)
             CServiceOrder queued = OrderOf("SO1");
             doc.m_dataAccess.GetOrder(queued);
             doc.m_queueOrders.AddOrder(queued);
-            queue.rows = {{"SO2", 0}, {"SO1", 0}};
+            // The queue in its order (the fake's: by order number), SO1 between two others.
+            queue.rows = {{"SO0", 0}, {"SO1", 0}, {"SO2", 0}};
             queue.selected = 1;
             frame.active = &queuePane;
         } else {
