@@ -199,10 +199,10 @@ public:
         int bar = -1;
         COleDateTime start;
         COleDateTime end;
-        CString key; // the bar's item keys, for bars of equal times
+        CString key; // the bar's item keys where another bar has the same times
     };
     static void BuildSlotList(std::vector<BarTime> bars, COverlapSlotList &slotList);
-    // The bars of a row with their times and keys, in the control's order.
+    // The bars of a row with their times, in the control's order.
     std::vector<BarTime> GetRowBarTimes(int row) const;
     // Every row laid out again by its bars.
     void RelayoutAllRows();
@@ -350,6 +350,8 @@ private:
     void OnBarRowsChanged(const std::vector<int> &rows) override;
     void SetLane(int bar, int height, int offset);
     void RelayoutRow(int row);
+    // The keys of the bars whose times another bar of the list shares.
+    void FillTieKeys(std::vector<BarTime> &bars) const;
     void FitRowToLanes(int row, int thinnestLane);
 
     // Calendar blocks.

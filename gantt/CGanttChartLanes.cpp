@@ -43,11 +43,30 @@ std::vector<CGanttChart::BarTime> CGanttChart::GetRowBarTimes(int row) const
         BarTime time;
         time.bar = bar;
         ReadBarDates(bar, time.start, time.end);
-        time.key = WithoutTrailingBlanks(GetBlockUser1(bar)) + '\x01' + GetBlockUser2(bar) + '\x01'
-            + GetBlockUser3(bar) + '\x01' + GetBlockUser4(bar);
         bars.push_back(time);
     }
     return bars;
+}
+
+void CGanttChart::FillTieKeys(std::vector<BarTime> &bars) const
+{
+    // Only bars of equal times need their keys; reading every bar's texts would cost a load
+    // more than its lanes.
+    std::vector<BarTime *> byTime;
+    for (BarTime &time : bars)
+        byTime.push_back(&time);
+    std::sort(byTime.begin(), byTime.end(), [](const BarTime *a, const BarTime *b) {
+        return a->start != b->start ? a->start < b->start : a->end < b->end;
+    });
+    for (std::size_t i = 0; i + 1 < byTime.size(); ++i) {
+        if (byTime[i]->start != byTime[i + 1]->start || byTime[i]->end != byTime[i + 1]->end)
+            continue;
+        for (BarTime *time : {byTime[i], byTime[i + 1]}) {
+            if (time->key.IsEmpty())
+                time->key = WithoutTrailingBlanks(GetBlockUser1(time->bar)) + '\x01' + GetBlockUser2(time->bar)
+                    + '\x01' + GetBlockUser3(time->bar) + '\x01' + GetBlockUser4(time->bar);
+        }
+    }
 }
 
 void CGanttChart::BuildSlotList(std::vector<BarTime> bars, COverlapSlotList &slotList)
@@ -112,6 +131,7 @@ void CGanttChart::RelayoutRow(int row)
     if (bars.size() == 1) {
         SetLane(bars.front().bar, LaneArea, LaneTop);
     } else if (bars.size() > 1) {
+        FillTieKeys(bars);
         COverlapSlotList slotList;
         BuildSlotList(std::move(bars), slotList);
         thinnest = ApplyLanes(slotList, true);
