@@ -2,8 +2,7 @@
 // Latest Data: every bar stays in sight, in a lane tall enough for its label and for the
 // mouse, and the chart's lanes and row heights are those of a fresh load of the same view.
 
-#include "FrameInputFixture.h"
-#include "FreshLoadOracle.h"
+#include "FreshLoadInputFixture.h"
 
 #include "model/CServiceOrder.h"
 #include "platform/afx/COleDateTimeSpan.h"
@@ -21,24 +20,18 @@ namespace {
 // A bar's label shows from 8 pixels of height; the mouse wants a few more.
 constexpr int ReadableBarPixels = 14;
 
-class ChartLanesInput : public FrameInput
+class ChartLanesInput : public FreshLoadInput
 {
 protected:
     void SetUp() override
     {
-        FrameInput::SetUp();
+        FreshLoadInput::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(m_fresh.Open(m_database->ConnectionString(), m_database->Dsn(), m_doc.m_settings));
         // A week: bars wide enough to aim at.
         GiveTheChartRoom();
         Input().Keys(QKeySequence("Ctrl+W"));
         ASSERT_EQ(m_frame->m_timescaleMode, 1);
-    }
-    void TearDown() override
-    {
-        m_fresh.Close();
-        FrameInput::TearDown();
     }
 
     GanttControl &Control() { return *Gantt().GetControl(); }
@@ -88,8 +81,6 @@ protected:
             }
         }
     }
-
-    FreshLoadOracle m_fresh;
 };
 
 } // namespace
@@ -119,7 +110,7 @@ TEST_P(ChartLanesInput, APastedBarLandsBesideTheBarAtItsTime)
     ASSERT_GE(pasted, 0);
     ASSERT_EQ(Gantt().GetBlockRow(pasted), targetRow) << "the paste did not land on the row";
     ExpectEveryBarInSight("after the paste");
-    m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, "after the paste");
+    ExpectFreshLoad("after the paste");
     EXPECT_GE(BarOf(targetOrno), 0);
 }
 
@@ -150,7 +141,7 @@ TEST_P(ChartLanesInput, ABarMovedOntoAnotherStaysBesideIt)
     ASSERT_GE(bar, 0);
     ASSERT_EQ(Gantt().GetBlockRow(bar), targetRow);
     ExpectEveryBarInSight("after the move");
-    m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, "after the move");
+    ExpectFreshLoad("after the move");
 }
 
 // Another planner puts an order over a bar of this board's chart; F8 brings it beside it.
@@ -177,7 +168,7 @@ TEST_P(ChartLanesInput, GetLatestDataLaysTheRowOutAgain)
     ASSERT_GE(bar, 0);
     ASSERT_EQ(Trimmed(Gantt().GetRowUser1(Gantt().GetBlockRow(bar))), Trimmed(engineer));
     ExpectEveryBarInSight("after Get Latest Data");
-    m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, "after Get Latest Data");
+    ExpectFreshLoad("after Get Latest Data");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ChartLanesInput, ::testing::ValuesIn(TestEngines()), TestEngineName());

@@ -2,8 +2,7 @@
 // rows change: after the planner's own commands on queue rows, a peer's change and Get
 // Latest Data, every row stands where a fresh load of the view puts it.
 
-#include "FrameInputFixture.h"
-#include "FreshLoadOracle.h"
+#include "FreshLoadInputFixture.h"
 
 #include "platform/ui/CListCtrl.h"
 #include "res/Resource.h"
@@ -15,22 +14,9 @@
 
 namespace {
 
-class QueueOrderInput : public FrameInput
+class QueueOrderInput : public FreshLoadInput
 {
 protected:
-    void SetUp() override
-    {
-        FrameInput::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(m_fresh.Open(m_database->ConnectionString(), m_database->Dsn(), m_doc.m_settings));
-    }
-    void TearDown() override
-    {
-        m_fresh.Close();
-        FrameInput::TearDown();
-    }
-
     CServiceOrder QueueOrder(int row)
     {
         CServiceOrder order;
@@ -42,8 +28,6 @@ protected:
     {
         return QueueRow([&](int row) { return RowOrder(row) == orno; });
     }
-
-    FreshLoadOracle m_fresh;
 };
 
 } // namespace
@@ -96,7 +80,7 @@ TEST_P(QueueOrderInput, RowsThatGetLatestDataBringsBackStandWhereTheSortPutsThem
     const int last = Queue().GetItemCount() - 1;
     EXPECT_NE(RowOf(appointedOrno), last);
     EXPECT_NE(RowOf(releasedOrno), last);
-    m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, "after Get Latest Data");
+    ExpectFreshLoad("after Get Latest Data");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, QueueOrderInput, ::testing::ValuesIn(TestEngines()), TestEngineName());
