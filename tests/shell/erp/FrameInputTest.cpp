@@ -87,10 +87,12 @@ TEST_P(FrameInput, BarMenuCommandsReachTheFrame)
 TEST_P(FrameInput, ARightClickLeavesTheBarWhereItWas)
 {
     // Today's timescale with a half-hour grid: a press snaps a start at 7 past the hour
-    // back to the full hour.
+    // back to the full hour. The start lies inside the demo's Today window (7:00 to 18:00)
+    // whatever the time of the run, and the chart shows the rows of a bar beside another.
     const COleDateTime now = COleDateTime::GetCurrentTime();
-    const COleDateTime start(now.GetYear(), now.GetMonth(), now.GetDay(), now.GetHour(), 7, 0);
+    const COleDateTime start(now.GetYear(), now.GetMonth(), now.GetDay(), 10, 7, 0);
     const COleDateTime finish = start + COleDateTimeSpan(0, 3, 0, 0);
+    GiveTheChartRoom();
     m_doc.m_settings.grid = 5;
     Input().Keys(QKeySequence("Ctrl+D"));
     ASSERT_EQ(m_frame->m_timescaleMode, 0);
