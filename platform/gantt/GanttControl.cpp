@@ -822,7 +822,8 @@ void GanttControl::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    if (m_handlerDepth > 0 || m_gesture != Gesture::None || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    const bool modified = (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier;
+    if (m_handlerDepth > 0 || m_gesture != Gesture::None || modified)
         return;
     ensureLayout();
     const int bar = barForKey(key);

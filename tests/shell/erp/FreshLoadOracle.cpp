@@ -56,8 +56,10 @@ std::vector<std::string> QueueOrder(CListCtrl &list)
 {
     std::vector<std::string> items;
     const bool activities = list.GetColumnCount() == CListCtrlView::ActivityColumnCount;
-    for (int row = 0; row < list.GetItemCount(); ++row)
-        items.push_back(Trimmed(list.GetItemText(row, 2)) + (activities ? "/" + Trimmed(list.GetItemText(row, 3)) : ""));
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        const std::string line = activities ? "/" + Trimmed(list.GetItemText(row, 3)) : "";
+        items.push_back(Trimmed(list.GetItemText(row, 2)) + line);
+    }
     return items;
 }
 
