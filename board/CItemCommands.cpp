@@ -15,6 +15,8 @@
 #include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CWaitCursor.h"
+#include "res/Resource.h"
+#include "ui/ShowMessage.h"
 
 #include <algorithm>
 
@@ -45,7 +47,19 @@ CChangeEntry CItemCommands::CommandEntry(ChangeItemKind kind, ChangeErpFunction 
     entry.rebuild = false;
     entry.chartPolicy = ChangeChartPolicy::None;
     entry.doneSteps = {};
+    // A command the ERP did not carry out (a call that failed, a refusal) changes nothing,
+    // and the planner is told so.
+    entry.notSavedId = kind == ChangeItemKind::Activity ? IDS_ACTIVITY_NOT_SAVED : IDS_ORDER_NOT_SAVED;
     return entry;
+}
+
+// The ERP answered the command with a text that holds no record of the item (another
+// item's, or one cut short): the board cannot tell what the ERP did and takes nothing over,
+// so the command counts as not carried out.
+void CItemCommands::TellNotTakenOver(const CChangeEntry &entry)
+{
+    if (entry.notSavedId != 0)
+        ShowMessageId(entry.notSavedId, MessageKindWarning, MB_OK);
 }
 
 CChangeSequence CItemCommands::NewSequence()
@@ -222,8 +236,8 @@ void CItemCommands::ChangeAppointment(int flag)
     }
 }
 
-// Whatever setappointment answers (unless the call did not run), the record is the one the
-// ERP holds afterwards, read again from it; it replaces the bar or the queue row it came from.
+// Once setappointment answers "0", the record is the one the ERP holds afterwards, read again
+// from it; it replaces the bar or the queue row it came from.
 void CItemCommands::OrderAppointment(int flag, bool fromChart)
 {
     const int selected = fromChart ? SelectedBar() : m_queue ? m_queue->GetFirstSelectedRow() : -1;
@@ -232,7 +246,7 @@ void CItemCommands::OrderAppointment(int flag, bool fromChart)
     CPlandoraDoc &doc = *Doc();
     CChangeSequence sequence = NewSequence();
     const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
+        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::SetAppointment, ChangeDoneRule::Values);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         if (fromChart) {
@@ -264,7 +278,7 @@ void CItemCommands::ActivityAppointmentFromChart(int flag)
     CGanttChart &chart = View()->m_chart;
     CChangeSequence sequence = NewSequence();
     const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
+        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::SetAppointment, ChangeDoneRule::Values);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         chart.GetActivityFromBar(selected, context.activity);
@@ -292,7 +306,7 @@ void CItemCommands::ActivityAppointmentFromQueue(int flag)
     CPlandoraDoc &doc = *Doc();
     CChangeSequence sequence = NewSequence();
     const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
+        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::SetAppointment, ChangeDoneRule::Values);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         context.activity.orno = m_queue->GetItemText(selected, kOrderNumberColumn);
@@ -336,8 +350,7 @@ void CItemCommands::OnRelease()
     }
 }
 
-// The answer of releaseorder is not examined (unless the call did not run): the record is
-// the one it hands back.
+// Once releaseorder answers "0", the record is the one it hands back.
 void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
 {
     const int selected = SelectedBar();
@@ -347,7 +360,7 @@ void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
     CGanttChart &chart = View()->m_chart;
     CChangeSequence sequence = NewSequence();
     const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::CallRan);
+        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::Values);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         chart.GetOrderFromBar(selected, context.order);
@@ -362,8 +375,10 @@ void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
     };
     hooks.afterDone = [&](CChangeContext &context) {
         const std::optional<CServiceOrder> released = StoreOrder(context.outputText, context.order);
-        if (!released)
+        if (!released) {
+            TellNotTakenOver(entry);
             return;
+        }
         context.order = *released;
         sequence.Show(entry, ChangeShown::BarReplaced, context);
         doc.SyncOrderActivitiesFromErp(*released);
@@ -385,7 +400,7 @@ void CItemCommands::ReleaseOrderFromQueue()
     CPlandoraDoc &doc = *Doc();
     CChangeSequence sequence = NewSequence();
     const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::CallRan);
+        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::Values);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         context.order = OrderOf(m_queue->GetItemText(selected, kOrderNumberColumn));
@@ -396,8 +411,10 @@ void CItemCommands::ReleaseOrderFromQueue()
     };
     hooks.afterDone = [&](CChangeContext &context) {
         const std::optional<CServiceOrder> released = StoreOrder(context.outputText, context.order);
-        if (!released)
+        if (!released) {
+            TellNotTakenOver(entry);
             return;
+        }
         doc.m_queueOrders.UpdateOrder(*released, *released);
         doc.SyncOrderActivitiesFromErp(*released);
         doc.SyncOrderAssignmentsFromErp(*released);
@@ -444,8 +461,10 @@ void CItemCommands::ReleaseActivity(ViewMode mode)
         const CServiceOrder order = OrderOf(context.activity.orno);
         if (StringToInt(context.erpReturn) == 0) {
             const std::optional<CServiceActivity> released = StoreActivity(context.outputText, context.activity);
-            if (!released)
+            if (!released) {
+                TellNotTakenOver(entry);
                 return;
+            }
             context.activity = *released;
             sequence.Show(entry, ChangeShown::BarReplaced, context);
             doc.RefreshOrderFromErp(order);
@@ -524,8 +543,8 @@ void CItemCommands::OnTransfer()
         return;
     // No item and nothing refreshed: the answer is not examined.
     CChangeSequence sequence = NewSequence();
-    const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::TransferPlans, ChangeDoneRule::CallRan);
+    CChangeEntry entry = CommandEntry(ChangeItemKind::Order, ChangeErpFunction::TransferPlans, ChangeDoneRule::CallRan);
+    entry.notSavedId = 0;
     CChangeContext context;
     sequence.Run(entry, CChangeHooks{}, context);
 }
