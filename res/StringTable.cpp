@@ -403,6 +403,7 @@ const StringEntry kStrings[] = {
         // --- Saved filters and Find ---
         {59650, "The filter conditions could not be saved. The filter keeps its stored conditions."},
         {59651, "The stored filters could not be read, so the new name could not be checked. Nothing was saved."},
+        {59652, "Filter \"%s\" applied: the queue shows only the rows it lets through (Undo Filter shows all)."},
 };
 
 } // namespace
