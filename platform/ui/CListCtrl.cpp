@@ -83,6 +83,15 @@ void CListCtrl::SetSortIndicator(int column, bool ascending)
         SetColumnWidth(column, TitleWidth(column));
 }
 
+int CListCtrl::GetColumnsExtent() const
+{
+    CListCtrlWidget *list = GetListWidget();
+    if (!list)
+        return 0;
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    return list->horizontalHeader()->length() + 2 * list->frameWidth() + scrollBar;
+}
+
 int CListCtrl::GetSortIndicatorColumn() const
 {
     CListCtrlWidget *list = GetListWidget();
