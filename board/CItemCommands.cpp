@@ -47,8 +47,8 @@ CChangeEntry CItemCommands::CommandEntry(ChangeItemKind kind, ChangeErpFunction 
     entry.rebuild = false;
     entry.chartPolicy = ChangeChartPolicy::None;
     entry.doneSteps = {};
-    // A command the ERP did not carry out (a call that failed, a refusal) changes nothing,
-    // and the planner is told so.
+    // A command the ERP did not carry out by the entry's done rule (a call that did not run,
+    // and for most commands a refusal) changes nothing, and the planner is told so.
     entry.notSavedId = kind == ChangeItemKind::Activity ? IDS_ACTIVITY_NOT_SAVED : IDS_ORDER_NOT_SAVED;
     return entry;
 }
@@ -191,6 +191,23 @@ std::optional<CServiceActivity> CItemCommands::StoreActivity(const CString &text
     return activity;
 }
 
+std::optional<CServiceOrder> CItemCommands::StoreReleasedOrder(const CString &text, const CServiceOrder &asked)
+{
+    if (CRecordTakeOver::CountFields(text, false) != 0)
+        return StoreOrder(text, asked);
+    Doc()->m_writes.WriteOrder(asked);
+    return asked;
+}
+
+std::optional<CServiceActivity> CItemCommands::StoreReleasedActivity(const CString &text,
+                                                                     const CServiceActivity &asked)
+{
+    if (CRecordTakeOver::CountFields(text, true) != 0)
+        return StoreActivity(text, asked);
+    Doc()->m_writes.WriteActivity(asked);
+    return asked;
+}
+
 std::optional<CServiceOrder> CItemCommands::StoreOrderFromErp(const CServiceOrder &asked)
 {
     CString text;
@@ -236,8 +253,8 @@ void CItemCommands::ChangeAppointment(int flag)
     }
 }
 
-// Once setappointment answers "0", the record is the one the ERP holds afterwards, read again
-// from it; it replaces the bar or the queue row it came from.
+// Whatever setappointment answers (unless the call did not run), the record is the one the
+// ERP holds afterwards, read again from it; it replaces the bar or the queue row it came from.
 void CItemCommands::OrderAppointment(int flag, bool fromChart)
 {
     const int selected = fromChart ? SelectedBar() : m_queue ? m_queue->GetFirstSelectedRow() : -1;
@@ -246,7 +263,7 @@ void CItemCommands::OrderAppointment(int flag, bool fromChart)
     CPlandoraDoc &doc = *Doc();
     CChangeSequence sequence = NewSequence();
     const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::SetAppointment, ChangeDoneRule::Values);
+        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         if (fromChart) {
@@ -278,7 +295,7 @@ void CItemCommands::ActivityAppointmentFromChart(int flag)
     CGanttChart &chart = View()->m_chart;
     CChangeSequence sequence = NewSequence();
     const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::SetAppointment, ChangeDoneRule::Values);
+        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         chart.GetActivityFromBar(selected, context.activity);
@@ -306,7 +323,7 @@ void CItemCommands::ActivityAppointmentFromQueue(int flag)
     CPlandoraDoc &doc = *Doc();
     CChangeSequence sequence = NewSequence();
     const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::SetAppointment, ChangeDoneRule::Values);
+        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         context.activity.orno = m_queue->GetItemText(selected, kOrderNumberColumn);
@@ -350,7 +367,8 @@ void CItemCommands::OnRelease()
     }
 }
 
-// Once releaseorder answers "0", the record is the one it hands back.
+// The answer of releaseorder is not examined (unless the call did not run): the record is
+// the one it hands back.
 void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
 {
     const int selected = SelectedBar();
@@ -360,7 +378,7 @@ void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
     CGanttChart &chart = View()->m_chart;
     CChangeSequence sequence = NewSequence();
     const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::Values);
+        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::CallRan);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         chart.GetOrderFromBar(selected, context.order);
@@ -374,7 +392,7 @@ void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
         return true;
     };
     hooks.afterDone = [&](CChangeContext &context) {
-        const std::optional<CServiceOrder> released = StoreOrder(context.outputText, context.order);
+        const std::optional<CServiceOrder> released = StoreReleasedOrder(context.outputText, context.order);
         if (!released) {
             TellNotTakenOver(entry);
             return;
@@ -400,7 +418,7 @@ void CItemCommands::ReleaseOrderFromQueue()
     CPlandoraDoc &doc = *Doc();
     CChangeSequence sequence = NewSequence();
     const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::Values);
+        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::CallRan);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         context.order = OrderOf(m_queue->GetItemText(selected, kOrderNumberColumn));
@@ -410,7 +428,7 @@ void CItemCommands::ReleaseOrderFromQueue()
         return true;
     };
     hooks.afterDone = [&](CChangeContext &context) {
-        const std::optional<CServiceOrder> released = StoreOrder(context.outputText, context.order);
+        const std::optional<CServiceOrder> released = StoreReleasedOrder(context.outputText, context.order);
         if (!released) {
             TellNotTakenOver(entry);
             return;
@@ -460,7 +478,8 @@ void CItemCommands::ReleaseActivity(ViewMode mode)
     hooks.afterDone = [&](CChangeContext &context) {
         const CServiceOrder order = OrderOf(context.activity.orno);
         if (StringToInt(context.erpReturn) == 0) {
-            const std::optional<CServiceActivity> released = StoreActivity(context.outputText, context.activity);
+            const std::optional<CServiceActivity> released =
+                StoreReleasedActivity(context.outputText, context.activity);
             if (!released) {
                 TellNotTakenOver(entry);
                 return;

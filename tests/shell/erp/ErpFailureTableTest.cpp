@@ -2,7 +2,8 @@
 // process, when the ERP does not carry it out: the call fails (the ERP raises an error), the
 // ERP answers with its refusal, or it answers with the record of another item (an activity
 // or planned activity: an order's record text names no order). The planner is told with the
-// command's not-saved message, and the chart, the queue and the document's lists show what a
+// command's not-saved message (an appointment and an order's release take a refusal as an
+// answer, as any answer of a call that ran), and the chart, the queue and the document's lists show what a
 // fresh load of the same view shows: nothing changed. The details screens show no message
 // (the screen itself is what the planner sees) and take nothing over.
 #include "BoardWriterFixture.h"
@@ -61,7 +62,9 @@ protected:
 
 // One command: its view mode, the ERP function it calls, the answer that refuses it, the
 // output argument of its record (0: none, or an order's, which names no order), the message
-// that tells it was not carried out (0: none) and the planner's action.
+// that tells it was not carried out (0: none) and the planner's action. An appointment and
+// an order's release take any answer of a call that ran and show what the ERP then holds:
+// a refusal changes nothing and tells nothing.
 struct ErpWriter
 {
     const char *name;
@@ -71,6 +74,7 @@ struct ErpWriter
     int recordOutput;
     int notSavedId;
     std::function<void()> act;
+    bool takesAnyAnswer = false;
 };
 
 enum class Answer { Fails, Refuses, OtherItem };
@@ -128,9 +132,9 @@ TEST_P(ErpFailureTable, EveryCommandTellsItsMessageAndChangesNothing)
         {"drop of an activity from the queue", ViewMode::ActivitiesByEngineer, "rescheduleactivity", "1", 9,
          IDS_ACTIVITY_NOT_SAVED, [&] { m.DropQueueRow(m.FreeQueueActivityRow(), true); }},
         {"Make Appointment", ViewMode::OrdersByEngineer, "setappointment", "1", 0, IDS_ORDER_NOT_SAVED,
-         [&] { m.CommandOnBar(m.PlannedOrderBar(true), ID_MAKE_APPOINTMENT); }},
+         [&] { m.CommandOnBar(m.PlannedOrderBar(true), ID_MAKE_APPOINTMENT); }, true},
         {"Release of an order", ViewMode::OrdersByEngineer, "releaseorder", "1", 0, IDS_ORDER_NOT_SAVED,
-         [&] { m.CommandOnBar(m.PlannedOrderBar(true), ID_RELEASE); }},
+         [&] { m.CommandOnBar(m.PlannedOrderBar(true), ID_RELEASE); }, true},
         {"Release of an activity", ViewMode::ActivitiesByEngineer, "releaseactivity", "1", 8, IDS_ACTIVITY_NOT_SAVED,
          [&] { m.CommandOnBar(m.ActivityBar(true, true), ID_RELEASE); }},
         {"Interrupt", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, IDS_ORDER_NOT_SAVED,
@@ -178,7 +182,8 @@ TEST_P(ErpFailureTable, EveryCommandTellsItsMessageAndChangesNothing)
             if (HasFatalFailure())
                 return;
             EXPECT_EQ(ScriptsLeft(), 0) << what << ": the command never called " << writer.function;
-            if (writer.notSavedId != 0)
+            const bool told = writer.notSavedId != 0 && !(answer == Answer::Refuses && writer.takesAnyAnswer);
+            if (told)
                 EXPECT_EQ(Shown(writer.notSavedId), 1) << what;
             else
                 EXPECT_EQ(m_boxes->Count(), 0) << what;
