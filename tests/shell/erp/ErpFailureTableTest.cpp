@@ -19,6 +19,17 @@ namespace {
 class ErpFailureTable : public BoardWriters
 {
 protected:
+    // A Planned order's bar on the screen, the order's only bar, neither blocked nor
+    // interrupted (a case before may have written it: a refused appointment is written back).
+    int PlannedOrderBarOnScreen()
+    {
+        return FindBar([&](int bar) {
+            CServiceOrder order;
+            order.orno = Gantt().GetBlockUser1(bar);
+            return Input().BarPoint(bar) && m_doc.m_chartOrders.FindOrder(order) && order.osta == 10 && !order.blyn
+                && !order.ityn && Gantt().FindBarByOrder(order) == 1;
+        });
+    }
     // An untouched released order's bar on the screen, not interrupted.
     int ReleasedOrderBarOnScreen()
     {
@@ -87,7 +98,7 @@ TEST_P(ErpFailureTable, EveryCommandTellsItsMessageAndChangesNothing)
     const std::vector<ErpWriter> writers = {
         {"move of an order", ViewMode::OrdersByEngineer, "rescheduleorder", "1", 0, IDS_ORDER_NOT_SAVED,
          [&] {
-             const int bar = m.PlannedOrderBar(true);
+             const int bar = m.PlannedOrderBarOnScreen();
              ASSERT_GE(bar, 0);
              m.DragBar(bar, m.OtherRow({m.Gantt().GetBlockRow(bar)}));
          }},
@@ -106,7 +117,7 @@ TEST_P(ErpFailureTable, EveryCommandTellsItsMessageAndChangesNothing)
          }},
         {"paste between rows", ViewMode::OrdersByEngineer, "rescheduleorder", "1", 0, IDS_ORDER_NOT_SAVED,
          [&] {
-             const int bar = m.PlannedOrderBar(true);
+             const int bar = m.PlannedOrderBarOnScreen();
              ASSERT_GE(bar, 0);
              const int row = m.OtherRow({m.Gantt().GetBlockRow(bar)});
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
@@ -114,7 +125,7 @@ TEST_P(ErpFailureTable, EveryCommandTellsItsMessageAndChangesNothing)
          }},
         {"paste onto a row", ViewMode::OrdersByConfiguration, "rescheduleorder", "1", 0, IDS_ORDER_NOT_SAVED,
          [&] {
-             const int bar = m.PlannedOrderBar(true);
+             const int bar = m.PlannedOrderBarOnScreen();
              ASSERT_GE(bar, 0);
              const int row = m.Gantt().GetBlockRow(bar);
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
@@ -132,15 +143,15 @@ TEST_P(ErpFailureTable, EveryCommandTellsItsMessageAndChangesNothing)
         {"drop of an activity from the queue", ViewMode::ActivitiesByEngineer, "rescheduleactivity", "1", 9,
          IDS_ACTIVITY_NOT_SAVED, [&] { m.DropQueueRow(m.FreeQueueActivityRow(), true); }},
         {"Make Appointment", ViewMode::OrdersByEngineer, "setappointment", "1", 0, IDS_ORDER_NOT_SAVED,
-         [&] { m.CommandOnBar(m.PlannedOrderBar(true), ID_MAKE_APPOINTMENT); }, true},
+         [&] { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_MAKE_APPOINTMENT); }, true},
         {"Release of an order", ViewMode::OrdersByEngineer, "releaseorder", "1", 0, IDS_ORDER_NOT_SAVED,
-         [&] { m.CommandOnBar(m.PlannedOrderBar(true), ID_RELEASE); }, true},
+         [&] { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_RELEASE); }, true},
         {"Release of an activity", ViewMode::ActivitiesByEngineer, "releaseactivity", "1", 8, IDS_ACTIVITY_NOT_SAVED,
          [&] { m.CommandOnBar(m.ActivityBar(true, true), ID_RELEASE); }},
         {"Interrupt", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, IDS_ORDER_NOT_SAVED,
          [&] { m.CommandOnBar(m.ReleasedOrderBarOnScreen(), ID_INTERRUPT); }},
         {"Unassign of an order", ViewMode::OrdersByEngineer, "Remove.allengineers", "1", 0, IDS_ORDER_NOT_UNASSIGNED,
-         [&] { m.CommandOnBar(m.PlannedOrderBar(true), ID_UNASSIGN); }},
+         [&] { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_UNASSIGN); }},
         {"Unassign of an activity", ViewMode::ActivitiesByEngineer, "Remove.engineerforactivity", "1", 0,
          IDS_ACTIVITY_NOT_SAVED, [&] { m.CommandOnBar(m.ActivityBar(true, true), ID_UNASSIGN); }},
         {"Details of an order", ViewMode::OrdersByConfiguration, "show.order.details", "1", 0, 0,
