@@ -1,9 +1,8 @@
 #include "platform/ui/CDateTimeWidget.h"
 
+#include "platform/afx/CLocaleDateFormat.h"
 #include "platform/ui/CDateTimeCtrl.h"
 #include "platform/ui/CWnd.h"
-
-#include "platform/afx/CLocaleDateFormat.h"
 
 #include <QCalendarWidget>
 #include <QEvent>

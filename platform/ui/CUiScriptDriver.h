@@ -18,9 +18,9 @@ struct MessageBoxRequest;
 
 // Runs a CUiScript in the program: while started it sees every modal dialog (by its
 // template id), every message box and every file dialog, and answers them from the
-// script's steps in order; waits, close, menu picks and keys run from a timer. Anything the script does not
-// expect (another dialog, a missing control, a step that waits longer than its time-out)
-// is a failure: the failure handler gets the message, and from then on dialogs are
+// script's steps in order; waits, close, menu picks and keys run from a timer. Anything
+// the script does not expect (another dialog, a missing control, a step that waits longer
+// than its time-out) is a failure: the failure handler gets the message, and from then on dialogs are
 // cancelled and message boxes answered with Cancel so that nothing waits for a person.
 // The default failure handler writes the message to stderr and ends the process with
 // exit code 3. All calls belong to the user-interface thread.
