@@ -15,6 +15,8 @@
 #include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CWaitCursor.h"
+#include "res/Resource.h"
+#include "ui/ShowMessage.h"
 
 #include <algorithm>
 
@@ -45,7 +47,19 @@ CChangeEntry CItemCommands::CommandEntry(ChangeItemKind kind, ChangeErpFunction 
     entry.rebuild = false;
     entry.chartPolicy = ChangeChartPolicy::None;
     entry.doneSteps = {};
+    // A command the ERP did not carry out by the entry's done rule (a call that did not run,
+    // and for most commands a refusal) changes nothing, and the planner is told so.
+    entry.notSavedId = kind == ChangeItemKind::Activity ? IDS_ACTIVITY_NOT_SAVED : IDS_ORDER_NOT_SAVED;
     return entry;
+}
+
+// The ERP answered the command with a text that holds no record of the item (another
+// item's, or one cut short): the board cannot tell what the ERP did and takes nothing over,
+// so the command counts as not carried out.
+void CItemCommands::TellNotTakenOver(const CChangeEntry &entry)
+{
+    if (entry.notSavedId != 0)
+        ShowMessageId(entry.notSavedId, MessageKindWarning, MB_OK);
 }
 
 CChangeSequence CItemCommands::NewSequence()
@@ -379,8 +393,10 @@ void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
     };
     hooks.afterDone = [&](CChangeContext &context) {
         const std::optional<CServiceOrder> released = StoreReleasedOrder(context.outputText, context.order);
-        if (!released)
+        if (!released) {
+            TellNotTakenOver(entry);
             return;
+        }
         context.order = *released;
         sequence.Show(entry, ChangeShown::BarReplaced, context);
         doc.SyncOrderActivitiesFromErp(*released);
@@ -413,8 +429,10 @@ void CItemCommands::ReleaseOrderFromQueue()
     };
     hooks.afterDone = [&](CChangeContext &context) {
         const std::optional<CServiceOrder> released = StoreReleasedOrder(context.outputText, context.order);
-        if (!released)
+        if (!released) {
+            TellNotTakenOver(entry);
             return;
+        }
         doc.m_queueOrders.UpdateOrder(*released, *released);
         doc.SyncOrderActivitiesFromErp(*released);
         doc.SyncOrderAssignmentsFromErp(*released);
@@ -462,8 +480,10 @@ void CItemCommands::ReleaseActivity(ViewMode mode)
         if (StringToInt(context.erpReturn) == 0) {
             const std::optional<CServiceActivity> released =
                 StoreReleasedActivity(context.outputText, context.activity);
-            if (!released)
+            if (!released) {
+                TellNotTakenOver(entry);
                 return;
+            }
             context.activity = *released;
             sequence.Show(entry, ChangeShown::BarReplaced, context);
             doc.RefreshOrderFromErp(order);
@@ -542,8 +562,8 @@ void CItemCommands::OnTransfer()
         return;
     // No item and nothing refreshed: the answer is not examined.
     CChangeSequence sequence = NewSequence();
-    const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::TransferPlans, ChangeDoneRule::CallRan);
+    CChangeEntry entry = CommandEntry(ChangeItemKind::Order, ChangeErpFunction::TransferPlans, ChangeDoneRule::CallRan);
+    entry.notSavedId = 0;
     CChangeContext context;
     sequence.Run(entry, CChangeHooks{}, context);
 }

@@ -105,6 +105,8 @@ private:
 
     // The change sequence over the board view's chart, the document and the queue.
     CChangeSequence NewSequence();
+    // The entry's not-saved message, for an answer whose record the board cannot take over.
+    static void TellNotTakenOver(const CChangeEntry &entry);
     // The entry of an item command: no rule checks, no question, no rebuild from the ERP's
     // text and no saving steps of the sequence's own; the command's hooks say what follows.
     static CChangeEntry CommandEntry(ChangeItemKind kind, ChangeErpFunction function, ChangeDoneRule rule);

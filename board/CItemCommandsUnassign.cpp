@@ -52,8 +52,7 @@ bool CItemCommands::RunUnassignOrder(CServiceOrder &order, int bar, const Unassi
                                                : ChangeErpFunction::RemoveAllEngineers,
                                       released ? ChangeDoneRule::ZeroText : ChangeDoneRule::Values);
     entry.doneValues = {0};
-    if (released)
-        entry.notSavedId = IDS_ORDER_NOT_UNASSIGNED;
+    entry.notSavedId = IDS_ORDER_NOT_UNASSIGNED;
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         context.order = order;

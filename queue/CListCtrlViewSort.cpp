@@ -151,8 +151,10 @@ void CListCtrlView::ResortBySettings()
     const ViewMode mode = CurrentViewMode();
     const int field = StringToInt(mode == ViewMode::OrdersByEngineer ? doc->m_settings.dsuo : doc->m_settings.dsua);
     if (doc->m_settings.dspr == 0) {
-        // The rows stand as the document's list has them.
+        // The rows stand in the order of the document's list: no column is the sort's.
         m_sortedColumn = -1;
+        if (m_list.IsWindow())
+            m_list.SetSortIndicator(-1, true);
         return;
     }
     m_sortAscending = doc->m_settings.dspr == 1 ? 1 : 0;

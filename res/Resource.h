@@ -614,6 +614,8 @@ inline constexpr int IDS_FILTER_IN_USE = 59522;
 inline constexpr int IDS_STATUS_NOT_VALID = 59567;
 inline constexpr int IDS_VALUE_TOO_LONG = 59620;
 inline constexpr int IDS_FILTER_CONDITIONS_NOT_SAVED = 59650;
+// The line over the queue's rows while a saved filter narrows them.
+inline constexpr int IDS_QUEUE_FILTER_APPLIED = 59652;
 // Sort orders of the sort dialog and the settings page.
 inline constexpr int IDS_SORT_NONE = 59257;
 inline constexpr int IDS_SORT_ASCENDING = 59258;

@@ -407,6 +407,7 @@ const StringEntry kStrings[] = {
         {59766, "The assistant's proposal was stored; the current view does not show the item it changed."},
         // --- Saved filters and Find ---
         {59650, "The filter conditions could not be saved. The filter keeps its stored conditions."},
+        {59652, "Filter \"%s\" applied: the queue shows only the rows it lets through (Undo Filter shows all)."},
 };
 
 } // namespace

@@ -272,6 +272,7 @@ void CSortClass::Sort(bool ascending, ListCompareType compareType)
     CListCtrlModel *model = Model();
     if (!model)
         return;
+    m_list->SetSortIndicator(m_column, ascending);
     const int count = model->rowCount();
     if (count < 2)
         return;

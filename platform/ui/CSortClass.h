@@ -21,7 +21,7 @@ enum ListCompareType : int {
 // most once per sort (the rows are then reordered by one permutation). Empty texts and
 // texts that do not read as the compare type are the lowest values: first ascending,
 // last descending. Any compare type outside 0 to 5 compares as text. Column -1 sorts by
-// the ties alone.
+// the ties alone. The list's header shows the sort's column and direction.
 class CSortClass
 {
 public:

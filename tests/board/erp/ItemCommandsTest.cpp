@@ -448,6 +448,8 @@ TEST_P(ItemCommandsTest, ReleaseWithABlankRecordWritesTheItemBackUnchanged)
 
 // An answer of the ERP that holds no whole record of the item asked writes nothing: the
 // stored record stays as the ERP left it and no audit row tells other boards of a change.
+// When it is the command's own answer (a release's), the command counts as not carried out
+// and the planner is told; a read after a done change tells nothing.
 // (An order's text names no order, so only activities can answer for other keys.)
 TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
 {
@@ -459,6 +461,7 @@ TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
         bool activity;        // SO1 line 1 on E1, else the order SO1 on E1
         const char *function; // the call whose record text is scripted
         int output;
+        const char *told;     // the message when the record is the command's own answer
         std::function<void(CItemCommands &)> run;
         std::vector<Answer> answers;
     };
@@ -468,12 +471,16 @@ TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
     // A release answered with a blank record is no such answer: it writes the item back
     // unchanged (ReleaseWithABlankRecordWritesTheItemBackUnchanged).
     const std::vector<Command> commandList = {
-        {"order appointment", ViewMode::OrdersByEngineer, false, "Get.Full.Order.Details", 2, appointment, {Answer::Blank, Answer::Short}},
-        {"activity appointment", ViewMode::ActivitiesByEngineer, true, "Get.Full.Activity.Details", 4, appointment,
-         {Answer::Blank, Answer::OtherKeys, Answer::Short}},
-        {"order release", ViewMode::OrdersByEngineer, false, "releaseorder", 6, release, {Answer::Short}},
-        {"activity release", ViewMode::ActivitiesByEngineer, true, "releaseactivity", 8, release, {Answer::OtherKeys, Answer::Short}},
-        {"order unassign", ViewMode::OrdersByEngineer, false, "Get.Full.Order.Details", 2, unassign, {Answer::Blank, Answer::Short}},
+        {"order appointment", ViewMode::OrdersByEngineer, false, "Get.Full.Order.Details", 2, nullptr, appointment,
+         {Answer::Blank, Answer::Short}},
+        {"activity appointment", ViewMode::ActivitiesByEngineer, true, "Get.Full.Activity.Details", 4, nullptr,
+         appointment, {Answer::Blank, Answer::OtherKeys, Answer::Short}},
+        {"order release", ViewMode::OrdersByEngineer, false, "releaseorder", 6, "Order not saved.", release,
+         {Answer::Short}},
+        {"activity release", ViewMode::ActivitiesByEngineer, true, "releaseactivity", 8, "Activity not saved.",
+         release, {Answer::OtherKeys, Answer::Short}},
+        {"order unassign", ViewMode::OrdersByEngineer, false, "Get.Full.Order.Details", 2, nullptr, unassign,
+         {Answer::Blank, Answer::Short}},
     };
     // Columns none of these ERP calls changes.
     const std::vector<std::string> stored = {
@@ -506,7 +513,8 @@ TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
                 EXPECT_EQ(before[i], Value(stored[i])) << what << ": " << stored[i];
             EXPECT_EQ("0", Count("tssoc200_audit")) << what;
             EXPECT_EQ("0", Count("tssoc210_audit")) << what;
-            EXPECT_TRUE(Messages().empty()) << what;
+            EXPECT_EQ(command.told ? std::vector<std::string>{command.told} : std::vector<std::string>{}, Messages())
+                << what;
             EXPECT_EQ(0, frame.busy.Get()) << what;
         }
     }
