@@ -7,6 +7,7 @@
 #include "shell/CMainFrame.h"
 #include "bench/support/RatioReport.h"
 #include "bench/support/RunObjects.h"
+#include "bench/support/Verdicts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,9 +81,10 @@ int main(int argc, char **argv)
     RatioReport report({{"BM_BoardOpenToPaintedWindow/iterations:1/repeats:7",
                          std::vector<std::string>{"BM_FloorBoardOpenSelectsReplayed/iterations:1/repeats:7",
                                                   "BM_FloorBareWindowPainted/iterations:1/repeats:7"},
-                         2.5},
+                         2.0},
                         withProgramStart});
     benchmark::RunSpecifiedBenchmarks(&report);
+    Verdicts::Print();
     benchmark::Shutdown();
     ReleaseRunObjects();
     return 0;

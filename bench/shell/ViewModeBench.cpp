@@ -1,29 +1,39 @@
 // The main frame's view-mode and timescale commands on the large demo company (700
 // engineers, SQLite), each beside its floor measured in the same run:
-//   ModeCommand/m          the whole command of view mode m (0 to 5): bars, data set, chart
-//                          setup and loader, calendars, queue
+//   ModeCommand/m          the whole command of view mode m (0 to 5), switched into from
+//                          orders by engineer (mode 0 from activities by engineer): bars,
+//                          data set, chart setup and loader, calendars, queue
 //   ModeReads/m            the floor: the same data set and the chart loaders' database
 //                          reads made directly (per engineer its orders or assignment lines,
 //                          the latter in the batched statements the chart uses, merged into
 //                          the chart lists at once, with the bars' batched order and
 //                          configuration look-ups, and the calendars of the loaded window in
 //                          the batched statements)
+//   SwitchIntoActivities   the first switch from orders by engineer into activities by
+//                          engineer on a freshly opened board (a process of its own per
+//                          round) beside the later switches of the same process
 //   MonthCommand/p         Current Month in mode 2, coming from Current Month itself (p 2)
 //                          or from Current Week (p 1)
-//   MonthCalendarReads     the floor: the calendar lines of the month's window read directly
-//   WindowCalendarReadsBatched/p  the window's calendar lines in the batched statements the
-//                          chart uses on SQLite, beside the single-calendar floor
+//   MonthCalendarReads     the floor: the calendar lines of the month's window in the
+//                          batched statements the chart uses
+//   WidenCommand/p         widening from Current Week to Current Month (p 2) or Current Year
+//                          (p 4) in mode 2
+//   WindowCalendarReadsBatched/p  the floor: the new window's calendar lines in the batched
+//                          statements the chart uses
 // Targets: mode 0 within 1.5 times its floor, mode 2 within 1.3 times and under 1 s; modes
-// 1, 3, 4, 5 under 1 s; Current Month within 1.5 times its floor and under 1 s; widening
-// the timescale within 1.2 times the window's calendar reads. The commands and floors that
-// vary most run in repetitions and count with their medians; WidenInterleaved/p alternates
-// the widening with its floor round by round and reports the medians and the ratio.
+// 1, 3, 4, 5 under 1 s; the first switch within 1.3 times a later one and under 1.2 s;
+// Current Month and widening the timescale within 1.2 times the window's calendar reads.
+// The commands and floors that vary most run in repetitions and count with their medians;
+// WidenInterleaved/p alternates the widening with its floor round by round and reports the
+// medians and the ratio. Each ratio ends with its verdict, met or missed.
 //
 //   build/bench/shell/bench_shell_modes [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
 #include "LargeDemoDatabase.h"
 #include "RatioReport.h"
 #include "RunObjects.h"
+#include "Timing.h"
+#include "Verdicts.h"
 
 #include "board/CPlandoraView.h"
 #include "gantt/IChartProgress.h"
@@ -42,12 +52,14 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <ctime>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -65,11 +77,21 @@ public:
     bool Step(const CString &) override { return true; }
 };
 
+// The wall times (ms) of the runs of a command with an absolute goal, by name; their medians
+// are judged after the report.
+std::map<std::string, std::vector<double>> &WallSamples()
+{
+    static std::map<std::string, std::vector<double>> samples;
+    return samples;
+}
+
 struct Board
 {
-    Board()
+    // prepare: make the database (a switch child reuses its parent's).
+    explicit Board(bool prepare = true)
     {
-        PrepareLargeDemoDatabase(Dsn, "plandora-bench-shell-modes");
+        if (prepare)
+            PrepareLargeDemoDatabase(Dsn, "plandora-bench-shell-modes");
         RegisterResources();
         OpenDemoDocument(doc, std::string("dsn=") + Dsn + ";uid=;pwd=", "DEMO");
         // The company's own horizon around its day, not one around the present moment.
@@ -103,20 +125,8 @@ Board &TheBoard()
     return RunObject<Board>();
 }
 
-// The calendars of the document's engineers for one window, read directly.
-void ReadCalendars(CPlandoraDoc &doc, const COleDateTime &from, const COleDateTime &to)
-{
-    std::set<std::string> codes;
-    for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;) {
-        const CServiceEmployee &engineer = doc.m_engineers.GetNext(pos);
-        if (!codes.insert(WithoutTrailingBlanks(engineer.ccal).Str()).second)
-            continue;
-        CCalendarLineList lines;
-        doc.m_dataAccess.LoadCalendarLines(engineer.ccal, doc.m_settings, &lines, from, to);
-    }
-}
-
-// The same calendars read in the batched statements the chart uses on this engine.
+// The calendars of the document's engineers for one window, read in the batched statements
+// the chart uses on this engine.
 void ReadCalendarsBatched(CPlandoraDoc &doc, const COleDateTime &from, const COleDateTime &to)
 {
     std::set<std::string> seen;
@@ -131,13 +141,20 @@ void ReadCalendarsBatched(CPlandoraDoc &doc, const COleDateTime &from, const COl
     benchmark::DoNotOptimize(answers.size());
 }
 
+// Each run switches into the mode: from orders by engineer, or into that from activities
+// by engineer.
 void ModeCommand(benchmark::State &state)
 {
     Board &board = TheBoard();
     const ViewMode mode = *ViewModeFromStored(static_cast<int>(state.range(0)));
-    board.frame.RunViewModeCommand(mode);
-    for (auto _ : state)
-        board.frame.RunViewModeCommand(mode);
+    const ViewMode from = mode == ViewMode::OrdersByEngineer ? ViewMode::ActivitiesByEngineer : ViewMode::OrdersByEngineer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.frame.RunViewModeCommand(from);
+        state.ResumeTiming();
+        WallSamples()["mode " + std::to_string(state.range(0)) + " command"].push_back(
+            Time([&] { board.frame.RunViewModeCommand(mode); }).wall);
+    }
     state.counters["bars"] = board.frame.GetChartView()->m_chart.GetBlockCount();
     state.counters["queue"] = board.frame.GetQueueView()->GetItemCount();
 }
@@ -226,7 +243,8 @@ void MonthCommand(benchmark::State &state)
         else
             board.frame.OnTimescaleCurrentMonth();
         state.ResumeTiming();
-        board.frame.OnTimescaleCurrentMonth();
+        WallSamples()["Current Month from preset " + std::to_string(from)].push_back(
+            Time([&] { board.frame.OnTimescaleCurrentMonth(); }).wall);
     }
     state.counters["engineers"] = static_cast<double>(board.doc.m_engineers.GetCount());
 }
@@ -243,7 +261,7 @@ void MonthCalendarReads(benchmark::State &state)
     GetTimeWindow(doc.m_visibleStart, TimeWindowAround, doc.m_loadDays, doc.m_loadDays, from, to, doc.m_settings.pbst,
                   doc.m_settings.pbet);
     for (auto _ : state)
-        ReadCalendars(doc, from, to);
+        ReadCalendarsBatched(doc, from, to);
 }
 BENCHMARK(MonthCalendarReads)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -271,23 +289,8 @@ void WidenCommand(benchmark::State &state)
 }
 BENCHMARK(WidenCommand)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7);
 
-// The floor: the calendar lines of the preset's window read directly.
-void WindowCalendarReads(benchmark::State &state)
-{
-    Board &board = TheBoard();
-    board.frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer);
-    ApplyPreset(board.frame, static_cast<int>(state.range(0)));
-    CPlandoraDoc &doc = board.doc;
-    COleDateTime from;
-    COleDateTime to;
-    GetTimeWindow(doc.m_visibleStart, TimeWindowAround, doc.m_loadDays, doc.m_loadDays, from, to, doc.m_settings.pbst,
-                  doc.m_settings.pbet);
-    for (auto _ : state)
-        ReadCalendars(doc, from, to);
-}
-BENCHMARK(WindowCalendarReads)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7);
-
-// Beside it: the same window's calendars in the batched statements.
+// The floor: the calendar lines of the preset's window in the batched statements the chart
+// uses.
 void WindowCalendarReadsBatched(benchmark::State &state)
 {
     Board &board = TheBoard();
@@ -302,35 +305,6 @@ void WindowCalendarReadsBatched(benchmark::State &state)
         ReadCalendarsBatched(doc, from, to);
 }
 BENCHMARK(WindowCalendarReadsBatched)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7);
-
-// Wall and CPU milliseconds of one call, CPU time being this thread's.
-struct Timed
-{
-    double wall = 0;
-    double cpu = 0;
-};
-
-template<typename Call>
-Timed Time(Call &&call)
-{
-    timespec cpuStart{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuStart);
-    const auto wallStart = std::chrono::steady_clock::now();
-    call();
-    const auto wallEnd = std::chrono::steady_clock::now();
-    timespec cpuEnd{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuEnd);
-    const double cpu = static_cast<double>(cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3
-        + static_cast<double>(cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e6;
-    return {std::chrono::duration<double, std::milli>(wallEnd - wallStart).count(), cpu};
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // Widening beside its floor, interleaved: each round widens from Current Week and then reads
 // the new window's calendars in the batched statements the chart uses, so that a change of
@@ -366,8 +340,93 @@ void WidenInterleaved(benchmark::State &state)
     state.counters["reads_cpu_ms"] = Median(readsCpu);
     state.counters["ratio"] = Median(ratioWall);
     state.counters["ratio_cpu"] = Median(ratioCpu);
+    Verdicts::Add("widening to preset " + std::to_string(preset) + " / its batched calendar reads, interleaved (CPU)",
+               Median(ratioCpu), 1.2, "");
 }
 BENCHMARK(WidenInterleaved)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The resident set of this process in MB.
+double ResidentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+constexpr const char *SwitchChildVariable = "PLANDORA_BENCH_SWITCH_CHILD";
+
+// The child's run: a board freshly opened in orders by engineer (as the demo settings name
+// it) switches into activities by engineer (cold), back, and into it again three times
+// (warm, the median counts). Writes "cold wall, cold CPU, warm wall, warm CPU, resident MB
+// before and after the cold switch" to stdout.
+int RunSwitchChild()
+{
+    Board board(false);
+    const double residentBefore = ResidentMegabytes();
+    const Timed cold = Time([&] { board.frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer); });
+    const double residentAfter = ResidentMegabytes();
+    std::vector<double> warmWall, warmCpu;
+    for (int round = 0; round < 3; ++round) {
+        board.frame.RunViewModeCommand(ViewMode::OrdersByEngineer);
+        const Timed warm = Time([&] { board.frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer); });
+        warmWall.push_back(warm.wall);
+        warmCpu.push_back(warm.cpu);
+    }
+    std::printf("%f %f %f %f %f %f\n", cold.wall, cold.cpu, Median(warmWall), Median(warmCpu), residentBefore,
+                residentAfter);
+    return 0;
+}
+
+// The first switch from orders by engineer into activities by engineer on a freshly opened
+// board (cold: a process of its own per round, so that no cache and no heap of an earlier
+// round helps) beside the later switches of the same process (warm). Counters: the medians
+// of the rounds (ms; the CPU time is the switching thread's) and of their cold/warm ratios,
+// and the resident set around the cold switch. Goals: cold at most 1.3 times warm (CPU) and
+// under 1.2 s.
+void SwitchIntoActivities(benchmark::State &state)
+{
+    TheBoard(); // the database
+    std::vector<double> coldWall, coldCpu, warmWall, warmCpu, ratioCpu, before, after;
+    for (auto _ : state) {
+        for (int round = 0; round < 7; ++round) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(SwitchChildVariable, "1");
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(), {});
+            double figures[6] = {};
+            if (!child.waitForFinished(120000) || child.exitCode() != 0
+                || std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %lf %lf %lf", &figures[0],
+                               &figures[1], &figures[2], &figures[3], &figures[4], &figures[5])
+                       != 6) {
+                state.SkipWithError("the switching board did not run to its end");
+                return;
+            }
+            coldWall.push_back(figures[0]);
+            coldCpu.push_back(figures[1]);
+            warmWall.push_back(figures[2]);
+            warmCpu.push_back(figures[3]);
+            ratioCpu.push_back(figures[1] / figures[3]);
+            before.push_back(figures[4]);
+            after.push_back(figures[5]);
+        }
+    }
+    state.counters["cold_ms"] = Median(coldWall);
+    state.counters["cold_cpu_ms"] = Median(coldCpu);
+    state.counters["warm_ms"] = Median(warmWall);
+    state.counters["warm_cpu_ms"] = Median(warmCpu);
+    state.counters["ratio_cpu"] = Median(ratioCpu);
+    state.counters["rss_before_mb"] = Median(before);
+    state.counters["rss_after_mb"] = Median(after);
+    Verdicts::Add("switch into activities by engineer, cold / warm (CPU)", Median(ratioCpu), 1.3, "");
+    Verdicts::Add("switch into activities by engineer, cold (wall)", Median(coldWall), 1200, " ms");
+}
+BENCHMARK(SwitchIntoActivities)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
@@ -376,15 +435,23 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!qEnvironmentVariableIsEmpty(SwitchChildVariable)) {
+        const int result = RunSwitchChild();
+        ReleaseRunObjects();
+        return result;
+    }
     benchmark::Initialize(&argc, argv);
     RatioReport report({{"MonthCommand/1/iterations:5", "MonthCalendarReads/iterations:5", 1.2},
-                        {"WidenCommand/2/iterations:5/repeats:7", "WindowCalendarReads/2/iterations:5/repeats:7", 1.2},
-                        {"WidenCommand/4/iterations:5/repeats:7", "WindowCalendarReads/4/iterations:5/repeats:7", 1.2},
                         {"WidenCommand/2/iterations:5/repeats:7", "WindowCalendarReadsBatched/2/iterations:5/repeats:7", 1.2},
                         {"WidenCommand/4/iterations:5/repeats:7", "WindowCalendarReadsBatched/4/iterations:5/repeats:7", 1.2},
                         {"ModeCommand/0/iterations:3/repeats:3", "ModeReads/0/iterations:3/repeats:3", 1.5},
                         {"ModeCommand/2/iterations:3/repeats:3", "ModeReads/2/iterations:3/repeats:3", 1.3}});
     benchmark::RunSpecifiedBenchmarks(&report);
+    for (const auto &[command, walls] : WallSamples()) {
+        if (command != "mode 0 command")
+            Verdicts::Add(command + " (wall)", Median(walls), 1000, " ms");
+    }
+    Verdicts::Print();
     benchmark::Shutdown();
     ReleaseRunObjects();
     return 0;
