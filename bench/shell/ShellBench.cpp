@@ -5,6 +5,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "res/Resources.h"
 #include "shell/CMainFrame.h"
+#include "bench/shell/FirstSwitchChild.h"
 #include "bench/support/RatioReport.h"
 #include "bench/support/RunObjects.h"
 #include "bench/support/Verdicts.h"
@@ -70,6 +71,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!qEnvironmentVariableIsEmpty(FirstSwitchChildVariable))
+        return RunFirstSwitchChild();
     benchmark::Initialize(&argc, argv);
     RatioReport::Ratio withProgramStart(
         std::vector<std::string>{"BM_BoardOpenToPaintedWindow/iterations:1/repeats:7",

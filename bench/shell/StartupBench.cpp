@@ -16,6 +16,10 @@
 //
 // Growth: the same board open on companies of 700, 1,400 and 2,100 engineers (the demo
 // generator's --engineers). Target: at most 150 ms of CPU time per further 700 engineers.
+//
+// First switch: on the board just opened, the switch into activities by engineer to the
+// chart painted again, beside the later switches. Targets: at most 1.3 times a later one,
+// and under 1.2 s.
 #include "doc/CPlandoraDoc.h"
 #include "doc/CStartupExit.h"
 #include "doc/IDocumentStartupUi.h"
@@ -29,6 +33,8 @@
 #include "bench/support/RunObjects.h"
 #include "bench/support/Timing.h"
 #include "bench/support/Verdicts.h"
+#include "bench/shell/FirstSwitchChild.h"
+#include "model/ViewMode.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -39,8 +45,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -425,6 +434,80 @@ void BM_BoardOpenGrowth(benchmark::State &state)
 }
 BENCHMARK(BM_BoardOpenGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The resident set of this process in MB.
+double ResidentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// One switch into the view mode on the open board, to the chart painted again.
+Timed SwitchTo(CMainFrame &frame, ViewMode mode)
+{
+    PaintWatch watch;
+    bool painted = false;
+    const Timed timed = Time([&] {
+        frame.RunViewModeCommand(mode);
+        painted = ProcessEventsUntilPainted(watch, frame.GetChartView()->GetWidget());
+    });
+    if (!painted)
+        throw std::runtime_error("the chart was not painted after the switch");
+    return timed;
+}
+
+// The first switch from orders by engineer (the demo settings' view) into activities by
+// engineer on a board just opened to its painted chart, each round in a process of its own
+// (this program again, see RunFirstSwitchChild), so that no cache and no heap of an earlier
+// round helps; beside it the later switches of the same process (back and into it again,
+// three times, their median). Counters: the medians of the rounds (ms; CPU time of the
+// switching thread), of their cold/warm ratios, and the resident set around the first
+// switch. Goals: the first switch at most 1.3 times a later one (CPU) and under 1.2 s.
+void BM_FirstSwitchIntoActivities(benchmark::State &state)
+{
+    PrepareCompany(700);
+    std::vector<double> coldWall, coldCpu, warmWall, warmCpu, ratioCpu, before, after;
+    for (auto _ : state) {
+        for (int round = 0; round < 7; ++round) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(FirstSwitchChildVariable, "1");
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(), {});
+            double figures[6] = {};
+            if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0
+                || std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %lf %lf %lf", &figures[0],
+                               &figures[1], &figures[2], &figures[3], &figures[4], &figures[5])
+                       != 6) {
+                state.SkipWithError("the switching board did not run to its end");
+                return;
+            }
+            coldWall.push_back(figures[0]);
+            coldCpu.push_back(figures[1]);
+            warmWall.push_back(figures[2]);
+            warmCpu.push_back(figures[3]);
+            ratioCpu.push_back(figures[1] / figures[3]);
+            before.push_back(figures[4]);
+            after.push_back(figures[5]);
+        }
+    }
+    state.counters["cold_ms"] = Median(coldWall);
+    state.counters["cold_cpu_ms"] = Median(coldCpu);
+    state.counters["warm_ms"] = Median(warmWall);
+    state.counters["warm_cpu_ms"] = Median(warmCpu);
+    state.counters["ratio_cpu"] = Median(ratioCpu);
+    state.counters["rss_before_mb"] = Median(before);
+    state.counters["rss_after_mb"] = Median(after);
+    Verdicts::Add("first switch into activities by engineer / a later one (CPU)", Median(ratioCpu), 1.3);
+    Verdicts::Add("first switch into activities by engineer (wall)", Median(coldWall), 1200, " ms");
+}
+BENCHMARK(BM_FirstSwitchIntoActivities)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Runs the bare Qt program to its end; answers its exit code.
 int RunBareQt(const QStringList &arguments)
 {
@@ -464,3 +547,26 @@ void BM_FloorBareQtProgramWindowPainted(benchmark::State &state)
 BENCHMARK(BM_FloorBareQtProgramWindowPainted)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
 } // namespace
+
+int RunFirstSwitchChild()
+{
+    PaintWatch watch;
+    std::unique_ptr<AnsweredApp> app;
+    if (!OpenBoardToPaintedChart(app, watch))
+        return 1;
+    CMainFrame &frame = *app->GetMainFrame();
+    const double residentBefore = ResidentMegabytes();
+    const Timed cold = SwitchTo(frame, ViewMode::ActivitiesByEngineer);
+    const double residentAfter = ResidentMegabytes();
+    std::vector<double> warmWall, warmCpu;
+    for (int round = 0; round < 3; ++round) {
+        SwitchTo(frame, ViewMode::OrdersByEngineer);
+        const Timed warm = SwitchTo(frame, ViewMode::ActivitiesByEngineer);
+        warmWall.push_back(warm.wall);
+        warmCpu.push_back(warm.cpu);
+    }
+    std::printf("%f %f %f %f %f %f\n", cold.wall, cold.cpu, Median(warmWall), Median(warmCpu), residentBefore,
+                residentAfter);
+    CloseBoard(app);
+    return 0;
+}

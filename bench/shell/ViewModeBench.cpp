@@ -9,9 +9,6 @@
 //                          the chart lists at once, with the bars' batched order and
 //                          configuration look-ups, and the calendars of the loaded window in
 //                          the batched statements)
-//   SwitchIntoActivities   the first switch from orders by engineer into activities by
-//                          engineer on a freshly opened board (a process of its own per
-//                          round) beside the later switches of the same process
 //   MonthCommand/p         Current Month in mode 2, coming from Current Month itself (p 2)
 //                          or from Current Week (p 1)
 //   MonthCalendarReads     the floor: the calendar lines of the month's window in the
@@ -21,8 +18,9 @@
 //   WindowCalendarReadsBatched/p  the floor: the new window's calendar lines in the batched
 //                          statements the chart uses
 // Targets: mode 0 within 1.5 times its floor, mode 2 within 1.3 times and under 1 s; modes
-// 1, 3, 4, 5 under 1 s; the first switch within 1.3 times a later one and under 1.2 s;
-// Current Month and widening the timescale within 1.2 times the window's calendar reads.
+// 1, 3, 4, 5 under 1 s; Current Month and widening the timescale within 1.2 times the
+// window's calendar reads. The first switch into a mode on a freshly opened board is
+// bench_shell's BM_FirstSwitchIntoActivities.
 // The commands and floors that vary most run in repetitions and count with their medians;
 // WidenInterleaved/p alternates the widening with its floor round by round and reports the
 // medians and the ratio. Each ratio ends with its verdict, met or missed.
@@ -52,13 +50,9 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -87,11 +81,9 @@ std::map<std::string, std::vector<double>> &WallSamples()
 
 struct Board
 {
-    // prepare: make the database (a switch child reuses its parent's).
-    explicit Board(bool prepare = true)
+    Board()
     {
-        if (prepare)
-            PrepareLargeDemoDatabase(Dsn, "plandora-bench-shell-modes");
+        PrepareLargeDemoDatabase(Dsn, "plandora-bench-shell-modes");
         RegisterResources();
         OpenDemoDocument(doc, std::string("dsn=") + Dsn + ";uid=;pwd=", "DEMO");
         // The company's own horizon around its day, not one around the present moment.
@@ -345,89 +337,6 @@ void WidenInterleaved(benchmark::State &state)
 }
 BENCHMARK(WidenInterleaved)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The resident set of this process in MB.
-double ResidentMegabytes()
-{
-    long pages = 0;
-    long resident = 0;
-    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-constexpr const char *SwitchChildVariable = "PLANDORA_BENCH_SWITCH_CHILD";
-
-// The child's run: a board freshly opened in orders by engineer (as the demo settings name
-// it) switches into activities by engineer (cold), back, and into it again three times
-// (warm, the median counts). Writes "cold wall, cold CPU, warm wall, warm CPU, resident MB
-// before and after the cold switch" to stdout.
-int RunSwitchChild()
-{
-    Board board(false);
-    const double residentBefore = ResidentMegabytes();
-    const Timed cold = Time([&] { board.frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer); });
-    const double residentAfter = ResidentMegabytes();
-    std::vector<double> warmWall, warmCpu;
-    for (int round = 0; round < 3; ++round) {
-        board.frame.RunViewModeCommand(ViewMode::OrdersByEngineer);
-        const Timed warm = Time([&] { board.frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer); });
-        warmWall.push_back(warm.wall);
-        warmCpu.push_back(warm.cpu);
-    }
-    std::printf("%f %f %f %f %f %f\n", cold.wall, cold.cpu, Median(warmWall), Median(warmCpu), residentBefore,
-                residentAfter);
-    return 0;
-}
-
-// The first switch from orders by engineer into activities by engineer on a freshly opened
-// board (cold: a process of its own per round, so that no cache and no heap of an earlier
-// round helps) beside the later switches of the same process (warm). Counters: the medians
-// of the rounds (ms; the CPU time is the switching thread's) and of their cold/warm ratios,
-// and the resident set around the cold switch. Goals: cold at most 1.3 times warm (CPU) and
-// under 1.2 s.
-void SwitchIntoActivities(benchmark::State &state)
-{
-    TheBoard(); // the database
-    std::vector<double> coldWall, coldCpu, warmWall, warmCpu, ratioCpu, before, after;
-    for (auto _ : state) {
-        for (int round = 0; round < 7; ++round) {
-            QProcess child;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(SwitchChildVariable, "1");
-            child.setProcessEnvironment(environment);
-            child.start(QCoreApplication::applicationFilePath(), {});
-            double figures[6] = {};
-            if (!child.waitForFinished(120000) || child.exitCode() != 0
-                || std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %lf %lf %lf", &figures[0],
-                               &figures[1], &figures[2], &figures[3], &figures[4], &figures[5])
-                       != 6) {
-                state.SkipWithError("the switching board did not run to its end");
-                return;
-            }
-            coldWall.push_back(figures[0]);
-            coldCpu.push_back(figures[1]);
-            warmWall.push_back(figures[2]);
-            warmCpu.push_back(figures[3]);
-            ratioCpu.push_back(figures[1] / figures[3]);
-            before.push_back(figures[4]);
-            after.push_back(figures[5]);
-        }
-    }
-    state.counters["cold_ms"] = Median(coldWall);
-    state.counters["cold_cpu_ms"] = Median(coldCpu);
-    state.counters["warm_ms"] = Median(warmWall);
-    state.counters["warm_cpu_ms"] = Median(warmCpu);
-    state.counters["ratio_cpu"] = Median(ratioCpu);
-    state.counters["rss_before_mb"] = Median(before);
-    state.counters["rss_after_mb"] = Median(after);
-    Verdicts::Add("switch into activities by engineer, cold / warm (CPU)", Median(ratioCpu), 1.3, "");
-    Verdicts::Add("switch into activities by engineer, cold (wall)", Median(coldWall), 1200, " ms");
-}
-BENCHMARK(SwitchIntoActivities)->Unit(benchmark::kMillisecond)->Iterations(1);
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -435,11 +344,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!qEnvironmentVariableIsEmpty(SwitchChildVariable)) {
-        const int result = RunSwitchChild();
-        ReleaseRunObjects();
-        return result;
-    }
     benchmark::Initialize(&argc, argv);
     RatioReport report({{"MonthCommand/1/iterations:5", "MonthCalendarReads/iterations:5", 1.2},
                         {"WidenCommand/2/iterations:5/repeats:7", "WindowCalendarReadsBatched/2/iterations:5/repeats:7", 1.2},
