@@ -5,10 +5,10 @@
 //                          data set, chart setup and loader, calendars, queue
 //   ModeReads/m            the floor: the same data set and the chart loaders' database
 //                          reads made directly (per engineer its orders or assignment lines,
-//                          the latter in the batched statements the chart uses, merged into
-//                          the chart lists at once, with the bars' batched order and
-//                          configuration look-ups, and the calendars of the loaded window in
-//                          the batched statements)
+//                          in the batched statements the chart uses, merged into the chart
+//                          lists at once, with the bars' batched order and configuration
+//                          look-ups, and the calendars of the loaded window in the batched
+//                          statements)
 //   MonthCommand/p         Current Month in mode 2, coming from Current Month itself (p 2)
 //                          or from Current Week (p 1)
 //   MonthCalendarReads     the floor: the calendar lines of the month's window in the
@@ -172,12 +172,13 @@ void ModeReads(benchmark::State &state)
             {
                 // Merged into the chart lists at once, as the chart loader does.
                 CPlandoraDoc::ChartMergeBatch batch(doc);
-                if (mode == ViewMode::ActivitiesByEngineer) {
-                    std::vector<CString> codes;
-                    for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;)
-                        codes.push_back(doc.m_engineers.GetNext(pos).emno);
+                std::vector<CString> codes;
+                for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;)
+                    codes.push_back(doc.m_engineers.GetNext(pos).emno);
+                if (mode == ViewMode::OrdersByEngineer)
+                    doc.PrefetchEngineerOrders(codes);
+                else
                     doc.PrefetchEngineerAssignments(codes);
-                }
                 std::vector<CString> orderNumbers;
                 std::vector<CString> configurations;
                 for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;) {

@@ -7,6 +7,8 @@
 #include "model/CUserSettings.h"
 
 #include <map>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -132,6 +134,10 @@ TEST_P(ChangeDetectionTest, ChangedOrdersPassTheSelection)
         CServiceOrderList orders;
         ASSERT_EQ(1, m_access.GetLatestOrders(&orders, CChangeKeyList(), MarchHorizon(), LocalAt(Noon), c.engineers));
         EXPECT_EQ(c.expected, AsSet(OrderKeys(orders)));
+        // The keyed read answers as the joined statement on every order's audit row.
+        const CServiceOrderList joined =
+            m_access.ReadJoinedOrders(m_access.GetLatestOrdersSql(MarchHorizon(), LocalAt(Noon), c.engineers));
+        EXPECT_EQ(OrderRowTexts(joined), OrderRowTexts(orders));
     }
     EXPECT_EQ("", ReadErrorLog());
 }
@@ -199,6 +205,89 @@ TEST_P(ChangeDetectionTest, ListedActivitiesComeBackWithTheirRemainingLines)
             expected.insert("O2/20/4"); // the joined form brings every line of a listed activity
         EXPECT_EQ(expected, AsSet(ActivityKeys(activities, true)));
     }
+    EXPECT_EQ("", ReadErrorLog());
+}
+
+// The joined statement's conditions combine by SQL precedence: an activity's own audit row
+// lets it through whatever its engineers, status and planned start, while a line's audit
+// row needs the order's engineer in the list, or the line's engineer with a shown status and
+// the window or queue condition. The keyed read (by the audit tables' time index and the
+// candidates' keys) answers exactly the rows the joined statement answers, in the same
+// planned-start order.
+TEST_P(ChangeDetectionTest, KeyedReadAnswersAsTheJoinedStatement)
+{
+    auto audit = [&](const char *table, const std::string &key, std::int64_t time, const char *action) {
+        Exec(std::string("INSERT INTO ") + table + " VALUES (" + key + ", '" + UtcText(time) + "', '" + action + "')");
+    };
+    // O5/10: its own audit row; line of E2, status 20, planned in April.
+    audit("tssoc210_audit (orno, acln, time, action)", "'O5', 10", Noon, "U");
+    // O3/10: a line of E2 under an order of E2.
+    audit("tssoc206_audit (orno, asln, acln, time, action)", "'O3', 1, 10", Noon, "I");
+    // O2/10: line 2 of E2 under an order of E1; its other line belongs to E1.
+    audit("tssoc206_audit (orno, asln, acln, time, action)", "'O2', 2, 10", Noon, "U");
+    // O1/20: a line of E3 without planned start under an order without engineer.
+    audit("tssoc206_audit (orno, asln, acln, time, action)", "'O1', 1, 20", Noon, "U");
+    // Rows that never qualify: a deletion, and a change before the last load.
+    audit("tssoc210_audit (orno, acln, time, action)", "'O8', 10", Noon, "D");
+    audit("tssoc210_audit (orno, acln, time, action)", "'O4', 10", Noon - 3600, "U");
+    audit("tssoc206_audit (orno, asln, acln, time, action)", "'O''7', 1, 10", Noon, "D");
+
+    CUserSettings onlyPlanned = MarchHorizon();
+    onlyPlanned.vfro = onlyPlanned.vrlo = onlyPlanned.vcmo = onlyPlanned.vcoo = onlyPlanned.vcao = onlyPlanned.vclo = 0;
+    CUserSettings noHorizon;
+    noHorizon.pbst = noHorizon.pbet = COleDateTime();
+    CChangeKeyList listed;
+    for (const auto &[action, orno, acln, asln] : std::vector<std::tuple<const char *, const char *, int, int>>{
+             {"D", "O'7", 10, 1}, {"D", "O8", 10, 0}, {"U", "O6", 99, 0}, {"U", "O4", 10, 0}}) {
+        CChangeKey key;
+        key.action = action;
+        key.orno = orno;
+        key.acln = acln;
+        key.asln = asln;
+        listed.AddKey(key);
+    }
+    const struct {
+        const char *name;
+        CUserSettings settings;
+        const char *engineers;
+        bool withKeys;
+    } cases[] = {
+        {"E1, planned only", onlyPlanned, "'E1'", false},
+        {"E2, planned only", onlyPlanned, "'E2'", false},
+        {"E2 and E3, every status", MarchHorizon(), "'E2','E3'", false},
+        {"no horizon", noHorizon, "'E1','E2','E3'", false},
+        {"no engineer", MarchHorizon(), "", false},
+        {"listed keys", onlyPlanned, "'E1'", true},
+    };
+    std::map<std::string, std::multiset<std::string>> answered;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CChangeKeyList keys = c.withKeys ? listed : CChangeKeyList();
+        const CServiceActivityList joined = m_access.ReadJoinedActivities(
+            m_access.GetLatestActivitiesSql(keys, c.settings, LocalAt(Noon), c.engineers));
+        CServiceActivityList keyed;
+        ASSERT_EQ(1, m_access.GetLatestActivities(&keyed, keys, c.settings, LocalAt(Noon), c.engineers));
+        EXPECT_EQ(LineTexts(Lines(joined)), LineTexts(Lines(keyed)));
+        std::vector<std::string> joinedStarts, keyedStarts;
+        for (const CServiceActivity &a : Lines(joined))
+            joinedStarts.push_back(a.activityPstm.Format("%Y-%m-%d %H:%M:%S").Str());
+        for (const CServiceActivity &a : Lines(keyed))
+            keyedStarts.push_back(a.activityPstm.Format("%Y-%m-%d %H:%M:%S").Str());
+        EXPECT_EQ(joinedStarts, keyedStarts);
+        answered[c.name] = AsSet(ActivityKeys(keyed, true));
+    }
+    // O5/10 comes back on its own audit row although neither its engineer, nor its status,
+    // nor its planned start is selected; O2/10 with both lines through its order's engineer,
+    // or with E2's line alone through the line's engineer; O1/20's line has no planned start
+    // and its activity has one: neither the window nor the queue condition holds.
+    EXPECT_EQ((std::multiset<std::string>{"O5/10/1", "O2/10/1", "O2/10/2"}), answered["E1, planned only"]);
+    EXPECT_EQ((std::multiset<std::string>{"O5/10/1", "O3/10/1", "O2/10/2"}), answered["E2, planned only"]);
+    EXPECT_EQ((std::multiset<std::string>{"O5/10/1", "O3/10/1", "O2/10/2"}), answered["E2 and E3, every status"]);
+    EXPECT_EQ((std::multiset<std::string>{"O5/10/1", "O3/10/1", "O2/10/1", "O2/10/2", "O1/20/1"}),
+              answered["no horizon"]);
+    EXPECT_EQ((std::multiset<std::string>{"O5/10/1"}), answered["no engineer"]);
+    EXPECT_EQ((std::multiset<std::string>{"O5/10/1", "O2/10/1", "O2/10/2", "O'7/10/1", "O4/10/1"}),
+              answered["listed keys"]);
     EXPECT_EQ("", ReadErrorLog());
 }
 
