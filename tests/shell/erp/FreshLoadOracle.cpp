@@ -148,15 +148,16 @@ FreshLoadOracle::Picture FreshLoadOracle::Load(ViewMode viewMode, const CUserSet
     return Take(*m_frame, m_doc);
 }
 
-void FreshLoadOracle::ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what)
+void FreshLoadOracle::ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what,
+                                            const std::vector<std::string> *lists)
 {
     const Picture fresh = Load(frame.m_viewMode, doc.m_settings);
     const Picture seen = Take(frame, doc);
     EXPECT_FALSE(fresh.bars.empty() && fresh.queueRows.empty()) << what << ": the fresh load shows nothing";
     const std::string bars = Differences(fresh.bars, seen.bars);
     const std::string rows = Differences(fresh.queueRows, seen.queueRows);
-    const std::string lists = Differences(fresh.lists, seen.lists);
+    const std::string listDifferences = Differences(lists ? *lists : fresh.lists, seen.lists);
     EXPECT_TRUE(bars.empty()) << what << ", bars:" << bars;
     EXPECT_TRUE(rows.empty()) << what << ", queue rows:" << rows;
-    EXPECT_TRUE(lists.empty()) << what << ", document lists:" << lists;
+    EXPECT_TRUE(listDifferences.empty()) << what << ", document lists:" << listDifferences;
 }

@@ -33,8 +33,10 @@ public:
     Picture Load(ViewMode viewMode, const CUserSettings &settings);
 
     // Every difference of the board from a fresh load of its view mode, as a test failure
-    // under the given title.
-    void ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what);
+    // under the given title. With lists given, the document's lists are held against them
+    // instead (a change that leaves the lists as they were).
+    void ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what,
+                               const std::vector<std::string> *lists = nullptr);
 
 private:
     CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
