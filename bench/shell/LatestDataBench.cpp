@@ -145,6 +145,18 @@ void LatestDataChanged(benchmark::State &state)
 }
 BENCHMARK(LatestDataChanged)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
 
+// Untimed: the other connection changes the activities; timed: the audit list of the
+// changes, as the command reads it first.
+CChangeKeyList ChangeAndListKeys(benchmark::State &state, Board &board)
+{
+    state.PauseTiming();
+    board.ChangeActivities();
+    state.ResumeTiming();
+    CChangeKeyList keys;
+    board.doc.m_dataAccess.GetActivityAuditList(&keys, board.doc.m_lastLoadTime);
+    return keys;
+}
+
 void LatestDataReads(benchmark::State &state)
 {
     Board &board = TheBoard();
@@ -153,11 +165,7 @@ void LatestDataReads(benchmark::State &state)
     board.frame.BuildQuotedList(engineers);
     long rows = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        board.ChangeActivities();
-        state.ResumeTiming();
-        CChangeKeyList keys;
-        doc.m_dataAccess.GetActivityAuditList(&keys, doc.m_lastLoadTime);
+        const CChangeKeyList keys = ChangeAndListKeys(state, board);
         CServiceActivityList activities;
         doc.m_dataAccess.GetLatestActivities(&activities, keys, doc.m_settings, doc.m_lastLoadTime, engineers);
         rows = activities.GetCount();
@@ -204,14 +212,9 @@ CString KeyedReadSql(const CChangeKeyList &keys)
 void LatestDataKeyedReads(benchmark::State &state)
 {
     Board &board = TheBoard();
-    CPlandoraDoc &doc = board.doc;
     long rows = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        board.ChangeActivities();
-        state.ResumeTiming();
-        CChangeKeyList keys;
-        doc.m_dataAccess.GetActivityAuditList(&keys, doc.m_lastLoadTime);
+        const CChangeKeyList keys = ChangeAndListKeys(state, board);
         CServiceActivityList activities;
         CAssignedActivityBinding binding;
         CAdoRecordsetPtr result = board.floorConnection.Execute(KeyedReadSql(keys));

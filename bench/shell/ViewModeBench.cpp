@@ -36,7 +36,6 @@
 #include "board/CPlandoraView.h"
 #include "gantt/IChartProgress.h"
 #include "model/CCalendarLine.h"
-#include "model/CCalendarLineList.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "model/CodeLookup.h"
@@ -334,7 +333,7 @@ void WidenInterleaved(benchmark::State &state)
     state.counters["ratio"] = Median(ratioWall);
     state.counters["ratio_cpu"] = Median(ratioCpu);
     Verdicts::Add("widening to preset " + std::to_string(preset) + " / its batched calendar reads, interleaved (CPU)",
-               Median(ratioCpu), 1.2, "");
+                  Median(ratioCpu), 1.2);
 }
 BENCHMARK(WidenInterleaved)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -6,8 +6,8 @@
 #include "model/CServiceOrderList.h"
 #include "model/CUserSettings.h"
 
+#include <initializer_list>
 #include <map>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -29,6 +29,27 @@ std::vector<std::string> KeyTexts(const CChangeKeyList &keys)
                         + std::to_string(key.asln));
     }
     return texts;
+}
+
+// Keys as the audit lists hand them over: action, order, activity line, assignment line.
+struct KeyRow
+{
+    const char *action, *orno;
+    int acln, asln;
+};
+
+CChangeKeyList KeyList(std::initializer_list<KeyRow> rows)
+{
+    CChangeKeyList keys;
+    for (const KeyRow &row : rows) {
+        CChangeKey key;
+        key.action = row.action;
+        key.orno = row.orno;
+        key.acln = row.acln;
+        key.asln = row.asln;
+        keys.AddKey(key);
+    }
+    return keys;
 }
 
 CUserSettings MarchHorizon()
@@ -182,19 +203,12 @@ TEST_P(ChangeDetectionTest, ChangedActivitiesPassTheSelection)
 TEST_P(ChangeDetectionTest, ListedActivitiesComeBackWithTheirRemainingLines)
 {
     Exec("DELETE FROM tssoc206 WHERE orno = 'O2' AND asln = 1");
-    CChangeKeyList keys;
-    auto key = [&](const char *action, const char *orno, int acln, int asln) {
-        CChangeKey k;
-        k.action = action;
-        k.orno = orno;
-        k.acln = acln;
-        k.asln = asln;
-        keys.AddKey(k);
-    };
-    key("D", "O2", 10, 1);   // deleted line: the activity with its other line
-    key("U", "O8", 10, 0);   // a queue activity taken off the board
-    key("D", "O3", 10, 0);   // a deletion entry of an activity: nothing
-    key("U", "O2", 20, 3);
+    const CChangeKeyList keys = KeyList({
+        {"D", "O2", 10, 1}, // deleted line: the activity with its other line
+        {"U", "O8", 10, 0}, // a queue activity taken off the board
+        {"D", "O3", 10, 0}, // a deletion entry of an activity: nothing
+        {"U", "O2", 20, 3},
+    });
     for (int dialect : {CDataAccessCore::SqlServer, CDataAccessCore::Oracle}) {
         SCOPED_TRACE(dialect);
         m_access.UseDialect(dialect);
@@ -236,16 +250,7 @@ TEST_P(ChangeDetectionTest, KeyedReadAnswersAsTheJoinedStatement)
     onlyPlanned.vfro = onlyPlanned.vrlo = onlyPlanned.vcmo = onlyPlanned.vcoo = onlyPlanned.vcao = onlyPlanned.vclo = 0;
     CUserSettings noHorizon;
     noHorizon.pbst = noHorizon.pbet = COleDateTime();
-    CChangeKeyList listed;
-    for (const auto &[action, orno, acln, asln] : std::vector<std::tuple<const char *, const char *, int, int>>{
-             {"D", "O'7", 10, 1}, {"D", "O8", 10, 0}, {"U", "O6", 99, 0}, {"U", "O4", 10, 0}}) {
-        CChangeKey key;
-        key.action = action;
-        key.orno = orno;
-        key.acln = acln;
-        key.asln = asln;
-        listed.AddKey(key);
-    }
+    const CChangeKeyList listed = KeyList({{"D", "O'7", 10, 1}, {"D", "O8", 10, 0}, {"U", "O6", 99, 0}, {"U", "O4", 10, 0}});
     const struct {
         const char *name;
         CUserSettings settings;
@@ -444,21 +449,8 @@ TEST(ChangeStatementTest, ListedActivitiesAreAppendedOncePerKey)
 {
     PlanningProbe access;
     access.UseDialect(CDataAccessCore::SqlServer);
-    CChangeKeyList keys;
-    const struct {
-        const char *action, *orno;
-        int acln, asln;
-    } listed[] = {
-        {"U", "O2", 10, 0}, {"U", "O2", 10, 3}, {"D", "O3", 10, 0}, {"D", "O'7", 10, 1}, {"I", "O8", 20, 2},
-    };
-    for (const auto &l : listed) {
-        CChangeKey key;
-        key.action = l.action;
-        key.orno = l.orno;
-        key.acln = l.acln;
-        key.asln = l.asln;
-        keys.AddKey(key);
-    }
+    const CChangeKeyList keys =
+        KeyList({{"U", "O2", 10, 0}, {"U", "O2", 10, 3}, {"D", "O3", 10, 0}, {"D", "O'7", 10, 1}, {"I", "O8", 20, 2}});
     const std::string sql = access.GetLatestActivitiesSql(keys, MarchHorizon(), AuditTime::UtcToLocal(Noon), "").Str();
     const std::string tail = sql.substr(sql.rfind("tssoc206.acln = tssoc210.acln"));
     EXPECT_EQ("tssoc206.acln = tssoc210.acln )))) OR (tssoc210.orno = N'O2' AND tssoc210.acln = 10) OR "
