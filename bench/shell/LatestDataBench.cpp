@@ -9,8 +9,8 @@
 //                         line, the columns the reader binds) read by their keys in one
 //                         statement, on a connection of its own
 //   LatestDataUnchanged   the whole command when nothing changed since the last load
-// Targets: the changed run and the reads each within 1.3 times the floor; the unchanged run
-// under 20 ms. The changed runs and the reads run in repetitions and count with their
+// Targets: the changed run and the reads each within 1.3 times the floor, the changed run
+// under 300 ms; the unchanged run under 20 ms. The changed runs and the reads run in repetitions and count with their
 // medians.
 //
 //   build/bench/shell/bench_shell_latest [--benchmark_min_time=1]
@@ -18,8 +18,6 @@
 #include "LargeDemoDatabase.h"
 #include "RatioReport.h"
 #include "RunObjects.h"
-#include "Timing.h"
-#include "Verdicts.h"
 
 #include "board/CPlandoraView.h"
 #include "db/binding/CAssignedActivityBinding.h"
@@ -234,15 +232,13 @@ BENCHMARK(LatestDataKeyedReads)->Unit(benchmark::kMillisecond)->Iterations(5)->R
 void LatestDataUnchanged(benchmark::State &state)
 {
     Board &board = TheBoard();
-    std::vector<double> walls;
     for (auto _ : state) {
         state.PauseTiming();
         board.doc.m_lastLoadTime = COleDateTime::GetCurrentTime() + COleDateTimeSpan(0, 0, 10, 0);
         state.ResumeTiming();
-        walls.push_back(Time([&] { board.frame.GetLatestData(false); }).wall);
+        board.frame.GetLatestData(false);
     }
     state.SetLabel(board.frame.GetStatusBar().GetPaneText(CMainFrame::PaneMessage).Str());
-    Verdicts::Add("Get Latest Data with nothing changed, median (wall)", Median(walls), 20, " ms");
 }
 BENCHMARK(LatestDataUnchanged)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -256,11 +252,12 @@ int main(int argc, char **argv)
     // No message box may wait for an answer inside a measurement.
     CMessageBoxService::Install(std::make_shared<CScriptedMessageBox>());
     benchmark::Initialize(&argc, argv);
-    RatioReport report(
-        {{"LatestDataChanged/iterations:5/repeats:5", "LatestDataKeyedReads/iterations:5/repeats:5", 1.3},
-         {"LatestDataReads/iterations:5/repeats:5", "LatestDataKeyedReads/iterations:5/repeats:5", 1.3}});
+    RatioReport report({RatioReport::WithLimit({"LatestDataChanged/iterations:5/repeats:5",
+                                                "LatestDataKeyedReads/iterations:5/repeats:5", 1.3},
+                                               0.300),
+                        {"LatestDataReads/iterations:5/repeats:5", "LatestDataKeyedReads/iterations:5/repeats:5", 1.3},
+                        RatioReport::Limit({"LatestDataUnchanged/iterations:20"}, 0.020)});
     benchmark::RunSpecifiedBenchmarks(&report);
-    Verdicts::Print();
     benchmark::Shutdown();
     ReleaseRunObjects();
     return 0;

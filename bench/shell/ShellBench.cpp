@@ -8,7 +8,6 @@
 #include "bench/shell/FirstSwitchChild.h"
 #include "bench/support/RatioReport.h"
 #include "bench/support/RunObjects.h"
-#include "bench/support/Verdicts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,13 +80,30 @@ int main(int argc, char **argv)
                                  "BM_FloorBareQtProgramWindowPainted/iterations:1/repeats:7"},
         2.5);
     withProgramStart.byWall = true;
+    // The start-up talks to the ERP stand-in in its own process, and so does its floor.
+    RatioReport::Ratio startup("BM_StartupToMaximisedFrame/min_time:2.000", "BM_FloorDataLayerAndErpStartup/min_time:2.000",
+                                1.2);
+    startup.plus = 0.150;
+    startup.limit = 0.500;
+    startup.byWall = true;
+    // Both sides start a program.
+    RatioReport::Ratio handOver("BM_SecondMainHandOver/min_time:1.000", "BM_FloorBareQtStart/min_time:1.000", 1.5);
+    handOver.byWall = true;
+    // The first switch beside the later ones of the same processes, both kept in counters.
+    RatioReport::Ratio firstSwitch = RatioReport::ByCounter(
+        "BM_FirstSwitchIntoActivities/iterations:1", "BM_FirstSwitchIntoActivities/iterations:1", 1.3, "cold_cpu_ms");
+    firstSwitch.floorCounter = "warm_cpu_ms";
     RatioReport report({{"BM_BoardOpenToPaintedWindow/iterations:1/repeats:7",
                          std::vector<std::string>{"BM_FloorBoardOpenSelectsReplayed/iterations:1/repeats:7",
                                                   "BM_FloorBareWindowPainted/iterations:1/repeats:7"},
                          2.0},
-                        withProgramStart});
+                        withProgramStart, startup, handOver,
+                        RatioReport::WithLimit({"BM_UpdateCommandUiPass", "BM_FloorSetActionStates", 3.0}, 0.001),
+                        RatioReport::Limit({"BM_SelectionBarRefill500CentresAndCloseUp"}, 0.010),
+                        RatioReport::Limit({"BM_BoardOpenGrowth/iterations:1"}, 150, false, "growth_per_700_cpu_ms"),
+                        firstSwitch,
+                        RatioReport::Limit({"BM_FirstSwitchIntoActivities/iterations:1"}, 1200, true, "cold_ms")});
     benchmark::RunSpecifiedBenchmarks(&report);
-    Verdicts::Print();
     benchmark::Shutdown();
     ReleaseRunObjects();
     return 0;

@@ -32,7 +32,6 @@
 #include "board/CPlandoraView.h"
 #include "bench/support/RunObjects.h"
 #include "bench/support/Timing.h"
-#include "bench/support/Verdicts.h"
 #include "bench/shell/FirstSwitchChild.h"
 #include "model/ViewMode.h"
 
@@ -429,7 +428,6 @@ void BM_BoardOpenGrowth(benchmark::State &state)
     }
     const double growth = (Median(cpu[2100]) - Median(cpu[700])) / 2;
     state.counters["growth_per_700_cpu_ms"] = growth;
-    Verdicts::Add("board open, growth per 700 engineers from 700 to 2,100 (CPU)", growth, 150, " ms");
     PrepareCompany(700);
 }
 BENCHMARK(BM_BoardOpenGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -466,12 +464,12 @@ Timed SwitchTo(CMainFrame &frame, ViewMode mode)
 // (this program again, see RunFirstSwitchChild), so that no cache and no heap of an earlier
 // round helps; beside it the later switches of the same process (back and into it again,
 // three times, their median). Counters: the medians of the rounds (ms; CPU time of the
-// switching thread), of their cold/warm ratios, and the resident set around the first
-// switch. Goals: the first switch at most 1.3 times a later one (CPU) and under 1.2 s.
+// switching thread) and the resident set around the first switch. Goals: the first switch
+// at most 1.3 times a later one (CPU) and under 1.2 s.
 void BM_FirstSwitchIntoActivities(benchmark::State &state)
 {
     PrepareCompany(700);
-    std::vector<double> coldWall, coldCpu, warmWall, warmCpu, ratioCpu, before, after;
+    std::vector<double> coldWall, coldCpu, warmWall, warmCpu, before, after;
     for (auto _ : state) {
         for (int round = 0; round < 7; ++round) {
             QProcess child;
@@ -491,7 +489,6 @@ void BM_FirstSwitchIntoActivities(benchmark::State &state)
             coldCpu.push_back(figures[1]);
             warmWall.push_back(figures[2]);
             warmCpu.push_back(figures[3]);
-            ratioCpu.push_back(figures[1] / figures[3]);
             before.push_back(figures[4]);
             after.push_back(figures[5]);
         }
@@ -500,11 +497,8 @@ void BM_FirstSwitchIntoActivities(benchmark::State &state)
     state.counters["cold_cpu_ms"] = Median(coldCpu);
     state.counters["warm_ms"] = Median(warmWall);
     state.counters["warm_cpu_ms"] = Median(warmCpu);
-    state.counters["ratio_cpu"] = Median(ratioCpu);
     state.counters["rss_before_mb"] = Median(before);
     state.counters["rss_after_mb"] = Median(after);
-    Verdicts::Add("first switch into activities by engineer / a later one (CPU)", Median(ratioCpu), 1.3);
-    Verdicts::Add("first switch into activities by engineer (wall)", Median(coldWall), 1200, " ms");
 }
 BENCHMARK(BM_FirstSwitchIntoActivities)->Unit(benchmark::kMillisecond)->Iterations(1);
 

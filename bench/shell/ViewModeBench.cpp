@@ -31,7 +31,6 @@
 #include "RatioReport.h"
 #include "RunObjects.h"
 #include "Timing.h"
-#include "Verdicts.h"
 
 #include "board/CPlandoraView.h"
 #include "gantt/IChartProgress.h"
@@ -52,7 +51,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -69,14 +67,6 @@ public:
     void Begin(int, int, const CString &) override {}
     bool Step(const CString &) override { return true; }
 };
-
-// The wall times (ms) of the runs of a command with an absolute goal, by name; their medians
-// are judged after the report.
-std::map<std::string, std::vector<double>> &WallSamples()
-{
-    static std::map<std::string, std::vector<double>> samples;
-    return samples;
-}
 
 struct Board
 {
@@ -143,8 +133,7 @@ void ModeCommand(benchmark::State &state)
         state.PauseTiming();
         board.frame.RunViewModeCommand(from);
         state.ResumeTiming();
-        WallSamples()["mode " + std::to_string(state.range(0)) + " command"].push_back(
-            Time([&] { board.frame.RunViewModeCommand(mode); }).wall);
+        board.frame.RunViewModeCommand(mode);
     }
     state.counters["bars"] = board.frame.GetChartView()->m_chart.GetBlockCount();
     state.counters["queue"] = board.frame.GetQueueView()->GetItemCount();
@@ -235,8 +224,7 @@ void MonthCommand(benchmark::State &state)
         else
             board.frame.OnTimescaleCurrentMonth();
         state.ResumeTiming();
-        WallSamples()["Current Month from preset " + std::to_string(from)].push_back(
-            Time([&] { board.frame.OnTimescaleCurrentMonth(); }).wall);
+        board.frame.OnTimescaleCurrentMonth();
     }
     state.counters["engineers"] = static_cast<double>(board.doc.m_engineers.GetCount());
 }
@@ -332,8 +320,6 @@ void WidenInterleaved(benchmark::State &state)
     state.counters["reads_cpu_ms"] = Median(readsCpu);
     state.counters["ratio"] = Median(ratioWall);
     state.counters["ratio_cpu"] = Median(ratioCpu);
-    Verdicts::Add("widening to preset " + std::to_string(preset) + " / its batched calendar reads, interleaved (CPU)",
-                  Median(ratioCpu), 1.2);
 }
 BENCHMARK(WidenInterleaved)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -349,13 +335,17 @@ int main(int argc, char **argv)
                         {"WidenCommand/2/iterations:5/repeats:7", "WindowCalendarReadsBatched/2/iterations:5/repeats:7", 1.2},
                         {"WidenCommand/4/iterations:5/repeats:7", "WindowCalendarReadsBatched/4/iterations:5/repeats:7", 1.2},
                         {"ModeCommand/0/iterations:3/repeats:3", "ModeReads/0/iterations:3/repeats:3", 1.5},
-                        {"ModeCommand/2/iterations:3/repeats:3", "ModeReads/2/iterations:3/repeats:3", 1.3}});
+                        {"ModeCommand/2/iterations:3/repeats:3", "ModeReads/2/iterations:3/repeats:3", 1.3},
+                        RatioReport::Limit({"ModeCommand/1/iterations:3/repeats:3"}, 1.0),
+                        RatioReport::Limit({"ModeCommand/2/iterations:3/repeats:3"}, 1.0),
+                        RatioReport::Limit({"ModeCommand/3/iterations:3/repeats:3"}, 1.0),
+                        RatioReport::Limit({"ModeCommand/4/iterations:3/repeats:3"}, 1.0),
+                        RatioReport::Limit({"ModeCommand/5/iterations:3/repeats:3"}, 1.0),
+                        RatioReport::WithLimit({"MonthCommand/2/iterations:5", "MonthCalendarReads/iterations:5", 1.5}, 1.0),
+                        RatioReport::Limit({"MonthCommand/1/iterations:5"}, 1.0),
+                        RatioReport::Limit({"WidenInterleaved/2/iterations:1"}, 1.2, false, "ratio_cpu"),
+                        RatioReport::Limit({"WidenInterleaved/4/iterations:1"}, 1.2, false, "ratio_cpu")});
     benchmark::RunSpecifiedBenchmarks(&report);
-    for (const auto &[command, walls] : WallSamples()) {
-        if (command != "mode 0 command")
-            Verdicts::Add(command + " (wall)", Median(walls), 1000, " ms");
-    }
-    Verdicts::Print();
     benchmark::Shutdown();
     ReleaseRunObjects();
     return 0;
