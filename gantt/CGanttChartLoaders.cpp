@@ -225,11 +225,14 @@ void CGanttChart::LoadEngineers(bool orders)
         // The bars are made from the lists read, after every engineer is read; the
         // document's chart lists take all the engineers' items in one merge meanwhile.
         std::optional<CPlandoraDoc::ChartMergeBatch> mergeBatch(std::in_place, *m_doc);
-        if (!orders) {
+        {
             std::vector<CString> codes;
             for (POSITION pos = m_doc->m_engineers.GetHeadPosition(); pos;)
                 codes.push_back(m_doc->m_engineers.GetNext(pos).emno);
-            m_doc->PrefetchEngineerAssignments(codes);
+            if (orders)
+                m_doc->PrefetchEngineerOrders(codes);
+            else
+                m_doc->PrefetchEngineerAssignments(codes);
         }
         for (POSITION pos = m_doc->m_engineers.GetHeadPosition(); pos;) {
             const CServiceEmployee engineer = m_doc->m_engineers.GetNext(pos);
