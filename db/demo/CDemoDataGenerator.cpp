@@ -106,6 +106,21 @@ DemoSize DemoSize::Large()
     return size;
 }
 
+DemoSize DemoSize::LargeWithEngineers(int engineers)
+{
+    DemoSize size = Large();
+    const auto scaled = [&](int count) {
+        return std::max(1, static_cast<int>((static_cast<long long>(count) * engineers + size.engineers / 2) / size.engineers));
+    };
+    size.centers = scaled(size.centers);
+    size.configurations = scaled(size.configurations);
+    size.orders = scaled(size.orders);
+    size.activities = scaled(size.activities);
+    size.plannedActivities = scaled(size.plannedActivities);
+    size.engineers = std::max(1, engineers);
+    return size;
+}
+
 bool DemoSize::FromName(const std::string &name, DemoSize &size)
 {
     if (name == "demo")

@@ -39,6 +39,25 @@ TEST_P(CDemoDataGeneratorTest, WritesTheDemoSizes)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Filters, FilterConditions WHERE Filters.cflt = FilterConditions.cflt"), 2);
 }
 
+// The large company's shape for other numbers of engineers: everything in proportion.
+TEST(DemoSizeTest, LargeWithEngineersKeepsTheProportions)
+{
+    const struct {
+        int engineers, centers, configurations, orders, activities, planned;
+    } cases[] = {{700, 14, 900, 4000, 12000, 1500}, {1400, 28, 1800, 8000, 24000, 3000},
+                 {2100, 42, 2700, 12000, 36000, 4500}, {1, 1, 1, 6, 17, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.engineers);
+        const DemoSize size = DemoSize::LargeWithEngineers(c.engineers);
+        EXPECT_EQ(c.engineers, size.engineers);
+        EXPECT_EQ(c.centers, size.centers);
+        EXPECT_EQ(c.configurations, size.configurations);
+        EXPECT_EQ(c.orders, size.orders);
+        EXPECT_EQ(c.activities, size.activities);
+        EXPECT_EQ(c.planned, size.plannedActivities);
+    }
+}
+
 TEST_P(CDemoDataGeneratorTest, CoversEveryStatusAndAssignmentState)
 {
     for (int status : {5, 10, 15, 20, 23, 25, 35}) {
