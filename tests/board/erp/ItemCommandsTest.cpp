@@ -474,14 +474,15 @@ TEST_P(ItemCommandsTest, AppointmentWithABlankRecordWritesTheItemBackUnchanged)
             CServiceOrder queued = OrderOf("SO1");
             doc.m_dataAccess.GetOrder(queued);
             doc.m_queueOrders.AddOrder(queued);
-            queue.rows = {{"SO2", 0}, {"SO1", 0}};
+            // The queue in its order (the fake's: by order number and line), SO1 second.
+            queue.rows = {{"SO0", 0}, {"SO1", 0}};
         } else if (c.item == Item::QueueActivity) {
             CServiceActivity queued;
             queued.orno = "SO1";
             queued.acln = 1;
             doc.m_dataAccess.LoadActivity(&queued);
             doc.m_queueActivities.AddActivity(queued);
-            queue.rows = {{"SO1", 2}, {"SO1", 1}};
+            queue.rows = {{"SO0", 2}, {"SO1", 1}};
         } else {
             Select(activity ? PlaceActivity("SO1", 1, 2, "E1", 0) : PlaceOrder("SO1", 0));
         }
