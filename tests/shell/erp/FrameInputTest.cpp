@@ -87,15 +87,16 @@ TEST_P(FrameInput, BarMenuCommandsReachTheFrame)
 TEST_P(FrameInput, ARightClickLeavesTheBarWhereItWas)
 {
     // Today's timescale with a half-hour grid: a press snaps a start at 7 past the hour
-    // back to the full hour. The start lies inside the demo's Today window (7:00 to 18:00)
-    // whatever the time of the run, and the chart shows the rows of a bar beside another.
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    const COleDateTime start(now.GetYear(), now.GetMonth(), now.GetDay(), 10, 7, 0);
-    const COleDateTime finish = start + COleDateTimeSpan(0, 3, 0, 0);
+    // back to the full hour. The bar lies an hour into the shown part of the day, whatever
+    // the time of day the test runs at; the chart has room for a bar in a lower lane.
     GiveTheChartRoom();
     m_doc.m_settings.grid = 5;
     Input().Keys(QKeySequence("Ctrl+D"));
     ASSERT_EQ(m_frame->m_timescaleMode, 0);
+    const COleDateTime dayShown = Gantt().GetScaleStartTime(0);
+    ASSERT_TRUE(dayShown.IsValid());
+    const COleDateTime start = dayShown + COleDateTimeSpan(0, 1, 7, 0);
+    const COleDateTime finish = start + COleDateTimeSpan(0, 1, 0, 0);
     // An order on an engineer row on the screen, moved to that start.
     const int shown = VisibleBar([](const CServiceOrder &order) { return order.osta == 10 && !order.astm.IsValid(); });
     ASSERT_GE(shown, 0);
