@@ -212,7 +212,7 @@ void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &con
             m_doc.m_dataAccess.LoadAssignedOrder(queued);
         m_doc.m_queueOrders.AddOrder(queued);
         if (m_queue)
-            m_queue->AppendOrderRow(queued);
+            m_queue->PlaceOrderRow(queued);
         return;
     }
     if (entry.kind != ChangeItemKind::Activity)
@@ -227,7 +227,7 @@ void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &con
     m_doc.m_dataAccess.LoadActivity(&queued);
     m_doc.m_queueActivities.AddActivity(queued);
     if (m_queue)
-        m_queue->AppendActivityRow(queued);
+        m_queue->PlaceActivityRow(queued);
 }
 
 void CChangeSequence::ReplaceInQueue(ChangeItemKind kind, const CChangeContext &context)
@@ -299,12 +299,12 @@ void CFrameQueueRows::RemoveActivityRow(const CServiceActivity &activity)
     m_frame.RemoveQueueActivityRowByKey(activity);
 }
 
-void CFrameQueueRows::AppendOrderRow(const CServiceOrder &order)
+void CFrameQueueRows::PlaceOrderRow(const CServiceOrder &order)
 {
-    m_frame.AppendOrderToQueue(order);
+    m_frame.PlaceOrderInQueue(order);
 }
 
-void CFrameQueueRows::AppendActivityRow(const CServiceActivity & /*activity*/)
+void CFrameQueueRows::PlaceActivityRow(const CServiceActivity & /*activity*/)
 {
     // The board view's changes take no activity into the queue.
 }

@@ -96,7 +96,7 @@ void CPlandoraView::MoveOrderToQueue(int bar, const CServiceOrder &order)
 {
     CPlandoraDoc *doc = GetPlandoraDoc();
     if (IBoardFrame *frame = GetBoardFrame())
-        frame->AppendOrderToQueue(order);
+        frame->PlaceOrderInQueue(order);
     doc->m_queueOrders.AddOrder(order);
     doc->m_chartOrders.RemoveOrder(order);
 

@@ -8,6 +8,7 @@
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CSortClass.h"
 #include "platform/ui/CView.h"
 #include "queue/CQueueFilterBanner.h"
 #include "queue/CQueueFlashList.h"
@@ -84,6 +85,29 @@ public:
     // Inserts the record as a row at index (-1: at the end). Answers the row's index.
     int InsertOrderRow(int index, const CServiceOrder &order);
     int InsertActivityRow(int index, const CServiceActivity &activity);
+    // Inserts the record as a row where the queue's order puts it, as a fill would: by the
+    // sort column in its direction, rows of equal keys (and all rows of a queue in the
+    // order of its list) by planned start, order number and activity line. Answers the
+    // row's index.
+    int PlaceOrderRow(const CServiceOrder &order);
+    int PlaceActivityRow(const CServiceActivity &activity);
+    // The items selected when it is made stay the selection: while it lives their rows may
+    // go and come back elsewhere (the queue places re-read rows by its order); at its end
+    // the rows of the same items are the selected ones, and no row else.
+    class KeptSelection
+    {
+    public:
+        explicit KeptSelection(CListCtrlView &view);
+        ~KeptSelection();
+        KeptSelection(const KeptSelection &) = delete;
+        KeptSelection &operator=(const KeptSelection &) = delete;
+
+    private:
+        std::vector<CString> RowKey(int row) const;
+        CListCtrl &m_list;
+        bool m_activities;
+        std::vector<std::vector<CString>> m_keys;
+    };
     int GetItemCount() const { return m_list.GetItemCount(); }
     int GetColumnCount() const { return m_list.GetColumnCount(); }
     // The cell parts to read or rewrite for column (columnMinusOne + 1): text and image
@@ -136,6 +160,9 @@ public:
     int m_sortCompareType = 3;
     int m_initialised = 0;
     int m_lastSortColumn = -1;
+    // The column the rows were last sorted by, -1 while they stand in the order of the
+    // document's list (after a fill that the settings do not sort).
+    int m_sortedColumn = -1;
     int m_flashPhase = 0;
     double m_priorityValue = -1.0;
 
@@ -199,6 +226,9 @@ private:
     // The swatch of a row of that colour: the next colour image, whose index it answers.
     int NextColorImage(int color);
     void SortRows(int column, bool ascending, int compareType);
+    std::vector<CSortClass::Tie> SortTies() const;
+    // Moves the row to where the queue's order puts it; answers its new index.
+    int PlaceRow(int row);
     COleDateTime Now() const;
 
     CListCtrl m_list;

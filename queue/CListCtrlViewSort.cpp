@@ -45,6 +45,10 @@ int LookUp(const CompareTypeTable (&table)[N], int column)
 constexpr int kOrderStatusColumn = 13;
 constexpr int kActivityStatusColumn = 5;
 constexpr int kServiceTypeColumn = 7;
+constexpr int kOrderNumberColumn = 2;
+constexpr int kActivityLineColumn = 3;
+constexpr int kOrderPlannedStartColumn = 23;
+constexpr int kActivityPlannedStartColumn = 27;
 
 } // namespace
 
@@ -58,11 +62,47 @@ int CListCtrlView::GetCompareType(int column) const
     return column;
 }
 
+// Rows that the sort column finds equal, and the rows of a queue in no sort, go by planned
+// start (the order in which the queue's items are read), then by order number and
+// activity line: one order for every way a row comes into the queue, fills and single
+// rows alike.
+std::vector<CSortClass::Tie> CListCtrlView::SortTies() const
+{
+    if (m_activityColumns)
+        return {{kActivityPlannedStartColumn, true, CompareDateTime},
+                {kOrderNumberColumn, true, CompareCode},
+                {kActivityLineColumn, true, CompareInteger}};
+    return {{kOrderPlannedStartColumn, true, CompareDateTime}, {kOrderNumberColumn, true, CompareCode}};
+}
+
 void CListCtrlView::SortRows(int column, bool ascending, int compareType)
 {
     if (!m_list.IsWindow() || column < 0 || column >= m_list.GetColumnCount())
         return;
-    CSortClass(&m_list, column).Sort(ascending, static_cast<ListCompareType>(compareType));
+    CSortClass sort(&m_list, column);
+    sort.SetTies(SortTies());
+    sort.Sort(ascending, static_cast<ListCompareType>(compareType));
+    m_sortedColumn = column;
+}
+
+int CListCtrlView::PlaceRow(int row)
+{
+    if (!m_list.IsWindow() || row < 0)
+        return row;
+    const bool sorted = m_sortedColumn >= 0 && m_sortedColumn < m_list.GetColumnCount();
+    CSortClass sort(&m_list, sorted ? m_sortedColumn : -1);
+    sort.SetTies(SortTies());
+    return sort.Place(row, !sorted || m_sortAscending != 0, static_cast<ListCompareType>(m_sortCompareType));
+}
+
+int CListCtrlView::PlaceOrderRow(const CServiceOrder &order)
+{
+    return PlaceRow(InsertOrderRow(m_list.GetItemCount(), order));
+}
+
+int CListCtrlView::PlaceActivityRow(const CServiceActivity &activity)
+{
+    return PlaceRow(InsertActivityRow(m_list.GetItemCount(), activity));
 }
 
 void CListCtrlView::OnColumnClick(int column, int button)
@@ -111,7 +151,8 @@ void CListCtrlView::ResortBySettings()
     const ViewMode mode = CurrentViewMode();
     const int field = StringToInt(mode == ViewMode::OrdersByEngineer ? doc->m_settings.dsuo : doc->m_settings.dsua);
     if (doc->m_settings.dspr == 0) {
-        // The rows stand in the list's order: no column is the sort's.
+        // The rows stand in the order of the document's list: no column is the sort's.
+        m_sortedColumn = -1;
         if (m_list.IsWindow())
             m_list.SetSortIndicator(-1, true);
         return;
@@ -119,8 +160,9 @@ void CListCtrlView::ResortBySettings()
     m_sortAscending = doc->m_settings.dspr == 1 ? 1 : 0;
     const int column = field + 2;
     // A column chosen by a header click stays the sort column across refills until the
-    // settings' field changes.
-    if (column != m_lastSortColumn) {
+    // settings' field changes; without one (none yet, or a queue made since took it back)
+    // the settings' column sorts.
+    if (column != m_lastSortColumn || s_currentSortColumn < 0) {
         s_currentSortColumn = column;
         m_lastSortColumn = column;
     }

@@ -26,15 +26,41 @@ std::vector<std::string> Bars(CGanttChart &chart)
     std::vector<std::string> bars;
     GanttControl &control = *chart.GetControl();
     for (int bar = 0; bar < chart.GetBlockCount(); ++bar) {
-        const int style = chart.GetBlockStyle(bar);
+        const GanttStyle &style = control.model().style(chart.GetBlockStyle(bar));
         bars.push_back(Trimmed(chart.GetRowUser1(chart.GetBlockRow(bar))) + " | " + Trimmed(chart.GetBlockUser1(bar)) + "/"
                        + Trimmed(chart.GetBlockUser2(bar)) + "/" + Trimmed(chart.GetBlockUser3(bar)) + "/"
                        + Trimmed(chart.GetBlockUser4(bar)) + " | " + chart.GetBlockStart(bar).Str() + " - "
-                       + chart.GetBlockEnd(bar).Str() + " | "
-                       + control.model().style(style).label.trimmed().toStdString());
+                       + chart.GetBlockEnd(bar).Str() + " | " + style.label.trimmed().toStdString() + " | lane "
+                       + std::to_string(style.height) + " at " + std::to_string(style.offset));
     }
     std::sort(bars.begin(), bars.end());
     return bars;
+}
+
+// Each row's key, name and height (the row list's text size with it).
+std::vector<std::string> Rows(CGanttChart &chart)
+{
+    std::vector<std::string> rows;
+    const GanttModel &model = chart.GetControl()->model();
+    for (int row = 0; row < chart.GetRowCount(); ++row) {
+        const GanttRow &data = model.row(row);
+        rows.push_back(Trimmed(chart.GetRowUser1(row)) + " | " + Trimmed(chart.GetRowName(row)) + " | height "
+                       + std::to_string(data.lineHeight) + " font " + std::to_string(data.fontSize));
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// The queue's items from the top: order number, and activity line where the queue shows one.
+std::vector<std::string> QueueOrder(CListCtrl &list)
+{
+    std::vector<std::string> items;
+    const bool activities = list.GetColumnCount() == CListCtrlView::ActivityColumnCount;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        const std::string line = activities ? "/" + Trimmed(list.GetItemText(row, 3)) : "";
+        items.push_back(Trimmed(list.GetItemText(row, 2)) + line);
+    }
+    return items;
 }
 
 std::vector<std::string> QueueRows(CListCtrl &list)
@@ -131,7 +157,9 @@ FreshLoadOracle::Picture FreshLoadOracle::Take(CMainFrame &frame, CPlandoraDoc &
 {
     Picture picture;
     picture.bars = Bars(frame.GetChartView()->m_chart);
+    picture.rows = Rows(frame.GetChartView()->m_chart);
     picture.queueRows = QueueRows(frame.GetQueueView()->GetListCtrl());
+    picture.queueOrder = QueueOrder(frame.GetQueueView()->GetListCtrl());
     AddOrders("chart order", doc.m_chartOrders, picture.lists);
     AddOrders("queue order", doc.m_queueOrders, picture.lists);
     AddActivities("chart activity", doc.m_chartActivities, picture.lists);
@@ -155,9 +183,13 @@ void FreshLoadOracle::ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc
     const Picture seen = Take(frame, doc);
     EXPECT_FALSE(fresh.bars.empty() && fresh.queueRows.empty()) << what << ": the fresh load shows nothing";
     const std::string bars = Differences(fresh.bars, seen.bars);
+    const std::string chartRows = Differences(fresh.rows, seen.rows);
     const std::string rows = Differences(fresh.queueRows, seen.queueRows);
     const std::string listDifferences = Differences(lists ? *lists : fresh.lists, seen.lists);
     EXPECT_TRUE(bars.empty()) << what << ", bars:" << bars;
+    EXPECT_TRUE(chartRows.empty()) << what << ", chart rows:" << chartRows;
     EXPECT_TRUE(rows.empty()) << what << ", queue rows:" << rows;
+    if (rows.empty())
+        EXPECT_EQ(fresh.queueOrder, seen.queueOrder) << what << ": the queue's order";
     EXPECT_TRUE(listDifferences.empty()) << what << ", document lists:" << listDifferences;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // A second board on the same database: what a fresh load of a view shows, to hold the board
-// under test against. A picture is the board's bars (row key, user texts, label), the queue's
-// rows (every cell) and the document's lists of the view (each record's keys, engineer,
-// status and planned times), each sorted.
+// under test against. A picture is the board's bars (row key, user texts, label, lane), its
+// rows (key, name, height), the queue's rows (every cell) and the document's lists of the
+// view (each record's keys, engineer, status and planned times), each sorted, and the
+// queue's items in the order it shows them.
 
 #include "doc/CPlandoraDoc.h"
 #include "shell/CMainFrame.h"
@@ -18,7 +19,9 @@ public:
     struct Picture
     {
         std::vector<std::string> bars;
+        std::vector<std::string> rows;
         std::vector<std::string> queueRows;
+        std::vector<std::string> queueOrder;
         std::vector<std::string> lists;
     };
 
@@ -37,6 +40,9 @@ public:
     // instead (a change that leaves the lists as they were).
     void ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what,
                                const std::vector<std::string> *lists = nullptr);
+
+    // The second board's database access: a peer's changes, written with their audit rows.
+    CDataAccess &PeerAccess() { return m_doc.m_dataAccess; }
 
 private:
     CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
