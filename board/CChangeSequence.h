@@ -125,10 +125,10 @@ private:
     int CheckWindow(const CChangeEntry &entry, const CChangeContext &context) const;
     bool Fail(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context, ChangeStop stop);
     void RunDoneSteps(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
-    void UpdateChart(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
-    void UpdateList(const CChangeEntry &entry, CChangeContext &context);
     // The parts of the update routine.
-    void ReplaceInChartList(const CChangeEntry &entry, ChangeListPolicy policy, CChangeContext &context);
+    void ReplaceInChartList(const CChangeEntry &entry, bool activityByKey, CChangeContext &context);
+    void ReplaceOrAddOverSetAside(ChangeItemKind kind, const CChangeContext &context);
+    void ReplaceTwinBar(const CChangeContext &context);
     void KeepInChartList(ChangeItemKind kind, const CChangeContext &context);
     void ReplaceBar(ChangeItemKind kind, int bar, const CChangeContext &context);
     void PlaceOnRow(const CChangeEntry &entry, CChangeContext &context);

@@ -10,13 +10,22 @@
 void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChangeContext &context)
 {
     switch (change) {
-    case ChangeShown::BarReplaced: {
-        ReplaceInChartList(entry, ChangeListPolicy::ReplaceExact, context);
+    case ChangeShown::BarReplaced:
+        Show(entry, ChangeShown::ListTakesRecord, context);
+        Show(entry, ChangeShown::BarTakesRecord, context);
+        return;
+    case ChangeShown::BarTakesRecord: {
         const int bar = FindItemBar(entry, context);
         if (bar >= 0)
             ReplaceBar(entry.kind, bar, context);
         return;
     }
+    case ChangeShown::ListTakesRecord:
+        ReplaceInChartList(entry, false, context);
+        return;
+    case ChangeShown::ListTakesRecordByKey:
+        ReplaceInChartList(entry, true, context);
+        return;
     case ChangeShown::BarAdded:
         KeepInChartList(entry.kind, context);
         PlaceOnRow(entry, context);
@@ -39,11 +48,18 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
     case ChangeShown::BarAddedEvenIfCharted:
         AddToChart(entry, true, context);
         return;
+    case ChangeShown::BarAddedOverSetAside:
+        ReplaceOrAddOverSetAside(entry.kind, context);
+        PlaceOnRow(entry, context);
+        return;
+    case ChangeShown::TwinTakesRecord:
+        ReplaceTwinBar(context);
+        return;
     }
 }
 
 // The element set aside before the change takes the changed record, when the list holds it.
-void CChangeSequence::ReplaceInChartList(const CChangeEntry &entry, ChangeListPolicy policy, CChangeContext &context)
+void CChangeSequence::ReplaceInChartList(const CChangeEntry &entry, bool activityByKey, CChangeContext &context)
 {
     switch (entry.kind) {
     case ChangeItemKind::Order: {
@@ -54,8 +70,7 @@ void CChangeSequence::ReplaceInChartList(const CChangeEntry &entry, ChangeListPo
     }
     case ChangeItemKind::Activity: {
         CServiceActivity probe = context.setAsideActivity;
-        const bool found = policy == ChangeListPolicy::ReplaceByKey
-            ? m_doc.m_chartActivities.FindActivity(probe) != 0
+        const bool found = activityByKey ? m_doc.m_chartActivities.FindActivity(probe) != 0
             : m_doc.m_chartActivities.FindActivityExact(probe) != 0;
         if (found)
             m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
@@ -99,6 +114,42 @@ void CChangeSequence::KeepInChartList(ChangeItemKind kind, const CChangeContext 
         return;
     }
     }
+}
+
+void CChangeSequence::ReplaceOrAddOverSetAside(ChangeItemKind kind, const CChangeContext &context)
+{
+    switch (kind) {
+    case ChangeItemKind::Order: {
+        CServiceOrder probe = context.setAsideOrder;
+        if (m_doc.m_chartOrders.FindOrder(probe))
+            m_doc.m_chartOrders.UpdateOrder(probe, context.order);
+        else
+            m_doc.m_chartOrders.AddOrder(context.order);
+        return;
+    }
+    case ChangeItemKind::Activity: {
+        CServiceActivity probe = context.setAsideActivity;
+        if (m_doc.m_chartActivities.FindActivity(probe))
+            m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
+        else
+            m_doc.m_chartActivities.AddActivity(context.activity);
+        return;
+    }
+    case ChangeItemKind::Planned: {
+        CSpcPlanList &plans = m_doc.m_plannedActivities;
+        CSpcPlan probe = context.pastedPlan;
+        if (!plans.ReplacePlan(context.pastedPlan, context.plan) && !plans.ReplacePlan(context.setAsidePlan, context.plan)
+            && !plans.FindPlan(probe))
+            plans.AddPlan(context.plan);
+        return;
+    }
+    }
+}
+
+void CChangeSequence::ReplaceTwinBar(const CChangeContext &context)
+{
+    if (m_chart.FindBarByOrderLine(context.activity) > 0)
+        m_chart.UpdateActivityBar(m_chart.GetTwinBar(0), context.activity);
 }
 
 void CChangeSequence::ReplaceBar(ChangeItemKind kind, int bar, const CChangeContext &context)

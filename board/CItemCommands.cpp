@@ -45,7 +45,6 @@ CChangeEntry CItemCommands::CommandEntry(ChangeItemKind kind, ChangeErpFunction 
     entry.erpFunction = function;
     entry.doneRule = rule;
     entry.rebuild = false;
-    entry.chartPolicy = ChangeChartPolicy::None;
     entry.doneSteps = {};
     // A command the ERP did not carry out by the entry's done rule (a call that did not run,
     // and for most commands a refusal) changes nothing, and the planner is told so.

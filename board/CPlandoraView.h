@@ -239,7 +239,6 @@ private:
     int FindEngineerRow(const CString &code) const;
     void RemovePastedBar(int bar);
     bool RowShowsRecordObject(const CClipboardRecord &record) const;
-    void PlaceOnRow(ChangeItemKind kind, CChangeContext &context);
     void PasteOrderOntoRow(const CClipboardRecord &record);
     void PasteActivityCopyOntoRow(const CClipboardRecord &record, const CServiceEmployee &target);
     void PasteActivityOntoObjectRow(const CClipboardRecord &record);

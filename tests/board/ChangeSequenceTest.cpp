@@ -153,8 +153,8 @@ protected:
         entry.progressStepText = "Saving Order";
         entry.erpFunction = ChangeErpFunction::RescheduleOrder;
         entry.doneValues = {0};
-        entry.listPolicy = ChangeListPolicy::ReplaceExact;
-        entry.chartPolicy = ChangeChartPolicy::UpdateBar;
+        entry.shown = {ChangeShown::BarTakesRecord};
+        entry.shownAtList = {ChangeShown::ListTakesRecord};
         entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::List};
         entry.lanes = true;
         entry.notSavedId = IDS_ORDER_NOT_SAVED;
@@ -438,7 +438,7 @@ TEST_F(ChangeSequenceTest, ItemCommandMovesTheBarFoundAgainAfterTheCallToTheQueu
     entry.erpFunction = ChangeErpFunction::InterruptOrder;
     entry.doneValues = {1};
     entry.rebuild = false;
-    entry.chartPolicy = ChangeChartPolicy::None;
+    entry.shown = {};
     entry.doneSteps = {};
     CChangeHooks hooks;
     hooks.readItem = [this](CChangeContext &context) {
