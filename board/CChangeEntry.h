@@ -84,6 +84,9 @@ enum class ChangeShown {
     // takes it (the activity set aside before the change is the one replaced) and its
     // queue row shows it where it is.
     QueueRowReplaced,
+    // As QueueRowReplaced, but the row goes and comes back where the queue's order puts the
+    // changed record, selected (a release from the queue, which gives the item its times).
+    QueueRowPlacedAgain,
     // The chart list's element of the item (found by order, and line whatever its
     // assignment line) takes the changed record, or the record is added; a new bar is drawn
     // on the target row (newRow) unless the list held the item already: a paste of an item
@@ -101,6 +104,20 @@ enum class ChangeShown {
     // Another bar of the item's order and line (the oldest but the item's own) shows the
     // changed dates, before a paste draws the item's new bar.
     TwinTakesRecord,
+    // As MovedToQueue for an order that keeps no engineer: every bar of the order goes.
+    AllBarsMovedToQueue,
+    // As AllBarsMovedToQueue, the queue taking the changed record as it is (a details
+    // session's record, whole as the ERP holds it) instead of the stored one.
+    AllBarsMovedToQueueAsChanged,
+    // An engineer left the whole order of the activity (an unassign answered 10): each of
+    // the order's bars on that engineer's row goes with its chart-list element (each line by
+    // its own keys), and each line whose activity has no bar left joins the queue (list and
+    // row, with its preferred engineer).
+    EngineerLeftOrder,
+    // The order's bar moves to the row of its changed engineer. A further bar of the order
+    // (one off the row of the engineer the context's "from" names) stays, and the order's
+    // bar on that engineer's row follows instead.
+    BarFollowsEngineer,
 };
 
 // The steps of a saved change after the ERP call, in the order an entry lists them.

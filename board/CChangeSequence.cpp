@@ -53,7 +53,7 @@ struct CChangeSequence::Keys
     CString newRowName;
 };
 
-CChangeSequence::CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy, IChangeQueue *queue)
+CChangeSequence::CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy, IQueueList *queue)
     : m_chart(chart), m_doc(doc), m_busy(busy), m_queue(queue)
 {
 }

@@ -5,6 +5,7 @@
 #include "board/CChangeSequence.h"
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
+#include "board/IQueueList.h"
 #include "doc/CPlandoraDoc.h"
 #include "erp/CRecordTakeOver.h"
 #include "model/CServiceActivity.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-constexpr int kOrderNumberColumn = 2;
-constexpr int kActivityLineColumn = 3;
+constexpr int kOrderNumberColumn = IQueueList::kOrderNumberColumn;
+constexpr int kActivityLineColumn = IQueueList::kActivityLineColumn;
 constexpr int kPriorityColours = 1;
 
 CServiceOrder OrderOf(const CString &orno)
@@ -63,61 +64,7 @@ void CItemCommands::TellNotTakenOver(const CChangeEntry &entry)
 
 CChangeSequence CItemCommands::NewSequence()
 {
-    return CChangeSequence(View()->m_chart, *Doc(), &m_frame.GetBusyCount(), &m_queueRows);
-}
-
-void CItemCommands::QueueRows::RemoveOrderRow(const CString &orderNumber)
-{
-    const int row = m_commands.FindQueueRow(-1, orderNumber);
-    if (row >= 0)
-        m_commands.m_queue->DeleteRow(row);
-}
-
-void CItemCommands::QueueRows::RemoveActivityRow(const CServiceActivity &activity)
-{
-    const int row = m_commands.m_queue ? m_commands.m_queue->FindActivityRow(0, activity) : -1;
-    if (row >= 0)
-        m_commands.m_queue->DeleteRow(row);
-}
-
-void CItemCommands::QueueRows::PlaceOrderRow(const CServiceOrder &order)
-{
-    IQueue *queue = m_commands.m_queue;
-    if (!queue)
-        return;
-    const int row = queue->PlaceOrderRow(order);
-    queue->RedrawRow(row);
-}
-
-void CItemCommands::QueueRows::PlaceActivityRow(const CServiceActivity &activity)
-{
-    IQueue *queue = m_commands.m_queue;
-    if (!queue || queue->FindActivityRow(0, activity) >= 0)
-        return;
-    const int row = queue->PlaceActivityRow(activity);
-    queue->RedrawRow(row);
-}
-
-void CItemCommands::QueueRows::ReplaceOrderRow(const CServiceOrder &order)
-{
-    IQueue *queue = m_commands.m_queue;
-    const int row = queue ? m_commands.FindQueueRow(queue->GetFirstSelectedRow(), order.orno) : -1;
-    if (row < 0)
-        return;
-    queue->UpdateOrderRow(row, order);
-    queue->RedrawRow(row);
-}
-
-void CItemCommands::QueueRows::ReplaceActivityRow(const CServiceActivity &activity)
-{
-    IQueue *queue = m_commands.m_queue;
-    const int row = queue ? m_commands.FindQueueRow(queue->GetFirstSelectedRow(), activity.orno, activity.acln) : -1;
-    if (row < 0)
-        return;
-    queue->DeleteRow(row);
-    const int placed = queue->PlaceActivityRow(activity);
-    queue->RedrawRow(placed);
-    queue->SelectRow(placed);
+    return CChangeSequence(View()->m_chart, *Doc(), &m_frame.GetBusyCount(), Queue());
 }
 
 CPlandoraView *CItemCommands::View() const
@@ -151,21 +98,14 @@ int CItemCommands::SelectedBar() const
     return view->m_selectedBar;
 }
 
+IQueueList *CItemCommands::Queue() const
+{
+    return m_frame.GetQueueList();
+}
+
 int CItemCommands::FindQueueRow(int hint, const CString &orno, int acln) const
 {
-    if (!m_queue)
-        return -1;
-    auto shows = [&](int row) {
-        return m_queue->GetItemText(row, kOrderNumberColumn) == orno
-            && (acln == 0 || StringToInt(m_queue->GetItemText(row, kActivityLineColumn)) == acln);
-    };
-    if (hint >= 0 && hint < m_queue->GetItemCount() && shows(hint))
-        return hint;
-    for (int row = 0; row < m_queue->GetItemCount(); ++row) {
-        if (shows(row))
-            return row;
-    }
-    return -1;
+    return Queue() ? Queue()->FindRow(hint, orno, acln) : -1;
 }
 
 bool CItemCommands::RecolorsByPriority() const
@@ -243,7 +183,7 @@ void CItemCommands::ChangeAppointment(int flag)
 // A blank read leaves the record as the board holds it, written back and shown all the same.
 void CItemCommands::OrderAppointment(int flag, bool fromChart)
 {
-    const int selected = fromChart ? SelectedBar() : m_queue ? m_queue->GetFirstSelectedRow() : -1;
+    const int selected = fromChart ? SelectedBar() : Queue() ? Queue()->GetFirstSelectedRow() : -1;
     if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
@@ -256,7 +196,7 @@ void CItemCommands::OrderAppointment(int flag, bool fromChart)
             View()->m_chart.GetOrderFromBar(selected, context.order);
             context.bar = selected;
         } else {
-            context.order = OrderOf(m_queue->GetItemText(selected, kOrderNumberColumn));
+            context.order = OrderOf(Queue()->GetItemText(selected, kOrderNumberColumn));
             doc.m_queueOrders.FindOrder(context.order);
         }
         context.itemFlag = flag;
@@ -303,7 +243,7 @@ void CItemCommands::ActivityAppointmentFromChart(int flag)
 
 void CItemCommands::ActivityAppointmentFromQueue(int flag)
 {
-    const int selected = m_queue ? m_queue->GetFirstSelectedRow() : -1;
+    const int selected = Queue() ? Queue()->GetFirstSelectedRow() : -1;
     if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
@@ -312,8 +252,8 @@ void CItemCommands::ActivityAppointmentFromQueue(int flag)
         CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
-        context.activity.orno = m_queue->GetItemText(selected, kOrderNumberColumn);
-        context.activity.acln = StringToInt(m_queue->GetItemText(selected, kActivityLineColumn));
+        context.activity.orno = Queue()->GetItemText(selected, kOrderNumberColumn);
+        context.activity.acln = StringToInt(Queue()->GetItemText(selected, kActivityLineColumn));
         doc.m_queueActivities.FindActivity(context.activity);
         context.itemFlag = flag;
         return true;
@@ -327,7 +267,7 @@ void CItemCommands::ActivityAppointmentFromQueue(int flag)
         context.activity = *appointed;
         sequence.Show(entry, ChangeShown::QueueRowReplaced, context);
         if (flag == 1 && RecolorsByPriority() && FindQueueRow(selected, appointed->orno, appointed->acln) >= 0)
-            m_queue->RecolorRows(m_frame.GetViewMode());
+            Queue()->RecolorRows(m_frame.GetViewMode());
     };
     CChangeContext context;
     sequence.Run(entry, hooks, context);
@@ -398,7 +338,7 @@ void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
 
 void CItemCommands::ReleaseOrderFromQueue()
 {
-    const int selected = m_queue ? m_queue->GetFirstSelectedRow() : -1;
+    const int selected = Queue() ? Queue()->GetFirstSelectedRow() : -1;
     if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
@@ -407,7 +347,7 @@ void CItemCommands::ReleaseOrderFromQueue()
         CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::CallRan);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
-        context.order = OrderOf(m_queue->GetItemText(selected, kOrderNumberColumn));
+        context.order = OrderOf(Queue()->GetItemText(selected, kOrderNumberColumn));
         doc.m_queueOrders.FindOrder(context.order);
         context.start = context.order.pstm;
         context.finish = context.order.pftm;
@@ -419,19 +359,13 @@ void CItemCommands::ReleaseOrderFromQueue()
             TellNotTakenOver(entry);
             return;
         }
-        doc.m_queueOrders.UpdateOrder(*released, *released);
         doc.SyncOrderActivitiesFromErp(*released);
         doc.SyncOrderAssignmentsFromErp(*released);
         doc.SyncEngineerDetailsFromErp(*released);
-        const int row = FindQueueRow(selected, released->orno);
-        if (row < 0)
-            return;
-        m_queue->DeleteRow(row);
-        const int placed = m_queue->PlaceOrderRow(*released);
-        m_queue->RedrawRow(placed);
-        m_queue->SelectRow(placed);
-        if (RecolorsByPriority())
-            m_queue->RecolorRows(m_frame.GetViewMode());
+        context.order = *released;
+        sequence.Show(entry, ChangeShown::QueueRowPlacedAgain, context);
+        if (RecolorsByPriority() && FindQueueRow(selected, released->orno) >= 0)
+            Queue()->RecolorRows(m_frame.GetViewMode());
     };
     CChangeContext context;
     sequence.Run(entry, hooks, context);

@@ -108,8 +108,7 @@ void CPlandoraView::PasteOrderBetweenRows(const CClipboardRecord &record, const 
         m_chart.SetAutoRedraw(true);
     };
 
-    CFrameQueueRows queueRows(frame);
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), &queueRows);
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());
     CChangeContext context;
     sequence.Run(entry, hooks, context);
 }
@@ -198,8 +197,7 @@ void CPlandoraView::PasteActivityBetweenRows(const CClipboardRecord &record, con
         m_chart.SetAutoRedraw(true);
     };
 
-    CFrameQueueRows queueRows(frame);
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), &queueRows);
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());
     CChangeContext context;
     sequence.Run(entry, hooks, context);
 }

@@ -175,8 +175,7 @@ void CPlandoraView::PasteActivityCopyOntoRow(const CClipboardRecord &record, con
             context.activity = probe;
     };
 
-    CFrameQueueRows queueRows(frame);
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), &queueRows);
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());
     CChangeContext context;
     sequence.Run(entry, hooks, context);
 }

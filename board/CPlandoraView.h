@@ -17,6 +17,7 @@
 
 #include <QPoint>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -248,7 +249,7 @@ private:
     void RunQueuePaste(const QueuePaste &paste);
     void RunQueueOrderPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
     void RunQueueActivityPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
-    bool RemoveInterruptionForPaste(CServiceOrder &order);
+    bool RemoveInterruptionForPaste(CChangeSequence &sequence, const CChangeEntry &entry, CServiceOrder &order);
     void AdviseOrderCrew(const CServiceOrder &order);
     void AdviseActivityCrew(const CServiceActivity &activity);
 
@@ -372,8 +373,9 @@ private:
     void ActivatePlanned(int bar);
     // The order's activities, assignment lines and engineer lines from the ERP.
     void ReadBackOrderLines(const CServiceOrder &order);
-    void MoveOrderToQueue(int bar, const CServiceOrder &order);
-    void FollowOrderEngineer(int bar, const CString &previousEngineer, bool onOwnRow, const CServiceOrder &order);
+    // Shows a done change of an item outside a change sequence's run (a details session's)
+    // by the sequence's one update routine.
+    void ShowChange(ChangeItemKind kind, std::initializer_list<ChangeShown> changes, CChangeContext &context);
     bool IsBar(int bar) const;
     // --- Tooltips, context menu and the drag of a bar onto the queue ---------------------
 public:
