@@ -118,6 +118,14 @@ enum class ChangeShown {
     // (one off the row of the engineer the context's "from" names) stays, and the order's
     // bar on that engineer's row follows instead.
     BarFollowsEngineer,
+    // An activity released (answer 0): its bar and every other bar of its assignment line
+    // show the changed record and stop flashing.
+    LineBarsReleased,
+    // An activity whose release reached its whole order (answers 10 and 20): each bar of
+    // the engineer's released lines of the order on the item's row (oldRow; the engineer is
+    // the context's "to") shows its chart-list record, and then, when there was one, every
+    // other bar of the order shows its own; each stops flashing.
+    OrderBarsReleased,
 };
 
 // The steps of a saved change after the ERP call, in the order an entry lists them.

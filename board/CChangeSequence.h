@@ -129,6 +129,8 @@ private:
     void TakeEngineerOffOrder(const CChangeEntry &entry, CChangeContext &context);
     void FollowEngineer(const CChangeContext &context);
     void QueueActivity(const CServiceActivity &activity);
+    void ShowReleasedLine(const CServiceActivity &released, int bar);
+    void ShowReleasedOrder(int bar, int row, const CServiceActivity &activity, const CServiceEmployee &engineer);
 
     CGanttChart &m_chart;
     CPlandoraDoc &m_doc;

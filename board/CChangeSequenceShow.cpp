@@ -86,6 +86,12 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
     case ChangeShown::BarFollowsEngineer:
         FollowEngineer(context);
         return;
+    case ChangeShown::LineBarsReleased:
+        ShowReleasedLine(context.activity, FindItemBar(entry, context));
+        return;
+    case ChangeShown::OrderBarsReleased:
+        ShowReleasedOrder(FindItemBar(entry, context), context.oldRow, context.activity, context.to);
+        return;
     }
 }
 
@@ -495,4 +501,58 @@ void CChangeSequence::FollowEngineer(const CChangeContext &context)
     const int ownBar = m_chart.FindBarOnRow(oldRow, order);
     if (ownBar >= 0 && ownBar != bar)
         m_chart.SetBlockRow(ownBar, newRow);
+}
+
+void CChangeSequence::ShowReleasedLine(const CServiceActivity &released, int bar)
+{
+    if (bar < 0)
+        return;
+    m_chart.FindActivityTwins(bar, released);
+    std::vector<int> bars{bar};
+    bars.insert(bars.end(), m_chart.m_twinBars.begin(), m_chart.m_twinBars.end());
+    for (int each : bars) {
+        m_chart.StopFlashing(each);
+        m_chart.UpdateActivityBar(each, released);
+    }
+}
+
+void CChangeSequence::ShowReleasedOrder(int bar, int row, const CServiceActivity &activity,
+                                        const CServiceEmployee &engineer)
+{
+    if (bar < 0)
+        return;
+    CServiceActivityList lines;
+    m_doc.LoadEngineerAssignments(engineer, &lines);
+    CServiceActivityList released;
+    lines.CollectOrderActivities(activity, released);
+    int found = 0;
+    for (POSITION pos = released.GetHeadPosition(); pos;) {
+        CServiceActivity line = released.GetNext(pos);
+        const int lineBar = m_chart.FindActivityBarOnRow(row, line);
+        if (lineBar < 0)
+            continue;
+        ++found;
+        m_doc.m_chartActivities.FindActivity(line);
+        m_chart.UpdateActivityBar(lineBar, line);
+        m_chart.StopFlashing(lineBar);
+    }
+    if (found == 0)
+        return;
+    // The other bars of the order, each from its own record.
+    CServiceOrder order;
+    order.orno = activity.orno;
+    m_chart.FindOrderTwins(bar, order);
+    const std::vector<int> twins = m_chart.m_twinBars;
+    for (int twin : twins) {
+        if (twin < 0)
+            continue;
+        CServiceActivity record;
+        record.orno = m_chart.GetBlockUser1(twin);
+        record.acln = StringToInt(m_chart.GetBlockUser2(twin));
+        record.asln = StringToInt(m_chart.GetBlockUser4(twin));
+        if (!m_doc.m_chartActivities.FindActivity(record))
+            continue;
+        m_chart.UpdateActivityBar(twin, record);
+        m_chart.StopFlashing(twin);
+    }
 }

@@ -407,71 +407,17 @@ void CItemCommands::ReleaseActivity(ViewMode mode)
             sequence.Show(entry, ChangeShown::BarReplaced, context);
             doc.RefreshOrderFromErp(order);
             doc.SyncEngineerDetailsFromErp(order);
-            ShowReleasedActivity(*released, sequence.FindItemBar(entry, context));
+            sequence.Show(entry, ChangeShown::LineBarsReleased, context);
             return;
         }
         doc.RefreshOrderFromErp(order);
         doc.SyncOrderAssignmentsFromErp(order);
         doc.RefreshReleasedActivitiesFromErp(order, mode == ViewMode::ActivitiesByObject ? 0 : 10);
-        const int bar = sequence.FindItemBar(entry, context);
-        if (mode != ViewMode::ActivitiesByObject && bar >= 0)
-            RefreshReleasedOrderBars(bar, context.oldRow, context.activity, context.to);
+        if (mode != ViewMode::ActivitiesByObject)
+            sequence.Show(entry, ChangeShown::OrderBarsReleased, context);
     };
     CChangeContext context;
     sequence.Run(entry, hooks, context);
-}
-
-void CItemCommands::ShowReleasedActivity(const CServiceActivity &released, int bar)
-{
-    if (bar < 0)
-        return;
-    CGanttChart &chart = View()->m_chart;
-    chart.FindActivityTwins(bar, released);
-    std::vector<int> bars{bar};
-    bars.insert(bars.end(), chart.m_twinBars.begin(), chart.m_twinBars.end());
-    for (int each : bars) {
-        chart.StopFlashing(each);
-        chart.UpdateActivityBar(each, released);
-    }
-}
-
-void CItemCommands::RefreshReleasedOrderBars(int bar, int row, const CServiceActivity &activity,
-                                             const CServiceEmployee &engineer)
-{
-    CPlandoraDoc &doc = *Doc();
-    CGanttChart &chart = View()->m_chart;
-    CServiceActivityList lines;
-    doc.LoadEngineerAssignments(engineer, &lines);
-    CServiceActivityList released;
-    lines.CollectOrderActivities(activity, released);
-    int found = 0;
-    for (POSITION pos = released.GetHeadPosition(); pos;) {
-        CServiceActivity line = released.GetNext(pos);
-        const int lineBar = chart.FindActivityBarOnRow(row, line);
-        if (lineBar < 0)
-            continue;
-        ++found;
-        doc.m_chartActivities.FindActivity(line);
-        chart.UpdateActivityBar(lineBar, line);
-        chart.StopFlashing(lineBar);
-    }
-    if (found == 0)
-        return;
-    // The other bars of the order, each from its own record.
-    chart.FindOrderTwins(bar, OrderOf(activity.orno));
-    const std::vector<int> twins = chart.m_twinBars;
-    for (int twin : twins) {
-        if (twin < 0)
-            continue;
-        CServiceActivity record;
-        record.orno = chart.GetBlockUser1(twin);
-        record.acln = StringToInt(chart.GetBlockUser2(twin));
-        record.asln = StringToInt(chart.GetBlockUser4(twin));
-        if (!doc.m_chartActivities.FindActivity(record))
-            continue;
-        chart.UpdateActivityBar(twin, record);
-        chart.StopFlashing(twin);
-    }
 }
 
 void CItemCommands::OnTransfer()

@@ -104,10 +104,6 @@ private:
     void ReleaseOrderFromChart(ViewMode mode);
     void ReleaseOrderFromQueue();
     void ReleaseActivity(ViewMode mode);
-    // Every bar of an activity released with answer 0 shows it and stops flashing.
-    void ShowReleasedActivity(const CServiceActivity &released, int bar);
-    void RefreshReleasedOrderBars(int bar, int row, const CServiceActivity &activity,
-                                  const CServiceEmployee &engineer);
 
     void RemoveInterruptionFromChart();
     void RemoveInterruptionFromQueue();

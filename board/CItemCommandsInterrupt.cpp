@@ -46,7 +46,7 @@ void CItemCommands::OnInterrupt()
         CServiceOrder &order = context.order;
         order.ityn = 1;
         if (mode == ViewMode::OrdersByConfiguration)
-            doc.m_chartOrders.UpdateOrder(order, order);
+            sequence.Show(entry, ChangeShown::ListTakesRecord, context);
         StoreInterrupt(order, 1);
         // Orders by engineer show no interrupted order on the chart.
         if (mode == ViewMode::OrdersByEngineer)
@@ -93,7 +93,7 @@ void CItemCommands::RemoveInterruptionFromChart()
         const int state = static_cast<int>(StringToLong(context.erpReturn));
         context.order.ityn = static_cast<unsigned char>(state);
         StoreInterrupt(context.order, state);
-        doc.m_chartOrders.UpdateOrder(context.order, context.order);
+        sequence.Show(entry, ChangeShown::ListTakesRecord, context);
     };
     CChangeContext context;
     sequence.Run(entry, hooks, context);
