@@ -205,7 +205,36 @@ struct CChangeContext
     CString secondText;
     ChangeStop stop = ChangeStop::None;
     bool writeFailed = false;
+
+    // The working record and the one set aside, of the kind of Record.
+    template <class Record>
+    Record &Item();
+    template <class Record>
+    Record &SetAside();
 };
+
+template <>
+inline CServiceOrder &CChangeContext::Item<CServiceOrder>() { return order; }
+template <>
+inline CServiceActivity &CChangeContext::Item<CServiceActivity>() { return activity; }
+template <>
+inline CSpcPlan &CChangeContext::Item<CSpcPlan>() { return plan; }
+template <>
+inline CServiceOrder &CChangeContext::SetAside<CServiceOrder>() { return setAsideOrder; }
+template <>
+inline CServiceActivity &CChangeContext::SetAside<CServiceActivity>() { return setAsideActivity; }
+template <>
+inline CSpcPlan &CChangeContext::SetAside<CSpcPlan>() { return setAsidePlan; }
+
+// The item kind of a record type.
+template <class Record>
+constexpr ChangeItemKind KindOf();
+template <>
+constexpr ChangeItemKind KindOf<CServiceOrder>() { return ChangeItemKind::Order; }
+template <>
+constexpr ChangeItemKind KindOf<CServiceActivity>() { return ChangeItemKind::Activity; }
+template <>
+constexpr ChangeItemKind KindOf<CSpcPlan>() { return ChangeItemKind::Planned; }
 
 // Hooks for what differs between entries; any may stay empty.
 struct CChangeHooks

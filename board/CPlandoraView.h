@@ -373,10 +373,24 @@ private:
     void ActivatePlanned(int bar);
     // The order's activities, assignment lines and engineer lines from the ERP.
     void ReadBackOrderLines(const CServiceOrder &order);
+    bool IsBar(int bar) const;
+
+public:
     // Shows a done change of an item outside a change sequence's run (a details session's)
     // by the sequence's one update routine.
     void ShowChange(ChangeItemKind kind, std::initializer_list<ChangeShown> changes, CChangeContext &context);
-    bool IsBar(int bar) const;
+    // The bar and its list element take the changed record of the item that was before.
+    template <class Record>
+    void ShowBarReplaced(int bar, const Record &before, const Record &changed)
+    {
+        CChangeContext context;
+        context.bar = bar;
+        context.SetAside<Record>() = before;
+        context.Item<Record>() = changed;
+        ShowChange(KindOf<Record>(), {ChangeShown::BarReplaced}, context);
+    }
+
+private:
     // --- Tooltips, context menu and the drag of a bar onto the queue ---------------------
 public:
     static constexpr int IDT_TOOLTIP_HOVER = 1005;

@@ -112,11 +112,7 @@ void CPlandoraView::ActivateOrderByConfiguration(int bar)
         return;
     }
     // The configuration views keep every order on its row, whatever its status.
-    CChangeContext context;
-    context.order = *outcome.record;
-    context.setAsideOrder = order;
-    context.bar = bar;
-    ShowChange(ChangeItemKind::Order, {ChangeShown::BarReplaced}, context);
+    ShowBarReplaced(bar, order, *outcome.record);
 }
 
 void CPlandoraView::ActivateActivity(int bar)
@@ -135,11 +131,7 @@ void CPlandoraView::ActivateActivity(int bar)
         }
         return;
     }
-    CChangeContext context;
-    context.activity = *outcome.record;
-    context.setAsideActivity = activity;
-    context.bar = bar;
-    ShowChange(ChangeItemKind::Activity, {ChangeShown::BarReplaced}, context);
+    ShowBarReplaced(bar, activity, *outcome.record);
 }
 
 void CPlandoraView::ActivatePlanned(int bar)
@@ -150,9 +142,5 @@ void CPlandoraView::ActivatePlanned(int bar)
     const CDetailsOutcome<CSpcPlan> outcome = CDetailsTakeOver(*doc).PlanDetails(plan);
     if (!outcome.record)
         return;
-    CChangeContext context;
-    context.plan = *outcome.record;
-    context.setAsidePlan = plan;
-    context.bar = bar;
-    ShowChange(ChangeItemKind::Planned, {ChangeShown::BarReplaced}, context);
+    ShowBarReplaced(bar, plan, *outcome.record);
 }

@@ -155,33 +155,21 @@ void CPlandoraView::RunBarDetails()
         m_chart.GetOrderFromBar(bar, order);
         const std::optional<CServiceOrder> changed = RunOrderDetails(order);
         if (const std::optional<CServiceOrder> shown = changed ? store.StoreOrder(*changed) : std::nullopt) {
-            CChangeContext context;
-            context.order = *shown;
-            context.setAsideOrder = order;
-            context.bar = bar;
-            ShowChange(ChangeItemKind::Order, {ChangeShown::BarReplaced}, context);
+            ShowBarReplaced(bar, order, *shown);
         }
     } else if (ShowsActivities(mode)) {
         CServiceActivity activity;
         m_chart.GetActivityFromBar(bar, activity);
         const std::optional<CServiceActivity> changed = RunActivityDetails(activity);
         if (const std::optional<CServiceActivity> shown = changed ? store.StoreActivity(*changed) : std::nullopt) {
-            CChangeContext context;
-            context.activity = *shown;
-            context.setAsideActivity = activity;
-            context.bar = bar;
-            ShowChange(ChangeItemKind::Activity, {ChangeShown::BarReplaced}, context);
+            ShowBarReplaced(bar, activity, *shown);
         }
     } else if (ShowsPlannedActivities(mode)) {
         CSpcPlan plan;
         m_chart.GetPlannedFromBar(bar, plan);
         const std::optional<CSpcPlan> changed = RunPlannedDetails(plan);
         if (const std::optional<CSpcPlan> shown = changed ? store.StorePlan(*changed) : std::nullopt) {
-            CChangeContext context;
-            context.plan = *shown;
-            context.setAsidePlan = plan;
-            context.bar = bar;
-            ShowChange(ChangeItemKind::Planned, {ChangeShown::BarReplaced}, context);
+            ShowBarReplaced(bar, plan, *shown);
         }
     }
     // A bar of an item without length shows no mark of its own; the highlight goes.

@@ -499,7 +499,7 @@ private:
     void OrderDetailsFromQueue(const ErpSelection &selection);
     void ActivityDetailsFromChart(int bar);
     void ActivityDetailsFromQueue(const ErpSelection &selection);
-    void RebuildQueueRowAfterDetails(int row);
+    void FlashQueueAfterDetails();
     // The requirement-line items keep this state while neither view is active.
     bool m_requirementLinesEnabled = true;
     // Analysis dialogs.
