@@ -106,9 +106,7 @@ private:
     void RunDoneSteps(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
     // The parts of the update routine.
     void ReplaceInChartList(const CChangeEntry &entry, bool activityByKey, CChangeContext &context);
-    void ReplaceOrAddOverSetAside(ChangeItemKind kind, const CChangeContext &context);
     void ReplaceTwinBar(const CChangeContext &context);
-    void KeepInChartList(ChangeItemKind kind, const CChangeContext &context);
     void ReplaceBar(ChangeItemKind kind, int bar, const CChangeContext &context);
     void PlaceOnRow(const CChangeEntry &entry, CChangeContext &context);
     void TakeOffQueue(ChangeItemKind kind, const CChangeContext &context);
@@ -121,8 +119,12 @@ private:
     void RemoveQueueRow(const CString &orno, int acln);
     void PlaceQueueRow(const CServiceOrder *order, const CServiceActivity *activity);
     void AddToChart(const CChangeEntry &entry, bool evenIfCharted, CChangeContext &context);
-    // True when the chart list held the item (its element took the record).
-    bool ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context);
+    // How an activity's element is found: by order, line and assignment line; by order and
+    // line, and assignment line when the probe has one; by order and line only.
+    enum class ListMatch { Exact, ByKey, ByLine };
+    // The chart list's element found by the changed record (or the one set aside) takes the
+    // changed record, or the record is added; true when the list held the item.
+    bool ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context, bool bySetAside, ListMatch match);
     void RelayoutLanes(const CChangeEntry &entry, CChangeContext &context);
     void SetAside(const CChangeEntry &entry, CChangeContext &context);
     void RemoveBars(std::vector<int> bars);

@@ -39,7 +39,7 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
         ReplaceInChartList(entry, true, context);
         return;
     case ChangeShown::BarAdded:
-        KeepInChartList(entry.kind, context);
+        ReplaceOrAddInChartList(entry.kind, context, false, ListMatch::Exact);
         PlaceOnRow(entry, context);
         return;
     case ChangeShown::LeftQueue:
@@ -64,7 +64,7 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
         AddToChart(entry, true, context);
         return;
     case ChangeShown::BarAddedOverSetAside:
-        ReplaceOrAddOverSetAside(entry.kind, context);
+        ReplaceOrAddInChartList(entry.kind, context, true, ListMatch::ByKey);
         PlaceOnRow(entry, context);
         return;
     case ChangeShown::TwinTakesRecord:
@@ -122,65 +122,53 @@ void CChangeSequence::ReplaceInChartList(const CChangeEntry &entry, bool activit
     }
 }
 
-// The chart list's element of the item takes the changed record, or the record is added.
-void CChangeSequence::KeepInChartList(ChangeItemKind kind, const CChangeContext &context)
+bool CChangeSequence::ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context, bool bySetAside,
+                                              ListMatch match)
 {
     switch (kind) {
     case ChangeItemKind::Order: {
-        CServiceOrder probe = context.order;
-        if (m_doc.m_chartOrders.FindOrder(probe))
+        CServiceOrder probe = bySetAside ? context.setAsideOrder : context.order;
+        const bool found = m_doc.m_chartOrders.FindOrder(probe) != 0;
+        if (found)
             m_doc.m_chartOrders.UpdateOrder(probe, context.order);
         else
             m_doc.m_chartOrders.AddOrder(context.order);
-        return;
+        return found;
     }
     case ChangeItemKind::Activity: {
-        CServiceActivity probe = context.activity;
-        if (m_doc.m_chartActivities.FindActivityExact(probe))
+        CServiceActivity probe = bySetAside ? context.setAsideActivity : context.activity;
+        if (match == ListMatch::ByLine)
+            probe.asln = 0;
+        const bool found = match == ListMatch::Exact ? m_doc.m_chartActivities.FindActivityExact(probe) != 0
+                                                     : m_doc.m_chartActivities.FindActivity(probe) != 0;
+        if (found)
             m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
         else
             m_doc.m_chartActivities.AddActivity(context.activity);
-        return;
-    }
-    case ChangeItemKind::Planned: {
-        CSpcPlan probe = context.plan;
-        if (!m_doc.m_plannedActivities.FindPlan(probe))
-            m_doc.m_plannedActivities.AddPlan(context.plan);
-        else
-            m_doc.m_plannedActivities.ReplacePlan(probe, context.plan);
-        return;
-    }
-    }
-}
-
-void CChangeSequence::ReplaceOrAddOverSetAside(ChangeItemKind kind, const CChangeContext &context)
-{
-    switch (kind) {
-    case ChangeItemKind::Order: {
-        CServiceOrder probe = context.setAsideOrder;
-        if (m_doc.m_chartOrders.FindOrder(probe))
-            m_doc.m_chartOrders.UpdateOrder(probe, context.order);
-        else
-            m_doc.m_chartOrders.AddOrder(context.order);
-        return;
-    }
-    case ChangeItemKind::Activity: {
-        CServiceActivity probe = context.setAsideActivity;
-        if (m_doc.m_chartActivities.FindActivity(probe))
-            m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
-        else
-            m_doc.m_chartActivities.AddActivity(context.activity);
-        return;
+        return found;
     }
     case ChangeItemKind::Planned: {
         CSpcPlanList &plans = m_doc.m_plannedActivities;
+        if (!bySetAside) {
+            CSpcPlan probe = context.plan;
+            const bool found = plans.FindPlan(probe) != 0;
+            if (found)
+                plans.ReplacePlan(probe, context.plan);
+            else
+                plans.AddPlan(context.plan);
+            return found;
+        }
+        // A paste names the keys it was made with; the element may hold them with trailing
+        // blanks, or only as the set-aside record has them.
         CSpcPlan probe = context.pastedPlan;
-        if (!plans.ReplacePlan(context.pastedPlan, context.plan) && !plans.ReplacePlan(context.setAsidePlan, context.plan)
-            && !plans.FindPlan(probe))
-            plans.AddPlan(context.plan);
-        return;
+        if (plans.ReplacePlan(context.pastedPlan, context.plan) || plans.ReplacePlan(context.setAsidePlan, context.plan)
+            || plans.FindPlan(probe))
+            return true;
+        plans.AddPlan(context.plan);
+        return false;
     }
     }
+    return false;
 }
 
 void CChangeSequence::ReplaceTwinBar(const CChangeContext &context)
@@ -372,7 +360,7 @@ void CChangeSequence::AddToChart(const CChangeEntry &entry, bool evenIfCharted, 
     if (entry.kind == ChangeItemKind::Planned)
         return;
     FindItemBar(entry, context);
-    const bool charted = ReplaceOrAddInChartList(entry.kind, context);
+    const bool charted = ReplaceOrAddInChartList(entry.kind, context, false, ListMatch::ByLine);
     const int row = context.newRow;
     if ((charted && !evenIfCharted) || row < 0)
         return;
@@ -382,28 +370,6 @@ void CChangeSequence::AddToChart(const CChangeEntry &entry, bool evenIfCharted, 
     else
         m_chart.AddActivityBarToRow(row, context.activity);
     m_chart.SetAutoRedraw(true);
-}
-
-bool CChangeSequence::ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context)
-{
-    if (kind == ChangeItemKind::Order) {
-        CServiceOrder probe = context.order;
-        const bool charted = m_doc.m_chartOrders.FindOrder(probe) != 0;
-        if (charted)
-            m_doc.m_chartOrders.UpdateOrder(context.order, context.order);
-        else
-            m_doc.m_chartOrders.AddOrder(context.order);
-        return charted;
-    }
-    // Found by order and line, whatever assignment line an element has.
-    CServiceActivity probe = context.activity;
-    probe.asln = 0;
-    const bool charted = m_doc.m_chartActivities.FindActivity(probe) != 0;
-    if (charted)
-        m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
-    else
-        m_doc.m_chartActivities.AddActivity(context.activity);
-    return charted;
 }
 
 // Through the chart's one removal door, which takes the bars off from the highest index down
