@@ -36,8 +36,9 @@ void OpenDemoDocument(CPlandoraDoc &doc, const TestDatabase &database,
     access.ChangeSettingsForDatabase("");
     ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &doc.m_settings));
     doc.m_settings.seco = "DEMO";
-    if (adjust)
+    if (adjust) {
         ASSERT_NO_FATAL_FAILURE(adjust(doc));
+    }
     doc.ReloadMasterData();
     doc.m_fontName = "Arial";
 }
@@ -62,6 +63,22 @@ void ServeByErpStandIn(const TestDatabase &database, const std::string &standIn)
     AutomationRegistry::Instance().RegisterLocalServer("Vorn.Configuration", standIn);
 }
 
+// --- The company ----------------------------------------------------------------------------
+
+void DemoCompanyTest::TearDown()
+{
+    CMessageBoxService::Install(nullptr);
+}
+
+void DemoCompanyTest::MakeCompany(const std::string &engine)
+{
+    m_boxes = std::make_shared<CScriptedMessageBox>();
+    CMessageBoxService::Install(m_boxes);
+    m_dir = std::make_unique<ScopedTempDir>();
+    m_database = CreateDemoCompany(engine);
+    ASSERT_TRUE(m_database);
+}
+
 // --- One board ------------------------------------------------------------------------------
 
 void DemoBoardTest::SetUp()
@@ -73,16 +90,12 @@ void DemoBoardTest::SetUp()
 void DemoBoardTest::TearDown()
 {
     m_frame.reset();
-    CMessageBoxService::Install(nullptr);
+    DemoCompanyTest::TearDown();
 }
 
 void DemoBoardTest::OpenDocument()
 {
-    m_boxes = std::make_shared<CScriptedMessageBox>();
-    CMessageBoxService::Install(m_boxes);
-    m_dir = std::make_unique<ScopedTempDir>();
-    m_database = CreateDemoCompany(Engine());
-    ASSERT_TRUE(m_database);
+    ASSERT_NO_FATAL_FAILURE(MakeCompany(Engine()));
     OpenDemoDocument(m_doc, *m_database, [this](CPlandoraDoc &) { AdjustDocument(); });
 }
 
@@ -97,17 +110,8 @@ void DemoBoardTest::StartBoard(std::unique_ptr<CMainFrame> frame, bool child, bo
 
 void DemoBoardsTest::SetUp()
 {
-    m_boxes = std::make_shared<CScriptedMessageBox>();
-    CMessageBoxService::Install(m_boxes);
-    m_dir = std::make_unique<ScopedTempDir>();
-    m_database = CreateDemoCompany(GetParam());
-    ASSERT_TRUE(m_database);
+    ASSERT_NO_FATAL_FAILURE(MakeCompany(GetParam()));
     m_now = std::make_shared<std::int64_t>(static_cast<std::int64_t>(std::time(nullptr)) + 600);
-}
-
-void DemoBoardsTest::TearDown()
-{
-    CMessageBoxService::Install(nullptr);
 }
 
 void DemoBoardsTest::Open(DemoBoard &board)

@@ -42,8 +42,22 @@ void StartViews(CMainFrame &frame, bool queueUpdate = true);
 // ERP: it reads the connection from a file in the runtime folder only the user can read.
 void ServeByErpStandIn(const TestDatabase &database, const std::string &standIn);
 
-// One board on the demo company as the start-up leaves it. Parameter: the engine.
-class DemoBoardTest : public ::testing::TestWithParam<std::string>
+// Scripted message boxes, a temporary current folder and the demo company. Parameter: the
+// engine.
+class DemoCompanyTest : public ::testing::TestWithParam<std::string>
+{
+protected:
+    void TearDown() override;
+
+    void MakeCompany(const std::string &engine);
+
+    std::shared_ptr<CScriptedMessageBox> m_boxes;
+    std::unique_ptr<ScopedTempDir> m_dir;
+    std::unique_ptr<TestDatabase> m_database;
+};
+
+// One board on the demo company as the start-up leaves it.
+class DemoBoardTest : public DemoCompanyTest
 {
 protected:
     // The document opened and the board started.
@@ -55,8 +69,7 @@ protected:
     // Changes to the document (its settings) before its master data are read.
     virtual void AdjustDocument() {}
 
-    // Scripted message boxes, a temporary current folder, the company made and the document
-    // opened on it.
+    // The company made and the document opened on it.
     void OpenDocument();
     // The main frame (frame, or a plain one) created on the document, as a further view when
     // child, with both views started (see StartViews).
@@ -65,9 +78,6 @@ protected:
     CPlandoraView &Chart() { return *m_frame->GetChartView(); }
     CListCtrlView &Queue() { return *m_frame->GetQueueView(); }
 
-    std::shared_ptr<CScriptedMessageBox> m_boxes;
-    std::unique_ptr<ScopedTempDir> m_dir;
-    std::unique_ptr<TestDatabase> m_database;
     CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
     std::unique_ptr<CMainFrame> m_frame;
 };
@@ -84,13 +94,12 @@ struct DemoBoard
 
 // Boards on one demo company that share a clock the test moves on, a minute a step, ahead
 // of the real one so the first loads' real stamps lie before it. The test holds its boards
-// and opens each; it closes them in its TearDown before this one's. Parameter: the engine.
-class DemoBoardsTest : public ::testing::TestWithParam<std::string>
+// and opens each; it closes them in its TearDown before this one's.
+class DemoBoardsTest : public DemoCompanyTest
 {
 protected:
-    // Scripted message boxes, a temporary current folder, the company and the clock.
+    // The company and the clock.
     void SetUp() override;
-    void TearDown() override;
 
     // The board connected with the DEMO settings (no refresh timer, no flashing) on the
     // shared clock, its frame created on it, the chart started and the queue told its frame.
@@ -101,8 +110,5 @@ protected:
     COleDateTime Now() const;
     void Step(int seconds = 60) { *m_now += seconds; }
 
-    std::shared_ptr<CScriptedMessageBox> m_boxes;
-    std::unique_ptr<ScopedTempDir> m_dir;
-    std::unique_ptr<TestDatabase> m_database;
     std::shared_ptr<std::int64_t> m_now;
 };
