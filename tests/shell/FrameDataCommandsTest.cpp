@@ -94,7 +94,6 @@ protected:
     }
     // A bar of an order (mode 0) or activity (mode 2) whose order has assignment lines.
     int FirstBar() const { return 0; }
-
 };
 
 // --- Flash cycle -----------------------------------------------------------------------------

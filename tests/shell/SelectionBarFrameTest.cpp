@@ -49,7 +49,6 @@ protected:
         Bar().OnCloseUpConfiguration();
         Bar().OnKillFocusConfiguration();
     }
-
 };
 
 // The areas change in activities by object; the configuration the planner then picks

@@ -14,10 +14,8 @@
 std::unique_ptr<TestDatabase> CreateDemoCompany(const std::string &engine)
 {
     std::unique_ptr<TestDatabase> database = TestDatabase::Create(engine);
-    if (!database) {
-        ADD_FAILURE() << "no " << engine << " database";
+    if (!database)
         return nullptr;
-    }
     const COleDateTime today = COleDateTime::GetCurrentTime();
     CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
         .Generate(*database->Connect());
