@@ -3,6 +3,8 @@
 #  - a folder includes only its own headers and those of folders it links, directly
 #    or through what those link, and never a header of an upper layer;
 #  - a folder includes Qt only when it links Qt, directly or below;
+#  - a folder includes nothing of tests/ (the test-only ways into the program, such as
+#    the probe that opens the planning writers, stay out of the program's reach);
 #  - every link of the table is used by an include of the folder;
 #  - the table's links point to lower layers (or the same one) only;
 #  - with --links (written by CMake at configure time): each target links exactly what
@@ -130,6 +132,7 @@ BEGIN {
     next
   }
   path = substr(header, 2, length(header) - 2)
+  if (index(path, "tests/") == 1) { fail(where ": includes " path ", a header of the tests"); next }
   g = owner(path)
   if (g == "" || g == f) next
   used[f, g] = 1

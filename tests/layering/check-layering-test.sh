@@ -59,6 +59,10 @@ printf '#include "low/Low.h"\n' > "${work}/through/top/Top.cpp"
 printf '#include "mid/Mid.h"\n' >> "${work}/through/top/Top.cpp"
 expect through 0 "layering: ok"
 
+make_tree "${work}/tests"
+printf '#include "tests/support/Probe.h"\n' >> "${work}/tests/mid/Mid.cpp"
+expect tests 1 "mid/Mid.cpp:3: includes tests/support/Probe.h, a header of the tests"
+
 make_tree "${work}/unused"
 printf '#include "mid/Mid.h"\n' > "${work}/unused/mid/Mid.cpp"
 printf '#pragma once\n' > "${work}/unused/mid/Mid.h"
