@@ -283,6 +283,12 @@ private:
     bool TryAddOrderBar(const CServiceOrder &order);
     bool TryAddActivityBar(const CServiceActivity &activity);
     bool TryAddPlannedBar(const CSpcPlan &plan);
+    template<class Record>
+    bool TryAddBar(const Record &record, void (CGanttChart::*add)(Record));
+    // The bars of a list's items, each on the row place gives it (-1: no row or no dates to
+    // show), added by tryAdd; added runs for each bar made. The items without a bar.
+    template<class List, class Record, class Place, class Added>
+    int AddListBars(const List &list, bool (CGanttChart::*tryAdd)(const Record &), Place &&place, Added &&added);
 
     // Bar-key index upkeep and menu text.
     void ClearBarIndex();
