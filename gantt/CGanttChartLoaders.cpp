@@ -357,81 +357,74 @@ void CGanttChart::LoadEngineersWithActivities()
     LoadEngineers(false);
 }
 
-void CGanttChart::LoadConfigurationsWithOrders()
+template<class List, class Record, class Place>
+void CGanttChart::LoadItemChart(const std::function<void()> &addRows, List CPlandoraDoc::*list, const char *what,
+                                bool (CGanttChart::*tryAdd)(const Record &), Place &&place)
 {
     if (!m_doc)
         return;
     RedrawOffScope redraw(*this);
     LookupRun run(*this);
-    AddPlainRow("Empty Configuration", " ");
+    addRows();
+    LogSkipped(what, AddListBars(m_doc->*list, tryAdd, place, [](const Record &) {}));
+    m_doc->m_getLatest = 0;
+}
+
+void CGanttChart::AddConfigurationRows()
+{
     for (POSITION pos = m_doc->m_configurations.GetHeadPosition(); pos;)
         AddConfigurationRow(m_doc->m_configurations.GetNext(pos));
-    const int skipped = AddListBars(
-        m_doc->m_chartOrders, &CGanttChart::TryAddOrderBar,
+}
+
+void CGanttChart::AddObjectRows()
+{
+    AddPlainRow("All Objects", " ");
+    for (POSITION pos = m_doc->m_objects.GetHeadPosition(); pos;)
+        AddObjectRow(m_doc->m_objects.GetNext(pos));
+}
+
+void CGanttChart::LoadConfigurationsWithOrders()
+{
+    LoadItemChart(
+        [this] {
+            AddPlainRow("Empty Configuration", " ");
+            AddConfigurationRows();
+        },
+        &CPlandoraDoc::m_chartOrders, "orders", &CGanttChart::TryAddOrderBar,
         [this](const CServiceOrder &order) {
             COleDateTime start, end;
             const int row = ChooseOrderRow(order, ViewMode::OrdersByConfiguration);
             return row != -1 && PickOrderDates(order, start, end) ? row : -1;
-        },
-        [](const CServiceOrder &) {});
-    LogSkipped("orders", skipped);
-    m_doc->m_getLatest = 0;
+        });
 }
 
 void CGanttChart::LoadObjectsWithActivities()
 {
-    if (!m_doc)
-        return;
-    RedrawOffScope redraw(*this);
-    LookupRun run(*this);
-    AddPlainRow("All Objects", " ");
-    for (POSITION pos = m_doc->m_objects.GetHeadPosition(); pos;)
-        AddObjectRow(m_doc->m_objects.GetNext(pos));
-    const int skipped = AddListBars(
-        m_doc->m_chartActivities, &CGanttChart::TryAddActivityBar,
-        [this](const CServiceActivity &activity) {
-            COleDateTime start, end;
-            const int row = ChooseActivityRow(activity, ViewMode::ActivitiesByObject);
-            return row != -1 && PickBarDates(activity.activityPstm, activity.activityPftm, start, end) ? row : -1;
-        },
-        [](const CServiceActivity &) {});
-    LogSkipped("activities", skipped);
-    m_doc->m_getLatest = 0;
+    LoadItemChart([this] { AddObjectRows(); }, &CPlandoraDoc::m_chartActivities, "activities",
+                  &CGanttChart::TryAddActivityBar, [this](const CServiceActivity &activity) {
+                      COleDateTime start, end;
+                      const int row = ChooseActivityRow(activity, ViewMode::ActivitiesByObject);
+                      return row != -1 && PickBarDates(activity.activityPstm, activity.activityPftm, start, end) ? row
+                                                                                                                 : -1;
+                  });
 }
 
 void CGanttChart::LoadConfigurationsWithPlanned()
 {
-    if (!m_doc)
-        return;
-    RedrawOffScope redraw(*this);
-    LookupRun run(*this);
-    for (POSITION pos = m_doc->m_configurations.GetHeadPosition(); pos;)
-        AddConfigurationRow(m_doc->m_configurations.GetNext(pos));
-    LoadPlannedRuns(ViewMode::PlannedActivitiesByConfiguration);
+    LoadPlannedChart(ViewMode::PlannedActivitiesByConfiguration, [this] { AddConfigurationRows(); });
 }
 
 void CGanttChart::LoadObjectsWithPlanned()
 {
-    if (!m_doc)
-        return;
-    RedrawOffScope redraw(*this);
-    LookupRun run(*this);
-    AddPlainRow("All Objects", " ");
-    for (POSITION pos = m_doc->m_objects.GetHeadPosition(); pos;)
-        AddObjectRow(m_doc->m_objects.GetNext(pos));
-    LoadPlannedRuns(ViewMode::PlannedActivitiesByObject);
+    LoadPlannedChart(ViewMode::PlannedActivitiesByObject, [this] { AddObjectRows(); });
 }
 
-void CGanttChart::LoadPlannedRuns(::ViewMode viewMode)
+void CGanttChart::LoadPlannedChart(::ViewMode viewMode, const std::function<void()> &addRows)
 {
-    const int skipped = AddListBars(
-        m_doc->m_plannedActivities, &CGanttChart::TryAddPlannedBar,
-        [this, viewMode](const CSpcPlan &plan) {
-            COleDateTime start, end;
-            const int row = ChoosePlannedRow(plan, viewMode);
-            return row != -1 && PickBarDates(plan.psct, plan.pfct, start, end) ? row : -1;
-        },
-        [](const CSpcPlan &) {});
-    LogSkipped("planned activities", skipped);
-    m_doc->m_getLatest = 0;
+    LoadItemChart(addRows, &CPlandoraDoc::m_plannedActivities, "planned activities", &CGanttChart::TryAddPlannedBar,
+                  [this, viewMode](const CSpcPlan &plan) {
+                      COleDateTime start, end;
+                      const int row = ChoosePlannedRow(plan, viewMode);
+                      return row != -1 && PickBarDates(plan.psct, plan.pfct, start, end) ? row : -1;
+                  });
 }

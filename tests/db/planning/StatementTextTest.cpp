@@ -206,6 +206,35 @@ TEST(StatementTextTest, SqlServerQueueActivitiesAsDocumented)
               After(sqlServer.LaodServiceActivitiesSql(30, FreeAndPlanned("^C1", ""), March1, March31), "WHERE 1 = 1"));
 }
 
+// The queue's start window with one side open, for the queue statements that spell it
+// alike but for their words and gaps.
+TEST(StatementTextTest, QueueWindowsWithOneSideOpen)
+{
+    PlanningProbe sqlServer;
+    sqlServer.UseDialect(CDataAccessCore::SqlServer);
+    FakeViewState view;
+    sqlServer.SetViewState(&view);
+    const CUserSettings settings = FreeAndPlanned("", "");
+    const struct {
+        const char *name;
+        CString sql;
+        const char *window;
+    } cases[] = {
+        {"activities from", sqlServer.LaodServiceActivitiesSql(30, settings, March1, Open),
+         " AND (  ( tssoc210.pstm IS NULL or  tssoc210.pstm >= {Ts '2024-03-01 00:00:00'}) )  and"},
+        {"activities to", sqlServer.LaodServiceActivitiesSql(30, settings, Open, March31),
+         " AND (  ( tssoc210.pstm IS NULL or   tssoc210.pstm <= {Ts  '2024-03-31 23:59:59'})) and"},
+        {"orders from", sqlServer.LoadServiceOrdersSql(30, settings, March1, Open),
+         " AND (  ( tssoc200.pstm IS NULL OR  tssoc200.pstm >= {d  '2024-03-01'}) )  AND"},
+    };
+    for (const auto &c : cases) {
+        const std::string sql = c.sql.Str();
+        const std::size_t at = sql.find(" AND (  (");
+        ASSERT_NE(at, std::string::npos) << c.name << ": " << sql;
+        EXPECT_EQ(c.window, sql.substr(at, std::strlen(c.window))) << c.name;
+    }
+}
+
 // The day windows and the centre and area selections of the reads not shown above, in the
 // dialects whose spacing differs, after the fixed head of each statement.
 TEST(StatementTextTest, WindowsAndSelectionsOfTheOtherReads)
