@@ -73,15 +73,8 @@ CString CDataAccess::LoadServiceOrdersSql(int mode, CUserSettings settings, cons
                                     : m_sqlDate + " tssoc200.pstm, 'yyyy-mm-dd') >= '" + DayText(from) + "'";
     const CString upper = sqlServer ? " " + DayBound("tssoc200.pstm", to, DayEdge::Last)
                                     : m_sqlDate + " tssoc200.pstm, 'yyyy-mm-dd') <= '" + DayText(to) + "'";
-    if (mode == 30) {
-        sql += QueueStartWindow("tssoc200.pstm", lower, upper, hasFrom, hasTo, {"AND", "OR", " "});
-    } else if (hasFrom || hasTo) {
-        sql += " AND ";
-        if (hasFrom)
-            sql += lower;
-        if (hasTo)
-            sql += (hasFrom ? (sqlServer ? " AND" : " AND ") : "") + upper;
-    }
+    sql += mode == 30 ? QueueStartWindow("tssoc200.pstm", lower, upper, hasFrom, hasTo, {"AND", "OR", " "})
+                      : StartWindow(lower, upper, hasFrom, hasTo, sqlServer ? " AND" : " AND ", "");
 
     if (mode == 30) {
         sql += " AND (tssoc200.pstm IS NULL";
@@ -133,15 +126,8 @@ CString CDataAccess::LoadServiceOrdersByConfigurationSql(int mode, CUserSettings
     const bool hasTo = !IsZeroDate(to);
     const CString lower = (sqlServer ? " " : "") + DayBound("tssoc200.pstm", from, DayEdge::First);
     const CString upper = DayBound("tssoc200.pstm", to, DayEdge::Last);
-    if (mode == 30) {
-        sql += QueueStartWindow("tssoc200.pstm", lower, upper, hasFrom, hasTo, {"AND", "OR", "  "});
-    } else if (hasFrom || hasTo) {
-        sql += " AND ";
-        if (hasFrom)
-            sql += lower;
-        if (hasTo)
-            sql += (hasFrom ? " AND " : (sqlServer ? " " : "")) + upper;
-    }
+    sql += mode == 30 ? QueueStartWindow("tssoc200.pstm", lower, upper, hasFrom, hasTo, {"AND", "OR", "  "})
+                      : StartWindow(lower, upper, hasFrom, hasTo, " AND ", sqlServer ? " " : "");
 
     if (mode == 30) {
         sql += " AND ( tssoc200.pstm IS NULL  ";

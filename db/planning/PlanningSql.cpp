@@ -50,6 +50,19 @@ CString QueueStartWindow(const char *column, const CString &lower, const CString
     return sql;
 }
 
+CString StartWindow(const CString &lower, const CString &upper, bool hasFrom, bool hasTo, const char *bothGlue,
+                    const char *toOnlyGlue)
+{
+    if (!hasFrom && !hasTo)
+        return CString();
+    CString sql = " AND ";
+    if (hasFrom)
+        sql += lower;
+    if (hasTo)
+        sql += (hasFrom ? bothGlue : toOnlyGlue) + upper;
+    return sql;
+}
+
 CString TextOrEmpty(const CAdoRecordset &rows, int index)
 {
     return rows.IsNull(index) ? CString() : rows.GetText(index);

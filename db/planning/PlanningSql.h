@@ -29,6 +29,12 @@ struct QueueWindowSpelling
 CString QueueStartWindow(const char *column, const CString &lower, const CString &upper, bool hasFrom, bool hasTo,
                          const QueueWindowSpelling &spelling);
 
+// A start window with both sides optional: " AND ", then lower (when hasFrom), then upper
+// (when hasTo) after the statement's own glue, bothGlue after lower or toOnlyGlue alone;
+// empty when neither side is set.
+CString StartWindow(const CString &lower, const CString &upper, bool hasFrom, bool hasTo, const char *bothGlue,
+                    const char *toOnlyGlue);
+
 // A value of the current row as text; NULL reads as empty text.
 CString TextOrEmpty(const CAdoRecordset &rows, int index);
 CString TextOrEmpty(const CAdoRecordset &rows, const char *name);
