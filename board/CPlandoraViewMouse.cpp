@@ -79,10 +79,11 @@ void CPlandoraView::SnapPressedBar(int bar)
         return;
     const IBoardFrame *frame = GetBoardFrame();
     const ViewMode mode = frame ? frame->GetViewMode() : ViewMode::OrdersByEngineer;
+    const int grid = GetPlandoraDoc()->m_settings.grid;
     const COleDateTime snapped =
-        IsSnappingMode(mode) ? TodayGridSnap::Snap(start, TodayGridSnap::TodayTimescale, GetPlandoraDoc()->m_settings.grid,
-                                                   GetSnapMinutes(), TodayGridSnap::Seconds::Keep)
-                             : start;
+        IsSnappingMode(mode)
+            ? TodayGridSnap::Snap(start, TodayGridSnap::TodayTimescale, grid, GetSnapMinutes(), TodayGridSnap::Seconds::Keep)
+            : start;
     m_chart.SetBlockStartTime(bar, snapped);
     m_moveSaved = false;
 }

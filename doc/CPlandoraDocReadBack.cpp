@@ -243,8 +243,9 @@ int CPlandoraDoc::SyncOrderActivitiesFromErp(CServiceOrder order)
 {
     AssertUiThread("document");
     return WriteEveryRecord(
-        "SyncOrderActivitiesFromErp", order, [&](CString *text) { return m_erpSession.GetAllActivitiesDetails(order, text); },
-        ActivityTimes, [&](const CString &record) {
+        "SyncOrderActivitiesFromErp", order,
+        [&](CString *text) { return m_erpSession.GetAllActivitiesDetails(order, text); }, ActivityTimes,
+        [&](const CString &record) {
             CServiceActivity activity;
             activity.orno = order.orno;
             activity.ParseTimes(record);

@@ -145,8 +145,9 @@ CString CDataAccess::LoadServiceOrdersByConfigurationSql(int mode, CUserSettings
 int CDataAccess::LoadServiceOrdersByConfiguration(int mode, CUserSettings settings, CServiceOrderList *orders,
                                                   COleDateTime from, COleDateTime to)
 {
-    return LoadRecords(LoadServiceOrdersByConfigurationLog, LoadServiceOrdersByConfigurationSql(mode, settings, from, to),
-                       &CServiceOrder::FromColumnsBinding, [&](const CServiceOrder &order) { orders->AddOrder(order); });
+    const CString sql = LoadServiceOrdersByConfigurationSql(mode, settings, from, to);
+    return LoadRecords(LoadServiceOrdersByConfigurationLog, sql, &CServiceOrder::FromColumnsBinding,
+                       [&](const CServiceOrder &order) { orders->AddOrder(order); });
 }
 
 CString CDataAccess::LoadAssignedServiceOrdersSql(const CServiceEmployee &engineer, const CUserSettings &settings,
@@ -210,8 +211,9 @@ CString CDataAccess::AssignedServiceOrdersSql(const CString &engineerTest, const
 int CDataAccess::LoadAssignedServiceOrders(CServiceEmployee engineer, CUserSettings settings,
                                            CServiceOrderList *orders, COleDateTime from, COleDateTime to)
 {
-    return LoadRecords(LoadAssignedServiceOrdersLog, LoadAssignedServiceOrdersSql(engineer, settings, from, to),
-                       &CServiceOrder::FromColumnsBinding, [&](const CServiceOrder &order) { orders->AddOrder(order); });
+    const CString sql = LoadAssignedServiceOrdersSql(engineer, settings, from, to);
+    return LoadRecords(LoadAssignedServiceOrdersLog, sql, &CServiceOrder::FromColumnsBinding,
+                       [&](const CServiceOrder &order) { orders->AddOrder(order); });
 }
 
 int CDataAccess::LoadAssignedServiceOrdersOfEngineers(const std::vector<CString> &engineers,

@@ -57,8 +57,9 @@ TEST(TodayGridSnapTest, ABarStartGoesBackToTheIntervalAndKeepsTheSeconds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.start.Format().Str() + " by " + std::to_string(c.minutes));
-        EXPECT_EQ(TodayGridSnap::Snap(c.start, TodayGridSnap::TodayTimescale, 3, c.minutes, TodayGridSnap::Seconds::Keep),
-                  c.snapped);
+        const COleDateTime snapped =
+            TodayGridSnap::Snap(c.start, TodayGridSnap::TodayTimescale, 3, c.minutes, TodayGridSnap::Seconds::Keep);
+        EXPECT_EQ(snapped, c.snapped);
     }
 }
 
