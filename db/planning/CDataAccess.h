@@ -235,6 +235,24 @@ protected:
             scope.Commit();
         });
     }
+    // The steps of every list loader: an empty statement (no status chosen) loads nothing
+    // and succeeds; otherwise each row of sql is bound to the binding that from reads, made
+    // a fresh record by from and handed to keep, all under logName: 1, or 0 after a logged
+    // failure. The loaders differ in their statement, binding and list.
+    template<typename Record, typename Result, typename Binding, typename Keep>
+    int LoadRecords(const char *logName, const CString &sql, Result (Record::*from)(const Binding &), Keep &&keep)
+    {
+        if (sql.IsEmpty())
+            return 1;
+        return Guarded(logName, [&] {
+            Binding row;
+            ForEachRow(sql, row, [&] {
+                Record record;
+                (record.*from)(row);
+                keep(record);
+            });
+        });
+    }
     // Raises when a writer called inside a transaction failed, so that the caller's
     // transaction fails as a whole.
     static void RequireWritten(int result);
