@@ -1,5 +1,4 @@
 #include "board/CPlandoraView.h"
-#include "db/demo/CDemoDataGenerator.h"
 #include "db/planning/AuditTime.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/ViewMode.h"
@@ -14,8 +13,7 @@
 #include "shell/CLatestDataRun.h"
 #include "shell/CAvailabilityBar.h"
 #include "shell/CMainFrame.h"
-#include "tests/support/ScopedTempDir.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -65,32 +63,17 @@ struct BoardPicture
 };
 
 // One board: a document on its own connection and its main window.
-struct Board
+struct Board : DemoBoard
 {
-    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
-    std::unique_ptr<CMainFrame> frame;
-
-    CPlandoraView &Chart() { return *frame->GetChartView(); }
-    CListCtrlView &Queue() { return *frame->GetQueueView(); }
     CString Pane(int pane) { return frame->GetStatusBar().GetPaneText(pane); }
 };
 
-class LatestData : public ::testing::TestWithParam<std::string>
+class LatestData : public DemoBoardsTest
 {
 protected:
     void SetUp() override
     {
-        m_boxes = std::make_shared<CScriptedMessageBox>();
-        CMessageBoxService::Install(m_boxes);
-        m_dir = std::make_unique<ScopedTempDir>();
-        m_database = TestDatabase::Create(GetParam());
-        ASSERT_TRUE(m_database);
-        const COleDateTime today = COleDateTime::GetCurrentTime();
-        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-            .Generate(*m_database->Connect());
-        // Every board and the store share one clock that the test moves on: a minute
-        // per step, ahead of the real one so the first loads' real stamps lie before it.
-        m_now = std::make_shared<std::int64_t>(static_cast<std::int64_t>(std::time(nullptr)) + 600);
+        ASSERT_NO_FATAL_FAILURE(DemoBoardsTest::SetUp());
         for (Board *board : {&m_a, &m_b, &m_fresh})
             Open(*board);
     }
@@ -98,45 +81,9 @@ protected:
     {
         for (Board *board : {&m_a, &m_b, &m_fresh})
             board->frame.reset();
-        CMessageBoxService::Install(nullptr);
+        DemoBoardsTest::TearDown();
     }
 
-    void Open(Board &board)
-    {
-        const std::string text = m_database->ConnectionString();
-        CDataAccess &access = board.doc.m_dataAccess;
-        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(text, "uid").c_str(),
-                                              ConnectionValue(text, "pwd").c_str(), m_database->Dsn().c_str(), "",
-                                              "1"));
-        access.SetDialect(CDataAccessCore::SqlServer);
-        access.ChangeSettingsForDatabase("");
-        ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &board.doc.m_settings));
-        board.doc.m_settings.seco = "DEMO";
-        board.doc.m_settings.aurf = 0;
-        board.doc.m_settings.flyn = 0;
-        board.doc.ReloadMasterData();
-        board.doc.m_fontName = "Arial";
-        const std::shared_ptr<std::int64_t> now = m_now;
-        access.SetClock([now] { return *now; });
-        board.frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(board.frame->CreateFrame(&board.doc, false, false));
-        board.frame->FindViewsAndShowHost();
-        board.doc.SetViewState(board.frame.get());
-        board.frame->SetLatestDataClock([now] { return AuditTime::UtcToLocal(*now); });
-        board.Chart().SetBoardFrame(board.frame.get());
-        board.Chart().OnInitialUpdate();
-        board.Queue().SetFrame(board.frame.get());
-    }
-
-    COleDateTime Now() const { return AuditTime::UtcToLocal(*m_now); }
-    void Step(int seconds = 60) { *m_now += seconds; }
-
-    // The view mode loaded on a board, its last load stamped on the shared clock.
-    void Load(Board &board, ViewMode mode)
-    {
-        board.frame->RunViewModeCommand(mode);
-        board.doc.m_lastLoadTime = Now();
-    }
     void LoadBoth(ViewMode mode)
     {
         Load(m_a, mode);
@@ -283,10 +230,6 @@ protected:
         return state;
     }
 
-    std::shared_ptr<CScriptedMessageBox> m_boxes;
-    std::unique_ptr<ScopedTempDir> m_dir;
-    std::unique_ptr<TestDatabase> m_database;
-    std::shared_ptr<std::int64_t> m_now;
     Board m_a;
     Board m_b;
     Board m_fresh;
