@@ -68,8 +68,9 @@ protected:
         for (int row = 0; row < Gantt().GetRowCount(); ++row) {
             for (int a = Gantt().NextBlockOfRow(-1, row); a != -1; a = Gantt().NextBlockOfRow(a, row)) {
                 const QRectF rectA = Control().barRectangle(a);
-                if (Control().model().style(Gantt().GetBlockStyle(a)).height < 60)
+                if (Control().model().style(Gantt().GetBlockStyle(a)).height < 60) {
                     EXPECT_GE(rectA.height(), ReadableBarPixels) << what << ": bar of " << BarOrder(a);
+                }
                 for (int b = Gantt().NextBlockOfRow(a, row); b != -1; b = Gantt().NextBlockOfRow(b, row)) {
                     if (!CGanttChart::BarsOverlap(Gantt().GetBlockStartTime(a), Gantt().GetBlockEndTime(a),
                                                   Gantt().GetBlockStartTime(b), Gantt().GetBlockEndTime(b)))
