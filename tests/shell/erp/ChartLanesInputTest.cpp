@@ -68,8 +68,9 @@ protected:
         for (int row = 0; row < Gantt().GetRowCount(); ++row) {
             for (int a = Gantt().NextBlockOfRow(-1, row); a != -1; a = Gantt().NextBlockOfRow(a, row)) {
                 const QRectF rectA = Control().barRectangle(a);
-                if (Control().model().style(Gantt().GetBlockStyle(a)).height < 60)
+                if (Control().model().style(Gantt().GetBlockStyle(a)).height < 60) {
                     EXPECT_GE(rectA.height(), ReadableBarPixels) << what << ": bar of " << BarOrder(a);
+                }
                 for (int b = Gantt().NextBlockOfRow(a, row); b != -1; b = Gantt().NextBlockOfRow(b, row)) {
                     if (!CGanttChart::BarsOverlap(Gantt().GetBlockStartTime(a), Gantt().GetBlockEndTime(a),
                                                   Gantt().GetBlockStartTime(b), Gantt().GetBlockEndTime(b)))
@@ -161,7 +162,7 @@ TEST_P(ChartLanesInput, GetLatestDataLaysTheRowOutAgain)
     order.emno = engineer;
     order.pstm = Gantt().GetBlockStartTime(lone) - COleDateTimeSpan(0, 1, 0, 0);
     order.pftm = Gantt().GetBlockEndTime(lone) + COleDateTimeSpan(0, 1, 0, 0);
-    ASSERT_EQ(1, m_fresh.PeerAccess().Update(order));
+    ASSERT_EQ(WriteOutcome::Done, m_fresh.PeerWrites().WriteOrder(order));
     Input().Keys(QKeySequence(Qt::Key_F8));
 
     const int bar = BarOf(Trimmed(order.orno));

@@ -355,10 +355,12 @@ TEST_P(ErpDetailsCommands, WhatEachAnswerWritesShowsAndLists)
                 const bool activity = path.kind == Kind::Activity;
                 EXPECT_EQ(Trimmed(Queue().GetListCtrl().GetItemText(selected, 2)),
                           Trimmed(activity ? item.activity.orno : item.order.orno));
-                if (activity)
+                if (activity) {
                     EXPECT_EQ(StringToInt(Queue().GetListCtrl().GetItemText(selected, 3)), item.activity.acln);
-                if (!written)
+                }
+                if (!written) {
                     EXPECT_EQ(selected, item.row);
+                }
             }
             EXPECT_EQ(m_frame->m_busy.Get(), 0);
             EXPECT_TRUE(m_messages.empty());
