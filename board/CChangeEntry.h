@@ -54,27 +54,6 @@ enum ChangeReadBack : unsigned {
     ReadBackAssignmentLine = 1 << 5,      // the activity's own assignment line, written
 };
 
-// What happens to the document's list after a saved change.
-enum class ChangeListPolicy {
-    None,
-    // Orders: FindOrder + UpdateOrder; activities: FindActivityExact (order, line and
-    // assignment line) + ReplaceActivity; planned: FindPlan + ReplacePlan. The entry found
-    // is the one set aside before the rebuild.
-    ReplaceExact,
-    // Activities found by order and line, and by assignment line when it has one.
-    ReplaceByKey,
-    // The rebuilt activity appended to the chart activities without a look-up.
-    Append,
-};
-
-// What happens on the chart after a saved change.
-enum class ChangeChartPolicy {
-    None,
-    UpdateBar,        // the item's bar takes the rebuilt record
-    UpdateOrAddOnRow, // the item's bar on the target row, or a new bar there
-    AddOnRow,         // a new bar on the target row
-};
-
 // What a done change did to its item on the screen. One routine of the sequence
 // (CChangeSequence::Show) brings the three copies up to date from it: the document's list,
 // the chart's bar and the queue's row. An entry lists what its change always does; a hook
@@ -82,6 +61,14 @@ enum class ChangeChartPolicy {
 enum class ChangeShown {
     // The item's bar takes the changed record; so does its element of the chart list.
     BarReplaced,
+    // The item's bar takes the changed record; its list element is left to a later step.
+    BarTakesRecord,
+    // The chart list's element of the record set aside before the change takes the changed
+    // record: an activity's found by order, line and assignment line.
+    ListTakesRecord,
+    // As ListTakesRecord, an activity found by order and line, and by assignment line only
+    // when the set-aside record has one.
+    ListTakesRecordByKey,
     // The item's bar on the target row (newRow) takes the changed record, or a new bar is
     // drawn there; the chart list replaces its element or adds one.
     BarAdded,
@@ -97,6 +84,9 @@ enum class ChangeShown {
     // takes it (the activity set aside before the change is the one replaced) and its
     // queue row shows it where it is.
     QueueRowReplaced,
+    // As QueueRowReplaced, but the row goes and comes back where the queue's order puts the
+    // changed record, selected (a release from the queue, which gives the item its times).
+    QueueRowPlacedAgain,
     // The chart list's element of the item (found by order, and line whatever its
     // assignment line) takes the changed record, or the record is added; a new bar is drawn
     // on the target row (newRow) unless the list held the item already: a paste of an item
@@ -105,6 +95,37 @@ enum class ChangeShown {
     // As BarAddedUnlessCharted, but the new bar is drawn whether or not the list held the
     // item (a drop from the queue).
     BarAddedEvenIfCharted,
+    // A paste onto the item's own row (object or configuration): the chart list's element of
+    // the record set aside before the change takes the changed record (an activity found by
+    // order and line, and assignment line when it has one; a planned activity by the keys
+    // the paste names, then by the set-aside keys, and left alone when only its keys without
+    // trailing blanks match), or the record is added; then as BarAdded on the target row.
+    BarAddedOverSetAside,
+    // Another bar of the item's order and line (the oldest but the item's own) shows the
+    // changed dates, before a paste draws the item's new bar.
+    TwinTakesRecord,
+    // As MovedToQueue for an order that keeps no engineer: every bar of the order goes.
+    AllBarsMovedToQueue,
+    // As AllBarsMovedToQueue, the queue taking the changed record as it is (a details
+    // session's record, whole as the ERP holds it) instead of the stored one.
+    AllBarsMovedToQueueAsChanged,
+    // An engineer left the whole order of the activity (an unassign answered 10): each of
+    // the order's bars on that engineer's row goes with its chart-list element (each line by
+    // its own keys), and each line whose activity has no bar left joins the queue (list and
+    // row, with its preferred engineer).
+    EngineerLeftOrder,
+    // The order's bar moves to the row of its changed engineer. A further bar of the order
+    // (one off the row of the engineer the context's "from" names) stays, and the order's
+    // bar on that engineer's row follows instead.
+    BarFollowsEngineer,
+    // An activity released (answer 0): its bar and every other bar of its assignment line
+    // show the changed record and stop flashing.
+    LineBarsReleased,
+    // An activity whose release reached its whole order (answers 10 and 20): each bar of
+    // the engineer's released lines of the order on the item's row (oldRow; the engineer is
+    // the context's "to") shows its chart-list record, and then, when there was one, every
+    // other bar of the order shows its own; each stops flashing.
+    OrderBarsReleased,
 };
 
 // The steps of a saved change after the ERP call, in the order an entry lists them.
@@ -139,13 +160,13 @@ struct CChangeEntry
     // record over only when the text holds a whole one of the item asked (their hooks).
     bool rebuild = true;
     unsigned readBacks = ReadBackNone;
-    ChangeListPolicy listPolicy = ChangeListPolicy::None;
-    ChangeChartPolicy chartPolicy = ChangeChartPolicy::UpdateBar;
     std::vector<ChangeDoneStep> doneSteps{ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::ReadBacks,
                                           ChangeDoneStep::List};
-    // What the change does to the item on the screen, shown at the entry's Chart step (in
-    // place of the chart policy; after an updateChart hook).
-    std::vector<ChangeShown> shown;
+    // What the change does to the item on the screen, shown at the entry's Chart step, and
+    // the list's part shown at its List step (after the read-backs, which may change list
+    // elements themselves).
+    std::vector<ChangeShown> shown{ChangeShown::BarTakesRecord};
+    std::vector<ChangeShown> shownAtList;
     bool lanes = false;          // recompute the lanes of the old and the new row when saved
     int notSavedId = 0;          // string id of the not-saved message
     ChangeFailureAction failureAction = ChangeFailureAction::Nothing;
@@ -172,6 +193,8 @@ struct CChangeContext
     int bar = -1;
     int oldRow = -1;
     int newRow = -1;
+    // A pasted planned activity's keys as the paste's record names them.
+    CSpcPlan pastedPlan;
 
     // Filled by the sequence.
     CServiceOrder setAsideOrder;
@@ -182,7 +205,36 @@ struct CChangeContext
     CString secondText;
     ChangeStop stop = ChangeStop::None;
     bool writeFailed = false;
+
+    // The working record and the one set aside, of the kind of Record.
+    template <class Record>
+    Record &Item();
+    template <class Record>
+    Record &SetAside();
 };
+
+template <>
+inline CServiceOrder &CChangeContext::Item<CServiceOrder>() { return order; }
+template <>
+inline CServiceActivity &CChangeContext::Item<CServiceActivity>() { return activity; }
+template <>
+inline CSpcPlan &CChangeContext::Item<CSpcPlan>() { return plan; }
+template <>
+inline CServiceOrder &CChangeContext::SetAside<CServiceOrder>() { return setAsideOrder; }
+template <>
+inline CServiceActivity &CChangeContext::SetAside<CServiceActivity>() { return setAsideActivity; }
+template <>
+inline CSpcPlan &CChangeContext::SetAside<CSpcPlan>() { return setAsidePlan; }
+
+// The item kind of a record type.
+template <class Record>
+constexpr ChangeItemKind KindOf();
+template <>
+constexpr ChangeItemKind KindOf<CServiceOrder>() { return ChangeItemKind::Order; }
+template <>
+constexpr ChangeItemKind KindOf<CServiceActivity>() { return ChangeItemKind::Activity; }
+template <>
+constexpr ChangeItemKind KindOf<CSpcPlan>() { return ChangeItemKind::Planned; }
 
 // Hooks for what differs between entries; any may stay empty.
 struct CChangeHooks
@@ -199,8 +251,6 @@ struct CChangeHooks
     std::function<void(CChangeContext &)> beforeRebuild;
     // Takes a source bar off the chart once the change is done.
     std::function<void(CChangeContext &)> removeSourceBar;
-    // Replaces the entry's chart policy.
-    std::function<void(CChangeContext &)> updateChart;
     // After every step of a saved change (a queue row removed, say).
     std::function<void(CChangeContext &)> afterDone;
     // On every path, last: done or not.

@@ -23,8 +23,8 @@ CChangeEntry OrderMove(ViewMode viewMode)
     entry.readBacks = ReadBackOrderActivities | ReadBackOrderAssignments;
     if (viewMode == ViewMode::OrdersByConfiguration)
         entry.readBacks |= ReadBackEngineerDetails;
-    entry.listPolicy = ChangeListPolicy::ReplaceExact;
-    entry.chartPolicy = ChangeChartPolicy::UpdateBar;
+    entry.shown = {ChangeShown::BarTakesRecord};
+    entry.shownAtList = {ChangeShown::ListTakesRecord};
     entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::List};
     entry.lanes = true;
     entry.notSavedId = IDS_ORDER_NOT_SAVED;
@@ -42,8 +42,8 @@ CChangeEntry EngineerActivityMove()
     entry.erpFunction = ChangeErpFunction::RescheduleActivity;
     entry.doneValues = {0, 10};
     entry.readBacks = ReadBackRefreshSavedOrder | ReadBackAssignmentLine;
-    entry.listPolicy = ChangeListPolicy::ReplaceExact;
-    entry.chartPolicy = ChangeChartPolicy::UpdateBar;
+    entry.shown = {ChangeShown::BarTakesRecord};
+    entry.shownAtList = {ChangeShown::ListTakesRecord};
     entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::List};
     entry.lanes = true;
     entry.notSavedId = IDS_ACTIVITY_NOT_SAVED;
@@ -57,7 +57,7 @@ CChangeEntry ObjectActivityMove()
     entry.progressText = AfxLoadString(IDS_CHECKING_OVERLAP);
     entry.doneValues = {0};
     entry.readBacks = ReadBackRefreshOrder | ReadBackEngineerDetails;
-    entry.listPolicy = ChangeListPolicy::ReplaceByKey;
+    entry.shownAtList = {ChangeShown::ListTakesRecordByKey};
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::List, ChangeDoneStep::Chart};
     return entry;
 }
@@ -74,8 +74,8 @@ CChangeEntry PlannedMove(bool lengthChanged)
         lengthChanged ? ChangeErpFunction::ReschedulePlannedWithDuration : ChangeErpFunction::ReschedulePlanned;
     entry.doneValues = {0};
     entry.readBacks = ReadBackNone;
-    entry.listPolicy = ChangeListPolicy::ReplaceExact;
-    entry.chartPolicy = ChangeChartPolicy::UpdateBar;
+    entry.shown = {ChangeShown::BarTakesRecord};
+    entry.shownAtList = {ChangeShown::ListTakesRecord};
     entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::List};
     entry.lanes = true;
     entry.notSavedId = IDS_PLANNED_NOT_SAVED;

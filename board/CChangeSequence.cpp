@@ -53,7 +53,7 @@ struct CChangeSequence::Keys
     CString newRowName;
 };
 
-CChangeSequence::CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy, IChangeQueue *queue)
+CChangeSequence::CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy, IQueueList *queue)
     : m_chart(chart), m_doc(doc), m_busy(busy), m_queue(queue)
 {
 }
@@ -421,7 +421,8 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
     for (const ChangeDoneStep step : entry.doneSteps) {
         switch (step) {
         case ChangeDoneStep::Chart:
-            UpdateChart(entry, hooks, context);
+            for (const ChangeShown change : entry.shown)
+                Show(entry, change, context);
             break;
         case ChangeDoneStep::Write:
             writesOk = WriteItem(entry.kind, context) && writesOk;
@@ -430,7 +431,8 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
             writesOk = RunReadBacks(entry.readBacks, context) && writesOk;
             break;
         case ChangeDoneStep::List:
-            UpdateList(entry, context);
+            for (const ChangeShown change : entry.shownAtList)
+                Show(entry, change, context);
             break;
         }
     }
@@ -477,75 +479,6 @@ bool CChangeSequence::RunReadBacks(unsigned readBacks, CChangeContext &context)
     if (readBacks & ReadBackAssignmentLine)
         ok = m_doc.m_writes.WriteAssignmentLine(context.activity) == WriteOutcome::Done && ok;
     return ok;
-}
-
-void CChangeSequence::UpdateList(const CChangeEntry &entry, CChangeContext &context)
-{
-    switch (entry.listPolicy) {
-    case ChangeListPolicy::None:
-        return;
-    case ChangeListPolicy::Append:
-        m_doc.m_chartActivities.AddActivity(context.activity);
-        return;
-    case ChangeListPolicy::ReplaceExact:
-    case ChangeListPolicy::ReplaceByKey:
-        ReplaceInChartList(entry, entry.listPolicy, context);
-        return;
-    }
-}
-
-void CChangeSequence::UpdateChart(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context)
-{
-    if (hooks.updateChart) {
-        FindItemBar(entry, context);
-        hooks.updateChart(context);
-    }
-    if (hooks.updateChart || !entry.shown.empty()) {
-        for (const ChangeShown change : entry.shown)
-            Show(entry, change, context);
-        return;
-    }
-    if (entry.chartPolicy == ChangeChartPolicy::None)
-        return;
-    int bar = -1;
-    if (entry.chartPolicy == ChangeChartPolicy::UpdateBar) {
-        bar = FindItemBar(entry, context);
-    } else if (entry.chartPolicy == ChangeChartPolicy::UpdateOrAddOnRow) {
-        FindItemBar(entry, context);
-        if (context.newRow < 0)
-            return;
-        switch (entry.kind) {
-        case ChangeItemKind::Order:
-            bar = m_chart.FindBarOnRow(context.newRow, context.order);
-            break;
-        case ChangeItemKind::Activity:
-            bar = m_chart.FindActivityBarOnRow(context.newRow, context.activity);
-            break;
-        case ChangeItemKind::Planned:
-            bar = m_chart.FindPlannedBarOnRow(context.newRow, context.plan);
-            break;
-        }
-    } else {
-        FindItemBar(entry, context);
-    }
-    if (bar >= 0) {
-        ReplaceBar(entry.kind, bar, context);
-        return;
-    }
-    if (entry.chartPolicy == ChangeChartPolicy::UpdateBar || context.newRow < 0)
-        return;
-    switch (entry.kind) {
-    case ChangeItemKind::Order:
-        m_chart.AddOrderBarToRow(context.newRow, context.order);
-        break;
-    case ChangeItemKind::Activity:
-        m_chart.AddActivityBarToRow(context.newRow, context.activity);
-        break;
-    case ChangeItemKind::Planned:
-        m_chart.m_currentRow = context.newRow;
-        m_chart.AddPlannedBar(context.plan);
-        break;
-    }
 }
 
 void CChangeSequence::RelayoutLanes(const CChangeEntry &entry, CChangeContext &context)

@@ -6,43 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CBusyCount;
 class CGanttChart;
 class CPlandoraDoc;
-class IBoardFrame;
-
-// The queue's rows as the sequence's update routine keeps them.
-class IChangeQueue
-{
-public:
-    virtual ~IChangeQueue() = default;
-    virtual void RemoveOrderRow(const CString &orderNumber) = 0;
-    virtual void RemoveActivityRow(const CServiceActivity &activity) = 0;
-    // A row where the queue's order puts it, unless a row shows the item already.
-    virtual void PlaceOrderRow(const CServiceOrder &order) = 0;
-    virtual void PlaceActivityRow(const CServiceActivity &activity) = 0;
-    // The row that shows the item shows the changed record, in the same place; none when
-    // no row shows it.
-    virtual void ReplaceOrderRow(const CServiceOrder &order) = 0;
-    virtual void ReplaceActivityRow(const CServiceActivity &activity) = 0;
-};
-
-// The queue rows of the frame's queue pane, for the changes the board view runs.
-class CFrameQueueRows : public IChangeQueue
-{
-public:
-    explicit CFrameQueueRows(IBoardFrame &frame) : m_frame(frame) {}
-    void RemoveOrderRow(const CString &orderNumber) override;
-    void RemoveActivityRow(const CServiceActivity &activity) override;
-    void PlaceOrderRow(const CServiceOrder &order) override;
-    void PlaceActivityRow(const CServiceActivity &activity) override;
-    void ReplaceOrderRow(const CServiceOrder &order) override;
-    void ReplaceActivityRow(const CServiceActivity &activity) override;
-
-private:
-    IBoardFrame &m_frame;
-};
+class IQueueList;
 
 // The outcome of one change, for its caller.
 struct CChangeResult
@@ -78,7 +47,7 @@ class CChangeSequence
 {
 public:
     // queue: the queue whose rows the update routine keeps; none leaves the rows out.
-    CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy, IChangeQueue *queue = nullptr);
+    CChangeSequence(CGanttChart &chart, CPlandoraDoc &doc, CBusyCount *busy, IQueueList *queue = nullptr);
     ~CChangeSequence();
 
     CChangeSequence(const CChangeSequence &) = delete;
@@ -114,6 +83,16 @@ public:
     // bar and the queue's row of the item, from what the change did to it.
     void Show(const CChangeEntry &entry, ChangeShown change, CChangeContext &context);
 
+    // The bars of the activity's order on its engineer's row (the row of the item's bar,
+    // else of the context's "from" engineer) and the assignment lines they show, the
+    // activity's own among them.
+    struct EngineerLines
+    {
+        std::vector<int> bars;
+        std::vector<CServiceActivity> lines;
+    };
+    EngineerLines FindEngineerLines(const CChangeEntry &entry, CChangeContext &context);
+
 private:
     struct Keys;
     bool RunSteps(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
@@ -125,22 +104,35 @@ private:
     int CheckWindow(const CChangeEntry &entry, const CChangeContext &context) const;
     bool Fail(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context, ChangeStop stop);
     void RunDoneSteps(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
-    void UpdateChart(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
-    void UpdateList(const CChangeEntry &entry, CChangeContext &context);
     // The parts of the update routine.
-    void ReplaceInChartList(const CChangeEntry &entry, ChangeListPolicy policy, CChangeContext &context);
-    void KeepInChartList(ChangeItemKind kind, const CChangeContext &context);
+    void ReplaceInChartList(const CChangeEntry &entry, bool activityByKey, CChangeContext &context);
+    void ReplaceTwinBar(const CChangeContext &context);
     void ReplaceBar(ChangeItemKind kind, int bar, const CChangeContext &context);
     void PlaceOnRow(const CChangeEntry &entry, CChangeContext &context);
     void TakeOffQueue(ChangeItemKind kind, const CChangeContext &context);
-    void MoveToQueue(const CChangeEntry &entry, CChangeContext &context);
+    // asStored: the queue takes the order as the planning tables hold it, else as changed.
+    void MoveToQueue(const CChangeEntry &entry, bool asStored, CChangeContext &context);
     void TakeOffChart(const CChangeEntry &entry, CChangeContext &context);
-    void ReplaceInQueue(ChangeItemKind kind, const CChangeContext &context);
+    // The queue-list element takes the changed record; the row shows it where it is, or goes
+    // and comes back where the queue's order puts it, selected.
+    void ReplaceInQueue(ChangeItemKind kind, bool placeAgain, const CChangeContext &context);
+    void RemoveQueueRow(const CString &orno, int acln);
+    void PlaceQueueRow(const CServiceOrder *order, const CServiceActivity *activity);
     void AddToChart(const CChangeEntry &entry, bool evenIfCharted, CChangeContext &context);
-    // True when the chart list held the item (its element took the record).
-    bool ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context);
+    // How an activity's element is found: by order, line and assignment line; by order and
+    // line, and assignment line when the probe has one; by order and line only.
+    enum class ListMatch { Exact, ByKey, ByLine };
+    // The chart list's element found by the changed record (or the one set aside) takes the
+    // changed record, or the record is added; true when the list held the item.
+    bool ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context, bool bySetAside, ListMatch match);
     void RelayoutLanes(const CChangeEntry &entry, CChangeContext &context);
     void SetAside(const CChangeEntry &entry, CChangeContext &context);
+    void RemoveBars(std::vector<int> bars);
+    void TakeEngineerOffOrder(const CChangeEntry &entry, CChangeContext &context);
+    void FollowEngineer(const CChangeContext &context);
+    void QueueActivity(const CServiceActivity &activity);
+    void ShowReleasedLine(const CServiceActivity &released, int bar);
+    void ShowReleasedOrder(int bar, int row, const CServiceActivity &activity, const CServiceEmployee &engineer);
 
     CGanttChart &m_chart;
     CPlandoraDoc &m_doc;
@@ -148,5 +140,5 @@ private:
     ProgressFactory m_progressFactory;
     std::unique_ptr<IChartProgress> m_progress;
     std::unique_ptr<Keys> m_keys;
-    IChangeQueue *m_queue = nullptr;
+    IQueueList *m_queue = nullptr;
 };

@@ -3,35 +3,59 @@
 
 #include "board/CChangeSequence.h"
 
-#include "board/IBoardFrame.h"
+#include "board/IQueueList.h"
 #include "doc/CPlandoraDoc.h"
 #include "gantt/CGanttChart.h"
+#include "model/ValueConversions.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsSameLine(const CServiceActivity &a, const CServiceActivity &b)
+{
+    return a.orno == b.orno && a.acln == b.acln && a.asln == b.asln;
+}
+
+} // namespace
 
 void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChangeContext &context)
 {
     switch (change) {
-    case ChangeShown::BarReplaced: {
-        ReplaceInChartList(entry, ChangeListPolicy::ReplaceExact, context);
+    case ChangeShown::BarReplaced:
+        Show(entry, ChangeShown::ListTakesRecord, context);
+        Show(entry, ChangeShown::BarTakesRecord, context);
+        return;
+    case ChangeShown::BarTakesRecord: {
         const int bar = FindItemBar(entry, context);
         if (bar >= 0)
             ReplaceBar(entry.kind, bar, context);
         return;
     }
+    case ChangeShown::ListTakesRecord:
+        ReplaceInChartList(entry, false, context);
+        return;
+    case ChangeShown::ListTakesRecordByKey:
+        ReplaceInChartList(entry, true, context);
+        return;
     case ChangeShown::BarAdded:
-        KeepInChartList(entry.kind, context);
+        ReplaceOrAddInChartList(entry.kind, context, false, ListMatch::Exact);
         PlaceOnRow(entry, context);
         return;
     case ChangeShown::LeftQueue:
         TakeOffQueue(entry.kind, context);
         return;
     case ChangeShown::MovedToQueue:
-        MoveToQueue(entry, context);
+        MoveToQueue(entry, true, context);
         return;
     case ChangeShown::LeftChart:
         TakeOffChart(entry, context);
         return;
     case ChangeShown::QueueRowReplaced:
-        ReplaceInQueue(entry.kind, context);
+        ReplaceInQueue(entry.kind, false, context);
+        return;
+    case ChangeShown::QueueRowPlacedAgain:
+        ReplaceInQueue(entry.kind, true, context);
         return;
     case ChangeShown::BarAddedUnlessCharted:
         AddToChart(entry, false, context);
@@ -39,11 +63,40 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
     case ChangeShown::BarAddedEvenIfCharted:
         AddToChart(entry, true, context);
         return;
+    case ChangeShown::BarAddedOverSetAside:
+        ReplaceOrAddInChartList(entry.kind, context, true, ListMatch::ByKey);
+        PlaceOnRow(entry, context);
+        return;
+    case ChangeShown::TwinTakesRecord:
+        ReplaceTwinBar(context);
+        return;
+    case ChangeShown::AllBarsMovedToQueue:
+    case ChangeShown::AllBarsMovedToQueueAsChanged: {
+        std::vector<int> bars{FindItemBar(entry, context)};
+        m_chart.FindBarByOrder(context.order);
+        bars.insert(bars.end(), m_chart.m_twinBars.begin(), m_chart.m_twinBars.end());
+        RemoveBars(bars);
+        context.bar = -1;
+        MoveToQueue(entry, change == ChangeShown::AllBarsMovedToQueue, context);
+        return;
+    }
+    case ChangeShown::EngineerLeftOrder:
+        TakeEngineerOffOrder(entry, context);
+        return;
+    case ChangeShown::BarFollowsEngineer:
+        FollowEngineer(context);
+        return;
+    case ChangeShown::LineBarsReleased:
+        ShowReleasedLine(context.activity, FindItemBar(entry, context));
+        return;
+    case ChangeShown::OrderBarsReleased:
+        ShowReleasedOrder(FindItemBar(entry, context), context.oldRow, context.activity, context.to);
+        return;
     }
 }
 
 // The element set aside before the change takes the changed record, when the list holds it.
-void CChangeSequence::ReplaceInChartList(const CChangeEntry &entry, ChangeListPolicy policy, CChangeContext &context)
+void CChangeSequence::ReplaceInChartList(const CChangeEntry &entry, bool activityByKey, CChangeContext &context)
 {
     switch (entry.kind) {
     case ChangeItemKind::Order: {
@@ -54,8 +107,7 @@ void CChangeSequence::ReplaceInChartList(const CChangeEntry &entry, ChangeListPo
     }
     case ChangeItemKind::Activity: {
         CServiceActivity probe = context.setAsideActivity;
-        const bool found = policy == ChangeListPolicy::ReplaceByKey
-            ? m_doc.m_chartActivities.FindActivity(probe) != 0
+        const bool found = activityByKey ? m_doc.m_chartActivities.FindActivity(probe) != 0
             : m_doc.m_chartActivities.FindActivityExact(probe) != 0;
         if (found)
             m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
@@ -70,35 +122,59 @@ void CChangeSequence::ReplaceInChartList(const CChangeEntry &entry, ChangeListPo
     }
 }
 
-// The chart list's element of the item takes the changed record, or the record is added.
-void CChangeSequence::KeepInChartList(ChangeItemKind kind, const CChangeContext &context)
+bool CChangeSequence::ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context, bool bySetAside,
+                                              ListMatch match)
 {
     switch (kind) {
     case ChangeItemKind::Order: {
-        CServiceOrder probe = context.order;
-        if (m_doc.m_chartOrders.FindOrder(probe))
+        CServiceOrder probe = bySetAside ? context.setAsideOrder : context.order;
+        const bool found = m_doc.m_chartOrders.FindOrder(probe) != 0;
+        if (found)
             m_doc.m_chartOrders.UpdateOrder(probe, context.order);
         else
             m_doc.m_chartOrders.AddOrder(context.order);
-        return;
+        return found;
     }
     case ChangeItemKind::Activity: {
-        CServiceActivity probe = context.activity;
-        if (m_doc.m_chartActivities.FindActivityExact(probe))
+        CServiceActivity probe = bySetAside ? context.setAsideActivity : context.activity;
+        if (match == ListMatch::ByLine)
+            probe.asln = 0;
+        const bool found = match == ListMatch::Exact ? m_doc.m_chartActivities.FindActivityExact(probe) != 0
+                                                     : m_doc.m_chartActivities.FindActivity(probe) != 0;
+        if (found)
             m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
         else
             m_doc.m_chartActivities.AddActivity(context.activity);
-        return;
+        return found;
     }
     case ChangeItemKind::Planned: {
-        CSpcPlan probe = context.plan;
-        if (!m_doc.m_plannedActivities.FindPlan(probe))
-            m_doc.m_plannedActivities.AddPlan(context.plan);
-        else
-            m_doc.m_plannedActivities.ReplacePlan(probe, context.plan);
-        return;
+        CSpcPlanList &plans = m_doc.m_plannedActivities;
+        if (!bySetAside) {
+            CSpcPlan probe = context.plan;
+            const bool found = plans.FindPlan(probe) != 0;
+            if (found)
+                plans.ReplacePlan(probe, context.plan);
+            else
+                plans.AddPlan(context.plan);
+            return found;
+        }
+        // A paste names the keys it was made with; the element may hold them with trailing
+        // blanks, or only as the set-aside record has them.
+        CSpcPlan probe = context.pastedPlan;
+        if (plans.ReplacePlan(context.pastedPlan, context.plan) || plans.ReplacePlan(context.setAsidePlan, context.plan)
+            || plans.FindPlan(probe))
+            return true;
+        plans.AddPlan(context.plan);
+        return false;
     }
     }
+    return false;
+}
+
+void CChangeSequence::ReplaceTwinBar(const CChangeContext &context)
+{
+    if (m_chart.FindBarByOrderLine(context.activity) > 0)
+        m_chart.UpdateActivityBar(m_chart.GetTwinBar(0), context.activity);
 }
 
 void CChangeSequence::ReplaceBar(ChangeItemKind kind, int bar, const CChangeContext &context)
@@ -161,8 +237,7 @@ void CChangeSequence::TakeOffQueue(ChangeItemKind kind, const CChangeContext &co
         CServiceOrder probe = context.order;
         if (m_doc.m_queueOrders.FindOrder(probe))
             m_doc.m_queueOrders.RemoveOrder(context.order);
-        if (m_queue)
-            m_queue->RemoveOrderRow(context.order.orno);
+        RemoveQueueRow(context.order.orno, 0);
         return;
     }
     if (kind != ChangeItemKind::Activity)
@@ -172,8 +247,29 @@ void CChangeSequence::TakeOffQueue(ChangeItemKind kind, const CChangeContext &co
     probe.asln = 0;
     if (m_doc.m_queueActivities.FindActivity(probe))
         m_doc.m_queueActivities.RemoveActivity(context.activity);
-    if (m_queue)
-        m_queue->RemoveActivityRow(context.activity);
+    RemoveQueueRow(context.activity.orno, context.activity.acln);
+}
+
+void CChangeSequence::RemoveQueueRow(const CString &orno, int acln)
+{
+    const int row = m_queue ? m_queue->FindRow(-1, orno, acln) : -1;
+    if (row >= 0)
+        m_queue->DeleteRow(row);
+}
+
+// A row where the queue's order puts the record, unless a row shows the item already.
+void CChangeSequence::PlaceQueueRow(const CServiceOrder *order, const CServiceActivity *activity)
+{
+    if (!m_queue)
+        return;
+    int row = -1;
+    if (order) {
+        row = m_queue->PlaceOrderRow(*order);
+    } else if (m_queue->FindRow(-1, activity->orno, activity->acln) < 0) {
+        row = m_queue->PlaceActivityRow(*activity);
+    }
+    if (row >= 0)
+        m_queue->RedrawRow(row);
 }
 
 void CChangeSequence::TakeOffChart(const CChangeEntry &entry, CChangeContext &context)
@@ -183,10 +279,8 @@ void CChangeSequence::TakeOffChart(const CChangeEntry &entry, CChangeContext &co
         m_doc.m_chartOrders.RemoveOrder(context.order);
     } else if (entry.kind == ChangeItemKind::Activity) {
         // The element of this very assignment line; another engineer's line stays.
-        const CServiceActivity &line = context.activity;
-        const POSITION pos = m_doc.m_chartActivities.FindPositionIf([&](const CServiceActivity &element) {
-            return element.orno == line.orno && element.acln == line.acln && element.asln == line.asln;
-        });
+        const POSITION pos = m_doc.m_chartActivities.FindPositionIf(
+            [&](const CServiceActivity &element) { return IsSameLine(element, context.activity); });
         if (pos)
             m_doc.m_chartActivities.RemoveAt(pos);
     }
@@ -197,7 +291,7 @@ void CChangeSequence::TakeOffChart(const CChangeEntry &entry, CChangeContext &co
     }
 }
 
-void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &context)
+void CChangeSequence::MoveToQueue(const CChangeEntry &entry, bool asStored, CChangeContext &context)
 {
     TakeOffChart(entry, context);
     // The queue shows the item with the descriptions and addresses a load gives it, which a
@@ -208,44 +302,57 @@ void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &con
         if (m_doc.m_queueOrders.FindOrder(listed))
             return;
         CServiceOrder queued = context.order;
-        if (m_doc.m_dataAccess.GetOrder(queued))
+        if (asStored && m_doc.m_dataAccess.GetOrder(queued))
             m_doc.m_dataAccess.LoadAssignedOrder(queued);
         m_doc.m_queueOrders.AddOrder(queued);
-        if (m_queue)
-            m_queue->PlaceOrderRow(queued);
+        PlaceQueueRow(&queued, nullptr);
         return;
     }
-    if (entry.kind != ChangeItemKind::Activity)
-        return;
+    if (entry.kind == ChangeItemKind::Activity)
+        QueueActivity(context.activity);
+}
+
+// The activity joins the queue list and gets a queue row, unless the list holds it.
+void CChangeSequence::QueueActivity(const CServiceActivity &activity)
+{
     CServiceActivity listed;
-    listed.orno = context.activity.orno;
-    listed.acln = context.activity.acln;
+    listed.orno = activity.orno;
+    listed.acln = activity.acln;
     if (m_doc.m_queueActivities.FindActivity(listed))
         return;
-    CServiceActivity queued = context.activity;
+    CServiceActivity queued = activity;
     queued.asln = 0;
     m_doc.m_dataAccess.LoadActivity(&queued);
     m_doc.m_queueActivities.AddActivity(queued);
-    if (m_queue)
-        m_queue->PlaceActivityRow(queued);
+    PlaceQueueRow(nullptr, &queued);
 }
 
-void CChangeSequence::ReplaceInQueue(ChangeItemKind kind, const CChangeContext &context)
+void CChangeSequence::ReplaceInQueue(ChangeItemKind kind, bool placeAgain, const CChangeContext &context)
 {
-    switch (kind) {
-    case ChangeItemKind::Order:
+    if (kind == ChangeItemKind::Planned)
+        return;
+    const bool order = kind == ChangeItemKind::Order;
+    if (order)
         m_doc.m_queueOrders.UpdateOrder(context.order, context.order);
-        if (m_queue)
-            m_queue->ReplaceOrderRow(context.order);
-        return;
-    case ChangeItemKind::Activity:
+    else
         m_doc.m_queueActivities.ReplaceActivity(context.setAsideActivity, context.activity);
-        if (m_queue)
-            m_queue->ReplaceActivityRow(context.activity);
+    if (!m_queue)
         return;
-    case ChangeItemKind::Planned:
+    const int row = order ? m_queue->FindRow(m_queue->GetFirstSelectedRow(), context.order.orno)
+                          : m_queue->FindRow(m_queue->GetFirstSelectedRow(), context.activity.orno, context.activity.acln);
+    if (row < 0)
+        return;
+    // An order's row shows the changed record where it is; an activity's row, and any row
+    // whose record has new times, is placed again.
+    if (order && !placeAgain) {
+        m_queue->UpdateOrderRow(row, context.order);
+        m_queue->RedrawRow(row);
         return;
     }
+    m_queue->DeleteRow(row);
+    const int placed = order ? m_queue->PlaceOrderRow(context.order) : m_queue->PlaceActivityRow(context.activity);
+    m_queue->RedrawRow(placed);
+    m_queue->SelectRow(placed);
 }
 
 void CChangeSequence::AddToChart(const CChangeEntry &entry, bool evenIfCharted, CChangeContext &context)
@@ -253,7 +360,7 @@ void CChangeSequence::AddToChart(const CChangeEntry &entry, bool evenIfCharted, 
     if (entry.kind == ChangeItemKind::Planned)
         return;
     FindItemBar(entry, context);
-    const bool charted = ReplaceOrAddInChartList(entry.kind, context);
+    const bool charted = ReplaceOrAddInChartList(entry.kind, context, false, ListMatch::ByLine);
     const int row = context.newRow;
     if ((charted && !evenIfCharted) || row < 0)
         return;
@@ -265,56 +372,153 @@ void CChangeSequence::AddToChart(const CChangeEntry &entry, bool evenIfCharted, 
     m_chart.SetAutoRedraw(true);
 }
 
-bool CChangeSequence::ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context)
+// Through the chart's one removal door, which takes the bars off from the highest index down
+// and lowers every index the view keeps.
+void CChangeSequence::RemoveBars(std::vector<int> bars)
 {
-    if (kind == ChangeItemKind::Order) {
-        CServiceOrder probe = context.order;
-        const bool charted = m_doc.m_chartOrders.FindOrder(probe) != 0;
-        if (charted)
-            m_doc.m_chartOrders.UpdateOrder(context.order, context.order);
-        else
-            m_doc.m_chartOrders.AddOrder(context.order);
-        return charted;
+    bars.erase(std::remove(bars.begin(), bars.end(), -1), bars.end());
+    std::sort(bars.begin(), bars.end());
+    bars.erase(std::unique(bars.begin(), bars.end()), bars.end());
+    if (bars.empty())
+        return;
+    m_chart.SetAutoRedraw(false);
+    m_chart.RemoveBars(bars);
+    m_chart.SetAutoRedraw(true);
+}
+
+CChangeSequence::EngineerLines CChangeSequence::FindEngineerLines(const CChangeEntry &entry, CChangeContext &context)
+{
+    EngineerLines found;
+    const CServiceActivity &activity = context.activity;
+    const int bar = FindItemBar(entry, context);
+    const int row = bar >= 0                     ? m_chart.GetBlockRow(bar)
+                    : context.from.emno.IsEmpty() ? -1
+                                                  : m_chart.FindRow(context.from.emno);
+    if (row >= 0) {
+        CServiceOrder order;
+        order.orno = activity.orno;
+        m_chart.FindBarByOrder(order);
+        for (int each : m_chart.m_twinBars) {
+            if (m_chart.GetBlockRow(each) == row)
+                found.bars.push_back(each);
+        }
     }
-    // Found by order and line, whatever assignment line an element has.
-    CServiceActivity probe = context.activity;
-    probe.asln = 0;
-    const bool charted = m_doc.m_chartActivities.FindActivity(probe) != 0;
-    if (charted)
-        m_doc.m_chartActivities.ReplaceActivity(probe, context.activity);
-    else
-        m_doc.m_chartActivities.AddActivity(context.activity);
-    return charted;
+    for (int each : found.bars) {
+        CServiceActivity line;
+        line.orno = m_chart.GetBlockUser1(each);
+        line.acln = StringToInt(m_chart.GetBlockUser2(each));
+        line.asln = StringToInt(m_chart.GetBlockUser4(each));
+        found.lines.push_back(line);
+    }
+    if (std::none_of(found.lines.begin(), found.lines.end(),
+                     [&](const CServiceActivity &line) { return IsSameLine(line, activity); }))
+        found.lines.push_back(activity);
+    return found;
 }
 
-// --- The frame's queue rows --------------------------------------------------------------
-
-void CFrameQueueRows::RemoveOrderRow(const CString &orderNumber)
+void CChangeSequence::TakeEngineerOffOrder(const CChangeEntry &entry, CChangeContext &context)
 {
-    m_frame.RemoveQueueOrderRowByKey(orderNumber);
+    const EngineerLines found = FindEngineerLines(entry, context);
+    CServiceActivityList &charted = m_doc.m_chartActivities;
+    for (const CServiceActivity &line : found.lines) {
+        // The element of this very assignment line; another engineer's line stays.
+        const POSITION pos =
+            charted.FindPositionIf([&](const CServiceActivity &element) { return IsSameLine(element, line); });
+        if (pos)
+            charted.RemoveAt(pos);
+    }
+    RemoveBars(found.bars);
+    for (const CServiceActivity &line : found.lines) {
+        CServiceActivity probe = line;
+        probe.asln = 0;
+        if (m_chart.FindBarByOrderLine(probe) > 0)
+            continue;
+        CServiceActivity queued = probe;
+        CString preferred;
+        if (m_doc.m_dataAccess.GetPreferredEngineerForActivity(queued, &preferred))
+            queued.preferredEngineer = preferred;
+        QueueActivity(queued);
+    }
 }
 
-void CFrameQueueRows::RemoveActivityRow(const CServiceActivity &activity)
+void CChangeSequence::FollowEngineer(const CChangeContext &context)
 {
-    m_frame.RemoveQueueActivityRowByKey(activity);
+    const int bar = context.bar;
+    const CServiceOrder &order = context.order;
+    const CString &previousEngineer = context.from.emno;
+    // An engineer without a row on the chart leaves every bar where it is.
+    const int newRow = m_chart.FindRow(order.emno);
+    if (bar < 0 || newRow < 0)
+        return;
+    CServiceEmployee rowEngineer;
+    m_chart.GetEngineerFromRow(m_chart.GetBlockRow(bar), rowEngineer);
+    if (IsEqualText(rowEngineer.emno, previousEngineer.GetString())) {
+        if (m_chart.GetBlockRow(bar) != newRow)
+            m_chart.SetBlockRow(bar, newRow);
+        return;
+    }
+    // The bar is a further one and stays; the bar on the previous engineer's own row
+    // follows the order to its new engineer.
+    if (IsEqualText(order.emno, previousEngineer.GetString()))
+        return;
+    const int oldRow = m_chart.FindRow(previousEngineer);
+    if (oldRow < 0)
+        return;
+    const int ownBar = m_chart.FindBarOnRow(oldRow, order);
+    if (ownBar >= 0 && ownBar != bar)
+        m_chart.SetBlockRow(ownBar, newRow);
 }
 
-void CFrameQueueRows::PlaceOrderRow(const CServiceOrder &order)
+void CChangeSequence::ShowReleasedLine(const CServiceActivity &released, int bar)
 {
-    m_frame.PlaceOrderInQueue(order);
+    if (bar < 0)
+        return;
+    m_chart.FindActivityTwins(bar, released);
+    std::vector<int> bars{bar};
+    bars.insert(bars.end(), m_chart.m_twinBars.begin(), m_chart.m_twinBars.end());
+    for (int each : bars) {
+        m_chart.StopFlashing(each);
+        m_chart.UpdateActivityBar(each, released);
+    }
 }
 
-void CFrameQueueRows::PlaceActivityRow(const CServiceActivity & /*activity*/)
+void CChangeSequence::ShowReleasedOrder(int bar, int row, const CServiceActivity &activity,
+                                        const CServiceEmployee &engineer)
 {
-    // The board view's changes take no activity into the queue.
-}
-
-void CFrameQueueRows::ReplaceOrderRow(const CServiceOrder & /*order*/)
-{
-    // The board view's changes leave no item in the queue with a changed record.
-}
-
-void CFrameQueueRows::ReplaceActivityRow(const CServiceActivity & /*activity*/)
-{
-    // The board view's changes leave no item in the queue with a changed record.
+    if (bar < 0)
+        return;
+    CServiceActivityList lines;
+    m_doc.LoadEngineerAssignments(engineer, &lines);
+    CServiceActivityList released;
+    lines.CollectOrderActivities(activity, released);
+    int found = 0;
+    for (POSITION pos = released.GetHeadPosition(); pos;) {
+        CServiceActivity line = released.GetNext(pos);
+        const int lineBar = m_chart.FindActivityBarOnRow(row, line);
+        if (lineBar < 0)
+            continue;
+        ++found;
+        m_doc.m_chartActivities.FindActivity(line);
+        m_chart.UpdateActivityBar(lineBar, line);
+        m_chart.StopFlashing(lineBar);
+    }
+    if (found == 0)
+        return;
+    // The other bars of the order, each from its own record.
+    CServiceOrder order;
+    order.orno = activity.orno;
+    m_chart.FindOrderTwins(bar, order);
+    const std::vector<int> twins = m_chart.m_twinBars;
+    for (int twin : twins) {
+        if (twin < 0)
+            continue;
+        CServiceActivity record;
+        record.orno = m_chart.GetBlockUser1(twin);
+        record.acln = StringToInt(m_chart.GetBlockUser2(twin));
+        record.asln = StringToInt(m_chart.GetBlockUser4(twin));
+        if (!m_doc.m_chartActivities.FindActivity(record))
+            continue;
+        m_chart.UpdateActivityBar(twin, record);
+        m_chart.StopFlashing(twin);
+    }
 }

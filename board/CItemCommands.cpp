@@ -5,6 +5,7 @@
 #include "board/CChangeSequence.h"
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
+#include "board/IQueueList.h"
 #include "doc/CPlandoraDoc.h"
 #include "erp/CRecordTakeOver.h"
 #include "model/CServiceActivity.h"
@@ -22,8 +23,8 @@
 
 namespace {
 
-constexpr int kOrderNumberColumn = 2;
-constexpr int kActivityLineColumn = 3;
+constexpr int kOrderNumberColumn = IQueueList::kOrderNumberColumn;
+constexpr int kActivityLineColumn = IQueueList::kActivityLineColumn;
 constexpr int kPriorityColours = 1;
 
 CServiceOrder OrderOf(const CString &orno)
@@ -45,7 +46,6 @@ CChangeEntry CItemCommands::CommandEntry(ChangeItemKind kind, ChangeErpFunction 
     entry.erpFunction = function;
     entry.doneRule = rule;
     entry.rebuild = false;
-    entry.chartPolicy = ChangeChartPolicy::None;
     entry.doneSteps = {};
     // A command the ERP did not carry out by the entry's done rule (a call that did not run,
     // and for most commands a refusal) changes nothing, and the planner is told so.
@@ -64,61 +64,7 @@ void CItemCommands::TellNotTakenOver(const CChangeEntry &entry)
 
 CChangeSequence CItemCommands::NewSequence()
 {
-    return CChangeSequence(View()->m_chart, *Doc(), &m_frame.GetBusyCount(), &m_queueRows);
-}
-
-void CItemCommands::QueueRows::RemoveOrderRow(const CString &orderNumber)
-{
-    const int row = m_commands.FindQueueRow(-1, orderNumber);
-    if (row >= 0)
-        m_commands.m_queue->DeleteRow(row);
-}
-
-void CItemCommands::QueueRows::RemoveActivityRow(const CServiceActivity &activity)
-{
-    const int row = m_commands.m_queue ? m_commands.m_queue->FindActivityRow(0, activity) : -1;
-    if (row >= 0)
-        m_commands.m_queue->DeleteRow(row);
-}
-
-void CItemCommands::QueueRows::PlaceOrderRow(const CServiceOrder &order)
-{
-    IQueue *queue = m_commands.m_queue;
-    if (!queue)
-        return;
-    const int row = queue->PlaceOrderRow(order);
-    queue->RedrawRow(row);
-}
-
-void CItemCommands::QueueRows::PlaceActivityRow(const CServiceActivity &activity)
-{
-    IQueue *queue = m_commands.m_queue;
-    if (!queue || queue->FindActivityRow(0, activity) >= 0)
-        return;
-    const int row = queue->PlaceActivityRow(activity);
-    queue->RedrawRow(row);
-}
-
-void CItemCommands::QueueRows::ReplaceOrderRow(const CServiceOrder &order)
-{
-    IQueue *queue = m_commands.m_queue;
-    const int row = queue ? m_commands.FindQueueRow(queue->GetFirstSelectedRow(), order.orno) : -1;
-    if (row < 0)
-        return;
-    queue->UpdateOrderRow(row, order);
-    queue->RedrawRow(row);
-}
-
-void CItemCommands::QueueRows::ReplaceActivityRow(const CServiceActivity &activity)
-{
-    IQueue *queue = m_commands.m_queue;
-    const int row = queue ? m_commands.FindQueueRow(queue->GetFirstSelectedRow(), activity.orno, activity.acln) : -1;
-    if (row < 0)
-        return;
-    queue->DeleteRow(row);
-    const int placed = queue->PlaceActivityRow(activity);
-    queue->RedrawRow(placed);
-    queue->SelectRow(placed);
+    return CChangeSequence(View()->m_chart, *Doc(), &m_frame.GetBusyCount(), Queue());
 }
 
 CPlandoraView *CItemCommands::View() const
@@ -152,21 +98,14 @@ int CItemCommands::SelectedBar() const
     return view->m_selectedBar;
 }
 
+IQueueList *CItemCommands::Queue() const
+{
+    return m_frame.GetQueueList();
+}
+
 int CItemCommands::FindQueueRow(int hint, const CString &orno, int acln) const
 {
-    if (!m_queue)
-        return -1;
-    auto shows = [&](int row) {
-        return m_queue->GetItemText(row, kOrderNumberColumn) == orno
-            && (acln == 0 || StringToInt(m_queue->GetItemText(row, kActivityLineColumn)) == acln);
-    };
-    if (hint >= 0 && hint < m_queue->GetItemCount() && shows(hint))
-        return hint;
-    for (int row = 0; row < m_queue->GetItemCount(); ++row) {
-        if (shows(row))
-            return row;
-    }
-    return -1;
+    return Queue() ? Queue()->FindRow(hint, orno, acln) : -1;
 }
 
 bool CItemCommands::RecolorsByPriority() const
@@ -244,7 +183,7 @@ void CItemCommands::ChangeAppointment(int flag)
 // A blank read leaves the record as the board holds it, written back and shown all the same.
 void CItemCommands::OrderAppointment(int flag, bool fromChart)
 {
-    const int selected = fromChart ? SelectedBar() : m_queue ? m_queue->GetFirstSelectedRow() : -1;
+    const int selected = fromChart ? SelectedBar() : Queue() ? Queue()->GetFirstSelectedRow() : -1;
     if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
@@ -257,7 +196,7 @@ void CItemCommands::OrderAppointment(int flag, bool fromChart)
             View()->m_chart.GetOrderFromBar(selected, context.order);
             context.bar = selected;
         } else {
-            context.order = OrderOf(m_queue->GetItemText(selected, kOrderNumberColumn));
+            context.order = OrderOf(Queue()->GetItemText(selected, kOrderNumberColumn));
             doc.m_queueOrders.FindOrder(context.order);
         }
         context.itemFlag = flag;
@@ -304,7 +243,7 @@ void CItemCommands::ActivityAppointmentFromChart(int flag)
 
 void CItemCommands::ActivityAppointmentFromQueue(int flag)
 {
-    const int selected = m_queue ? m_queue->GetFirstSelectedRow() : -1;
+    const int selected = Queue() ? Queue()->GetFirstSelectedRow() : -1;
     if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
@@ -313,8 +252,8 @@ void CItemCommands::ActivityAppointmentFromQueue(int flag)
         CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
-        context.activity.orno = m_queue->GetItemText(selected, kOrderNumberColumn);
-        context.activity.acln = StringToInt(m_queue->GetItemText(selected, kActivityLineColumn));
+        context.activity.orno = Queue()->GetItemText(selected, kOrderNumberColumn);
+        context.activity.acln = StringToInt(Queue()->GetItemText(selected, kActivityLineColumn));
         doc.m_queueActivities.FindActivity(context.activity);
         context.itemFlag = flag;
         return true;
@@ -328,7 +267,7 @@ void CItemCommands::ActivityAppointmentFromQueue(int flag)
         context.activity = *appointed;
         sequence.Show(entry, ChangeShown::QueueRowReplaced, context);
         if (flag == 1 && RecolorsByPriority() && FindQueueRow(selected, appointed->orno, appointed->acln) >= 0)
-            m_queue->RecolorRows(m_frame.GetViewMode());
+            Queue()->RecolorRows(m_frame.GetViewMode());
     };
     CChangeContext context;
     sequence.Run(entry, hooks, context);
@@ -399,7 +338,7 @@ void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
 
 void CItemCommands::ReleaseOrderFromQueue()
 {
-    const int selected = m_queue ? m_queue->GetFirstSelectedRow() : -1;
+    const int selected = Queue() ? Queue()->GetFirstSelectedRow() : -1;
     if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
@@ -408,7 +347,7 @@ void CItemCommands::ReleaseOrderFromQueue()
         CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::CallRan);
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
-        context.order = OrderOf(m_queue->GetItemText(selected, kOrderNumberColumn));
+        context.order = OrderOf(Queue()->GetItemText(selected, kOrderNumberColumn));
         doc.m_queueOrders.FindOrder(context.order);
         context.start = context.order.pstm;
         context.finish = context.order.pftm;
@@ -420,19 +359,13 @@ void CItemCommands::ReleaseOrderFromQueue()
             TellNotTakenOver(entry);
             return;
         }
-        doc.m_queueOrders.UpdateOrder(*released, *released);
         doc.SyncOrderActivitiesFromErp(*released);
         doc.SyncOrderAssignmentsFromErp(*released);
         doc.SyncEngineerDetailsFromErp(*released);
-        const int row = FindQueueRow(selected, released->orno);
-        if (row < 0)
-            return;
-        m_queue->DeleteRow(row);
-        const int placed = m_queue->PlaceOrderRow(*released);
-        m_queue->RedrawRow(placed);
-        m_queue->SelectRow(placed);
-        if (RecolorsByPriority())
-            m_queue->RecolorRows(m_frame.GetViewMode());
+        context.order = *released;
+        sequence.Show(entry, ChangeShown::QueueRowPlacedAgain, context);
+        if (RecolorsByPriority() && FindQueueRow(selected, released->orno) >= 0)
+            Queue()->RecolorRows(m_frame.GetViewMode());
     };
     CChangeContext context;
     sequence.Run(entry, hooks, context);
@@ -474,71 +407,17 @@ void CItemCommands::ReleaseActivity(ViewMode mode)
             sequence.Show(entry, ChangeShown::BarReplaced, context);
             doc.RefreshOrderFromErp(order);
             doc.SyncEngineerDetailsFromErp(order);
-            ShowReleasedActivity(*released, sequence.FindItemBar(entry, context));
+            sequence.Show(entry, ChangeShown::LineBarsReleased, context);
             return;
         }
         doc.RefreshOrderFromErp(order);
         doc.SyncOrderAssignmentsFromErp(order);
         doc.RefreshReleasedActivitiesFromErp(order, mode == ViewMode::ActivitiesByObject ? 0 : 10);
-        const int bar = sequence.FindItemBar(entry, context);
-        if (mode != ViewMode::ActivitiesByObject && bar >= 0)
-            RefreshReleasedOrderBars(bar, context.oldRow, context.activity, context.to);
+        if (mode != ViewMode::ActivitiesByObject)
+            sequence.Show(entry, ChangeShown::OrderBarsReleased, context);
     };
     CChangeContext context;
     sequence.Run(entry, hooks, context);
-}
-
-void CItemCommands::ShowReleasedActivity(const CServiceActivity &released, int bar)
-{
-    if (bar < 0)
-        return;
-    CGanttChart &chart = View()->m_chart;
-    chart.FindActivityTwins(bar, released);
-    std::vector<int> bars{bar};
-    bars.insert(bars.end(), chart.m_twinBars.begin(), chart.m_twinBars.end());
-    for (int each : bars) {
-        chart.StopFlashing(each);
-        chart.UpdateActivityBar(each, released);
-    }
-}
-
-void CItemCommands::RefreshReleasedOrderBars(int bar, int row, const CServiceActivity &activity,
-                                             const CServiceEmployee &engineer)
-{
-    CPlandoraDoc &doc = *Doc();
-    CGanttChart &chart = View()->m_chart;
-    CServiceActivityList lines;
-    doc.LoadEngineerAssignments(engineer, &lines);
-    CServiceActivityList released;
-    lines.CollectOrderActivities(activity, released);
-    int found = 0;
-    for (POSITION pos = released.GetHeadPosition(); pos;) {
-        CServiceActivity line = released.GetNext(pos);
-        const int lineBar = chart.FindActivityBarOnRow(row, line);
-        if (lineBar < 0)
-            continue;
-        ++found;
-        doc.m_chartActivities.FindActivity(line);
-        chart.UpdateActivityBar(lineBar, line);
-        chart.StopFlashing(lineBar);
-    }
-    if (found == 0)
-        return;
-    // The other bars of the order, each from its own record.
-    chart.FindOrderTwins(bar, OrderOf(activity.orno));
-    const std::vector<int> twins = chart.m_twinBars;
-    for (int twin : twins) {
-        if (twin < 0)
-            continue;
-        CServiceActivity record;
-        record.orno = chart.GetBlockUser1(twin);
-        record.acln = StringToInt(chart.GetBlockUser2(twin));
-        record.asln = StringToInt(chart.GetBlockUser4(twin));
-        if (!doc.m_chartActivities.FindActivity(record))
-            continue;
-        chart.UpdateActivityBar(twin, record);
-        chart.StopFlashing(twin);
-    }
 }
 
 void CItemCommands::OnTransfer()

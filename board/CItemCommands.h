@@ -16,6 +16,7 @@ class CServiceActivity;
 class CServiceEmployee;
 class CServiceOrder;
 class IBoardFrame;
+class IQueueList;
 
 // The frame's commands on one selected item: appointments, release, transfer, interrupt,
 // remove interruption and unassign, with the two unassign routines that Paste into the
@@ -32,34 +33,9 @@ class IBoardFrame;
 class CItemCommands
 {
 public:
-    // The unassigned queue as the commands use it: rows by index, column 2 the order
-    // number, column 3 the activity line.
-    class IQueue
-    {
-    public:
-        virtual ~IQueue() = default;
-        virtual int GetItemCount() const = 0;
-        // The first selected row, -1 when none.
-        virtual int GetFirstSelectedRow() const = 0;
-        virtual CString GetItemText(int row, int column) const = 0;
-        // A row for the record where the queue's order puts it; answers the row's index.
-        virtual int PlaceOrderRow(const CServiceOrder &order) = 0;
-        virtual int PlaceActivityRow(const CServiceActivity &activity) = 0;
-        virtual void DeleteRow(int row) = 0;
-        virtual void RedrawRow(int row) = 0;
-        virtual void SelectRow(int row) = 0;
-        virtual void UpdateOrderRow(int row, const CServiceOrder &order) = 0;
-        // Not below 0 when a row from startRow on shows the activity's order and line, else -1.
-        virtual int FindActivityRow(int startRow, const CServiceActivity &activity) const = 0;
-        virtual void RecolorRows(ViewMode viewMode) = 0;
-    };
-
     explicit CItemCommands(IBoardFrame &frame) : m_frame(frame) {}
     CItemCommands(const CItemCommands &) = delete;
     CItemCommands &operator=(const CItemCommands &) = delete;
-
-    // The queue of the frame; without one the queue's side of a command is left out.
-    void SetQueue(IQueue *queue) { m_queue = queue; }
 
     void OnMakeAppointment();
     void OnRemoveAppointment();
@@ -86,23 +62,6 @@ public:
     static bool IsFailedCall(const CString &answer) { return CChangeSequence::IsFailedCall(answer); }
 
 private:
-    // The queue's rows as the change sequence's update routine keeps them.
-    class QueueRows : public IChangeQueue
-    {
-    public:
-        explicit QueueRows(const CItemCommands &commands) : m_commands(commands) {}
-        void RemoveOrderRow(const CString &orderNumber) override;
-        void RemoveActivityRow(const CServiceActivity &activity) override;
-        void PlaceOrderRow(const CServiceOrder &order) override;
-        void PlaceActivityRow(const CServiceActivity &activity) override;
-        // The selected row first, then the others.
-        void ReplaceOrderRow(const CServiceOrder &order) override;
-        void ReplaceActivityRow(const CServiceActivity &activity) override;
-
-    private:
-        const CItemCommands &m_commands;
-    };
-
     // The change sequence over the board view's chart, the document and the queue.
     CChangeSequence NewSequence();
     // The entry's not-saved message, for an answer whose record the board cannot take over.
@@ -110,6 +69,8 @@ private:
     // The entry of an item command: no rule checks, no question, no rebuild from the ERP's
     // text and no saving steps of the sequence's own; the command's hooks say what follows.
     static CChangeEntry CommandEntry(ChangeItemKind kind, ChangeErpFunction function, ChangeDoneRule rule);
+    // The queue of the frame; without one the queue's side of a command is left out.
+    IQueueList *Queue() const;
     // The queue row that shows the order (and activity line, when not 0), the hint first;
     // -1 when none does any more.
     int FindQueueRow(int hint, const CString &orno, int acln = 0) const;
@@ -143,10 +104,6 @@ private:
     void ReleaseOrderFromChart(ViewMode mode);
     void ReleaseOrderFromQueue();
     void ReleaseActivity(ViewMode mode);
-    // Every bar of an activity released with answer 0 shows it and stops flashing.
-    void ShowReleasedActivity(const CServiceActivity &released, int bar);
-    void RefreshReleasedOrderBars(int bar, int row, const CServiceActivity &activity,
-                                  const CServiceEmployee &engineer);
 
     void RemoveInterruptionFromChart();
     void RemoveInterruptionFromQueue();
@@ -169,20 +126,10 @@ private:
     // What the board does with an activity's unassign result 0, 10 or 20 (the context's
     // answer), the same for the command and the paste; the context's bar is the item's bar
     // on the engineer's row (-1 when none).
-    void ApplyActivityUnassign(CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &context,
-                               const CServiceEmployee &engineer);
-    // Puts an activity into the queue list and a queue row, unless the queue holds it.
-    void QueueActivity(const CServiceActivity &activity);
-    void RemoveChartActivityLine(const CServiceActivity &activity);
-    // Takes bars off through the chart's one door (the view follows with its selection).
-    void RemoveBars(std::vector<int> bars);
-    std::vector<int> BarsOfOrder(const CString &orno) const;
-    std::vector<int> BarsOfOrderOnRow(const CString &orno, int row) const;
+    void ApplyActivityUnassign(CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &context);
     int FindEngineerRow(const CString &engineer) const;
     // Writes the order's interruption flag; a refused write is reported.
     void StoreInterrupt(const CServiceOrder &order, int interrupted);
 
     IBoardFrame &m_frame;
-    IQueue *m_queue = nullptr;
-    QueueRows m_queueRows{*this};
 };

@@ -5,6 +5,7 @@
 #include "board/CChangeSequence.h"
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
+#include "board/IQueueList.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/CServiceOrder.h"
 #include "model/ValueConversions.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kOrderNumberColumn = 2;
+constexpr int kOrderNumberColumn = IQueueList::kOrderNumberColumn;
 
 } // namespace
 
@@ -45,7 +46,7 @@ void CItemCommands::OnInterrupt()
         CServiceOrder &order = context.order;
         order.ityn = 1;
         if (mode == ViewMode::OrdersByConfiguration)
-            doc.m_chartOrders.UpdateOrder(order, order);
+            sequence.Show(entry, ChangeShown::ListTakesRecord, context);
         StoreInterrupt(order, 1);
         // Orders by engineer show no interrupted order on the chart.
         if (mode == ViewMode::OrdersByEngineer)
@@ -92,7 +93,7 @@ void CItemCommands::RemoveInterruptionFromChart()
         const int state = static_cast<int>(StringToLong(context.erpReturn));
         context.order.ityn = static_cast<unsigned char>(state);
         StoreInterrupt(context.order, state);
-        doc.m_chartOrders.UpdateOrder(context.order, context.order);
+        sequence.Show(entry, ChangeShown::ListTakesRecord, context);
     };
     CChangeContext context;
     sequence.Run(entry, hooks, context);
@@ -100,7 +101,7 @@ void CItemCommands::RemoveInterruptionFromChart()
 
 void CItemCommands::RemoveInterruptionFromQueue()
 {
-    const int selected = m_queue ? m_queue->GetFirstSelectedRow() : -1;
+    const int selected = Queue() ? Queue()->GetFirstSelectedRow() : -1;
     if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
@@ -109,7 +110,7 @@ void CItemCommands::RemoveInterruptionFromQueue()
     entry.doneValues = {0, 1};
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
-        context.order.orno = m_queue->GetItemText(selected, kOrderNumberColumn);
+        context.order.orno = Queue()->GetItemText(selected, kOrderNumberColumn);
         doc.m_queueOrders.FindOrder(context.order);
         context.itemFlag = 0;
         return true;

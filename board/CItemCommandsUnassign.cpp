@@ -26,11 +26,6 @@ bool MayLeaveEngineer(int status)
     return status == 5 || status == 10 || status == 15;
 }
 
-bool IsSameLine(const CServiceActivity &a, const CServiceActivity &b)
-{
-    return a.orno == b.orno && a.acln == b.acln && a.asln == b.asln;
-}
-
 CServiceOrder OrderOf(const CString &orno)
 {
     CServiceOrder order;
@@ -168,9 +163,7 @@ void CItemCommands::UnassignSelectedOrder()
                                           CChangeContext &context) {
         // A free or planned order has no engineer left at all: none of its bars stays. A
         // released one lost its header engineer only: its selected bar goes.
-        if (status != 15)
-            RemoveBars(BarsOfOrder(context.order.orno));
-        sequence.Show(entry, ChangeShown::MovedToQueue, context);
+        sequence.Show(entry, status != 15 ? ChangeShown::AllBarsMovedToQueue : ChangeShown::MovedToQueue, context);
     });
 }
 
@@ -188,17 +181,16 @@ void CItemCommands::UnassignSelectedActivity(ViewMode /*mode*/)
     chart.GetEngineerFromRow(chart.GetBlockRow(selected), engineer);
     RunUnassignActivity(activity, engineer, selected, IDS_ACTIVITY_NOT_SAVED,
                         [&](CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &context) {
-                            ApplyActivityUnassign(sequence, entry, context, engineer);
+                            ApplyActivityUnassign(sequence, entry, context);
                         });
 }
 
 // --- What both make of an activity's result ----------------------------------------------------
 
 void CItemCommands::ApplyActivityUnassign(CChangeSequence &sequence, const CChangeEntry &entry,
-                                          CChangeContext &context, const CServiceEmployee &engineer)
+                                          CChangeContext &context)
 {
     CPlandoraDoc &doc = *Doc();
-    CGanttChart &chart = View()->m_chart;
     const int code = static_cast<int>(StringToLong(context.erpReturn));
     if (code == 0) {
         sequence.Show(entry, ChangeShown::MovedToQueue, context);
@@ -215,99 +207,11 @@ void CItemCommands::ApplyActivityUnassign(CChangeSequence &sequence, const CChan
     }
     if (code != 10)
         return;
-    const int bar = sequence.FindItemBar(entry, context);
-    // The engineer left the whole order: each of the engineer's bars of the order goes,
-    // its own line deleted by its own keys; an activity without engineers left joins the
-    // queue.
-    const int row = bar >= 0 ? chart.GetBlockRow(bar) : FindEngineerRow(engineer.emno);
-    std::vector<CServiceActivity> lines;
-    std::vector<int> bars = row >= 0 ? BarsOfOrderOnRow(activity.orno, row) : std::vector<int>{};
-    for (int each : bars) {
-        CServiceActivity line;
-        line.orno = chart.GetBlockUser1(each);
-        line.acln = StringToInt(chart.GetBlockUser2(each));
-        line.asln = StringToInt(chart.GetBlockUser4(each));
-        lines.push_back(line);
-    }
-    if (std::none_of(lines.begin(), lines.end(), [&](const CServiceActivity &l) { return IsSameLine(l, activity); }))
-        lines.push_back(activity);
-    for (const CServiceActivity &line : lines) {
-        RemoveChartActivityLine(line);
+    // The engineer left the whole order: each of the engineer's lines of the order is
+    // deleted by its own keys, and the screen follows.
+    for (const CServiceActivity &line : sequence.FindEngineerLines(entry, context).lines)
         doc.m_writes.DeleteAssignmentLine(line);
-    }
-    RemoveBars(bars);
-    for (const CServiceActivity &line : lines) {
-        CServiceActivity probe = line;
-        probe.asln = 0;
-        if (chart.FindBarByOrderLine(probe) > 0)
-            continue;
-        CServiceActivity queued = line;
-        queued.asln = 0;
-        CString preferred;
-        if (doc.m_dataAccess.GetPreferredEngineerForActivity(queued, &preferred))
-            queued.preferredEngineer = preferred;
-        QueueActivity(queued);
-    }
+    sequence.Show(entry, ChangeShown::EngineerLeftOrder, context);
     doc.RefreshSavedOrderFromErp(order);
 }
 
-void CItemCommands::QueueActivity(const CServiceActivity &activity)
-{
-    CPlandoraDoc &doc = *Doc();
-    CServiceActivity listed;
-    listed.orno = activity.orno;
-    listed.acln = activity.acln;
-    if (doc.m_queueActivities.FindActivity(listed))
-        return;
-    CServiceActivity queued = activity;
-    queued.asln = 0;
-    doc.m_dataAccess.LoadActivity(&queued);
-    doc.m_queueActivities.AddActivity(queued);
-    if (m_queue && m_queue->FindActivityRow(0, queued) < 0) {
-        const int row = m_queue->PlaceActivityRow(queued);
-        m_queue->RedrawRow(row);
-    }
-}
-
-void CItemCommands::RemoveChartActivityLine(const CServiceActivity &activity)
-{
-    CServiceActivityList &list = Doc()->m_chartActivities;
-    // The element of this very assignment line; another engineer's line stays.
-    const POSITION pos =
-        list.FindPositionIf([&](const CServiceActivity &element) { return IsSameLine(element, activity); });
-    if (pos)
-        list.RemoveAt(pos);
-}
-
-void CItemCommands::RemoveBars(std::vector<int> bars)
-{
-    bars.erase(std::remove(bars.begin(), bars.end(), -1), bars.end());
-    std::sort(bars.begin(), bars.end());
-    bars.erase(std::unique(bars.begin(), bars.end()), bars.end());
-    if (bars.empty())
-        return;
-    CGanttChart &chart = View()->m_chart;
-    chart.SetAutoRedraw(false);
-    chart.RemoveBars(bars);
-    chart.SetAutoRedraw(true);
-}
-
-std::vector<int> CItemCommands::BarsOfOrder(const CString &orno) const
-{
-    CGanttChart &chart = View()->m_chart;
-    CServiceOrder order;
-    order.orno = orno;
-    chart.FindBarByOrder(order);
-    return chart.m_twinBars;
-}
-
-std::vector<int> CItemCommands::BarsOfOrderOnRow(const CString &orno, int row) const
-{
-    const CGanttChart &chart = View()->m_chart;
-    std::vector<int> bars;
-    for (int bar : BarsOfOrder(orno)) {
-        if (chart.GetBlockRow(bar) == row)
-            bars.push_back(bar);
-    }
-    return bars;
-}

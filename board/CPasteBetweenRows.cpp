@@ -108,8 +108,7 @@ void CPlandoraView::PasteOrderBetweenRows(const CClipboardRecord &record, const 
         m_chart.SetAutoRedraw(true);
     };
 
-    CFrameQueueRows queueRows(frame);
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), &queueRows);
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());
     CChangeContext context;
     sequence.Run(entry, hooks, context);
 }
@@ -132,7 +131,9 @@ void CPlandoraView::PasteActivityBetweenRows(const CClipboardRecord &record, con
     entry.doneValues = {0, 10};
     entry.readBacks = ReadBackRefreshOrder | ReadBackAssignmentLine;
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
-    entry.shown = {ChangeShown::BarAdded, ChangeShown::LeftQueue};
+    // Before the new bar is drawn, the oldest other bar of the same order and line shows the
+    // rebuilt dates.
+    entry.shown = {ChangeShown::TwinTakesRecord, ChangeShown::BarAdded, ChangeShown::LeftQueue};
     entry.notSavedId = IDS_ACTIVITY_NOT_SAVED_BETWEEN_ROWS;
     entry.failureAction = ChangeFailureAction::PutBack;
 
@@ -195,15 +196,8 @@ void CPlandoraView::PasteActivityBetweenRows(const CClipboardRecord &record, con
         m_chart.AddActivityBarToRow(sourceRow, working);
         m_chart.SetAutoRedraw(true);
     };
-    // Before the new bar is drawn: the oldest other bar of the same order and line shows
-    // the rebuilt dates.
-    hooks.updateChart = [&](CChangeContext &context) {
-        if (m_chart.FindBarByOrderLine(context.activity) > 0)
-            m_chart.UpdateActivityBar(m_chart.GetTwinBar(0), context.activity);
-    };
 
-    CFrameQueueRows queueRows(frame);
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), &queueRows);
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());
     CChangeContext context;
     sequence.Run(entry, hooks, context);
 }

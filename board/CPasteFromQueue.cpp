@@ -96,6 +96,7 @@ void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEm
     // A planner who said Yes to "Save Order?" hears when the ERP did not carry it out.
     entry.notSavedId = IDS_ORDER_NOT_SAVED;
 
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         context.order.orno = paste.orderNumber;
@@ -117,16 +118,17 @@ void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEm
         context.newRow = paste.row;
         return true;
     };
-    hooks.afterQuestion = [&](CChangeContext &context) { return RemoveInterruptionForPaste(context.order); };
+    hooks.afterQuestion = [&](CChangeContext &context) {
+        return RemoveInterruptionForPaste(sequence, entry, context.order);
+    };
     hooks.afterDone = [&](CChangeContext &context) { AdviseOrderCrew(context.order); };
 
-    CFrameQueueRows queueRows(frame);
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), &queueRows);
     CChangeContext context;
     sequence.Run(entry, hooks, context);
 }
 
-bool CPlandoraView::RemoveInterruptionForPaste(CServiceOrder &order)
+bool CPlandoraView::RemoveInterruptionForPaste(CChangeSequence &sequence, const CChangeEntry &entry,
+                                               CServiceOrder &order)
 {
     if (!order.ityn)
         return true;
@@ -146,11 +148,11 @@ bool CPlandoraView::RemoveInterruptionForPaste(CServiceOrder &order)
     // change's notice tells the planner.
     if (doc.m_writes.WriteInterruption(order, 0) == WriteOutcome::Refused)
         return true;
-    CServiceOrder queued = order;
-    if (doc.m_queueOrders.FindOrder(queued)) {
-        queued.ityn = 0;
-        doc.m_queueOrders.UpdateOrder(queued, queued);
-        GetBoardFrame()->RefreshQueueOrderRow(queued);
+    CChangeContext queued;
+    queued.order = order;
+    if (doc.m_queueOrders.FindOrder(queued.order)) {
+        queued.order.ityn = 0;
+        sequence.Show(entry, ChangeShown::QueueRowReplaced, queued);
     }
     return true;
 }
@@ -210,8 +212,7 @@ void CPlandoraView::RunQueueActivityPaste(const QueuePaste &paste, const CServic
     };
     hooks.afterDone = [&](CChangeContext &context) { AdviseActivityCrew(context.activity); };
 
-    CFrameQueueRows queueRows(frame);
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), &queueRows);
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());
     CChangeContext context;
     sequence.Run(entry, hooks, context);
 }

@@ -48,8 +48,7 @@ void CItemCommands::PasteIntoQueue(ViewMode viewMode, const CString &orno, int a
             return;
         RunUnassignOrder(order, -1, [&](CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &context) {
             // Every bar of the order goes: it has no engineer left.
-            RemoveBars(BarsOfOrder(context.order.orno));
-            sequence.Show(entry, ChangeShown::MovedToQueue, context);
+            sequence.Show(entry, ChangeShown::AllBarsMovedToQueue, context);
         });
         return;
     }
@@ -74,7 +73,7 @@ void CItemCommands::PasteIntoQueue(ViewMode viewMode, const CString &orno, int a
         chart.GetActivityFromBar(bar, activity);
     RunUnassignActivity(activity, engineer, bar, IDS_ACTIVITY_NOT_SAVED_BETWEEN_ROWS,
                         [&](CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &context) {
-                            ApplyActivityUnassign(sequence, entry, context, engineer);
+                            ApplyActivityUnassign(sequence, entry, context);
                         });
 }
 

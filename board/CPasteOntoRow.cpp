@@ -120,37 +120,6 @@ void CPlandoraView::PasteOrderOntoRow(const CClipboardRecord &record)
     sequence.Run(entry, hooks, context);
 }
 
-// The item's bar on the target row takes the rebuilt record, or a new bar is drawn there.
-void CPlandoraView::PlaceOnRow(ChangeItemKind kind, CChangeContext &context)
-{
-    const int row = context.newRow;
-    if (row < 0)
-        return;
-    m_chart.SetAutoRedraw(false);
-    if (kind == ChangeItemKind::Order) {
-        const int bar = m_chart.FindBarOnRow(row, context.order);
-        if (bar >= 0)
-            m_chart.UpdateOrderBar(bar, context.order);
-        else
-            m_chart.AddOrderBarToRow(row, context.order);
-    } else if (kind == ChangeItemKind::Activity) {
-        const int bar = m_chart.FindActivityBarOnRow(row, context.activity);
-        if (bar >= 0)
-            m_chart.UpdateActivityBar(bar, context.activity);
-        else
-            m_chart.AddActivityBarToRow(row, context.activity);
-    } else {
-        const int bar = m_chart.FindPlannedBarOnRow(row, context.plan);
-        if (bar >= 0) {
-            m_chart.UpdatePlannedBar(bar, context.plan);
-        } else {
-            m_chart.m_currentRow = row;
-            m_chart.AddPlannedBar(context.plan);
-        }
-    }
-    m_chart.SetAutoRedraw(true);
-}
-
 // --- Modes 2 and 6: a copied activity onto a further engineer --------------------------------
 
 void CPlandoraView::PasteActivityCopyOntoRow(const CClipboardRecord &record, const CServiceEmployee &target)
@@ -206,8 +175,7 @@ void CPlandoraView::PasteActivityCopyOntoRow(const CClipboardRecord &record, con
             context.activity = probe;
     };
 
-    CFrameQueueRows queueRows(frame);
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), &queueRows);
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());
     CChangeContext context;
     sequence.Run(entry, hooks, context);
 }
@@ -228,6 +196,7 @@ void CPlandoraView::PasteActivityOntoObjectRow(const CClipboardRecord &record)
     entry.doneValues = {0};
     entry.readBacks = ReadBackRefreshOrder | ReadBackEngineerDetails;
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
+    entry.shown = {ChangeShown::BarAddedOverSetAside};
     entry.notSavedId = IDS_ACTIVITY_NOT_SAVED;
 
     CChangeHooks hooks;
@@ -258,14 +227,6 @@ void CPlandoraView::PasteActivityOntoObjectRow(const CClipboardRecord &record)
         if (doc.m_chartActivities.FindActivity(probe))
             context.activity = probe;
     };
-    hooks.updateChart = [&](CChangeContext &context) {
-        CServiceActivity probe = context.setAsideActivity;
-        if (doc.m_chartActivities.FindActivity(probe))
-            doc.m_chartActivities.ReplaceActivity(probe, context.activity);
-        else
-            doc.m_chartActivities.AddActivity(context.activity);
-        PlaceOnRow(ChangeItemKind::Activity, context);
-    };
 
     CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount());
     CChangeContext context;
@@ -287,6 +248,7 @@ void CPlandoraView::PastePlannedOntoRow(const CClipboardRecord &record)
     entry.erpFunction = ChangeErpFunction::ReschedulePlanned;
     entry.doneValues = {0};
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::Chart};
+    entry.shown = {ChangeShown::BarAddedOverSetAside};
     entry.notSavedId = IDS_PLANNED_NOT_SAVED;
 
     CChangeHooks hooks;
@@ -295,6 +257,7 @@ void CPlandoraView::PastePlannedOntoRow(const CClipboardRecord &record)
         plan.ccfg = record.m_ccfg;
         plan.crac = record.m_crac;
         plan.aseq = record.m_aseq;
+        context.pastedPlan = plan;
         if (!doc.m_plannedActivities.FindPlan(plan))
             return false;
         context.newRow = row;
@@ -317,18 +280,6 @@ void CPlandoraView::PastePlannedOntoRow(const CClipboardRecord &record)
             return true;
         ShowMessageId(IDS_PLANNED_OTHER_CONFIGURATION, MessageKindWarning, MB_OK);
         return false;
-    };
-    hooks.updateChart = [&](CChangeContext &context) {
-        CSpcPlan original;
-        original.ccfg = record.m_ccfg;
-        original.crac = record.m_crac;
-        original.aseq = record.m_aseq;
-        CSpcPlan probe = original;
-        if (!doc.m_plannedActivities.ReplacePlan(original, context.plan)
-            && !doc.m_plannedActivities.ReplacePlan(context.setAsidePlan, context.plan)
-            && !doc.m_plannedActivities.FindPlan(probe))
-            doc.m_plannedActivities.AddPlan(context.plan);
-        PlaceOnRow(ChangeItemKind::Planned, context);
     };
 
     CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount());

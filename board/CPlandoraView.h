@@ -17,6 +17,7 @@
 
 #include <QPoint>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -235,7 +236,6 @@ private:
     int FindEngineerRow(const CString &code) const;
     void RemovePastedBar(int bar);
     bool RowShowsRecordObject(const CClipboardRecord &record) const;
-    void PlaceOnRow(ChangeItemKind kind, CChangeContext &context);
     void PasteOrderOntoRow(const CClipboardRecord &record);
     void PasteActivityCopyOntoRow(const CClipboardRecord &record, const CServiceEmployee &target);
     void PasteActivityOntoObjectRow(const CClipboardRecord &record);
@@ -245,7 +245,7 @@ private:
     void RunQueuePaste(const QueuePaste &paste);
     void RunQueueOrderPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
     void RunQueueActivityPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
-    bool RemoveInterruptionForPaste(CServiceOrder &order);
+    bool RemoveInterruptionForPaste(CChangeSequence &sequence, const CChangeEntry &entry, CServiceOrder &order);
     void AdviseOrderCrew(const CServiceOrder &order);
     void AdviseActivityCrew(const CServiceActivity &activity);
 
@@ -369,9 +369,24 @@ private:
     void ActivatePlanned(int bar);
     // The order's activities, assignment lines and engineer lines from the ERP.
     void ReadBackOrderLines(const CServiceOrder &order);
-    void MoveOrderToQueue(int bar, const CServiceOrder &order);
-    void FollowOrderEngineer(int bar, const CString &previousEngineer, bool onOwnRow, const CServiceOrder &order);
     bool IsBar(int bar) const;
+
+public:
+    // Shows a done change of an item outside a change sequence's run (a details session's)
+    // by the sequence's one update routine.
+    void ShowChange(ChangeItemKind kind, std::initializer_list<ChangeShown> changes, CChangeContext &context);
+    // The bar and its list element take the changed record of the item that was before.
+    template <class Record>
+    void ShowBarReplaced(int bar, const Record &before, const Record &changed)
+    {
+        CChangeContext context;
+        context.bar = bar;
+        context.SetAside<Record>() = before;
+        context.Item<Record>() = changed;
+        ShowChange(KindOf<Record>(), {ChangeShown::BarReplaced}, context);
+    }
+
+private:
     // --- Tooltips, context menu and the drag of a bar onto the queue ---------------------
 public:
     static constexpr int IDT_TOOLTIP_HOVER = 1005;

@@ -67,13 +67,8 @@ void CPlandoraView::ReadBackOrderLines(const CServiceOrder &order)
 void CPlandoraView::ActivateOrderByEngineer(int bar)
 {
     CPlandoraDoc *doc = GetPlandoraDoc();
-    CServiceEmployee rowEngineer;
-    m_chart.GetEngineerFromRow(m_chart.GetBlockRow(bar), rowEngineer);
     CServiceOrder order;
     m_chart.GetOrderFromBar(bar, order);
-    // A bar off the order engineer's own row is one of the order's further bars.
-    const CString previousEngineer = order.emno;
-    const bool onOwnRow = IsEqualText(rowEngineer.emno, previousEngineer.GetString());
 
     // Written with its audit row and its lines read back when a record came.
     const CDetailsOutcome<CServiceOrder> outcome = CDetailsTakeOver(*doc).OrderDetails(order);
@@ -82,61 +77,27 @@ void CPlandoraView::ActivateOrderByEngineer(int bar)
             ReadBackOrderLines(order);
         return;
     }
-    const CServiceOrder &changed = *outcome.record;
-    if (changed.osta >= ReleasedStatus && changed.ityn != 0) {
-        MoveOrderToQueue(bar, changed);
-        return;
-    }
-    doc->m_chartOrders.UpdateOrder(changed, changed);
-    m_chart.UpdateOrderBar(bar, changed);
-    FollowOrderEngineer(bar, previousEngineer, onOwnRow, changed);
+    CChangeContext context;
+    context.order = *outcome.record;
+    context.setAsideOrder = order;
+    context.bar = bar;
+    // A bar off the row of the order's engineer before the change is one of its further bars.
+    context.from.emno = order.emno;
+    // A released order that is interrupted leaves the chart, every bar of it.
+    if (context.order.osta >= ReleasedStatus && context.order.ityn != 0)
+        ShowChange(ChangeItemKind::Order, {ChangeShown::AllBarsMovedToQueueAsChanged}, context);
+    else
+        ShowChange(ChangeItemKind::Order, {ChangeShown::BarReplaced, ChangeShown::BarFollowsEngineer}, context);
 }
 
-void CPlandoraView::MoveOrderToQueue(int bar, const CServiceOrder &order)
+void CPlandoraView::ShowChange(ChangeItemKind kind, std::initializer_list<ChangeShown> changes, CChangeContext &context)
 {
-    CPlandoraDoc *doc = GetPlandoraDoc();
-    if (IBoardFrame *frame = GetBoardFrame())
-        frame->PlaceOrderInQueue(order);
-    doc->m_queueOrders.AddOrder(order);
-    doc->m_chartOrders.RemoveOrder(order);
-
-    // Every bar of the order goes, those on further engineers' rows too, through the chart's
-    // one removal door, which takes them off from the highest index down and lowers every
-    // index the view keeps.
-    std::vector<int> bars{bar};
-    const int twins = m_chart.FindOrderTwins(bar, order);
-    for (int i = 0; i < twins; ++i) {
-        const int twin = m_chart.GetTwinBar(i);
-        if (twin >= 0)
-            bars.push_back(twin);
-    }
-    std::sort(bars.begin(), bars.end());
-    bars.erase(std::unique(bars.begin(), bars.end()), bars.end());
-    m_chart.RemoveBars(bars);
-}
-
-void CPlandoraView::FollowOrderEngineer(int bar, const CString &previousEngineer, bool onOwnRow,
-                                        const CServiceOrder &order)
-{
-    // An engineer without a row on the chart leaves every bar where it is.
-    const int newRow = m_chart.FindRow(order.emno);
-    if (newRow < 0)
-        return;
-    if (onOwnRow) {
-        if (m_chart.GetBlockRow(bar) != newRow)
-            m_chart.SetBlockRow(bar, newRow);
-        return;
-    }
-    // The activated bar is a further one and stays; the bar on the previous engineer's own
-    // row follows the order to its new engineer.
-    if (IsEqualText(order.emno, previousEngineer.GetString()))
-        return;
-    const int oldRow = m_chart.FindRow(previousEngineer);
-    if (oldRow < 0)
-        return;
-    const int ownBar = m_chart.FindBarOnRow(oldRow, order);
-    if (ownBar >= 0 && ownBar != bar)
-        m_chart.SetBlockRow(ownBar, newRow);
+    IBoardFrame *frame = GetBoardFrame();
+    CChangeSequence sequence(m_chart, *GetPlandoraDoc(), nullptr, frame ? frame->GetQueueList() : nullptr);
+    CChangeEntry entry;
+    entry.kind = kind;
+    for (const ChangeShown change : changes)
+        sequence.Show(entry, change, context);
 }
 
 void CPlandoraView::ActivateOrderByConfiguration(int bar)
@@ -151,8 +112,7 @@ void CPlandoraView::ActivateOrderByConfiguration(int bar)
         return;
     }
     // The configuration views keep every order on its row, whatever its status.
-    doc->m_chartOrders.UpdateOrder(*outcome.record, *outcome.record);
-    m_chart.UpdateOrderBar(bar, *outcome.record);
+    ShowBarReplaced(bar, order, *outcome.record);
 }
 
 void CPlandoraView::ActivateActivity(int bar)
@@ -171,8 +131,7 @@ void CPlandoraView::ActivateActivity(int bar)
         }
         return;
     }
-    doc->m_chartActivities.ReplaceActivity(activity, *outcome.record);
-    m_chart.UpdateActivityBar(bar, *outcome.record);
+    ShowBarReplaced(bar, activity, *outcome.record);
 }
 
 void CPlandoraView::ActivatePlanned(int bar)
@@ -183,6 +142,5 @@ void CPlandoraView::ActivatePlanned(int bar)
     const CDetailsOutcome<CSpcPlan> outcome = CDetailsTakeOver(*doc).PlanDetails(plan);
     if (!outcome.record)
         return;
-    doc->m_plannedActivities.ReplacePlan(plan, *outcome.record);
-    m_chart.UpdatePlannedBar(bar, *outcome.record);
+    ShowBarReplaced(bar, plan, *outcome.record);
 }

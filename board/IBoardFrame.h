@@ -7,9 +7,8 @@
 
 class CListCtrl;
 class CPlandoraView;
-class CServiceActivity;
-class CServiceOrder;
 class CView;
+class IQueueList;
 
 // What the planning board view needs of the main window that holds it: the frame state
 // the chart reads (view mode, planned-progress flag, the order of Activities by Order),
@@ -59,10 +58,9 @@ public:
     // The planning board view of the frame, or null.
     virtual CPlandoraView *GetBoardView() const { return nullptr; }
 
-    // --- Bar activation ------------------------------------------------------------------
-    // An order that left the chart for the unassigned queue: a row where the queue's order
-    // puts it, which is redrawn. Nothing when the frame has no queue.
-    virtual void PlaceOrderInQueue(const CServiceOrder & /*order*/) {}
+    // The unassigned queue's list by rows, which the changes on the board keep; null when
+    // the frame has no queue.
+    virtual IQueueList *GetQueueList() const { return nullptr; }
     // --- Item commands, context menu and the drag of a bar onto the queue ---------------
     // Whether the chart row and the queue row of the splitter are shown.
     virtual bool IsChartRowShown() const { return true; }
@@ -74,13 +72,7 @@ public:
     // The order number (column 2) and the activity line text (column 3) of the queue's
     // first selected row; false when no row is selected.
     virtual bool GetQueueSelectionKeys(CString & /*orderNumber*/, CString & /*activityLine*/) const { return false; }
-    // The queue's rows as the pastes onto the chart change them: a row removed by its keys
-    // (nothing when the queue shows none), the Flash images cleared, the flashing rows
-    // recomputed for a view mode.
-    virtual void RemoveQueueOrderRowByKey(const CString & /*orderNumber*/) {}
-    virtual void RemoveQueueActivityRowByKey(const CServiceActivity & /*activity*/) {}
+    // The queue's Flash images cleared, and its flashing rows recomputed for a view mode.
     virtual void ResetQueueFlashImages() {}
-    // The queue row of the order (found by its number) shows the order's values again.
-    virtual void RefreshQueueOrderRow(const CServiceOrder & /*order*/) {}
     virtual void UpdateQueueFlashingRows(ViewMode /*viewMode*/) {}
 };

@@ -4,6 +4,7 @@
 #include "board/CItemCommands.h"
 #include "board/CClipboardCommands.h"
 #include "board/IBoardFrame.h"
+#include "board/IQueueList.h"
 #include "db/planning/IPlanningViewState.h"
 #include "model/CServiceOrder.h"
 #include "model/ViewMode.h"
@@ -199,10 +200,7 @@ public:
     void DispatchPaste(CClipboardRecord &record, int destination);
     std::optional<CClipboardRecord::Bytes> GetClipboardFile() const;
     bool GetQueueSelectionKeys(CString &orderNumber, CString &activityLine) const override;
-    void RemoveQueueOrderRowByKey(const CString &orderNumber) override;
-    void RemoveQueueActivityRowByKey(const CServiceActivity &activity) override;
     void ResetQueueFlashImages() override;
-    void RefreshQueueOrderRow(const CServiceOrder &order) override;
     // Paste of a queue record onto the chart view's current row and click time.
     void PasteFromQueue(CClipboardRecord *record);
     void UpdateQueueFlashingRows(ViewMode viewMode) override;
@@ -257,7 +255,7 @@ public:
     int m_applyingFirstSettings = 0;
 
     // --- Bar activation: an order that leaves the chart for the queue ------------------
-    void PlaceOrderInQueue(const CServiceOrder &order) override;
+    IQueueList *GetQueueList() const override { return m_queueList.get(); }
     // --- Flashing, reload, Activities by Order, colours, help, settings and dialog commands
     // The flash cycle: the chart's flashing bars recomputed, in the queue's view modes the
     // queue's flashing rows (in activities by engineer after reloading the queue orders
@@ -474,7 +472,7 @@ private:
     // After a command that changed the selected item's record: the active view's enable
     // states of that item are worked out again.
     void RefreshSelectionStates();
-    std::unique_ptr<CItemCommands::IQueue> m_itemQueue;
+    std::unique_ptr<IQueueList> m_queueList;
     std::unique_ptr<CItemCommands> m_itemCommands;
 
     // Get Latest Data.
@@ -501,7 +499,7 @@ private:
     void OrderDetailsFromQueue(const ErpSelection &selection);
     void ActivityDetailsFromChart(int bar);
     void ActivityDetailsFromQueue(const ErpSelection &selection);
-    void RebuildQueueRowAfterDetails(int row);
+    void FlashQueueAfterDetails();
     // The requirement-line items keep this state while neither view is active.
     bool m_requirementLinesEnabled = true;
     // Analysis dialogs.

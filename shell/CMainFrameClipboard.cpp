@@ -85,27 +85,6 @@ void CMainFrame::PasteFromQueue(CClipboardRecord *record)
         m_pChartView->PasteFromQueue(*record);
 }
 
-void CMainFrame::RefreshQueueOrderRow(const CServiceOrder &order)
-{
-    if (!m_pQueueView)
-        return;
-    const int row = m_pQueueView->GetListCtrl().FindItemByKey({order.orno});
-    if (row >= 0)
-        m_pQueueView->UpdateOrderRow(row, order);
-}
-
-void CMainFrame::RemoveQueueOrderRowByKey(const CString &orderNumber)
-{
-    if (m_pQueueView)
-        m_pQueueView->RemoveOrderRow(orderNumber);
-}
-
-void CMainFrame::RemoveQueueActivityRowByKey(const CServiceActivity &activity)
-{
-    if (m_pQueueView)
-        m_pQueueView->RemoveActivityRow(&activity);
-}
-
 void CMainFrame::ResetQueueFlashImages()
 {
     if (m_pQueueView)

@@ -72,8 +72,7 @@ void CMainFrame::OrderDetailsFromChart(int bar)
         // Kept as the board always did: from the chart the order neither follows an
         // engineer change to another row nor goes to the queue when interrupted.
         m_pDoc->m_dataAccess.LoadAssignedOrder(*taken);
-        m_pDoc->m_chartOrders.UpdateOrder(order, *taken);
-        chart.UpdateOrderBar(bar, *taken);
+        m_ownedChart->ShowBarReplaced(bar, order, *taken);
         return;
     }
     if (!ShowsActivities(m_viewMode))
@@ -87,8 +86,11 @@ void CMainFrame::OrderDetailsFromChart(int bar)
     order.orno = activity.orno;
     if (!takeOver.OrderDetails(order).record)
         return;
-    chart.GetActivityFromBar(bar, activity);
-    chart.UpdateActivityBar(bar, activity);
+    // The bar is drawn again from what it holds.
+    CChangeContext context;
+    chart.GetActivityFromBar(bar, context.activity);
+    context.bar = bar;
+    m_ownedChart->ShowChange(ChangeItemKind::Activity, {ChangeShown::BarTakesRecord}, context);
 }
 
 void CMainFrame::OrderDetailsFromQueue(const ErpSelection &selection)
@@ -105,35 +107,28 @@ void CMainFrame::OrderDetailsFromQueue(const ErpSelection &selection)
     if (!taken || m_viewMode != ViewMode::OrdersByEngineer)
         return;
 
-    CListCtrl &list = m_ownedQueue->GetListCtrl();
+    CChangeContext context;
+    context.order = *taken;
     const bool assigned = !Trimmed(taken->emno).IsEmpty() && taken->ityn == 0 && IsSet(taken->pstm);
     if (assigned) {
         // The ERP screen gave it an engineer and a start: it leaves the queue, and goes on
         // that engineer's row when the chart has one.
-        m_pDoc->m_queueOrders.RemoveOrder(listed);
-        list.DeleteItem(selection.row);
-        CGanttChart &chart = m_ownedChart->m_chart;
-        const int row = chart.FindRow(taken->emno);
-        if (row >= 0) {
-            m_pDoc->m_dataAccess.LoadAssignedOrder(*taken);
-            m_pDoc->m_chartOrders.AddOrder(*taken);
-            chart.AddOrderBarToRow(row, *taken);
-            chart.SetAutoRedraw(true);
+        m_ownedChart->ShowChange(ChangeItemKind::Order, {ChangeShown::LeftQueue}, context);
+        context.newRow = m_ownedChart->m_chart.FindRow(taken->emno);
+        if (context.newRow >= 0) {
+            m_pDoc->m_dataAccess.LoadAssignedOrder(context.order);
+            m_ownedChart->ShowChange(ChangeItemKind::Order, {ChangeShown::BarAddedEvenIfCharted}, context);
         }
-        list.SetRedraw(true);
         return;
     }
     if (m_pDoc->m_dataAccess.GetDialect() == CDataAccessCore::Oracle)
-        m_pDoc->m_dataAccess.GetRemainingOrderFields(*taken, 1);
-    m_pDoc->m_queueOrders.UpdateOrder(listed, *taken);
-    list.DeleteItem(selection.row);
-    RebuildQueueRowAfterDetails(m_ownedQueue->PlaceOrderRow(*taken));
+        m_pDoc->m_dataAccess.GetRemainingOrderFields(context.order, 1);
+    m_ownedChart->ShowChange(ChangeItemKind::Order, {ChangeShown::QueueRowPlacedAgain}, context);
+    FlashQueueAfterDetails();
 }
 
-void CMainFrame::RebuildQueueRowAfterDetails(int row)
+void CMainFrame::FlashQueueAfterDetails()
 {
-    m_ownedQueue->RedrawRow(row);
-    m_ownedQueue->GetListCtrl().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
     if (m_pDoc->m_settings.flyn && m_flashCycle)
         m_ownedQueue->UpdateFlashingRows(m_viewMode);
 }
@@ -150,8 +145,7 @@ void CMainFrame::ActivityDetailsFromChart(int bar)
         std::optional<CServiceActivity> taken = takeOver.ActivityDetails(activity).record;
         if (!taken)
             return;
-        m_pDoc->m_chartActivities.ReplaceActivity(activity, *taken);
-        chart.UpdateActivityBar(bar, *taken);
+        m_ownedChart->ShowBarReplaced(bar, activity, *taken);
         return;
     }
     if (ShowsPlannedActivities(m_viewMode)) {
@@ -160,8 +154,7 @@ void CMainFrame::ActivityDetailsFromChart(int bar)
         std::optional<CSpcPlan> taken = takeOver.PlanDetails(plan).record;
         if (!taken)
             return;
-        m_pDoc->m_plannedActivities.ReplacePlan(plan, *taken);
-        chart.UpdatePlannedBar(bar, *taken);
+        m_ownedChart->ShowBarReplaced(bar, plan, *taken);
     }
 }
 
@@ -183,13 +176,14 @@ void CMainFrame::ActivityDetailsFromQueue(const ErpSelection &selection)
     taken->configurationDescription = listed.configurationDescription;
     taken->objectDescription = listed.objectDescription;
     taken->preferredEngineer = listed.preferredEngineer;
-    m_pDoc->m_queueActivities.ReplaceActivity(listed, *taken);
-
-    CServiceActivity shown = *taken;
+    CChangeContext context;
+    context.setAsideActivity = listed;
+    context.activity = *taken;
+    // As a load of the queue gives it on Oracle, the list element and the row alike.
     if (m_pDoc->m_dataAccess.GetDialect() == CDataAccessCore::Oracle)
-        m_pDoc->m_dataAccess.GetRemainingActyFields(&shown, 2);
-    m_ownedQueue->GetListCtrl().DeleteItem(selection.row);
-    RebuildQueueRowAfterDetails(m_ownedQueue->PlaceActivityRow(shown));
+        m_pDoc->m_dataAccess.GetRemainingActyFields(&context.activity, 2);
+    m_ownedChart->ShowChange(ChangeItemKind::Activity, {ChangeShown::QueueRowPlacedAgain}, context);
+    FlashQueueAfterDetails();
 }
 
 void CMainFrame::OnGlobalSrp()

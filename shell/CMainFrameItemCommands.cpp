@@ -13,8 +13,8 @@
 
 namespace {
 
-// The queue view as the item commands see it.
-class QueueRows : public CItemCommands::IQueue
+// The queue view's list by rows, as the board's changes and the item commands keep it.
+class QueueRows : public IQueueList
 {
 public:
     explicit QueueRows(const CMainFrame &frame) : m_frame(frame) {}
@@ -56,10 +56,6 @@ public:
         if (View())
             View()->UpdateOrderRow(row, order);
     }
-    int FindActivityRow(int startRow, const CServiceActivity &activity) const override
-    {
-        return View() && View()->FindActivityRow(startRow, activity) ? startRow : -1;
-    }
     void RecolorRows(ViewMode viewMode) override
     {
         if (View())
@@ -75,9 +71,8 @@ private:
 
 void CMainFrame::MapItemCommands()
 {
-    m_itemQueue = std::make_unique<QueueRows>(*this);
+    m_queueList = std::make_unique<QueueRows>(*this);
     m_itemCommands = std::make_unique<CItemCommands>(*this);
-    m_itemCommands->SetQueue(m_itemQueue.get());
     m_clipboardCommands.Routines().pasteIntoQueue = [this](CClipboardRecord &record) { PasteIntoQueue(&record); };
     MapCommand(ID_MAKE_APPOINTMENT, &CMainFrame::OnMakeAppointment);
     MapCommand(ID_REMOVE_APPOINTMENT, &CMainFrame::OnRemoveAppointment);

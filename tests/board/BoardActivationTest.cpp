@@ -36,7 +36,7 @@ TEST_P(BarActivationTest, ReleasedAndInterruptedOrderLeavesTheChartWithAllItsBar
     // Taking SO1's first bar off lowered SO2's index by one.
     EXPECT_EQ(BarsOf("SO2"), std::vector<int>{other - 1});
     EXPECT_EQ(view.m_chart.GetBlockCount(), 1);
-    EXPECT_EQ(frame.queued, std::vector<CString>{"SO1"});
+    EXPECT_EQ(frame.Queued(), std::vector<CString>{"SO1"});
     CServiceOrder queued;
     queued.orno = "SO1";
     ASSERT_EQ(doc.m_queueOrders.FindOrder(queued), 1);
@@ -112,7 +112,7 @@ TEST_P(BarActivationTest, OrderStaysOnTheChartAndFollowsItsEngineer)
         EXPECT_EQ(listed.osta, c.status);
         EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), c.engineer);
         EXPECT_EQ(Value("SELECT action FROM tssoc200_audit WHERE orno = 'SO1'"), "U");
-        EXPECT_TRUE(frame.queued.empty());
+        EXPECT_TRUE(frame.Queued().empty());
         EXPECT_EQ(view.m_selectedBar, activated);
         EXPECT_EQ(frame.busy.Get(), 0);
     }
@@ -267,7 +267,7 @@ TEST_P(BarActivationTest, FailedOrEmptySessionWritesNothing)
             EXPECT_EQ(BarRow(bar), row);
             EXPECT_EQ(BarStart(bar), start);
             EXPECT_EQ(BarEnd(bar), end);
-            EXPECT_TRUE(frame.queued.empty());
+            EXPECT_TRUE(frame.Queued().empty());
             EXPECT_EQ(frame.busy.Get(), 0);
         }
     }

@@ -150,7 +150,7 @@ TEST_P(BarDetailsCommandsTest, OrderDetailsRedrawOnlyTheSelectedBar)
     ASSERT_EQ(doc.m_chartOrders.FindOrder(listed), 1);
     EXPECT_EQ(listed.emno, CString("E2"));
     EXPECT_EQ(Value("SELECT action FROM tssoc200_audit WHERE orno = 'SO1'"), "U");
-    EXPECT_TRUE(frame.queued.empty());
+    EXPECT_TRUE(frame.Queued().empty());
     EXPECT_EQ(frame.busy.Get(), 0);
 }
 

@@ -79,7 +79,7 @@ void BoardDetailsWorld::Fresh(ViewMode viewMode)
     doc.m_queueOrders.RemoveAll();
     doc.m_chartActivities.RemoveAll();
     doc.m_plannedActivities.RemoveAll();
-    frame.queued.clear();
+    frame.queue.rows.clear();
 
     frame.viewMode = viewMode;
     doc.m_reloadPending = 1;

@@ -12,13 +12,17 @@
 #include <string>
 #include <vector>
 
-// The frame of the details sessions: it records the orders the board hands to the queue.
+// The frame of the details sessions: its queue shows the orders the board hands to it.
 class DetailsFrame : public FakeBoardFrame
 {
 public:
-    void PlaceOrderInQueue(const CServiceOrder &order) override { queued.push_back(order.orno); }
-
-    std::vector<CString> queued;
+    std::vector<CString> Queued() const
+    {
+        std::vector<CString> numbers;
+        for (const FakeQueueList::Row &row : queue.rows)
+            numbers.emplace_back(row.orno);
+        return numbers;
+    }
 };
 
 // A board view on an offscreen form whose document works on a fresh ERP database and

@@ -5,6 +5,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
+#include "tests/board/FakeQueueList.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ public:
     void SetFlashCycle(int cycle) override { flashCycle = cycle; }
     CView *GetActiveView() const override { return activeView; }
     CView *GetQueuePane() const override { return nullptr; }
+    IQueueList *GetQueueList() const override { return &queue; }
     void ExecuteAction(int code) override { actions.push_back(code); }
 
     // A tick of one of the frame's timers.
@@ -42,6 +44,8 @@ public:
             ++ranTicks;
     }
 
+    // The queue's rows as the board's changes keep them.
+    mutable FakeQueueList queue;
     ViewMode viewMode = ViewMode::OrdersByEngineer;
     int timescaleMode = 0;
     bool plannedProgress = false;

@@ -153,8 +153,8 @@ protected:
         entry.progressStepText = "Saving Order";
         entry.erpFunction = ChangeErpFunction::RescheduleOrder;
         entry.doneValues = {0};
-        entry.listPolicy = ChangeListPolicy::ReplaceExact;
-        entry.chartPolicy = ChangeChartPolicy::UpdateBar;
+        entry.shown = {ChangeShown::BarTakesRecord};
+        entry.shownAtList = {ChangeShown::ListTakesRecord};
         entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::List};
         entry.lanes = true;
         entry.notSavedId = IDS_ORDER_NOT_SAVED;
@@ -405,24 +405,6 @@ TEST_F(ChangeSequenceTest, WriteFailureAfterADoneCallIsToldOnceAndTheChartKeepsT
     EXPECT_EQ(probe.emno, CString("E2")) << "the document keeps what the ERP returned";
 }
 
-// The queue rows the update routine keeps, as calls.
-struct RecordedQueue : IChangeQueue
-{
-    void RemoveOrderRow(const CString &orno) override { calls.push_back("remove " + orno.Str()); }
-    void RemoveActivityRow(const CServiceActivity &activity) override { calls.push_back("remove " + activity.orno.Str()); }
-    void PlaceOrderRow(const CServiceOrder &order) override { calls.push_back("place " + order.orno.Str()); }
-    void PlaceActivityRow(const CServiceActivity &activity) override
-    {
-        calls.push_back("place " + activity.orno.Str());
-    }
-    void ReplaceOrderRow(const CServiceOrder &order) override { calls.push_back("replace " + order.orno.Str()); }
-    void ReplaceActivityRow(const CServiceActivity &activity) override
-    {
-        calls.push_back("replace " + activity.orno.Str() + "/" + std::to_string(activity.acln));
-    }
-    std::vector<std::string> calls;
-};
-
 // An item command's entry (Interrupt): no question, the order's bar renumbered while the
 // ERP works on the call; the bar found again by its keys is the one that leaves the chart
 // for the queue, with its list element and a queue row, by the sequence's one update.
@@ -430,7 +412,7 @@ TEST_F(ChangeSequenceTest, ItemCommandMovesTheBarFoundAgainAfterTheCallToTheQueu
 {
     erp->returnValue = "1";
     erp->onCall = [this] { view.m_chart.RemoveBars({bars[0]}); };
-    RecordedQueue queue;
+    FakeQueueList queue;
     CChangeSequence commands(view.m_chart, doc, &frame.busy, &queue);
     CChangeEntry entry;
     entry.kind = ChangeItemKind::Order;
@@ -438,7 +420,7 @@ TEST_F(ChangeSequenceTest, ItemCommandMovesTheBarFoundAgainAfterTheCallToTheQueu
     entry.erpFunction = ChangeErpFunction::InterruptOrder;
     entry.doneValues = {1};
     entry.rebuild = false;
-    entry.chartPolicy = ChangeChartPolicy::None;
+    entry.shown = {};
     entry.doneSteps = {};
     CChangeHooks hooks;
     hooks.readItem = [this](CChangeContext &context) {
@@ -469,7 +451,8 @@ TEST_F(ChangeSequenceTest, ItemCommandMovesTheBarFoundAgainAfterTheCallToTheQueu
     EXPECT_TRUE(doc.m_queueOrders.FindOrder(probe));
     probe.orno = "SO3";
     EXPECT_TRUE(doc.m_chartOrders.FindOrder(probe));
-    EXPECT_EQ(queue.calls, (std::vector<std::string>{"place SO2"}));
+    ASSERT_EQ(queue.rows.size(), 1u);
+    EXPECT_EQ(queue.rows[0].orno, "SO2");
 }
 
 // An answer the entry does not take as done shows nothing and moves nothing.
@@ -477,7 +460,7 @@ TEST_F(ChangeSequenceTest, ItemCommandAnsweredNotDoneChangesNothing)
 {
     for (const char *answer : {"0", "-1", "-20"}) {
         erp->returnValue = answer;
-        RecordedQueue queue;
+        FakeQueueList queue;
         CChangeSequence commands(view.m_chart, doc, &frame.busy, &queue);
         CChangeEntry entry;
         entry.kind = ChangeItemKind::Order;
@@ -495,55 +478,9 @@ TEST_F(ChangeSequenceTest, ItemCommandAnsweredNotDoneChangesNothing)
         CChangeContext context;
         EXPECT_FALSE(commands.Run(entry, hooks, context).done) << answer;
         EXPECT_EQ(view.m_chart.GetBlockCount(), 3) << answer;
-        EXPECT_TRUE(queue.calls.empty()) << answer;
+        EXPECT_TRUE(queue.rows.empty()) << answer;
         EXPECT_EQ(frame.busy.Get(), 0);
     }
-}
-
-// An item that stays in the queue with a changed record: its queue-list element takes the
-// record (an activity's found by the one set aside) and its row is replaced; the chart and
-// its list are left alone.
-TEST_F(ChangeSequenceTest, QueueRowReplacedKeepsTheQueueListAndRowOnly)
-{
-    RecordedQueue queue;
-    CChangeSequence commands(view.m_chart, doc, &frame.busy, &queue);
-    CServiceOrder queued;
-    queued.orno = "SO7";
-    doc.m_queueOrders.AddOrder(queued);
-    CServiceActivity line;
-    line.orno = "SO8";
-    line.acln = 2;
-    doc.m_queueActivities.AddActivity(line);
-
-    CChangeEntry orderEntry;
-    orderEntry.kind = ChangeItemKind::Order;
-    CChangeContext orderContext;
-    orderContext.order = queued;
-    orderContext.order.ityn = 1;
-    commands.Show(orderEntry, ChangeShown::QueueRowReplaced, orderContext);
-
-    CChangeEntry activityEntry;
-    activityEntry.kind = ChangeItemKind::Activity;
-    CChangeContext activityContext;
-    activityContext.setAsideActivity = line;
-    activityContext.activity = line;
-    activityContext.activity.appo = 1;
-    commands.Show(activityEntry, ChangeShown::QueueRowReplaced, activityContext);
-
-    CServiceOrder orderProbe;
-    orderProbe.orno = "SO7";
-    ASSERT_TRUE(doc.m_queueOrders.FindOrder(orderProbe));
-    EXPECT_EQ(orderProbe.ityn, 1);
-    CServiceActivity activityProbe;
-    activityProbe.orno = "SO8";
-    activityProbe.acln = 2;
-    ASSERT_TRUE(doc.m_queueActivities.FindActivity(activityProbe));
-    EXPECT_EQ(activityProbe.appo, 1);
-    EXPECT_EQ(doc.m_queueActivities.GetCount(), 1);
-    EXPECT_EQ(queue.calls, (std::vector<std::string>{"replace SO7", "replace SO8/2"}));
-    EXPECT_EQ(view.m_chart.GetBlockCount(), 3);
-    orderProbe.orno = "SO7";
-    EXPECT_FALSE(doc.m_chartOrders.FindOrder(orderProbe));
 }
 
 // An item assigned from the queue: the chart list's element takes the record or the record

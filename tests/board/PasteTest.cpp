@@ -25,22 +25,13 @@
 
 namespace {
 
-// The frame of the pastes: it records what they do to the queue's rows.
+// The frame of the pastes; its queue keeps what they do to the queue's rows.
 class PasteFrame : public FakeBoardFrame
 {
 public:
-    void RemoveQueueOrderRowByKey(const CString &orderNumber) override { removedOrders.push_back(orderNumber.Str()); }
-    void RemoveQueueActivityRowByKey(const CServiceActivity &activity) override
-    {
-        removedActivities.push_back(activity.orno.Str() + "/" + std::to_string(activity.acln));
-    }
     void ResetQueueFlashImages() override { ++flashResets; }
-    void RefreshQueueOrderRow(const CServiceOrder &order) override { refreshedOrders.push_back(order.orno.Str()); }
     CPlandoraView *GetBoardView() const override { return boardView; }
 
-    std::vector<std::string> removedOrders;
-    std::vector<std::string> removedActivities;
-    std::vector<std::string> refreshedOrders;
     int flashResets = 0;
     CPlandoraView *boardView = nullptr;
 };
@@ -243,13 +234,16 @@ TEST_P(PasteTest, PB0ToAnotherEngineerMovesTheBarAndStoresTheChange)
 {
     Reset(ViewMode::OrdersByEngineer);
     AddOrderBar("SO1", 0);
+    // A queue row that shows the order goes.
+    frame.queue.rows = {{"SO0", 0}, {"SO1", 0}};
     CClipboardRecord record = CutOrder("SO1", "E1");
     Target(2, At(2024, 1, 9, 14, 0, 0));
     m_boxes->PlanAnswer(IDYES);
     view.PasteBetweenRows(record);
     EXPECT_EQ(OrderBarRows("SO1"), (std::vector<int>{2}));
     EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E3");
-    EXPECT_EQ(frame.removedOrders, std::vector<std::string>{"SO1"});
+    EXPECT_EQ(frame.queue.deleted, std::vector<std::string>{"SO1"});
+    EXPECT_EQ(frame.queue.Count("SO0"), 1);
     CServiceOrder probe;
     probe.orno = "SO1";
     ASSERT_TRUE(doc.m_chartOrders.FindOrder(probe));
@@ -333,7 +327,8 @@ TEST_P(PasteTest, PBAnActivityBetweenEngineerRows)
         Reset(ViewMode::ActivitiesByEngineer);
         doc.m_chartActivities.RemoveAll();
         m_boxes->Clear();
-        frame.removedActivities.clear();
+        frame.queue.deleted.clear();
+        frame.queue.rows = {{"SO1", 1}};
         const CServiceActivity cut = AddActivityBar(2, "E1", 0, c.rejected);
         if (c.secondLineShown)
             AddActivityBar(3, "E2", 1, false);
@@ -361,7 +356,7 @@ TEST_P(PasteTest, PBAnActivityBetweenEngineerRows)
             EXPECT_EQ(Value("SELECT pftm FROM tssoc206 WHERE orno = 'SO1' AND asln = 2").substr(0, 16),
                       finish.Format("%Y-%m-%d %H:%M").Str());
         }
-        EXPECT_EQ(frame.removedActivities, c.leftQueue);
+        EXPECT_EQ(frame.queue.deleted, c.leftQueue);
         EXPECT_FALSE(frame.busy);
     }
 }
@@ -536,6 +531,7 @@ TEST_P(PasteTest, PQOrderFromTheQueueIsAssignedAndAdvisedOnItsCrew)
     Reset(ViewMode::OrdersByEngineer);
     CServiceOrder queued = StoredOrder("SO1");
     doc.m_queueOrders.AddOrder(queued);
+    frame.queue.PlaceOrderRow(queued);
     CClipboardRecord record;
     record.m_viewMode = ViewMode::OrdersByEngineer;
     record.m_source = 1;
@@ -551,7 +547,8 @@ TEST_P(PasteTest, PQOrderFromTheQueueIsAssignedAndAdvisedOnItsCrew)
         << texts[1];
     EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E2");
     EXPECT_EQ(OrderBarRows("SO1"), std::vector<int>{1});
-    EXPECT_EQ(frame.removedOrders, std::vector<std::string>{"SO1"});
+    EXPECT_EQ(frame.queue.deleted, std::vector<std::string>{"SO1"});
+    EXPECT_TRUE(frame.queue.rows.empty());
     EXPECT_EQ(doc.m_queueOrders.GetCount(), 0);
     EXPECT_FALSE(frame.busy);
 }
@@ -579,6 +576,7 @@ TEST_P(PasteTest, PQInterruptionRemovedInTheErpIsStoredEvenWhenTheRescheduleFail
     CServiceOrder queued = StoredOrder("SO1");
     ASSERT_NE(queued.ityn, 0);
     doc.m_queueOrders.AddOrder(queued);
+    frame.queue.PlaceOrderRow(queued);
     CClipboardRecord record;
     record.m_viewMode = ViewMode::OrdersByEngineer;
     record.m_source = 1;
@@ -590,8 +588,10 @@ TEST_P(PasteTest, PQInterruptionRemovedInTheErpIsStoredEvenWhenTheRescheduleFail
     view.PasteFromQueue(record);
     EXPECT_EQ(Value("SELECT ityn FROM tssoc200 WHERE orno = 'SO1'"), "0");
     EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E1");
-    EXPECT_TRUE(frame.removedOrders.empty());
-    EXPECT_EQ(frame.refreshedOrders, std::vector<std::string>{"SO1"});
+    EXPECT_TRUE(frame.queue.deleted.empty());
+    ASSERT_EQ(frame.queue.updatedOrders.size(), 1u);
+    EXPECT_EQ(frame.queue.updatedOrders[0].orno, CString("SO1"));
+    EXPECT_EQ(frame.queue.updatedOrders[0].ityn, 0) << "the row shows the interruption removed";
     EXPECT_EQ(view.m_chart.GetBlockCount(), 0);
 }
 
@@ -617,6 +617,7 @@ TEST_P(PasteTest, PQDropAssignsTheItemOfItsKeysAtTheReleasePoint)
     Reset(ViewMode::OrdersByEngineer);
     CServiceOrder queued = StoredOrder("SO2");
     doc.m_queueOrders.AddOrder(queued);
+    frame.queue.PlaceOrderRow(queued);
     frame.viewMode = ViewMode::OrdersByEngineer;
     // A point on row 2 (E3) inside the time area.
     const QRect area = view.m_chart.GetControl()->chartArea();
@@ -628,7 +629,7 @@ TEST_P(PasteTest, PQDropAssignsTheItemOfItsKeysAtTheReleasePoint)
     view.DropFromQueue("SO2", "", area.left() + 40, y);
     EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO2'"), "E3");
     EXPECT_EQ(OrderBarRows("SO2"), std::vector<int>{2});
-    EXPECT_EQ(frame.removedOrders, std::vector<std::string>{"SO2"});
+    EXPECT_EQ(frame.queue.deleted, std::vector<std::string>{"SO2"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PasteTest, ::testing::ValuesIn(TestEngines()), TestEngineName());

@@ -13,6 +13,7 @@
 #include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "res/Resource.h"
+#include "tests/board/FakeQueueList.h"
 #include "tests/erp/ErpStandInFixture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -26,64 +27,6 @@
 #include <vector>
 
 namespace {
-
-// The queue as the commands see it: one order number and activity line per row.
-class FakeQueue : public CItemCommands::IQueue
-{
-public:
-    struct Row
-    {
-        std::string orno;
-        int acln = 0;
-    };
-    int GetItemCount() const override { return static_cast<int>(rows.size()); }
-    int GetFirstSelectedRow() const override { return selected; }
-    CString GetItemText(int row, int column) const override
-    {
-        if (row < 0 || row >= GetItemCount())
-            return CString();
-        return column == 2 ? CString(rows[row].orno) : CString(std::to_string(rows[row].acln));
-    }
-    int PlaceOrderRow(const CServiceOrder &order) override { return Place({order.orno.Str(), 0}); }
-    int PlaceActivityRow(const CServiceActivity &activity) override
-    {
-        return Place({activity.orno.Str(), activity.acln});
-    }
-    void DeleteRow(int row) override { rows.erase(rows.begin() + row); }
-    void RedrawRow(int row) override { redrawn.push_back(row); }
-    void SelectRow(int row) override { selected = row; }
-    void UpdateOrderRow(int row, const CServiceOrder &) override { updated.push_back(row); }
-    int FindActivityRow(int start, const CServiceActivity &activity) const override
-    {
-        for (int row = std::max(0, start); row < GetItemCount(); ++row) {
-            if (rows[row].orno == activity.orno.Str() && rows[row].acln == activity.acln)
-                return row;
-        }
-        return -1;
-    }
-    void RecolorRows(ViewMode) override { ++recoloured; }
-    // A queue in the order of order number and activity line.
-    int Place(Row row)
-    {
-        const auto at = std::find_if(rows.begin(), rows.end(), [&](const Row &other) {
-            return std::tie(row.orno, row.acln) < std::tie(other.orno, other.acln);
-        });
-        return static_cast<int>(rows.insert(at, row) - rows.begin());
-    }
-    int Count(const std::string &orno) const
-    {
-        int n = 0;
-        for (const Row &row : rows)
-            n += row.orno == orno ? 1 : 0;
-        return n;
-    }
-
-    std::vector<Row> rows;
-    int selected = -1;
-    std::vector<int> redrawn;
-    std::vector<int> updated;
-    int recoloured = 0;
-};
 
 // The frame: view mode, busy count, the two panes, and the board actions the commands run.
 class ItemFrame : public IBoardFrame
@@ -104,6 +47,7 @@ public:
     CView *GetActiveView() const override { return active; }
     CView *GetQueuePane() const override { return queuePane; }
     CPlandoraView *GetBoardView() const override { return board; }
+    IQueueList *GetQueueList() const override { return queue; }
     void ExecuteAction(int code) override
     {
         switch (code) {
@@ -119,6 +63,7 @@ public:
     CView *queuePane = nullptr;
     CPlandoraView *board = nullptr;
     CItemCommands *commands = nullptr;
+    IQueueList *queue = nullptr;
 };
 
 class ItemCommandsTest : public ::testing::TestWithParam<std::string>, public ErpStandInFixture
@@ -145,7 +90,7 @@ protected:
         frame.queuePane = &queuePane;
         frame.commands = &commands;
         frame.active = &view;
-        commands.SetQueue(&queue);
+        frame.queue = &queue;
         view.SetBoardFrame(&frame);
         ASSERT_TRUE(view.Create(nullptr, 0, QRect(0, 0, 1200, 600)));
         view.SetDocument(&doc);
@@ -297,7 +242,7 @@ protected:
     CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
     ItemFrame frame;
     CItemCommands commands{frame};
-    FakeQueue queue;
+    FakeQueueList queue;
     CView queuePane;
     CPlandoraView view;
 };

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "board/IQueueList.h"
+#include "model/CServiceActivity.h"
+#include "model/CServiceOrder.h"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// The unassigned queue's list in memory: one order number and activity line per row, in
+// the order of order number and activity line; it keeps a log of what was done to it.
+class FakeQueueList : public IQueueList
+{
+public:
+    struct Row
+    {
+        std::string orno;
+        int acln = 0;
+    };
+    int GetItemCount() const override { return static_cast<int>(rows.size()); }
+    int GetFirstSelectedRow() const override { return selected; }
+    CString GetItemText(int row, int column) const override
+    {
+        if (row < 0 || row >= GetItemCount())
+            return CString();
+        return column == kOrderNumberColumn ? CString(rows[row].orno) : CString(std::to_string(rows[row].acln));
+    }
+    int PlaceOrderRow(const CServiceOrder &order) override { return Place({order.orno.Str(), 0}); }
+    int PlaceActivityRow(const CServiceActivity &activity) override
+    {
+        return Place({activity.orno.Str(), activity.acln});
+    }
+    void DeleteRow(int row) override
+    {
+        const Row &gone = rows[row];
+        deleted.push_back(gone.acln == 0 ? gone.orno : gone.orno + "/" + std::to_string(gone.acln));
+        rows.erase(rows.begin() + row);
+    }
+    void RedrawRow(int row) override { redrawn.push_back(row); }
+    void SelectRow(int row) override { selected = row; }
+    void UpdateOrderRow(int row, const CServiceOrder &order) override
+    {
+        updated.push_back(row);
+        updatedOrders.push_back(order);
+    }
+    void RecolorRows(ViewMode) override { ++recoloured; }
+    int Place(Row row)
+    {
+        const auto at = std::find_if(rows.begin(), rows.end(), [&](const Row &other) {
+            return std::tie(row.orno, row.acln) < std::tie(other.orno, other.acln);
+        });
+        return static_cast<int>(rows.insert(at, row) - rows.begin());
+    }
+    int Count(const std::string &orno) const
+    {
+        return static_cast<int>(std::count_if(rows.begin(), rows.end(), [&](const Row &row) { return row.orno == orno; }));
+    }
+
+    std::vector<Row> rows;
+    int selected = -1;
+    // The rows deleted, by order number (and "/" activity line).
+    std::vector<std::string> deleted;
+    std::vector<int> redrawn;
+    std::vector<int> updated;
+    std::vector<CServiceOrder> updatedOrders;
+    int recoloured = 0;
+};
