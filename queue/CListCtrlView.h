@@ -91,6 +91,25 @@ public:
     // row's index.
     int PlaceOrderRow(const CServiceOrder &order);
     int PlaceActivityRow(const CServiceActivity &activity);
+    // Rows placed one by one while it lives (a run of Get Latest Data) find their records'
+    // colours through one look-up of the document's queue lists instead of a walk each;
+    // the lists may only grow meanwhile, and each record appended to one is told to it
+    // (Appended) before its row is placed.
+    class PlacementLookup
+    {
+    public:
+        explicit PlacementLookup(CListCtrlView &view);
+        ~PlacementLookup();
+        PlacementLookup(const PlacementLookup &) = delete;
+        PlacementLookup &operator=(const PlacementLookup &) = delete;
+        void Appended(const CServiceOrder &order);
+        void Appended(const CServiceActivity &activity);
+
+    private:
+        CListCtrlView &m_view;
+        std::unique_ptr<CQueueRecordIndex> m_index;
+        const CQueueRecordIndex *m_previous;
+    };
     // The items selected when it is made stay the selection: while it lives their rows may
     // go and come back elsewhere (the queue places re-read rows by its order); at its end
     // the rows of the same items are the selected ones, and no row else.
