@@ -406,6 +406,11 @@ public:
     // look as freshly inserted ones: the colour of now, no flash image, and the texts of the
     // record as it is now (a record changed since its row was made gets its texts again).
     // False, nothing changed, when a record has no row to show: the caller builds the rows.
+    // A row and its cells without the column widths each inserted row sets; a bulk fill
+    // sets those once after its rows (SetInsertedRowWidths, when it inserted any).
+    int InsertOrderRowCells(int index, const CServiceOrder &order);
+    int InsertActivityRowCells(int index, const CServiceActivity &activity);
+    void SetInsertedRowWidths(bool activities);
     bool ShowRowsOf(const std::vector<const CServiceOrder *> &shown);
     bool ShowRowsOf(const std::vector<const CServiceActivity *> &shown);
     // A row found by Find: the row above it scrolled to the top, the rows from it on

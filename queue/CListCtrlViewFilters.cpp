@@ -245,9 +245,12 @@ void CListCtrlView::ApplyOrderFilter(int index)
         m_lookup = &lookup;
         {
             CListCtrlAppendBatch batch(m_list);
+            bool inserted = false;
             int row = 0;
             for (const CServiceOrder *order : passing)
-                InsertOrderRow(row++, *order);
+                inserted = InsertOrderRowCells(row++, *order) >= 0 || inserted;
+            if (inserted)
+                SetInsertedRowWidths(false);
         }
         m_lookup = nullptr;
     }
@@ -277,9 +280,12 @@ void CListCtrlView::ApplyActivityFilter(int index)
         m_lookup = &lookup;
         {
             CListCtrlAppendBatch batch(m_list);
+            bool inserted = false;
             int row = 0;
             for (const CServiceActivity *activity : passing)
-                InsertActivityRow(row++, *activity);
+                inserted = InsertActivityRowCells(row++, *activity) >= 0 || inserted;
+            if (inserted)
+                SetInsertedRowWidths(true);
         }
         m_lookup = nullptr;
     }
