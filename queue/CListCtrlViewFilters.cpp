@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Saved filter i (from 0) is command ID_FIRST_CASCADING_FILTER + i; the menu shows the first
@@ -225,41 +226,20 @@ void CListCtrlView::ApplyFilterByKey(int key)
 
 void CListCtrlView::ApplyOrderFilter(int index)
 {
-    CPlandoraDoc *doc = GetPlandoraDoc();
-    CFilter filter;
-    if (!doc || !doc->m_filters.GetAt(index, filter))
-        return;
-    CBusyGuard busy(GetBusyCount());
-    CFilterConditionList conditions;
-    doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
-    CPreparedFilter prepared(conditions);
-    std::vector<const CServiceOrder *> passing;
-    for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;) {
-        const CServiceOrder &order = doc->m_queueOrders.GetNext(pos);
-        if (prepared.Matches(order))
-            passing.push_back(&order);
-    }
-    if (!ShowRowsOf(passing)) {
-        m_list.DeleteAllItems();
-        const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
-        m_lookup = &lookup;
-        {
-            CListCtrlAppendBatch batch(m_list);
-            bool inserted = false;
-            int row = 0;
-            for (const CServiceOrder *order : passing)
-                inserted = InsertOrderRowCells(row++, *order) >= 0 || inserted;
-            if (inserted)
-                SetInsertedRowWidths(false);
-        }
-        m_lookup = nullptr;
-    }
-    ResortBySettings();
-    m_queueOnlyRefresh = 0;
+    if (CPlandoraDoc *doc = GetPlandoraDoc())
+        ApplyRecordFilter(index, doc->m_queueOrders);
 }
 
 void CListCtrlView::ApplyActivityFilter(int index)
 {
+    if (CPlandoraDoc *doc = GetPlandoraDoc())
+        ApplyRecordFilter(index, doc->m_queueActivities);
+}
+
+template<typename List>
+void CListCtrlView::ApplyRecordFilter(int index, const List &records)
+{
+    using Record = std::remove_cvref_t<decltype(records.GetHead())>;
     CPlandoraDoc *doc = GetPlandoraDoc();
     CFilter filter;
     if (!doc || !doc->m_filters.GetAt(index, filter))
@@ -268,11 +248,11 @@ void CListCtrlView::ApplyActivityFilter(int index)
     CFilterConditionList conditions;
     doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
     CPreparedFilter prepared(conditions);
-    std::vector<const CServiceActivity *> passing;
-    for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;) {
-        const CServiceActivity &activity = doc->m_queueActivities.GetNext(pos);
-        if (prepared.Matches(activity))
-            passing.push_back(&activity);
+    std::vector<const Record *> passing;
+    for (POSITION pos = records.GetHeadPosition(); pos;) {
+        const Record &record = records.GetNext(pos);
+        if (prepared.Matches(record))
+            passing.push_back(&record);
     }
     if (!ShowRowsOf(passing)) {
         m_list.DeleteAllItems();
@@ -282,10 +262,10 @@ void CListCtrlView::ApplyActivityFilter(int index)
             CListCtrlAppendBatch batch(m_list);
             bool inserted = false;
             int row = 0;
-            for (const CServiceActivity *activity : passing)
-                inserted = InsertActivityRowCells(row++, *activity) >= 0 || inserted;
+            for (const Record *record : passing)
+                inserted = InsertRecordRowCells(row++, *record) >= 0 || inserted;
             if (inserted)
-                SetInsertedRowWidths(true);
+                SetInsertedRowWidths(std::is_same_v<Record, CServiceActivity>);
         }
         m_lookup = nullptr;
     }
