@@ -19,21 +19,41 @@ function(plandora_library name)
   endif()
 endfunction()
 
-# plandora_test(<name> [OWN_MAIN] [DEPS <targets...>])
-# One GoogleTest program per test folder, from the folder's .cpp files.
-# OWN_MAIN: the folder brings its own main() (for example one that creates a QApplication;
-# such a main() must default QT_QPA_PLATFORM to "offscreen", since the test list is read
-# by running the program right after it is built).
+# plandora_test(<name> [OWN_MAIN] [MAIN <options...>] [DEPS <targets...>])
+# One GoogleTest program per test folder, from the folder's .cpp files, with GoogleTest's own
+# main() unless it says otherwise:
+#   MAIN <options...>  the shared main() of tests/support/TestMain.cpp, set up with the options
+#                      QT (a QApplication), RESOURCES, STRING_TABLE, LIST_CONTROL, STANDINS (a
+#                      private runtime folder for stand-in processes) and ASSISTANT (headless
+#                      wizards; implies STANDINS), as that file describes them
+#   OWN_MAIN           the folder brings its own main(); one that creates a QApplication must
+#                      default QT_QPA_PLATFORM to "offscreen", since the test list is read by
+#                      running the program right after it is built
 # Tests run with the offscreen Qt platform and a pinned time zone unless a test says otherwise.
 function(plandora_test name)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "MAIN;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
-  if(NOT ARG_OWN_MAIN)
+  if(ARG_MAIN)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+    if("ASSISTANT" IN_LIST ARG_MAIN)
+      list(APPEND ARG_MAIN STANDINS)
+      list(REMOVE_DUPLICATES ARG_MAIN)
+    endif()
+    foreach(option IN LISTS ARG_MAIN)
+      if(NOT option MATCHES "^(QT|RESOURCES|STRING_TABLE|LIST_CONTROL|STANDINS|ASSISTANT)$")
+        message(FATAL_ERROR "plandora_test(${name}): unknown MAIN option ${option}")
+      endif()
+      target_compile_definitions(${name} PRIVATE PLANDORA_TEST_${option}=1)
+    endforeach()
+    if("QT" IN_LIST ARG_MAIN)
+      target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    endif()
+  elseif(NOT ARG_OWN_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})

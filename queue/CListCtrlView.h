@@ -401,8 +401,10 @@ public:
     // in the document's order, then sort by the settings.
     void ApplyOrderFilter(int index);
     void ApplyActivityFilter(int index);
-    template<typename List>
-    void ApplyRecordFilter(int index, const List &records);
+    // The steps of both: the kinds differ only in the document's list and the row insert.
+    template<typename List, typename Record>
+    void ApplyRecordFilter(int index, List CPlandoraDoc::*records,
+                           int (CListCtrlView::*insertRow)(int, const Record &));
     // The rows of the records shown in that order, every other row set aside rather than
     // deleted, so that a filter and Undo Filter need not build rows again. The rows shown
     // look as freshly inserted ones: the colour of now, no flash image, and the texts of the
@@ -412,11 +414,6 @@ public:
     // sets those once after its rows (SetInsertedRowWidths, when it inserted any).
     int InsertOrderRowCells(int index, const CServiceOrder &order);
     int InsertActivityRowCells(int index, const CServiceActivity &activity);
-    int InsertRecordRowCells(int index, const CServiceOrder &order) { return InsertOrderRowCells(index, order); }
-    int InsertRecordRowCells(int index, const CServiceActivity &activity)
-    {
-        return InsertActivityRowCells(index, activity);
-    }
     void SetInsertedRowWidths(bool activities);
     bool ShowRowsOf(const std::vector<const CServiceOrder *> &shown);
     bool ShowRowsOf(const std::vector<const CServiceActivity *> &shown);

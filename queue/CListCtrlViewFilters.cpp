@@ -226,20 +226,18 @@ void CListCtrlView::ApplyFilterByKey(int key)
 
 void CListCtrlView::ApplyOrderFilter(int index)
 {
-    if (CPlandoraDoc *doc = GetPlandoraDoc())
-        ApplyRecordFilter(index, doc->m_queueOrders);
+    ApplyRecordFilter(index, &CPlandoraDoc::m_queueOrders, &CListCtrlView::InsertOrderRowCells);
 }
 
 void CListCtrlView::ApplyActivityFilter(int index)
 {
-    if (CPlandoraDoc *doc = GetPlandoraDoc())
-        ApplyRecordFilter(index, doc->m_queueActivities);
+    ApplyRecordFilter(index, &CPlandoraDoc::m_queueActivities, &CListCtrlView::InsertActivityRowCells);
 }
 
-template<typename List>
-void CListCtrlView::ApplyRecordFilter(int index, const List &records)
+template<typename List, typename Record>
+void CListCtrlView::ApplyRecordFilter(int index, List CPlandoraDoc::*records,
+                                      int (CListCtrlView::*insertRow)(int, const Record &))
 {
-    using Record = std::remove_cvref_t<decltype(records.GetHead())>;
     CPlandoraDoc *doc = GetPlandoraDoc();
     CFilter filter;
     if (!doc || !doc->m_filters.GetAt(index, filter))
@@ -249,8 +247,9 @@ void CListCtrlView::ApplyRecordFilter(int index, const List &records)
     doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
     CPreparedFilter prepared(conditions);
     std::vector<const Record *> passing;
-    for (POSITION pos = records.GetHeadPosition(); pos;) {
-        const Record &record = records.GetNext(pos);
+    const List &queue = doc->*records;
+    for (POSITION pos = queue.GetHeadPosition(); pos;) {
+        const Record &record = queue.GetNext(pos);
         if (prepared.Matches(record))
             passing.push_back(&record);
     }
@@ -263,7 +262,7 @@ void CListCtrlView::ApplyRecordFilter(int index, const List &records)
             bool inserted = false;
             int row = 0;
             for (const Record *record : passing)
-                inserted = InsertRecordRowCells(row++, *record) >= 0 || inserted;
+                inserted = (this->*insertRow)(row++, *record) >= 0 || inserted;
             if (inserted)
                 SetInsertedRowWidths(std::is_same_v<Record, CServiceActivity>);
         }

@@ -2,14 +2,12 @@
 // cycle per view mode, Reload All Data, Activities by Order, Save current User Settings
 // and what a settings dialog stores while Activities by Order runs.
 #include "board/CPlandoraView.h"
-#include "db/demo/CDemoDataGenerator.h"
 #include "doc/CPlandoraDoc.h"
 #include "gantt/CGanttChart.h"
 #include "model/CSpcPlan.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "platform/ui/CStatusBar.h"
@@ -18,8 +16,7 @@
 #include "shell/CBusyGuard.h"
 #include "shell/CAvailabilityBar.h"
 #include "shell/CMainFrame.h"
-#include "tests/support/ScopedTempDir.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoBoard.h"
 
 #include <QTest>
 #include <QTimer>
@@ -46,52 +43,36 @@ public:
 
 // The main frame with both views on the small demo company, made around today, as the
 // start-up leaves it; the document's loaders see the frame's view mode and order.
-class FrameData : public ::testing::TestWithParam<std::string>
+class FrameData : public DemoBoardTest
 {
 protected:
     void SetUp() override
     {
-        m_boxes = std::make_shared<CScriptedMessageBox>();
-        CMessageBoxService::Install(m_boxes);
-        m_dir = std::make_unique<ScopedTempDir>();
-        m_database = TestDatabase::Create(GetParam());
-        ASSERT_TRUE(m_database);
-        const COleDateTime today = COleDateTime::GetCurrentTime();
-        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-            .Generate(*m_database->Connect());
-        CDataAccess &access = m_doc.m_dataAccess;
-        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(m_database->ConnectionString(), "uid").c_str(),
-                                              ConnectionValue(m_database->ConnectionString(), "pwd").c_str(),
-                                              m_database->Dsn().c_str(), "", "1"));
-        access.SetDialect(CDataAccessCore::SqlServer);
-        access.ChangeSettingsForDatabase("");
-        ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &m_doc.m_settings));
-        m_doc.m_settings.seco = "DEMO";
+        ASSERT_NO_FATAL_FAILURE(OpenDocument());
+        ASSERT_NO_FATAL_FAILURE(StartTickFrame());
+    }
+    void AdjustDocument() override
+    {
         m_doc.m_settings.flyn = 1;
         m_doc.m_settings.flin = 5;
         m_doc.m_settings.aurf = 0;
-        m_doc.ReloadMasterData();
-        m_doc.m_fontName = "Arial";
-
-        m_frame = std::make_unique<TickFrame>();
-        ASSERT_TRUE(m_frame->CreateFrame(&m_doc, false, false));
-        m_doc.SetViewState(m_frame.get());
-        m_frame->FindViewsAndShowHost();
-        Chart().SetBoardFrame(m_frame.get());
-        Chart().OnInitialUpdate();
-        Queue().SetFrame(m_frame.get());
-        Queue().OnInitialUpdate();
     }
     void TearDown() override
     {
         CDialog::SetModalHook(nullptr);
         m_doc.SetViewState(nullptr);
-        m_frame.reset();
-        CMessageBoxService::Install(nullptr);
+        DemoBoardTest::TearDown();
     }
 
-    CPlandoraView &Chart() { return *m_frame->GetChartView(); }
-    CListCtrlView &Queue() { return *m_frame->GetQueueView(); }
+    // A new frame started on the document, whose loaders see the frame's view mode and order.
+    void StartTickFrame()
+    {
+        auto frame = std::make_unique<TickFrame>();
+        m_doc.SetViewState(frame.get());
+        StartBoard(std::move(frame));
+    }
+    // The frame, whose timers the tests run by hand.
+    TickFrame &Tick() { return static_cast<TickFrame &>(*m_frame); }
     CString Pane0() { return m_frame->GetStatusBar().GetPaneText(CMainFrame::PaneMessage); }
     // The order numbers of the queue's rows.
     std::set<CString> QueueOrders()
@@ -113,12 +94,6 @@ protected:
     }
     // A bar of an order (mode 0) or activity (mode 2) whose order has assignment lines.
     int FirstBar() const { return 0; }
-
-    std::shared_ptr<CScriptedMessageBox> m_boxes;
-    std::unique_ptr<ScopedTempDir> m_dir;
-    std::unique_ptr<TestDatabase> m_database;
-    CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
-    std::unique_ptr<TickFrame> m_frame;
 };
 
 // --- Flash cycle -----------------------------------------------------------------------------
@@ -132,7 +107,7 @@ TEST_P(FrameData, AFlashCycleWorksTheQueueOnlyInItsViewModesAndStartsTheBlink)
         m_frame->m_blinkTimer = 0;
         // Activities by engineer reads the queue orders again for the rows' flash rules.
         m_doc.m_queueOrders.RemoveAll();
-        m_frame->OnTimer(CMainFrame::FlashTimerId);
+        Tick().OnTimer(CMainFrame::FlashTimerId);
         EXPECT_EQ(m_frame->m_flashCycle,
                   mode == ViewMode::OrdersByEngineer || mode == ViewMode::ActivitiesByEngineer ? 1 : 0);
         EXPECT_EQ(m_doc.m_queueOrders.GetCount() > 0, mode == ViewMode::ActivitiesByEngineer);
@@ -148,10 +123,10 @@ TEST_P(FrameData, TheBlinkFlipsTheFlashingRowsAndSwitchingFlashingOffClearsRowsA
     const COleDateTime soon = COleDateTime::GetCurrentTime() + COleDateTimeSpan(0, 0, 5, 0);
     m_doc.m_settings.ftna = 24 * 60;
     Queue().SetClock([soon] { return soon - COleDateTimeSpan(0, 0, 10, 0); });
-    m_frame->OnTimer(CMainFrame::FlashTimerId);
+    Tick().OnTimer(CMainFrame::FlashTimerId);
     ASSERT_EQ(m_frame->m_flashCycle, 1);
     const int phase = Queue().m_flashPhase;
-    m_frame->OnTimer(CMainFrame::BlinkTimerId);
+    Tick().OnTimer(CMainFrame::BlinkTimerId);
     EXPECT_NE(Queue().m_flashPhase, phase);
 
     m_frame->OnCmdMsg(ID_TOGGLE_FLASHING, CN_COMMAND);
@@ -173,7 +148,7 @@ TEST_P(FrameData, FlashCycleInActivitiesByOrderWorksItsQueue)
     m_frame->OnCmdMsg(ID_VIEW_ACTIVITIES_BY_ORDER, CN_COMMAND);
     ASSERT_EQ(m_frame->m_viewMode, ViewMode::ActivitiesByOrder);
     m_frame->m_flashCycle = 0;
-    m_frame->OnTimer(CMainFrame::FlashTimerId);
+    Tick().OnTimer(CMainFrame::FlashTimerId);
     EXPECT_EQ(m_frame->m_flashCycle, 1);
     EXPECT_EQ(m_frame->m_blinkTimer, CMainFrame::BlinkTimerId);
 }
@@ -192,10 +167,10 @@ TEST_P(FrameData, ARefreshTickRunsGetLatestDataUnlessACommandIsRunning)
         const COleDateTime before = m_doc.m_lastLoadTime;
         {
             CBusyGuard command(m_frame->m_busy);
-            m_frame->OnTimer(CMainFrame::RefreshTimerId);
+            Tick().OnTimer(CMainFrame::RefreshTimerId);
         }
         EXPECT_EQ(m_doc.m_lastLoadTime, before);
-        m_frame->OnTimer(CMainFrame::RefreshTimerId);
+        Tick().OnTimer(CMainFrame::RefreshTimerId);
         EXPECT_EQ(m_doc.m_lastLoadTime, tick);
         EXPECT_EQ(m_frame->m_busy.Get(), 0);
     }
@@ -642,15 +617,8 @@ TEST_P(FrameData, GetLatestDataHoldsThePresetsWindowsAgainstTheHorizon)
         m_doc.m_settings.flyn = 0;
         m_doc.m_settings.aurf = 1;
         m_doc.m_settings.rein = 5;
-        m_frame = std::make_unique<TickFrame>();
-        ASSERT_TRUE(m_frame->CreateFrame(&m_doc, false, false));
-        m_doc.SetViewState(m_frame.get());
-        m_frame->FindViewsAndShowHost();
-        Chart().SetBoardFrame(m_frame.get());
-        Chart().OnInitialUpdate();
-        Queue().SetFrame(m_frame.get());
         // The queue's first update applies the settings, as at start-up.
-        Queue().OnInitialUpdate();
+        ASSERT_NO_FATAL_FAILURE(StartTickFrame());
         ASSERT_EQ(m_frame->m_timescaleMode, preset.vitt);
         ASSERT_EQ(m_frame->m_refreshTimer, CMainFrame::RefreshTimerId);
         m_frame->ShowWindow(SW_SHOW);
@@ -675,7 +643,7 @@ TEST_P(FrameData, GetLatestDataHoldsThePresetsWindowsAgainstTheHorizon)
             QTest::keyClick(m_frame->GetWidget(), preset.key, Qt::ControlModifier);
         }
         for (int tick = 0; tick < 10; ++tick)
-            m_frame->OnTimer(CMainFrame::RefreshTimerId);
+            Tick().OnTimer(CMainFrame::RefreshTimerId);
         EXPECT_EQ(m_boxes->Count(), shown) << (m_boxes->Count() > shown ? m_boxes->Last().request.text.Str() : "");
         EXPECT_EQ(m_frame->m_busy.Get(), 0);
     }
@@ -694,11 +662,11 @@ TEST_P(FrameData, GetLatestDataHoldsThePresetsWindowsAgainstTheHorizon)
 
     // The timer's run with a window past the horizon: no box, its reason in the status bar.
     bar.GetToPicker().SetTime(m_doc.m_settings.pbet + COleDateTimeSpan(2, 0, 0, 0));
-    m_frame->OnTimer(CMainFrame::RefreshTimerId);
+    Tick().OnTimer(CMainFrame::RefreshTimerId);
     EXPECT_EQ(m_boxes->Count(), 1);
     EXPECT_EQ(Pane0(), toMessage);
     EXPECT_EQ(m_doc.m_refreshTo, m_doc.m_settings.pbet);
-    m_frame->OnTimer(CMainFrame::RefreshTimerId);
+    Tick().OnTimer(CMainFrame::RefreshTimerId);
     EXPECT_EQ(m_boxes->Count(), 1);
     EXPECT_NE(Pane0(), toMessage) << "the corrected window passes";
 }

@@ -3,19 +3,15 @@
 // selection bar and offers to refresh the data, Colors asks nothing, and OK gives the queue
 // the stored sort back unless the planner saved his own or the sheet changes it.
 #include "board/CPlandoraView.h"
-#include "db/demo/CDemoDataGenerator.h"
 #include "dialogs/CSheetMain.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/ViewMode.h"
-#include "platform/ui/CMessageBoxService.h"
-#include "platform/ui/CScriptedMessageBox.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/WindowConstants.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
-#include "tests/support/ScopedTempDir.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoBoard.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -42,41 +38,23 @@ constexpr int ConfigurationColumn = 3;
 constexpr int CityColumn = 9;
 constexpr int ZipCodeColumn = 10;
 
-class FrameSettingsEditor : public ::testing::TestWithParam<std::string>
+class FrameSettingsEditor : public DemoBoardTest
 {
 protected:
+    // The frame made with its selection bar; ShowBoard starts the views.
     void SetUp() override
     {
-        m_boxes = std::make_shared<CScriptedMessageBox>();
-        CMessageBoxService::Install(m_boxes);
-        m_dir = std::make_unique<ScopedTempDir>();
-        m_database = TestDatabase::Create(GetParam());
-        ASSERT_TRUE(m_database);
-        const COleDateTime today = COleDateTime::GetCurrentTime();
-        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-            .Generate(*m_database->Connect());
-        CDataAccess &access = m_doc.m_dataAccess;
-        const std::string connection = m_database->ConnectionString();
-        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(connection, "uid").c_str(),
-                                              ConnectionValue(connection, "pwd").c_str(), m_database->Dsn().c_str(),
-                                              "", "1"));
-        access.SetDialect(CDataAccessCore::SqlServer);
-        access.ChangeSettingsForDatabase("");
-        ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &m_doc.m_settings));
-        m_doc.m_settings.seco = "DEMO";
-        m_doc.m_settings.scse = "";
-        ASSERT_TRUE(access.Update(m_doc.m_settings));
-        m_doc.m_settingsList.AddSettings(m_doc.m_settings);
-        m_doc.ReloadMasterData();
+        ASSERT_NO_FATAL_FAILURE(OpenDocument());
         m_frame = std::make_unique<CMainFrame>();
         ASSERT_TRUE(m_frame->CreateFrame(&m_doc, false, false));
         m_frame->GetSelectionBar().SetDocument(&m_doc);
         m_frame->GetSelectionBar().ShowForOrdersByEngineer();
     }
-    void TearDown() override
+    void AdjustDocument() override
     {
-        m_frame.reset();
-        CMessageBoxService::Install(nullptr);
+        m_doc.m_settings.scse = "";
+        ASSERT_TRUE(m_doc.m_dataAccess.Update(m_doc.m_settings));
+        m_doc.m_settingsList.AddSettings(m_doc.m_settings);
     }
 
     // Runs a frame command; whileOpen acts on the sheet it opens.
@@ -101,12 +79,8 @@ protected:
     // order queue filled and sorted by the settings.
     CListCtrlView &ShowBoard()
     {
-        m_frame->FindViewsAndShowHost();
-        m_frame->GetChartView()->SetBoardFrame(m_frame.get());
-        m_frame->GetChartView()->OnInitialUpdate();
+        StartViews(*m_frame);
         CListCtrlView &queue = *m_frame->GetQueueView();
-        queue.SetFrame(m_frame.get());
-        queue.OnInitialUpdate();
         m_frame->GetWidget()->resize(1600, 900);
         m_frame->GetWidget()->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_frame->GetWidget()));
@@ -162,11 +136,6 @@ protected:
                               [](const CString &a, const CString &b) { return a.Str() < b.Str(); });
     }
 
-    std::shared_ptr<CScriptedMessageBox> m_boxes;
-    std::unique_ptr<ScopedTempDir> m_dir;
-    std::unique_ptr<TestDatabase> m_database;
-    CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
-    std::unique_ptr<CMainFrame> m_frame;
     int m_busyInSheet = -1;
 };
 

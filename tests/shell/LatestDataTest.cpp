@@ -1,5 +1,4 @@
 #include "board/CPlandoraView.h"
-#include "db/demo/CDemoDataGenerator.h"
 #include "db/planning/AuditTime.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
@@ -15,8 +14,7 @@
 #include "shell/CLatestDataRun.h"
 #include "shell/CAvailabilityBar.h"
 #include "shell/CMainFrame.h"
-#include "tests/support/ScopedTempDir.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -66,32 +64,17 @@ struct BoardPicture
 };
 
 // One board: a document on its own connection and its main window.
-struct Board
+struct Board : DemoBoard
 {
-    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
-    std::unique_ptr<CMainFrame> frame;
-
-    CPlandoraView &Chart() { return *frame->GetChartView(); }
-    CListCtrlView &Queue() { return *frame->GetQueueView(); }
     CString Pane(int pane) { return frame->GetStatusBar().GetPaneText(pane); }
 };
 
-class LatestData : public ::testing::TestWithParam<std::string>
+class LatestData : public DemoBoardsTest
 {
 protected:
     void SetUp() override
     {
-        m_boxes = std::make_shared<CScriptedMessageBox>();
-        CMessageBoxService::Install(m_boxes);
-        m_dir = std::make_unique<ScopedTempDir>();
-        m_database = TestDatabase::Create(GetParam());
-        ASSERT_TRUE(m_database);
-        const COleDateTime today = COleDateTime::GetCurrentTime();
-        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-            .Generate(*m_database->Connect());
-        // Every board and the store share one clock that the test moves on: a minute
-        // per step, ahead of the real one so the first loads' real stamps lie before it.
-        m_now = std::make_shared<std::int64_t>(static_cast<std::int64_t>(std::time(nullptr)) + 600);
+        ASSERT_NO_FATAL_FAILURE(DemoBoardsTest::SetUp());
         for (Board *board : {&m_a, &m_b, &m_fresh})
             Open(*board);
     }
@@ -99,45 +82,9 @@ protected:
     {
         for (Board *board : {&m_a, &m_b, &m_fresh})
             board->frame.reset();
-        CMessageBoxService::Install(nullptr);
+        DemoBoardsTest::TearDown();
     }
 
-    void Open(Board &board)
-    {
-        const std::string text = m_database->ConnectionString();
-        CDataAccess &access = board.doc.m_dataAccess;
-        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(text, "uid").c_str(),
-                                              ConnectionValue(text, "pwd").c_str(), m_database->Dsn().c_str(), "",
-                                              "1"));
-        access.SetDialect(CDataAccessCore::SqlServer);
-        access.ChangeSettingsForDatabase("");
-        ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &board.doc.m_settings));
-        board.doc.m_settings.seco = "DEMO";
-        board.doc.m_settings.aurf = 0;
-        board.doc.m_settings.flyn = 0;
-        board.doc.ReloadMasterData();
-        board.doc.m_fontName = "Arial";
-        const std::shared_ptr<std::int64_t> now = m_now;
-        access.SetClock([now] { return *now; });
-        board.frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(board.frame->CreateFrame(&board.doc, false, false));
-        board.frame->FindViewsAndShowHost();
-        board.doc.SetViewState(board.frame.get());
-        board.frame->SetLatestDataClock([now] { return AuditTime::UtcToLocal(*now); });
-        board.Chart().SetBoardFrame(board.frame.get());
-        board.Chart().OnInitialUpdate();
-        board.Queue().SetFrame(board.frame.get());
-    }
-
-    COleDateTime Now() const { return AuditTime::UtcToLocal(*m_now); }
-    void Step(int seconds = 60) { *m_now += seconds; }
-
-    // The view mode loaded on a board, its last load stamped on the shared clock.
-    void Load(Board &board, ViewMode mode)
-    {
-        board.frame->RunViewModeCommand(mode);
-        board.doc.m_lastLoadTime = Now();
-    }
     void LoadBoth(ViewMode mode)
     {
         Load(m_a, mode);
@@ -267,7 +214,7 @@ protected:
     // The peer's write of an order's planning columns, with its audit row.
     void Write(CServiceOrder order)
     {
-        ASSERT_EQ(1, m_b.doc.m_dataAccess.Update(order));
+        ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteOrder(order));
     }
 
     // Rows of the audit tables with their newest time: a board that writes none leaves it.
@@ -285,10 +232,6 @@ protected:
         return state;
     }
 
-    std::shared_ptr<CScriptedMessageBox> m_boxes;
-    std::unique_ptr<ScopedTempDir> m_dir;
-    std::unique_ptr<TestDatabase> m_database;
-    std::shared_ptr<std::int64_t> m_now;
     Board m_a;
     Board m_b;
     Board m_fresh;
@@ -368,7 +311,7 @@ TEST_P(LatestData, TwoBoardsStopListingAChangeOnceBothHaveIt)
             // An order of the queue is interrupted.
             const CServiceOrder order = FirstOrder(m_b.doc.m_queueOrders, [](const CServiceOrder &) { return true; });
             ASSERT_FALSE(order.orno.IsEmpty());
-            ASSERT_EQ(1, m_b.doc.m_dataAccess.UpdateInterrupt(ReadOrder(order.orno), 1));
+            ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteInterruption(ReadOrder(order.orno), 1));
         } else {
             // An activity of the queue gets a line of an engineer of the board.
             ASSERT_FALSE(m_b.doc.m_queueActivities.IsEmpty());
@@ -379,7 +322,7 @@ TEST_P(LatestData, TwoBoardsStopListingAChangeOnceBothHaveIt)
             activity.emno = m_b.doc.m_engineers.GetHead().emno;
             activity.pstm = m_b.doc.m_settings.pbst + COleDateTimeSpan(1, 9, 0, 0);
             activity.pftm = activity.pstm + COleDateTimeSpan(0, 2, 0, 0);
-            ASSERT_EQ(1, m_b.doc.m_dataAccess.GetAndUpdateAssignments(activity));
+            ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteAssignmentLine(activity));
         }
         // The round that brings the change, on both boards.
         Refresh(m_a);
@@ -606,7 +549,7 @@ TEST_P(LatestData, AnInterruptedOrderReturnsAsAFreshLoadShowsIt)
     const CServiceOrder order = FirstOrder(m_a.doc.m_chartOrders, [](const CServiceOrder &) { return true; });
     ASSERT_FALSE(order.orno.IsEmpty());
     Step();
-    ASSERT_EQ(1, m_b.doc.m_dataAccess.UpdateInterrupt(ReadOrder(order.orno), 1));
+    ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteInterruption(ReadOrder(order.orno), 1));
     Refresh(m_a);
     CServiceOrder probe;
     probe.orno = order.orno;
@@ -664,7 +607,7 @@ TEST_P(LatestData, ADeletedLineSendsTheActivityBackToTheQueue)
     }
     ASSERT_FALSE(target.orno.IsEmpty());
     Step();
-    ASSERT_EQ(1, m_b.doc.m_dataAccess.DeleteEngineer(target.orno, target.acln, target.emno));
+    ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.DeleteEngineerLines(target.orno, target.acln, target.emno));
     Refresh(m_a);
     CServiceActivity probe = target;
     probe.asln = 0;
@@ -695,7 +638,7 @@ TEST_P(LatestData, ActivitiesByOrderQueuesOnlyItsOrder)
     for (const CServiceActivity &activity : {own, other}) {
         CServiceActivity stored = activity;
         ASSERT_EQ(1, m_b.doc.m_dataAccess.LoadActivity(&stored));
-        ASSERT_EQ(1, m_b.doc.m_dataAccess.Update(stored));
+        ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteActivity(stored));
     }
     Refresh(m_a);
     CServiceActivity probe = own;
@@ -743,7 +686,7 @@ TEST_P(LatestData, ActivitiesByObjectFollowsItsConfiguration)
     ASSERT_EQ(1, m_b.doc.m_dataAccess.LoadActivity(&stored));
     stored.activityPstm = stored.activityPstm + COleDateTimeSpan(0, 3, 0, 0);
     stored.activityPftm = stored.activityPftm + COleDateTimeSpan(0, 3, 0, 0);
-    ASSERT_EQ(1, m_b.doc.m_dataAccess.Update(stored));
+    ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteActivity(stored));
     Refresh(m_a);
     EXPECT_EQ(" ", Text(m_a.Pane(CMainFrame::PaneMessage)));
     CServiceActivity probe = shown;
@@ -869,7 +812,7 @@ protected:
             }
             break;
         case 2: order.emno.Empty(); break;
-        case 3: EXPECT_EQ(1, m_b.doc.m_dataAccess.UpdateInterrupt(order, order.ityn ? 0 : 1)); return what;
+        case 3: EXPECT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteInterruption(order, order.ityn ? 0 : 1)); return what;
         case 4: {
             const int statuses[] = {5, 10, 15, 20, 23, 25, 35, 40};
             order.osta = statuses[Pick(8)];
@@ -892,7 +835,7 @@ protected:
         case 0:
             activity.activityPstm = PickStart();
             activity.activityPftm = activity.activityPstm + COleDateTimeSpan(0, 1 + Pick(4), 0, 0);
-            EXPECT_EQ(1, m_b.doc.m_dataAccess.Update(activity));
+            EXPECT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteActivity(activity));
             break;
         case 1:
             // A line number of this activity alone (lines are numbered per order).
@@ -900,7 +843,7 @@ protected:
             activity.emno = PickEngineer();
             activity.pstm = PickStart();
             activity.pftm = activity.pstm + COleDateTimeSpan(0, 2, 0, 0);
-            EXPECT_EQ(1, m_b.doc.m_dataAccess.GetAndUpdateAssignments(activity));
+            EXPECT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteAssignmentLine(activity));
             break;
         case 2: {
             // One engineer's lines of a planned activity go.
@@ -912,13 +855,13 @@ protected:
             if (lines.IsEmpty())
                 return what + " (no line)";
             const CServiceActivity &line = lines.GetHead();
-            EXPECT_EQ(1, m_b.doc.m_dataAccess.DeleteEngineer(line.orno, line.acln, engineer.emno));
+            EXPECT_EQ(WriteOutcome::Done, m_b.doc.m_writes.DeleteEngineerLines(line.orno, line.acln, engineer.emno));
             return Trim(line.orno) + "/" + std::to_string(line.acln) + " line of " + engineer.emno.Str() + " deleted";
         }
         default: {
             const int statuses[] = {5, 10, 15, 20, 23, 25, 35, 40};
             activity.asta = statuses[Pick(8)];
-            EXPECT_EQ(1, m_b.doc.m_dataAccess.Update(activity));
+            EXPECT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteActivity(activity));
             break;
         }
         }

@@ -3,19 +3,16 @@
 // Engineer on the selected bar and on the first selected queue row each start one job
 // with that item's keys; with nothing selected they start nothing.
 #include "board/CPlandoraView.h"
-#include "db/demo/CDemoDataGenerator.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/CodeLookup.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CListCtrlWidget.h"
-#include "platform/ui/CMessageBoxService.h"
-#include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "services/JobRegistry.h"
 #include "shell/CMainFrame.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoBoard.h"
 
 #include <QItemSelectionModel>
 
@@ -87,49 +84,20 @@ const CommandCase kCases[] = {
     {"no queue row", ID_QUEUE_SCHEDULE_NEW_ENGINEER, ViewMode::ActivitiesByEngineer, Selection::Nothing},
 };
 
-class MainFrameAssistant : public ::testing::TestWithParam<std::string>
+class MainFrameAssistant : public DemoBoardTest
 {
 protected:
     void SetUp() override
     {
-        CMessageBoxService::Install(std::make_shared<CScriptedMessageBox>());
-        m_database = TestDatabase::Create(GetParam());
-        ASSERT_TRUE(m_database);
-        const COleDateTime today = COleDateTime::GetCurrentTime();
-        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-            .Generate(*m_database->Connect());
-        CDataAccess &access = m_doc.m_dataAccess;
-        const std::string connection = m_database->ConnectionString();
-        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(connection, "uid").c_str(),
-                                              ConnectionValue(connection, "pwd").c_str(), m_database->Dsn().c_str(),
-                                              "", "1"));
-        access.SetDialect(CDataAccessCore::SqlServer);
-        access.ChangeSettingsForDatabase("");
-        ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &m_doc.m_settings));
-        m_doc.m_settings.seco = "DEMO";
+        ASSERT_NO_FATAL_FAILURE(DemoBoardTest::SetUp());
+        m_frame->SetAssistant(m_assistant.Make());
+    }
+    void AdjustDocument() override
+    {
         m_doc.m_settings.scse = "";
         m_doc.m_settings.sase = "";
         m_doc.m_settingsList.AddSettings(m_doc.m_settings);
-        m_doc.ReloadMasterData();
-        m_doc.m_fontName = "Arial";
-
-        m_frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(m_frame->CreateFrame(&m_doc, false, false));
-        m_frame->FindViewsAndShowHost();
-        Chart().SetBoardFrame(m_frame.get());
-        Chart().OnInitialUpdate();
-        Queue().SetFrame(m_frame.get());
-        Queue().OnInitialUpdate();
-        m_frame->SetAssistant(m_assistant.Make());
     }
-    void TearDown() override
-    {
-        m_frame.reset();
-        CMessageBoxService::Install(nullptr);
-    }
-
-    CPlandoraView &Chart() { return *m_frame->GetChartView(); }
-    CListCtrlView &Queue() { return *m_frame->GetQueueView(); }
 
     // Selects the middle bar, whose keys the job should carry.
     AskedKeys SelectBar(ViewMode viewMode)
@@ -181,9 +149,6 @@ protected:
             list.SetItemState(row, 0, LVIS_SELECTED);
     }
 
-    std::unique_ptr<TestDatabase> m_database;
-    CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
-    std::unique_ptr<CMainFrame> m_frame;
     RecordingAssistant m_assistant;
 };
 

@@ -5,15 +5,12 @@
 // where the mouse moves are real pointer moves of the X server.
 
 #include "board/CPlandoraView.h"
-#include "db/demo/CDemoDataGenerator.h"
 #include "doc/CPlandoraDoc.h"
 #include "platform/gantt/GanttControl.h"
-#include "platform/ui/CMessageBoxService.h"
-#include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoBoard.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -51,49 +48,25 @@ bool EventuallyTrue(const std::function<bool()> &done)
 
 // The main frame with both views on the small demo company (SQLite), shown as a top-level
 // window of the size given.
-class BoardOnScreen : public ::testing::Test
+class BoardOnScreen : public DemoBoardTest
 {
 protected:
-    void SetUp() override
+    // Each test shows the frame itself.
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDocument()); }
+    std::string Engine() const override { return "sqlite"; }
+    void AdjustDocument() override
     {
-        m_boxes = std::make_shared<CScriptedMessageBox>();
-        CMessageBoxService::Install(m_boxes);
-        m_database = TestDatabase::Create("sqlite");
-        ASSERT_TRUE(m_database);
-        const COleDateTime today = COleDateTime::GetCurrentTime();
-        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-            .Generate(*m_database->Connect());
-        CDataAccess &access = m_doc.m_dataAccess;
-        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(m_database->ConnectionString(), "uid").c_str(),
-                                              ConnectionValue(m_database->ConnectionString(), "pwd").c_str(),
-                                              m_database->Dsn().c_str(), "", "1"));
-        access.SetDialect(CDataAccessCore::SqlServer);
-        access.ChangeSettingsForDatabase("");
-        ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &m_doc.m_settings));
-        m_doc.m_settings.seco = "DEMO";
         m_doc.m_settings.flyn = 0;
         m_doc.m_settings.aurf = 0;
         m_doc.m_settings.tobe = "00";
         m_doc.m_erpHost = "erp-production-01.example.com";
         m_doc.m_company = 100;
-        m_doc.ReloadMasterData();
-    }
-    void TearDown() override
-    {
-        m_frame.reset();
-        CMessageBoxService::Install(nullptr);
     }
 
     // The frame as the start-up leaves it (orders by engineer), shown at size.
     CMainFrame &Show(QSize size)
     {
-        m_frame = std::make_unique<CMainFrame>();
-        EXPECT_TRUE(m_frame->CreateFrame(&m_doc, false, false));
-        m_frame->FindViewsAndShowHost();
-        Chart().SetBoardFrame(m_frame.get());
-        Chart().OnInitialUpdate();
-        Queue().SetFrame(m_frame.get());
-        Queue().OnInitialUpdate();
+        StartBoard();
         QMainWindow *window = m_frame->GetMainWindow();
         window->setGeometry(QRect(QPoint(0, 0), size));
         window->show();
@@ -103,8 +76,6 @@ protected:
         return *m_frame;
     }
 
-    CPlandoraView &Chart() { return *m_frame->GetChartView(); }
-    CListCtrlView &Queue() { return *m_frame->GetQueueView(); }
     GanttControl *Control() { return Chart().m_chart.GetControl(); }
     QAbstractScrollArea *List() { return static_cast<QAbstractScrollArea *>(Queue().GetListCtrl().GetWidget()); }
     // The order numbers of the queue rows, top to bottom.
@@ -115,11 +86,6 @@ protected:
             orders.push_back(Queue().GetListCtrl().GetItemText(row, 2).Str());
         return orders;
     }
-
-    std::shared_ptr<CScriptedMessageBox> m_boxes;
-    std::unique_ptr<TestDatabase> m_database;
-    CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 // --- The window fits the screen ----------------------------------------------------------

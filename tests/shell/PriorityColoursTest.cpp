@@ -3,20 +3,16 @@
 // settings' priority time scales, not only the queue's label column; Status brings the
 // status colours back.
 #include "board/CPlandoraView.h"
-#include "db/demo/CDemoDataGenerator.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/gantt/GanttModel.h"
 #include "platform/ui/CListCtrl.h"
-#include "platform/ui/CMessageBoxService.h"
-#include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CListCtrlView.h"
 #include "queue/CQueueRecordIndex.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
-#include "tests/support/ScopedTempDir.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoBoard.h"
 
 #include <QAction>
 
@@ -63,44 +59,9 @@ long StatusColour(const CUserSettings &s, int status)
     }
 }
 
-class PriorityColours : public ::testing::TestWithParam<std::string>
+class PriorityColours : public DemoBoardTest
 {
 protected:
-    void SetUp() override
-    {
-        CMessageBoxService::Install(std::make_shared<CScriptedMessageBox>());
-        m_dir = std::make_unique<ScopedTempDir>();
-        m_database = TestDatabase::Create(GetParam());
-        ASSERT_TRUE(m_database);
-        const COleDateTime today = COleDateTime::GetCurrentTime();
-        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-            .Generate(*m_database->Connect());
-        CDataAccess &access = m_doc.m_dataAccess;
-        const std::string connection = m_database->ConnectionString();
-        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(connection, "uid").c_str(),
-                                              ConnectionValue(connection, "pwd").c_str(), m_database->Dsn().c_str(),
-                                              "", "1"));
-        access.SetDialect(CDataAccessCore::SqlServer);
-        access.ChangeSettingsForDatabase("");
-        ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &m_doc.m_settings));
-        m_doc.m_settings.seco = "DEMO";
-        m_doc.ReloadMasterData();
-        m_frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(m_frame->CreateFrame(&m_doc, false, false));
-        m_frame->FindViewsAndShowHost();
-        Chart().SetBoardFrame(m_frame.get());
-        Chart().OnInitialUpdate();
-        Queue().SetFrame(m_frame.get());
-        Queue().OnInitialUpdate();
-    }
-    void TearDown() override
-    {
-        m_frame.reset();
-        CMessageBoxService::Install(nullptr);
-    }
-
-    CPlandoraView &Chart() { return *m_frame->GetChartView(); }
-    CListCtrlView &Queue() { return *m_frame->GetQueueView(); }
     void PickMenuItem(int command)
     {
         m_frame->UpdateCommandUI();
@@ -114,11 +75,6 @@ protected:
         const GanttModel &model = Chart().m_chart.GetControl()->model();
         return static_cast<long>(model.style(Chart().m_chart.GetBlockStyle(bar)).color);
     }
-
-    std::unique_ptr<ScopedTempDir> m_dir;
-    std::unique_ptr<TestDatabase> m_database;
-    CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 TEST_P(PriorityColours, SwatchesAndBarsTakeThePriorityColours)

@@ -4,9 +4,8 @@
 // and a further view's own Exit. Each time the process ends with 0 within a few seconds, the
 // outside programs it started (the ERP client stand-in) end with it, and the next start opens
 // its main window instead of handing its command line to a copy without a window.
-#include "db/demo/CDemoDataGenerator.h"
 #include "platform/afx/COleDateTime.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoBoard.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -142,11 +141,8 @@ protected:
         ::chmod(Path("run").c_str(), 0700);
         ::chmod(Path("com").c_str(), 0700);
 
-        m_database = TestDatabase::Create(std::get<0>(GetParam()));
+        m_database = CreateDemoCompany(std::get<0>(GetParam()));
         ASSERT_TRUE(m_database);
-        const COleDateTime today = COleDateTime::GetCurrentTime();
-        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-            .Generate(*m_database->Connect());
 
         // The board's start folder as the set-up prepares it: lmt.ini, the ERP client's
         // configuration file that the DEMO settings name, and how the ERP client stand-in

@@ -2,15 +2,11 @@
 // configuration picked in the object views loads that configuration, and the rebuilt
 // chart keeps nothing of the old one (selection, flashing).
 #include "board/CPlandoraView.h"
-#include "db/demo/CDemoDataGenerator.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/ViewMode.h"
-#include "platform/ui/CMessageBoxService.h"
-#include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CListCtrlView.h"
 #include "shell/CMainFrame.h"
-#include "tests/support/ScopedTempDir.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoBoard.h"
 
 #include <QTimer>
 
@@ -23,51 +19,19 @@ namespace {
 
 constexpr int FlashMinutes = 5;
 
-class SelectionBarFrame : public ::testing::TestWithParam<std::string>
+class SelectionBarFrame : public DemoBoardTest
 {
 protected:
-    void SetUp() override
+    void AdjustDocument() override
     {
-        m_boxes = std::make_shared<CScriptedMessageBox>();
-        CMessageBoxService::Install(m_boxes);
-        m_dir = std::make_unique<ScopedTempDir>();
-        m_database = TestDatabase::Create(GetParam());
-        ASSERT_TRUE(m_database);
-        const COleDateTime today = COleDateTime::GetCurrentTime();
-        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-            .Generate(*m_database->Connect());
-        CDataAccess &access = m_doc.m_dataAccess;
-        const std::string connection = m_database->ConnectionString();
-        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(connection, "uid").c_str(),
-                                              ConnectionValue(connection, "pwd").c_str(), m_database->Dsn().c_str(),
-                                              "", "1"));
-        access.SetDialect(CDataAccessCore::SqlServer);
-        access.ChangeSettingsForDatabase("");
-        ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &m_doc.m_settings));
-        m_doc.m_settings.seco = "DEMO";
         m_doc.m_settings.flyn = 1;
         m_doc.m_settings.flin = FlashMinutes;
         m_doc.m_settings.scse = "";
         m_doc.m_settings.sase = "";
         m_doc.m_settings.cfse = "";
         m_doc.m_settingsList.AddSettings(m_doc.m_settings);
-        m_doc.ReloadMasterData();
-        m_doc.m_fontName = "Arial";
-
-        m_frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(m_frame->CreateFrame(&m_doc, false, false));
-        m_frame->FindViewsAndShowHost();
-        Chart().SetBoardFrame(m_frame.get());
-        Chart().OnInitialUpdate();
-        m_frame->GetQueueView()->SetFrame(m_frame.get());
-    }
-    void TearDown() override
-    {
-        m_frame.reset();
-        CMessageBoxService::Install(nullptr);
     }
 
-    CPlandoraView &Chart() { return *m_frame->GetChartView(); }
     CSelectionBar &Bar() { return m_frame->GetSelectionBar(); }
     int Bars() { return Chart().m_chart.GetBlockCount(); }
     bool FlashTimerRuns() const
@@ -85,12 +49,6 @@ protected:
         Bar().OnCloseUpConfiguration();
         Bar().OnKillFocusConfiguration();
     }
-
-    std::shared_ptr<CScriptedMessageBox> m_boxes;
-    std::unique_ptr<ScopedTempDir> m_dir;
-    std::unique_ptr<TestDatabase> m_database;
-    CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 // The areas change in activities by object; the configuration the planner then picks

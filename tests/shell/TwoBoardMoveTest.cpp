@@ -1,26 +1,15 @@
 #include "board/CPlandoraView.h"
-#include "db/demo/CDemoDataGenerator.h"
-#include "db/planning/AuditTime.h"
 #include "doc/CPlandoraDoc.h"
 #include "gantt/ChartDateText.h"
 #include "platform/afx/COleDateTimeSpan.h"
-#include "platform/com/AutomationRegistry.h"
-#include "platform/com/AutomationRuntime.h"
-#include "platform/ui/CMessageBoxService.h"
-#include "platform/ui/CScriptedMessageBox.h"
 #include "shell/CMainFrame.h"
-#include "tests/support/ScopedTempDir.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoBoard.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 
 // Two boards on one database, each with its own document and main window, moving the same
 // order through the ERP stand-in (its own process, on that database). What one board saves
@@ -30,21 +19,13 @@
 
 namespace {
 
-struct MoveBoardFrame
-{
-    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
-    std::unique_ptr<CMainFrame> frame;
-
-    CPlandoraView &Chart() { return *frame->GetChartView(); }
-};
-
 std::string Trim(const CString &text)
 {
     CString copy = text;
     return copy.Trim().Str();
 }
 
-class TwoBoardMove : public ::testing::TestWithParam<std::string>
+class TwoBoardMove : public DemoBoardsTest
 {
 protected:
     void SetUp() override
@@ -58,35 +39,24 @@ protected:
         ::setenv("PLANDORA_COM_RUNTIME_DIR", folder, 1);
         ::setenv("PLANDORA_COM_SERVER_LINGER_MS", "500", 1);
 
-        m_boxes = std::make_shared<CScriptedMessageBox>();
+        ASSERT_NO_FATAL_FAILURE(DemoBoardsTest::SetUp());
         // Every question is answered Yes (a date warning or an overlap question included).
         m_boxes->SetDefaultAnswer(IDYES);
-        CMessageBoxService::Install(m_boxes);
-        m_dir = std::make_unique<ScopedTempDir>();
-        m_database = TestDatabase::Create(GetParam());
-        ASSERT_TRUE(m_database);
-        const COleDateTime today = COleDateTime::GetCurrentTime();
-        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-            .Generate(*m_database->Connect());
-
-        const std::string file = m_runtime + "/erp-database";
-        std::ofstream(file, std::ios::trunc) << m_database->ConnectionString() << "\n";
-        ::chmod(file.c_str(), 0600);
-        ::setenv("PLANDORA_ERP_STANDIN_DB_FILE", file.c_str(), 1);
-        AutomationRegistry::Instance().RegisterLocalServer("Vorn.Application", PLANDORA_ERP_STANDIN);
-
-        m_now = std::make_shared<std::int64_t>(static_cast<std::int64_t>(std::time(nullptr)) + 600);
-        for (MoveBoardFrame *board : {&m_a, &m_b})
-            Open(*board);
+        ServeByErpStandIn(*m_database, PLANDORA_ERP_STANDIN);
+        for (DemoBoard *board : {&m_a, &m_b}) {
+            ASSERT_NO_FATAL_FAILURE(Open(*board));
+            ASSERT_EQ(0, board->doc.m_erpSession.Connect("Vorn.Application"));
+            board->doc.m_erpSession.SetCompany(100);
+        }
     }
 
     void TearDown() override
     {
-        for (MoveBoardFrame *board : {&m_a, &m_b}) {
+        for (DemoBoard *board : {&m_a, &m_b}) {
             board->doc.m_erpSession.Disconnect();
             board->frame.reset();
         }
-        CMessageBoxService::Install(nullptr);
+        DemoBoardsTest::TearDown();
         if (m_previousRuntime.empty())
             ::unsetenv("PLANDORA_COM_RUNTIME_DIR");
         else
@@ -95,50 +65,13 @@ protected:
         [[maybe_unused]] const int removed = std::system(cleanup.c_str());
     }
 
-    void Open(MoveBoardFrame &board)
-    {
-        const std::string text = m_database->ConnectionString();
-        CDataAccess &access = board.doc.m_dataAccess;
-        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(text, "uid").c_str(),
-                                              ConnectionValue(text, "pwd").c_str(), m_database->Dsn().c_str(), "",
-                                              "1"));
-        access.SetDialect(CDataAccessCore::SqlServer);
-        access.ChangeSettingsForDatabase("");
-        ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &board.doc.m_settings));
-        board.doc.m_settings.seco = "DEMO";
-        board.doc.m_settings.aurf = 0;
-        board.doc.m_settings.flyn = 0;
-        board.doc.ReloadMasterData();
-        board.doc.m_fontName = "Arial";
-        const std::shared_ptr<std::int64_t> now = m_now;
-        access.SetClock([now] { return *now; });
-        ASSERT_EQ(0, board.doc.m_erpSession.Connect("Vorn.Application"));
-        board.doc.m_erpSession.SetCompany(100);
-        board.frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(board.frame->CreateFrame(&board.doc, false, false));
-        board.frame->FindViewsAndShowHost();
-        board.doc.SetViewState(board.frame.get());
-        board.frame->SetLatestDataClock([now] { return AuditTime::UtcToLocal(*now); });
-        board.Chart().SetBoardFrame(board.frame.get());
-        board.Chart().OnInitialUpdate();
-    }
-
-    COleDateTime Now() const { return AuditTime::UtcToLocal(*m_now); }
-    void Step(int seconds = 60) { *m_now += seconds; }
-
-    void Load(MoveBoardFrame &board)
-    {
-        board.frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
-        board.doc.m_lastLoadTime = Now();
-    }
-
-    void Refresh(MoveBoardFrame &board)
+    void Refresh(DemoBoard &board)
     {
         Step();
         board.frame->GetLatestData(false);
     }
 
-    static int BarOf(MoveBoardFrame &board, const CString &order)
+    static int BarOf(DemoBoard &board, const CString &order)
     {
         CGanttChart &chart = board.Chart().m_chart;
         for (int bar = 0; bar < chart.GetBlockCount(); ++bar) {
@@ -148,7 +81,7 @@ protected:
         return -1;
     }
 
-    static int RowOf(MoveBoardFrame &board, const CString &engineer)
+    static int RowOf(DemoBoard &board, const CString &engineer)
     {
         CGanttChart &chart = board.Chart().m_chart;
         for (int row = 0; row < chart.GetRowCount(); ++row) {
@@ -159,7 +92,7 @@ protected:
     }
 
     // Where a board shows an order: the engineer of its bar's row, its start and its end.
-    static std::string Shown(MoveBoardFrame &board, const CString &order)
+    static std::string Shown(DemoBoard &board, const CString &order)
     {
         const int bar = BarOf(board, order);
         if (bar < 0)
@@ -170,7 +103,7 @@ protected:
     }
 
     // The control's move of a bar on a board: onto a row, by hours.
-    static void Move(MoveBoardFrame &board, int bar, int row, int hours)
+    static void Move(DemoBoard &board, int bar, int row, int hours)
     {
         CPlandoraView &view = board.Chart();
         CGanttChart &chart = view.m_chart;
@@ -213,14 +146,10 @@ protected:
         return result->GetText(0).Str();
     }
 
-    std::shared_ptr<CScriptedMessageBox> m_boxes;
-    std::unique_ptr<ScopedTempDir> m_dir;
-    std::unique_ptr<TestDatabase> m_database;
-    std::shared_ptr<std::int64_t> m_now;
     std::string m_runtime;
     std::string m_previousRuntime;
-    MoveBoardFrame m_a;
-    MoveBoardFrame m_b;
+    DemoBoard m_a;
+    DemoBoard m_b;
 };
 
 } // namespace

@@ -3,44 +3,29 @@
 // stores it with its audit row and draws it, and A's Get Latest Data then shows it there.
 
 #include "board/CPlandoraView.h"
-#include "db/demo/CDemoDataGenerator.h"
-#include "db/planning/AuditTime.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/CServiceEmployee.h"
 #include "platform/afx/COleDateTimeSpan.h"
-#include "platform/com/AutomationRegistry.h"
-#include "platform/com/AutomationRuntime.h"
 #include "platform/ui/CClipboard.h"
-#include "platform/ui/CMessageBoxService.h"
-#include "platform/ui/CScriptedMessageBox.h"
 #include "platform/ui/WindowConstants.h"
 #include "shell/CMainFrame.h"
-#include "tests/support/ScopedTempDir.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoBoard.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
-struct PasteBoard
+struct PasteBoard : DemoBoard
 {
-    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
-    std::unique_ptr<CMainFrame> frame;
-
-    CPlandoraView &Chart() { return *frame->GetChartView(); }
     CGanttChart &Gantt() { return Chart().m_chart; }
 };
 
-class TwoBoardsPaste : public ::testing::TestWithParam<std::string>
+class TwoBoardsPaste : public DemoBoardsTest
 {
 protected:
     void SetUp() override
@@ -51,25 +36,13 @@ protected:
         }();
         ::setenv("PLANDORA_COM_RUNTIME_DIR", folder.c_str(), 1);
         ::setenv("PLANDORA_COM_SERVER_LINGER_MS", "500", 1);
-        m_boxes = std::make_shared<CScriptedMessageBox>();
-        CMessageBoxService::Install(m_boxes);
-        m_dir = std::make_unique<ScopedTempDir>();
-        m_database = TestDatabase::Create(GetParam());
-        ASSERT_TRUE(m_database);
-        const COleDateTime today = COleDateTime::GetCurrentTime();
-        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-            .Generate(*m_database->Connect());
-        const std::string file = AutomationRuntime::Directory() + "/erp-database";
-        {
-            std::ofstream out(file, std::ios::trunc);
-            out << m_database->ConnectionString() << "\n";
+        ASSERT_NO_FATAL_FAILURE(DemoBoardsTest::SetUp());
+        ServeByErpStandIn(*m_database, PLANDORA_ERP_STANDIN);
+        for (PasteBoard *board : {&m_a, &m_b}) {
+            ASSERT_NO_FATAL_FAILURE(Open(*board));
+            ASSERT_EQ(board->doc.m_erpSession.Connect("Vorn.Application"), 0);
+            board->doc.m_erpSession.SetCompany(100);
         }
-        ::chmod(file.c_str(), 0600);
-        ::setenv("PLANDORA_ERP_STANDIN_DB_FILE", file.c_str(), 1);
-        AutomationRegistry::Instance().RegisterLocalServer("Vorn.Application", PLANDORA_ERP_STANDIN);
-        m_now = std::make_shared<std::int64_t>(static_cast<std::int64_t>(std::time(nullptr)) + 600);
-        for (PasteBoard *board : {&m_a, &m_b})
-            Open(*board);
     }
     void TearDown() override
     {
@@ -78,43 +51,9 @@ protected:
             board->frame.reset();
         }
         CClipboard::Empty();
-        CMessageBoxService::Install(nullptr);
+        DemoBoardsTest::TearDown();
     }
 
-    void Open(PasteBoard &board)
-    {
-        const std::string text = m_database->ConnectionString();
-        CDataAccess &access = board.doc.m_dataAccess;
-        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(text, "uid").c_str(),
-                                              ConnectionValue(text, "pwd").c_str(), m_database->Dsn().c_str(), "",
-                                              "1"));
-        access.SetDialect(CDataAccessCore::SqlServer);
-        access.ChangeSettingsForDatabase("");
-        ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &board.doc.m_settings));
-        board.doc.m_settings.seco = "DEMO";
-        board.doc.m_settings.aurf = 0;
-        board.doc.m_settings.flyn = 0;
-        board.doc.ReloadMasterData();
-        board.doc.m_fontName = "Arial";
-        const std::shared_ptr<std::int64_t> now = m_now;
-        access.SetClock([now] { return *now; });
-        ASSERT_EQ(board.doc.m_erpSession.Connect("Vorn.Application"), 0);
-        board.doc.m_erpSession.SetCompany(100);
-        board.frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(board.frame->CreateFrame(&board.doc, false, false));
-        board.frame->FindViewsAndShowHost();
-        board.doc.SetViewState(board.frame.get());
-        board.frame->SetLatestDataClock([now] { return AuditTime::UtcToLocal(*now); });
-        board.Chart().SetBoardFrame(board.frame.get());
-        board.Chart().OnInitialUpdate();
-    }
-    COleDateTime Now() const { return AuditTime::UtcToLocal(*m_now); }
-    void Step() { *m_now += 60; }
-    void Load(PasteBoard &board)
-    {
-        board.frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
-        board.doc.m_lastLoadTime = Now();
-    }
     std::string Value(const std::string &sql)
     {
         CAdoRecordsetPtr result = m_database->Connect()->Execute(sql.c_str());
@@ -140,10 +79,6 @@ protected:
         return engineers;
     }
 
-    std::shared_ptr<CScriptedMessageBox> m_boxes;
-    std::unique_ptr<ScopedTempDir> m_dir;
-    std::unique_ptr<TestDatabase> m_database;
-    std::shared_ptr<std::int64_t> m_now;
     PasteBoard m_a;
     PasteBoard m_b;
 };

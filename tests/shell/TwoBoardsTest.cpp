@@ -1,5 +1,4 @@
 #include "board/CPlandoraView.h"
-#include "db/demo/CDemoDataGenerator.h"
 #include "doc/CPlandoraDoc.h"
 #include "gantt/ChartDateText.h"
 #include "model/CCalendarLineList.h"
@@ -9,8 +8,7 @@
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "shell/CMainFrame.h"
-#include "tests/support/ScopedTempDir.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +21,6 @@
 // written with the audit row); board A runs its view mode again and locates the order.
 
 namespace {
-
-void Connect(CPlandoraDoc &doc, const TestDatabase &database)
-{
-    const std::string text = database.ConnectionString();
-    CDataAccess &access = doc.m_dataAccess;
-    ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(text, "uid").c_str(),
-                                          ConnectionValue(text, "pwd").c_str(), database.Dsn().c_str(), "", "1"));
-    access.SetDialect(CDataAccessCore::SqlServer);
-    access.ChangeSettingsForDatabase("");
-    ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &doc.m_settings));
-    doc.m_settings.seco = "DEMO";
-    doc.ReloadMasterData();
-    doc.m_fontName = "Arial";
-}
 
 struct CalendarRead
 {
@@ -66,24 +50,14 @@ bool NoPeriodReadTwice(const std::vector<CalendarRead> &reads)
     return true;
 }
 
-class TwoBoards : public ::testing::TestWithParam<std::string>
+class TwoBoards : public DemoBoardTest
 {
 protected:
     void SetUp() override
     {
-        CMessageBoxService::Install(std::make_shared<CScriptedMessageBox>());
-        m_dir = std::make_unique<ScopedTempDir>();
-        m_database = TestDatabase::Create(GetParam());
-        ASSERT_TRUE(m_database);
-        const COleDateTime today = COleDateTime::GetCurrentTime();
-        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-            .Generate(*m_database->Connect());
-        Connect(m_doc, *m_database);
-        m_frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(m_frame->CreateFrame(&m_doc, false, false));
-        m_frame->FindViewsAndShowHost();
-        Chart().SetBoardFrame(m_frame.get());
-        Chart().OnInitialUpdate();
+        ASSERT_NO_FATAL_FAILURE(OpenDocument());
+        // The chart keeps its own timescale, which the located order's start is reckoned on.
+        ASSERT_NO_FATAL_FAILURE(StartBoard(nullptr, false, false));
         // Board A's calendars come from the database, every read recorded.
         Chart().m_chart.SetCalendarReader([this](const CString &code, CCalendarLineList &lines,
                                                  const COleDateTime &from, const COleDateTime &to) {
@@ -91,19 +65,9 @@ protected:
             return m_doc.m_dataAccess.LoadCalendarLines(code, m_doc.m_settings, &lines, from, to);
         });
     }
-    void TearDown() override
-    {
-        m_frame.reset();
-        CMessageBoxService::Install(nullptr);
-    }
 
-    CPlandoraView &Chart() { return *m_frame->GetChartView(); }
     COleDateTime VisibleStart() { return ChartDateText::FromText(Chart().m_chart.GetScaleStart(0)); }
 
-    std::unique_ptr<ScopedTempDir> m_dir;
-    std::unique_ptr<TestDatabase> m_database;
-    CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
-    std::unique_ptr<CMainFrame> m_frame;
     std::vector<CalendarRead> m_reads;
 };
 
@@ -127,13 +91,13 @@ TEST_P(TwoBoards, ALocatedOrderFollowsThePeersNewPlannedStart)
 
     // Board B: the order a week later, written with its audit row.
     CPlandoraDoc peer{CPlandoraDoc::NoStartup{}};
-    Connect(peer, *m_database);
+    OpenDemoDocument(peer, *m_database);
     CServiceOrder moved = target;
     ASSERT_EQ(1, peer.m_dataAccess.GetOrder(moved));
     const COleDateTime written = COleDateTime::GetCurrentTime() - COleDateTimeSpan(0, 0, 1, 0);
     moved.pstm = target.pstm + week;
     moved.pftm = target.pftm + week;
-    ASSERT_EQ(1, peer.m_dataAccess.Update(moved));
+    ASSERT_EQ(WriteOutcome::Done, peer.m_writes.WriteOrder(moved));
     CChangeKeyList changed;
     peer.m_dataAccess.GetOrderAuditList(&changed, written);
     bool audited = false;

@@ -1,5 +1,4 @@
 #include "board/CPlandoraView.h"
-#include "db/demo/CDemoDataGenerator.h"
 #include "doc/CPlandoraDoc.h"
 #include "gantt/ChartDateText.h"
 #include "model/CodeLookup.h"
@@ -9,14 +8,11 @@
 #include "platform/gantt/GanttModel.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/CMessageBoxService.h"
-#include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CListCtrlView.h"
 #include "platform/ui/CResources.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
-#include "tests/support/ScopedTempDir.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoBoard.h"
 
 #include <QAction>
 #include <QTimer>
@@ -49,58 +45,33 @@ COleDateTime Midnight(const COleDateTime &date)
 // The main frame with both views on the small demo company, made around today so the
 // presets' clock and the data agree. Flashing every 5 and refresh every 3 minutes, so a
 // running timer tells which one it is.
-class ShellModes : public ::testing::TestWithParam<std::string>
+class ShellModes : public DemoBoardTest
 {
 protected:
-    void SetUp() override
+    // Each test starts the frame itself.
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDocument()); }
+    void AdjustDocument() override
     {
-        m_boxes = std::make_shared<CScriptedMessageBox>();
-        CMessageBoxService::Install(m_boxes);
-        m_dir = std::make_unique<ScopedTempDir>();
-        m_database = TestDatabase::Create(GetParam());
-        ASSERT_TRUE(m_database);
-        const COleDateTime today = COleDateTime::GetCurrentTime();
-        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-            .Generate(*m_database->Connect());
-        CDataAccess &access = m_doc.m_dataAccess;
-        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(m_database->ConnectionString(), "uid").c_str(),
-                                              ConnectionValue(m_database->ConnectionString(), "pwd").c_str(),
-                                              m_database->Dsn().c_str(), "", "1"));
-        access.SetDialect(CDataAccessCore::SqlServer);
-        access.ChangeSettingsForDatabase("");
-        ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &m_doc.m_settings));
-        m_doc.m_settings.seco = "DEMO";
         m_doc.m_settings.flyn = 1;
         m_doc.m_settings.flin = FlashMinutes;
         m_doc.m_settings.aurf = 1;
         m_doc.m_settings.rein = RefreshMinutes;
-        m_doc.ReloadMasterData();
-        m_doc.m_fontName = "Arial";
     }
     void TearDown() override
     {
         CDialog::SetModalHook(nullptr);
-        m_frame.reset();
-        CMessageBoxService::Install(nullptr);
+        DemoBoardTest::TearDown();
     }
 
     CMainFrame &Create(bool child = false)
     {
-        m_frame = std::make_unique<CMainFrame>();
-        EXPECT_TRUE(m_frame->CreateFrame(&m_doc, child, false));
-        m_frame->FindViewsAndShowHost();
-        Chart().SetBoardFrame(m_frame.get());
-        Chart().OnInitialUpdate();
-        Queue().SetFrame(m_frame.get());
-        Queue().OnInitialUpdate();
+        StartBoard(nullptr, child);
         return *m_frame;
     }
     // The frame as the start-up leaves it: the queue's initial update has applied the
     // settings once (their timescale and view mode).
     CMainFrame &Started(bool child = false) { return Create(child); }
 
-    CPlandoraView &Chart() { return *m_frame->GetChartView(); }
-    CListCtrlView &Queue() { return *m_frame->GetQueueView(); }
     int Bars() { return Chart().m_chart.GetBlockCount(); }
     std::size_t CalendarBlocks()
     {
@@ -139,11 +110,6 @@ protected:
         });
     }
 
-    std::shared_ptr<CScriptedMessageBox> m_boxes;
-    std::unique_ptr<ScopedTempDir> m_dir;
-    std::unique_ptr<TestDatabase> m_database;
-    CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
-    std::unique_ptr<CMainFrame> m_frame;
     int m_dialogs = 0;
 };
 

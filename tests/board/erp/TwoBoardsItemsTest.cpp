@@ -2,40 +2,23 @@
 // board B has the unassigned bar selected and learns both changes by Get Latest Data.
 
 #include "board/CPlandoraView.h"
-#include "db/demo/CDemoDataGenerator.h"
-#include "db/planning/AuditTime.h"
 #include "doc/CPlandoraDoc.h"
-#include "platform/com/AutomationRegistry.h"
-#include "platform/com/AutomationRuntime.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CListCtrl.h"
-#include "platform/ui/CMessageBoxService.h"
-#include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
-#include "tests/support/ScopedTempDir.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/DemoBoard.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
-#include <ctime>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
-struct Board
+struct Board : DemoBoard
 {
-    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
-    std::unique_ptr<CMainFrame> frame;
-
-    CPlandoraView &Chart() { return *frame->GetChartView(); }
-    CListCtrlView &Queue() { return *frame->GetQueueView(); }
     int FindBar(const CString &orno)
     {
         CGanttChart &chart = Chart().m_chart;
@@ -70,30 +53,17 @@ struct Board
     }
 };
 
-class TwoBoardsItems : public ::testing::TestWithParam<std::string>
+class TwoBoardsItems : public DemoBoardsTest
 {
 protected:
     void SetUp() override
     {
-        CMessageBoxService::Install(std::make_shared<CScriptedMessageBox>());
-        m_dir = std::make_unique<ScopedTempDir>();
-        m_database = TestDatabase::Create(GetParam());
-        ASSERT_TRUE(m_database);
-        const COleDateTime today = COleDateTime::GetCurrentTime();
-        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-            .Generate(*m_database->Connect());
-        // The ERP stand-in serves the same database.
-        const std::string connectionFile = AutomationRuntime::Directory() + "/erp-database";
-        {
-            std::ofstream file(connectionFile, std::ios::trunc);
-            file << m_database->ConnectionString() << "\n";
+        ASSERT_NO_FATAL_FAILURE(DemoBoardsTest::SetUp());
+        ServeByErpStandIn(*m_database, PLANDORA_ERP_STANDIN);
+        for (Board *board : {&m_a, &m_b}) {
+            ASSERT_NO_FATAL_FAILURE(Open(*board));
+            Load(*board);
         }
-        ::chmod(connectionFile.c_str(), 0600);
-        ::setenv("PLANDORA_ERP_STANDIN_DB_FILE", connectionFile.c_str(), 1);
-        AutomationRegistry::Instance().RegisterLocalServer("Vorn.Application", PLANDORA_ERP_STANDIN);
-        m_now = std::make_shared<std::int64_t>(static_cast<std::int64_t>(std::time(nullptr)) + 600);
-        Open(m_a);
-        Open(m_b);
         ASSERT_EQ(0, m_a.doc.m_erpSession.Connect("Vorn.Application"));
         int company = 0;
         m_a.doc.m_dataAccess.GetCompany(&company);
@@ -104,35 +74,7 @@ protected:
         m_a.doc.m_erpSession.Disconnect();
         m_a.frame.reset();
         m_b.frame.reset();
-        CMessageBoxService::Install(nullptr);
-    }
-    void Open(Board &board)
-    {
-        const std::string text = m_database->ConnectionString();
-        CDataAccess &access = board.doc.m_dataAccess;
-        ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(text, "uid").c_str(),
-                                              ConnectionValue(text, "pwd").c_str(), m_database->Dsn().c_str(), "",
-                                              "1"));
-        access.SetDialect(CDataAccessCore::SqlServer);
-        access.ChangeSettingsForDatabase("");
-        ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &board.doc.m_settings));
-        board.doc.m_settings.seco = "DEMO";
-        board.doc.m_settings.aurf = 0;
-        board.doc.m_settings.flyn = 0;
-        board.doc.ReloadMasterData();
-        board.doc.m_fontName = "Arial";
-        const std::shared_ptr<std::int64_t> now = m_now;
-        access.SetClock([now] { return *now; });
-        board.frame = std::make_unique<CMainFrame>();
-        ASSERT_TRUE(board.frame->CreateFrame(&board.doc, false, false));
-        board.frame->FindViewsAndShowHost();
-        board.doc.SetViewState(board.frame.get());
-        board.frame->SetLatestDataClock([now] { return AuditTime::UtcToLocal(*now); });
-        board.Chart().SetBoardFrame(board.frame.get());
-        board.Chart().OnInitialUpdate();
-        board.Queue().SetFrame(board.frame.get());
-        board.frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
-        board.doc.m_lastLoadTime = AuditTime::UtcToLocal(*m_now);
+        DemoBoardsTest::TearDown();
     }
     void Refresh(Board &board)
     {
@@ -156,9 +98,6 @@ protected:
         return CString();
     }
 
-    std::unique_ptr<ScopedTempDir> m_dir;
-    std::unique_ptr<TestDatabase> m_database;
-    std::shared_ptr<std::int64_t> m_now;
     Board m_a;
     Board m_b;
 };

@@ -1,52 +1,24 @@
 #include "ErpCommandsFixture.h"
 
-#include "db/demo/CDemoDataGenerator.h"
 #include "gantt/ChartDateText.h"
 #include "model/ViewMode.h"
-#include "platform/com/AutomationRegistry.h"
-#include "platform/com/AutomationRuntime.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "res/Resource.h"
+#include "tests/support/DemoBoard.h"
 
-#include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 void ErpCommandsFixture::SetUp()
 {
     m_boxes = std::make_shared<CScriptedMessageBox>();
     CMessageBoxService::Install(m_boxes);
     m_dir = std::make_unique<ScopedTempDir>();
-    m_database = TestDatabase::Create(GetParam());
+    m_database = CreateDemoCompany(GetParam());
     ASSERT_TRUE(m_database);
-    const COleDateTime today = COleDateTime::GetCurrentTime();
-    CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
-        .Generate(*m_database->Connect());
-
-    // The stand-in reads its connection from a file only the user can read.
-    const std::string connectionFile = AutomationRuntime::Directory() + "/erp-database";
-    {
-        std::ofstream file(connectionFile, std::ios::trunc);
-        file << m_database->ConnectionString() << "\n";
-    }
-    ::chmod(connectionFile.c_str(), 0600);
-    ::setenv("PLANDORA_ERP_STANDIN_DB_FILE", connectionFile.c_str(), 1);
-    AutomationRegistry::Instance().RegisterLocalServer("Vorn.Application", PLANDORA_ERP_STANDIN);
-    AutomationRegistry::Instance().RegisterLocalServer("Vorn.Configuration", PLANDORA_ERP_STANDIN);
-
-    const std::string text = m_database->ConnectionString();
-    CDataAccess &access = m_doc.m_dataAccess;
-    ASSERT_EQ(1, access.OpenCommunication(CUserSettings(), ConnectionValue(text, "uid").c_str(),
-                                          ConnectionValue(text, "pwd").c_str(), m_database->Dsn().c_str(), "", "1"));
-    access.SetDialect(CDataAccessCore::SqlServer);
-    access.ChangeSettingsForDatabase("");
-    ASSERT_EQ(1, access.LoadSettingCodeDetails("DEMO", &m_doc.m_settings));
-    m_doc.m_settings.seco = "DEMO";
-    m_doc.m_settings.vidt = 0;
-    m_doc.ReloadMasterData();
-    m_doc.m_fontName = "Arial";
+    ServeByErpStandIn(*m_database, PLANDORA_ERP_STANDIN);
+    ASSERT_NO_FATAL_FAILURE(OpenDemoDocument(m_doc, *m_database, [](CPlandoraDoc &doc) { doc.m_settings.vidt = 0; }));
     m_doc.m_company = 100;
 
     CErpServiceSession &erp = m_doc.m_erpSession;
@@ -57,11 +29,7 @@ void ErpCommandsFixture::SetUp()
 
     m_frame = std::make_unique<CMainFrame>();
     ASSERT_TRUE(m_frame->CreateFrame(&m_doc, false, false));
-    m_frame->FindViewsAndShowHost();
-    Chart().SetBoardFrame(m_frame.get());
-    Chart().OnInitialUpdate();
-    Queue().SetFrame(m_frame.get());
-    Queue().OnInitialUpdate();
+    StartViews(*m_frame);
     ASSERT_EQ(m_frame->m_viewMode, ViewMode::OrdersByEngineer);
     ClearScreenLog();
 }

@@ -41,8 +41,10 @@ public:
     void ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what,
                                const std::vector<std::string> *lists = nullptr);
 
-    // The second board's database access: a peer's changes, written with their audit rows.
+    // The second board's database access, and its door for a peer's changes (written with
+    // their audit rows).
     CDataAccess &PeerAccess() { return m_doc.m_dataAccess; }
+    CPlanningWrites &PeerWrites() { return m_doc.m_writes; }
 
 private:
     CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
