@@ -754,7 +754,7 @@ TEST_P(LatestData, ChangedQueueRowsTakeTheirNewColours)
         activity.acln = StringToInt(list.GetItemText(row, 3));
         ASSERT_EQ(1, m_b.doc.m_dataAccess.LoadActivity(&activity));
         activity.asta = activity.asta == OrderStatusFree ? OrderStatusPlanned : OrderStatusFree;
-        ASSERT_EQ(1, m_b.doc.m_dataAccess.Update(activity));
+        ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteActivity(activity));
         keys.push_back({list.GetItemText(row, 2), list.GetItemText(row, 3)});
     }
     Refresh(m_a);
