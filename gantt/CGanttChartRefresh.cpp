@@ -13,6 +13,7 @@
 #include "model/ViewMode.h"
 #include "platform/gantt/GanttCallError.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -191,19 +192,25 @@ int CGanttChart::RemoveChangedBars(::ViewMode viewMode)
         return 1;
     RedrawOffScope redraw(*this);
     CChangeKeyList &keys = activities ? m_doc->m_changedActivityKeys : m_doc->m_changedOrderKeys;
-    // A key only matches a bar of its own order number, so most bars are passed over
-    // without walking the key list.
+    // A key only matches a bar of its own order number: only the bars the index holds
+    // for the listed order numbers are looked at, in the order of the chart.
     std::unordered_set<std::string> keyOrders;
     CChangeKey *listed = nullptr;
     for (int more = keys.GetFirstPointer(listed); more; more = keys.GetNextPointer(listed))
         keyOrders.insert(listed->orno.Str());
+    std::vector<int> candidates;
+    for (const std::string &number : keyOrders) {
+        if (const std::vector<int> *bars = m_barIndex->ByOrder(CString(number.c_str())))
+            candidates.insert(candidates.end(), bars->begin(), bars->end());
+    }
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     // The bars are collected first and taken off in one pass at the end. No audit stamp
     // is written here: the store's reader already answers the keys it listed.
     std::vector<int> removed;
     std::vector<CServiceActivity> removedActivities;
     std::vector<CString> removedOrders;
-    const int count = GetBlockCount();
-    for (int bar = 0; bar < count; ++bar) {
+    for (const int bar : candidates) {
         CChangeKey key;
         key.orno = GetBlockUser1(bar);
         if (!keyOrders.count(key.orno.Str()))

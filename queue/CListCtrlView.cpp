@@ -329,9 +329,12 @@ void CListCtrlView::FillOrders()
         m_lookup = &index;
         {
             CListCtrlAppendBatch batch(m_list);
+            bool inserted = false;
             int count = 0;
             for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;)
-                InsertOrderRow(count++, doc->m_queueOrders.GetNext(pos));
+                inserted = InsertOrderRowCells(count++, doc->m_queueOrders.GetNext(pos)) >= 0 || inserted;
+            if (inserted)
+                SetInsertedRowWidths(false);
         }
         m_lookup = nullptr;
     }
@@ -348,9 +351,12 @@ void CListCtrlView::FillActivities()
         m_lookup = &index;
         {
             CListCtrlAppendBatch batch(m_list);
+            bool inserted = false;
             int count = 0;
             for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;)
-                InsertActivityRow(count++, doc->m_queueActivities.GetNext(pos));
+                inserted = InsertActivityRowCells(count++, doc->m_queueActivities.GetNext(pos)) >= 0 || inserted;
+            if (inserted)
+                SetInsertedRowWidths(true);
         }
         m_lookup = nullptr;
     }

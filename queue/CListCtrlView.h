@@ -91,6 +91,25 @@ public:
     // row's index.
     int PlaceOrderRow(const CServiceOrder &order);
     int PlaceActivityRow(const CServiceActivity &activity);
+    // Rows placed one by one while it lives (a run of Get Latest Data) find their records'
+    // colours through one look-up of the document's queue lists instead of a walk each;
+    // the lists may only grow meanwhile, and each record appended to one is told to it
+    // (Appended) before its row is placed.
+    class PlacementLookup
+    {
+    public:
+        explicit PlacementLookup(CListCtrlView &view);
+        ~PlacementLookup();
+        PlacementLookup(const PlacementLookup &) = delete;
+        PlacementLookup &operator=(const PlacementLookup &) = delete;
+        void Appended(const CServiceOrder &order);
+        void Appended(const CServiceActivity &activity);
+
+    private:
+        CListCtrlView &m_view;
+        std::unique_ptr<CQueueRecordIndex> m_index;
+        const CQueueRecordIndex *m_previous;
+    };
     // The items selected when it is made stay the selection: while it lives their rows may
     // go and come back elsewhere (the queue places re-read rows by its order); at its end
     // the rows of the same items are the selected ones, and no row else.
@@ -391,6 +410,11 @@ public:
     // look as freshly inserted ones: the colour of now, no flash image, and the texts of the
     // record as it is now (a record changed since its row was made gets its texts again).
     // False, nothing changed, when a record has no row to show: the caller builds the rows.
+    // A row and its cells without the column widths each inserted row sets; a bulk fill
+    // sets those once after its rows (SetInsertedRowWidths, when it inserted any).
+    int InsertOrderRowCells(int index, const CServiceOrder &order);
+    int InsertActivityRowCells(int index, const CServiceActivity &activity);
+    void SetInsertedRowWidths(bool activities);
     bool ShowRowsOf(const std::vector<const CServiceOrder *> &shown);
     bool ShowRowsOf(const std::vector<const CServiceActivity *> &shown);
     // A row found by Find: the row above it scrolled to the top, the rows from it on

@@ -63,6 +63,31 @@ QColor SwatchColour(int colorValue)
 
 } // namespace
 
+CListCtrlView::PlacementLookup::PlacementLookup(CListCtrlView &view) : m_view(view), m_previous(view.m_lookup)
+{
+    if (const CPlandoraDoc *doc = view.GetPlandoraDoc()) {
+        m_index = std::make_unique<CQueueRecordIndex>(doc->m_queueOrders, doc->m_queueActivities);
+        view.m_lookup = m_index.get();
+    }
+}
+
+CListCtrlView::PlacementLookup::~PlacementLookup()
+{
+    m_view.m_lookup = m_previous;
+}
+
+void CListCtrlView::PlacementLookup::Appended(const CServiceOrder &order)
+{
+    if (m_index)
+        m_index->Appended(order);
+}
+
+void CListCtrlView::PlacementLookup::Appended(const CServiceActivity &activity)
+{
+    if (m_index)
+        m_index->Appended(activity);
+}
+
 const CServiceOrder *CListCtrlView::FindQueueOrder(const CString &orderNumber) const
 {
     if (m_lookup)

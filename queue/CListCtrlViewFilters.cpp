@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Saved filter i (from 0) is command ID_FIRST_CASCADING_FILTER + i; the menu shows the first
@@ -225,12 +226,12 @@ void CListCtrlView::ApplyFilterByKey(int key)
 
 void CListCtrlView::ApplyOrderFilter(int index)
 {
-    ApplyRecordFilter(index, &CPlandoraDoc::m_queueOrders, &CListCtrlView::InsertOrderRow);
+    ApplyRecordFilter(index, &CPlandoraDoc::m_queueOrders, &CListCtrlView::InsertOrderRowCells);
 }
 
 void CListCtrlView::ApplyActivityFilter(int index)
 {
-    ApplyRecordFilter(index, &CPlandoraDoc::m_queueActivities, &CListCtrlView::InsertActivityRow);
+    ApplyRecordFilter(index, &CPlandoraDoc::m_queueActivities, &CListCtrlView::InsertActivityRowCells);
 }
 
 template<typename List, typename Record>
@@ -258,9 +259,12 @@ void CListCtrlView::ApplyRecordFilter(int index, List CPlandoraDoc::*records,
         m_lookup = &lookup;
         {
             CListCtrlAppendBatch batch(m_list);
+            bool inserted = false;
             int row = 0;
             for (const Record *record : passing)
-                (this->*insertRow)(row++, *record);
+                inserted = (this->*insertRow)(row++, *record) >= 0 || inserted;
+            if (inserted)
+                SetInsertedRowWidths(std::is_same_v<Record, CServiceActivity>);
         }
         m_lookup = nullptr;
     }

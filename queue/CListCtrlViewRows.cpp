@@ -166,25 +166,48 @@ std::vector<CString> CListCtrlView::KeptSelection::RowKey(int row) const
 
 int CListCtrlView::InsertOrderRow(int index, const CServiceOrder &order)
 {
+    const int row = InsertOrderRowCells(index, order);
+    if (row >= 0)
+        SetInsertedRowWidths(false);
+    return row;
+}
+
+int CListCtrlView::InsertActivityRow(int index, const CServiceActivity &activity)
+{
+    const int row = InsertActivityRowCells(index, activity);
+    if (row >= 0)
+        SetInsertedRowWidths(true);
+    return row;
+}
+
+int CListCtrlView::InsertOrderRowCells(int index, const CServiceOrder &order)
+{
     AssertUiThread("queue");
     const int row = InsertRowStart(index, order.orno, 0);
     if (row < 0)
         return -1;
     SetOrderCells(row, order);
-    m_list.SetColumnWidth(21, 105);
-    m_list.SetColumnWidth(22, 105);
     return row;
 }
 
-int CListCtrlView::InsertActivityRow(int index, const CServiceActivity &activity)
+int CListCtrlView::InsertActivityRowCells(int index, const CServiceActivity &activity)
 {
     AssertUiThread("queue");
     const int row = InsertRowStart(index, activity.orno, activity.acln);
     if (row < 0)
         return -1;
     SetActivityCells(row, activity);
-    m_list.SetColumnWidth(25, 115);
     return row;
+}
+
+void CListCtrlView::SetInsertedRowWidths(bool activities)
+{
+    if (activities) {
+        m_list.SetColumnWidth(25, 115);
+        return;
+    }
+    m_list.SetColumnWidth(21, 105);
+    m_list.SetColumnWidth(22, 105);
 }
 
 void CListCtrlView::SetOrderCells(int row, const CServiceOrder &order)

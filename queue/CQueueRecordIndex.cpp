@@ -47,6 +47,18 @@ const CServiceActivity *CQueueRecordIndex::FindActivity(const CString &orderNumb
     return found == m_activities.end() ? nullptr : found->second;
 }
 
+void CQueueRecordIndex::Appended(const CServiceOrder &order)
+{
+    if (m_ordersBuilt)
+        m_orders.emplace(std::string_view(order.orno.Str()), &order);
+}
+
+void CQueueRecordIndex::Appended(const CServiceActivity &activity)
+{
+    if (m_activitiesBuilt)
+        m_activities.emplace(ActivityKey{activity.orno.Str(), activity.acln}, &activity);
+}
+
 const CServiceOrder *CQueueRecordIndex::ScanOrder(const CServiceOrderList &orders, const CString &orderNumber)
 {
     for (POSITION pos = orders.GetHeadPosition(); pos;) {

@@ -12,7 +12,8 @@
 // the queue (a fill, a recolour, a flash cycle): the first order of an order number and
 // the first activity of an order number and activity line, as a walk from the head would
 // find them. Each of the two look-ups is built on its first use; the keys point into the
-// lists' own texts, so the lists must not change while the index is in use.
+// lists' own texts, so the lists must not change while the index is in use, but for
+// records appended and told to it.
 class CQueueRecordIndex
 {
 public:
@@ -20,6 +21,10 @@ public:
 
     const CServiceOrder *FindOrder(const CString &orderNumber) const;
     const CServiceActivity *FindActivity(const CString &orderNumber, int activityLine) const;
+    // A record just appended to its list (the only change the lists may see meanwhile):
+    // found for its key unless an earlier record of the key is.
+    void Appended(const CServiceOrder &order);
+    void Appended(const CServiceActivity &activity);
 
     // The same look-ups as a walk over the lists (for a single row).
     static const CServiceOrder *ScanOrder(const CServiceOrderList &orders, const CString &orderNumber);

@@ -159,6 +159,9 @@ CLatestDataRun::Outcome CLatestDataRun::RunOrders(const COleDateTime &since, con
     const CChangedDataFilter filter(m_doc.m_settings, m_viewMode, m_viewOrder, m_doc.m_settings.cfse);
     m_doc.m_changedOrders.RemoveAll();
     CServiceOrderList chartOrders;
+    std::optional<CListCtrlView::PlacementLookup> lookup;
+    if (IsQueueMode())
+        lookup.emplace(*m_queue);
     for (const std::string &number : items) {
         const auto found = current.find(number);
         if (found == current.end())
@@ -170,6 +173,7 @@ CLatestDataRun::Outcome CLatestDataRun::RunOrders(const COleDateTime &since, con
             if (reReadOnly.count(number))
                 access.LoadAssignedOrder(order);
             m_doc.m_queueOrders.AddOrder(order);
+            lookup->Appended(m_doc.m_queueOrders.GetTail());
             const int row = m_queue->PlaceOrderRow(order);
             if (row >= 0)
                 m_queue->RedrawRow(row);
@@ -258,6 +262,9 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
     m_doc.m_changedActivities.RemoveAll();
     CServiceActivityList chartActivities;
     const bool objectView = m_viewMode == ViewMode::ActivitiesByObject;
+    std::optional<CListCtrlView::PlacementLookup> lookup;
+    if (IsQueueMode())
+        lookup.emplace(*m_queue);
     for (const std::string &item : items) {
         const auto found = lines.find(item);
         if (found == lines.end())
@@ -272,6 +279,7 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
         activity.ClearAssignmentLine();
         if (IsQueueMode() && filter.IsQueueActivity(activity, facts, hasLines)) {
             m_doc.m_queueActivities.AddActivity(activity);
+            lookup->Appended(m_doc.m_queueActivities.GetTail());
             const int row = m_queue->PlaceActivityRow(activity);
             if (row >= 0)
                 m_queue->RedrawRow(row);

@@ -149,18 +149,19 @@ struct Replacement
 };
 
 // Replaces every match that starts in plain SQL with the text the matcher gives for it.
-// The matcher is tried at each position in turn and answers nothing where no match
-// begins; after a match (replaced or inside a literal) the search goes on behind it.
-// Every matcher is a loop over the text, so statements of any length take time in
-// proportion to their length and no more stack than a short one.
+// The matcher is tried at each position holding one of the characters a match starts
+// with (starts) in turn and answers nothing where no match begins; after a match
+// (replaced or inside a literal) the search goes on behind it. Every matcher is a loop
+// over the text, so statements of any length take time in proportion to their length
+// and no more stack than a short one.
 template<class Matcher>
-std::string ReplaceInCode(std::string_view sql, Matcher matcher)
+std::string ReplaceInCode(std::string_view sql, std::string_view starts, Matcher matcher)
 {
     std::vector<bool> code;
     std::string result;
     std::size_t copied = 0;
     std::size_t position = 0;
-    while (position < sql.size()) {
+    while ((position = sql.find_first_of(starts, position)) != std::string_view::npos) {
         const std::optional<Replacement> match = matcher(sql, position);
         if (!match || match->length == 0) {
             ++position;
@@ -186,15 +187,21 @@ std::string ReplaceInCode(std::string_view sql, Matcher matcher)
 // N'text' -> 'text'
 std::string NationalLiterals(std::string_view sql, SqlEngine)
 {
+    if (sql.find("N'") == std::string_view::npos && sql.find("n'") == std::string_view::npos)
+        return std::string(sql);
     const std::vector<bool> code = CodeMask(sql);
     std::string result;
     result.reserve(sql.size());
-    for (std::size_t i = 0; i < sql.size(); ++i) {
-        const bool prefix = (sql[i] == 'N' || sql[i] == 'n') && code[i] && i + 1 < sql.size() && sql[i + 1] == '\''
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i + 1 < sql.size(); ++i) {
+        const bool prefix = (sql[i] == 'N' || sql[i] == 'n') && sql[i + 1] == '\'' && code[i]
                             && (i == 0 || !IsWordChar(sql[i - 1]));
-        if (!prefix)
-            result += sql[i];
+        if (prefix) {
+            result.append(sql.substr(copied, i - copied));
+            copied = i + 1;
+        }
     }
+    result.append(sql.substr(copied));
     return result;
 }
 
@@ -204,7 +211,7 @@ std::string NationalLiterals(std::string_view sql, SqlEngine)
 std::string NullReplacement(std::string_view sql, SqlEngine engine)
 {
     const std::string function = engine == SqlEngine::SQLite ? "IFNULL" : "COALESCE";
-    return ReplaceInCode(sql, [&function](std::string_view text, std::size_t position) -> std::optional<Replacement> {
+    return ReplaceInCode(sql, "IiNn", [&function](std::string_view text, std::size_t position) -> std::optional<Replacement> {
         if (position > 0) {
             const char before = text[position - 1];
             if (IsLetter(before) || IsDigit(before) || before == '_')
@@ -230,7 +237,7 @@ std::string NullReplacement(std::string_view sql, SqlEngine engine)
 // digits.
 std::string TimeLiterals(std::string_view sql, SqlEngine)
 {
-    return ReplaceInCode(sql, [](std::string_view text, std::size_t position) -> std::optional<Replacement> {
+    return ReplaceInCode(sql, "{", [](std::string_view text, std::size_t position) -> std::optional<Replacement> {
         if (text[position] != '{')
             return std::nullopt;
         std::size_t i = SkipBlanks(text, position + 1);
@@ -411,9 +418,22 @@ std::string SessionStatements(std::string_view sql, SqlEngine)
     return IsSessionStatement(sql) ? std::string() : std::string(sql);
 }
 
+// Whether a digit or '.' stands right before a word character that is no digit: the only
+// place NumberBeforeWord may put a blank.
+bool HasDigitBeforeLetter(std::string_view sql)
+{
+    for (std::size_t i = 1; i < sql.size(); ++i) {
+        if (IsWordChar(sql[i]) && !IsDigit(sql[i]) && (IsDigit(sql[i - 1]) || sql[i - 1] == '.'))
+            return true;
+    }
+    return false;
+}
+
 // 10AND -> 10 AND: a number directly followed by a word.
 std::string NumberBeforeWord(std::string_view sql, SqlEngine)
 {
+    if (!HasDigitBeforeLetter(sql))
+        return std::string(sql);
     const std::vector<bool> code = CodeMask(sql);
     std::string result;
     result.reserve(sql.size() + 8);
@@ -444,10 +464,13 @@ std::string NumberBeforeWord(std::string_view sql, SqlEngine)
 // {ts '...'}ORDER BY -> {ts '...'} ORDER BY; {ts'...'} -> {ts '...'}
 std::string EscapeSpacing(std::string_view sql, SqlEngine)
 {
-    return ReplaceInCode(sql, [](std::string_view text, std::size_t position) -> std::optional<Replacement> {
+    return ReplaceInCode(sql, "{}", [](std::string_view text, std::size_t position) -> std::optional<Replacement> {
         if (text[position] == '}') {
+            // A brace with no word right behind it stays as it is.
             const std::size_t next = position + 1;
-            return Replacement{1, next < text.size() && IsWordChar(text[next]) ? "} " : "}"};
+            if (next < text.size() && IsWordChar(text[next]))
+                return Replacement{1, "} "};
+            return std::nullopt;
         }
         if (text[position] != '{')
             return std::nullopt;

@@ -89,7 +89,7 @@ int CListCtrlModel::InsertColumn(int column, const Column &definition)
     m_columns.insert(m_columns.begin() + column, definition);
     for (auto &row : m_rows) {
         row->cells.insert(row->cells.begin() + column, Cell());
-        row->sortKey.column = -1;
+        DropSortKeys(*row, -1);
     }
     for (int &key : m_keyColumns) {
         if (key >= column)
@@ -109,7 +109,7 @@ bool CListCtrlModel::DeleteColumn(int column)
     m_columns.erase(m_columns.begin() + column);
     for (auto &row : m_rows) {
         row->cells.erase(row->cells.begin() + column);
-        row->sortKey.column = -1;
+        DropSortKeys(*row, -1);
     }
     const bool keyLost = IsKeyColumn(column);
     std::erase(m_keyColumns, column);
@@ -416,8 +416,7 @@ bool CListCtrlModel::SetCellText(int row, int column, const QString &text)
         cellText = text;
         if (key)
             IndexRow(item);
-        if (item.sortKey.column == column)
-            item.sortKey.column = -1;
+        DropSortKeys(item, column);
     }
     if (AnnouncedRow(row)) {
         const QModelIndex at = index(row, column);
@@ -463,17 +462,27 @@ bool CListCtrlModel::SetRowData(int row, std::uintptr_t data)
     return true;
 }
 
-const CListCtrlModel::SortKey *CListCtrlModel::GetSortKey(int row) const
+const CListCtrlModel::SortKey *CListCtrlModel::GetSortKey(int row, int slot) const
 {
-    return ValidRow(row) ? &m_rows[static_cast<std::size_t>(row)]->sortKey : nullptr;
+    if (!ValidRow(row) || slot < 0 || slot >= KeptSortKeys)
+        return nullptr;
+    return &m_rows[static_cast<std::size_t>(row)]->sortKeys[static_cast<std::size_t>(slot)];
 }
 
-bool CListCtrlModel::SetSortKey(int row, const SortKey &key)
+bool CListCtrlModel::SetSortKey(int row, int slot, SortKey key)
 {
-    if (!ValidRow(row))
+    if (!ValidRow(row) || slot < 0 || slot >= KeptSortKeys)
         return false;
-    m_rows[static_cast<std::size_t>(row)]->sortKey = key;
+    m_rows[static_cast<std::size_t>(row)]->sortKeys[static_cast<std::size_t>(slot)] = std::move(key);
     return true;
+}
+
+void CListCtrlModel::DropSortKeys(Row &row, int column)
+{
+    for (SortKey &key : row.sortKeys) {
+        if (column < 0 || key.column == column)
+            key.column = -1;
+    }
 }
 
 std::uintptr_t CListCtrlModel::GetRowData(int row) const

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -42,9 +43,11 @@ public:
 
     // A row's sort key for one column as the list's sort reads it from the text, kept with
     // the row so that a sort after a change of a few rows (a filter taken off, one row
-    // inserted) reads the texts of those rows only. The key is dropped when the column's
-    // text changes; context names what else the reading depended on (the compare type,
-    // the date locale, the status names), so a key read under another context is read again.
+    // inserted) reads the texts of those rows only. A row keeps a key for each of the
+    // first KeptSortKeys columns of a sort (the sort column, then its ties), one slot
+    // each. The key is dropped when the column's text changes; context names what else
+    // the reading depended on (the compare type, the date locale, the status names), so a
+    // key read under another context is read again.
     struct SortKey
     {
         int column = -1; // -1: no key kept
@@ -52,7 +55,9 @@ public:
         bool valid = false;
         long long integer = 0;
         double number = 0.0;
+        std::string bytes; // a code's text
     };
+    static constexpr int KeptSortKeys = 4;
 
     // Column 0's swatch colour, when the row has one.
     static constexpr int SwatchRole = Qt::UserRole + 1;
@@ -113,9 +118,9 @@ public:
     bool SetCellImage(int row, int column, int image);
     bool SetRowSwatch(int row, const QColor &colour); // an invalid colour removes it
     QColor GetRowSwatch(int row) const;
-    // The key kept for the row (column -1 when none), nullptr for a bad row.
-    const SortKey *GetSortKey(int row) const;
-    bool SetSortKey(int row, const SortKey &key);
+    // The key kept for the row in a slot (column -1 when none), nullptr for a bad row or slot.
+    const SortKey *GetSortKey(int row, int slot) const;
+    bool SetSortKey(int row, int slot, SortKey key);
     bool SetRowData(int row, std::uintptr_t data);
     std::uintptr_t GetRowData(int row) const;
     bool SetRowDropHighlight(int row, bool on);
@@ -146,13 +151,14 @@ private:
         std::string key; // empty: not indexed
         bool chosen = false; // picked by a running ShowRowsByKey
         int asideSlot = -1; // its place in m_asideRows while set aside
-        SortKey sortKey;
+        std::array<SortKey, KeptSortKeys> sortKeys;
     };
 
     bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
     // A row the views know of (not one appended in a running batch).
     bool AnnouncedRow(int row) const { return row >= 0 && row < rowCount(); }
     bool ValidCell(int row, int column) const;
+    static void DropSortKeys(Row &row, int column); // column -1: every kept key
     Qt::Alignment Alignment(int column) const;
     void Renumber(int from, int to);
     bool IsKeyColumn(int column) const;

@@ -22,13 +22,7 @@
 namespace {
 
 // The sort key of one row: valid false for empty and unreadable texts (lowest values).
-struct SortKey
-{
-    bool valid = false;
-    long long integer = 0;
-    double number = 0.0;
-    std::string bytes;
-};
+using SortKey = CListCtrlModel::SortKey;
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -148,24 +142,30 @@ std::uint64_t KeyContext(int type, const std::vector<std::pair<QString, int>> &s
     return std::hash<std::string>{}(what);
 }
 
-// The keys of one column, each row's read once when first compared; a number, date or
-// status key of the column the row keeps (read by an earlier sort under the same context)
-// is taken from the row, and the keys read are kept there for the next sort.
+// The keys of one column, each row's read once when first compared. A column of a slot
+// keeps its keys with the rows (all but text keys, which follow the collator): a key the
+// row keeps for the column, read by an earlier sort under the same context, is taken as
+// it is, and a key read is kept there for the next sort.
 class ColumnKeys
 {
 public:
-    ColumnKeys(CListCtrlModel &model, int column, int compareType, bool keep)
+    // slot: the row's place for the column's kept key, -1 for none.
+    ColumnKeys(CListCtrlModel &model, int column, int compareType, int slot)
         : m_model(model), m_column(column),
           m_type(compareType >= CompareInteger && compareType <= CompareStatus ? compareType : CompareText),
-          m_keep(keep && m_type != CompareText && m_type != CompareCode),
+          m_slot(m_type != CompareText ? slot : -1),
           m_statusCodes(m_type == CompareStatus ? StatusCodes() : decltype(StatusCodes())()),
-          m_context(m_keep ? KeyContext(m_type, m_statusCodes) : 0),
-          m_keys(static_cast<std::size_t>(model.rowCount())),
+          m_context(m_slot >= 0 ? KeyContext(m_type, m_statusCodes) : 0),
+          m_keys(static_cast<std::size_t>(model.rowCount()), nullptr),
+          m_readKeys(m_slot < 0 ? m_keys.size() : 0),
           m_textKeys(m_type == CompareText ? m_keys.size() : 0)
     {
         m_collator.setCaseSensitivity(Qt::CaseInsensitive);
         m_collator.setNumericMode(false);
     }
+
+    int Column() const { return m_column; }
+    int Type() const { return m_type; }
 
     // Negative, 0 or positive as row a's text comes before, with or after row b's;
     // empty and unreadable texts first.
@@ -190,37 +190,38 @@ public:
     }
 
 private:
+    // The rows stay put while a sort compares them, so a kept key is read where it is.
     const SortKey &Key(int row)
     {
-        std::optional<SortKey> &slot = m_keys[static_cast<std::size_t>(row)];
-        if (slot)
-            return *slot;
-        SortKey &key = slot.emplace();
-        if (m_keep) {
-            const CListCtrlModel::SortKey *kept = m_model.GetSortKey(row);
-            if (kept && kept->column == m_column && kept->context == m_context) {
-                key.valid = kept->valid;
-                key.integer = kept->integer;
-                key.number = kept->number;
-                return key;
+        const SortKey *&known = m_keys[static_cast<std::size_t>(row)];
+        if (known)
+            return *known;
+        if (m_slot >= 0) {
+            const SortKey *kept = m_model.GetSortKey(row, m_slot);
+            if (kept->column != m_column || kept->context != m_context) {
+                SortKey key;
+                key.column = m_column;
+                key.context = m_context;
+                ReadKey(m_model.GetCell(row, m_column)->text, m_type, m_collator, m_statusCodes, key, nullptr);
+                m_model.SetSortKey(row, m_slot, std::move(key));
             }
+            return *(known = kept);
         }
-        const QString &text = m_model.GetCell(row, m_column)->text;
-        ReadKey(text, m_type, m_collator, m_statusCodes, key,
+        SortKey &key = m_readKeys[static_cast<std::size_t>(row)];
+        ReadKey(m_model.GetCell(row, m_column)->text, m_type, m_collator, m_statusCodes, key,
                 m_textKeys.empty() ? nullptr : &m_textKeys[static_cast<std::size_t>(row)]);
-        if (m_keep)
-            m_model.SetSortKey(row, {m_column, m_context, key.valid, key.integer, key.number});
-        return key;
+        return *(known = &key);
     }
 
     CListCtrlModel &m_model;
     int m_column;
     int m_type;
-    bool m_keep;
+    int m_slot;
     QCollator m_collator;
     std::vector<std::pair<QString, int>> m_statusCodes;
     std::uint64_t m_context;
-    std::vector<std::optional<SortKey>> m_keys;
+    std::vector<const SortKey *> m_keys;
+    std::vector<SortKey> m_readKeys; // the keys of a column that keeps none
     std::vector<std::optional<QCollatorSortKey>> m_textKeys;
 };
 
@@ -232,10 +233,10 @@ public:
              const std::vector<CSortClass::Tie> &ties)
     {
         if (column >= 0)
-            m_columns.push_back({ColumnKeys(model, column, compareType, true), ascending});
+            Add(model, column, compareType, ascending);
         for (const CSortClass::Tie &tie : ties) {
             if (tie.column >= 0 && tie.column < model.columnCount())
-                m_columns.push_back({ColumnKeys(model, tie.column, tie.compareType, false), tie.ascending});
+                Add(model, tie.column, tie.compareType, tie.ascending);
         }
     }
 
@@ -250,6 +251,19 @@ public:
     }
 
 private:
+    // A column compared already the same way decides nothing new: rows it found equal are
+    // equal again.
+    void Add(CListCtrlModel &model, int column, int compareType, bool ascending)
+    {
+        const int slot = static_cast<int>(m_columns.size());
+        ColumnKeys keys(model, column, compareType, slot < CListCtrlModel::KeptSortKeys ? slot : -1);
+        for (const auto &[earlier, direction] : m_columns) {
+            if (earlier.Column() == keys.Column() && earlier.Type() == keys.Type())
+                return;
+        }
+        m_columns.emplace_back(std::move(keys), ascending);
+    }
+
     std::vector<std::pair<ColumnKeys, bool>> m_columns;
 };
 

@@ -290,9 +290,19 @@ TEST_F(QueueTest, InsertAtMinusOneAppendsAndResetsTheDurationWidths)
     EXPECT_EQ(std::max(105, List().TitleWidth(21)), List().GetColumnWidth(21));
     EXPECT_EQ(std::max(105, List().TitleWidth(22)), List().GetColumnWidth(22));
 
+    // A fill of the list resets them as its rows go in.
+    doc.m_queueOrders.AddOrder(MakeOrder("E"));
+    List().SetColumnWidth(21, 300);
+    view.FillOrders();
+    EXPECT_EQ(std::max(105, List().TitleWidth(21)), List().GetColumnWidth(21));
+
     SetupMode(ViewMode::ActivitiesByEngineer);
     List().SetColumnWidth(25, 40);
     view.InsertActivityRow(-1, MakeActivity("A", 10));
+    EXPECT_EQ(std::max(115, List().TitleWidth(25)), List().GetColumnWidth(25));
+    doc.m_queueActivities.AddActivity(MakeActivity("E", 10));
+    List().SetColumnWidth(25, 40);
+    view.FillActivities();
     EXPECT_EQ(std::max(115, List().TitleWidth(25)), List().GetColumnWidth(25));
 }
 

@@ -1,6 +1,7 @@
 #include "board/CPlandoraView.h"
 #include "db/planning/AuditTime.h"
 #include "doc/CPlandoraDoc.h"
+#include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CCmdUI.h"
@@ -99,7 +100,8 @@ protected:
         if (HasQueue(mode)) {
             for (int row = 0; row < list.GetItemCount(); ++row)
                 picture.queueRows.push_back(Trim(list.GetItemText(row, 2)) + "/"
-                                            + (activities ? Trim(list.GetItemText(row, 3)) : std::string()));
+                                            + (activities ? Trim(list.GetItemText(row, 3)) : std::string()) + " "
+                                            + list.GetItemSwatch(row).name().toStdString());
             for (POSITION pos = board.doc.m_queueOrders.GetHeadPosition(); pos;) {
                 const CServiceOrder &order = board.doc.m_queueOrders.GetNext(pos);
                 if (!activities)
@@ -735,6 +737,30 @@ TEST_P(LatestData, NeighbouringChangedRowsAllGo)
         seen += list.GetItemText(row, 2) == first || list.GetItemText(row, 2) == second ? 1 : 0;
     EXPECT_EQ(2, seen);
     ExpectFreshLoad(m_a, "after the two changes");
+}
+
+// Several queue activities changed at once come back each with the colour of its new
+// status, as a fresh load colours them.
+TEST_P(LatestData, ChangedQueueRowsTakeTheirNewColours)
+{
+    LoadBoth(ViewMode::ActivitiesByEngineer);
+    CListCtrl &list = m_a.Queue().GetListCtrl();
+    ASSERT_GE(list.GetItemCount(), 3);
+    std::vector<std::vector<CString>> keys;
+    Step();
+    for (int row = 0; row < 3; ++row) {
+        CServiceActivity activity;
+        activity.orno = list.GetItemText(row, 2);
+        activity.acln = StringToInt(list.GetItemText(row, 3));
+        ASSERT_EQ(1, m_b.doc.m_dataAccess.LoadActivity(&activity));
+        activity.asta = activity.asta == OrderStatusFree ? OrderStatusPlanned : OrderStatusFree;
+        ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteActivity(activity));
+        keys.push_back({list.GetItemText(row, 2), list.GetItemText(row, 3)});
+    }
+    Refresh(m_a);
+    for (const std::vector<CString> &key : keys)
+        EXPECT_GE(list.FindItemByKey(key), 0) << key[0].Str() << "/" << key[1].Str();
+    ExpectFreshLoad(m_a, "after the three changes");
 }
 
 // Random peer edits with a refresh after each, every round against a fresh load. The seed

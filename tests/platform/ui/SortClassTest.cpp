@@ -222,6 +222,16 @@ TEST_F(SortClassTest, TiesOrderEqualRowsAndAPlacedRowStandsWhereTheSortPutsIt)
     fill();
     byTies.Sort(true, CompareText);
     EXPECT_EQ(Order(), (std::vector<int>{2, 0, 3, 4, 1}));
+
+    // The ties' keys kept from that sort are read again where their texts change, and a
+    // tie repeating the sort column the same way leaves the order as it is.
+    CSortClass again(&m_list, 1);
+    again.SetTies({{1, false, CompareCode}, {2, true, CompareInteger}});
+    again.Sort(true, CompareCode);
+    EXPECT_EQ(Order(), (std::vector<int>{4, 3, 1, 2, 0}));
+    m_list.SetItemText(3, 2, "8"); // original row 2: "b", 1 becomes "b", 8
+    again.Sort(true, CompareCode);
+    EXPECT_EQ(Order(), (std::vector<int>{4, 3, 1, 0, 2}));
 }
 
 } // namespace
