@@ -19,7 +19,7 @@ void ErpCommandsFixture::SetUp()
     m_boxes = std::make_shared<CScriptedMessageBox>();
     CMessageBoxService::Install(m_boxes);
     m_dir = std::make_unique<ScopedTempDir>();
-    m_database = TestDatabase::Create(GetParam());
+    m_database = TestDatabase::Create(Engine());
     ASSERT_TRUE(m_database);
     const COleDateTime today = COleDateTime::GetCurrentTime();
     CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
@@ -57,6 +57,9 @@ void ErpCommandsFixture::SetUp()
 
     m_frame = std::make_unique<CMainFrame>();
     ASSERT_TRUE(m_frame->CreateFrame(&m_doc, false, false));
+    // The loaders read the frame's view state (Activities by Order's order), as the
+    // application connects them.
+    m_doc.SetViewState(m_frame.get());
     m_frame->FindViewsAndShowHost();
     Chart().SetBoardFrame(m_frame.get());
     Chart().OnInitialUpdate();
@@ -68,6 +71,7 @@ void ErpCommandsFixture::SetUp()
 
 void ErpCommandsFixture::TearDown()
 {
+    m_doc.SetViewState(nullptr);
     m_frame.reset();
     m_doc.m_erpSession.Disconnect();
     CMessageBoxService::Install(nullptr);

@@ -287,6 +287,11 @@ FrameInputDriver::Pick FrameInputDriver::ContextMenuOnChartRow(int row, int comm
     return ContextMenuAt(Chart(), *point, command);
 }
 
+FrameInputDriver::Pick FrameInputDriver::ContextMenuOnChart(const QPoint &point, int command)
+{
+    return ContextMenuAt(Chart(), point, command);
+}
+
 FrameInputDriver::Pick FrameInputDriver::ContextMenuOnRow(int row, int command)
 {
     const QPoint point = RowPoint(row);

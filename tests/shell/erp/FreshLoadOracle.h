@@ -1,9 +1,12 @@
 #pragma once
 
 // A second board on the same database: what a fresh load of a view shows, to hold the board
-// under test against. A picture is the board's bars (row key, user texts, label), the queue's
-// rows (every cell) and the document's lists of the view (each record's keys, engineer,
-// status and planned times), each sorted.
+// under test against. The fresh load has the board's view mode, settings, timescale, saved
+// filter, queue sort and order of Activities by Order; the two are compared as pictures
+// (BoardPicture), with the intended differences set aside (IntendedDifferences).
+
+#include "BoardPicture.h"
+#include "IntendedDifferences.h"
 
 #include "doc/CPlandoraDoc.h"
 #include "shell/CMainFrame.h"
@@ -15,26 +18,32 @@
 class FreshLoadOracle
 {
 public:
-    struct Picture
-    {
-        std::vector<std::string> bars;
-        std::vector<std::string> queueRows;
-        std::vector<std::string> lists;
-    };
-
     // Opens the second board on the database of the connection text, with the settings of
     // the board under test. False (with a test failure) when it cannot.
     bool Open(const std::string &connectionString, const std::string &dsn, const CUserSettings &settings);
     void Close();
 
-    // The picture of a board as it stands.
-    static Picture Take(CMainFrame &frame, CPlandoraDoc &doc);
-    // The fresh load's picture of the view mode, with the given settings.
-    Picture Load(ViewMode viewMode, const CUserSettings &settings);
+    // The fresh load's picture of the board's view.
+    BoardPicture Load(const CMainFrame &board, const CPlandoraDoc &boardDoc);
 
-    // Every difference of the board from a fresh load of its view mode, as a test failure
-    // under the given title.
+    struct Outcome
+    {
+        // Every difference, one a line ("" when the board equals the fresh load).
+        std::string differences;
+        // The intended differences that were set aside.
+        std::vector<std::string> setAside;
+    };
+    Outcome Compare(CMainFrame &frame, CPlandoraDoc &doc, const IntendedDifferences::Context &context);
+    // The context of a board whose history the caller does not follow.
+    static IntendedDifferences::Context ContextOf(const CMainFrame &frame, const CPlandoraDoc &doc);
+
+    // Every difference of the board from a fresh load of its view, as a test failure under
+    // the given title.
     void ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what);
+
+    // The second board: it also works as another planner's board on the same database.
+    CPlandoraDoc &Document() { return m_doc; }
+    CMainFrame &Frame() { return *m_frame; }
 
 private:
     CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};
