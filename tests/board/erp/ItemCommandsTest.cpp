@@ -642,6 +642,10 @@ TEST_P(ItemCommandsTest, UnassignReleasedOrderComparesTheAnswerAsText)
     EXPECT_EQ(1, queue.Count("SO2"));
     EXPECT_EQ("", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO2'"));
     EXPECT_EQ("1", Count("tssoc200_audit WHERE orno = 'SO2'"));
+    // Only the header engineer's lines of the order as a whole go, as in the ERP; his line
+    // of the activity stays.
+    EXPECT_EQ("0", Count("tssoc206 WHERE orno = 'SO2' AND acln = 0"));
+    EXPECT_EQ("1", Count("tssoc206 WHERE orno = 'SO2' AND acln = 1 AND emno = 'E1'"));
 }
 
 // The activity result codes, by command and by paste, with the same database effect.
