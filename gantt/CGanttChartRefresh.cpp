@@ -142,6 +142,13 @@ void CGanttChart::UpdatePlannedBar(int bar, CSpcPlan plan)
     if (PickBarDates(plan.psct, plan.pfct, start, end))
         SetBarDates(bar, start, end);
     UpdatePlannedBarStyle(bar, plan);
+    // The bar's fourth text is the planned duration a fresh load gives it, which a stretch
+    // changes; the keys stay.
+    const CString duration = DoubleToString(plan.adur);
+    if (!plan.ccfg.IsEmpty() && GetBlockUser4(bar) != duration) {
+        SetBlockUsers(bar, GetBlockUser1(bar), GetBlockUser2(bar), GetBlockUser3(bar), duration);
+        m_barIndex->Rekey(bar, GetBlockUser1(bar), GetBlockUser2(bar), duration);
+    }
 }
 
 void CGanttChart::RefreshOrderBars()
