@@ -70,6 +70,9 @@ public:
     // --- Members ------------------------------------------------------------------------
     CGanttChart m_chart;
     CString m_downStartText;
+    // The start the press snapped the bar to ("" when it snapped nothing): the release puts
+    // back only that.
+    CString m_snappedStartText;
     bool m_moveSaved = false;
     CGanttToolTipWnd m_toolTip;
     int m_hoverBar = -1;
