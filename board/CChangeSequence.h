@@ -137,6 +137,10 @@ private:
     // True when the chart list held the item (its element took the record).
     bool ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context);
     void RelayoutLanes(const CChangeEntry &entry, CChangeContext &context);
+    // In the engineer activity views, the bars of the order's other assignment lines show
+    // the times stored for them now: writing an activity gives every line of it the
+    // activity's planned times, and the order's read-backs write each of its activities.
+    void ShowStoredLines(const CChangeContext &context);
     void SetAside(const CChangeEntry &entry, CChangeContext &context);
 
     CGanttChart &m_chart;

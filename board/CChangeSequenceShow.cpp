@@ -208,8 +208,7 @@ void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &con
         if (m_doc.m_queueOrders.FindOrder(listed))
             return;
         CServiceOrder queued = context.order;
-        if (m_doc.m_dataAccess.GetOrder(queued))
-            m_doc.m_dataAccess.LoadAssignedOrder(queued);
+        m_doc.m_dataAccess.ReadQueueOrder(queued);
         m_doc.m_queueOrders.AddOrder(queued);
         if (m_queue)
             m_queue->AppendOrderRow(queued);
@@ -285,6 +284,12 @@ bool CChangeSequence::ReplaceOrAddInChartList(ChangeItemKind kind, const CChange
     else
         m_doc.m_chartActivities.AddActivity(context.activity);
     return charted;
+}
+
+void CChangeSequence::ShowStoredLines(const CChangeContext &context)
+{
+    const CString orderNumber = !context.activity.orno.IsEmpty() ? context.activity.orno : context.order.orno;
+    m_chart.ShowStoredLines(orderNumber, context.activity);
 }
 
 // --- The frame's queue rows --------------------------------------------------------------

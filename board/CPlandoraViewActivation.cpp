@@ -173,6 +173,9 @@ void CPlandoraView::ActivateActivity(int bar)
     }
     doc->m_chartActivities.ReplaceActivity(activity, *outcome.record);
     m_chart.UpdateActivityBar(bar, *outcome.record);
+    // The write gave every line of the activity its planned times, the order's refresh
+    // its other activities theirs.
+    m_chart.ShowStoredLines(activity.orno, CServiceActivity());
 }
 
 void CPlandoraView::ActivatePlanned(int bar)

@@ -165,6 +165,8 @@ void CPlandoraView::RunBarDetails()
         if (const std::optional<CServiceActivity> shown = changed ? store.StoreActivity(*changed) : std::nullopt) {
             doc->m_chartActivities.ReplaceActivity(activity, *shown);
             m_chart.UpdateActivityBar(bar, *shown);
+            // The write gave every line of the activity its planned times.
+            m_chart.ShowStoredLines(activity.orno, CServiceActivity());
         }
     } else if (ShowsPlannedActivities(mode)) {
         CSpcPlan plan;

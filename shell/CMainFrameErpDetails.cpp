@@ -153,6 +153,8 @@ void CMainFrame::ActivityDetailsFromChart(int bar)
             return;
         m_pDoc->m_chartActivities.ReplaceActivity(activity, *taken);
         chart.UpdateActivityBar(bar, *taken);
+        // The write gave every line of the activity its planned times.
+        chart.ShowStoredLines(taken->orno, CServiceActivity());
         return;
     }
     if (ShowsPlannedActivities(m_viewMode)) {
