@@ -95,9 +95,14 @@ void CPlandoraView::ActivateOrderByEngineer(int bar)
 void CPlandoraView::MoveOrderToQueue(int bar, const CServiceOrder &order)
 {
     CPlandoraDoc *doc = GetPlandoraDoc();
+    // The queue shows the order as its load gives it (descriptions, names, addresses), which
+    // the ERP's record lacks.
+    CServiceOrder queued = order;
+    doc->m_dataAccess.ReadQueueOrder(queued);
+    // In the list first: the row takes its colour from the list's record.
+    doc->m_queueOrders.AddOrder(queued);
     if (IBoardFrame *frame = GetBoardFrame())
-        frame->AppendOrderToQueue(order);
-    doc->m_queueOrders.AddOrder(order);
+        frame->AppendOrderToQueue(queued);
     doc->m_chartOrders.RemoveOrder(order);
 
     // Every bar of the order goes, those on further engineers' rows too, through the chart's

@@ -78,7 +78,9 @@ public:
     void ClearList();
     void FillOrders();
     void FillActivities();
-    // Inserts the record as a row at index (-1: at the end). Answers the row's index.
+    // Inserts the record as a row at index (-1: at the end). Answers the row's index. Outside
+    // a fill the row then stands where a fill shows it (PlaceChangedRow): its index may be
+    // another one, and -1 when the applied saved filter does not pass the record.
     int InsertOrderRow(int index, const CServiceOrder &order);
     int InsertActivityRow(int index, const CServiceActivity &activity);
     int GetItemCount() const { return m_list.GetItemCount(); }
@@ -131,6 +133,9 @@ public:
 
     int m_sortAscending = 1;
     int m_sortCompareType = 3;
+    // The rows stand in the order of the last sort (by the settings or a header click); a
+    // fill without a sort direction or a row dragged to another place leaves them unsorted.
+    bool m_sorted = false;
     int m_initialised = 0;
     int m_lastSortColumn = -1;
     int m_flashPhase = 0;
@@ -195,6 +200,12 @@ private:
                    const COleDateTime &earliestStart, const COleDateTime &latestFinish, const CString *serviceType);
     // The swatch of a row of that colour: the next colour image, whose index it answers.
     int NextColorImage(int color);
+    // A row that a change put in or rewrote (outside a fill) stands where a fill of the
+    // queue shows its record: taken out when the applied saved filter does not pass the
+    // record, otherwise at its place in the queue's sort. Answers the row's index now (-1
+    // when it was taken out).
+    int PlaceChangedRow(int row, const CServiceOrder *order, const CServiceActivity *activity);
+    bool PassesAppliedFilter(const CServiceOrder *order, const CServiceActivity *activity);
     void SortRows(int column, bool ascending, int compareType);
     COleDateTime Now() const;
 

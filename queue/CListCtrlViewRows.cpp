@@ -142,7 +142,8 @@ int CListCtrlView::InsertOrderRow(int index, const CServiceOrder &order)
     SetOrderCells(row, order);
     m_list.SetColumnWidth(21, 105);
     m_list.SetColumnWidth(22, 105);
-    return row;
+    // A fill looks its records up through m_lookup and sorts once at its end.
+    return m_lookup ? row : PlaceChangedRow(row, &order, nullptr);
 }
 
 int CListCtrlView::InsertActivityRow(int index, const CServiceActivity &activity)
@@ -153,7 +154,7 @@ int CListCtrlView::InsertActivityRow(int index, const CServiceActivity &activity
         return -1;
     SetActivityCells(row, activity);
     m_list.SetColumnWidth(25, 115);
-    return row;
+    return m_lookup ? row : PlaceChangedRow(row, nullptr, &activity);
 }
 
 void CListCtrlView::SetOrderCells(int row, const CServiceOrder &order)

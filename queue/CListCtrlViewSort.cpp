@@ -6,6 +6,9 @@
 #include "model/ViewMode.h"
 #include "platform/ui/CSortClass.h"
 #include "queue/IQueueFrame.h"
+#include "queue/filters/FilterMatching.h"
+#include "model/CFilterConditionList.h"
+#include "model/CFilterList.h"
 
 #include <algorithm>
 #include <iterator>
@@ -97,6 +100,7 @@ void CListCtrlView::OnColumnClick(int column, int button)
         m_sortCompareType = compareType;
         SortRows(sortColumn, m_sortAscending != 0, compareType);
         s_currentSortColumn = sortColumn;
+        m_sorted = true;
     }
     if (doc && doc->m_settings.flyn && frame && frame->IsQueueFlashingActive())
         UpdateFlashingRows(mode);
@@ -110,7 +114,8 @@ void CListCtrlView::ResortBySettings()
         return;
     const ViewMode mode = CurrentViewMode();
     const int field = StringToInt(mode == ViewMode::OrdersByEngineer ? doc->m_settings.dsuo : doc->m_settings.dsua);
-    if (doc->m_settings.dspr == 0)
+    m_sorted = doc->m_settings.dspr != 0;
+    if (!m_sorted)
         return;
     m_sortAscending = doc->m_settings.dspr == 1 ? 1 : 0;
     const int column = field + 2;
@@ -122,4 +127,32 @@ void CListCtrlView::ResortBySettings()
     }
     m_sortCompareType = GetCompareType(s_currentSortColumn);
     SortRows(s_currentSortColumn, m_sortAscending != 0, m_sortCompareType);
+}
+
+bool CListCtrlView::PassesAppliedFilter(const CServiceOrder *order, const CServiceActivity *activity)
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    CFilter filter;
+    if (!doc || doc->m_activeFilter < 0 || !doc->m_filters.GetAt(doc->m_activeFilter, filter))
+        return true;
+    CFilterConditionList conditions;
+    doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
+    return order ? MatchesOrderFilter(conditions, *order) : MatchesActivityFilter(conditions, *activity);
+}
+
+int CListCtrlView::PlaceChangedRow(int row, const CServiceOrder *order, const CServiceActivity *activity)
+{
+    if (row < 0 || row >= m_list.GetItemCount())
+        return row;
+    if (!PassesAppliedFilter(order, activity)) {
+        m_list.DeleteItem(row);
+        return -1;
+    }
+    if (!m_sorted)
+        return row;
+    const CString orderNumber = order ? order->orno : activity->orno;
+    const int activityLine = order ? 0 : activity->acln;
+    SortRows(s_currentSortColumn, m_sortAscending != 0, m_sortCompareType);
+    const int placed = order ? m_list.FindItemByKey({orderNumber}) : m_list.FindItemByKey({orderNumber, IntToString(activityLine)});
+    return placed >= 0 ? placed : row;
 }

@@ -263,6 +263,10 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
         CServiceActivity activity = records.front();
         activity.ClearAssignmentLine();
         if (IsQueueMode() && filter.IsQueueActivity(activity, facts, hasLines)) {
+            // The reader lacks the descriptions and the preferred engineer that the queue's
+            // columns show: the activity as the queue's load reads it.
+            access.LoadActivity(&activity);
+            activity.ClearAssignmentLine();
             m_doc.m_queueActivities.AddActivity(activity);
             const int row = m_queue->InsertActivityRow(m_queue->GetItemCount(), activity);
             if (row >= 0)
