@@ -258,11 +258,15 @@ CAssistantJobApply::Outcome CAssistantJobApply::OrderForEngineerRow(const Assist
     if (!ScreenShowsMode(job))
         return Outcome::ScreenSkipped;
 
+    // The order leaves the queue for the engineer's row: the document's lists with it, which
+    // the later commands on the bar and the row read.
+    m_doc.m_queueOrders.RemoveOrder(order);
     if (m_queue)
         m_queue->RemoveOrderRow(proposal.orderNumber);
     const int row = FindEngineerRow(job.engineer);
     if (row < 0)
         return Outcome::ScreenSkipped;
+    m_doc.m_chartOrders.AddOrder(order);
     m_chart->AddOrderBarToRow(row, order);
     return Outcome::Applied;
 }
@@ -290,11 +294,14 @@ CAssistantJobApply::Outcome CAssistantJobApply::ActivityForEngineerRow(const Ass
     if (!ScreenShowsMode(job))
         return Outcome::ScreenSkipped;
 
+    // The activity leaves the queue for the engineer's row: the document's lists with it.
+    m_doc.m_queueActivities.RemoveActivity(activity);
     if (m_queue)
         m_queue->RemoveActivityRow(activity);
     const int row = FindEngineerRow(job.engineer);
     if (row < 0)
         return Outcome::ScreenSkipped;
+    m_doc.m_chartActivities.AddActivity(activity);
     m_chart->AddActivityBarToRow(row, activity);
     return Outcome::Applied;
 }

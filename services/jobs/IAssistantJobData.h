@@ -27,6 +27,7 @@ public:
     virtual int GetOrder(CServiceOrder &order) = 0;
     virtual int LoadAssignedOrder(CServiceOrder &order) = 0;
     virtual int LoadActivity(CServiceActivity &activity) = 0;
+    // The activity's first assignment line: its number, engineer and times.
     virtual int LoadAssignmentLine(CServiceActivity &activity) = 0;
     virtual int UpdateOrder(const CServiceOrder &order) = 0;
     virtual int UpdateActivity(const CServiceActivity &activity) = 0;
