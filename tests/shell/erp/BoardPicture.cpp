@@ -37,7 +37,9 @@ public:
 
     Fields &operator()(const char *name, const CString &value)
     {
-        return Add(name, Trim(value), true);
+        Add(name, Trim(value), true);
+        m_pairs.back().described = Described(name);
+        return *this;
     }
     Fields &operator()(const char *name, int value) { return Add(name, std::to_string(value)); }
     // A flag is yes for any value but 0 (the database may hold 1 or -1, the ERP's text 1).
@@ -46,7 +48,7 @@ public:
     {
         char text[32];
         std::snprintf(text, sizeof(text), "%.4f", value);
-        return Add(name, text);
+        return Add(name, text, false, true);
     }
     Fields &operator()(const char *name, const COleDateTime &value)
     {
@@ -59,14 +61,25 @@ public:
     {
         const std::string text =
             Trim(value.nama) + "/" + Trim(value.namc) + "/" + Trim(value.hono) + "/" + Trim(value.name) + "/" + Trim(value.pstc);
-        return Add(name, text == "////" ? std::string() : text, true);
+        Add(name, text == "////" ? std::string() : text, true);
+        m_pairs.back().described = true;
+        return *this;
     }
     Pairs Take() { return std::move(m_pairs); }
 
 private:
-    Fields &Add(const char *name, const std::string &value, bool text = false)
+    // Descriptions, names, addresses and the references that lead to them: what the
+    // readers join in, as opposed to the codes and keys a record is planned by.
+    static bool Described(const char *name)
     {
-        m_pairs.push_back({name, value, text});
+        static const std::set<std::string> described = {
+            "cfgd", "objd", "pref",  "teca", "tecb", "tecr", "objeng", "stna", "lcad", "nama", "namc", "hono",
+            "name", "pstc", "project", "csco", "csqu", "stbp", "cadr", "cdel", "dsca", "ocfg"};
+        return described.count(name) > 0;
+    }
+    Fields &Add(const char *name, const std::string &value, bool text = false, bool decimal = false)
+    {
+        m_pairs.push_back({name, value, text, decimal});
         return *this;
     }
     Pairs m_pairs;

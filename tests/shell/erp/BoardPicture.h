@@ -39,7 +39,9 @@ struct BoardPicture
         {
             std::string name;
             std::string value;
-            bool text = false; // a text field (not a number, flag or date)
+            bool text = false;    // a text field (not a number, flag or date)
+            bool described = false; // a description, name or address (not a code or key)
+            bool decimal = false; // a decimal number (value with four decimals)
         };
         std::string head;
         std::vector<Field> fields;

@@ -57,9 +57,6 @@ void ErpCommandsFixture::SetUp()
 
     m_frame = std::make_unique<CMainFrame>();
     ASSERT_TRUE(m_frame->CreateFrame(&m_doc, false, false));
-    // The loaders read the frame's view state (Activities by Order's order), as the
-    // application connects them.
-    m_doc.SetViewState(m_frame.get());
     m_frame->FindViewsAndShowHost();
     Chart().SetBoardFrame(m_frame.get());
     Chart().OnInitialUpdate();
@@ -71,7 +68,6 @@ void ErpCommandsFixture::SetUp()
 
 void ErpCommandsFixture::TearDown()
 {
-    m_doc.SetViewState(nullptr);
     m_frame.reset();
     m_doc.m_erpSession.Disconnect();
     CMessageBoxService::Install(nullptr);

@@ -15,8 +15,44 @@
 
 namespace {
 
+// What differs between two lines of one record: the fields (list records) or the " | "
+// parts (bars, queue rows) that are not the same.
+std::string PartsThatDiffer(const BoardPicture::Line &fresh, const BoardPicture::Line &seen)
+{
+    std::vector<std::pair<std::string, std::string>> a, b;
+    if (!fresh.fields.empty() && !seen.fields.empty()) {
+        for (const BoardPicture::Line::Field &field : fresh.fields)
+            a.emplace_back(field.name, field.value);
+        for (const BoardPicture::Line::Field &field : seen.fields)
+            b.emplace_back(field.name, field.value);
+    } else {
+        const auto split = [](const std::string &text, std::vector<std::pair<std::string, std::string>> &parts) {
+            std::size_t at = 0;
+            for (int index = 0;; ++index) {
+                const std::size_t end = text.find(" | ", at);
+                parts.emplace_back("part " + std::to_string(index), text.substr(at, end - at));
+                if (end == std::string::npos)
+                    break;
+                at = end + 3;
+            }
+        };
+        split(fresh.text, a);
+        split(seen.text, b);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string name = i < a.size() ? a[i].first : b[i].first;
+        const std::string freshValue = i < a.size() ? a[i].second : "-";
+        const std::string seenValue = i < b.size() ? b[i].second : "-";
+        if (freshValue != seenValue)
+            text += " " + name + ": fresh '" + freshValue + "' board '" + seenValue + "';";
+    }
+    return text;
+}
+
 // Lines of the fresh load missing from the board, and the other way round; the items of
-// those lines are added to differing.
+// those lines are added to differing. A line of the same record on both sides is told as
+// the parts that differ.
 void AddSetDifferences(const char *part, const std::vector<BoardPicture::Line> &fresh,
                        const std::vector<BoardPicture::Line> &seen, std::ostringstream &text,
                        std::set<std::string> &differing)
@@ -24,9 +60,19 @@ void AddSetDifferences(const char *part, const std::vector<BoardPicture::Line> &
     std::vector<BoardPicture::Line> missing, extra;
     std::set_difference(fresh.begin(), fresh.end(), seen.begin(), seen.end(), std::back_inserter(missing));
     std::set_difference(seen.begin(), seen.end(), fresh.begin(), fresh.end(), std::back_inserter(extra));
+    const auto sameRecord = [](const BoardPicture::Line &a, const BoardPicture::Line &b) {
+        return !a.record.empty() && a.record == b.record && a.head == b.head;
+    };
     for (const BoardPicture::Line &line : missing) {
-        text << "\n  " << part << ", fresh load: " << line.text;
         differing.insert(line.item);
+        const auto other = std::find_if(extra.begin(), extra.end(), [&](const auto &e) { return sameRecord(line, e); });
+        if (other != extra.end()) {
+            text << "\n  " << part << " " << (line.head.empty() ? line.record : line.head) << " differs:"
+                 << PartsThatDiffer(line, *other);
+            extra.erase(other);
+            continue;
+        }
+        text << "\n  " << part << ", fresh load: " << line.text;
     }
     for (const BoardPicture::Line &line : extra) {
         text << "\n  " << part << ", board:      " << line.text;
@@ -131,14 +177,14 @@ BoardPicture FreshLoadOracle::Load(const CMainFrame &board, const CPlandoraDoc &
     m_doc.m_savedTimescale = boardDoc.m_savedTimescale;
     m_doc.m_refreshFrom = boardDoc.m_refreshFrom;
     m_doc.m_refreshTo = boardDoc.m_refreshTo;
+    // The saved filter the board has applied: the mode's command applies it again.
+    m_doc.m_activeFilter = boardDoc.m_activeFilter;
     // The queue's sort column as the board's queue keeps it across fills.
     m_frame->GetQueueView()->m_lastSortColumn = board.GetQueueView()->m_lastSortColumn;
     m_frame->RunViewModeCommand(mode);
 
     CListCtrlView &queue = *m_frame->GetQueueView();
     if (HasQueue(mode)) {
-        if (boardDoc.m_activeFilter >= 0)
-            queue.OnCascadingFilter(ID_FIRST_CASCADING_FILTER + boardDoc.m_activeFilter);
         // A header click sorts the other way than the settings until the next fill: the
         // same click on the fresh queue turns it round as well.
         const int column = CListCtrlView::CurrentSortColumn();

@@ -1,6 +1,8 @@
 #include "IntendedDifferences.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -14,12 +16,6 @@ bool RemoveItems(std::vector<Line> &lines, const std::set<std::string> &items)
     const bool removed = kept != lines.end();
     lines.erase(kept, lines.end());
     return removed;
-}
-
-// The list a record line belongs to ("chart order", "queue activity", ...).
-std::string ListName(const Line &line)
-{
-    return line.head.substr(0, line.head.rfind(' '));
 }
 
 // Rows whose sort texts are equal, in each run of them, put into one order.
@@ -48,6 +44,16 @@ const std::vector<IntendedDifferences::Rule> kRules = {
          bool found = false;
          for (auto *lines : {&board.bars, &board.queueRows, &board.lists, &fresh.bars, &fresh.queueRows, &fresh.lists})
              found = RemoveItems(*lines, context.ordersChangedElsewhere) || found;
+         return found;
+     }},
+    {"an order's details taken over from the chart",
+     "Order Details from the Start menu and Details from a bar's menu write what the planner changed in the ERP's screen "
+     "and redraw the bar where it is: the order neither follows a new engineer to his row nor leaves the chart when it "
+     "was released and interrupted there (only the double click does). Get Latest Data and a full load place it.",
+     [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
+         bool found = false;
+         for (auto *lines : {&board.bars, &board.queueRows, &board.lists, &fresh.bars, &fresh.queueRows, &fresh.lists})
+             found = RemoveItems(*lines, context.ordersKeptInPlace) || found;
          return found;
      }},
     {"transferred planned activities",
@@ -129,33 +135,71 @@ const std::vector<IntendedDifferences::Rule> kRules = {
          std::sort(fresh.queueRows.begin(), fresh.queueRows.end());
          return true;
      }},
-    {"text fields a list's reader leaves empty",
-     "Each list is read by its own query: the chart's engineer rows read fewer columns than the queue's joined read "
-     "(no descriptions, engineer names or contract texts). A record that came into a list another way (from the queue, "
-     "from the ERP's record text) may carry texts that list's reader leaves empty; a text field that no record of the "
-     "fresh load's list carries is not compared (numbers, flags and dates always are).",
+    {"decimals as the planning tables keep them",
+     "The board writes decimal numbers (durations, travel times) with two decimals; a record that came from the ERP's "
+     "text keeps the ERP's finer value until it is read again. Decimals are compared to two places.",
      [](const IntendedDifferences::Context &, BoardPicture &board, BoardPicture &fresh) {
-         // The text fields some record of each fresh list carries.
-         std::map<std::string, std::set<std::string>> carried;
-         for (const Line &line : fresh.lists) {
-             for (const Line::Field &field : line.fields) {
-                 if (!field.text || !field.value.empty())
-                     carried[ListName(line)].insert(field.name);
-             }
-         }
-         bool left = false;
+         bool rounded = false;
          for (BoardPicture *picture : {&board, &fresh}) {
              for (Line &line : picture->lists) {
-                 if (line.fields.empty())
-                     continue;
-                 const std::set<std::string> &kept = carried[ListName(line)];
-                 const std::string text =
-                     BoardPicture::ListText(line, [&](const std::string &name) { return kept.count(name) > 0; });
-                 left = left || text != line.text;
-                 line.text = text;
+                 bool changed = false;
+                 for (Line::Field &field : line.fields) {
+                     if (!field.decimal)
+                         continue;
+                     const std::string stored = IntendedDifferences::StoredDecimal(field.value);
+                     changed = changed || field.value != stored;
+                     field.value = stored;
+                 }
+                 if (changed)
+                     line.text = BoardPicture::ListText(line, {});
+                 rounded = rounded || (changed && picture == &board);
              }
              std::sort(picture->lists.begin(), picture->lists.end());
          }
+         return rounded;
+     }},
+    {"descriptions a list's reader leaves empty",
+     "Each list is read by its own query: the chart's engineer rows join in fewer descriptions, names and addresses "
+     "than the queue's read, and a record that came into a list another way (from the queue, from the ERP's record "
+     "text, read again by the board) may carry more or fewer of them. A description, name or address is compared where "
+     "both records carry one; codes, keys, numbers, flags and dates always are, and the texts the bars and the queue's "
+     "cells show are compared there.",
+     [](const IntendedDifferences::Context &, BoardPicture &board, BoardPicture &fresh) {
+         std::map<std::string, const Line *> freshByHead;
+         for (const Line &line : fresh.lists)
+             freshByHead[line.head] = &line;
+         std::map<std::string, const Line *> boardByHead;
+         for (const Line &line : board.lists)
+             boardByHead[line.head] = &line;
+         bool left = false;
+         // The value of a field in the other side's record of the same head (null when it has none).
+         const auto valueIn = [](const Line *line, const std::string &name) -> const std::string * {
+             if (!line)
+                 return nullptr;
+             for (const Line::Field &field : line->fields) {
+                 if (field.name == name)
+                     return &field.value;
+             }
+             return nullptr;
+         };
+         for (auto [picture, others] : {std::pair{&board, &freshByHead}, std::pair{&fresh, &boardByHead}}) {
+             for (Line &line : picture->lists) {
+                 if (line.fields.empty())
+                     continue;
+                 const auto found = others->find(line.head);
+                 const Line *other = found == others->end() ? nullptr : found->second;
+                 line.text = BoardPicture::ListText(line, [&](const std::string &name) {
+                     const auto field = std::find_if(line.fields.begin(), line.fields.end(),
+                                                     [&](const Line::Field &f) { return f.name == name; });
+                     const std::string *otherValue = valueIn(other, name);
+                     const bool kept = !field->described || (!field->value.empty() && otherValue && !otherValue->empty());
+                     left = left || (!kept && otherValue && *otherValue != field->value);
+                     return kept;
+                 });
+             }
+         }
+         std::sort(board.lists.begin(), board.lists.end());
+         std::sort(fresh.lists.begin(), fresh.lists.end());
          return left;
      }},
     {"the engineer list outside the engineer views",
@@ -171,11 +215,81 @@ const std::vector<IntendedDifferences::Rule> kRules = {
      }},
 };
 
+std::string ValueOf(const IntendedDifferences::TableRow &row, const std::string &column)
+{
+    for (const auto &[name, value] : row) {
+        if (name == column)
+            return value;
+    }
+    return {};
+}
+
+void Erase(IntendedDifferences::TableRow &row, const std::string &column)
+{
+    row.erase(std::remove_if(row.begin(), row.end(), [&](const auto &cell) { return cell.first == column; }),
+              row.end());
+}
+
+const std::vector<IntendedDifferences::DatabaseRule> kDatabaseRules = {
+    {"an activity's assignment lines take its planned times",
+     "Writing an activity gives every assignment line of it the activity's planned start and finish, as the planning "
+     "tables keep one planned time per activity; the ERP may have moved one engineer's line alone.",
+     [](IntendedDifferences::ItemRows &erp, IntendedDifferences::ItemRows &database) {
+         bool found = false;
+         for (IntendedDifferences::TableRow &line : database.lines) {
+             const std::string acln = ValueOf(line, "acln");
+             if (acln.empty() || acln == "0")
+                 continue;
+             const auto activity = std::find_if(database.activities.begin(), database.activities.end(),
+                                                [&](const auto &row) { return ValueOf(row, "acln") == acln; });
+             if (activity == database.activities.end() || ValueOf(line, "pstm") != ValueOf(*activity, "pstm")
+                 || ValueOf(line, "pftm") != ValueOf(*activity, "pftm"))
+                 continue;
+             const std::string asln = ValueOf(line, "asln");
+             for (IntendedDifferences::TableRow &held : erp.lines) {
+                 if (ValueOf(held, "asln") != asln)
+                     continue;
+                 found = found || ValueOf(held, "pstm") != ValueOf(line, "pstm")
+                      || ValueOf(held, "pftm") != ValueOf(line, "pftm");
+                 Erase(held, "pstm");
+                 Erase(held, "pftm");
+             }
+             Erase(line, "pstm");
+             Erase(line, "pftm");
+         }
+         return found;
+     }},
+};
+
 } // namespace
+
+const std::vector<IntendedDifferences::DatabaseRule> &IntendedDifferences::DatabaseRules()
+{
+    return kDatabaseRules;
+}
+
+std::vector<std::string> IntendedDifferences::SetAside(ItemRows &erp, ItemRows &database)
+{
+    std::vector<std::string> applied;
+    for (const DatabaseRule &rule : kDatabaseRules) {
+        if (rule.setAside(erp, database))
+            applied.push_back(rule.name);
+    }
+    return applied;
+}
 
 const std::vector<IntendedDifferences::Rule> &IntendedDifferences::Rules()
 {
     return kRules;
+}
+
+std::string IntendedDifferences::StoredDecimal(const std::string &value)
+{
+    if (value.empty())
+        return value;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", std::atof(value.c_str()));
+    return text;
 }
 
 std::vector<std::string> IntendedDifferences::SetAside(const Context &context, BoardPicture &board,

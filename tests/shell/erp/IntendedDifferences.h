@@ -24,6 +24,9 @@ public:
         // Orders another board or the ERP changed since the board last fetched the changes
         // (Get Latest Data or a full load).
         std::set<std::string> ordersChangedElsewhere;
+        // Orders whose details the Start menu or a bar's menu took over from the chart since
+        // the board last fetched changes.
+        std::set<std::string> ordersKeptInPlace;
         // Planned activities a Transfer turned into orders, and those orders (BoardPicture
         // item keys), since the board's last full load.
         std::set<std::string> transferredItems;
@@ -44,4 +47,26 @@ public:
 
     // Applies every rule; answers the names of those that set something aside.
     static std::vector<std::string> SetAside(const Context &context, BoardPicture &board, BoardPicture &fresh);
+
+    // The database against what the ERP holds of the items the ERP changed: the rows of one
+    // item (its order, activities and assignment lines, or its planned activity), each row
+    // as column names and values.
+    using TableRow = std::vector<std::pair<std::string, std::string>>;
+    struct ItemRows
+    {
+        std::vector<TableRow> orders, activities, lines, plans;
+    };
+    struct DatabaseRule
+    {
+        const char *name;
+        const char *reason;
+        // Sets the difference aside in both; true when it found something to set aside.
+        std::function<bool(ItemRows &erp, ItemRows &database)> setAside;
+    };
+    static const std::vector<DatabaseRule> &DatabaseRules();
+    static std::vector<std::string> SetAside(ItemRows &erp, ItemRows &database);
+
+    // A decimal number of the database as the database is compared with what the ERP holds:
+    // to two places, as the board writes them ("decimals as the planning tables keep them").
+    static std::string StoredDecimal(const std::string &value);
 };

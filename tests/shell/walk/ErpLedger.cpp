@@ -1,5 +1,6 @@
 #include "ErpLedger.h"
 
+#include "tests/shell/erp/IntendedDifferences.h"
 #include "tests/support/TestDatabase.h"
 
 #include <set>
@@ -101,44 +102,74 @@ int ErpLedger::Noted() const
     return static_cast<int>(m_noted.size());
 }
 
-std::string ErpLedger::RowsOf(const Key &key)
+IntendedDifferences::ItemRows ErpLedger::RowsOf(const Key &key)
 {
-    std::vector<std::string> queries;
+    IntendedDifferences::ItemRows rows;
+    std::vector<std::pair<std::string, std::vector<IntendedDifferences::TableRow> *>> queries;
     if (key.plan) {
-        queries.push_back("SELECT * FROM tsspc200 WHERE ccfg = " + Quoted(key.ccfg) + " AND crac = " + Quoted(key.crac)
-                          + " AND aseq = " + key.aseq);
+        queries.emplace_back("SELECT * FROM tsspc200 WHERE ccfg = " + Quoted(key.ccfg) + " AND crac = "
+                                 + Quoted(key.crac) + " AND aseq = " + key.aseq,
+                             &rows.plans);
     } else {
         const std::string order = Quoted(key.order);
-        queries.push_back("SELECT * FROM tssoc200 WHERE orno = " + order);
-        queries.push_back("SELECT * FROM tssoc210 WHERE orno = " + order + " ORDER BY acln");
-        queries.push_back("SELECT * FROM tssoc206 WHERE orno = " + order + " ORDER BY asln");
+        queries.emplace_back("SELECT * FROM tssoc200 WHERE orno = " + order, &rows.orders);
+        queries.emplace_back("SELECT * FROM tssoc210 WHERE orno = " + order + " ORDER BY acln", &rows.activities);
+        queries.emplace_back("SELECT * FROM tssoc206 WHERE orno = " + order + " ORDER BY asln", &rows.lines);
     }
-    std::ostringstream rows;
-    for (const std::string &query : queries) {
+    for (const auto &[query, table] : queries) {
         CAdoRecordsetPtr result = m_connection->Execute(query.c_str());
         for (; !result->IsEOF(); result->MoveNext()) {
-            rows << "\n    ";
+            IntendedDifferences::TableRow row;
             for (int column = 0; column < result->GetFieldCount(); ++column) {
-                // NULL and empty text are the same to the program (no value).
-                rows << (column ? " " : "") << result->GetFieldName(column).Str() << "="
-                     << (result->IsNull(column) ? std::string() : result->GetText(column).Str());
+                // A NULL is no value to the program: empty text, 0 or no date.
+                const AdoColumnKind kind = result->GetFieldKind(column);
+                const bool number = kind == AdoColumnKind::Integer || kind == AdoColumnKind::Real;
+                std::string value =
+                    result->IsNull(column) ? std::string(number ? "0" : "") : result->GetText(column).Str();
+                if (kind == AdoColumnKind::Real)
+                    value = IntendedDifferences::StoredDecimal(value);
+                row.emplace_back(result->GetFieldName(column).Str(), value);
             }
+            table->push_back(std::move(row));
         }
     }
-    return rows.str();
+    return rows;
 }
+
+namespace {
+
+std::string Text(const IntendedDifferences::ItemRows &rows)
+{
+    std::ostringstream text;
+    for (const auto *table : {&rows.orders, &rows.activities, &rows.lines, &rows.plans}) {
+        for (const IntendedDifferences::TableRow &row : *table) {
+            text << "\n    ";
+            for (std::size_t i = 0; i < row.size(); ++i)
+                text << (i ? " " : "") << row[i].first << "=" << row[i].second;
+        }
+    }
+    return text.str();
+}
+
+} // namespace
 
 std::string ErpLedger::Differences()
 {
     std::lock_guard lock(m_mutex);
     std::ostringstream text;
-    for (const auto &[key, held] : m_noted) {
-        const std::string now = RowsOf(key);
-        if (now == held)
+    m_setAside.clear();
+    for (auto &[key, held] : m_noted) {
+        IntendedDifferences::ItemRows now = RowsOf(key);
+        for (const std::string &name : IntendedDifferences::SetAside(held, now))
+            m_setAside.push_back(name);
+        const std::string heldText = Text(held);
+        const std::string nowText = Text(now);
+        if (nowText == heldText)
             continue;
         const std::string name = key.plan ? "planned activity " + key.ccfg + "/" + key.crac + "/" + key.aseq
                                           : "order " + key.order;
-        text << "\n  database against the ERP, " << name << "\n   the ERP holds:" << held << "\n   the database:" << now;
+        text << "\n  database against the ERP, " << name << "\n   the ERP holds:" << heldText << "\n   the database:"
+             << nowText;
     }
     m_noted.clear();
     return text.str();

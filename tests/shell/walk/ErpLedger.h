@@ -7,6 +7,8 @@
 // the action the database must still hold the ERP's rows, whatever the board wrote,
 // refused or left out.
 
+#include "tests/shell/erp/IntendedDifferences.h"
+
 #include "platform/ado/CAdoConnection.h"
 
 #include <map>
@@ -28,9 +30,11 @@ public:
     // proposal, written as the ERP would).
     void NoteOrder(const std::string &orderNumber);
 
-    // Every item whose rows differ now from what was noted, one line each ("" when none);
-    // forgets what was noted.
+    // Every item whose rows differ now from what was noted, one line each ("" when none),
+    // after the intended differences; forgets what was noted.
     std::string Differences();
+    // The intended differences the last comparison set aside.
+    const std::vector<std::string> &SetAside() const { return m_setAside; }
     // The number of items noted since the last comparison.
     int Noted() const;
 
@@ -45,10 +49,11 @@ private:
         std::string ccfg, crac, aseq;      // planned activities
         bool operator<(const Key &other) const;
     };
-    std::string RowsOf(const Key &key);
+    IntendedDifferences::ItemRows RowsOf(const Key &key);
     void Note(const Key &key);
 
     mutable std::mutex m_mutex;
     CAdoConnectionPtr m_connection;
-    std::map<Key, std::string> m_noted;
+    std::map<Key, IntendedDifferences::ItemRows> m_noted;
+    std::vector<std::string> m_setAside;
 };

@@ -44,6 +44,9 @@ void WalkBoard::SetUp()
     if (HasFatalFailure())
         return;
     m_dispatcher = std::make_unique<UiDispatcher>();
+    // The loaders read the frame's view state (Activities by Order's order), as the
+    // application connects them.
+    m_doc.SetViewState(m_frame.get());
     // No timer work between the actions: flashing and the automatic refresh stay off, so
     // that what the board shows follows from the actions alone.
     m_doc.m_settings.flyn = 0;
@@ -122,6 +125,7 @@ void WalkBoard::TearDown()
     CListCtrlView::SetWidgetAtHook(nullptr);
     m_fresh.Document().m_erpSession.Disconnect();
     m_fresh.Close();
+    m_doc.SetViewState(nullptr);
     FrameInput::TearDown();
     m_session.Disconnect();
     m_dispatcher.reset();
@@ -282,9 +286,15 @@ void WalkBoard::PlanAssistantAnswer(const std::string &line, int wizardOpenMs)
 
 void WalkBoard::FullLoadDone()
 {
-    m_changedElsewhere.clear();
+    ChangesFetched();
     m_transferred.clear();
     m_queueMovedByHand = false;
+}
+
+void WalkBoard::ChangesFetched()
+{
+    m_changedElsewhere.clear();
+    m_keptInPlace.clear();
 }
 
 // --- Questions and dialogs -----------------------------------------------------------------

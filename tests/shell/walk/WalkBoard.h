@@ -85,6 +85,10 @@ public:
     // Planned activities a Transfer turned into orders, and those orders, since the last
     // full load (BoardPicture item keys).
     std::set<std::string> &TransferredItems() { return m_transferred; }
+    // Orders whose details a menu took over from the chart since the last fetch of changes.
+    std::set<std::string> &OrdersKeptInPlace() { return m_keptInPlace; }
+    // The board has fetched the changes (Get Latest Data).
+    void ChangesFetched();
     // The board has loaded its view afresh (a view-mode command, Reload All Data): it shows
     // what others changed, its queue in its order.
     void FullLoadDone();
@@ -122,6 +126,7 @@ private:
     std::string m_notes;
     std::set<std::string> m_changedElsewhere;
     std::set<std::string> m_transferred;
+    std::set<std::string> m_keptInPlace;
     // Audit tables whose inserts are refused, and whether planned activities' rewrites are.
     std::vector<std::string> m_refusedTables;
     bool m_plansRefused = false;

@@ -344,6 +344,9 @@ bool Details(WalkBoard &board)
         board.ScriptErp(screen, "edit", edit);
     }
     const int way = board.Random().Below(3);
+    // From the chart in the order views only the double click places a changed order anew.
+    if (way != 0 && target->bar >= 0 && ShowsOrders(mode))
+        board.OrdersKeptInPlace().insert(Trimmed(board.Chart().GetBlockUser1(target->bar)));
     if (way == 0) {
         board.Note("double click");
         if (target->bar >= 0)

@@ -131,7 +131,7 @@ bool GetLatestData(WalkBoard &board)
     if (ShowsPlannedActivities(board.Frame().m_viewMode))
         return false;
     Run(board, ID_GET_LATEST_DATA, "Get Latest Data", "F8");
-    board.OrdersChangedElsewhere().clear();
+    board.ChangesFetched();
     return true;
 }
 

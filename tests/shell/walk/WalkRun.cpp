@@ -37,11 +37,14 @@ std::string WalkBoard::CompareWithFreshLoad()
     context.queueMovedByHand = m_queueMovedByHand;
     context.ordersChangedElsewhere = m_changedElsewhere;
     context.transferredItems = m_transferred;
+    context.ordersKeptInPlace = m_keptInPlace;
     context.horizonFrom = m_doc.m_settings.pbst.Format("%Y-%m-%d").Str();
     context.horizonTo = m_doc.m_settings.pbet.Format("%Y-%m-%d").Str();
     const FreshLoadOracle::Outcome outcome = m_fresh.Compare(*m_frame, m_doc, context);
+    const std::string ledger = m_ledger->Differences();
     m_lastSetAside = outcome.setAside;
-    return outcome.differences + m_ledger->Differences();
+    m_lastSetAside.insert(m_lastSetAside.end(), m_ledger->SetAside().begin(), m_ledger->SetAside().end());
+    return outcome.differences + ledger;
 }
 
 void WalkBoard::Walk(std::uint64_t seed, int steps)
