@@ -177,6 +177,23 @@ std::optional<CServiceActivity> CItemCommands::StoreActivity(const CString &text
     return activity;
 }
 
+std::optional<CServiceOrder> CItemCommands::StoreReleasedOrder(const CString &text, const CServiceOrder &asked)
+{
+    if (CRecordTakeOver::CountFields(text, false) != 0)
+        return StoreOrder(text, asked);
+    Doc()->m_writes.WriteOrder(asked);
+    return asked;
+}
+
+std::optional<CServiceActivity> CItemCommands::StoreReleasedActivity(const CString &text,
+                                                                     const CServiceActivity &asked)
+{
+    if (CRecordTakeOver::CountFields(text, true) != 0)
+        return StoreActivity(text, asked);
+    Doc()->m_writes.WriteActivity(asked);
+    return asked;
+}
+
 std::optional<CServiceOrder> CItemCommands::StoreOrderFromErp(const CServiceOrder &asked)
 {
     CString text;
@@ -361,7 +378,7 @@ void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
         return true;
     };
     hooks.afterDone = [&](CChangeContext &context) {
-        const std::optional<CServiceOrder> released = StoreOrder(context.outputText, context.order);
+        const std::optional<CServiceOrder> released = StoreReleasedOrder(context.outputText, context.order);
         if (!released)
             return;
         context.order = *released;
@@ -395,7 +412,7 @@ void CItemCommands::ReleaseOrderFromQueue()
         return true;
     };
     hooks.afterDone = [&](CChangeContext &context) {
-        const std::optional<CServiceOrder> released = StoreOrder(context.outputText, context.order);
+        const std::optional<CServiceOrder> released = StoreReleasedOrder(context.outputText, context.order);
         if (!released)
             return;
         doc.m_queueOrders.UpdateOrder(*released, *released);
@@ -443,7 +460,8 @@ void CItemCommands::ReleaseActivity(ViewMode mode)
     hooks.afterDone = [&](CChangeContext &context) {
         const CServiceOrder order = OrderOf(context.activity.orno);
         if (StringToInt(context.erpReturn) == 0) {
-            const std::optional<CServiceActivity> released = StoreActivity(context.outputText, context.activity);
+            const std::optional<CServiceActivity> released =
+                StoreReleasedActivity(context.outputText, context.activity);
             if (!released)
                 return;
             context.activity = *released;

@@ -123,6 +123,10 @@ private:
     // write is told once; the record still comes back, as the ERP holds it.
     std::optional<CServiceOrder> StoreOrder(const CString &text, const CServiceOrder &asked);
     std::optional<CServiceActivity> StoreActivity(const CString &text, const CServiceActivity &asked);
+    // Release takes the item back whatever text the ERP leaves: a blank one leaves the
+    // record as the board holds it, and it is written unchanged all the same.
+    std::optional<CServiceOrder> StoreReleasedOrder(const CString &text, const CServiceOrder &asked);
+    std::optional<CServiceActivity> StoreReleasedActivity(const CString &text, const CServiceActivity &asked);
     // The same for the record read again from the ERP.
     std::optional<CServiceOrder> StoreOrderFromErp(const CServiceOrder &asked);
     std::optional<CServiceActivity> StoreActivityFromErp(const CServiceActivity &asked);

@@ -9,22 +9,6 @@
 
 #include <memory>
 
-namespace {
-
-// The sort fields of the code in use open as the queue is sorted now: the Sort Unassigned
-// View command keeps its choice in memory only, and a sheet that showed the stored fields
-// would put them back on OK though the planner never touched them.
-void KeepCurrentSort(CUserSettings &record, const CPlandoraDoc &doc)
-{
-    if (record.seco != doc.m_settings.seco)
-        return;
-    record.dsuo = doc.m_settings.dsuo;
-    record.dsua = doc.m_settings.dsua;
-    record.dspr = doc.m_settings.dspr;
-}
-
-} // namespace
-
 int CSettingsEditor::EditSettings(CString seco, int mode, int /*reserved*/, CPlandoraDoc *doc)
 {
     if ((mode != AllPages && mode != ColourPages) || !doc)
@@ -54,7 +38,6 @@ int CSettingsEditor::EditSettings(CString seco, int mode, int /*reserved*/, CPla
     // A code without stored rows opens on the defaults of a new record; saving it is then
     // refused.
     doc->m_dataAccess.LoadSettingCodeDetails(seco, &record);
-    KeepCurrentSort(record, *doc);
     sheet->SetPagesData(record);
     if (mode == AllPages) {
         sheet->m_pageSelection.m_listsShown = 0;

@@ -104,10 +104,6 @@ bool CSheetMain::BuildRecord(CUserSettings &record, Step step)
                         &s.obdc, &s.abdc);
     m_pagePlan.GetData(&s.vcmp, &s.vrlp, &s.vtrp, &s.vfip, &s.vfrp, &s.ccmp, &s.crlp, &s.ctrp, &s.cflp, &s.cfrp,
                        &s.crtm, &s.cjtm, &s.cctm, &s.cdtm, &s.catm);
-    // The colour pages show no sort direction: the queue's current one stays, as the sort
-    // fields on the order page do.
-    if (m_mode != AllPages)
-        s.dspr = m_pDoc->m_settings.dspr;
     if (m_mode == AllPages)
         m_pageRefresh.GetData(&s.aurf, &s.rein, &s.flyn, &s.flin, &s.ftna, &s.fonr, &s.fonc, &s.fint, &s.bcna,
                               &s.bcrs, &s.bcrv, &s.bctv, &s.bcsa);

@@ -14,50 +14,31 @@ AutomationStatus CErpApplicationDispatch::SetCallTimeout(long timeout)
     return m_driver.SetProperty(CallTimeout, AutomationValue::FromInt(static_cast<std::int32_t>(timeout)));
 }
 
-AutomationStatus CErpApplicationDispatch::GetExtraResult(long &result)
-{
-    AutomationValue value;
-    const AutomationStatus status = m_driver.GetProperty(ExtraResult, value);
-    if (status == AutomationStatus::Ok)
-        result = value.AsInt();
-    return status;
-}
-
-AutomationStatus CErpApplicationDispatch::GetReturnValue(CString &text)
-{
-    AutomationValue value;
-    const AutomationStatus status = m_driver.GetProperty(ReturnValue, value);
-    if (status == AutomationStatus::Ok)
-        text = value.AsText();
-    return status;
-}
-
-AutomationStatus CErpApplicationDispatch::GetOutputCall(CString &text)
-{
-    AutomationValue value;
-    const AutomationStatus status = m_driver.GetProperty(OutputCall, value);
-    if (status == AutomationStatus::Ok)
-        text = value.AsText();
-    return status;
-}
-
 AutomationStatus CErpApplicationDispatch::CloseSession(std::chrono::milliseconds deadline)
 {
     return m_driver.InvokeMethod(CloseSessionId, {}, nullptr, deadline);
 }
 
-AutomationStatus CErpApplicationDispatch::CallFunction(const CString &library, const CString &callText, long &code,
-                                                       std::chrono::milliseconds deadline)
+AutomationStatus CErpApplicationDispatch::CallFunction(const CString &library, const CString &callText, long timeout,
+                                                       CallAnswer &answer, std::chrono::milliseconds deadline)
 {
+    AutomationCallScope scope;
+    if (timeout >= 0)
+        scope.during.emplace_back(CallTimeout, AutomationValue::FromInt(static_cast<std::int32_t>(timeout)));
+    scope.readAfter = {ExtraResult, OutputCall, ReturnValue};
     AutomationValue result;
+    std::vector<AutomationValue> read;
     const AutomationStatus status = m_driver.InvokeMethod(
-        CallFunctionId, {AutomationValue::FromText(library.Str()), AutomationValue::FromText(callText.Str())}, &result,
-        deadline);
+        CallFunctionId, {AutomationValue::FromText(library.Str()), AutomationValue::FromText(callText.Str())}, scope,
+        result, read, deadline);
     if (status != AutomationStatus::Ok)
         return status;
     std::int32_t number = 0;
-    if (!result.ToInt(number))
+    if (!result.ToInt(number) || read.size() != scope.readAfter.size())
         return AutomationStatus::ProtocolError;
-    code = number;
+    answer.code = number;
+    answer.extraResult = read[0].AsInt();
+    answer.outputCall = read[1].AsText();
+    answer.returnValue = read[2].AsText();
     return status;
 }

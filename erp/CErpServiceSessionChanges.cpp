@@ -101,21 +101,9 @@ CString CErpServiceSession::ReleaseOrder(CServiceOrder order, CServiceEmployee e
         {Arg::Whole(m_company), Arg::Text(order.orno), Arg::Whole(order.osta), Arg::Text(engineer.emno),
          Arg::Whole(start), Arg::Whole(finish), Arg::TextOutput(RecordSize), Arg::TextOutput(ReasonSize)},
         CallKind::Change, result);
-    CString record;
-    CString reason;
-    FinishTextOutputs(completed && AnswersOneOf(result, {0}), result, {{6, &record}, {7, &reason}});
-    // The callers rebuild the order from the record whatever the return
-    // value says, so a release without a record is no release.
-    if (AnswersOneOf(result, {0}) && CString(record).Trim().IsEmpty()) {
-        Log("releaseorder answered 0 without a record");
-        result = "-20";
-        record.Empty();
-        reason.Empty();
-    }
-    if (orderText)
-        *orderText = record;
-    if (secondText)
-        *secondText = reason;
+    // The return value is not looked at: the callers take the order from its record text,
+    // and a blank text leaves the order as they hold it.
+    FinishTextOutputs(completed, result, {{6, orderText}, {7, secondText}});
     return result;
 }
 

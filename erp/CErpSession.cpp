@@ -60,8 +60,9 @@ int CErpSession::Connect(const CString &progId)
 {
     std::lock_guard lock(m_mutex);
     if (m_application) {
-        long timeout = 0;
-        if (m_application->GetCallTimeout(timeout) == AutomationStatus::Ok)
+        // The liveness test asks this end of the connection only: a client that has gone
+        // away has closed it. A client that hangs is caught by the call's own deadline.
+        if (m_application->IsAlive())
             return 0;
         m_application.reset();
     }
@@ -79,7 +80,6 @@ int CErpSession::Connect(const CString &progId)
         return 3;
     }
     m_application = std::move(application);
-    ++m_connectionSerial;
     m_progId = chosen;
     return 0;
 }
@@ -141,22 +141,16 @@ CErpSession::Attempt CErpSession::Classify(int value)
     return Attempt::Refused;
 }
 
-CErpSession::Attempt CErpSession::RunOnce(CErpRequest &request, const CString &library, long &code)
+CErpSession::Attempt CErpSession::RunOnce(CErpRequest &request, const CString &library,
+                                          CErpApplicationDispatch::CallAnswer &answer)
 {
-    // The time-out belongs to the connection: it is set again on every
-    // connection the call runs on.
-    if (request.m_timeout >= 0) {
-        const AutomationStatus set = m_application->SetCallTimeout(request.m_timeout);
-        if (set != AutomationStatus::Ok) {
-            const Attempt attempt = Classify(static_cast<int>(set));
-            // A property write that got no answer did not run the call.
-            return attempt == Attempt::Refused ? Attempt::Refused : Attempt::NotSent;
-        }
-    }
+    // The time-out goes with the call on every connection the call runs on, and the
+    // results come back with its answer.
     const auto deadline = request.m_timeout >= 0
         ? std::chrono::milliseconds(request.m_timeout) + m_deadlineMargin
         : DefaultCallDeadline + m_deadlineMargin;
-    const AutomationStatus status = m_application->CallFunction(library, request.m_callText, code, deadline);
+    const AutomationStatus status =
+        m_application->CallFunction(library, request.m_callText, request.m_timeout, answer, deadline);
     if (status != AutomationStatus::Ok)
         Log("call failed (" + CString(DescribeAutomationStatus(status)) + "): " + request.m_callText);
     return Classify(static_cast<int>(status));
@@ -172,21 +166,6 @@ void CErpSession::SetGivenUp(CErpRequest &request, long code)
     request.m_returnValue = m_returnValue;
     request.m_outputCallText.Empty();
     request.m_extraResult = 0;
-}
-
-bool CErpSession::ReadResults(CErpRequest &request)
-{
-    long extra = 0;
-    CString output;
-    CString returnValue;
-    if (m_application->GetExtraResult(extra) != AutomationStatus::Ok
-        || m_application->GetOutputCall(output) != AutomationStatus::Ok
-        || m_application->GetReturnValue(returnValue) != AutomationStatus::Ok)
-        return false;
-    m_extraResult = request.m_extraResult = extra;
-    m_outputCallText = request.m_outputCallText = output;
-    m_returnValue = request.m_returnValue = returnValue;
-    return true;
 }
 
 long CErpSession::Execute(CErpRequest &request)
@@ -208,7 +187,10 @@ long CErpSession::Execute(CErpRequest &request)
 
 long CErpSession::RunRequest(CErpRequest &request)
 {
-    if (Connect("") != 0) {
+    // An existing connection is not tested first: the call is its own test. A connection
+    // that the client has closed since the last call is found before the request leaves
+    // (not sent), and the one reconnect and retry below carry the call to a new one.
+    if (!m_application && Connect("") != 0) {
         // No client to call: the call is not made and the caller reports it
         // through the failure value; only a call lost in flight shows a message.
         SetGivenUp(request, NotConnectedCode);
@@ -216,14 +198,8 @@ long CErpSession::RunRequest(CErpRequest &request)
     }
     const CString library = request.m_library.IsEmpty() ? GetDefaultLibrary() : request.m_library;
 
-    long held = 0;
-    bool holding = false;
-    const unsigned long heldOn = m_connectionSerial;
-    if (request.m_timeout >= 0)
-        holding = m_application->GetCallTimeout(held) == AutomationStatus::Ok;
-
-    long code = 0;
-    Attempt attempt = RunOnce(request, library, code);
+    CErpApplicationDispatch::CallAnswer answer;
+    Attempt attempt = RunOnce(request, library, answer);
     int attempts = 0;
     while (attempt == Attempt::NotSent || attempt == Attempt::SentNoAnswer) {
         ++attempts;
@@ -239,20 +215,20 @@ long CErpSession::RunRequest(CErpRequest &request)
             OnConnectionLost();
             break;
         }
-        attempt = RunOnce(request, library, code);
+        attempt = RunOnce(request, library, answer);
     }
 
     switch (attempt) {
     case Attempt::Done:
-        m_lastCode = request.m_code = code;
-        if (code != 0) {
+        if (answer.code != 0) {
             // A failed call's properties may still be those of an earlier
             // call; none of them is taken.
-            SetGivenUp(request, code);
-        } else if (!ReadResults(request)) {
-            Log("the results of a call could not be read: " + request.m_callText);
-            DropConnection();
-            SetGivenUp(request, NotConnectedCode);
+            SetGivenUp(request, answer.code);
+        } else {
+            m_lastCode = request.m_code = 0;
+            m_extraResult = request.m_extraResult = answer.extraResult;
+            m_outputCallText = request.m_outputCallText = answer.outputCall;
+            m_returnValue = request.m_returnValue = answer.returnValue;
         }
         break;
     case Attempt::TimedOut:
@@ -265,10 +241,6 @@ long CErpSession::RunRequest(CErpRequest &request)
         SetGivenUp(request, NotConnectedCode);
         break;
     }
-
-    // Only a value read on this very connection is put back.
-    if (holding && m_application && m_connectionSerial == heldOn)
-        m_application->SetCallTimeout(held);
 
     if (m_lastCode == 0) {
         OnSuccess(library, request.m_callText);

@@ -12,6 +12,7 @@
 // value "-20" and an empty output call text; nothing is thrown, not even
 // when a hook or handler throws.
 
+#include "erp/CErpApplicationDispatch.h"
 #include "erp/CErpRequest.h"
 #include "platform/afx/CString.h"
 
@@ -19,8 +20,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-
-class CErpApplicationDispatch;
 
 class CErpSession
 {
@@ -73,15 +72,13 @@ private:
     enum class Attempt { Done, NotSent, SentNoAnswer, TimedOut, Refused };
 
     long RunRequest(CErpRequest &request);
-    Attempt RunOnce(CErpRequest &request, const CString &library, long &code);
+    Attempt RunOnce(CErpRequest &request, const CString &library, CErpApplicationDispatch::CallAnswer &answer);
     static Attempt Classify(int status);
     void DropConnection();
     void SetGivenUp(CErpRequest &request, long code);
-    bool ReadResults(CErpRequest &request);
 
     mutable std::recursive_mutex m_mutex;
     std::unique_ptr<CErpApplicationDispatch> m_application;
-    unsigned long m_connectionSerial = 0;
     long m_lastCode = 0;
     CString m_returnValue;
     CString m_outputCallText;

@@ -66,7 +66,7 @@ CString CChartLookupMemo::ObjectDesc(CDataAccess &access, const CServiceActivity
 
 CString CChartLookupMemo::ActivityEngineer(CDataAccess &access, const CServiceActivity &activity)
 {
-    const std::string key = Key({activity.orno.Str(), std::to_string(activity.acln)});
+    const std::string key = Key({activity.orno.Str(), std::to_string(activity.acln), std::to_string(activity.asln)});
     return Cached(m_activityEngineers, key,
                   [&](CString &value) { return access.GetActivitySpecificEngineer(activity, &value) != 0; });
 }

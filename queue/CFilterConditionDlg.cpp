@@ -492,8 +492,9 @@ bool CFilterConditionDlg::StoreName(const CString &name)
     if (name == m_filter.fltr)
         return true;
     // A rename: no other filter of the code and view may carry the name; the filter's own
-    // stored name never counts against it. A name that cannot be looked up is not stored,
-    // and the planner is told that the look-up failed, not that the name is taken.
+    // stored name never counts against it. A name that cannot be looked up is not stored
+    // and the dialog stays open, as after any failed database call (the database log holds
+    // the failure); it is no name already taken.
     switch (CheckNameAgainstOthers(name)) {
     case NameCheck::Free:
         break;
@@ -501,7 +502,6 @@ bool CFilterConditionDlg::StoreName(const CString &name)
         ShowMessageId(IDS_FILTER_NAME_EXISTS, MessageKindWarning, MB_OK);
         return false;
     case NameCheck::NotRead:
-        ShowMessageId(IDS_FILTERS_NOT_READ, MessageKindWarning, MB_OK);
         return false;
     }
     CFilter renamed = m_filter;

@@ -102,6 +102,12 @@ inline constexpr int IDS_STATUS_TEXT_PANE = 59455;
 // Get Latest Data's outcomes in the message pane.
 inline constexpr int IDS_LATEST_DATA_NOT_READ = 59453;
 inline constexpr int IDS_NO_CHANGED_DATA = 59454;
+// The refresh window held against the planning horizon.
+inline constexpr int IDS_FROM_BEFORE_HORIZON = 59793;
+inline constexpr int IDS_TO_AFTER_HORIZON = 59794;
+// Help: the help file (%s, its path) missing, or no program of the desktop shows it.
+inline constexpr int IDS_HELP_FILE_MISSING = 59791;
+inline constexpr int IDS_HELP_FILE_NOT_SHOWN = 59792;
 inline constexpr int IDS_CLOSE_QUESTION = 59544;
 inline constexpr int IDS_VXC_FILTER = 59569;
 inline constexpr int IDS_DEFAULT_FONT = 59586;
@@ -584,6 +590,7 @@ inline constexpr int IDS_ZEF_CANNOT_CONNECT = 59576; // engine not reachable
 inline constexpr int IDS_ZEF_OUT_OF_MEMORY = 59577;  // wizard result 12
 inline constexpr int IDS_ZEF_NOT_INSTALLED = 59578;  // wizard missing or result 2
 inline constexpr int IDS_ZEF_WIZARD_ERROR = 59579;   // wizard result 7 or 22, or a wizard that crashed
+inline constexpr int IDS_ZEF_NO_USABLE_LINE = 59795; // after 59571: the answer's first unusable line follows
 // The queue's filter menu: saved filter i (from 0) is command ID_FIRST_CASCADING_FILTER + i,
 // the menu shows the first fifteen; More is a command and its text.
 inline constexpr int ID_FIRST_CASCADING_FILTER = 59457;
@@ -607,7 +614,6 @@ inline constexpr int IDS_FILTER_IN_USE = 59522;
 inline constexpr int IDS_STATUS_NOT_VALID = 59567;
 inline constexpr int IDS_VALUE_TOO_LONG = 59620;
 inline constexpr int IDS_FILTER_CONDITIONS_NOT_SAVED = 59650;
-inline constexpr int IDS_FILTERS_NOT_READ = 59651;
 // Sort orders of the sort dialog and the settings page.
 inline constexpr int IDS_SORT_NONE = 59257;
 inline constexpr int IDS_SORT_ASCENDING = 59258;

@@ -224,6 +224,7 @@ const StringEntry kStrings[] = {
         {59577, "Out of memory"},
         {59578, "The Zef Service Plandora Assistant Wizard is not installed properly"},
         {59579, "An error occurred when attempting to run the Zef Service Plandora Assistant Wizard"},
+        {59795, "the answer holds no usable line: "},
         {59580, "The Engineer selected by the Zef Service Plandora Assistant is not part of your current selection.\nThe result will not be visible on the screen."},
         {59581, "Color - Status"},
         {59582, "Color - S.Type"},
@@ -280,6 +281,10 @@ const StringEntry kStrings[] = {
         {59455, "                                                 "},
         {59453, "Latest data could not be read."},
         {59454, "There is no changed data at the moment."},
+        {59793, "The From date cannot be earlier than the Start Date. Please refer to the User Settings."},
+        {59794, "The To date cannot be later than the End Date. Please refer to the User Settings."},
+        {59791, "The help file %s was not found."},
+        {59792, "The help file %s could not be opened: the desktop has no program to show it."},
         {59620, "The value may hold at most 30 characters."},
         // Queue commands and drag.
         {59479, "&More..."},
@@ -402,7 +407,6 @@ const StringEntry kStrings[] = {
         {59766, "The assistant's proposal was stored; the current view does not show the item it changed."},
         // --- Saved filters and Find ---
         {59650, "The filter conditions could not be saved. The filter keeps its stored conditions."},
-        {59651, "The stored filters could not be read, so the new name could not be checked. Nothing was saved."},
 };
 
 } // namespace

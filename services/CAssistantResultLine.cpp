@@ -44,7 +44,7 @@ void CAssistantResultLine::Clear()
     *this = CAssistantResultLine();
 }
 
-bool CAssistantResultLine::Parse(const CString &line)
+bool CAssistantResultLine::Parse(const CString &line, bool engineerUsed)
 {
     Clear();
     CString text = line;
@@ -64,10 +64,11 @@ bool CAssistantResultLine::Parse(const CString &line)
     fields[4] = engineerEnd < 0 ? text.Mid(start) : text.Mid(start, engineerEnd - start);
 
     const CString &orderNumber = fields[0];
-    const CString &engineer = fields[4];
+    CString engineer = fields[4];
+    engineer.TrimRight(' ');
     if (orderNumber.IsEmpty() || orderNumber.GetLength() > MaxOrderNumberLength)
         return false;
-    if (engineer.IsEmpty() || engineer.GetLength() > MaxEngineerLength)
+    if (engineerUsed && (engineer.IsEmpty() || engineer.GetLength() > MaxEngineerLength))
         return false;
     const int activityLine = StringToInt(fields[1]);
     if (activityLine < 0)

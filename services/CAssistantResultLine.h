@@ -6,11 +6,14 @@
 // a further ";" or to the end of the line.
 //
 // The answer comes from another program, so a line is used only when it is
-// whole: five fields, both dates exactly 19 characters and valid, an order
-// number of 1 to 9 characters and an engineer code of 1 to 6, the width of
-// the engineer columns the proposal is written to (a longer code cut to fit
-// would name another engineer). A trailing "\r" is dropped first. Anything
-// else is rejected; nothing is cut to fit.
+// whole: five fields, both dates exactly 19 characters and valid, and an order
+// number of 1 to 9 characters. A line read for its engineer (the questions
+// for an order or an activity) also needs an engineer code of 1 to 6
+// characters once its trailing blanks are cut, the width of the engineer
+// columns the proposal is written to (a longer code cut to fit would name
+// another engineer); the questions for an engineer take no engineer from the
+// line, so there the field may be empty. A trailing "\r" is dropped first.
+// Anything else is rejected; nothing is cut to fit.
 
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
@@ -22,9 +25,11 @@ public:
     static constexpr int MaxEngineerLength = 6;
     static constexpr int DateTextLength = 19;
 
-    // Fills the five fields from one line. False when the line is not usable;
-    // the fields are then empty (activity line 0, dates null).
-    bool Parse(const CString &line);
+    // Fills the five fields from one line, the engineer code without its
+    // trailing blanks. False when the line is not usable; the fields are then
+    // empty (activity line 0, dates null). engineerUsed: the engineer code is
+    // read from the line and must be one.
+    bool Parse(const CString &line, bool engineerUsed = true);
 
     const CString &GetOrderNumber() const { return m_orderNumber; }
     int GetActivityLine() const { return m_activityLine; }

@@ -170,6 +170,9 @@ int ScheduleWithAssistant(const CAssistantContext &context, CString &orderNumber
     reader.SetResultObject(result);
 
     const bool orderLevelOnly = kind == AssistantKindOrderEngineer || kind == AssistantKindEngineerOrder;
+    // The questions for an order or an activity are answered with an engineer; those for
+    // an engineer with orders and activities only.
+    const bool engineerUsed = kind == AssistantKindActivityEngineer || kind == AssistantKindOrderEngineer;
     bool found = false;
     CString firstMalformed;
     bool malformed = false;
@@ -178,7 +181,7 @@ int ScheduleWithAssistant(const CAssistantContext &context, CString &orderNumber
         if (context.IsCancelled())
             return 0;
         CAssistantResultLine answer;
-        if (!answer.Parse(line)) {
+        if (!answer.Parse(line, engineerUsed)) {
             if (!malformed)
                 firstMalformed = line;
             malformed = true;
@@ -186,7 +189,7 @@ int ScheduleWithAssistant(const CAssistantContext &context, CString &orderNumber
         }
         if (orderLevelOnly && answer.GetActivityLine() != 0)
             continue;
-        if (kind <= 2) {
+        if (engineerUsed) {
             engineer = answer.GetEngineer();
         } else {
             orderNumber = answer.GetOrderNumber();
@@ -205,7 +208,7 @@ int ScheduleWithAssistant(const CAssistantContext &context, CString &orderNumber
     if (!found && malformed) {
         // An answer of lines that cannot be used proposes nothing; the planner is told
         // why nothing happened rather than left waiting for a change.
-        Show(context, IDS_ZEF_CALL_FAILED, "the answer holds no usable line: " + firstMalformed.Left(80));
+        Show(context, IDS_ZEF_CALL_FAILED, AfxLoadString(IDS_ZEF_NO_USABLE_LINE) + firstMalformed.Left(80));
         return 0;
     }
     return found ? 1 : 0;

@@ -287,9 +287,10 @@ void CMainFrame::ApplySettingsToFrame()
     if (m_firstApplication && m_pDoc->m_settings.plmd == 1) {
         RecomputeRelativeHorizon();
         // A further view works with the horizon in memory only: the stored settings are the
-        // planner's, and a child must not change the start view or horizon they keep.
+        // planner's, and a child must not change the start view or horizon they keep. The
+        // planner asked for no save here: a refused write is in the database log only.
         if (!m_childInstance)
-            StoreSettings(*m_pDoc);
+            m_pDoc->m_dataAccess.Update(m_pDoc->m_settings);
     }
     m_firstApplication = 0;
     m_flashCycle = 0;

@@ -3,7 +3,9 @@
 #include "shell/CMainFrame.h"
 
 #include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CResources.h"
 #include "platform/ui/QtText.h"
+#include "res/Resource.h"
 #include "shell/CBusyGuard.h"
 #include "ui/LanguageResources.h"
 
@@ -40,11 +42,14 @@ void CMainFrame::OnHelp()
         return;
     // A Help button that silently does nothing leaves the planner guessing: say which file
     // is missing, or that the desktop has no program to show it.
-    if (!QFileInfo(ToQString(path)).isFile()) {
-        AfxMessageBox("The help file " + path + " was not found.", MB_OK | MB_ICONEXCLAMATION);
+    int failure = 0;
+    if (!QFileInfo(ToQString(path)).isFile())
+        failure = IDS_HELP_FILE_MISSING;
+    else if (!Opener()(path))
+        failure = IDS_HELP_FILE_NOT_SHOWN;
+    if (failure == 0)
         return;
-    }
-    if (!Opener()(path))
-        AfxMessageBox("The help file " + path + " could not be opened: the desktop has no program to show it.",
-                      MB_OK | MB_ICONEXCLAMATION);
+    CString text;
+    text.Format(AfxLoadString(failure).GetString(), path.GetString());
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -2,6 +2,8 @@
 
 #include "doc/CPlandoraDoc.h"
 #include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CResources.h"
+#include "res/Resource.h"
 
 namespace {
 
@@ -49,16 +51,14 @@ int CMainFrame::CheckRefreshWindow()
     // the horizon are cut without a word.
     if (DayOf(doc.m_refreshFrom) < DayOf(start)) {
         doc.m_refreshFrom = start;
-        TellRefreshWindowCorrection(
-            "The From date cannot be earlier than the Start Date. Please refer to the User Settings.");
+        TellRefreshWindowCorrection(AfxLoadString(IDS_FROM_BEFORE_HORIZON));
         m_wndAvailabilityBar.GetFromPicker().SetTime(doc.m_refreshFrom);
     } else if (doc.m_refreshFrom < start) {
         doc.m_refreshFrom = start;
     }
     if (DayOf(doc.m_refreshTo) > DayOf(end)) {
         doc.m_refreshTo = end;
-        TellRefreshWindowCorrection(
-            "The To date cannot be later than the End Date. Please refer to the User Settings.");
+        TellRefreshWindowCorrection(AfxLoadString(IDS_TO_AFTER_HORIZON));
         m_wndAvailabilityBar.GetToPicker().SetTime(doc.m_refreshTo);
     } else if (doc.m_refreshTo > end) {
         doc.m_refreshTo = end;

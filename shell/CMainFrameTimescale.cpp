@@ -11,8 +11,6 @@
 #include "res/Resource.h"
 #include "shell/CBusyGuard.h"
 
-#include <algorithm>
-
 // The timescale commands: five presets and the custom timescale of the settings, and the
 // reload of the calendar blocks around the chart's visible start.
 
@@ -86,20 +84,12 @@ void CMainFrame::ApplyTimescalePreset(int preset)
     // runs whenever that load would (engineer views only) and throws its blocks away to
     // read the whole window around the visible start again, so the calendars are read once.
 
+    // The pickers take the preset's period from the chart's first shown date; Get Latest
+    // Data holds them against the planning horizon.
     const COleDateTime start = m_pChartView->m_chart.GetScaleStartTime(0);
     COleDateTime end = start + COleDateTimeSpan(PresetWindowDays(preset), 0, 0, 0);
     end.SetStatus(COleDateTime::valid);
-    // The period of a preset may reach past the planning horizon (a month from its 1st,
-    // a year from 1 January): the pickers take only its part inside the horizon, so the
-    // next Get Latest Data finds nothing to correct.
-    const CUserSettings &settings = doc->m_settings;
-    COleDateTime from = start;
-    COleDateTime to = end;
-    if (settings.pbst.IsValid() && settings.pbet.IsValid() && !(settings.pbet < settings.pbst)) {
-        from = std::min(std::max(start, settings.pbst), settings.pbet);
-        to = std::max(std::min(end, settings.pbet), settings.pbst);
-    }
-    m_wndAvailabilityBar.SetDateRange(from, to);
+    m_wndAvailabilityBar.SetDateRange(start, end);
     OnReloadCalendars();
 }
 

@@ -17,6 +17,7 @@
 #include "BoardBenchFrame.h"
 
 #include "LargeDemoDatabase.h"
+#include "bench/support/RatioReport.h"
 #include "gantt/ChartDateText.h"
 #include "model/CServiceOrder.h"
 #include "model/CTimeInterval.h"
@@ -204,7 +205,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     RegisterResources();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReport report({RatioReport::WithLimit({"LocateLastOrder", "KeyLookup", 2.0}, 0.005),
+                        RatioReport::Limit({"ScrollLoaded"}, 0.0002),
+                        {"ScrollLoadingWeek", "DirectWeekLoad", 1.2}});
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     return 0;
 }

@@ -5,6 +5,7 @@
 //   BlockCopy         the same number of bytes copied into a new block and compared (floor)
 //
 //   build/bench/board/bench_board_clipboard [--benchmark_min_time=1]
+#include "bench/support/RatioReport.h"
 #include "board/CClipboardRecord.h"
 
 #include <benchmark/benchmark.h>
@@ -64,4 +65,11 @@ void BlockCopy(benchmark::State &state)
 BENCHMARK(RecordRoundTrip)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BlockCopy)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReport report({RatioReport::Limit({"RecordRoundTrip"}, 50e-6)});
+    benchmark::RunSpecifiedBenchmarks(&report);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -26,6 +26,7 @@
 //
 //   build/bench/board/bench_board_items [--benchmark_min_time=1]
 #include "BoardBenchFrame.h"
+#include "bench/support/RatioReport.h"
 #include "LargeDemoDatabase.h"
 
 #include "board/CItemCommands.h"
@@ -541,7 +542,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     RegisterResources();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const std::string runs = "/iterations:" + std::to_string(CommandRuns);
+    RatioReport report({RatioReport::Limit({"ToolTipLinesComplete"}, 0.0002),
+                        RatioReport::Limit({"ToolTipLinesDatabase"}, 0.005), RatioReport::Limit({"BarMenu50"}, 0.005),
+                        RatioReport::ByCounter("UnassignOrderCommand" + runs, "UnassignOrderBare" + runs, 1.5,
+                                               "median_ms", 50),
+                        RatioReport::ByCounter("ReleaseActivityCommand" + runs, "ReleaseActivityBare" + runs, 1.5,
+                                               "median_ms", 50)});
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     CMessageBoxService::Install(nullptr);
     const std::string cleanup = std::string("rm -rf ") + folder;

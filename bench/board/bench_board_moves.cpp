@@ -15,6 +15,7 @@
 //
 //   build/bench/board/bench_board_moves [--benchmark_min_time=1]
 #include "BoardBenchFrame.h"
+#include "bench/support/RatioReport.h"
 
 #include "gantt/ChartDateText.h"
 #include "platform/afx/COleDateTimeSpan.h"
@@ -271,7 +272,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     RegisterResources();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const std::string runs = "/iterations:" + std::to_string(Moves);
+    RatioReport report({RatioReport::ByCounter("OrderMoveMode0" + runs, "OrderMoveBare" + runs, 1.5, "median_ms", 50),
+                        RatioReport::ByCounter("ActivityMoveMode2" + runs, "ActivityMoveBare" + runs, 1.5,
+                                               "median_ms", 50)});
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     CMessageBoxService::Install(nullptr);
     const std::string cleanup = std::string("rm -rf ") + folder;

@@ -391,7 +391,7 @@ void PrintSummary()
         const double share = erp->second / floor->second;
         const bool met = paste->second < 50 && ratio <= 1.5;
         std::printf("%-18s %10.2f %10.2f %7.2f %9.0f%%  %s\n", name, paste->second, floor->second, ratio, share * 100,
-                    met ? "met" : "NOT met");
+                    met ? "met" : "missed");
     }
 }
 

@@ -7,13 +7,17 @@
 //   CalculateBare      the same ERP calls made directly, their answers unread (floor)
 //   CalculateWeekly    Calculate Weekly of the dialog over the same 10 weeks, after one
 //                      Calculate: each capacity line's weeks and the durations of each week
+//                      (goal: within 1.3x CalculateWeeklyBare and under 2.5 s)
 //   CalculateWeeklyBare the same ERP calls made directly (floor)
 //   WeeklyTable        the weekly table of 700 engineers x 10 weeks built and shown in the
 //                      weekly dialog's list (goal < 100 ms)
 //   WeeklyTableData    the table built without the list (floor)
+// The ERP's share of Calculate and Calculate Weekly is done in the stand-in's process, so
+// those goals are judged by wall time.
 //
 //   build/bench/dialogs/bench_capacity [--benchmark_min_time=1]
 #include "LargeDemoDatabase.h"
+#include "RatioReport.h"
 
 #include "dialogs/CCapacityCalculatorDlg.h"
 #include "dialogs/CCapacityTable.h"
@@ -250,7 +254,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     RegisterResources();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReport::Ratio calculate("Calculate/iterations:5", "CalculateBare/iterations:5", 1.2);
+    calculate.byWall = true;
+    calculate.limit = 2.0;
+    RatioReport::Ratio weekly("CalculateWeekly/iterations:3", "CalculateWeeklyBare/iterations:3", 1.3);
+    weekly.byWall = true;
+    weekly.limit = 2.5;
+    RatioReport report({calculate, weekly, RatioReport::Limit({"WeeklyTable"}, 0.100)});
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     CMessageBoxService::Install(nullptr);
     const std::string cleanup = std::string("rm -rf ") + folder;

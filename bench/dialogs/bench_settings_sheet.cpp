@@ -12,6 +12,7 @@
 //   build/bench/dialogs/bench_settings_sheet [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
 #include "LargeDemoDatabase.h"
+#include "RatioReport.h"
 
 #include "dialogs/CSettingsEditor.h"
 #include "dialogs/CSheetMain.h"
@@ -134,7 +135,11 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    // The sheet's steps are timed by hand (each run holds both), so they are judged by that time.
+    RatioReport::Ratio ok("SheetOk/manual_time", "SettingsReadsAndWrite", 1.2);
+    ok.byWall = true;
+    RatioReport report({RatioReport::Limit({"SheetOpenAndShowAllPages/manual_time"}, 0.150, true), ok});
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     return 0;
 }

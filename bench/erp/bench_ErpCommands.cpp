@@ -17,6 +17,7 @@
 //   build/bench/erp/bench_erp_commands [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
 #include "LargeDemoDatabase.h"
+#include "RatioReport.h"
 
 #include "board/CPlandoraView.h"
 #include "gantt/IChartProgress.h"
@@ -222,7 +223,16 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const std::string details = "BM_OrderDetailsFromBar/iterations:200";
+    const std::string screen = "BM_ScreenCommand/iterations:500";
+    RatioReport::Ratio screenBesideFloor = RatioReport::ByCounter(screen, screen, 1.0, "median_ms");
+    screenBesideFloor.floorCounter = "floor_median_ms";
+    screenBesideFloor.plus = 0.5;
+    RatioReport report({RatioReport::Limit({details}, 50, false, "median_ms"),
+                        RatioReport::Limit({details}, 100, false, "p99_ms"),
+                        RatioReport::Limit({"BM_ActivityDetailsFromQueue/iterations:200"}, 50, false, "median_ms"),
+                        screenBesideFloor});
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,7 @@
 // allocates the growing line, the floor only short ones); copied whole for every piece,
 // it took about 190 times the floor.
 //   build/bench/services/bench_answer_reader [--benchmark_repetitions=3]
+#include "bench/support/RatioReport.h"
 #include "services/CAssistantResultReader.h"
 #include "services/IAssistantResult.h"
 
@@ -68,4 +69,11 @@ void SameBytesWithLineEnds(benchmark::State &state)
 
 BENCHMARK(SameBytesWithLineEnds)->Unit(benchmark::kMillisecond);
 BENCHMARK(LongLineInPieces)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReport report({{"LongLineInPieces", "SameBytesWithLineEnds", 4.0}});
+    benchmark::RunSpecifiedBenchmarks(&report);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -139,6 +139,6 @@ int main(int argc, char **argv)
     const bool met = g_busy.p99 <= 2 * g_idle.p99 && g_busy.p99 < 5.0;
     std::printf("lateness of a 5 ms timer, p99: idle loop (floor) %.3f ms, with sync polling and a waiting job "
                 "%.3f ms; goal (<= 2 x floor and < 5 ms) %s\n",
-                g_idle.p99, g_busy.p99, met ? "met" : "NOT met");
+                g_idle.p99, g_busy.p99, met ? "met" : "missed");
     return 0;
 }

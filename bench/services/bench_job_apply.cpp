@@ -12,6 +12,7 @@
 //   build/bench/services/bench_job_apply [--benchmark_min_time=1]
 #include "BoardBenchFrame.h"
 #include "LargeDemoDatabase.h"
+#include "RatioReport.h"
 #include "RunObjects.h"
 
 #include "model/CServiceEmployee.h"
@@ -239,7 +240,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     RegisterResources();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // Timed by hand (the put-back is not the apply's), so judged by that time.
+    RatioReport report({RatioReport::Limit({"ApplyQueueActivityToChart/manual_time"}, 0.020, true)});
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     ReleaseRunObjects();
     return 0;

@@ -13,6 +13,7 @@
 //   build/bench/shell/bench_shell_commands [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
 #include "LargeDemoDatabase.h"
+#include "RatioReport.h"
 #include "RunObjects.h"
 
 #include "board/CPlandoraView.h"
@@ -202,7 +203,13 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReport report({{"ReloadAllData/iterations:3", "ModeCommand/iterations:3", 1.1},
+                        RatioReport::Limit({"FlashCycle/0/iterations:5"}, 0.100),
+                        RatioReport::Limit({"FlashCycle/2/iterations:5"}, 0.100),
+                        RatioReport::Limit({"BlinkTick/0/iterations:20"}, 0.010),
+                        RatioReport::Limit({"BlinkTick/2/iterations:20"}, 0.010),
+                        RatioReport::Limit({"EnterActivitiesByOrder/iterations:3"}, 0.500)});
+    benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     ReleaseRunObjects();
     return 0;

@@ -176,7 +176,10 @@ int main(int argc, char **argv)
     // No message box may wait for an answer inside a measurement.
     CMessageBoxService::Install(std::make_shared<CScriptedMessageBox>());
     benchmark::Initialize(&argc, argv);
-    RatioReport report({{"LatestDataChanged/iterations:5/repeats:5", "LatestDataReads/iterations:5/repeats:5", 2.0}});
+    RatioReport report({RatioReport::WithLimit({"LatestDataChanged/iterations:5/repeats:5",
+                                                "LatestDataReads/iterations:5/repeats:5", 2.0},
+                                               0.300),
+                        RatioReport::Limit({"LatestDataUnchanged/iterations:20"}, 0.020)});
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     ReleaseRunObjects();

@@ -77,11 +77,22 @@ int main(int argc, char **argv)
                                  "BM_FloorBareQtProgramWindowPainted/iterations:1/repeats:7"},
         2.5);
     withProgramStart.byWall = true;
+    // The start-up talks to the ERP stand-in in its own process, and so does its floor.
+    RatioReport::Ratio startup("BM_StartupToMaximisedFrame/min_time:2.000", "BM_FloorDataLayerAndErpStartup/min_time:2.000",
+                                1.2);
+    startup.plus = 0.150;
+    startup.limit = 0.500;
+    startup.byWall = true;
+    // Both sides start a program.
+    RatioReport::Ratio handOver("BM_SecondMainHandOver/min_time:1.000", "BM_FloorBareQtStart/min_time:1.000", 1.5);
+    handOver.byWall = true;
     RatioReport report({{"BM_BoardOpenToPaintedWindow/iterations:1/repeats:7",
                          std::vector<std::string>{"BM_FloorBoardOpenSelectsReplayed/iterations:1/repeats:7",
                                                   "BM_FloorBareWindowPainted/iterations:1/repeats:7"},
                          2.5},
-                        withProgramStart});
+                        withProgramStart, startup, handOver,
+                        RatioReport::WithLimit({"BM_UpdateCommandUiPass", "BM_FloorSetActionStates", 3.0}, 0.001),
+                        RatioReport::Limit({"BM_SelectionBarRefill500CentresAndCloseUp"}, 0.010)});
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     ReleaseRunObjects();

@@ -383,7 +383,14 @@ int main(int argc, char **argv)
                         {"WidenCommand/2/iterations:5/repeats:7", "WindowCalendarReadsBatched/2/iterations:5/repeats:7", 1.2},
                         {"WidenCommand/4/iterations:5/repeats:7", "WindowCalendarReadsBatched/4/iterations:5/repeats:7", 1.2},
                         {"ModeCommand/0/iterations:3/repeats:3", "ModeReads/0/iterations:3/repeats:3", 1.5},
-                        {"ModeCommand/2/iterations:3/repeats:3", "ModeReads/2/iterations:3/repeats:3", 1.3}});
+                        {"ModeCommand/2/iterations:3/repeats:3", "ModeReads/2/iterations:3/repeats:3", 1.3},
+                        RatioReport::Limit({"ModeCommand/1/iterations:3/repeats:3"}, 1.0),
+                        RatioReport::Limit({"ModeCommand/2/iterations:3/repeats:3"}, 1.0),
+                        RatioReport::Limit({"ModeCommand/3/iterations:3/repeats:3"}, 1.0),
+                        RatioReport::Limit({"ModeCommand/4/iterations:3/repeats:3"}, 1.0),
+                        RatioReport::Limit({"ModeCommand/5/iterations:3/repeats:3"}, 1.0),
+                        RatioReport::WithLimit({"MonthCommand/2/iterations:5", "MonthCalendarReads/iterations:5", 1.5}, 1.0),
+                        RatioReport::Limit({"MonthCommand/1/iterations:5"}, 1.0)});
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     ReleaseRunObjects();

@@ -230,9 +230,16 @@ int CDataAccess::GetActivitiesForOrder(CServiceOrder order, CString *lines)
 int CDataAccess::GetActivitySpecificEngineer(CServiceActivity activity, CString *engineer)
 {
     return Guarded(GetActivitySpecificEngineerLog, [&] {
-        const CString sql = CString(" SELECT tsmdm140.dsca FROM tsmdm140, tssoc206") + " WHERE tssoc206.orno = "
-            + m_sqlN + "'" + EscapeQuotes(activity.orno) + "' AND " + " tssoc206.acln = "
-            + IntToString(activity.acln) + "AND tssoc206.emno = tsmdm140.emno";
+        CString sql = CString(" SELECT tsmdm140.dsca FROM tsmdm140, tssoc206") + " WHERE tssoc206.orno = " + m_sqlN
+            + "'" + EscapeQuotes(activity.orno) + "' AND " + " tssoc206.acln = " + IntToString(activity.acln)
+            + "AND tssoc206.emno = tsmdm140.emno";
+        // An activity of several engineers is named by its own line; one without a line by
+        // its first line, which the statement must name: the database's first row is
+        // whichever it reads first.
+        if (activity.asln > 0)
+            sql += " AND tssoc206.asln = " + IntToString(activity.asln);
+        else
+            sql += " ORDER BY tssoc206.asln";
         CAdoRecordsetPtr rows = OpenQuery(sql);
         if (!rows->IsEOF())
             *engineer = TextOrEmpty(*rows, 0);

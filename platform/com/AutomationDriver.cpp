@@ -45,6 +45,28 @@ AutomationStatus AutomationDriver::InvokeMethod(int dispId, std::vector<Automati
     return Run(std::move(call), result, timeout);
 }
 
+AutomationStatus AutomationDriver::InvokeMethod(int dispId, std::vector<AutomationValue> arguments,
+                                                const AutomationCallScope &scope, AutomationValue &result,
+                                                std::vector<AutomationValue> &readValues,
+                                                std::chrono::milliseconds timeout)
+{
+    if (!m_object) {
+        m_lastErrorText = "no object";
+        return AutomationStatus::NotConnected;
+    }
+    AutomationCall call;
+    call.dispId = dispId;
+    call.kind = InvokeKind::Method;
+    call.arguments = std::move(arguments);
+    AutomationReply reply = m_object->InvokeScoped(call, scope, timeout);
+    m_lastErrorText = reply.errorText;
+    if (reply.status == AutomationStatus::Ok) {
+        result = std::move(reply.value);
+        readValues = std::move(reply.readValues);
+    }
+    return reply.status;
+}
+
 AutomationStatus AutomationDriver::InvokeMethod(const std::string &name, std::vector<AutomationValue> arguments,
                                                 AutomationValue *result)
 {

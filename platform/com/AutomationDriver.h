@@ -38,6 +38,11 @@ public:
                                   std::chrono::milliseconds timeout);
     AutomationStatus InvokeMethod(const std::string &name, std::vector<AutomationValue> arguments,
                                   AutomationValue *result = nullptr);
+    // A method called inside its scope (see AutomationCallScope): readValues receives the
+    // properties read after it.
+    AutomationStatus InvokeMethod(int dispId, std::vector<AutomationValue> arguments, const AutomationCallScope &scope,
+                                  AutomationValue &result, std::vector<AutomationValue> &readValues,
+                                  std::chrono::milliseconds timeout);
     AutomationStatus GetProperty(int dispId, AutomationValue &result);
     AutomationStatus GetProperty(const std::string &name, AutomationValue &result);
     AutomationStatus SetProperty(int dispId, AutomationValue value);

@@ -16,6 +16,13 @@ public:
     // in-process objects answer at once and ignore it.
     virtual AutomationReply Invoke(const AutomationCall &call, std::chrono::milliseconds timeout) = 0;
 
+    // Runs one call inside its scope (see AutomationCallScope). The object's own property
+    // calls do the work here; a proxy sends the call and its scope as one request, which
+    // the server runs in this way. A failure of a property call of the scope fails the
+    // whole (the call does not run when its scope cannot be set).
+    virtual AutomationReply InvokeScoped(const AutomationCall &call, const AutomationCallScope &scope,
+                                         std::chrono::milliseconds timeout);
+
     // False once the object can no longer be reached (its connection broke).
     virtual bool IsAlive() const { return true; }
 

@@ -320,7 +320,7 @@ void AutomationServer::Serve(FrameConnection &connection, bool needsSecret)
                 answer.reply = AutomationReply::Failure(AutomationStatus::ClassNotRegistered,
                                                         "the server does not serve " + request->progId);
         } else if (request->kind == AutomationMessage::Kind::Invoke) {
-            answer.reply = object ? object->Invoke(request->call, std::chrono::milliseconds::max())
+            answer.reply = object ? object->InvokeScoped(request->call, request->scope, std::chrono::milliseconds::max())
                                   : AutomationReply::Failure(AutomationStatus::NotConnected, "no object created");
         } else {
             return;

@@ -169,11 +169,22 @@ std::string AutomationWire::Encode(const AutomationMessage &message)
         writer.U32(static_cast<std::uint32_t>(message.call.arguments.size()));
         for (const AutomationValue &argument : message.call.arguments)
             writer.Value(argument);
+        writer.U32(static_cast<std::uint32_t>(message.scope.during.size()));
+        for (const auto &[dispId, value] : message.scope.during) {
+            writer.U32(static_cast<std::uint32_t>(dispId));
+            writer.Value(value);
+        }
+        writer.U32(static_cast<std::uint32_t>(message.scope.readAfter.size()));
+        for (int dispId : message.scope.readAfter)
+            writer.U32(static_cast<std::uint32_t>(dispId));
         break;
     case AutomationMessage::Kind::Reply:
         writer.U32(static_cast<std::uint32_t>(message.reply.status));
         writer.Value(message.reply.value);
         writer.Text(message.reply.errorText);
+        writer.U32(static_cast<std::uint32_t>(message.reply.readValues.size()));
+        for (const AutomationValue &value : message.reply.readValues)
+            writer.Value(value);
         break;
     }
     return writer.Take();
@@ -213,6 +224,24 @@ std::optional<AutomationMessage> AutomationWire::Decode(const std::string &paylo
             if (!reader.Value(argument))
                 return std::nullopt;
         }
+        if (!reader.U32(count) || count > MaxArguments)
+            return std::nullopt;
+        message.scope.during.resize(count);
+        for (auto &[dispId, value] : message.scope.during) {
+            std::uint32_t id = 0;
+            if (!reader.U32(id) || !reader.Value(value))
+                return std::nullopt;
+            dispId = static_cast<int>(id);
+        }
+        if (!reader.U32(count) || count > MaxArguments)
+            return std::nullopt;
+        message.scope.readAfter.resize(count);
+        for (int &dispId : message.scope.readAfter) {
+            std::uint32_t id = 0;
+            if (!reader.U32(id))
+                return std::nullopt;
+            dispId = static_cast<int>(id);
+        }
         break;
     }
     case AutomationMessage::Kind::Reply: {
@@ -222,6 +251,14 @@ std::optional<AutomationMessage> AutomationWire::Decode(const std::string &paylo
         if (status > static_cast<std::uint32_t>(AutomationStatus::ProtocolError))
             return std::nullopt;
         message.reply.status = static_cast<AutomationStatus>(status);
+        std::uint32_t count = 0;
+        if (!reader.U32(count) || count > MaxArguments)
+            return std::nullopt;
+        message.reply.readValues.resize(count);
+        for (AutomationValue &value : message.reply.readValues) {
+            if (!reader.Value(value))
+                return std::nullopt;
+        }
         break;
     }
     default:

@@ -4,8 +4,11 @@
 // a 32-bit little-endian length followed by one message:
 //   Create   kind 1, request id, ProgID                 -> Reply
 //   Invoke   kind 2, request id, dispatch id, member name, invoke kind,
-//            argument count, arguments                  -> Reply
-//   Reply    kind 3, request id of the request, status, value, error text
+//            argument count, arguments, scope: count of properties set
+//            during the call, each dispatch id and value, count of
+//            properties read after it, their dispatch ids  -> Reply
+//   Reply    kind 3, request id of the request, status, value, error text,
+//            count of the scope's values read after the call, the values
 //   Hello    kind 4, request id, secret                 -> Reply
 // A client that holds the listener's secret sends Hello first; a TCP listener
 // with a secret closes a connection that opens with anything else. The first
@@ -27,6 +30,7 @@ struct AutomationMessage
     std::string progId;     // Create
     std::string secret;     // Hello
     AutomationCall call;    // Invoke
+    AutomationCallScope scope; // Invoke
     AutomationReply reply;  // Reply
 };
 

@@ -31,8 +31,13 @@ void SetCloseOnExec(int socket)
 
 FrameConnection::FrameConnection(int socket) : m_socket(socket)
 {
-    if (m_socket >= 0)
-        SetCloseOnExec(m_socket);
+    if (m_socket < 0)
+        return;
+    SetCloseOnExec(m_socket);
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    m_local = ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) == 0
+              && address.ss_family == AF_UNIX;
 }
 
 FrameConnection::~FrameConnection()
@@ -145,21 +150,22 @@ FrameConnection::SendResult FrameConnection::Send(const std::string &payload, Cl
         frame.push_back(static_cast<char>(size >> (8 * i)));
     frame += payload;
 
+    // Written at once while the socket takes it (a frame usually fits its buffer whole);
+    // waited for only when it is full.
     std::size_t written = 0;
     while (written < frame.size()) {
-        if (!WaitFor(POLLOUT, deadline)) {
-            Close();
-            return SendResult::NotSent;
-        }
         const ssize_t count = ::send(m_socket, frame.data() + written, frame.size() - written,
                                      MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (count < 0) {
-            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
-                continue;
+        if (count >= 0) {
+            written += static_cast<std::size_t>(count);
+            continue;
+        }
+        if (errno == EINTR)
+            continue;
+        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !WaitFor(POLLOUT, deadline)) {
             Close();
             return SendResult::NotSent;
         }
-        written += static_cast<std::size_t>(count);
     }
     return SendResult::Sent;
 }

@@ -36,6 +36,9 @@ public:
                                                        std::chrono::milliseconds timeout);
 
     bool IsOpen() const { return m_socket >= 0; }
+    // A Unix-domain connection: a send to a peer that has closed its end fails at once
+    // there (the frame is not sent), while over TCP it may seem to succeed.
+    bool IsLocal() const { return m_local; }
     // True when the peer has closed its end or the socket failed; buffered
     // input that is not yet read counts as "not gone".
     bool IsPeerGone() const;
@@ -63,6 +66,7 @@ private:
     bool TakeFrame(std::string &payload, bool &malformed);
 
     int m_socket = -1;
+    bool m_local = false;
     std::mutex m_closeMutex; // Close against Interrupt from another thread
     std::string m_input;
     Clock::time_point m_frameStarted;

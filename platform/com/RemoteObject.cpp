@@ -62,6 +62,19 @@ AutomationReply RemoteObject::Invoke(const AutomationCall &call, std::chrono::mi
     return Request(message, timeout);
 }
 
+AutomationReply RemoteObject::InvokeScoped(const AutomationCall &call, const AutomationCallScope &scope,
+                                           std::chrono::milliseconds timeout)
+{
+    AutomationMessage message;
+    message.kind = AutomationMessage::Kind::Invoke;
+    message.call = call;
+    message.scope = scope;
+    AutomationReply reply = Request(message, timeout);
+    if (reply.status == AutomationStatus::Ok && reply.readValues.size() != scope.readAfter.size())
+        return AutomationReply::Failure(AutomationStatus::ProtocolError, "the answer lacks properties of the scope");
+    return reply;
+}
+
 bool RemoteObject::IsAlive() const
 {
     std::lock_guard lock(m_mutex);
@@ -73,7 +86,9 @@ AutomationReply RemoteObject::Request(AutomationMessage &message, std::chrono::m
     std::lock_guard lock(m_mutex);
     if (!m_connection || !m_connection->IsOpen())
         return AutomationReply::Failure(AutomationStatus::NotConnected);
-    if (m_connection->IsPeerGone()) {
+    // A peer that has gone is found before the request leaves, so that it counts as not
+    // sent. On a local connection the send itself finds it (and costs no extra call).
+    if (!m_connection->IsLocal() && m_connection->IsPeerGone()) {
         m_connection->Close();
         return AutomationReply::Failure(AutomationStatus::NotConnected, "the server has closed the connection");
     }

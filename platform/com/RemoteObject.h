@@ -1,7 +1,7 @@
 #pragma once
 
-// Client proxy of an object that lives in another process: every call is one
-// request on the object's own connection, answered by a reply carrying the
+// Client proxy of an object that lives in another process: every call (with its
+// scope, when it has one) is one request on the object's own connection, answered by a reply carrying the
 // same request id. Replies with another id (left over from an earlier call)
 // are dropped. A call that gets no answer before its deadline closes the
 // connection, so a late answer can never be taken for a later call's.
@@ -24,6 +24,9 @@ public:
                                    std::string &errorText, const std::string &secret = std::string());
 
     AutomationReply Invoke(const AutomationCall &call, std::chrono::milliseconds timeout) override;
+    // The call and its scope in one request.
+    AutomationReply InvokeScoped(const AutomationCall &call, const AutomationCallScope &scope,
+                                 std::chrono::milliseconds timeout) override;
     bool IsAlive() const override;
     void Interrupt() override;
 

@@ -131,21 +131,23 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForOrderBar(const Assist
     if (m_progress && m_progress->IsCancelled())
         return Outcome::Cancelled;
 
+    // The write stores every column of the order, so it starts from a whole record: the
+    // chart's copy, which holds what the load gave the bar, or the stored row when the
+    // chart no longer holds the order (another view mode, a reload without it). The
+    // completion below adds only the joined fields. An order that cannot be read is not
+    // written at all.
     CServiceOrder order = OrderKey(job.orderNumber);
-    // The chart's record of the order holds what the load gave its bar (duration, status,
-    // flags, label texts); the assistant changes only its engineer and times, so the bar
-    // on the new row shows what a fresh load shows.
-    m_doc.m_chartOrders.FindOrder(order);
+    if (!m_doc.m_chartOrders.FindOrder(order) && !m_data.GetOrder(order))
+        return Outcome::Ended;
     m_data.LoadAssignedOrder(order);
     order.orno = job.orderNumber;
     order.emno = proposal.engineer;
     order.pstm = proposal.plannedStart;
     order.pftm = proposal.plannedFinish;
     // A refused write leaves the screen as the database is: the bar keeps its engineer.
+    // The document's order lists are left as they are.
     if (!m_data.UpdateOrder(order))
         return Outcome::NotStored;
-    // Later commands on the bar read the order from the list.
-    m_doc.m_chartOrders.UpdateOrder(order, order);
     const CServiceOrder key = OrderKey(job.orderNumber);
     m_data.SyncActivities(key);
     m_data.SyncAssignments(key);

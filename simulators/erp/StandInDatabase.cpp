@@ -90,15 +90,17 @@ bool StandInDatabase::Open(std::string &error)
 std::vector<StandInRow> StandInDatabase::Query(const std::string &sql)
 {
     CAdoRecordsetPtr result = m_connection.Execute(sql.c_str());
+    std::vector<std::string> names;
+    for (int i = 0; i < result->GetFieldCount(); ++i)
+        names.push_back(Lower(result->GetFieldName(i).Str()));
     std::vector<StandInRow> rows;
     for (; !result->IsEOF(); result->MoveNext()) {
         StandInRow row;
-        for (int i = 0; i < result->GetFieldCount(); ++i) {
-            const std::string name = Lower(result->GetFieldName(i).Str());
+        for (int i = 0; i < static_cast<int>(names.size()); ++i) {
             if (result->IsNull(i))
-                row.m_values[name] = std::nullopt;
+                row.m_values[names[static_cast<std::size_t>(i)]] = std::nullopt;
             else
-                row.m_values[name] = result->GetText(i).Str();
+                row.m_values[names[static_cast<std::size_t>(i)]] = result->GetText(i).Str();
         }
         rows.push_back(std::move(row));
     }

@@ -19,14 +19,30 @@ double OverlapHours(long start, long finish, long from, long to)
     return last > first ? (last - first) / 3600.0 : 0.0;
 }
 
-// The calendar lines of an engineer; nothing for an unknown engineer.
-std::optional<std::vector<StandInRow>> CalendarLines(StandInContext &context, const std::string &engineer)
+constexpr long Day = 86400;
+
+// Rows whose span (from the start column to the end column) comes within a day of the
+// window: a sieve for the database that keeps every row the function's own exact test may
+// take, whatever the form of the stored timestamps. No bound where the window has none.
+std::string NearWindow(const std::string &startColumn, const std::string &endColumn, long from, long to)
+{
+    std::string condition;
+    if (from > Day)
+        condition += " AND " + endColumn + " >= " + DB::Timestamp(from - Day);
+    if (to > 0)
+        condition += " AND " + startColumn + " <= " + DB::Timestamp(to + Day);
+    return condition;
+}
+
+// The calendar lines of an engineer near the window; nothing for an unknown engineer.
+std::optional<std::vector<StandInRow>> CalendarLines(StandInContext &context, const std::string &engineer, long from,
+                                                     long to)
 {
     const auto row = context.Db().QueryOne("SELECT ccal FROM tsmdm140 WHERE emno = " + DB::Text(engineer));
     if (!row)
         return std::nullopt;
     return context.Db().Query("SELECT ract, ustm, uftm FROM tcccp030 WHERE ccal = " + DB::Text(row->Text("ccal"))
-                              + " ORDER BY ustm");
+                              + NearWindow("ustm", "uftm", from, to) + " ORDER BY ustm");
 }
 
 double TypeHours(const std::vector<StandInRow> &lines, const std::string *type, long from, long to)
@@ -51,9 +67,9 @@ std::string Joined(const std::vector<std::string> &pieces)
 
 StandInOutcome ActualCapacity(StandInContext &context)
 {
-    const auto lines = CalendarLines(context, context.Text(1));
     const long from = context.Long(2);
     const long to = context.Long(3);
+    const auto lines = CalendarLines(context, context.Text(1), from, to);
     if (!lines || to < from)
         return context.Refuse();
     std::vector<std::string> types;
@@ -72,9 +88,9 @@ StandInOutcome ActualCapacity(StandInContext &context)
 
 StandInOutcome ActualCapacityPerWeek(StandInContext &context)
 {
-    const auto lines = CalendarLines(context, context.Text(1));
     const long from = context.Long(2);
     const long to = context.Long(3);
+    const auto lines = CalendarLines(context, context.Text(1), from, to);
     const std::string type = context.Text(4);
     if (!lines || to < from)
         return context.Refuse();
@@ -121,7 +137,8 @@ StandInOutcome CumulativeOrderDuration(StandInContext &context)
     const long to = context.Long(6);
     double work = 0;
     double travel = 0;
-    for (const StandInRow &order : context.Db().Query("SELECT * FROM tssoc200")) {
+    for (const StandInRow &order : context.Db().Query("SELECT orno, cwoc, csar, pstm, ordu, tvdu FROM tssoc200 WHERE 1 = 1"
+                                                      + NearWindow("pstm", "pstm", from, to))) {
         const long start = order.Time("pstm");
         if (start < from || start > to || !filter->MatchesPlace(order.Text("cwoc"), order.Text("csar")))
             continue;
@@ -150,8 +167,10 @@ StandInOutcome CumulativePlansDuration(StandInContext &context)
     double work = 0;
     double travel = 0;
     for (const StandInRow &plan : context.Db().Query(
-             "SELECT tsspc200.*, tscfg220.cwoc AS ccwoc, tscfg220.csar AS ccsar FROM tsspc200 "
-             "LEFT OUTER JOIN tscfg220 ON tscfg220.ccfg = tsspc200.ccfg")) {
+             "SELECT tsspc200.orno, tsspc200.psct, tsspc200.skla, tsspc200.sklb, tsspc200.sklc, tsspc200.adur, "
+             "tsspc200.trtm, tscfg220.cwoc AS ccwoc, tscfg220.csar AS ccsar FROM tsspc200 "
+             "LEFT OUTER JOIN tscfg220 ON tscfg220.ccfg = tsspc200.ccfg WHERE 1 = 1"
+             + NearWindow("tsspc200.psct", "tsspc200.psct", from, to))) {
         const long start = plan.Time("psct");
         if (!plan.Text("orno").empty() || start < from || start > to
             || !filter->MatchesPlace(plan.Text("ccwoc"), plan.Text("ccsar"))
@@ -166,7 +185,7 @@ StandInOutcome CumulativePlansDuration(StandInContext &context)
 StandInOutcome OvertimeActualTime(StandInContext &context)
 {
     const std::string engineer = context.Text(1);
-    const auto lines = CalendarLines(context, engineer);
+    const auto lines = CalendarLines(context, engineer, 0, 0);
     StandInWeeks::Week week;
     if (!lines || !StandInWeeks::StartOf(static_cast<int>(context.Long(3)), static_cast<int>(context.Long(2)), week))
         return context.Refuse();

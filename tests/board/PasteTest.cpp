@@ -141,6 +141,30 @@ protected:
         }
         return rows;
     }
+    // SO1 line 1 with its assignment line on the chart: the line's planned pair as stored,
+    // and a rejection time when asked.
+    CServiceActivity AddActivityBar(int asln, const char *engineer, int row, bool rejected)
+    {
+        CServiceActivity activity;
+        activity.orno = "SO1";
+        activity.acln = 1;
+        EXPECT_EQ(doc.m_dataAccess.LoadActivity(&activity), 1);
+        activity.asln = asln;
+        activity.emno = engineer;
+        const std::string line = " FROM tssoc206 WHERE orno = 'SO1' AND asln = " + std::to_string(asln);
+        activity.pstm = ChartDate(Value("SELECT pstm" + line));
+        activity.pftm = ChartDate(Value("SELECT pftm" + line));
+        if (rejected)
+            activity.rjtm = At(2024, 1, 8, 7, 0, 0);
+        doc.m_chartActivities.AddActivity(activity);
+        view.m_chart.AddActivityBarToRow(row, activity);
+        return activity;
+    }
+    static COleDateTime ChartDate(const std::string &text)
+    {
+        return At(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)), std::stoi(text.substr(8, 2)),
+                  std::stoi(text.substr(11, 2)), std::stoi(text.substr(14, 2)), std::stoi(text.substr(17, 2)));
+    }
     CClipboardRecord CutOrder(const char *number, const char *rowEngineer)
     {
         CClipboardRecord record;
@@ -268,6 +292,78 @@ TEST_P(PasteTest, PB0AfterHoveringABarOnAnotherRowGoesToTheSelectedRow)
     EXPECT_EQ(OrderBarRows("SO1"), (std::vector<int>{2}));
     EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E3");
     EXPECT_FALSE(frame.busy);
+}
+
+// A cut activity bar pasted between engineer rows: the assignment line is re-read by its
+// keys and rescheduled from the row it was cut from to the target row, with the line's
+// duration kept; a refusal of any kind leaves the bar where it was.
+TEST_P(PasteTest, PBAnActivityBetweenEngineerRows)
+{
+    // SO1 line 1 has line 2 on E1 (8:00 to 12:00); here also line 3 on E2.
+    m_database->Execute("INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES "
+                        "('SO1', 3, 1, 'E2', '2024-01-08 13:00:00', '2024-01-08 15:00:00')");
+    const std::string line2 = "SELECT emno || ' ' || pstm || ' ' || pftm FROM tssoc206 WHERE orno = 'SO1' AND asln = 2";
+    struct Case
+    {
+        const char *name;
+        int targetRow;
+        COleDateTime time;
+        bool secondLineShown;   // line 3's bar on E2's row
+        bool rejected;          // line 2 carries a rejection time
+        const char *erpAnswer;  // scripted; nullptr lets the stand-in answer
+        std::vector<std::string> texts;
+        std::vector<int> barRows; // the rows of the activity's bars afterwards
+        const char *stored;       // line 2 afterwards: engineer, planned start (to the minute)
+        std::vector<std::string> leftQueue;
+    };
+    const Case cases[] = {
+        {"refused by the ERP", 2, At(2024, 1, 9, 9, 0, 0), false, false, "1", {"Save Activity?", "Activity not saved."},
+         {0}, "E1 2024-01-08 08:00", {}},
+        {"rejected line onto its own row", 0, At(2024, 1, 9, 9, 0, 0), false, true, nullptr, {}, {0},
+         "E1 2024-01-08 08:00", {}},
+        {"onto a row holding another line of it", 1, At(2024, 1, 9, 9, 0, 0), true, false, nullptr,
+         {"Save Activity?", "Activity is already assigned to the Engineer."}, {0, 1}, "E1 2024-01-08 08:00", {}},
+        {"onto its own row at a new time", 0, At(2024, 1, 9, 9, 0, 0), false, false, nullptr, {"Save Activity?"}, {0},
+         "E1 2024-01-09 09:00", {"SO1/1"}},
+        {"to another engineer", 2, At(2024, 1, 9, 14, 0, 0), false, false, nullptr, {"Save Activity?"}, {2},
+         "E3 2024-01-09 14:00", {"SO1/1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset(ViewMode::ActivitiesByEngineer);
+        doc.m_chartActivities.RemoveAll();
+        m_boxes->Clear();
+        frame.removedActivities.clear();
+        const CServiceActivity cut = AddActivityBar(2, "E1", 0, c.rejected);
+        if (c.secondLineShown)
+            AddActivityBar(3, "E2", 1, false);
+        const std::string before = Value(line2);
+        CClipboardRecord record;
+        record.m_viewMode = ViewMode::ActivitiesByEngineer;
+        record.m_cut = 1;
+        record.m_orno = "SO1";
+        record.m_acln = 1;
+        record.m_asln = 2;
+        record.m_rowEngineer = "E1";
+        Target(c.targetRow, c.time);
+        m_boxes->PlanAnswer(IDYES);
+        if (c.erpAnswer)
+            Script("rescheduleactivity", "return", c.erpAnswer);
+
+        view.PasteBetweenRows(record);
+
+        EXPECT_EQ(Texts(), c.texts);
+        EXPECT_EQ(OrderBarRows("SO1"), c.barRows);
+        EXPECT_EQ(Value(line2).substr(0, 19), c.stored);
+        if (std::string(c.stored) != before.substr(0, 19)) {
+            // The line keeps its duration of four hours.
+            const COleDateTime finish = c.time + (cut.pftm - cut.pstm);
+            EXPECT_EQ(Value("SELECT pftm FROM tssoc206 WHERE orno = 'SO1' AND asln = 2").substr(0, 16),
+                      finish.Format("%Y-%m-%d %H:%M").Str());
+        }
+        EXPECT_EQ(frame.removedActivities, c.leftQueue);
+        EXPECT_FALSE(frame.busy);
+    }
 }
 
 struct StopCase

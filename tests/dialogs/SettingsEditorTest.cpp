@@ -3,6 +3,7 @@
 
 #include "dialogs/CSettingsEditor.h"
 #include "dialogs/CSheetMain.h"
+#include "model/ValueConversions.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CColorDialog.h"
 #include "platform/ui/CMessageBoxService.h"
@@ -183,26 +184,31 @@ TEST_P(SettingsEditor, OkUnchangedRewritesTheStoredValues)
     EXPECT_EQ(1, Doc().m_settingsList.GetCount());
 }
 
-// The sort fields open as the queue is sorted now (Sort Unassigned View keeps its choice in
-// memory only), so OK without touching them keeps that sort and saves what the sheet showed;
-// another code brings its own stored fields.
-TEST_P(SettingsEditor, TheSortFieldsOpenAsTheQueueIsSorted)
+// The sort fields open from the stored settings: a sort chosen with Sort Unassigned View
+// lives in memory only until Save current User Settings stores it, and OK on either sheet
+// gives the document the stored fields back, as it does every field not saved; another
+// code brings its own stored fields.
+TEST_P(SettingsEditor, TheSortFieldsOpenFromTheStoredSettings)
 {
-    Doc().m_settings.dsuo = "9";
-    Doc().m_settings.dsua = "4";
-    Doc().m_settings.dspr = 2;
+    const CUserSettings stored = m_db->Stored("A");
+    ASSERT_EQ("7", stored.dsuo.Str());
     for (int mode : {CSettingsEditor::ColourPages, CSettingsEditor::AllPages}) {
         SCOPED_TRACE(mode);
-        EXPECT_EQ(1, Edit(mode, [](CSheetMain &sheet) {
+        // Chosen with Sort Unassigned View and not saved.
+        Doc().m_settings.dsuo = "9";
+        Doc().m_settings.dsua = "4";
+        Doc().m_settings.dspr = 2;
+        EXPECT_EQ(1, Edit(mode, [&](CSheetMain &sheet) {
                       ASSERT_TRUE(sheet.SetActivePage(&sheet.m_pageOrder));
-                      EXPECT_EQ(9, Combo(sheet.m_pageOrder, IDC_ORDER_SORT_ORDERS)->currentIndex());
-                      EXPECT_EQ(4, Combo(sheet.m_pageOrder, IDC_ORDER_SORT_ACTIVITIES)->currentIndex());
+                      EXPECT_EQ(StringToInt(stored.dsuo), Combo(sheet.m_pageOrder, IDC_ORDER_SORT_ORDERS)->currentIndex());
+                      EXPECT_EQ(StringToInt(stored.dsua),
+                                Combo(sheet.m_pageOrder, IDC_ORDER_SORT_ACTIVITIES)->currentIndex());
                       Press(sheet, IDOK);
                   }));
         for (const CUserSettings &s : {m_db->Stored("A"), Doc().m_settings}) {
-            EXPECT_EQ("9", s.dsuo.Str());
-            EXPECT_EQ("4", s.dsua.Str());
-            EXPECT_EQ(2, s.dspr);
+            EXPECT_EQ(stored.dsuo.Str(), s.dsuo.Str());
+            EXPECT_EQ(stored.dsua.Str(), s.dsua.Str());
+            EXPECT_EQ(stored.dspr, s.dspr);
         }
     }
     EXPECT_EQ(1, Edit(CSettingsEditor::AllPages, [](CSheetMain &sheet) {

@@ -285,15 +285,25 @@ TEST_F(ErpSessionResultTest, FailedCallsLeaveNumberOutputsAlone)
     EXPECT_EQ(hours, 36.5);
 }
 
-TEST_F(ErpSessionResultTest, ReleaseOrderCountsOnlyWithARecord)
+// releaseorder's return value is not looked at: a completed call hands back its record text
+// whatever it answers, and a blank text as blank (the caller keeps the order as it holds it).
+TEST_F(ErpSessionResultTest, ReleaseOrderHandsBackItsRecordWhateverItAnswers)
 {
-    CString record = "previous";
-    m_client->outputs = {{6, "\"   \""}};
-    EXPECT_EQ(m_session.ReleaseOrder(m_order, m_engineer, 1, 2, &record, nullptr), "-20");
-    EXPECT_TRUE(record.IsEmpty());
-    m_client->outputs = {{6, "\"C1\x01" "15\""}};
-    EXPECT_EQ(m_session.ReleaseOrder(m_order, m_engineer, 1, 2, &record, nullptr), "0");
-    EXPECT_EQ(record, "C1\x01" "15");
+    struct Case
+    {
+        const char *returnValue;
+        const char *output;
+        const char *record;
+    };
+    const Case cases[] = {{"0", "\"   \"", "   "}, {"0", "\"C1\x01" "15\"", "C1\x01" "15"},
+                          {"1", "\"C1\x01" "15\"", "C1\x01" "15"}};
+    for (const Case &c : cases) {
+        m_client->returnValue = c.returnValue;
+        m_client->outputs = {{6, c.output}};
+        CString record = "previous";
+        EXPECT_EQ(m_session.ReleaseOrder(m_order, m_engineer, 1, 2, &record, nullptr), c.returnValue) << c.output;
+        EXPECT_EQ(record, c.record) << c.output;
+    }
 }
 
 TEST_F(ErpSessionResultTest, CallTimeoutHoldsDuringTheCallAndIsPutBackAfterIt)

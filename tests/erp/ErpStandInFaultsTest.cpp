@@ -3,6 +3,8 @@
 #include "erp/CErpConfiguration.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/com/AutomationRuntime.h"
+#include "platform/com/AutomationWire.h"
+#include "tests/support/FrameRelay.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <cstdlib>
@@ -130,6 +132,39 @@ TEST_F(ErpStandInFaultTest, ServerKilledBetweenCallsIsReachedAgainSilently)
     EXPECT_EQ(LinesOfActivity(), "2");
     EXPECT_FALSE(text.IsEmpty());
     EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(ErpStandInFaultTest, EachCallIsOneRequestThatCarriesItsTimeOutAndBringsBackItsResults)
+{
+    // A second client reaches the running stand-in through a relay that counts the frames.
+    const std::string relayed = "/nonexistent/relayed-erp-client";
+    FrameRelay relay(AutomationRuntime::SocketPathFor(relayed), AutomationRuntime::SocketPathFor(PLANDORA_ERP_STANDIN));
+    ASSERT_TRUE(relay.IsListening());
+    AutomationRegistry::Instance().RegisterLocalServer("Test.Relayed", relayed);
+    CErpServiceSession session;
+    ASSERT_EQ(session.Connect("Test.Relayed"), 0);
+    session.SetCompany(100);
+    relay.Reset();
+
+    CString text;
+    EXPECT_EQ(session.GetFullOrderDetails(m_order, &text), "0");
+    EXPECT_EQ(text.Left(5), "CFG1\x01");
+    ASSERT_EQ(relay.Requests().size(), 1u);
+    EXPECT_EQ(relay.Answers().size(), 1u);
+    const auto request = AutomationWire::Decode(relay.Requests()[0].substr(4));
+    ASSERT_TRUE(request);
+    const std::vector<std::pair<int, AutomationValue>> during = {{1, AutomationValue::FromInt(600000)}};
+    EXPECT_EQ(request->scope.during, during);
+    EXPECT_EQ(request->scope.readAfter, (std::vector<int>{2, 4, 3}));
+
+    relay.Reset();
+    EXPECT_EQ(session.RescheduleActivityWithCopy(m_activity, CServiceEmployee(), m_to, LocalTime("2024-01-09 08:00:00"),
+                                                 LocalTime("2024-01-09 12:00:00"), &text, nullptr),
+              "0");
+    EXPECT_EQ(LinesOfActivity(), "2");
+    EXPECT_EQ(relay.Requests().size(), 1u);
+    // The time-out held for the calls alone: the client's own is back.
+    EXPECT_EQ(session.GetTimeout(), 0);
 }
 
 TEST_F(ErpStandInFaultTest, ChangeCommittedBeforeTheServerDiedIsNotMadeTwice)

@@ -8,6 +8,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace {
@@ -342,6 +343,31 @@ TEST_P(ChartLabelReadTest, LabelsReadOncePerKeyInABulkRun)
     }
     EXPECT_EQ("Boiler room", chart.GetBlockUser3(6));
     EXPECT_EQ("", chart.GetBlockUser3(8));
+    EXPECT_EQ("", dir->ErrorLog());
+}
+
+// Label choice 8 names the engineer of each bar's own line, also inside a bulk run, where
+// the look-ups are kept per key.
+TEST_P(ChartLabelReadTest, EachLineOfAnActivityIsLabelledWithItsOwnEngineer)
+{
+    ConnectDatabase(GetParam());
+    database->ExecuteScript("INSERT INTO tsmdm140 (emno, dsca, cwoc, csar) VALUES ('E1', 'Anna', 'C1', 'A1');"
+                            "INSERT INTO tsmdm140 (emno, dsca, cwoc, csar) VALUES ('E2', 'Bert', 'C1', 'A1');"
+                            "INSERT INTO tssoc206 (orno, asln, acln, emno) VALUES ('O1', 1, 10, 'E1');"
+                            "INSERT INTO tssoc206 (orno, asln, acln, emno) VALUES ('O1', 2, 10, 'E2')");
+    ResetRows(ViewMode::ActivitiesByEngineer);
+    doc.m_settings.abdc = "8";
+    for (const bool bulk : {false, true}) {
+        SCOPED_TRACE(bulk ? "bulk run" : "one bar at a time");
+        std::optional<CGanttChart::LookupRun> run;
+        if (bulk)
+            run.emplace(chart);
+        const int first = chart.GetBlockCount();
+        chart.AddActivityBarToRow(1, Activity("O1", 10, 2, false));
+        chart.AddActivityBarToRow(0, Activity("O1", 10, 1, false));
+        EXPECT_EQ("Bert", chart.GetBlockUser3(first));
+        EXPECT_EQ("Anna", chart.GetBlockUser3(first + 1));
+    }
     EXPECT_EQ("", dir->ErrorLog());
 }
 

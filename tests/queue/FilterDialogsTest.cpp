@@ -216,7 +216,7 @@ protected:
     static int MessageId(const std::string &text)
     {
         for (int id : {IDS_FILTER_NAME_EXISTS, IDS_FILTER_NO_CONDITION, IDS_FILTER_CONDITIONS_NOT_SAVED,
-                       IDS_FILTERS_NOT_READ, IDS_STATUS_NOT_VALID, IDS_VALUE_TOO_LONG, IDS_NO_MORE_FILTERS,
+                       IDS_STATUS_NOT_VALID, IDS_VALUE_TOO_LONG, IDS_NO_MORE_FILTERS,
                        IDS_FILTER_IN_USE, IDS_DATE_TIME_NOT_VALID, IDS_CONDITION_NOT_CORRECT}) {
             std::string known = AfxLoadString(id).Str();
             while (!known.empty() && known.back() == ' ')
@@ -356,10 +356,10 @@ TEST_P(FilterDialogs, RenameChecksOtherFiltersOnly)
     }()) << "the document's list follows a rename";
 }
 
-// The other filters' names cannot be read while the planner renames: he is told that
-// the read failed (not that the name is taken), nothing is stored, and once the filters
-// can be read again the same OK renames.
-TEST_P(FilterDialogs, ARenameWhoseNameCannotBeCheckedSaysSoAndStoresNothing)
+// The other filters' names cannot be read while the planner renames: the dialog stays
+// open without a message (the name is not said to be taken), nothing is stored, and once
+// the filters can be read again the same OK renames.
+TEST_P(FilterDialogs, ARenameWhoseNameCannotBeCheckedStaysOpenAndStoresNothing)
 {
     StoreFilter("Other", {Cond(1, 5, 0, "AB")});
     const CFilter mine = StoreFilter("Mine", {Cond(1, 5, 0, "CD")});
@@ -371,14 +371,14 @@ TEST_P(FilterDialogs, ARenameWhoseNameCannotBeCheckedSaysSoAndStoresNothing)
             Press(d, IDOK);
             m_db->Exec("ALTER TABLE Filters_away RENAME TO Filters");
             ASSERT_TRUE(d.IsWindow()) << "stays open";
-            EXPECT_EQ((std::vector<int>{IDS_FILTERS_NOT_READ}), Messages());
+            EXPECT_EQ(0, m_boxes->Count()) << "no message";
             EXPECT_EQ((Strings{"Other", "Mine"}), StoredNames()) << "no rename stored";
             EXPECT_EQ((Strings{"1/5/0/CD"}), StoredConditions(mine)) << "nor the conditions";
             Press(d, IDOK);
         },
         &mine);
     EXPECT_EQ(IDOK, result);
-    EXPECT_EQ((std::vector<int>{IDS_FILTERS_NOT_READ}), Messages());
+    EXPECT_EQ(0, m_boxes->Count());
     EXPECT_EQ((Strings{"Other", "Renamed"}), StoredNames());
     EXPECT_EQ((Strings{"1/5/0/EF"}), StoredConditions(mine));
 }

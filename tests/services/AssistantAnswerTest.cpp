@@ -22,6 +22,7 @@ struct LineCase
     const char *order;
     int activityLine;
     const char *engineer;
+    bool engineerUsed = true; // the line is read for its engineer (kinds 1 and 2)
 };
 
 TEST(AssistantResultLine, TakesWholeLinesAndRejectsTheRest)
@@ -51,10 +52,19 @@ TEST(AssistantResultLine, TakesWholeLinesAndRejectsTheRest)
         {";1;2024/01/08 08:00:00;2024/01/08 12:00:00;E1", false, "", 0, ""},
         {"SO1;1;2024/01/08 08:00:00;2024/01/08 12:00:00;ENGINEER56789012", false, "", 0, ""},
         {"SO1;-1;2024/01/08 08:00:00;2024/01/08 12:00:00;E1", false, "", 0, ""},
+        // Codes are compared without their trailing blanks: a code padded to the answer's
+        // 15 characters is the code.
+        {"SO1;1;2024/01/08 08:00:00;2024/01/08 12:00:00;ENGIN6         ", true, "SO1", 1, "ENGIN6"},
+        {"SO1;1;2024/01/08 08:00:00;2024/01/08 12:00:00;E1 ;", true, "SO1", 1, "E1"},
+        {"SO1;1;2024/01/08 08:00:00;2024/01/08 12:00:00;ENGINE7  ", false, "", 0, ""},
+        // A line read for its order (an engineer's question) needs no engineer code.
+        {"SO1;0;2024/01/08 08:00:00;2024/01/08 12:00:00;", true, "SO1", 0, "", false},
+        {"SO1;2;2024/01/08 08:00:00;2024/01/08 12:00:00;ENGINEER5678901", true, "SO1", 2, "ENGINEER5678901", false},
+        {"SO1;2;2024/01/08 08:00:00;2024/01/08 12:00:00", false, "", 0, "", false},
     };
     for (const LineCase &test : cases) {
         CAssistantResultLine line;
-        EXPECT_EQ(line.Parse(test.line), test.usable) << test.line;
+        EXPECT_EQ(line.Parse(test.line, test.engineerUsed), test.usable) << test.line;
         EXPECT_STREQ(line.GetOrderNumber(), test.order) << test.line;
         EXPECT_EQ(line.GetActivityLine(), test.activityLine) << test.line;
         EXPECT_STREQ(line.GetEngineer(), test.engineer) << test.line;

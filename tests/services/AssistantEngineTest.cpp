@@ -5,6 +5,7 @@
 #include "platform/com/AutomationDriver.h"
 #include "platform/com/AutomationRegistry.h"
 #include "model/ValueConversions.h"
+#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 #include "services/RunAssistantWizard.h"
 #include "tests/support/TestDatabase.h"
@@ -191,6 +192,22 @@ TEST_P(AssistantEngineTest, ScenariosGiveTheirProposalsMessagesAndRows)
          {0, "SO1", 1, "E1", kUnset, kUnset}, IDS_ZEF_CALL_FAILED,
          "Zef Service Scheduling Assistant: the answer holds no usable line: "
          "SO1;1;2024/03/04 10:00:00;2024/03/04 12:00:00;", {}},
+        {"an engineer code followed by blanks",
+         "commit = 0\nanswer = SO7;0;2024/03/04 10:00:00;2024/03/04 12:00:00;E2             \n",
+         AssistantKindOrderEngineer,
+         {0, "SO7", 0, "", kUnset, kUnset},
+         {1, "SO7", 0, "E2", "2024/03/04 10:00:00", "2024/03/04 12:00:00"}, 0, "", {}},
+        {"an order for an engineer from lines that name no engineer",
+         "commit = 0\nanswer = SO7;1;2024/03/04 08:00:00;2024/03/04 09:00:00;\n"
+         "answer = SO7;0;2024/03/04 10:00:00;2024/03/04 12:00:00;\n",
+         AssistantKindEngineerOrder,
+         {0, "", 0, "E2", kUnset, kUnset},
+         {1, "SO7", 0, "E2", "2024/03/04 10:00:00", "2024/03/04 12:00:00"}, 0, "", {}},
+        {"an activity for an engineer from a line that names no engineer",
+         "commit = 0\nanswer = SO7;1;2024/03/04 08:00:00;2024/03/04 09:00:00;\n",
+         AssistantKindEngineerActivity,
+         {0, "", 0, "E2", kUnset, kUnset},
+         {1, "SO7", 1, "E2", "2024/03/04 08:00:00", "2024/03/04 09:00:00"}, 0, "", {}},
         {"an answer cut into small pieces", "piece-size = 7\n" + orderLines, AssistantKindOrderEngineer,
          {0, "SO1", 0, "E1", kUnset, kUnset},
          {1, "SO1", 0, "E2", "2024/03/04 10:00:00", "2024/03/04 12:00:00"}, 0, "", {}},
@@ -256,6 +273,26 @@ TEST_P(AssistantEngineTest, ScenariosGiveTheirProposalsMessagesAndRows)
         for (const auto &[sql, value] : test.rows)
             EXPECT_EQ(Value(sql), value) << sql;
     }
+}
+
+// The note on an answer without a usable line is the language's text, as its language
+// library gives it.
+TEST_P(AssistantEngineTest, TheNoteOnAnAnswerWithoutAUsableLineIsTheLanguages)
+{
+    WriteScenario("commit = 0\nanswer = SO7;0;2024/03/04\n");
+    CResources::Instance().SetLanguageStrings({{IDS_ZEF_CALL_FAILED, "Assistent: "},
+                                               {IDS_ZEF_NO_USABLE_LINE, "keine brauchbare Zeile: "}});
+    CString order = "SO7";
+    int line = 0;
+    CString engineer;
+    COleDateTime start = ParseDateTimeString(kUnset);
+    COleDateTime finish = start;
+    const int result = ScheduleWithAssistant(Context(), order, line, engineer, start, finish,
+                                             AssistantKindOrderEngineer, COleDateTime(2024, 3, 4, 9, 0, 0));
+    CResources::Instance().ClearLanguageStrings();
+    EXPECT_EQ(0, result);
+    ASSERT_EQ(1u, m_messages.size());
+    EXPECT_EQ("Assistent: keine brauchbare Zeile: SO7;0;2024/03/04", m_messages[0].second);
 }
 
 TEST_P(AssistantEngineTest, TheEngineGetsTheQuestionInOrderAndNeverLogsThePassword)

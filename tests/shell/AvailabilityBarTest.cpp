@@ -2,6 +2,7 @@
 // their handlers, and the frame's refresh-window check.
 #include "BarTestSupport.h"
 
+#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
 
@@ -207,6 +208,19 @@ TEST(RefreshWindow, IsClampedToTheHorizonAndPutInOrder)
             shown.push_back(box.request.text);
         EXPECT_EQ(shown, c.messages) << c.name;
     }
+
+    // The two messages are the language's texts, as a language library gives them.
+    CResources::Instance().SetLanguageStrings(
+        {{IDS_FROM_BEFORE_HORIZON, "Von liegt vor dem Start."}, {IDS_TO_AFTER_HORIZON, "Bis liegt nach dem Ende."}});
+    boxes->Clear();
+    doc.m_getLatest = 1;
+    frame.GetAvailabilityBar().SetDateRange(Day(12, 20), Day(2, 10));
+    frame.CheckRefreshWindow();
+    CResources::Instance().ClearLanguageStrings();
+    std::vector<CString> shown;
+    for (const auto &box : boxes->Requests())
+        shown.push_back(box.request.text);
+    EXPECT_EQ(shown, (std::vector<CString>{"Von liegt vor dem Start.", "Bis liegt nach dem Ende."}));
     CMessageBoxService::Install(nullptr);
 }
 

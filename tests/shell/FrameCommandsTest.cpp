@@ -7,6 +7,7 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
@@ -289,6 +290,11 @@ TEST_F(FrameCommands, HelpHandsTheLanguagesHelpFileToTheDesktopAndContextHelpDoe
     ASSERT_EQ(m_boxes->Count(), 1);
     EXPECT_EQ(m_boxes->Last().request.text,
               CString("The help file " + expectedPath + " could not be opened: the desktop has no program to show it."));
+    // In the planner's language, as its language library gives the text.
+    CResources::Instance().SetLanguageStrings({{IDS_HELP_FILE_NOT_SHOWN, "Kein Programm zeigt die Hilfedatei %s."}});
+    m_frame->OnCmdMsg(ID_HELP, CN_COMMAND);
+    CResources::Instance().ClearLanguageStrings();
+    EXPECT_EQ(m_boxes->Last().request.text, CString("Kein Programm zeigt die Hilfedatei " + expectedPath + "."));
     EXPECT_EQ(m_frame->m_busy.Get(), 0);
 }
 

@@ -489,9 +489,10 @@ TEST_P(FrameData, SaveStoresTheColumnOrderOfTheModesQueueTheViewModeAndTheTimesc
 }
 
 // A settings write the database does not take (the code's row of one settings table is
-// gone, so nothing is written) is told, on Save current User Settings and on the write of the
-// relative planning horizon when the settings first apply.
-TEST_P(FrameData, ARefusedSettingsWriteIsTold)
+// gone, so nothing is written) is told on Save current User Settings; the write of the
+// relative planning horizon when the settings first apply, which the planner did not ask
+// for, leaves it to the database log.
+TEST_P(FrameData, ARefusedSettingsWriteIsToldWhenThePlannerSaves)
 {
     m_database->Execute("DELETE FROM tslmt003 WHERE seco = 'DEMO'");
     const CString notSaved = AfxLoadString(IDS_SETTINGS_NOT_SAVED);
@@ -512,8 +513,13 @@ TEST_P(FrameData, ARefusedSettingsWriteIsTold)
     m_boxes->Clear();
     // The queue's first update applies the settings to the frame.
     frame.GetQueueView()->OnInitialUpdate();
-    ASSERT_EQ(m_boxes->Count(), 1);
-    EXPECT_EQ(m_boxes->Last().request.text, notSaved);
+    EXPECT_EQ(m_boxes->Count(), 0);
+    std::ifstream file(m_dir->Path() / "errlog.txt", std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string refused = "holds no row of the settings code";
+    const std::size_t first = log.find(refused);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_NE(log.find(refused, first + 1), std::string::npos) << "the start-up's refused write is logged too:\n" << log;
     EXPECT_EQ(frame.m_busy.Get(), 0);
 }
 
@@ -582,11 +588,13 @@ TEST_P(FrameData, OrderProgressTakesTheOrderOfTheSelectedBarAsTheModeReadsIt)
 // --- Get Latest Data against the planning horizon ------------------------------------------
 
 // A board started in each timescale (the demo's relative horizon: seven days before the
-// start-up's time of day to 21 days after), F8 pressed, the timescale's own key, F8 again
-// and ten ticks of the refresh timer: no box, since every window the board set itself lies
-// in the horizon. A window the planner puts before the horizon gets the message once; the
-// corrected window passes; the timer's run tells its correction in the status bar.
-TEST_P(FrameData, GetLatestDataAsksNothingAboutTheWindowsTheBoardSetsItself)
+// start-up's time of day to 21 days after). The presets set the refresh window to the
+// period the chart shows, which may reach past the horizon (a quarter or a year from its start):
+// F8 then tells each side it corrects, once; the corrected window passes the next F8; the
+// timescale's own key sets the period again and F8 tells it again, and the refresh timer's
+// runs ask nothing. A window the planner puts before the horizon gets the message once;
+// the corrected window passes; the timer's run tells its correction in the status bar.
+TEST_P(FrameData, GetLatestDataHoldsThePresetsWindowsAgainstTheHorizon)
 {
     const CString fromMessage("The From date cannot be earlier than the Start Date. Please refer to the User Settings.");
     const CString toMessage("The To date cannot be later than the End Date. Please refer to the User Settings.");
@@ -595,7 +603,28 @@ TEST_P(FrameData, GetLatestDataAsksNothingAboutTheWindowsTheBoardSetsItself)
         int vitt;
         Qt::Key key; // the timescale's accelerator with Ctrl; none for the custom timescale
     };
+    // The messages the window on the pickers earns, by whole days against the horizon.
+    const auto corrections = [&] {
+        COleDateTime from;
+        COleDateTime to;
+        m_frame->GetAvailabilityBar().GetDateRange(&from, &to);
+        const auto day = [](const COleDateTime &t) { return COleDateTime(t.GetYear(), t.GetMonth(), t.GetDay(), 0, 0, 0); };
+        std::vector<CString> texts;
+        if (day(from) < day(m_doc.m_settings.pbst))
+            texts.push_back(fromMessage);
+        if (day(to) > day(m_doc.m_settings.pbet))
+            texts.push_back(toMessage);
+        return texts;
+    };
+    const auto shownSince = [&](int count) {
+        const std::vector<CScriptedMessageBox::Shown> all = m_boxes->Requests();
+        std::vector<CString> texts;
+        for (std::size_t i = static_cast<std::size_t>(count); i < all.size(); ++i)
+            texts.push_back(all[i].request.text);
+        return texts;
+    };
     const CUserSettings stored = m_doc.m_settings;
+    std::size_t corrected = 0;
     for (const Preset preset : {Preset{0, Qt::Key_D}, Preset{1, Qt::Key_W}, Preset{2, Qt::Key_M},
                                 Preset{3, Qt::Key_Q}, Preset{4, Qt::Key_Y}, Preset{5, Qt::Key_unknown}}) {
         SCOPED_TRACE("timescale " + std::to_string(preset.vitt));
@@ -620,17 +649,29 @@ TEST_P(FrameData, GetLatestDataAsksNothingAboutTheWindowsTheBoardSetsItself)
         m_frame->GetWidget()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame->GetWidget()));
 
+        std::vector<CString> expected = corrections();
+        corrected += expected.size();
         QTest::keyClick(m_frame->GetWidget(), Qt::Key_F8);
+        EXPECT_EQ(shownSince(0), expected);
+        int shown = m_boxes->Count();
+        QTest::keyClick(m_frame->GetWidget(), Qt::Key_F8);
+        EXPECT_EQ(m_boxes->Count(), shown) << "the corrected window passes";
         if (preset.key != Qt::Key_unknown) {
             QTest::keyClick(m_frame->GetWidget(), preset.key, Qt::ControlModifier);
             ASSERT_EQ(m_frame->m_timescaleMode, preset.vitt);
+            expected = corrections();
             QTest::keyClick(m_frame->GetWidget(), Qt::Key_F8);
+            EXPECT_EQ(shownSince(shown), expected);
+            shown = m_boxes->Count();
+            // The timer's runs over the preset's window ask nothing.
+            QTest::keyClick(m_frame->GetWidget(), preset.key, Qt::ControlModifier);
         }
         for (int tick = 0; tick < 10; ++tick)
             m_frame->OnTimer(CMainFrame::RefreshTimerId);
-        EXPECT_EQ(m_boxes->Count(), 0) << (m_boxes->Count() ? m_boxes->Last().request.text.Str() : "");
+        EXPECT_EQ(m_boxes->Count(), shown) << (m_boxes->Count() > shown ? m_boxes->Last().request.text.Str() : "");
         EXPECT_EQ(m_frame->m_busy.Get(), 0);
     }
+    EXPECT_GT(corrected, 0u) << "no preset reached past the horizon: the messages went untested";
 
     // The planner's window before the horizon: the message once, then the corrected
     // window passes.

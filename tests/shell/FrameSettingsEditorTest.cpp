@@ -1,7 +1,7 @@
 // View or Modify User Settings and Colors in the main frame on the small demo company, on
 // each engine: the sheet runs under the busy count; only a stored record re-checks the
-// selection bar and offers to refresh the data, Colors asks nothing, and the queue keeps
-// the sort the planner chose unless the sheet changes its sort fields.
+// selection bar and offers to refresh the data, Colors asks nothing, and OK gives the queue
+// the stored sort back unless the planner saved his own or the sheet changes it.
 #include "board/CPlandoraView.h"
 #include "db/demo/CDemoDataGenerator.h"
 #include "dialogs/CSheetMain.h"
@@ -213,7 +213,10 @@ TEST_P(FrameSettingsEditor, ColorsShowsTheThreeColourPagesAndAsksNothing)
     EXPECT_EQ(0, m_boxes->Count());
 }
 
-TEST_P(FrameSettingsEditor, OkKeepsTheQueuesSortUnlessTheSheetChangesTheSortField)
+// A sort chosen with Sort Unassigned View lives in memory until Save current User Settings:
+// OK on either sheet gives the queue the stored sort field back, the saved one once it is
+// saved, and the one the sheet chose when it changes it.
+TEST_P(FrameSettingsEditor, OkSortsTheQueueByTheStoredSortUnlessTheSheetChangesIt)
 {
     CListCtrlView &queue = ShowBoard();
     ASSERT_EQ(ViewMode::OrdersByEngineer, m_frame->m_viewMode);
@@ -222,28 +225,35 @@ TEST_P(FrameSettingsEditor, OkKeepsTheQueuesSortUnlessTheSheetChangesTheSortFiel
     ASSERT_FALSE(SortedBy(queue, ZipCodeColumn)) << "the demo queue must tell the sorts apart";
     ASSERT_FALSE(SortedBy(queue, CityColumn));
 
-    // The planner sorts by zip code with Sort Unassigned View (kept in memory only).
-    PickMenuItem(ID_SORT_UNASSIGNED_VIEW, [](QWidget &modal) {
-        CWnd &dialog = *CWnd::FromWidget(&modal);
-        ChooseByKeys(*qobject_cast<QComboBox *>(dialog.GetDlgItemWidget(IDC_SORT_FIELD)), "Zip Code");
-        Click(dialog, IDOK);
-    });
-    ASSERT_TRUE(SortedBy(queue, ZipCodeColumn));
-
     struct Case
     {
         const char *name;
         int command;
+        bool saved;                  // Save current User Settings after the sort
         const char *sortFieldChosen; // in the sheet's order sort list; nullptr: left alone
         int sortedColumn;
     };
     const Case cases[] = {
-            {"OK on the settings sheet", ID_USER_SETTINGS, nullptr, ZipCodeColumn},
-            {"OK on the colour pages", ID_COLORS, nullptr, ZipCodeColumn},
-            {"a sort field chosen in the sheet", ID_USER_SETTINGS, "City", CityColumn},
+            {"OK on the settings sheet", ID_USER_SETTINGS, false, nullptr, ConfigurationColumn},
+            {"OK on the colour pages", ID_COLORS, false, nullptr, ConfigurationColumn},
+            {"OK after the sort was saved", ID_USER_SETTINGS, true, nullptr, ZipCodeColumn},
+            {"a sort field chosen in the sheet", ID_USER_SETTINGS, false, "City", CityColumn},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        // The planner sorts by zip code with Sort Unassigned View.
+        PickMenuItem(ID_SORT_UNASSIGNED_VIEW, [](QWidget &modal) {
+            CWnd &dialog = *CWnd::FromWidget(&modal);
+            ChooseByKeys(*qobject_cast<QComboBox *>(dialog.GetDlgItemWidget(IDC_SORT_FIELD)), "Zip Code");
+            Click(dialog, IDOK);
+        });
+        ASSERT_TRUE(SortedBy(queue, ZipCodeColumn));
+        if (c.saved) {
+            m_frame->UpdateCommandUI();
+            QAction *save = m_frame->FindCommandAction(ID_SAVE_USER_SETTINGS);
+            ASSERT_TRUE(save && save->isEnabled());
+            save->trigger();
+        }
         if (c.command == ID_USER_SETTINGS)
             m_boxes->PlanAnswer(IDYES); // refresh the data
         PickMenuItem(c.command, [&](QWidget &modal) {

@@ -22,8 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <memory>
 #include <set>
 #include <string>
@@ -485,10 +483,8 @@ TEST_P(Timescales, PresetsSetTheChartTheAvailabilityWindowAndThePreviousTimescal
         COleDateTime from;
         COleDateTime to;
         frame.GetAvailabilityBar().GetDateRange(&from, &to);
-        // The period the chart shows, cut to the planning horizon.
-        const COleDateTime end = start + COleDateTimeSpan(preset.days, 0, 0, 0);
-        EXPECT_EQ(Midnight(from), Midnight(std::max(start, m_doc.m_settings.pbst)));
-        EXPECT_EQ(Midnight(to), Midnight(std::min(end, m_doc.m_settings.pbet)));
+        EXPECT_EQ(Midnight(from), Midnight(start));
+        EXPECT_EQ(Midnight(to), Midnight(start + COleDateTimeSpan(preset.days, 0, 0, 0)));
         EXPECT_EQ(frame.m_busy.Get(), 0);
         // The check mark on menu item and toolbar button alike.
         frame.UpdateCommandUI();

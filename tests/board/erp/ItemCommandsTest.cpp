@@ -367,6 +367,81 @@ TEST_P(ItemCommandsTest, ReleaseActivityByAnswer)
     }
 }
 
+// A release the ERP answers without a record text (its output placeholder left as sent),
+// whatever it answers beside: the item keeps its values and is written back unchanged with
+// its audit row, the read-backs of its order run, and the bar stops flashing or the queue
+// row is put back in its place, selected.
+TEST_P(ItemCommandsTest, ReleaseWithABlankRecordWritesTheItemBackUnchanged)
+{
+    struct Case
+    {
+        const char *name;
+        ViewMode mode;
+        bool fromQueue;
+        const char *function;
+        const char *answer;
+        const char *columns; // the item's stored columns, unchanged by the release
+        const char *audit;   // the item's audit rows
+        std::vector<std::string> readBacks;
+    };
+    const std::vector<std::string> orderReadBacks = {"Get.All.Activities.Details", "Get.All.Assignments.Details",
+                                                     "get.all.engineer.details"};
+    const char *order = "SELECT osta || ' ' || emno || ' ' || ccfg FROM tssoc200 WHERE orno = 'SO1'";
+    const Case cases[] = {
+        {"order bar, answered 0", ViewMode::OrdersByEngineer, false, "releaseorder", "0", order,
+         "tssoc200_audit WHERE orno = 'SO1'", orderReadBacks},
+        {"order bar, answered 1", ViewMode::OrdersByEngineer, false, "releaseorder", "1", order,
+         "tssoc200_audit WHERE orno = 'SO1'", orderReadBacks},
+        {"queue order, answered 0", ViewMode::OrdersByEngineer, true, "releaseorder", "0", order,
+         "tssoc200_audit WHERE orno = 'SO1'", orderReadBacks},
+        {"activity bar, answered 0", ViewMode::ActivitiesByEngineer, false, "releaseactivity", "0",
+         "SELECT asta || ' ' || dsca FROM tssoc210 WHERE orno = 'SO1' AND acln = 1",
+         "tssoc210_audit WHERE orno = 'SO1' AND acln = 1", {"Get.Full.Order.Details", "get.all.engineer.details"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshWorld();
+        Reset(c.mode);
+        int bar = -1;
+        if (c.fromQueue) {
+            CServiceOrder queued = OrderOf("SO1");
+            doc.m_dataAccess.GetOrder(queued);
+            doc.m_queueOrders.AddOrder(queued);
+            queue.rows = {{"SO2", 0}, {"SO1", 0}};
+            queue.selected = 1;
+            frame.active = &queuePane;
+        } else {
+            bar = c.mode == ViewMode::OrdersByEngineer ? PlaceOrder("SO1", 0) : PlaceActivity("SO1", 1, 2, "E1", 0);
+            Select(bar);
+            view.m_chart.StartFlashing(bar);
+            frame.active = &view;
+        }
+        const std::string before = Value(c.columns);
+        ASSERT_NE("", before);
+        ClearScreenLog();
+        // The function is not run and its outputs stay the blanks the call sent.
+        Script(c.function, "return", c.answer);
+
+        commands.OnRelease();
+
+        EXPECT_EQ(before, Value(c.columns));
+        EXPECT_EQ("1", Count(c.audit)) << "written back with its audit row";
+        const std::string calls = CallLog();
+        for (const std::string &readBack : c.readBacks)
+            EXPECT_NE(std::string::npos, calls.find("." + readBack + "(")) << readBack << " in\n" << calls;
+        if (c.fromQueue) {
+            EXPECT_EQ(queue.Count("SO1"), 1);
+            EXPECT_EQ("SO1", queue.rows[1].orno) << "the row keeps its place";
+            EXPECT_EQ(1, queue.selected);
+        } else {
+            EXPECT_FALSE(view.m_chart.IsFlashing(bar));
+        }
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(0, frame.busy.Get());
+    }
+    frame.active = &view;
+}
+
 // --- Record answers --------------------------------------------------------------------------
 
 // An answer of the ERP that holds no whole record of the item asked writes nothing: the
@@ -388,14 +463,14 @@ TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
     const auto appointment = [](CItemCommands &c) { c.OnMakeAppointment(); };
     const auto release = [](CItemCommands &c) { c.OnRelease(); };
     const auto unassign = [](CItemCommands &c) { c.OnUnassign(); };
-    // A release of an order answered without any text is a failed call already (the
-    // session's own check), so its row starts at the short text.
+    // A release answered with a blank record is no such answer: it writes the item back
+    // unchanged (ReleaseWithABlankRecordWritesTheItemBackUnchanged).
     const std::vector<Command> commandList = {
         {"order appointment", ViewMode::OrdersByEngineer, false, "Get.Full.Order.Details", 2, appointment, {Answer::Blank, Answer::Short}},
         {"activity appointment", ViewMode::ActivitiesByEngineer, true, "Get.Full.Activity.Details", 4, appointment,
          {Answer::Blank, Answer::OtherKeys, Answer::Short}},
         {"order release", ViewMode::OrdersByEngineer, false, "releaseorder", 6, release, {Answer::Short}},
-        {"activity release", ViewMode::ActivitiesByEngineer, true, "releaseactivity", 8, release, {Answer::Blank, Answer::OtherKeys, Answer::Short}},
+        {"activity release", ViewMode::ActivitiesByEngineer, true, "releaseactivity", 8, release, {Answer::OtherKeys, Answer::Short}},
         {"order unassign", ViewMode::OrdersByEngineer, false, "Get.Full.Order.Details", 2, unassign, {Answer::Blank, Answer::Short}},
     };
     // Columns none of these ERP calls changes.

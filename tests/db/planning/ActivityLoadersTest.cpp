@@ -575,6 +575,28 @@ TEST_P(ActivityLoadersTest, ActivityLookUps)
     EXPECT_EQ("", ReadErrorLog());
 }
 
+// The label of an activity bar names the engineer of the bar's own line: O2 line 10 has
+// line 1 of E1 and line 2 of E2. An activity without a line is named by its first line,
+// whatever row the database reads first (an updated row moves to the end of a
+// PostgreSQL table).
+TEST_P(ActivityLoadersTest, TheLineEngineerIsTheEngineerOfTheActivitysOwnLine)
+{
+    Exec("UPDATE tssoc206 SET pftm = pftm WHERE orno = 'O2' AND asln = 1");
+    const struct {
+        int asln;
+        const char *name;
+    } cases[] = {{1, "Anna Amsel"}, {2, "Bert Bauer"}, {0, "Anna Amsel"}};
+    for (const auto &c : cases) {
+        CString name = "before";
+        EXPECT_EQ(1, m_access.GetActivitySpecificEngineer(Activity("O2", 10, c.asln), &name)) << c.asln;
+        EXPECT_EQ(c.name, name.Str()) << c.asln;
+    }
+    CString name = "before";
+    EXPECT_EQ(1, m_access.GetActivitySpecificEngineer(Activity("O2", 10, 9), &name));
+    EXPECT_EQ("before", name.Str()) << "a line the activity does not have names no one";
+    EXPECT_EQ("", ReadErrorLog());
+}
+
 TEST_P(ActivityLoadersTest, CompletionOfTheEngineersLine)
 {
     UseOracle();

@@ -38,8 +38,11 @@ protected:
         AutomationDriver driver;
         if (driver.AttachActive("Test.Echo") == AutomationStatus::Ok) {
             AutomationValue pid;
-            if (driver.GetProperty(4, pid) == AutomationStatus::Ok && pid.AsInt() > 0)
+            // Waited for, so that the next test cannot reach the server while it dies.
+            if (driver.GetProperty(4, pid) == AutomationStatus::Ok && pid.AsInt() > 0) {
                 ::kill(pid.AsInt(), SIGKILL);
+                TestProcess::WaitUntilEnded(pid.AsInt());
+            }
         }
     }
 
@@ -97,6 +100,19 @@ TEST(AutomationWireTest, InvokeAndReplySurviveEncoding)
     EXPECT_EQ(decoded->requestId, message.requestId);
     EXPECT_EQ(decoded->call.arguments, message.call.arguments);
 
+    message.scope.during = {{1, AutomationValue::FromInt(600000)}};
+    message.scope.readAfter = {2, 4, 3};
+    const auto scoped = AutomationWire::Decode(AutomationWire::Encode(message));
+    ASSERT_TRUE(scoped);
+    EXPECT_EQ(scoped->scope.during, message.scope.during);
+    EXPECT_EQ(scoped->scope.readAfter, message.scope.readAfter);
+    AutomationMessage answer;
+    answer.kind = AutomationMessage::Kind::Reply;
+    answer.reply.readValues = {AutomationValue::FromInt(0), AutomationValue::FromText("out"), AutomationValue()};
+    const auto reply = AutomationWire::Decode(AutomationWire::Encode(answer));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->reply.readValues, answer.reply.readValues);
+
     std::string truncated = AutomationWire::Encode(message);
     truncated.pop_back();
     EXPECT_FALSE(AutomationWire::Decode(truncated));
@@ -124,6 +140,31 @@ TEST_F(LocalServerTest, StartsTheServerOnFirstCreationAndCallsByIdAndName)
     EXPECT_EQ(ServerPid(second), ServerPid(driver));
     ASSERT_EQ(second.GetProperty(6, result), AutomationStatus::Ok);
     EXPECT_TRUE(result.IsEmpty());
+}
+
+TEST_F(LocalServerTest, ScopeOfACallTravelsWithItAndIsUndoneAfterIt)
+{
+    AutomationDriver driver;
+    ASSERT_EQ(driver.CreateDispatch("Test.Echo"), AutomationStatus::Ok) << driver.GetLastErrorText();
+    ASSERT_EQ(driver.SetProperty(6, AutomationValue::FromText("before")), AutomationStatus::Ok);
+    AutomationCallScope scope;
+    scope.during = {{6, AutomationValue::FromText("during")}};
+    scope.readAfter = {6, 4};
+    AutomationValue result;
+    std::vector<AutomationValue> read;
+    ASSERT_EQ(driver.InvokeMethod(1, {AutomationValue::FromText("x")}, scope, result, read, std::chrono::seconds(5)),
+              AutomationStatus::Ok);
+    EXPECT_EQ(result.AsText(), "x");
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].AsText(), "during");
+    EXPECT_GT(read[1].AsInt(), 0);
+    ASSERT_EQ(driver.GetProperty(6, result), AutomationStatus::Ok);
+    EXPECT_EQ(result.AsText(), "before");
+
+    // A scope that cannot be set fails the whole, and the call does not run.
+    scope.during = {{99, AutomationValue::FromInt(1)}};
+    EXPECT_EQ(driver.InvokeMethod(3, {}, scope, result, read, std::chrono::seconds(5)), AutomationStatus::UnknownMember);
+    EXPECT_EQ(driver.InvokeMethod(1, {AutomationValue::FromInt(7)}, &result), AutomationStatus::Ok);
 }
 
 TEST_F(LocalServerTest, TellsNotSentFromSentWithoutAnswer)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,10 @@ TEST_P(JobApplyTest, AnotherEngineerWithARowTakesTheBarOver)
     EXPECT_EQ(0, Bars("SO1", 0));
     EXPECT_EQ(1, Bars("SO1", 1));
     EXPECT_EQ("E2", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"));
+    CServiceOrder listed;
+    listed.orno = "SO1";
+    ASSERT_TRUE(doc.m_chartOrders.FindOrder(listed));
+    EXPECT_EQ(CString("E1"), listed.emno) << "the document's order lists are left as they are";
 }
 
 TEST_P(JobApplyTest, AnotherEngineerWithoutARowGivesTheMessageWhileTheWindowIsOpen)
@@ -220,6 +225,57 @@ TEST_P(JobApplyTest, AProposalGivenInAnotherViewModeIsWrittenWithoutTouchingTheN
             EXPECT_EQ(1, doc.m_chartActivities.GetCount());
         }
         EXPECT_EQ(0, frame.busy.Get());
+    }
+}
+
+// The proposal for an order bar is written as a whole row. When the chart no longer holds
+// the order (the frame switched to another view mode, or reloaded its own without the
+// order), the stored row is what the proposal changes: afterwards every column but the
+// engineer and the two planned times holds what it held before.
+TEST_P(JobApplyTest, AnOrderTheChartNoLongerHoldsKeepsEveryOtherColumnOfItsRow)
+{
+    struct Case
+    {
+        const char *name;
+        ViewMode frameMode;
+        const char *shown; // the order the reloaded chart shows instead
+    };
+    const Case cases[] = {
+        {"after a switch to activities by engineer", ViewMode::ActivitiesByEngineer, nullptr},
+        {"after a reload of orders by engineer without the order", ViewMode::OrdersByEngineer, "SO2"},
+    };
+    const std::string row = "SELECT * FROM tssoc200 WHERE orno = 'SO1'";
+    const std::map<std::string, std::string> stored = Row(row);
+    ASSERT_EQ("CFG1", stored.at("ccfg"));
+    ASSERT_EQ("10", stored.at("osta"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset(ViewMode::OrdersByEngineer);
+        PlaceOrder("SO1", 0);
+        const AssistantJob job = Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1");
+        Reset(c.frameMode);
+        if (c.shown)
+            PlaceOrder(c.shown, 0);
+
+        EXPECT_EQ(Outcome::ScreenSkipped, Apply(job, Proposal("E2")));
+
+        const std::map<std::string, std::string> written = Row(row);
+        ASSERT_EQ(stored.size(), written.size());
+        for (const auto &[column, before] : stored) {
+            const std::string &after = written.at(column);
+            if (column == "emno")
+                EXPECT_EQ("E2", after);
+            else if (column == "pstm")
+                EXPECT_EQ("2024-01-08 10:00:00", after.substr(0, 19));
+            else if (column == "pftm")
+                EXPECT_EQ("2024-01-08 12:00:00", after.substr(0, 19));
+            else
+                EXPECT_EQ(before, after) << column;
+        }
+        EXPECT_EQ(c.shown ? 1 : 0, doc.m_chartOrders.GetCount()) << "the lists are left as they are";
+        // The next case starts from the stored row again.
+        m_database->Execute("UPDATE tssoc200 SET emno = 'E1', pstm = '" + stored.at("pstm").substr(0, 19)
+                            + "', pftm = '" + stored.at("pftm").substr(0, 19) + "' WHERE orno = 'SO1'");
     }
 }
 

@@ -176,6 +176,17 @@ int JobTestWorld::Bars(const char *orno, int row)
     return n;
 }
 
+std::map<std::string, std::string> JobTestWorld::Row(const std::string &sql)
+{
+    std::map<std::string, std::string> row;
+    CAdoRecordsetPtr rows = m_database->Connect()->Execute(sql.c_str());
+    if (rows->IsEOF())
+        return row;
+    for (int column = 0; column < rows->GetFieldCount(); ++column)
+        row[rows->GetFieldName(column).Str()] = rows->IsNull(column) ? std::string() : rows->GetText(column).Str();
+    return row;
+}
+
 AssistantJob JobTestWorld::Job(int code, const char *orno, int acln, int asln, const char *engineer) const
 {
     AssistantJob job;

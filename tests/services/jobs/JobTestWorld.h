@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,8 @@ public:
     // Bars showing the order (on a row, or anywhere with -1).
     int Bars(const char *orno, int row = -1);
     std::string Count(const std::string &sql) { return Value("SELECT COUNT(*) FROM " + sql); }
+    // Every column of the first row the query answers, by column name ("" for NULL).
+    std::map<std::string, std::string> Row(const std::string &sql);
 
     // The job as its command captures it.
     AssistantJob Job(int code, const char *orno, int acln = 0, int asln = 0, const char *engineer = "") const;

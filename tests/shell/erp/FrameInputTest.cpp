@@ -224,4 +224,38 @@ TEST_P(FrameInput, CtrlOOpensTheActivitiesOfTheSelectedOrder)
     EXPECT_EQ(Trimmed(m_frame->GetActivitiesByOrderOrder()), orno);
 }
 
+// --- An interrupted order in orders by configuration -----------------------------------------
+
+// Orders by configuration loads an interrupted order as a bar like any other, and Remove
+// Interruption of the main menu resumes it from that bar (the bar menu never offers it): the
+// bar stays on its configuration's row, and once selected again it is offered Interrupt.
+TEST_P(FrameInput, AnInterruptedOrderIsABarInOrdersByConfigurationAndResumesFromIt)
+{
+    SwitchTo(ViewMode::OrdersByConfiguration);
+    const int shown = VisibleBar([](const CServiceOrder &order) { return order.osta == 10 || order.osta == 15; });
+    ASSERT_GE(shown, 0);
+    const std::string orno = BarOrder(shown);
+    Execute("UPDATE tssoc200 SET osta = 15, ityn = 1 WHERE orno = '" + orno + "'");
+    SwitchTo(ViewMode::OrdersByConfiguration);
+    const auto barOf = [&] { return VisibleBar([&](const CServiceOrder &order) { return Trimmed(order.orno) == orno; }); };
+    int bar = barOf();
+    ASSERT_GE(bar, 0) << "the interrupted order has its bar";
+    EXPECT_NE(OrderOfBar(bar).ityn, 0);
+    const int row = Gantt().GetBlockRow(bar);
+    Input().ClickBar(bar);
+    EXPECT_EQ(Input().FrameMenu(ID_INTERRUPT), FrameInputDriver::Pick::Grey);
+
+    ASSERT_EQ(Input().FrameMenu(ID_REMOVE_INTERRUPT), FrameInputDriver::Pick::Chosen);
+    EXPECT_TRUE(Asked("interruptorder", orno)) << CallLog();
+    EXPECT_EQ(Value("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "0");
+    bar = barOf();
+    ASSERT_GE(bar, 0) << "the bar stays";
+    EXPECT_EQ(Gantt().GetBlockRow(bar), row);
+    EXPECT_EQ(OrderOfBar(bar).ityn, 0);
+    Input().ClickBar(bar);
+    EXPECT_EQ(Input().FrameMenu(ID_REMOVE_INTERRUPT), FrameInputDriver::Pick::Grey);
+    EXPECT_EQ(Input().FrameMenu(ID_INTERRUPT, FrameInputDriver::Look::Only), FrameInputDriver::Pick::Enabled);
+    EXPECT_EQ(m_frame->m_busy.Get(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, FrameInput, ::testing::ValuesIn(TestEngines()), TestEngineName());

@@ -204,9 +204,12 @@ IntendedDifferences::Context FreshLoadOracle::ContextOf(const CMainFrame &, cons
 }
 
 FreshLoadOracle::Outcome FreshLoadOracle::Compare(CMainFrame &frame, CPlandoraDoc &doc,
-                                                  const IntendedDifferences::Context &context)
+                                                  const IntendedDifferences::Context &context,
+                                                  const std::vector<BoardPicture::Line> *lists)
 {
     BoardPicture fresh = Load(frame, doc);
+    if (lists)
+        fresh.lists = *lists;
     BoardPicture seen = BoardPicture::Take(frame, doc);
     Outcome outcome;
     outcome.setAside = IntendedDifferences::SetAside(context, seen, fresh);
@@ -222,8 +225,9 @@ FreshLoadOracle::Outcome FreshLoadOracle::Compare(CMainFrame &frame, CPlandoraDo
     return outcome;
 }
 
-void FreshLoadOracle::ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what)
+void FreshLoadOracle::ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what,
+                                            const std::vector<BoardPicture::Line> *lists)
 {
-    const Outcome outcome = Compare(frame, doc, ContextOf(frame, doc));
+    const Outcome outcome = Compare(frame, doc, ContextOf(frame, doc), lists);
     EXPECT_TRUE(outcome.differences.empty()) << what << ":" << outcome.differences;
 }

@@ -33,13 +33,17 @@ public:
         // The intended differences that were set aside.
         std::vector<std::string> setAside;
     };
-    Outcome Compare(CMainFrame &frame, CPlandoraDoc &doc, const IntendedDifferences::Context &context);
+    // lists: what the document's lists are held against instead of the fresh load's.
+    Outcome Compare(CMainFrame &frame, CPlandoraDoc &doc, const IntendedDifferences::Context &context,
+                    const std::vector<BoardPicture::Line> *lists = nullptr);
     // The context of a board whose history the caller does not follow.
     static IntendedDifferences::Context ContextOf(const CMainFrame &frame, const CPlandoraDoc &doc);
 
     // Every difference of the board from a fresh load of its view, as a test failure under
-    // the given title.
-    void ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what);
+    // the given title. With lists given, the document's lists are held against them instead
+    // (a change that leaves the lists as they were).
+    void ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what,
+                               const std::vector<BoardPicture::Line> *lists = nullptr);
 
     // The second board: it also works as another planner's board on the same database.
     CPlandoraDoc &Document() { return m_doc; }

@@ -54,7 +54,10 @@ protected:
         m_session.Disconnect();
     }
 
-    void ExpectFreshLoad(const std::string &what) { m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, what); }
+    void ExpectFreshLoad(const std::string &what, const std::vector<std::string> *lists = nullptr)
+    {
+        m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, what, lists);
+    }
 
     int RowOf(const CString &engineer)
     {
@@ -155,6 +158,9 @@ struct ChangePath
     const char *name;
     ViewMode mode;
     std::function<void(CString &order, CString &engineer)> change;
+    // The change leaves the document's lists as they were (the assistant's new engineer
+    // for a bar).
+    bool listsKept = false;
 };
 
 } // namespace
@@ -257,12 +263,14 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
              const int newRow = m.RowOf(engineer);
              ASSERT_TRUE(QTest::qWaitFor([&] { return m.BarOf(order, newRow) >= 0; }, 30000))
                  << "the proposal was not applied";
-         }},
+         },
+         true},
     };
     for (const ChangePath &path : paths) {
         SCOPED_TRACE(path.name);
         Mode(path.mode);
         m_tap->ClearCalls();
+        const std::vector<std::string> listsBefore = FreshLoadOracle::Take(*m_frame, m_doc).lists;
         CString order, engineer;
         path.change(order, engineer);
         if (HasFatalFailure())
@@ -271,7 +279,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
         ASSERT_GE(row, 0);
         const int bar = BarOf(order, row);
         ASSERT_GE(bar, 0) << "the item's bar is on its new engineer's row";
-        ExpectFreshLoad(path.name);
+        ExpectFreshLoad(path.name, path.listsKept ? &listsBefore : nullptr);
 
         // A second move of the same bar: the ERP hears the new engineer as the source.
         const int third = OtherRow({row});

@@ -238,6 +238,9 @@ struct Writer
     ViewMode mode;
     const char *refusedTable;
     std::function<void()> act;
+    // The writer leaves the document's lists as they were (the assistant's new engineer
+    // for a bar, once stored).
+    bool listsKept = false;
 };
 
 } // namespace
@@ -348,7 +351,8 @@ TEST_P(RefusedWriteTable, EveryWriterTellsOnceAndShowsWhatAFreshLoadShows)
              const int bar = m.PlannedOrderBar(false, true);
              ASSERT_GE(bar, 0);
              m.ApplyProposalFor(bar);
-         }},
+         },
+         true},
         {"move of a planned activity", ViewMode::PlannedActivitiesByConfiguration, nullptr,
          [&] {
              const int bar = m.PlannedActivityBarOnScreen(true);
@@ -368,6 +372,7 @@ TEST_P(RefusedWriteTable, EveryWriterTellsOnceAndShowsWhatAFreshLoadShows)
         SCOPED_TRACE(writer.name);
         SwitchTo(writer.mode);
         m_boxes->Clear();
+        const std::vector<BoardPicture::Line> listsBefore = BoardPicture::Take(*m_frame, m_doc).lists;
         if (writer.refusedTable) {
             const ScopedRefusedInserts refused(*m_database, writer.refusedTable);
             writer.act();
@@ -379,7 +384,7 @@ TEST_P(RefusedWriteTable, EveryWriterTellsOnceAndShowsWhatAFreshLoadShows)
         if (HasFatalFailure())
             return;
         EXPECT_EQ(NoticesShown(), 1) << writer.name;
-        m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, writer.name);
+        m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, writer.name, writer.listsKept ? &listsBefore : nullptr);
         EXPECT_EQ(m_frame->m_busy.Get(), 0) << writer.name;
     }
 }
