@@ -56,11 +56,12 @@ int CDocumentJobData::LoadActivity(CServiceActivity &activity)
 
 int CDocumentJobData::LoadAssignmentLine(CServiceActivity &activity)
 {
-    const int found = m_doc.m_dataAccess.LoadAssignmentLine(&activity);
-    // The line's engineer and times too, as the chart's loader gives them.
-    if (found && activity.asln > 0)
-        m_doc.m_dataAccess.GetRemainingActyFields(&activity, 1);
-    return found;
+    return m_doc.m_dataAccess.LoadAssignmentLine(&activity);
+}
+
+int CDocumentJobData::LoadLineFields(CServiceActivity &activity)
+{
+    return activity.asln > 0 ? m_doc.m_dataAccess.GetRemainingActyFields(&activity, 1) : 0;
 }
 
 int CDocumentJobData::UpdateOrder(const CServiceOrder &order)
