@@ -167,6 +167,9 @@ private:
     // on the engineer's row (-1 when none).
     void ApplyActivityUnassign(CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &context,
                                const CServiceEmployee &engineer);
+    // Whether the stored assignment line is another engineer's now (another planner gave it
+    // on meanwhile); a missing line is nobody's.
+    bool HeldByAnother(const CServiceActivity &line, const CString &engineer);
     // Puts an activity into the queue list and a queue row, unless the queue holds it.
     void QueueActivity(const CServiceActivity &activity);
     void RemoveChartActivityLine(const CServiceActivity &activity);

@@ -10,6 +10,7 @@
 #include "model/CServiceActivity.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
+#include "model/CodeLookup.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
@@ -217,8 +218,8 @@ void CItemCommands::ApplyActivityUnassign(CChangeSequence &sequence, const CChan
         return;
     const int bar = sequence.FindItemBar(entry, context);
     // The engineer left the whole order: each of the engineer's bars of the order goes,
-    // its own line deleted by its own keys; an activity without engineers left joins the
-    // queue.
+    // its own line deleted by its own keys (unless another planner gave that line to
+    // someone else meanwhile); an activity without engineers left joins the queue.
     const int row = bar >= 0 ? chart.GetBlockRow(bar) : FindEngineerRow(engineer.emno);
     std::vector<CServiceActivity> lines;
     std::vector<int> bars = row >= 0 ? BarsOfOrderOnRow(activity.orno, row) : std::vector<int>{};
@@ -233,7 +234,8 @@ void CItemCommands::ApplyActivityUnassign(CChangeSequence &sequence, const CChan
         lines.push_back(activity);
     for (const CServiceActivity &line : lines) {
         RemoveChartActivityLine(line);
-        doc.m_writes.DeleteAssignmentLine(line);
+        if (!HeldByAnother(line, engineer.emno))
+            doc.m_writes.DeleteAssignmentLine(line);
     }
     RemoveBars(bars);
     for (const CServiceActivity &line : lines) {
@@ -249,6 +251,14 @@ void CItemCommands::ApplyActivityUnassign(CChangeSequence &sequence, const CChan
         QueueActivity(queued);
     }
     doc.RefreshSavedOrderFromErp(order);
+}
+
+bool CItemCommands::HeldByAnother(const CServiceActivity &line, const CString &engineer)
+{
+    CServiceActivity stored = line;
+    stored.emno = engineer;
+    Doc()->m_dataAccess.GetRemainingActyFields(&stored, 1);
+    return WithoutTrailingBlanks(stored.emno) != WithoutTrailingBlanks(engineer);
 }
 
 void CItemCommands::QueueActivity(const CServiceActivity &activity)

@@ -773,6 +773,23 @@ TEST_P(ItemCommandsTest, UnassignActivityByCommandAndByPasteAlike)
     }
 }
 
+// The engineer leaving the whole order takes his lines with him; a bar of his row that
+// still shows a line another planner gave someone else meanwhile leaves that line stored.
+TEST_P(ItemCommandsTest, AnEngineerLeavingTheOrderLeavesOtherEngineersLines)
+{
+    Reset(ViewMode::ActivitiesByEngineer);
+    const int first = PlaceActivity("SO5", 1, 2, "E1", 0);
+    PlaceActivity("SO5", 2, 3, "E1", 0);
+    m_database->ExecuteScript("UPDATE tssoc206 SET emno = 'E2' WHERE orno = 'SO5' AND asln = 3");
+    Select(first);
+    Script("Remove.engineerforactivity", "return", "10");
+    commands.OnUnassign();
+
+    EXPECT_EQ(0, Bars("SO5"));
+    EXPECT_EQ("0", Count("tssoc206 WHERE orno = 'SO5' AND emno = 'E1'"));
+    EXPECT_EQ("1", Count("tssoc206 WHERE orno = 'SO5' AND asln = 3 AND emno = 'E2'"));
+}
+
 TEST_P(ItemCommandsTest, PasteOfAReleasedOrderChangesNothingFromAnyRow)
 {
     for (const char *row : {"E1", "E2"}) {
