@@ -475,7 +475,13 @@ void CItemCommands::ReleaseActivity(ViewMode mode)
         doc.SyncOrderAssignmentsFromErp(order);
         doc.RefreshReleasedActivitiesFromErp(order, mode == ViewMode::ActivitiesByObject ? 0 : 10);
         const int bar = sequence.FindItemBar(entry, context);
-        if (mode != ViewMode::ActivitiesByObject && bar >= 0)
+        if (bar < 0)
+            return;
+        // Activities by object have no engineer whose lines tell the released activities:
+        // every bar of the order shows its record as the refresh left it.
+        if (mode == ViewMode::ActivitiesByObject)
+            ShowOrderBarsAsListed(bar, context.activity.orno, true);
+        else
             RefreshReleasedOrderBars(bar, context.oldRow, context.activity, context.to);
     };
     CChangeContext context;
@@ -518,20 +524,28 @@ void CItemCommands::RefreshReleasedOrderBars(int bar, int row, const CServiceAct
     }
     if (found == 0)
         return;
-    // The other bars of the order, each from its own record.
-    chart.FindOrderTwins(bar, OrderOf(activity.orno));
-    const std::vector<int> twins = chart.m_twinBars;
-    for (int twin : twins) {
-        if (twin < 0)
+    ShowOrderBarsAsListed(bar, activity.orno, false);
+}
+
+void CItemCommands::ShowOrderBarsAsListed(int bar, const CString &orderNumber, bool withBar)
+{
+    CGanttChart &chart = View()->m_chart;
+    chart.FindOrderTwins(bar, OrderOf(orderNumber));
+    std::vector<int> bars = chart.m_twinBars;
+    if (withBar)
+        bars.push_back(bar);
+    // Each bar from its own record in the chart's list; a bar without one stays as it is.
+    for (int each : bars) {
+        if (each < 0)
             continue;
         CServiceActivity record;
-        record.orno = chart.GetBlockUser1(twin);
-        record.acln = StringToInt(chart.GetBlockUser2(twin));
-        record.asln = StringToInt(chart.GetBlockUser4(twin));
-        if (!doc.m_chartActivities.FindActivity(record))
+        record.orno = chart.GetBlockUser1(each);
+        record.acln = StringToInt(chart.GetBlockUser2(each));
+        record.asln = StringToInt(chart.GetBlockUser4(each));
+        if (!Doc()->m_chartActivities.FindActivity(record))
             continue;
-        chart.UpdateActivityBar(twin, record);
-        chart.StopFlashing(twin);
+        chart.UpdateActivityBar(each, record);
+        chart.StopFlashing(each);
     }
 }
 

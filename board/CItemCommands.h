@@ -143,6 +143,9 @@ private:
     void ShowReleasedActivity(const CServiceActivity &released, int bar);
     void RefreshReleasedOrderBars(int bar, int row, const CServiceActivity &activity,
                                   const CServiceEmployee &engineer);
+    // The other bars of the bar's order (and the bar itself when asked) show their records
+    // of the chart's list and stop flashing.
+    void ShowOrderBarsAsListed(int bar, const CString &orderNumber, bool withBar);
 
     void RemoveInterruptionFromChart();
     void RemoveInterruptionFromQueue();

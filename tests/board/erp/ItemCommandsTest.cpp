@@ -9,6 +9,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CRecordText.h"
 #include "model/CServiceEmployee.h"
+#include "platform/gantt/GanttControl.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
@@ -365,6 +366,27 @@ TEST_P(ItemCommandsTest, ReleaseActivityByAnswer)
         EXPECT_EQ(1, Bars("SO1")) << row.answer;
         EXPECT_EQ(0, frame.busy.Get());
     }
+}
+
+// Activities by object: a release that releases the order too (every other activity of
+// it was released already) shows each bar of the order as its stored record draws it.
+TEST_P(ItemCommandsTest, ReleaseOfAnOrdersLastActivityByObjectRestylesItsBars)
+{
+    Reset(ViewMode::ActivitiesByObject);
+    m_database->ExecuteScript("UPDATE tssoc210 SET asta = 15 WHERE orno = 'SO1' AND acln = 2");
+    const int bar = PlaceActivity("SO1", 1, 0, "", 0);
+    Select(bar);
+    commands.OnRelease();
+    ASSERT_EQ("15", Value("SELECT osta FROM tssoc200 WHERE orno = 'SO1'")) << "the order was released too";
+
+    CServiceActivity stored;
+    stored.orno = "SO1";
+    stored.acln = 1;
+    ASSERT_EQ(1, doc.m_dataAccess.LoadActivity(&stored));
+    view.m_chart.AddActivityBarToRow(1, stored);
+    const GanttModel &model = view.m_chart.GetControl()->model();
+    EXPECT_EQ(model.drawingStyle(model.bar(view.m_chart.m_currentBar)).color,
+              model.drawingStyle(model.bar(bar)).color);
 }
 
 // A release the ERP answers without a record text (its output placeholder left as sent),
