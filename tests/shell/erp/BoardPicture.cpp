@@ -79,7 +79,12 @@ private:
     }
     Fields &Add(const char *name, const std::string &value, bool text = false, bool decimal = false)
     {
-        m_pairs.push_back({name, value, text, decimal});
+        BoardPicture::Line::Field field;
+        field.name = name;
+        field.value = value;
+        field.text = text;
+        field.decimal = decimal;
+        m_pairs.push_back(std::move(field));
         return *this;
     }
     Pairs m_pairs;

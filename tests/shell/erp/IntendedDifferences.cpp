@@ -38,12 +38,36 @@ bool SortEqualRuns(BoardPicture &picture)
 
 const std::vector<IntendedDifferences::Rule> kRules = {
     {"changed elsewhere, not fetched yet",
-     "What another board or the ERP changed reaches the board when it fetches the changes (Get Latest Data, by hand or "
-     "by its timer, or a full load); until then the board shows what it had.",
+     "What another board or the ERP changed, or the assistant proposed for an engineer the board has no row for (which "
+     "the board tells), reaches the board when it fetches the changes (Get Latest Data, by hand or by its timer, or a "
+     "full load); until then the board shows what it had.",
      [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
          bool found = false;
          for (auto *lines : {&board.bars, &board.queueRows, &board.lists, &fresh.bars, &fresh.queueRows, &fresh.lists})
              found = RemoveItems(*lines, context.ordersChangedElsewhere) || found;
+         return found;
+     }},
+    {"an interrupted order's activities as bars",
+     "Get Latest Data in the activity views brings a changed activity of an interrupted order back as a bar where its "
+     "engineer has a row (the queue takes it only when no row does), and Schedule New Order puts the activity the "
+     "assistant proposes on the row whatever its order; a full load lists an interrupted order's activities in the "
+     "queue.",
+     [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
+         bool found = false;
+         for (auto *lines : {&board.bars, &board.queueRows, &board.lists, &fresh.bars, &fresh.queueRows, &fresh.lists})
+             found = RemoveItems(*lines, context.interruptedAsBars) || found;
+         return found;
+     }},
+    {"activity lines the ERP deleted with an order's engineers",
+     "Unassigning a free or planned order in an orders view asks the ERP to remove all its engineers. The ERP stand-in "
+     "shares the planning tables and deletes the activities' assignment lines with them; the board deletes and audits "
+     "only the order's own lines, so no audit row tells the activity views, which show it with their next full load.",
+     [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
+         if (!ShowsActivities(board.viewMode))
+             return false;
+         bool found = false;
+         for (auto *lines : {&board.bars, &board.queueRows, &board.lists, &fresh.bars, &fresh.queueRows, &fresh.lists})
+             found = RemoveItems(*lines, context.activityLinesGoneUnaudited) || found;
          return found;
      }},
     {"an order's details taken over from the chart",
@@ -65,6 +89,34 @@ const std::vector<IntendedDifferences::Rule> kRules = {
          for (auto *lines : {&board.bars, &board.queueRows, &board.lists, &fresh.bars, &fresh.queueRows, &fresh.lists})
              found = RemoveItems(*lines, context.transferredItems) || found;
          return found;
+     }},
+    {"the lists the assistant leaves",
+     "Schedule New Engineer from a bar's menu restyles the bar or moves it to the proposed engineer's row but leaves "
+     "the document's lists as they were (an order keeps its former engineer and times there, an activity moved to "
+     "another row is added beside its former record) until the next full load reads them.",
+     [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
+         const bool a = RemoveItems(board.lists, context.movedByAssistant);
+         const bool b = RemoveItems(fresh.lists, context.movedByAssistant);
+         return a || b;
+     }},
+    {"other orders' activities in the activities-by-order queue",
+     "The activities-by-order view loads the unassigned activities of its one order into the queue; an activity the "
+     "planner takes off the chart, or one Get Latest Data brings, joins the queue and its list whatever its order.",
+     [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &) {
+         if (board.viewMode != ViewMode::ActivitiesByOrder)
+             return false;
+         const auto otherOrder = [&](std::vector<Line> &lines, const std::function<bool(const Line &)> &queued) {
+             const auto kept = std::remove_if(lines.begin(), lines.end(), [&](const Line &line) {
+                 return line.item != context.viewOrder && queued(line);
+             });
+             const bool removed = kept != lines.end();
+             lines.erase(kept, lines.end());
+             return removed;
+         };
+         const bool rows = otherOrder(board.queueRows, [](const Line &) { return true; });
+         const bool listed =
+             otherOrder(board.lists, [](const Line &line) { return line.head.rfind("queue activity ", 0) == 0; });
+         return rows || listed;
      }},
     {"placed outside the planning horizon",
      "A bar moved, stretched or placed to a start outside the planning horizon stays where the planner put it (the "
@@ -92,6 +144,21 @@ const std::vector<IntendedDifferences::Rule> kRules = {
              lines->erase(kept, lines->end());
          }
          return found;
+     }},
+    {"object rows in the order the server returns them",
+     "The object views read the configuration's objects without an order; a second load may get them in another "
+     "order from the server (PostgreSQL after rows were rewritten), so the rows are compared as a set.",
+     [](const IntendedDifferences::Context &, BoardPicture &board, BoardPicture &fresh) {
+         if (!HasObjectRows(board.viewMode))
+             return false;
+         for (BoardPicture *picture : {&board, &fresh}) {
+             for (Line &row : picture->rows)
+                 row.text = row.text.substr(row.text.find(": ") + 2);
+         }
+         const bool reordered = board.rows != fresh.rows;
+         std::sort(board.rows.begin(), board.rows.end());
+         std::sort(fresh.rows.begin(), fresh.rows.end());
+         return reordered;
      }},
     {"the selected bar's highlight",
      "A click on a bar highlights it (fill pattern 11) until another is selected; a fresh load selects nothing.",

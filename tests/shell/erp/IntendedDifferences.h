@@ -30,6 +30,17 @@ public:
         // Planned activities a Transfer turned into orders, and those orders (BoardPicture
         // item keys), since the board's last full load.
         std::set<std::string> transferredItems;
+        // Interrupted orders whose activities an activity view shows as bars since its last
+        // full load: fetched by Get Latest Data or placed by the assistant.
+        std::set<std::string> interruptedAsBars;
+        // Orders whose activities' assignment lines the ERP deleted, for another board's
+        // orders view, since the board's last full load.
+        std::set<std::string> activityLinesGoneUnaudited;
+        // Orders whose bars the assistant restyled or moved to another row since the board's
+        // last full load (BoardPicture item keys).
+        std::set<std::string> movedByAssistant;
+        // The order the activities-by-order view shows.
+        std::string viewOrder;
         // The planning horizon's first and last day ("YYYY-MM-DD"), which the loaders read.
         std::string horizonFrom, horizonTo;
     };

@@ -10,12 +10,16 @@
 
 class WalkBoard;
 
+// The faults the walk may arm for an action: none, any (a refused write or a failing ERP
+// call), or the failing ERP calls alone (the assistant's wizard writes the planning tables
+// itself, where a refused write would hit it as well).
+enum class Faults { None, Any, ErpCalls };
+
 struct WalkAction
 {
     const char *kind;
     int weight;
-    // A change that an armed fault (a refused write, a failing ERP call) may hit.
-    bool changes;
+    Faults faults;
     // Sends the action; false when the board offers nothing to do it on (nothing was sent).
     std::function<bool(WalkBoard &board)> send;
 };

@@ -233,10 +233,10 @@ void WalkBoard::ScriptErp(const std::string &function, const std::string &action
     Script(function, action, parameter);
 }
 
-void WalkBoard::ArmFault()
+void WalkBoard::ArmFault(bool erpCallsOnly)
 {
     WalkRandom &random = Random();
-    if (random.Chance(40)) {
+    if (random.Chance(40) && !erpCallsOnly) {
         if (ShowsPlannedActivities(m_frame->m_viewMode)) {
             RefuseUpdatesKeeping(*m_database, "tsspc200", {"psct", "pfct"});
             m_plansRefused = true;
@@ -288,11 +288,20 @@ void WalkBoard::FullLoadDone()
 {
     ChangesFetched();
     m_transferred.clear();
+    m_movedByAssistant.clear();
+    m_interruptedAsBars.clear();
+    m_linesGoneUnaudited.clear();
     m_queueMovedByHand = false;
 }
 
 void WalkBoard::ChangesFetched()
 {
+    for (const std::string &order : m_changedElsewhere) {
+        if (Interrupted(order) && ShowsActivities(m_frame->m_viewMode))
+            m_interruptedAsBars.insert(order);
+        else
+            m_interruptedAsBars.erase(order);
+    }
     m_changedElsewhere.clear();
     m_keptInPlace.clear();
 }

@@ -69,8 +69,9 @@ public:
 
     // --- Faults --------------------------------------------------------------------------
     // Makes the next change fail somewhere (the database refusing the board's write, the
-    // ERP refusing or failing the call), chosen from the seed; the walk's notes say which.
-    void ArmFault();
+    // ERP refusing or failing the call, or only the latter), chosen from the seed; the
+    // walk's notes say which.
+    void ArmFault(bool erpCallsOnly);
     // Takes every armed fault away again (what the action did not use included).
     void DisarmFaults();
     // Scripts the stand-in's next call of function.
@@ -85,9 +86,21 @@ public:
     // Planned activities a Transfer turned into orders, and those orders, since the last
     // full load (BoardPicture item keys).
     std::set<std::string> &TransferredItems() { return m_transferred; }
+    // Orders whose activities' assignment lines the ERP deleted for another board's orders
+    // view since the last full load.
+    std::set<std::string> &ActivityLinesGoneUnaudited() { return m_linesGoneUnaudited; }
+    // Orders whose bars the assistant restyled or moved since the last full load.
+    std::set<std::string> &MovedByAssistant() { return m_movedByAssistant; }
+    // Interrupted orders whose activities the board shows as bars since the last full load.
+    std::set<std::string> &InterruptedAsBars() { return m_interruptedAsBars; }
+    bool Interrupted(const std::string &order)
+    {
+        return Read("SELECT COUNT(*) FROM tssoc200 WHERE ityn <> 0 AND orno = '" + order + "'") == "1";
+    }
     // Orders whose details a menu took over from the chart since the last fetch of changes.
     std::set<std::string> &OrdersKeptInPlace() { return m_keptInPlace; }
-    // The board has fetched the changes (Get Latest Data).
+    // The board has fetched the changes (Get Latest Data): in the activity views it shows
+    // the activities of orders interrupted elsewhere as bars.
     void ChangesFetched();
     // The board has loaded its view afresh (a view-mode command, Reload All Data): it shows
     // what others changed, its queue in its order.
@@ -126,6 +139,9 @@ private:
     std::string m_notes;
     std::set<std::string> m_changedElsewhere;
     std::set<std::string> m_transferred;
+    std::set<std::string> m_movedByAssistant;
+    std::set<std::string> m_interruptedAsBars;
+    std::set<std::string> m_linesGoneUnaudited;
     std::set<std::string> m_keptInPlace;
     // Audit tables whose inserts are refused, and whether planned activities' rewrites are.
     std::vector<std::string> m_refusedTables;

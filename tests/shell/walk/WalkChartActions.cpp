@@ -112,12 +112,12 @@ bool ContextMenuLeft(WalkBoard &board)
 std::vector<WalkAction> Chart()
 {
     return {
-        {"move a bar in time", 12, true, MoveInTime},
-        {"move a bar to another row", 10, true, MoveToAnotherRow},
-        {"stretch a bar", 4, true, Stretch},
-        {"drag a bar onto the queue", 5, true, DragOntoQueue},
-        {"click a bar", 3, false, ClickBar},
-        {"leave a bar's menu", 1, false, ContextMenuLeft},
+        {"move a bar in time", 12, Faults::Any, MoveInTime},
+        {"move a bar to another row", 10, Faults::Any, MoveToAnotherRow},
+        {"stretch a bar", 4, Faults::Any, Stretch},
+        {"drag a bar onto the queue", 5, Faults::Any, DragOntoQueue},
+        {"click a bar", 3, Faults::None, ClickBar},
+        {"leave a bar's menu", 1, Faults::None, ContextMenuLeft},
     };
 }
 

@@ -400,10 +400,10 @@ bool ActivitiesByOrder(WalkBoard &board)
 std::vector<WalkAction> Commands()
 {
     return {
-        {"item command", 20, true, ItemCommand},
-        {"paste", 14, true, Paste},
-        {"details", 6, true, Details},
-        {"activities by order", 2, false, ActivitiesByOrder},
+        {"item command", 20, Faults::Any, ItemCommand},
+        {"paste", 14, Faults::Any, Paste},
+        {"details", 6, Faults::Any, Details},
+        {"activities by order", 2, Faults::None, ActivitiesByOrder},
     };
 }
 

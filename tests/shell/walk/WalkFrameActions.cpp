@@ -140,11 +140,11 @@ bool GetLatestData(WalkBoard &board)
 std::vector<WalkAction> Frame()
 {
     return {
-        {"switch the view mode", 6, false, SwitchViewMode},
-        {"switch the timescale", 4, false, SwitchTimescale},
-        {"scroll the chart", 3, false, Scroll},
-        {"reload all data", 2, false, ReloadAllData},
-        {"get latest data", 6, false, GetLatestData},
+        {"switch the view mode", 6, Faults::None, SwitchViewMode},
+        {"switch the timescale", 4, Faults::None, SwitchTimescale},
+        {"scroll the chart", 3, Faults::None, Scroll},
+        {"reload all data", 2, Faults::None, ReloadAllData},
+        {"get latest data", 6, Faults::None, GetLatestData},
     };
 }
 

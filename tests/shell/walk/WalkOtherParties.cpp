@@ -174,6 +174,8 @@ bool AnotherBoardChanges(WalkBoard &board)
     const Command command = random.Pick(commands);
     board.Note(std::string("another board (") + (mode == ViewMode::OrdersByEngineer ? "orders" : "activities")
                + ") " + command.name + " " + order);
+    const std::string activityLines = "SELECT COUNT(*) FROM tssoc206 WHERE acln <> 0 AND orno = '" + order + "'";
+    const int activityLinesBefore = std::atoi(board.Read(activityLines).c_str());
     if (command.id == 0) {
         // The chart control's own signals of a move: an hour or a day on, maybe onto
         // another engineer's row.
@@ -190,6 +192,8 @@ bool AnotherBoardChanges(WalkBoard &board)
         peer.RunFrameCommand(command.id);
     }
     board.OrdersChangedElsewhere().insert(order);
+    if (mode == ViewMode::OrdersByEngineer && std::atoi(board.Read(activityLines).c_str()) < activityLinesBefore)
+        board.ActivityLinesGoneUnaudited().insert(order);
     return true;
 }
 
@@ -225,7 +229,7 @@ bool Assistant(WalkBoard &board)
     const int way = random.Below(3);
     using Pick = FrameInputDriver::Pick;
     Pick pick = Pick::Missing;
-    std::string proposed;
+    std::string proposed, engineer;
     if (way == 0) {
         const std::vector<int> bars = board.BarsOnScreen();
         if (bars.empty())
@@ -233,7 +237,8 @@ bool Assistant(WalkBoard &board)
         const int bar = random.Pick(bars);
         const int line = ShowsActivities(mode) ? std::atoi(board.Chart().GetBlockUser2(bar).Str().c_str()) : 0;
         proposed = Trimmed(board.Chart().GetBlockUser1(bar));
-        board.PlanAssistantAnswer(ProposalLine(board, proposed, line, SomeEngineer(board)), afterSwitch ? 400 : 0);
+        engineer = SomeEngineer(board);
+        board.PlanAssistantAnswer(ProposalLine(board, proposed, line, engineer), afterSwitch ? 400 : 0);
         board.Note("Schedule New Engineer from the menu of " + board.BarText(bar));
         pick = board.Driver().ContextMenuOnBar(bar, ID_SCHEDULE_NEW_ENGINEER);
     } else if (way == 1 && board.QueueRowCount() > 0) {
@@ -260,6 +265,15 @@ bool Assistant(WalkBoard &board)
         pick = board.Driver().ContextMenuOnChartRow(row, ID_SCHEDULE_NEW_ORDER);
     }
     board.Note(pick == Pick::Chosen ? "chosen" : pick == Pick::Grey ? "grey" : "not offered");
+    const bool shown = pick == Pick::Chosen && !afterSwitch;
+    if (shown && way == 0)
+        board.MovedByAssistant().insert(proposed);
+    if (shown && way == 2 && ShowsActivities(mode) && board.Interrupted(proposed))
+        board.InterruptedAsBars().insert(proposed);
+    // A new engineer for a bar whom the board shows no row for: the board tells so and
+    // leaves the bar; the proposal reaches it as any change made elsewhere.
+    if (shown && way == 0 && board.Chart().FindRow(engineer.c_str()) < 0)
+        board.OrdersChangedElsewhere().insert(proposed);
     if (pick == Pick::Chosen && afterSwitch) {
         // While the wizard is open the planner switches the view.
         const int target = random.Chance(50) ? ID_VIEW_ORDERS_BY_ENGINEER : ID_VIEW_ACTIVITIES_BY_ENGINEER;
@@ -279,9 +293,9 @@ bool Assistant(WalkBoard &board)
 std::vector<WalkAction> OtherParties()
 {
     return {
-        {"another board changes an item", 4, false, AnotherBoardChanges},
-        {"the ERP changes an order", 3, false, ErpChangesAnOrder},
-        {"the assistant proposes", 4, true, Assistant},
+        {"another board changes an item", 4, Faults::None, AnotherBoardChanges},
+        {"the ERP changes an order", 3, Faults::None, ErpChangesAnOrder},
+        {"the assistant proposes", 4, Faults::ErpCalls, Assistant},
     };
 }
 

@@ -149,12 +149,12 @@ bool UndoFilter(WalkBoard &board)
 std::vector<WalkAction> Queue()
 {
     return {
-        {"drop a queue row on the chart", 10, true, DropOnChart},
-        {"move a queue row within the queue", 1, false, MoveWithinQueue},
-        {"sort the queue by a header", 3, false, SortByHeader},
-        {"sort the queue by the dialog", 2, false, SortDialog},
-        {"apply a saved filter", 3, false, ApplyFilter},
-        {"undo the filter", 2, false, UndoFilter},
+        {"drop a queue row on the chart", 10, Faults::Any, DropOnChart},
+        {"move a queue row within the queue", 1, Faults::None, MoveWithinQueue},
+        {"sort the queue by a header", 3, Faults::None, SortByHeader},
+        {"sort the queue by the dialog", 2, Faults::None, SortDialog},
+        {"apply a saved filter", 3, Faults::None, ApplyFilter},
+        {"undo the filter", 2, Faults::None, UndoFilter},
     };
 }
 

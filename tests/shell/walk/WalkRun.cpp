@@ -37,7 +37,11 @@ std::string WalkBoard::CompareWithFreshLoad()
     context.queueMovedByHand = m_queueMovedByHand;
     context.ordersChangedElsewhere = m_changedElsewhere;
     context.transferredItems = m_transferred;
+    context.movedByAssistant = m_movedByAssistant;
+    context.interruptedAsBars = m_interruptedAsBars;
+    context.activityLinesGoneUnaudited = m_linesGoneUnaudited;
     context.ordersKeptInPlace = m_keptInPlace;
+    context.viewOrder = Trimmed(m_frame->m_activitiesByOrderOrder.orno);
     context.horizonFrom = m_doc.m_settings.pbst.Format("%Y-%m-%d").Str();
     context.horizonTo = m_doc.m_settings.pbet.Format("%Y-%m-%d").Str();
     const FreshLoadOracle::Outcome outcome = m_fresh.Compare(*m_frame, m_doc, context);
@@ -106,8 +110,8 @@ void WalkBoard::Walk(std::uint64_t seed, int steps)
             }
             TakeNotes();
             const auto start = std::chrono::steady_clock::now();
-            if (action->changes && m_random->Chance(kFaultPercent))
-                ArmFault();
+            if (action->faults != Faults::None && m_random->Chance(kFaultPercent))
+                ArmFault(action->faults == Faults::ErpCalls);
             const bool done = action->send(*this);
             Settle();
             DisarmFaults();
