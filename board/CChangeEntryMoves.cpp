@@ -1,6 +1,7 @@
 #include "board/CChangeEntryMoves.h"
 
 #include "model/ViewMode.h"
+#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 
 namespace {
@@ -14,8 +15,8 @@ CChangeEntry OrderMove(ViewMode viewMode)
     entry.questionId = IDS_SAVE_ORDER;
     entry.overlapQuestion = true;
     if (viewMode == ViewMode::OrdersByConfiguration) {
-        entry.progressText = "Checking Overlap";
-        entry.progressStepText = "Saving Order";
+        entry.progressText = AfxLoadString(IDS_CHECKING_OVERLAP);
+        entry.progressStepText = AfxLoadString(IDS_SAVING_ORDER);
     }
     entry.erpFunction = ChangeErpFunction::RescheduleOrder;
     entry.doneValues = {0};
@@ -53,7 +54,7 @@ CChangeEntry EngineerActivityMove()
 CChangeEntry ObjectActivityMove()
 {
     CChangeEntry entry = EngineerActivityMove();
-    entry.progressText = "Checking Overlap";
+    entry.progressText = AfxLoadString(IDS_CHECKING_OVERLAP);
     entry.doneValues = {0};
     entry.readBacks = ReadBackRefreshOrder | ReadBackEngineerDetails;
     entry.listPolicy = ChangeListPolicy::ReplaceByKey;
@@ -68,7 +69,7 @@ CChangeEntry PlannedMove(bool lengthChanged)
     entry.dateWindow = true;
     entry.questionId = IDS_SAVE_PLANNED;
     entry.overlapQuestion = true;
-    entry.progressText = "Checking Overlap";
+    entry.progressText = AfxLoadString(IDS_CHECKING_OVERLAP);
     entry.erpFunction =
         lengthChanged ? ChangeErpFunction::ReschedulePlannedWithDuration : ChangeErpFunction::ReschedulePlanned;
     entry.doneValues = {0};

@@ -1,6 +1,7 @@
 #include "board/CChangeSequence.h"
 
 #include "doc/CPlandoraDoc.h"
+#include "erp/CRecordTakeOver.h"
 #include "gantt/CGanttChart.h"
 #include "gantt/IChartProgress.h"
 #include "model/ValueConversions.h"
@@ -113,7 +114,10 @@ bool CChangeSequence::RunSteps(const CChangeEntry &entry, const CChangeHooks &ho
         context.stop = ChangeStop::ItemGone;
         return false;
     }
-    if (!CallErp(entry, context)) {
+    // An answer that holds no record of the item (cut short, or another item's) cannot be
+    // taken over: the board cannot tell what the ERP did, so the change counts as not
+    // carried out and nothing on the board or in the planning tables follows it.
+    if (!CallErp(entry, context) || !AnswerHoldsItem(entry, context)) {
         if (entry.notSavedId != 0)
             ShowMessageId(entry.notSavedId, MessageKindWarning, MB_OK);
         return Fail(entry, hooks, context, ChangeStop::ErpFailed);
@@ -350,6 +354,21 @@ bool CChangeSequence::CallErp(const CChangeEntry &entry, CChangeContext &context
         return false;
     const long value = StringToLong(context.erpReturn);
     return std::find(entry.doneValues.begin(), entry.doneValues.end(), value) != entry.doneValues.end();
+}
+
+bool CChangeSequence::AnswerHoldsItem(const CChangeEntry &entry, const CChangeContext &context)
+{
+    if (!entry.rebuild)
+        return true;
+    switch (entry.kind) {
+    case ChangeItemKind::Order:
+        return CRecordTakeOver::Order(context.outputText, context.order).has_value();
+    case ChangeItemKind::Activity:
+        return CRecordTakeOver::RescheduledActivity(context.outputText, context.activity).has_value();
+    case ChangeItemKind::Planned:
+        return CRecordTakeOver::Plan(context.outputText, context.plan).has_value();
+    }
+    return false;
 }
 
 bool CChangeSequence::IsFailedCall(const CString &answer)

@@ -94,6 +94,9 @@ public:
     // Calls the entry's ERP function with the context's item, engineers and times; true
     // when the answer tells done by the entry's rule.
     bool CallErp(const CChangeEntry &entry, CChangeContext &context);
+    // True when the entry takes no record from the ERP, or when the ERP's record text is a
+    // whole record of the item asked for (an order's text names no order: its field count).
+    static bool AnswerHoldsItem(const CChangeEntry &entry, const CChangeContext &context);
     // True for the answers of a call that was not done ("-20") or ran out of time ("-10").
     static bool IsFailedCall(const CString &answer);
     // Rebuilds the item from the ERP's record text (an order keeps its number).

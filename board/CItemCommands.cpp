@@ -15,6 +15,8 @@
 #include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CWaitCursor.h"
+#include "res/Resource.h"
+#include "ui/ShowMessage.h"
 
 #include <algorithm>
 
@@ -45,7 +47,19 @@ CChangeEntry CItemCommands::CommandEntry(ChangeItemKind kind, ChangeErpFunction 
     entry.rebuild = false;
     entry.chartPolicy = ChangeChartPolicy::None;
     entry.doneSteps = {};
+    // A command the ERP did not carry out by the entry's done rule (a call that did not run,
+    // and for most commands a refusal) changes nothing, and the planner is told so.
+    entry.notSavedId = kind == ChangeItemKind::Activity ? IDS_ACTIVITY_NOT_SAVED : IDS_ORDER_NOT_SAVED;
     return entry;
+}
+
+// The ERP answered the command with a text that holds no record of the item (another
+// item's, or one cut short): the board cannot tell what the ERP did and takes nothing over,
+// so the command counts as not carried out.
+void CItemCommands::TellNotTakenOver(const CChangeEntry &entry)
+{
+    if (entry.notSavedId != 0)
+        ShowMessageId(entry.notSavedId, MessageKindWarning, MB_OK);
 }
 
 CChangeSequence CItemCommands::NewSequence()
@@ -161,9 +175,11 @@ bool CItemCommands::RecolorsByPriority() const
     return doc && doc->m_settings.crla == kPriorityColours;
 }
 
-std::optional<CServiceOrder> CItemCommands::StoreOrder(const CString &text, const CServiceOrder &asked)
+std::optional<CServiceOrder> CItemCommands::StoreOrder(const CString &text, const CServiceOrder &asked,
+                                                       BlankRecord blank)
 {
-    std::optional<CServiceOrder> order = CRecordTakeOver::Order(text, asked);
+    const bool keep = blank == BlankRecord::WrittenBack && CRecordTakeOver::CountFields(text, false) == 0;
+    std::optional<CServiceOrder> order = keep ? asked : CRecordTakeOver::Order(text, asked);
     if (order)
         Doc()->m_writes.WriteOrder(*order);
     return order;
@@ -171,35 +187,19 @@ std::optional<CServiceOrder> CItemCommands::StoreOrder(const CString &text, cons
 
 std::optional<CServiceActivity> CItemCommands::StoreActivity(const CString &text, const CServiceActivity &asked)
 {
-    std::optional<CServiceActivity> activity = CRecordTakeOver::Activity(text, asked);
+    std::optional<CServiceActivity> activity =
+        CRecordTakeOver::CountFields(text, true) == 0 ? asked : CRecordTakeOver::Activity(text, asked);
     if (activity)
         Doc()->m_writes.WriteActivity(*activity);
     return activity;
 }
 
-std::optional<CServiceOrder> CItemCommands::StoreReleasedOrder(const CString &text, const CServiceOrder &asked)
-{
-    if (CRecordTakeOver::CountFields(text, false) != 0)
-        return StoreOrder(text, asked);
-    Doc()->m_writes.WriteOrder(asked);
-    return asked;
-}
-
-std::optional<CServiceActivity> CItemCommands::StoreReleasedActivity(const CString &text,
-                                                                     const CServiceActivity &asked)
-{
-    if (CRecordTakeOver::CountFields(text, true) != 0)
-        return StoreActivity(text, asked);
-    Doc()->m_writes.WriteActivity(asked);
-    return asked;
-}
-
-std::optional<CServiceOrder> CItemCommands::StoreOrderFromErp(const CServiceOrder &asked)
+std::optional<CServiceOrder> CItemCommands::StoreOrderFromErp(const CServiceOrder &asked, BlankRecord blank)
 {
     CString text;
     if (IsFailedCall(Doc()->m_erpSession.GetFullOrderDetails(asked, &text)))
         return std::nullopt;
-    return StoreOrder(text, asked);
+    return StoreOrder(text, asked, blank);
 }
 
 std::optional<CServiceActivity> CItemCommands::StoreActivityFromErp(const CServiceActivity &asked)
@@ -241,6 +241,7 @@ void CItemCommands::ChangeAppointment(int flag)
 
 // Whatever setappointment answers (unless the call did not run), the record is the one the
 // ERP holds afterwards, read again from it; it replaces the bar or the queue row it came from.
+// A blank read leaves the record as the board holds it, written back and shown all the same.
 void CItemCommands::OrderAppointment(int flag, bool fromChart)
 {
     const int selected = fromChart ? SelectedBar() : m_queue ? m_queue->GetFirstSelectedRow() : -1;
@@ -378,9 +379,11 @@ void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
         return true;
     };
     hooks.afterDone = [&](CChangeContext &context) {
-        const std::optional<CServiceOrder> released = StoreReleasedOrder(context.outputText, context.order);
-        if (!released)
+        const std::optional<CServiceOrder> released = StoreOrder(context.outputText, context.order);
+        if (!released) {
+            TellNotTakenOver(entry);
             return;
+        }
         context.order = *released;
         sequence.Show(entry, ChangeShown::BarReplaced, context);
         doc.SyncOrderActivitiesFromErp(*released);
@@ -412,9 +415,11 @@ void CItemCommands::ReleaseOrderFromQueue()
         return true;
     };
     hooks.afterDone = [&](CChangeContext &context) {
-        const std::optional<CServiceOrder> released = StoreReleasedOrder(context.outputText, context.order);
-        if (!released)
+        const std::optional<CServiceOrder> released = StoreOrder(context.outputText, context.order);
+        if (!released) {
+            TellNotTakenOver(entry);
             return;
+        }
         doc.m_queueOrders.UpdateOrder(*released, *released);
         doc.SyncOrderActivitiesFromErp(*released);
         doc.SyncOrderAssignmentsFromErp(*released);
@@ -460,10 +465,11 @@ void CItemCommands::ReleaseActivity(ViewMode mode)
     hooks.afterDone = [&](CChangeContext &context) {
         const CServiceOrder order = OrderOf(context.activity.orno);
         if (StringToInt(context.erpReturn) == 0) {
-            const std::optional<CServiceActivity> released =
-                StoreReleasedActivity(context.outputText, context.activity);
-            if (!released)
+            const std::optional<CServiceActivity> released = StoreActivity(context.outputText, context.activity);
+            if (!released) {
+                TellNotTakenOver(entry);
                 return;
+            }
             context.activity = *released;
             sequence.Show(entry, ChangeShown::BarReplaced, context);
             doc.RefreshOrderFromErp(order);
@@ -556,8 +562,8 @@ void CItemCommands::OnTransfer()
         return;
     // No item and nothing refreshed: the answer is not examined.
     CChangeSequence sequence = NewSequence();
-    const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::TransferPlans, ChangeDoneRule::CallRan);
+    CChangeEntry entry = CommandEntry(ChangeItemKind::Order, ChangeErpFunction::TransferPlans, ChangeDoneRule::CallRan);
+    entry.notSavedId = 0;
     CChangeContext context;
     sequence.Run(entry, CChangeHooks{}, context);
 }

@@ -105,6 +105,8 @@ private:
 
     // The change sequence over the board view's chart, the document and the queue.
     CChangeSequence NewSequence();
+    // The entry's not-saved message, for an answer whose record the board cannot take over.
+    static void TellNotTakenOver(const CChangeEntry &entry);
     // The entry of an item command: no rule checks, no question, no rebuild from the ERP's
     // text and no saving steps of the sequence's own; the command's hooks say what follows.
     static CChangeEntry CommandEntry(ChangeItemKind kind, ChangeErpFunction function, ChangeDoneRule rule);
@@ -118,17 +120,19 @@ private:
     int SelectedBar() const;
     bool RecolorsByPriority() const;
 
-    // The record of a done call taken over from the ERP's text and written: none when the
-    // text holds no whole record of the item asked (nothing is written then). A refused
-    // write is told once; the record still comes back, as the ERP holds it.
-    std::optional<CServiceOrder> StoreOrder(const CString &text, const CServiceOrder &asked);
+    // What a blank record text (the placeholder left as sent) does to the item: it leaves the
+    // record as the board holds it, written back unchanged all the same, or it writes nothing.
+    enum class BlankRecord { WrittenBack, WritesNothing };
+    // The record of a done call taken over from the ERP's text and written. A blank text
+    // does as said; any other text that holds no whole record of the item asked gives none
+    // and writes nothing. A refused write is told once; the record still comes back, as
+    // the ERP holds it.
+    std::optional<CServiceOrder> StoreOrder(const CString &text, const CServiceOrder &asked,
+                                            BlankRecord blank = BlankRecord::WrittenBack);
     std::optional<CServiceActivity> StoreActivity(const CString &text, const CServiceActivity &asked);
-    // Release takes the item back whatever text the ERP leaves: a blank one leaves the
-    // record as the board holds it, and it is written unchanged all the same.
-    std::optional<CServiceOrder> StoreReleasedOrder(const CString &text, const CServiceOrder &asked);
-    std::optional<CServiceActivity> StoreReleasedActivity(const CString &text, const CServiceActivity &asked);
-    // The same for the record read again from the ERP.
-    std::optional<CServiceOrder> StoreOrderFromErp(const CServiceOrder &asked);
+    // The same for the record read again from the ERP; none when the read did not run.
+    std::optional<CServiceOrder> StoreOrderFromErp(const CServiceOrder &asked,
+                                                   BlankRecord blank = BlankRecord::WrittenBack);
     std::optional<CServiceActivity> StoreActivityFromErp(const CServiceActivity &asked);
 
     void ChangeAppointment(int flag);

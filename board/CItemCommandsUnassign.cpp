@@ -53,8 +53,7 @@ bool CItemCommands::RunUnassignOrder(CServiceOrder &order, int bar, const Unassi
                                                : ChangeErpFunction::RemoveAllEngineers,
                                       released ? ChangeDoneRule::ZeroText : ChangeDoneRule::Values);
     entry.doneValues = {0};
-    if (released)
-        entry.notSavedId = IDS_ORDER_NOT_UNASSIGNED;
+    entry.notSavedId = IDS_ORDER_NOT_UNASSIGNED;
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         context.order = order;
@@ -82,8 +81,9 @@ void CItemCommands::StoreUnassignedOrder(CServiceOrder &order, bool released)
     }
     doc.m_chartOrders.FindOrder(order);
     // The engineers are gone in the ERP whatever its record answer; without a whole record
-    // the stored one stays until the next read brings it.
-    if (const std::optional<CServiceOrder> unassigned = StoreOrderFromErp(order))
+    // the stored one stays until the next read brings it, since the board's copy still
+    // names the engineers just removed.
+    if (const std::optional<CServiceOrder> unassigned = StoreOrderFromErp(order, BlankRecord::WritesNothing))
         order = *unassigned;
     CString lines;
     doc.m_erpSession.GetAllAssignmentsDetails(order, &lines);

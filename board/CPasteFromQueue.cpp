@@ -93,7 +93,8 @@ void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEm
     // A paste of an item the chart shows already draws no second bar; a drop does.
     entry.shown = {paste.drop ? ChangeShown::BarAddedEvenIfCharted : ChangeShown::BarAddedUnlessCharted,
                    ChangeShown::LeftQueue};
-    entry.notSavedId = 0; // a failed assignment from the queue is not reported
+    // A planner who said Yes to "Save Order?" hears when the ERP did not carry it out.
+    entry.notSavedId = IDS_ORDER_NOT_SAVED;
 
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
@@ -133,8 +134,12 @@ bool CPlandoraView::RemoveInterruptionForPaste(CServiceOrder &order)
     const long answer = StringToLong(doc.m_erpSession.InterruptOrder(order, order.osta, 0));
     if (answer == 1)
         return true;
-    if (answer != 0)
-        return false; // not connected, timed out or refused: nothing changes anywhere
+    if (answer != 0) {
+        // Not connected, timed out or refused: nothing changes anywhere, and the planner who
+        // said Yes is told.
+        ShowMessageId(IDS_ORDER_NOT_SAVED, MessageKindWarning, MB_OK);
+        return false;
+    }
     // The ERP holds the interruption removed from now on, whatever the reschedule does.
     order.ityn = 0;
     // A refused write leaves the stored flag set: the queue keeps showing it, and the
@@ -182,7 +187,7 @@ void CPlandoraView::RunQueueActivityPaste(const QueuePaste &paste, const CServic
     // A paste of an item the chart shows already draws no second bar; a drop does.
     entry.shown = {paste.drop ? ChangeShown::BarAddedEvenIfCharted : ChangeShown::BarAddedUnlessCharted,
                    ChangeShown::LeftQueue};
-    entry.notSavedId = 0;
+    entry.notSavedId = IDS_ACTIVITY_NOT_SAVED;
 
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {

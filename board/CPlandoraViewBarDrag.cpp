@@ -41,14 +41,14 @@ bool CPlandoraView::StartBarDrag(int bar, const QPoint &viewPoint)
         CServiceOrder order;
         m_chart.GetOrderFromBar(bar, order);
         if (!MayLeaveEngineer(order.osta)) {
-            ShowMessage("Order cannot be moved.", MessageKindWarning, MB_OK);
+            ShowMessageId(IDS_ORDER_CANNOT_BE_MOVED, MessageKindWarning, MB_OK);
             return false;
         }
     } else if (ShowsEngineerActivities(mode)) {
         CServiceActivity activity;
         m_chart.GetActivityFromBar(bar, activity);
         if (!MayLeaveEngineer(activity.asta)) {
-            ShowMessage("Activity cannot be moved.", MessageKindWarning, MB_OK);
+            ShowMessageId(IDS_ACTIVITY_CANNOT_BE_MOVED, MessageKindWarning, MB_OK);
             return false;
         }
     }

@@ -13,6 +13,7 @@
 #include "model/ViewMode.h"
 #include "platform/ui/CClipboardFormats.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 
 #include <exception>
@@ -23,11 +24,6 @@ namespace {
 
 constexpr int kStatusReleased = 15;
 constexpr int kPlanStatusReleased = 10;
-
-const char *const kOverlappedOrders = "Overlapped Orders";
-const char *const kOverlappedActivities = "Overlapped Activities";
-const char *const kOverlappedPlanned = "Overlapped Planned Activities";
-const char *const kScheduleNewActivity = "Schedule New Activity";
 
 // A date the record holds (neither unset nor the zero day).
 bool IsSet(const COleDateTime &date)
@@ -154,7 +150,7 @@ void CPlandoraView::ShowBarMenu(int screenX, int screenY)
     CMenu *popup = menu.GetSubMenu(0);
     if (!popup)
         return;
-    const char *title = kOverlappedOrders;
+    int title = IDS_OVERLAPPED_ORDERS;
 
     if (ShowsOrders(mode)) {
         CServiceOrder order;
@@ -171,7 +167,7 @@ void CPlandoraView::ShowBarMenu(int screenX, int screenY)
             m_canUnassign = false;
         }
     } else if (ShowsActivities(mode)) {
-        title = kOverlappedActivities;
+        title = IDS_OVERLAPPED_ACTIVITIES;
         CServiceActivity activity;
         m_chart.GetActivityFromBar(m_selectedBar, activity);
         if (mode == ViewMode::ActivitiesByObject) {
@@ -209,7 +205,7 @@ void CPlandoraView::ShowBarMenu(int screenX, int screenY)
             m_canActivitiesByOrder = mode == ViewMode::ActivitiesByEngineer;
         }
     } else {
-        title = kOverlappedPlanned;
+        title = IDS_OVERLAPPED_PLANNED;
         CSpcPlan plan;
         m_chart.GetPlannedFromBar(m_selectedBar, plan);
         m_chart.CollectBarsInInterval(m_selectedRow, plan.psct, plan.pfct);
@@ -219,7 +215,8 @@ void CPlandoraView::ShowBarMenu(int screenX, int screenY)
         m_canCopy = false;
     }
     // Inserted also when no bar overlaps.
-    popup->InsertMenu(plannedMode ? ID_EDIT_CUT : ID_ENGINEERS, MF_BYCOMMAND | MF_POPUP, &overlapped, title);
+    popup->InsertMenu(plannedMode ? ID_EDIT_CUT : ID_ENGINEERS, MF_BYCOMMAND | MF_POPUP, &overlapped,
+                      AfxLoadString(title));
 
     Grey(*popup, ID_EDIT_CUT, !m_canCut);
     Grey(*popup, ID_EDIT_COPY, !m_canCopy);
@@ -268,7 +265,8 @@ void CPlandoraView::ShowRowMenu(int screenX, int screenY)
     if (!popup)
         return;
     if (ShowsEngineerActivities(mode))
-        popup->ModifyMenu(ID_SCHEDULE_NEW_ORDER, MF_BYCOMMAND | MF_STRING, ID_SCHEDULE_NEW_ORDER, kScheduleNewActivity);
+        popup->ModifyMenu(ID_SCHEDULE_NEW_ORDER, MF_BYCOMMAND | MF_STRING, ID_SCHEDULE_NEW_ORDER,
+                          AfxLoadString(IDS_SCHEDULE_NEW_ACTIVITY));
     Grey(*popup, ID_EDIT_PASTE, !IsPasteOffered(mode));
     if (!HasQueue(mode)) {
         for (int id : {ID_MENU_PLANNED_PROGRESS, ID_TOGGLE_GANTT_ROW, ID_TOGGLE_QUEUE_ROW})

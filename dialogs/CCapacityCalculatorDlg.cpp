@@ -54,9 +54,8 @@ bool CCapacityCalculatorDlg::OnInitDialog()
         if (auto *field = dynamic_cast<CEdit *>(GetDlgItem(id)))
             field->SetReadOnly(true);
     }
-    m_skillMode.AddString("Any Skill");
-    m_skillMode.AddString("Full Skill Match");
-    m_skillMode.AddString("Within Range");
+    for (int id : {IDS_SKILL_ANY, IDS_SKILL_FULL_MATCH, IDS_SKILL_WITHIN_RANGE})
+        m_skillMode.AddString(AfxLoadString(id));
     m_skillMode.SetCurSel(CCapacityQuery::AnySkill);
 
     CString unit;
@@ -137,7 +136,7 @@ void CCapacityCalculatorDlg::OnCalculate()
     const CCapacityCalculation::Result result = m_calculation->Calculate(m_pDoc->m_engineers, query);
     m_skillCondition = result == CCapacityCalculation::Result::Failed ? CString() : query.skillCondition;
     if (result == CCapacityCalculation::Result::QueryTooLong) {
-        MessageBox(QueryTooLongMessage, CString(), MB_OK);
+        MessageBox(AfxLoadString(IDS_QUERY_TOO_LONG), CString(), MB_OK);
         return;
     }
     if (result != CCapacityCalculation::Result::Done)
@@ -158,7 +157,7 @@ void CCapacityCalculatorDlg::OnCalculateWeekly()
     m_calculation->SetWindow(OleDateTimeToTime(m_start), OleDateTimeToTime(m_end));
     const CCapacityCalculation::Result result = m_calculation->CalculateWeekly(GetTypeSelection(), query);
     if (result == CCapacityCalculation::Result::QueryTooLong) {
-        MessageBox(QueryTooLongMessage, CString(), MB_OK);
+        MessageBox(AfxLoadString(IDS_QUERY_TOO_LONG), CString(), MB_OK);
         return;
     }
     if (result == CCapacityCalculation::Result::Failed) {

@@ -23,7 +23,6 @@ class CPlandoraDoc;
 class CCapacityCalculatorDlg : public CDialog
 {
 public:
-    static constexpr const char *QueryTooLongMessage = "Query exceeded maximum size";
 
     explicit CCapacityCalculatorDlg(CWnd *parent = nullptr);
     ~CCapacityCalculatorDlg() override;

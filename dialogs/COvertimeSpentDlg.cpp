@@ -6,6 +6,8 @@
 #include "platform/ui/CResources.h"
 #include "res/Resource.h"
 
+#include <QWidget>
+
 namespace {
 
 constexpr int kEngineerWidth = 250;
@@ -28,6 +30,22 @@ std::vector<CString> COvertimeSpentDlg::RowTexts(const COvertimeLine &line)
             Hours(line.totalOvertime)};
 }
 
+// The columns are at least as wide as their titles need, which at the board's font is more
+// than the widths the list was laid out for: the dialog grows so that every column shows
+// whole, the Close button keeping its place at the right.
+void COvertimeSpentDlg::ShowColumnsWhole()
+{
+    QWidget *window = GetWidget();
+    QWidget *list = m_list.GetWidget();
+    const int extra = m_list.GetColumnsExtent() - (list ? list->width() : 0);
+    if (!window || !list || extra <= 0)
+        return;
+    window->setFixedWidth(window->width() + extra);
+    list->resize(list->width() + extra, list->height());
+    if (QWidget *close = GetDlgItemWidget(IDCANCEL))
+        close->move(close->x() + extra, close->y());
+}
+
 void COvertimeSpentDlg::DoDataExchange(CDataExchange *pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -46,6 +64,7 @@ bool COvertimeSpentDlg::OnInitDialog()
     m_list.InsertColumn(2, AfxLoadString(IDS_OVERTIME_SPENT_OVERTIME) + "(" + unit + ")", LVCFMT_LEFT, kHoursWidth);
     m_list.InsertColumn(3, AfxLoadString(IDS_OVERTIME_TOTAL) + "(" + AfxLoadString(IDS_OVERTIME_HOURS) + ")",
                         LVCFMT_LEFT, kHoursWidth);
+    ShowColumnsWhole();
     for (POSITION pos = m_lines.GetHeadPosition(); pos;) {
         const std::vector<CString> cells = RowTexts(m_lines.GetNext(pos));
         const int row = m_list.InsertItem(m_list.GetItemCount(), cells[0]);

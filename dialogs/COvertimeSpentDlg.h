@@ -31,6 +31,8 @@ protected:
     void DoDataExchange(CDataExchange *pDX) override;
 
 private:
+    void ShowColumnsWhole();
+
     COvertimeLineList m_lines;
     CListCtrl m_list;
 };

@@ -127,9 +127,11 @@ public:
         CPlandoraDoc &m_doc;
         bool m_outermost = false;
     };
-    // Inside an open ChartMergeBatch: reads the assignment lines of these engineers at once
-    // where the data layer can answer for them as the single read, so that
-    // LoadEngineerAssignments of each of them answers from what was read.
+    // Inside an open ChartMergeBatch: reads the orders (or the assignment lines) of these
+    // engineers at once where the data layer can answer for them as the single read, so
+    // that LoadEngineerOrders (LoadEngineerAssignments) of each of them answers from what
+    // was read.
+    void PrefetchEngineerOrders(const std::vector<CString> &engineers);
     void PrefetchEngineerAssignments(const std::vector<CString> &engineers);
 
     // The Gantt control's symbol shape of each symbol setting.

@@ -255,17 +255,45 @@ struct CPlandoraDoc::PendingChartMerge
 {
     PendingLists<CServiceOrderList> orders;
     PendingLists<CServiceActivityList> activities;
+    BatchedKeyAnswers::RowAnswers<CServiceOrder> prefetchedOrders;
     BatchedKeyAnswers::RowAnswers<CServiceActivity> prefetchedAssignments;
 };
+
+namespace {
+
+// Fills rowList with the engineer's prefetched items and forgets them; false when the
+// engineer was not answered (the caller reads them itself).
+template<typename Item, typename List>
+bool TakePrefetched(BatchedKeyAnswers::RowAnswers<Item> &prefetched, const CString &engineer, List &rowList)
+{
+    const auto found = prefetched.find(engineer.Str());
+    if (found == prefetched.end())
+        return false;
+    for (const Item &item : found->second)
+        rowList.AddTail(item);
+    prefetched.erase(found);
+    return true;
+}
+
+} // namespace
+
+// A failed read leaves the engineers it did not answer to their own reads.
+void CPlandoraDoc::PrefetchEngineerOrders(const std::vector<CString> &engineers)
+{
+    if (!m_pendingChartMerge)
+        return;
+    m_pendingChartMerge->prefetchedOrders.clear();
+    m_dataAccess.LoadAssignedServiceOrdersOfEngineers(engineers, m_settings, WindowFrom(), WindowTo(),
+                                                      &m_pendingChartMerge->prefetchedOrders);
+}
 
 void CPlandoraDoc::PrefetchEngineerAssignments(const std::vector<CString> &engineers)
 {
     if (!m_pendingChartMerge)
         return;
-    BatchedKeyAnswers::RowAnswers<CServiceActivity> answers;
-    // A failed read leaves the engineers it did not answer to their own reads.
-    m_dataAccess.LoadAssignedServiceActivitiesOfEngineers(engineers, m_settings, WindowFrom(), WindowTo(), &answers);
-    m_pendingChartMerge->prefetchedAssignments = std::move(answers);
+    m_pendingChartMerge->prefetchedAssignments.clear();
+    m_dataAccess.LoadAssignedServiceActivitiesOfEngineers(engineers, m_settings, WindowFrom(), WindowTo(),
+                                                          &m_pendingChartMerge->prefetchedAssignments);
 }
 
 CPlandoraDoc::ChartMergeBatch::ChartMergeBatch(CPlandoraDoc &doc) : m_doc(doc)
@@ -327,7 +355,8 @@ int CPlandoraDoc::GetPriorityColorBetween(COleDateTime later, COleDateTime earli
 int CPlandoraDoc::LoadEngineerOrders(CServiceEmployee engineer, CServiceOrderList *rowList)
 {
     rowList->RemoveAll();
-    m_dataAccess.LoadAssignedServiceOrders(engineer, m_settings, rowList, WindowFrom(), WindowTo());
+    if (!m_pendingChartMerge || !TakePrefetched(m_pendingChartMerge->prefetchedOrders, engineer.emno, *rowList))
+        m_dataAccess.LoadAssignedServiceOrders(engineer, m_settings, rowList, WindowFrom(), WindowTo());
     if (m_pendingChartMerge)
         return m_pendingChartMerge->orders.Collect(m_chartOrders, *rowList, OrderKey, true);
     return MergeByStart(m_chartOrders, *rowList, OrderKey);
@@ -336,18 +365,7 @@ int CPlandoraDoc::LoadEngineerOrders(CServiceEmployee engineer, CServiceOrderLis
 int CPlandoraDoc::LoadEngineerAssignments(CServiceEmployee engineer, CServiceActivityList *rowList)
 {
     rowList->RemoveAll();
-    bool answered = false;
-    if (m_pendingChartMerge) {
-        BatchedKeyAnswers::RowAnswers<CServiceActivity> &prefetched = m_pendingChartMerge->prefetchedAssignments;
-        const auto found = prefetched.find(engineer.emno.Str());
-        if (found != prefetched.end()) {
-            for (const CServiceActivity &line : found->second)
-                rowList->AddActivity(line);
-            prefetched.erase(found);
-            answered = true;
-        }
-    }
-    if (!answered)
+    if (!m_pendingChartMerge || !TakePrefetched(m_pendingChartMerge->prefetchedAssignments, engineer.emno, *rowList))
         m_dataAccess.LoadAssignedServiceActivities(engineer, m_settings, rowList, WindowFrom(), WindowTo());
     if (m_pendingChartMerge)
         m_pendingChartMerge->activities.Collect(m_chartActivities, *rowList, AssignmentKey, false);

@@ -49,19 +49,34 @@ std::optional<CServiceOrder> CRecordTakeOver::Order(const CString &text, const C
     return order;
 }
 
-std::optional<CServiceActivity> CRecordTakeOver::Activity(const CString &text, const CServiceActivity &asked)
+namespace {
+
+std::optional<CServiceActivity> TakeActivity(const CString &text, const CServiceActivity &asked, bool sameLine)
 {
-    if (!HasFieldCount(text, true, ActivityFieldCount, "activity"))
+    if (!HasFieldCount(text, true, CRecordTakeOver::ActivityFieldCount, "activity"))
         return std::nullopt;
     CServiceActivity activity = asked;
     activity.FromString(text);
-    if (activity.orno != asked.orno || activity.acln != asked.acln || activity.asln != asked.asln) {
+    if (activity.orno != asked.orno || activity.acln != asked.acln || (sameLine && activity.asln != asked.asln)) {
         CErpSession::Log(CString::Formatted("no activity record: the ERP answered %s/%d/%d for %s/%d/%d",
                                             activity.orno.GetString(), activity.acln, activity.asln,
                                             asked.orno.GetString(), asked.acln, asked.asln));
         return std::nullopt;
     }
     return activity;
+}
+
+} // namespace
+
+std::optional<CServiceActivity> CRecordTakeOver::Activity(const CString &text, const CServiceActivity &asked)
+{
+    return TakeActivity(text, asked, true);
+}
+
+std::optional<CServiceActivity> CRecordTakeOver::RescheduledActivity(const CString &text,
+                                                                     const CServiceActivity &asked)
+{
+    return TakeActivity(text, asked, false);
 }
 
 std::optional<CSpcPlan> CRecordTakeOver::Plan(const CString &text, const CSpcPlan &asked)

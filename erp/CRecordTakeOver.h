@@ -31,6 +31,9 @@ public:
 
     static std::optional<CServiceOrder> Order(const CString &text, const CServiceOrder &asked);
     static std::optional<CServiceActivity> Activity(const CString &text, const CServiceActivity &asked);
+    // As Activity, for a reschedule that may answer with another assignment line of the
+    // activity (a new line for the engineer it went to): the order and line must match.
+    static std::optional<CServiceActivity> RescheduledActivity(const CString &text, const CServiceActivity &asked);
     static std::optional<CSpcPlan> Plan(const CString &text, const CSpcPlan &asked);
 
     // The fields of a text as the record parsers split it (0x01, and 0x02

@@ -10,6 +10,8 @@
 #include "model/CodeLookup.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
+#include "platform/ui/CResources.h"
+#include "res/Resource.h"
 
 #include <algorithm>
 
@@ -166,7 +168,7 @@ bool CGanttChart::GetOverlapText(const int &bar, CString &text) const
         COleDateTime otherStart, otherEnd;
         ReadBarDates(other, otherStart, otherEnd);
         if (BarsOverlap(start, end, otherStart, otherEnd)) {
-            text.Format("%s %s", "Overlapped with ", GetBlockUser1(other).GetString());
+            text.Format("%s %s", AfxLoadString(IDS_OVERLAPPED_WITH).GetString(), GetBlockUser1(other).GetString());
             return true;
         }
     }

@@ -18,6 +18,8 @@
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/gantt/GanttCallError.h"
+#include "platform/ui/CResources.h"
+#include "res/Resource.h"
 #include "ui/CProgressRunner.h"
 
 #include <exception>
@@ -213,7 +215,7 @@ void CGanttChart::LoadEngineers(bool orders)
         LookupRun run(*this);
         std::unique_ptr<IChartProgress> progress =
             m_progressFactory ? m_progressFactory() : std::make_unique<ViewProgress>();
-        progress->Begin(static_cast<int>(m_doc->m_engineers.GetCount()), 1, "Loading Engineers . . .");
+        progress->Begin(static_cast<int>(m_doc->m_engineers.GetCount()), 1, AfxLoadString(IDS_LOADING_ENGINEERS));
         if (m_doc->m_reloadPending == 1) {
             for (POSITION pos = m_doc->m_engineers.GetHeadPosition(); pos;)
                 AddEngineerRow(m_doc->m_engineers.GetNext(pos));
@@ -225,16 +227,19 @@ void CGanttChart::LoadEngineers(bool orders)
         // The bars are made from the lists read, after every engineer is read; the
         // document's chart lists take all the engineers' items in one merge meanwhile.
         std::optional<CPlandoraDoc::ChartMergeBatch> mergeBatch(std::in_place, *m_doc);
-        if (!orders) {
+        {
             std::vector<CString> codes;
             for (POSITION pos = m_doc->m_engineers.GetHeadPosition(); pos;)
                 codes.push_back(m_doc->m_engineers.GetNext(pos).emno);
-            m_doc->PrefetchEngineerAssignments(codes);
+            if (orders)
+                m_doc->PrefetchEngineerOrders(codes);
+            else
+                m_doc->PrefetchEngineerAssignments(codes);
         }
         for (POSITION pos = m_doc->m_engineers.GetHeadPosition(); pos;) {
             const CServiceEmployee engineer = m_doc->m_engineers.GetNext(pos);
             CString text;
-            text.Format(orders ? "Loading Orders for Engineer : %s" : "Loading Activities for Engineer : %s",
+            text.Format(AfxLoadString(orders ? IDS_LOADING_ENGINEER_ORDERS : IDS_LOADING_ENGINEER_ACTIVITIES),
                         engineer.dsca.GetString());
             if (!progress->Step(text))
                 break;

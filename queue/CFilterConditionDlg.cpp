@@ -57,7 +57,7 @@ CFilterConditionDlg::CFilterConditionDlg(CWnd *parent, CPlandoraDoc *document, V
 
 CString CFilterConditionDlg::NewFilterName()
 {
-    return "<Enter the filter name here>";
+    return AfxLoadString(IDS_NEW_FILTER_NAME);
 }
 
 void CFilterConditionDlg::DoDataExchange(CDataExchange *pDX)

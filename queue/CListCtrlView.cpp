@@ -78,6 +78,7 @@ void CListCtrlView::EnsureList()
         Create(nullptr, 0, QRect(0, 0, 400, 200));
     m_list.Create(this, 0, GetClientRect());
     m_list.SetNotifyHandler([this](const CListNotify &notify) { OnListNotify(notify); });
+    m_filterBanner.Create(GetWidget());
 }
 
 void CListCtrlView::OnInitialUpdate()
@@ -108,7 +109,13 @@ void CListCtrlView::OnSize(int width, int height)
 {
     CView::OnSize(width, height);
     if (m_initialised && m_list.IsWindow())
-        m_list.MoveWindow(0, 0, width, height);
+        LayOut(width, height);
+}
+
+void CListCtrlView::LayOut(int width, int height)
+{
+    const int top = m_filterBanner.Place(width);
+    m_list.MoveWindow(0, top, width, std::max(0, height - top));
 }
 
 void CListCtrlView::OnListNotify(const CListNotify &notify)
@@ -224,6 +231,7 @@ void CListCtrlView::ClearList()
     for (int count = m_list.GetColumnCount(); count > 0; --count)
         m_list.DeleteColumn(0);
     ResortBySettings();
+    ShowActiveFilter();
 }
 
 unsigned CListCtrlView::GetSubItemMask(int columnMinusOne) const
@@ -329,6 +337,7 @@ void CListCtrlView::FillOrders()
     }
     ResortBySettings();
     m_queueOnlyRefresh = 0;
+    ShowActiveFilter();
 }
 
 void CListCtrlView::FillActivities()
@@ -347,4 +356,5 @@ void CListCtrlView::FillActivities()
     }
     ResortBySettings();
     m_queueOnlyRefresh = 0;
+    ShowActiveFilter();
 }

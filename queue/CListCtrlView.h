@@ -9,6 +9,7 @@
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CView.h"
+#include "queue/CQueueFilterBanner.h"
 #include "queue/CQueueFlashList.h"
 
 #include <QPoint>
@@ -59,6 +60,8 @@ public:
 
     CListCtrl &GetListCtrl() { return m_list; }
     const CListCtrl &GetListCtrl() const { return m_list; }
+    // The line over the rows that names the saved filter in force.
+    const CQueueFilterBanner &GetFilterBanner() const { return m_filterBanner; }
 
     // Where the view finds its frame and document (tests give their own; by default the
     // application's main window and the view's document).
@@ -378,5 +381,10 @@ private:
     // Applies the document's filter of that key, when the reloaded list holds it.
     void ApplyFilterByKey(int key);
     void ReloadFilters();
+    // The line over the rows names the document's active filter, or goes when none is.
+    void ShowActiveFilter();
+    // The filter line across the top and the list under it.
+    void LayOut(int width, int height);
+    CQueueFilterBanner m_filterBanner;
     int m_filterCommandsMapped = MapFilterCommands();
 };

@@ -152,6 +152,7 @@ void CListCtrlView::OnUndoFilter()
     if (shown) {
         ResortBySettings();
         m_queueOnlyRefresh = 0;
+        ShowActiveFilter();
         return;
     }
     m_list.DeleteAllItems();
@@ -194,6 +195,18 @@ void CListCtrlView::ApplyFilterAt(int index)
         ApplyOrderFilter(index);
     else
         ApplyActivityFilter(index);
+    ShowActiveFilter();
+}
+
+void CListCtrlView::ShowActiveFilter()
+{
+    const CPlandoraDoc *doc = GetPlandoraDoc();
+    CFilter filter;
+    const bool active = doc && doc->m_activeFilter >= 0 && doc->m_filters.GetAt(doc->m_activeFilter, filter);
+    CString name = active ? filter.fltr : CString();
+    m_filterBanner.Show(name.Trim());
+    if (m_initialised && IsWindow())
+        LayOut(GetWidget()->width(), GetWidget()->height());
 }
 
 void CListCtrlView::ApplyFilterByKey(int key)

@@ -115,8 +115,12 @@ void CListCtrlView::ResortBySettings()
     const ViewMode mode = CurrentViewMode();
     const int field = StringToInt(mode == ViewMode::OrdersByEngineer ? doc->m_settings.dsuo : doc->m_settings.dsua);
     m_sorted = doc->m_settings.dspr != 0;
-    if (!m_sorted)
+    if (!m_sorted) {
+        // The rows stand in the list's order: no column is the sort's.
+        if (m_list.IsWindow())
+            m_list.SetSortIndicator(-1, true);
         return;
+    }
     m_sortAscending = doc->m_settings.dspr == 1 ? 1 : 0;
     const int column = field + 2;
     // A column chosen by a header click stays the sort column across refills until the

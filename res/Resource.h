@@ -25,6 +25,11 @@ inline constexpr int IDD_PROGRESS = 173;
 inline constexpr int IDC_PROGRESS_BAR = 1169;
 inline constexpr int IDC_PROGRESS_PERCENT = 1170;
 inline constexpr int IDC_PROGRESS_STATUS = 1171;
+// The chart loaders' progress texts: the window's, and the step's per engineer (%s, the
+// engineer's name).
+inline constexpr int IDS_LOADING_ENGINEERS = 59853;
+inline constexpr int IDS_LOADING_ENGINEER_ORDERS = 59838;
+inline constexpr int IDS_LOADING_ENGINEER_ACTIVITIES = 59839;
 
 // Dialog templates and their controls.
 inline constexpr int IDD_ABOUTBOX = 100;
@@ -95,6 +100,7 @@ inline constexpr int IDS_NO = 59207;
 inline constexpr int IDS_BLANK = 59211;
 inline constexpr int IDS_PROGRESS_CAPTION = 59213;
 inline constexpr int IDS_OLE_INIT_FAILED = 100;
+inline constexpr int IDS_CLASS_REGISTRATION_FAILED = 59837;
 inline constexpr int IDS_INVALID_VXC = 59407;
 inline constexpr int IDS_HOST = 59408;
 inline constexpr int IDS_COMPANY = 59409;
@@ -102,6 +108,13 @@ inline constexpr int IDS_STATUS_TEXT_PANE = 59455;
 // Get Latest Data's outcomes in the message pane.
 inline constexpr int IDS_LATEST_DATA_NOT_READ = 59453;
 inline constexpr int IDS_NO_CHANGED_DATA = 59454;
+// Get Latest Data: the status text while it reads; after a full synchronisation since the
+// last load, the automatic run's note and the planner's question.
+inline constexpr int IDS_GETTING_LATEST_DATA = 59830;
+inline constexpr int IDS_FULL_SYNC_NOTE = 59831;
+inline constexpr int IDS_FULL_SYNC_QUESTION = 59832;
+// A table of the view that the synchronisation server is still writing.
+inline constexpr int IDS_DATASET_INCOMPLETE = 59833;
 // The refresh window held against the planning horizon.
 inline constexpr int IDS_FROM_BEFORE_HORIZON = 59793;
 inline constexpr int IDS_TO_AFTER_HORIZON = 59794;
@@ -112,6 +125,9 @@ inline constexpr int IDS_CLOSE_QUESTION = 59544;
 inline constexpr int IDS_VXC_FILTER = 59569;
 inline constexpr int IDS_DEFAULT_FONT = 59586;
 inline constexpr int IDS_VERIFY_LOGIN = 59600;
+// The login dialog's platforms, in list order.
+inline constexpr int IDS_PLATFORM_ORACLE = 59849;
+inline constexpr int IDS_PLATFORM_SQL_SERVER = 59850;
 inline constexpr int IDS_CANNOT_CONNECT = 59601;
 inline constexpr int IDS_SCHEMA = 59602;
 inline constexpr int IDS_DATABASE = 59603;
@@ -227,6 +243,16 @@ inline constexpr int IDC_AVAILABILITY_FROM = 1228;
 inline constexpr int IDC_AVAILABILITY_TO = 1229;
 inline constexpr int IDC_AVAILABILITY_LABEL = 1273;
 inline constexpr int IDC_AVAILABILITY_TYPES = 1274;
+inline constexpr int IDS_TO_BEFORE_FROM = 59836;
+// The bars' labels: before the lists are filled, and over the filled lists.
+inline constexpr int IDS_LABEL_AVAILABILITY_TYPE = 59866;
+inline constexpr int IDS_LABEL_AVAILABILITY_TYPES = 59867;
+inline constexpr int IDS_LABEL_SERVICE_CENTER = 59860;
+inline constexpr int IDS_LABEL_SERVICE_CENTERS = 59861;
+inline constexpr int IDS_LABEL_SERVICE_AREA = 59862;
+inline constexpr int IDS_LABEL_SERVICE_AREAS = 59863;
+inline constexpr int IDS_LABEL_CONFIGURATION = 59864;
+inline constexpr int IDS_LABEL_SKILLS = 59865;
 
 // --- Custom timescale, tooltip fields and the user-settings sheet ---------------------
 // Custom timescale dialog.
@@ -493,6 +519,12 @@ inline constexpr int IDS_ENDS_AFTER_LATEST = 59428;
 inline constexpr int IDS_ACTIVITY_ALREADY_ASSIGNED = 59429;
 inline constexpr int IDS_ACTIVITY_NOT_SAVED = 59559;
 inline constexpr int IDS_PLANNED_NOT_SAVED = 59560;
+// A bar whose status keeps it with its engineer.
+inline constexpr int IDS_ORDER_CANNOT_BE_MOVED = 59834;
+inline constexpr int IDS_ACTIVITY_CANNOT_BE_MOVED = 59835;
+// The progress texts of a move that checks the overlap first.
+inline constexpr int IDS_CHECKING_OVERLAP = 59854;
+inline constexpr int IDS_SAVING_ORDER = 59855;
 // A change the ERP carried out that the planning tables could not store.
 inline constexpr int IDS_CHANGE_NOT_STORED = 59760;
 // The assistant's proposal was stored, but the view shown now does not hold its item.
@@ -532,6 +564,12 @@ inline constexpr int IDC_CAPACITY_REQUIRED_TOTAL = 1266;
 inline constexpr int IDS_CAPACITY_AVAILABLE = 59399;
 inline constexpr int IDS_CAPACITY_FOR_ORDERS = 59400;
 inline constexpr int IDS_CAPACITY_FOR_PLANS = 59401;
+// The skill conditions of the skill list, in list order.
+inline constexpr int IDS_SKILL_ANY = 59846;
+inline constexpr int IDS_SKILL_FULL_MATCH = 59847;
+inline constexpr int IDS_SKILL_WITHIN_RANGE = 59848;
+// A skill condition or where-clause beyond what the ERP functions take.
+inline constexpr int IDS_QUERY_TOO_LONG = 59856;
 // Capacity details and weekly analysis.
 inline constexpr int IDD_CAPACITY_DETAILS = 182;
 inline constexpr int IDD_WEEKLY_ANALYSIS = 195;
@@ -564,6 +602,10 @@ inline constexpr int IDS_SYNC_NO_CONNECTION = 59444;
 inline constexpr int IDS_SYNC_WAIT_LONGER = 59446;
 inline constexpr int IDS_SYNC_ERRORS = 59447;
 inline constexpr int IDS_SYNC_BUSY = 59451;
+// How a synchronisation ended, in the status text.
+inline constexpr int IDS_SYNC_DONE = 59857;
+inline constexpr int IDS_SYNC_FAILED = 59858;
+inline constexpr int IDS_SYNC_TIMEOUT = 59859;
 inline constexpr int IDS_SYNC_CALENDAR_WAIT_LONGER = 59561;
 inline constexpr int IDS_SYNC_CALENDAR_NOT_COMPLETED = 59562;
 inline constexpr int IDS_SYNC_NO_INSTANCE = 59615;
@@ -575,6 +617,13 @@ inline constexpr int ID_INDICATOR_NUM = 59138;
 inline constexpr int ID_INDICATOR_SCROLL = 59139;
 // The chart's overlap menu: the first overlapping bar's item (the range starts one lower).
 inline constexpr int ID_FIRST_OVERLAP_BAR = 63001;
+// The chart's context menus: the overlap submenu's title by view, the engineer row's Schedule
+// New Order in the activity views, and the overlap note of a move ("%s %s" with the order).
+inline constexpr int IDS_OVERLAPPED_ORDERS = 59840;
+inline constexpr int IDS_OVERLAPPED_ACTIVITIES = 59841;
+inline constexpr int IDS_OVERLAPPED_PLANNED = 59842;
+inline constexpr int IDS_SCHEDULE_NEW_ACTIVITY = 59843;
+inline constexpr int IDS_OVERLAPPED_WITH = 59844;
 // Unassigning and pasting into the queue.
 inline constexpr int IDS_HEADER_ENGINEER_STAYS = 59566;
 inline constexpr int IDS_ORDER_NOT_UNASSIGNED = 59605;
@@ -591,6 +640,8 @@ inline constexpr int IDS_ZEF_OUT_OF_MEMORY = 59577;  // wizard result 12
 inline constexpr int IDS_ZEF_NOT_INSTALLED = 59578;  // wizard missing or result 2
 inline constexpr int IDS_ZEF_WIZARD_ERROR = 59579;   // wizard result 7 or 22, or a wizard that crashed
 inline constexpr int IDS_ZEF_NO_USABLE_LINE = 59795; // after 59571: the answer's first unusable line follows
+inline constexpr int IDS_ZEF_ANSWER_NOT_ENDED = 59851; // after 59571: %d, the most pieces an answer may have
+inline constexpr int IDS_ZEF_ANSWER_NOT_TEXT = 59852;  // after 59571
 // The queue's filter menu: saved filter i (from 0) is command ID_FIRST_CASCADING_FILTER + i,
 // the menu shows the first fifteen; More is a command and its text.
 inline constexpr int ID_FIRST_CASCADING_FILTER = 59457;
@@ -614,6 +665,10 @@ inline constexpr int IDS_FILTER_IN_USE = 59522;
 inline constexpr int IDS_STATUS_NOT_VALID = 59567;
 inline constexpr int IDS_VALUE_TOO_LONG = 59620;
 inline constexpr int IDS_FILTER_CONDITIONS_NOT_SAVED = 59650;
+// The line over the queue's rows while a saved filter narrows them.
+inline constexpr int IDS_QUEUE_FILTER_APPLIED = 59652;
+// The name of a new filter until the planner gives one.
+inline constexpr int IDS_NEW_FILTER_NAME = 59845;
 // Sort orders of the sort dialog and the settings page.
 inline constexpr int IDS_SORT_NONE = 59257;
 inline constexpr int IDS_SORT_ASCENDING = 59258;

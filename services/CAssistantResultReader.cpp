@@ -1,5 +1,7 @@
 #include "services/CAssistantResultReader.h"
 
+#include "platform/ui/CResources.h"
+#include "res/Resource.h"
 #include "services/IAssistantResult.h"
 
 CAssistantResultReader::CAssistantResultReader() : CAssistantResultReader(IAssistantResult::DefaultPieceSize) {}
@@ -25,7 +27,7 @@ bool CAssistantResultReader::FetchPiece()
     if (m_piecesRead >= MaxPieces) {
         m_failed = true;
         m_answerOver = true;
-        m_errorText.Format("the answer did not end after %d pieces", MaxPieces);
+        m_errorText.Format(AfxLoadString(IDS_ZEF_ANSWER_NOT_ENDED), MaxPieces);
         return false;
     }
     CString piece;

@@ -1,5 +1,7 @@
 #include "services/IAssistantResult.h"
 
+#include "platform/ui/CResources.h"
+#include "res/Resource.h"
 #include "services/AssistantCallError.h"
 
 IAssistantResult::IAssistantResult(AutomationDriver driver) : m_driver(std::move(driver)) {}
@@ -22,7 +24,8 @@ AutomationStatus IAssistantResult::GetText(long size, CString &text)
         return status;
     }
     if (value.GetType() != AutomationValue::Type::Text && !value.IsEmpty()) {
-        m_errorText = DescribeAssistantCallError(AutomationStatus::ProtocolError, "the answer is not a text");
+        m_errorText = DescribeAssistantCallError(AutomationStatus::ProtocolError,
+                                                 AfxLoadString(IDS_ZEF_ANSWER_NOT_TEXT).Str());
         return AutomationStatus::ProtocolError;
     }
     text = value.AsText();

@@ -38,10 +38,3 @@ struct SyncJob
 
 // How a synchronisation ended; the status text shows all but Cancelled.
 enum class SyncOutcome { Done, Failed, Timeout, Cancelled };
-
-// The status texts of the status bar's third pane.
-namespace SyncStatus {
-inline constexpr const char *Done = "Synchronization Done";
-inline constexpr const char *Failed = "Synchronization Failed";
-inline constexpr const char *Timeout = "Synchronization Timeout";
-} // namespace SyncStatus

@@ -45,13 +45,13 @@ SyncOutcome SyncRunner::Finish(SyncOutcome outcome)
         return SyncOutcome::Cancelled;
     switch (outcome) {
     case SyncOutcome::Done:
-        m_reporter.SetStatus(SyncStatus::Done);
+        m_reporter.SetStatus(AfxLoadString(IDS_SYNC_DONE));
         break;
     case SyncOutcome::Failed:
-        m_reporter.SetStatus(SyncStatus::Failed);
+        m_reporter.SetStatus(AfxLoadString(IDS_SYNC_FAILED));
         break;
     case SyncOutcome::Timeout:
-        m_reporter.SetStatus(SyncStatus::Timeout);
+        m_reporter.SetStatus(AfxLoadString(IDS_SYNC_TIMEOUT));
         break;
     case SyncOutcome::Cancelled:
         break;

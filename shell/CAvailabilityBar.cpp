@@ -3,6 +3,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CResources.h"
 #include "platform/ui/QtText.h"
 #include "res/Resource.h"
 #include "shell/CSelectionBar.h"
@@ -23,7 +24,7 @@ COleDateTime DayAt(const COleDateTime &value, int hour, int minute, int second)
 
 } // namespace
 
-CAvailabilityBar::CAvailabilityBar() : m_labelText("Availability Type")
+CAvailabilityBar::CAvailabilityBar() : m_labelText(AfxLoadString(IDS_LABEL_AVAILABILITY_TYPE))
 {
     m_fromTimeOfDay.SetTime(0, 0, 0);
     m_toTimeOfDay.SetTime(0, 0, 0);
@@ -77,7 +78,7 @@ void CAvailabilityBar::ResetAvailabilityTypes()
 
 void CAvailabilityBar::FillAvailabilityTypes()
 {
-    m_labelText = "Availability Types";
+    m_labelText = AfxLoadString(IDS_LABEL_AVAILABILITY_TYPES);
     m_typeCombo.ShowWindow(SW_SHOW);
     int longest = 0;
     if (m_pDoc) {
@@ -164,6 +165,6 @@ void CAvailabilityBar::OnToDateCloseUp()
     COleDateTime to;
     if (!m_fromPicker.GetTime(from) || !m_toPicker.GetTime(to) || !(to < from))
         return;
-    AfxMessageBox(CString("To date cannot be less than From date."), MB_OK);
+    AfxMessageBox(IDS_TO_BEFORE_FROM, MB_OK);
     m_toPicker.SetTime(from);
 }

@@ -47,8 +47,8 @@ bool CLoginDlg::OnInitDialog()
     if (auto *password = qobject_cast<QLineEdit *>(GetDlgItemWidget(IDC_LOGIN_PASSWORD)))
         password->setEchoMode(QLineEdit::Password);
     m_platformCombo.ResetContent();
-    m_platformCombo.AddString("Oracle");
-    m_platformCombo.AddString("Microsoft SQL Server");
+    m_platformCombo.AddString(AfxLoadString(IDS_PLATFORM_ORACLE));
+    m_platformCombo.AddString(AfxLoadString(IDS_PLATFORM_SQL_SERVER));
     if (m_platform.IsEmpty()) {
         // No lmt.ini yet: SQL Server, and the template's labels stay.
         m_platformCombo.SetCurSel(1);

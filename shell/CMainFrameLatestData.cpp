@@ -92,7 +92,7 @@ CMainFrame::LatestDataEnd CMainFrame::RunLatestDataPath(CPlandoraDoc &doc, const
     if (!doc.m_dataAccess.CheckLogTableForChangedData(orders ? 1 : 2, since))
         return OnFullSynchronisation(doc, fromTimer);
 
-    m_wndStatusBar.SetPaneText(PaneStatusText, "Getting latest data...");
+    m_wndStatusBar.SetPaneText(PaneStatusText, AfxLoadString(IDS_GETTING_LATEST_DATA));
     m_wndStatusBar.SetPaneText(PaneMessage, " ");
     CString engineers;
     if (!doc.m_engineers.IsEmpty())
@@ -118,12 +118,10 @@ CMainFrame::LatestDataEnd CMainFrame::OnFullSynchronisation(CPlandoraDoc &doc, b
 {
     // The refresh timer asks nothing: the planner reads in the status bar why nothing came.
     if (fromTimer || m_refreshTimerRunning) {
-        m_wndStatusBar.SetPaneText(PaneMessage, "Changed data is not applicable due to last full synchronization.");
+        m_wndStatusBar.SetPaneText(PaneMessage, AfxLoadString(IDS_FULL_SYNC_NOTE));
         return LatestDataEnd::Advance;
     }
-    const int answer = ShowMessage("Changed data is not applicable due to last full synchronization. Do you want "
-                                   "to reload all data?",
-                                   MessageKindQuestion, MB_YESNO);
+    const int answer = ShowMessageId(IDS_FULL_SYNC_QUESTION, MessageKindQuestion, MB_YESNO);
     if (answer != IDYES)
         return LatestDataEnd::Advance;
     // The reload is a load of its own: it fills the queue and stamps the last load itself.

@@ -16,8 +16,7 @@ void CMainFrame::CheckTablesInUse(CPlandoraDoc &doc, std::initializer_list<const
     // Only the first table the synchronisation server is writing is reported.
     for (const char *table : tables) {
         if (doc.m_dataAccess.CheckInUse(table) == 1) {
-            m_wndStatusBar.SetPaneText(PaneMessage,
-                                       CString("Dataset might be incomplete due to the last Synchronization."));
+            m_wndStatusBar.SetPaneText(PaneMessage, AfxLoadString(IDS_DATASET_INCOMPLETE));
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include "model/TimeIntervals.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CResources.h"
 #include "platform/ui/CWaitCursor.h"
 #include "res/Resource.h"
 #include "shell/CBusyGuard.h"
@@ -32,7 +33,6 @@ int PresetWindowDays(int preset)
 
 // The calendar table as the synchronisation server marks it while writing it.
 constexpr const char *CalendarTable = "tcccp030";
-constexpr const char *IncompleteDataset = "Dataset might be incomplete due to the last Synchronization.";
 // The custom-timescale dialog's count text after Cancel.
 constexpr const char *CancelledCount = "999";
 
@@ -130,7 +130,7 @@ void CMainFrame::OnReloadCalendars()
     CGanttChart &chart = m_pChartView->m_chart;
     chart.ClearCalendarBlocks();
     if (doc->m_dataAccess.CheckInUse(CalendarTable))
-        m_wndStatusBar.SetPaneText(PaneMessage, IncompleteDataset);
+        m_wndStatusBar.SetPaneText(PaneMessage, AfxLoadString(IDS_DATASET_INCOMPLETE));
     doc->m_loadedIntervals.RemoveAll();
 
     chart.ComputeLoadDays();

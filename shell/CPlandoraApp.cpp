@@ -77,7 +77,7 @@ bool CPlandoraApp::InitInstance()
     }
     // 3. Be findable by the other instances.
     if (!RegisterInstance()) {
-        AfxMessageBox("Class Registration Failed\n", MB_OK);
+        AfxMessageBox(IDS_CLASS_REGISTRATION_FAILED, MB_OK);
         return false;
     }
     // 4. The splash of a main instance.

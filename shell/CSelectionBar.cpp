@@ -3,6 +3,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CResources.h"
 #include "platform/ui/QtText.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
@@ -52,7 +53,8 @@ void AddItems(CComboBox &combo, const std::vector<CString> &texts)
 } // namespace
 
 CSelectionBar::CSelectionBar()
-    : m_centerLabel("Service Center"), m_areaLabel("Service Area"), m_thirdLabel("Configuration")
+    : m_centerLabel(AfxLoadString(IDS_LABEL_SERVICE_CENTER)), m_areaLabel(AfxLoadString(IDS_LABEL_SERVICE_AREA)),
+      m_thirdLabel(AfxLoadString(IDS_LABEL_CONFIGURATION))
 {
     MapNotify(IDC_SELECTION_CENTERS, CBN_CLOSEUP, &CSelectionBar::OnCloseUpServiceCenters);
     MapNotify(IDC_SELECTION_AREAS, CBN_CLOSEUP, &CSelectionBar::OnCloseUpServiceAreas);
@@ -164,7 +166,7 @@ void CSelectionBar::ResetCombos()
 
 void CSelectionBar::FillServiceCenters()
 {
-    m_centerLabel = "Service Centers";
+    m_centerLabel = AfxLoadString(IDS_LABEL_SERVICE_CENTERS);
     m_centerCombo.ShowWindow(SW_SHOW);
     std::vector<CString> texts;
     if (m_pDoc) {
@@ -180,7 +182,7 @@ void CSelectionBar::FillServiceCenters()
 
 void CSelectionBar::FillServiceAreas()
 {
-    m_areaLabel = "Service Areas";
+    m_areaLabel = AfxLoadString(IDS_LABEL_SERVICE_AREAS);
     m_areaCombo.ShowWindow(SW_SHOW);
     m_areaCombo.AddString(kBlankEntry);
     std::vector<CString> texts;
@@ -197,7 +199,7 @@ void CSelectionBar::FillServiceAreas()
 
 void CSelectionBar::FillSkills()
 {
-    m_thirdLabel = "Skills";
+    m_thirdLabel = AfxLoadString(IDS_LABEL_SKILLS);
     m_skillCombo.ShowWindow(SW_SHOW);
     m_skillCombo.AddString(kBlankEntry);
     std::vector<CString> texts;
@@ -214,7 +216,7 @@ void CSelectionBar::FillSkills()
 
 void CSelectionBar::FillConfigurations()
 {
-    m_thirdLabel = "Configuration";
+    m_thirdLabel = AfxLoadString(IDS_LABEL_CONFIGURATION);
     m_configurationCombo.ShowWindow(SW_SHOW);
     std::vector<CString> texts;
     if (m_pDoc) {

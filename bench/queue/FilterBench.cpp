@@ -6,7 +6,9 @@
 // QSortFilterProxyModel over a QStandardItemModel holding the queue's texts, filtering with
 // the same three comparisons on the same texts (each condition value read once, as the
 // queue reads it) and sorting by the planned start, and the same proxy letting every row
-// through again. Goal: each at most 1.5 times its floor.
+// through again in the order the list had before the filter (its source holds the rows in
+// that order, sorted by the planned start, so nothing is sorted again). Goal: each at most
+// 1.5 times its floor.
 //
 //   build/bench/queue/bench_queue_filter [--benchmark_min_time=1]
 #include "QueueWorld.h"
@@ -177,6 +179,14 @@ struct Floor
             }
             model->appendRow(items);
         }
+        // Undo Filter's floor takes this order as the one the rows come back in.
+        for (int row = 1; row < rows; ++row) {
+            const QDateTime before = model->index(row - 1, kPlannedStartColumn).data(kSortRole).toDateTime();
+            const QDateTime at = model->index(row, kPlannedStartColumn).data(kSortRole).toDateTime();
+            // Rows without a date first, then ascending.
+            if (before.isValid() && (!at.isValid() || at < before))
+                throw std::runtime_error("the floor needs the list sorted by the planned start");
+        }
         proxy.setSortRole(kSortRole);
         proxy.setSourceModel(model.get());
         // A table over the proxy, as the queue's list has its table: sized and shown as it is.
@@ -246,19 +256,20 @@ void FloorApplyFilter(benchmark::State &state)
     state.counters["rows"] = floor.proxy.rowCount();
 }
 
-// The floor of Undo Filter: the same proxy letting every row through again, sorted.
+// The floor of Undo Filter: the same proxy letting every row through again. Undo Filter
+// shows the rows in the order they had before the filter, which its source already holds:
+// the proxy sorts nothing.
 void FloorUndoFilter(benchmark::State &state)
 {
     Floor &floor = TheFloor();
     for (auto _ : state) {
         state.PauseTiming();
         floor.proxy.filtering = true;
+        floor.proxy.sort(-1);
         floor.proxy.invalidate();
-        floor.proxy.sort(kPlannedStartColumn, Qt::AscendingOrder);
         state.ResumeTiming();
         floor.proxy.filtering = false;
         floor.proxy.invalidate();
-        floor.proxy.sort(kPlannedStartColumn, Qt::AscendingOrder);
         benchmark::DoNotOptimize(floor.proxy.rowCount());
     }
     state.counters["rows"] = floor.proxy.rowCount();

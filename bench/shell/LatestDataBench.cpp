@@ -3,10 +3,15 @@
 //   LatestDataChanged     the whole command after another connection changed 500 activities
 //                         (half of them bars, half queue rows): audit list, reader, order
 //                         look-ups, bars and rows off, placement
-//   LatestDataReads       the floor: the same audit-list and reader calls made directly
+//   LatestDataReads       the command's two reads made directly: the audit list and the
+//                         reader of the changed rows
+//   LatestDataKeyedReads  the floor: the audit list and the changed activities' rows (every
+//                         line, the columns the reader binds) read by their keys in one
+//                         statement, on a connection of its own
 //   LatestDataUnchanged   the whole command when nothing changed since the last load
-// Targets: the changed run within 2 times its floor and under 300 ms; the unchanged run
-// under 20 ms. The changed run and its floor run in repetitions and count with their medians.
+// Targets: the changed run and the reads each within 1.3 times the floor, the changed run
+// under 300 ms; the unchanged run under 20 ms. The changed runs and the reads run in repetitions and count with their
+// medians.
 //
 //   build/bench/shell/bench_shell_latest [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
@@ -15,7 +20,9 @@
 #include "RunObjects.h"
 
 #include "board/CPlandoraView.h"
+#include "db/binding/CAssignedActivityBinding.h"
 #include "gantt/IChartProgress.h"
+#include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CMessageBoxService.h"
@@ -79,6 +86,7 @@ struct Board
         frame.GetAvailabilityBar().GetFromPicker().SetTime(doc.m_settings.pbst);
         frame.GetAvailabilityBar().GetToPicker().SetTime(doc.m_settings.pbet);
         ChooseChanged();
+        floorConnection.Open(CString(source.c_str()));
     }
 
     // Half bars, half queue rows, each activity once.
@@ -111,6 +119,7 @@ struct Board
     CPlandoraDoc peer{CPlandoraDoc::NoStartup{}};
     CMainFrame frame;
     std::vector<std::pair<CString, int>> changed;
+    CAdoConnection floorConnection;
 };
 
 Board &TheBoard()
@@ -134,24 +143,91 @@ void LatestDataChanged(benchmark::State &state)
 }
 BENCHMARK(LatestDataChanged)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
 
+// Untimed: the other connection changes the activities; timed: the audit list of the
+// changes, as the command reads it first.
+CChangeKeyList ChangeAndListKeys(benchmark::State &state, Board &board)
+{
+    state.PauseTiming();
+    board.ChangeActivities();
+    state.ResumeTiming();
+    CChangeKeyList keys;
+    board.doc.m_dataAccess.GetActivityAuditList(&keys, board.doc.m_lastLoadTime);
+    return keys;
+}
+
 void LatestDataReads(benchmark::State &state)
 {
     Board &board = TheBoard();
     CPlandoraDoc &doc = board.doc;
     CString engineers;
     board.frame.BuildQuotedList(engineers);
+    long rows = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        board.ChangeActivities();
-        state.ResumeTiming();
-        CChangeKeyList keys;
-        doc.m_dataAccess.GetActivityAuditList(&keys, doc.m_lastLoadTime);
+        const CChangeKeyList keys = ChangeAndListKeys(state, board);
         CServiceActivityList activities;
         doc.m_dataAccess.GetLatestActivities(&activities, keys, doc.m_settings, doc.m_lastLoadTime, engineers);
-        benchmark::DoNotOptimize(activities.GetCount());
+        rows = activities.GetCount();
     }
+    state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(LatestDataReads)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
+
+// The text of a key as a national literal.
+CString Literal(const CString &text)
+{
+    return "N'" + EscapeQuotes(text) + "'";
+}
+
+// Every line of the listed activities, with the columns the reader binds, by their keys.
+CString KeyedReadSql(const CChangeKeyList &keys)
+{
+    CString orders;
+    CString activities;
+    std::set<std::pair<std::string, int>> seen;
+    for (POSITION pos = keys.GetHeadPosition(); pos;) {
+        const CChangeKey &key = keys.GetNext(pos);
+        if (!seen.insert({key.orno.Str(), key.acln}).second)
+            continue;
+        orders += (orders.IsEmpty() ? "" : ",") + Literal(key.orno);
+        activities += CString(activities.IsEmpty() ? "" : " OR ") + "(tssoc210.orno = " + Literal(key.orno)
+            + " AND tssoc210.acln = " + IntToString(key.acln) + ")";
+    }
+    return " SELECT tssoc210.*, tssoc200.blyn, tssoc200.emer, tssoc200.lcad, tssoc200.stna, tssoc200.ccfg,"
+           " tscfg220.cadr, tscfg200.cdel, a.nama, a.namc, a.hono, a.name, a.pstc, b.nama, b.namc, b.hono, b.name,"
+           " b.pstc, c.nama, c.namc, c.hono, c.name, c.pstc, tssoc206.* FROM tssoc210"
+           " LEFT OUTER JOIN tssoc206 ON (tssoc206.orno = tssoc210.orno AND tssoc206.acln = tssoc210.acln)"
+           " LEFT OUTER JOIN tssoc200 ON tssoc210.orno = tssoc200.orno"
+           " LEFT OUTER JOIN tscfg220 ON tssoc210.ccfg = tscfg220.ccfg"
+           " LEFT OUTER JOIN tscfg200 ON (tssoc210.ccfg = tscfg200.ccfg AND tssoc210.crob = tscfg200.crob"
+           " AND tssoc210.oseq = tscfg200.oseq)"
+           " LEFT OUTER JOIN tccom130 a ON a.cadr = tscfg200.cdel"
+           " LEFT OUTER JOIN tccom130 b ON b.cadr = tscfg220.cadr"
+           " LEFT OUTER JOIN tccom130 c ON c.cadr = tssoc200.lcad"
+           " WHERE tssoc210.orno IN ("
+        + orders + ") AND (" + activities + ")";
+}
+
+void LatestDataKeyedReads(benchmark::State &state)
+{
+    Board &board = TheBoard();
+    long rows = 0;
+    for (auto _ : state) {
+        const CChangeKeyList keys = ChangeAndListKeys(state, board);
+        CServiceActivityList activities;
+        CAssignedActivityBinding binding;
+        CAdoRecordsetPtr result = board.floorConnection.Execute(KeyedReadSql(keys));
+        result->Bind(binding);
+        for (; !result->IsEOF(); result->MoveNext()) {
+            CServiceActivity activity;
+            activity.FromAssignedBinding(binding);
+            activities.AddActivity(activity);
+        }
+        result->Close();
+        rows = activities.GetCount();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(LatestDataKeyedReads)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
 
 void LatestDataUnchanged(benchmark::State &state)
 {
@@ -177,8 +253,9 @@ int main(int argc, char **argv)
     CMessageBoxService::Install(std::make_shared<CScriptedMessageBox>());
     benchmark::Initialize(&argc, argv);
     RatioReport report({RatioReport::WithLimit({"LatestDataChanged/iterations:5/repeats:5",
-                                                "LatestDataReads/iterations:5/repeats:5", 2.0},
+                                                "LatestDataKeyedReads/iterations:5/repeats:5", 1.3},
                                                0.300),
+                        {"LatestDataReads/iterations:5/repeats:5", "LatestDataKeyedReads/iterations:5/repeats:5", 1.3},
                         RatioReport::Limit({"LatestDataUnchanged/iterations:20"}, 0.020)});
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();

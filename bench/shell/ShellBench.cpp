@@ -5,6 +5,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "res/Resources.h"
 #include "shell/CMainFrame.h"
+#include "bench/shell/FirstSwitchChild.h"
 #include "bench/support/RatioReport.h"
 #include "bench/support/RunObjects.h"
 
@@ -69,6 +70,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (!qEnvironmentVariableIsEmpty(FirstSwitchChildVariable))
+        return RunFirstSwitchChild();
     benchmark::Initialize(&argc, argv);
     RatioReport::Ratio withProgramStart(
         std::vector<std::string>{"BM_BoardOpenToPaintedWindow/iterations:1/repeats:7",
@@ -86,13 +89,20 @@ int main(int argc, char **argv)
     // Both sides start a program.
     RatioReport::Ratio handOver("BM_SecondMainHandOver/min_time:1.000", "BM_FloorBareQtStart/min_time:1.000", 1.5);
     handOver.byWall = true;
+    // The first switch beside the later ones of the same processes, both kept in counters.
+    RatioReport::Ratio firstSwitch = RatioReport::ByCounter(
+        "BM_FirstSwitchIntoActivities/iterations:1", "BM_FirstSwitchIntoActivities/iterations:1", 1.3, "cold_cpu_ms");
+    firstSwitch.floorCounter = "warm_cpu_ms";
     RatioReport report({{"BM_BoardOpenToPaintedWindow/iterations:1/repeats:7",
                          std::vector<std::string>{"BM_FloorBoardOpenSelectsReplayed/iterations:1/repeats:7",
                                                   "BM_FloorBareWindowPainted/iterations:1/repeats:7"},
-                         2.5},
+                         2.0},
                         withProgramStart, startup, handOver,
                         RatioReport::WithLimit({"BM_UpdateCommandUiPass", "BM_FloorSetActionStates", 3.0}, 0.001),
-                        RatioReport::Limit({"BM_SelectionBarRefill500CentresAndCloseUp"}, 0.010)});
+                        RatioReport::Limit({"BM_SelectionBarRefill500CentresAndCloseUp"}, 0.010),
+                        RatioReport::Limit({"BM_BoardOpenGrowth/iterations:1"}, 150, false, "growth_per_700_cpu_ms"),
+                        firstSwitch,
+                        RatioReport::Limit({"BM_FirstSwitchIntoActivities/iterations:1"}, 1200, true, "cold_ms")});
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     ReleaseRunObjects();

@@ -9,10 +9,17 @@
 // as the demo settings name them) beside the sum of two floors measured in the same run: the
 // SELECTs the board ran, recorded once from the connection layer and replayed through the
 // sqlite3 library on the same database file (every column of every row read as text), and a
-// bare Qt main window shown maximised and painted. Target: at most 2.5 times that sum, in
-// process (CPU time), and with a program's start on both sides (a bare Qt program beside
-// the board; one that shows and paints its window in the floor; wall time, as those run in
-// processes of their own).
+// bare Qt main window shown maximised and painted. Target: at most 2.0 times that sum, in
+// process (CPU time), and at most 2.5 times with a program's start on both sides (a bare Qt
+// program beside the board; one that shows and paints its window in the floor; wall time,
+// as those run in processes of their own).
+//
+// Growth: the same board open on companies of 700, 1,400 and 2,100 engineers (the demo
+// generator's --engineers). Target: at most 150 ms of CPU time per further 700 engineers.
+//
+// First switch: on the board just opened, the switch into activities by engineer to the
+// chart painted again, beside the later switches. Targets: at most 1.3 times a later one,
+// and under 1.2 s.
 #include "doc/CPlandoraDoc.h"
 #include "doc/CStartupExit.h"
 #include "doc/IDocumentStartupUi.h"
@@ -24,6 +31,9 @@
 #include "shell/CMainFrame.h"
 #include "board/CPlandoraView.h"
 #include "bench/support/RunObjects.h"
+#include "bench/support/Timing.h"
+#include "bench/shell/FirstSwitchChild.h"
+#include "model/ViewMode.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -34,10 +44,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <stdexcept>
@@ -66,34 +80,62 @@ void Run(const std::string &command)
         throw std::runtime_error("failed: " + command);
 }
 
-// The large demo company as setup.sh prepares the demo folder, made once per run; the
-// benchmark then runs in that folder. Answers the database file.
-fs::path PrepareDemoFolder()
+// A demo company of the large company's shape as setup.sh prepares the demo folder, each
+// made once per run on first use: its database file and the folder the board starts in.
+struct Company
 {
-    static const fs::path prepared = [] {
-        static QTemporaryDir base;
-        const fs::path folder = base.path().toStdString();
-        const fs::path database = folder / "large.sqlite";
+    fs::path database;
+    fs::path folder;
+};
+
+// The company's folder becomes the current one; the ERP client stand-in reads its database.
+void UseCompany(const Company &company)
+{
+    ::setenv("PLANDORA_ERP_STANDIN_DB_FILE", (company.folder / "standin-connection").c_str(), 1);
+    fs::current_path(company.folder);
+}
+
+// The company with this many engineers (the large company has 700), in use from now on.
+const Company &PrepareCompany(int engineers)
+{
+    static const fs::path base = [] {
+        static QTemporaryDir temporary;
+        const fs::path folder = temporary.path().toStdString();
         fs::create_directories(folder / "odbc");
         fs::create_directories(folder / "run");
         fs::permissions(folder / "run", fs::perms::owner_all);
-        Run("printf '[%s]\\nDriver=%s\\nDatabase=%s\\nTimeout=30000\\n' '" + std::string(Dsn) + "' '" + SqliteDriver()
-            + "' '" + database.string() + "' > '" + (folder / "odbc" / "odbc.ini").string() + "'");
+        Run(": > '" + (folder / "odbc" / "odbc.ini").string() + "'");
         Run(": > '" + (folder / "odbc" / "odbcinst.ini").string() + "'");
         ::setenv("ODBCINI", (folder / "odbc" / "odbc.ini").c_str(), 1);
         ::setenv("ODBCSYSINI", (folder / "odbc").c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
-        Run(std::string("'") + PLANDORA_DEMO_PATH + "' --size large 'dsn=" + Dsn + ";uid=;pwd=' > /dev/null");
-        Run(std::string("bash '") + PLANDORA_SOURCE_DIR + "/scripts/prepare-demo-folder.sh' '" + (folder / "demo").string()
-            + "' '" + Dsn + "' '" + database.string() + "'");
-        ::setenv("PLANDORA_ERP_STANDIN_DB_FILE", (folder / "demo" / "standin-connection").c_str(), 1);
         ::setenv("PLANDORA_COM_REGISTRY", PLANDORA_SERVERS_REGISTRY, 1);
         ::unsetenv("PLANDORA_UI_SCRIPT");
         ::unsetenv("PLANDORA_PICTURE");
-        fs::current_path(folder / "demo");
-        return database;
+        return folder;
     }();
-    return prepared;
+    static std::map<int, Company> companies;
+    auto found = companies.find(engineers);
+    if (found == companies.end()) {
+        const std::string suffix = engineers == 700 ? "" : "_" + std::to_string(engineers);
+        const std::string dsn = Dsn + suffix;
+        Company company{base / ("large" + suffix + ".sqlite"), base / ("demo" + suffix)};
+        Run("printf '[%s]\\nDriver=%s\\nDatabase=%s\\nTimeout=30000\\n' '" + dsn + "' '" + SqliteDriver() + "' '"
+            + company.database.string() + "' >> '" + (base / "odbc" / "odbc.ini").string() + "'");
+        Run(std::string("'") + PLANDORA_DEMO_PATH + "' --engineers " + std::to_string(engineers) + " 'dsn=" + dsn
+            + ";uid=;pwd=' > /dev/null");
+        Run(std::string("bash '") + PLANDORA_SOURCE_DIR + "/scripts/prepare-demo-folder.sh' '" + company.folder.string()
+            + "' '" + dsn + "' '" + company.database.string() + "'");
+        found = companies.emplace(engineers, company).first;
+    }
+    UseCompany(found->second);
+    return found->second;
+}
+
+// The large company, in use from now on; answers its database file.
+fs::path PrepareDemoFolder()
+{
+    return PrepareCompany(700).database;
 }
 
 // The planner's answers: OK in the login dialog with lmt.ini's values and a password, OK
@@ -343,6 +385,123 @@ void BM_FloorBareWindowPainted(benchmark::State &state)
 }
 BENCHMARK(BM_FloorBareWindowPainted)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
+// The board open (to the painted chart) on companies of 700, 1,400 and 2,100 engineers, the
+// sizes in turn round by round after one open that warms the process. Counters: the medians
+// of each size (CPU time of the opening thread, and wall time) and the CPU time each further
+// 700 engineers add (from 700 to 2,100, halved). Goal: at most 150 ms per 700 engineers.
+void BM_BoardOpenGrowth(benchmark::State &state)
+{
+    const int sizes[] = {700, 1400, 2100};
+    for (int engineers : sizes)
+        PrepareCompany(engineers);
+    std::map<int, std::vector<double>> cpu, wall;
+    auto open = [&](int engineers) {
+        UseCompany(PrepareCompany(engineers));
+        PaintWatch watch;
+        std::unique_ptr<AnsweredApp> app;
+        bool painted = false;
+        const Timed timed = Time([&] { painted = OpenBoardToPaintedChart(app, watch); });
+        CloseBoard(app);
+        cpu[engineers].push_back(timed.cpu);
+        wall[engineers].push_back(timed.wall);
+        return painted;
+    };
+    for (auto _ : state) {
+        if (!open(700)) {
+            state.SkipWithError("the board did not open to a painted chart");
+            return;
+        }
+        cpu.clear();
+        wall.clear();
+        for (int round = 0; round < 5; ++round) {
+            for (int engineers : sizes) {
+                if (!open(engineers)) {
+                    state.SkipWithError("the board did not open to a painted chart");
+                    return;
+                }
+            }
+        }
+    }
+    for (int engineers : sizes) {
+        state.counters["cpu_" + std::to_string(engineers) + "_ms"] = Median(cpu[engineers]);
+        state.counters["wall_" + std::to_string(engineers) + "_ms"] = Median(wall[engineers]);
+    }
+    const double growth = (Median(cpu[2100]) - Median(cpu[700])) / 2;
+    state.counters["growth_per_700_cpu_ms"] = growth;
+    PrepareCompany(700);
+}
+BENCHMARK(BM_BoardOpenGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The resident set of this process in MB.
+double ResidentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// One switch into the view mode on the open board, to the chart painted again.
+Timed SwitchTo(CMainFrame &frame, ViewMode mode)
+{
+    PaintWatch watch;
+    bool painted = false;
+    const Timed timed = Time([&] {
+        frame.RunViewModeCommand(mode);
+        painted = ProcessEventsUntilPainted(watch, frame.GetChartView()->GetWidget());
+    });
+    if (!painted)
+        throw std::runtime_error("the chart was not painted after the switch");
+    return timed;
+}
+
+// The first switch from orders by engineer (the demo settings' view) into activities by
+// engineer on a board just opened to its painted chart, each round in a process of its own
+// (this program again, see RunFirstSwitchChild), so that no cache and no heap of an earlier
+// round helps; beside it the later switches of the same process (back and into it again,
+// three times, their median). Counters: the medians of the rounds (ms; CPU time of the
+// switching thread) and the resident set around the first switch. Goals: the first switch
+// at most 1.3 times a later one (CPU) and under 1.2 s.
+void BM_FirstSwitchIntoActivities(benchmark::State &state)
+{
+    PrepareCompany(700);
+    std::vector<double> coldWall, coldCpu, warmWall, warmCpu, before, after;
+    for (auto _ : state) {
+        for (int round = 0; round < 7; ++round) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(FirstSwitchChildVariable, "1");
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(), {});
+            double figures[6] = {};
+            if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0
+                || std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %lf %lf %lf", &figures[0],
+                               &figures[1], &figures[2], &figures[3], &figures[4], &figures[5])
+                       != 6) {
+                state.SkipWithError("the switching board did not run to its end");
+                return;
+            }
+            coldWall.push_back(figures[0]);
+            coldCpu.push_back(figures[1]);
+            warmWall.push_back(figures[2]);
+            warmCpu.push_back(figures[3]);
+            before.push_back(figures[4]);
+            after.push_back(figures[5]);
+        }
+    }
+    state.counters["cold_ms"] = Median(coldWall);
+    state.counters["cold_cpu_ms"] = Median(coldCpu);
+    state.counters["warm_ms"] = Median(warmWall);
+    state.counters["warm_cpu_ms"] = Median(warmCpu);
+    state.counters["rss_before_mb"] = Median(before);
+    state.counters["rss_after_mb"] = Median(after);
+}
+BENCHMARK(BM_FirstSwitchIntoActivities)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Runs the bare Qt program to its end; answers its exit code.
 int RunBareQt(const QStringList &arguments)
 {
@@ -382,3 +541,26 @@ void BM_FloorBareQtProgramWindowPainted(benchmark::State &state)
 BENCHMARK(BM_FloorBareQtProgramWindowPainted)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
 } // namespace
+
+int RunFirstSwitchChild()
+{
+    PaintWatch watch;
+    std::unique_ptr<AnsweredApp> app;
+    if (!OpenBoardToPaintedChart(app, watch))
+        return 1;
+    CMainFrame &frame = *app->GetMainFrame();
+    const double residentBefore = ResidentMegabytes();
+    const Timed cold = SwitchTo(frame, ViewMode::ActivitiesByEngineer);
+    const double residentAfter = ResidentMegabytes();
+    std::vector<double> warmWall, warmCpu;
+    for (int round = 0; round < 3; ++round) {
+        SwitchTo(frame, ViewMode::OrdersByEngineer);
+        const Timed warm = SwitchTo(frame, ViewMode::ActivitiesByEngineer);
+        warmWall.push_back(warm.wall);
+        warmCpu.push_back(warm.cpu);
+    }
+    std::printf("%f %f %f %f %f %f\n", cold.wall, cold.cpu, Median(warmWall), Median(warmCpu), residentBefore,
+                residentAfter);
+    CloseBoard(app);
+    return 0;
+}

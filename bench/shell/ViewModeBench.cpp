@@ -1,34 +1,40 @@
 // The main frame's view-mode and timescale commands on the large demo company (700
 // engineers, SQLite), each beside its floor measured in the same run:
-//   ModeCommand/m          the whole command of view mode m (0 to 5): bars, data set, chart
-//                          setup and loader, calendars, queue
+//   ModeCommand/m          the whole command of view mode m (0 to 5), switched into from
+//                          orders by engineer (mode 0 from activities by engineer): bars,
+//                          data set, chart setup and loader, calendars, queue
 //   ModeReads/m            the floor: the same data set and the chart loaders' database
 //                          reads made directly (per engineer its orders or assignment lines,
-//                          the latter in the batched statements the chart uses, merged into
-//                          the chart lists at once, with the bars' batched order and
-//                          configuration look-ups, and the calendars of the loaded window in
-//                          the batched statements)
+//                          in the batched statements the chart uses, merged into the chart
+//                          lists at once, with the bars' batched order and configuration
+//                          look-ups, and the calendars of the loaded window in the batched
+//                          statements)
 //   MonthCommand/p         Current Month in mode 2, coming from Current Month itself (p 2)
 //                          or from Current Week (p 1)
-//   MonthCalendarReads     the floor: the calendar lines of the month's window read directly
-//   WindowCalendarReadsBatched/p  the window's calendar lines in the batched statements the
-//                          chart uses on SQLite, beside the single-calendar floor
+//   MonthCalendarReads     the floor: the calendar lines of the month's window in the
+//                          batched statements the chart uses
+//   WidenCommand/p         widening from Current Week to Current Month (p 2) or Current Year
+//                          (p 4) in mode 2
+//   WindowCalendarReadsBatched/p  the floor: the new window's calendar lines in the batched
+//                          statements the chart uses
 // Targets: mode 0 within 1.5 times its floor, mode 2 within 1.3 times and under 1 s; modes
-// 1, 3, 4, 5 under 1 s; Current Month within 1.5 times its floor and under 1 s; widening
-// the timescale within 1.2 times the window's calendar reads. The commands and floors that
-// vary most run in repetitions and count with their medians; WidenInterleaved/p alternates
-// the widening with its floor round by round and reports the medians and the ratio.
+// 1, 3, 4, 5 under 1 s; Current Month and widening the timescale within 1.2 times the
+// window's calendar reads. The first switch into a mode on a freshly opened board is
+// bench_shell's BM_FirstSwitchIntoActivities.
+// The commands and floors that vary most run in repetitions and count with their medians;
+// WidenInterleaved/p alternates the widening with its floor round by round and reports the
+// medians and the ratio. Each ratio ends with its verdict, met or missed.
 //
 //   build/bench/shell/bench_shell_modes [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
 #include "LargeDemoDatabase.h"
 #include "RatioReport.h"
 #include "RunObjects.h"
+#include "Timing.h"
 
 #include "board/CPlandoraView.h"
 #include "gantt/IChartProgress.h"
 #include "model/CCalendarLine.h"
-#include "model/CCalendarLineList.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "model/CodeLookup.h"
@@ -45,9 +51,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <memory>
 #include <set>
 #include <string>
@@ -103,20 +106,8 @@ Board &TheBoard()
     return RunObject<Board>();
 }
 
-// The calendars of the document's engineers for one window, read directly.
-void ReadCalendars(CPlandoraDoc &doc, const COleDateTime &from, const COleDateTime &to)
-{
-    std::set<std::string> codes;
-    for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;) {
-        const CServiceEmployee &engineer = doc.m_engineers.GetNext(pos);
-        if (!codes.insert(WithoutTrailingBlanks(engineer.ccal).Str()).second)
-            continue;
-        CCalendarLineList lines;
-        doc.m_dataAccess.LoadCalendarLines(engineer.ccal, doc.m_settings, &lines, from, to);
-    }
-}
-
-// The same calendars read in the batched statements the chart uses on this engine.
+// The calendars of the document's engineers for one window, read in the batched statements
+// the chart uses on this engine.
 void ReadCalendarsBatched(CPlandoraDoc &doc, const COleDateTime &from, const COleDateTime &to)
 {
     std::set<std::string> seen;
@@ -131,13 +122,19 @@ void ReadCalendarsBatched(CPlandoraDoc &doc, const COleDateTime &from, const COl
     benchmark::DoNotOptimize(answers.size());
 }
 
+// Each run switches into the mode: from orders by engineer, or into that from activities
+// by engineer.
 void ModeCommand(benchmark::State &state)
 {
     Board &board = TheBoard();
     const ViewMode mode = *ViewModeFromStored(static_cast<int>(state.range(0)));
-    board.frame.RunViewModeCommand(mode);
-    for (auto _ : state)
+    const ViewMode from = mode == ViewMode::OrdersByEngineer ? ViewMode::ActivitiesByEngineer : ViewMode::OrdersByEngineer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        board.frame.RunViewModeCommand(from);
+        state.ResumeTiming();
         board.frame.RunViewModeCommand(mode);
+    }
     state.counters["bars"] = board.frame.GetChartView()->m_chart.GetBlockCount();
     state.counters["queue"] = board.frame.GetQueueView()->GetItemCount();
 }
@@ -163,12 +160,13 @@ void ModeReads(benchmark::State &state)
             {
                 // Merged into the chart lists at once, as the chart loader does.
                 CPlandoraDoc::ChartMergeBatch batch(doc);
-                if (mode == ViewMode::ActivitiesByEngineer) {
-                    std::vector<CString> codes;
-                    for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;)
-                        codes.push_back(doc.m_engineers.GetNext(pos).emno);
+                std::vector<CString> codes;
+                for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;)
+                    codes.push_back(doc.m_engineers.GetNext(pos).emno);
+                if (mode == ViewMode::OrdersByEngineer)
+                    doc.PrefetchEngineerOrders(codes);
+                else
                     doc.PrefetchEngineerAssignments(codes);
-                }
                 std::vector<CString> orderNumbers;
                 std::vector<CString> configurations;
                 for (POSITION pos = doc.m_engineers.GetHeadPosition(); pos;) {
@@ -243,7 +241,7 @@ void MonthCalendarReads(benchmark::State &state)
     GetTimeWindow(doc.m_visibleStart, TimeWindowAround, doc.m_loadDays, doc.m_loadDays, from, to, doc.m_settings.pbst,
                   doc.m_settings.pbet);
     for (auto _ : state)
-        ReadCalendars(doc, from, to);
+        ReadCalendarsBatched(doc, from, to);
 }
 BENCHMARK(MonthCalendarReads)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -271,23 +269,8 @@ void WidenCommand(benchmark::State &state)
 }
 BENCHMARK(WidenCommand)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7);
 
-// The floor: the calendar lines of the preset's window read directly.
-void WindowCalendarReads(benchmark::State &state)
-{
-    Board &board = TheBoard();
-    board.frame.RunViewModeCommand(ViewMode::ActivitiesByEngineer);
-    ApplyPreset(board.frame, static_cast<int>(state.range(0)));
-    CPlandoraDoc &doc = board.doc;
-    COleDateTime from;
-    COleDateTime to;
-    GetTimeWindow(doc.m_visibleStart, TimeWindowAround, doc.m_loadDays, doc.m_loadDays, from, to, doc.m_settings.pbst,
-                  doc.m_settings.pbet);
-    for (auto _ : state)
-        ReadCalendars(doc, from, to);
-}
-BENCHMARK(WindowCalendarReads)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7);
-
-// Beside it: the same window's calendars in the batched statements.
+// The floor: the calendar lines of the preset's window in the batched statements the chart
+// uses.
 void WindowCalendarReadsBatched(benchmark::State &state)
 {
     Board &board = TheBoard();
@@ -302,35 +285,6 @@ void WindowCalendarReadsBatched(benchmark::State &state)
         ReadCalendarsBatched(doc, from, to);
 }
 BENCHMARK(WindowCalendarReadsBatched)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7);
-
-// Wall and CPU milliseconds of one call, CPU time being this thread's.
-struct Timed
-{
-    double wall = 0;
-    double cpu = 0;
-};
-
-template<typename Call>
-Timed Time(Call &&call)
-{
-    timespec cpuStart{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuStart);
-    const auto wallStart = std::chrono::steady_clock::now();
-    call();
-    const auto wallEnd = std::chrono::steady_clock::now();
-    timespec cpuEnd{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuEnd);
-    const double cpu = static_cast<double>(cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3
-        + static_cast<double>(cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e6;
-    return {std::chrono::duration<double, std::milli>(wallEnd - wallStart).count(), cpu};
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // Widening beside its floor, interleaved: each round widens from Current Week and then reads
 // the new window's calendars in the batched statements the chart uses, so that a change of
@@ -378,8 +332,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReport report({{"MonthCommand/1/iterations:5", "MonthCalendarReads/iterations:5", 1.2},
-                        {"WidenCommand/2/iterations:5/repeats:7", "WindowCalendarReads/2/iterations:5/repeats:7", 1.2},
-                        {"WidenCommand/4/iterations:5/repeats:7", "WindowCalendarReads/4/iterations:5/repeats:7", 1.2},
                         {"WidenCommand/2/iterations:5/repeats:7", "WindowCalendarReadsBatched/2/iterations:5/repeats:7", 1.2},
                         {"WidenCommand/4/iterations:5/repeats:7", "WindowCalendarReadsBatched/4/iterations:5/repeats:7", 1.2},
                         {"ModeCommand/0/iterations:3/repeats:3", "ModeReads/0/iterations:3/repeats:3", 1.5},
@@ -390,7 +342,9 @@ int main(int argc, char **argv)
                         RatioReport::Limit({"ModeCommand/4/iterations:3/repeats:3"}, 1.0),
                         RatioReport::Limit({"ModeCommand/5/iterations:3/repeats:3"}, 1.0),
                         RatioReport::WithLimit({"MonthCommand/2/iterations:5", "MonthCalendarReads/iterations:5", 1.5}, 1.0),
-                        RatioReport::Limit({"MonthCommand/1/iterations:5"}, 1.0)});
+                        RatioReport::Limit({"MonthCommand/1/iterations:5"}, 1.0),
+                        RatioReport::Limit({"WidenInterleaved/2/iterations:1"}, 1.2, false, "ratio_cpu"),
+                        RatioReport::Limit({"WidenInterleaved/4/iterations:1"}, 1.2, false, "ratio_cpu")});
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     ReleaseRunObjects();

@@ -23,6 +23,9 @@ struct DemoSize
 
     static DemoSize Demo();  // about 40 engineers, 400 orders
     static DemoSize Large(); // 700 engineers, 4,000 orders, 12,000 activities
+    // The large company's shape for another number of engineers: centres, configurations,
+    // orders, activities and planned activities in the same proportion to them.
+    static DemoSize LargeWithEngineers(int engineers);
     // "demo" or "large"; false for anything else.
     static bool FromName(const std::string &name, DemoSize &size);
 };

@@ -69,3 +69,8 @@ CString CDataAccess::SinceUtcText(const COleDateTime &since) const
 {
     return AuditTime::FormatUtc(AuditTime::LocalToUtcSeconds(since) - ClockSkewMarginSeconds);
 }
+
+CString CDataAccess::SinceLiteral(const COleDateTime &since) const
+{
+    return AuditTimeLiteral(AuditTime::LocalToUtcSeconds(since) - ClockSkewMarginSeconds);
+}

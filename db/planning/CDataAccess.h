@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class CAddress;
@@ -84,6 +85,14 @@ public:
                                          COleDateTime from, COleDateTime to);
     int LoadAssignedServiceOrders(CServiceEmployee engineer, CUserSettings settings, CServiceOrderList *orders,
                                   COleDateTime from, COleDateTime to);
+    // LoadAssignedServiceOrders' rows for many engineers at once, where the batched read
+    // answers as the single read (on the engines of BatchesKeyLookups; see
+    // BatchedKeyAnswers::AnswerRows): an engineer present in answers has the orders the
+    // single read gives, in planned-start order (ties in a fixed order). Returns 0 after a
+    // failed read (logged).
+    int LoadAssignedServiceOrdersOfEngineers(const std::vector<CString> &engineers, const CUserSettings &settings,
+                                             const COleDateTime &from, const COleDateTime &to,
+                                             BatchedKeyAnswers::RowAnswers<CServiceOrder> *answers);
     int GetOrder(CServiceOrder &order);
     // GetOrder's answer for the orders the batched read can answer for sure (see
     // BatchesKeyLookups and BatchedKeyAnswers): the order, or none where no row exists.
@@ -169,6 +178,13 @@ protected:
                                                 const COleDateTime &to) const;
     CString LoadAssignedServiceOrdersSql(const CServiceEmployee &engineer, const CUserSettings &settings,
                                          const COleDateTime &from, const COleDateTime &to) const;
+    CString LoadAssignedServiceOrdersOfEngineersSql(const std::vector<CString> &engineers,
+                                                    const CUserSettings &settings, const COleDateTime &from,
+                                                    const COleDateTime &to) const;
+    // The engineer-row statement for an engineer test (" tssoc200.emno = ..." or an IN
+    // list) and the sort keys after ORDER BY.
+    CString AssignedServiceOrdersSql(const CString &engineerTest, const CUserSettings &settings,
+                                     const COleDateTime &from, const COleDateTime &to, const char *orderBy) const;
     CString GetOrderHeadSql() const;
     CString GetOrderSql(const CString &orderNumber) const;
     CString GetOrdersSql(const std::vector<CString> &orderNumbers) const;
@@ -206,10 +222,18 @@ protected:
 
     CString CheckLogTableSql(int mode) const;
     CString AuditListSql(const char *table, const COleDateTime &since) const;
-    CString GetLatestOrdersSql(const CUserSettings &settings, const COleDateTime &since,
-                               const CString &engineers) const;
+    // The two readers' statements; with candidates (order numbers), the same conditions on
+    // the rows of those orders alone.
+    CString GetLatestOrdersSql(const CUserSettings &settings, const COleDateTime &since, const CString &engineers,
+                               const std::vector<CString> *candidates = nullptr) const;
     CString GetLatestActivitiesSql(const CChangeKeyList &keys, const CUserSettings &settings,
-                                   const COleDateTime &since, const CString &engineers) const;
+                                   const COleDateTime &since, const CString &engineers,
+                                   const std::vector<CString> *candidates = nullptr) const;
+    // The order numbers that 'U' and 'I' audit rows of the tables name from the time on, and
+    // those of the listed keys that bring their activity back: the readers' candidates.
+    CString ChangedOrderNumbersSql(std::initializer_list<const char *> tables, const COleDateTime &since) const;
+    std::vector<CString> ChangedOrderNumbers(std::initializer_list<const char *> tables, const COleDateTime &since,
+                                             const CChangeKeyList &keys);
 
     // --- Audit time ------------------------------------------------------------------
     // The audit-time literal of an instant: m_sqlTimestamp "'" UTC text "'" m_sqlClose.
@@ -218,6 +242,8 @@ protected:
     CString AuditTimeLiteralNow() const;
     // The reader's lower bound: the local last-load time as UTC text, less the margin.
     CString SinceUtcText(const COleDateTime &since) const;
+    // The same as the audit-time literal of the readers.
+    CString SinceLiteral(const COleDateTime &since) const;
     std::int64_t NowUtc() const;
 
     // --- Shared pieces ---------------------------------------------------------------

@@ -41,7 +41,7 @@ CString EngineerTest(const char *column, const CString &engineers)
 } // namespace
 
 CString CDataAccess::GetLatestOrdersSql(const CUserSettings &settings, const COleDateTime &since,
-                                        const CString &engineers) const
+                                        const CString &engineers, const std::vector<CString> *candidates) const
 {
     if (!IsSqlServer()) {
         return CString(" SELECT tssoc200_audit.orno from tssoc200_audit WHERE ") + " tssoc200_audit.action IN ("
@@ -50,7 +50,7 @@ CString CDataAccess::GetLatestOrdersSql(const CUserSettings &settings, const COl
     }
     if (!AnyOrderStatus(settings))
         return CString();
-    const CString timeLiteral = m_sqlTimestamp + "'" + SinceUtcText(since) + "'" + m_sqlClose;
+    const CString timeLiteral = SinceLiteral(since);
     // The configuration view has no engineer rows: its orders are not restricted by engineer.
     const bool noEngineerRows = m_viewState && m_viewState->GetCurrentViewMode() == ViewMode::OrdersByConfiguration;
     // One row per order, however many audit rows name it.
@@ -68,35 +68,44 @@ CString CDataAccess::GetLatestOrdersSql(const CUserSettings &settings, const COl
                   " tscfg200.crob AND tssoc210.oseq = tscfg200.oseq)"
                   " LEFT OUTER JOIN tsmdm140 ON tscfg200.emno = tsmdm140.emno"
                   " LEFT OUTER JOIN tssoc200_audit ON tssoc200_audit.orno = tssoc200.orno ";
-    sql += " WHERE 1 = 1 AND (tssoc200_audit.action IN (" + m_sqlN + "'U'," + m_sqlN + "'I')";
-    sql += " AND tssoc200_audit.time >= " + timeLiteral;
-    sql += ") AND (tssoc200.emno = " + m_sqlN + "'' OR "
+    CString where = "1 = 1 AND (tssoc200_audit.action IN (" + m_sqlN + "'U'," + m_sqlN + "'I')";
+    where += " AND tssoc200_audit.time >= " + timeLiteral;
+    where += ") AND (tssoc200.emno = " + m_sqlN + "'' OR "
         + (noEngineerRows ? CString("1 = 1") : EngineerTest("tssoc200.emno", engineers));
-    sql += " AND (" + OrderStatusTerms(settings, "tssoc200.osta") + " )";
+    where += " AND (" + OrderStatusTerms(settings, "tssoc200.osta") + " )";
     const bool hasStart = !IsZeroDate(settings.pbst);
     const bool hasEnd = !IsZeroDate(settings.pbet);
     const CString start = " tssoc200.pstm IS NULL OR tssoc200.pstm >=" + DayEdgeLiteral(settings.pbst, DayEdge::First);
     const CString end = DayEdgeLiteral(settings.pbet, DayEdge::Last, "'");
     if (hasStart && hasEnd)
-        sql += " AND ((" + start + " AND tssoc200.pstm <= " + end + ")))";
+        where += " AND ((" + start + " AND tssoc200.pstm <= " + end + ")))";
     else if (hasStart)
-        sql += " AND ((" + start + ")))";
+        where += " AND ((" + start + ")))";
     else if (hasEnd)
-        sql += " AND (( tssoc200.pstm IS NULL OR tssoc200.pstm <= " + end + ")))";
+        where += " AND (( tssoc200.pstm IS NULL OR tssoc200.pstm <= " + end + ")))";
     else
-        sql += ")";
-    sql += " ORDER BY tssoc200.pstm ";
-    return sql;
+        where += ")";
+    if (!candidates)
+        return sql + " WHERE " + where + " ORDER BY tssoc200.pstm ";
+    // The same conditions on the candidates alone (see GetLatestActivitiesSql).
+    return sql + " WHERE tssoc200.orno IN " + NationalInList(*candidates) + " AND (" + where
+        + ") ORDER BY tssoc200.pstm, tssoc200.orno ";
 }
 
 int CDataAccess::GetLatestOrders(CServiceOrderList *orders, CChangeKeyList, CUserSettings settings,
                                  COleDateTime since, CString engineers)
 {
-    const CString sql = GetLatestOrdersSql(settings, since, engineers);
+    CString sql = GetLatestOrdersSql(settings, since, engineers);
     if (sql.IsEmpty())
         return 1;
     return Guarded(GetLatestOrdersLog, [&] {
         if (IsSqlServer()) {
+            if (BatchesKeyLookups()) {
+                const std::vector<CString> candidates = ChangedOrderNumbers({"tssoc200_audit"}, since, {});
+                if (candidates.empty())
+                    return;
+                sql = GetLatestOrdersSql(settings, since, engineers, &candidates);
+            }
             COrderJoinedBinding row;
             ForEachRow(sql, row, [&] {
                 CServiceOrder order;
@@ -130,11 +139,12 @@ int CDataAccess::GetLatestOrders(CServiceOrderList *orders, CChangeKeyList, CUse
 }
 
 CString CDataAccess::GetLatestActivitiesSql(const CChangeKeyList &keys, const CUserSettings &settings,
-                                            const COleDateTime &since, const CString &engineers) const
+                                            const COleDateTime &since, const CString &engineers,
+                                            const std::vector<CString> *candidates) const
 {
     if (!AnyOrderStatus(settings))
         return CString();
-    const CString timeLiteral = m_sqlTimestamp + "'" + SinceUtcText(since) + "'" + m_sqlClose;
+    const CString timeLiteral = SinceLiteral(since);
     // The object view has no engineer rows: the line's engineer does not restrict there.
     const bool noEngineerRows = m_viewState && m_viewState->GetCurrentViewMode() == ViewMode::ActivitiesByObject;
     CString sql = " SELECT DISTINCT tssoc210.*, tssoc200.blyn, tssoc200.emer, tssoc200.lcad, tssoc200.stna,"
@@ -153,13 +163,13 @@ CString CDataAccess::GetLatestActivitiesSql(const CChangeKeyList &keys, const CU
                   " AND tssoc210_audit.acln = tssoc210.acln) "
                   " LEFT OUTER JOIN tssoc206_audit ON (tssoc206_audit.orno = tssoc210.orno "
                   " AND tssoc206_audit.acln = tssoc210.acln) ";
-    sql += " WHERE 1 = 1 AND (tssoc210_audit.action IN (" + m_sqlN + "'U'," + m_sqlN + "'I') ";
-    sql += " AND tssoc210_audit.time >= " + timeLiteral + ")";
-    sql += " OR (tssoc206_audit.action IN (" + m_sqlN + "'U'," + m_sqlN + "'I') AND  tssoc206_audit.time >= "
+    CString where = "1 = 1 AND (tssoc210_audit.action IN (" + m_sqlN + "'U'," + m_sqlN + "'I') ";
+    where += " AND tssoc210_audit.time >= " + timeLiteral + ")";
+    where += " OR (tssoc206_audit.action IN (" + m_sqlN + "'U'," + m_sqlN + "'I') AND  tssoc206_audit.time >= "
         + timeLiteral;
-    sql += ") AND (" + (noEngineerRows ? CString("1 = 0") : EngineerTest("tssoc200.emno", engineers)) + " OR "
+    where += ") AND (" + (noEngineerRows ? CString("1 = 0") : EngineerTest("tssoc200.emno", engineers)) + " OR "
         + (noEngineerRows ? CString("1 = 1") : EngineerTest("tssoc206.emno", engineers)) + " ";
-    sql += " AND (" + OrderStatusTerms(settings, "tssoc210.asta") + " )";
+    where += " AND (" + OrderStatusTerms(settings, "tssoc210.asta") + " )";
 
     const bool hasStart = !IsZeroDate(settings.pbst);
     const bool hasEnd = !IsZeroDate(settings.pbet);
@@ -168,13 +178,13 @@ CString CDataAccess::GetLatestActivitiesSql(const CChangeKeyList &keys, const CU
     const CString queue = " OR (tssoc210.pstm IS NULL OR NOT EXISTS(SELECT tssoc206.orno FROM tssoc206 WHERE "
                           " tssoc206.orno = tssoc200.orno AND tssoc206.acln = tssoc210.acln ))))";
     if (hasStart && hasEnd)
-        sql += " AND (( tssoc210.pstm IS NULL OR (" + start + " AND" + end + "))" + queue;
+        where += " AND (( tssoc210.pstm IS NULL OR (" + start + " AND" + end + "))" + queue;
     else if (hasStart)
-        sql += " AND (( tssoc210.pstm IS NULL OR (" + start + "))" + queue;
+        where += " AND (( tssoc210.pstm IS NULL OR (" + start + "))" + queue;
     else if (hasEnd)
-        sql += " AND (( tssoc210.pstm IS NULL OR" + end + ")" + queue;
+        where += " AND (( tssoc210.pstm IS NULL OR" + end + ")" + queue;
     else
-        sql += ")";
+        where += ")";
 
     // Every activity whose key the caller took off the board comes back, with the lines it
     // still has; a deleted line's activity included, a deleted activity entry not.
@@ -185,21 +195,72 @@ CString CDataAccess::GetLatestActivitiesSql(const CChangeKeyList &keys, const CU
             continue;
         if (!listed.insert({key.orno.Str(), key.acln}).second)
             continue;
-        sql += " OR (tssoc210.orno = " + NationalLiteral(key.orno) + " AND tssoc210.acln = " + IntToString(key.acln)
+        where += " OR (tssoc210.orno = " + NationalLiteral(key.orno) + " AND tssoc210.acln = " + IntToString(key.acln)
             + ")";
     }
-    sql += " ORDER BY tssoc210.pstm ";
+    if (!candidates)
+        return sql + " WHERE " + where + " ORDER BY tssoc210.pstm ";
+    // The same conditions on the candidates' rows alone, so that the engine reads the
+    // changed activities by their keys instead of joining every activity to the audit
+    // tables; the further sort keys only fix the order of rows the plain form leaves tied.
+    return sql + " WHERE tssoc210.orno IN " + NationalInList(*candidates) + " AND (" + where
+        + ") ORDER BY tssoc210.pstm, tssoc210.orno, tssoc210.acln, tssoc206.asln ";
+}
+
+// The order numbers whose audit rows of these tables can qualify: 'U' and 'I' rows from the
+// time on, read by the tables' time index.
+CString CDataAccess::ChangedOrderNumbersSql(std::initializer_list<const char *> tables, const COleDateTime &since) const
+{
+    const CString timeLiteral = SinceLiteral(since);
+    CString sql;
+    for (const char *table : tables) {
+        sql += CString(sql.IsEmpty() ? "SELECT " : " UNION SELECT ") + table + ".orno FROM " + table + " WHERE " + table
+            + ".action IN (" + m_sqlN + "'U'," + m_sqlN + "'I') AND " + table + ".time >= " + timeLiteral;
+    }
     return sql;
+}
+
+std::vector<CString> CDataAccess::ChangedOrderNumbers(std::initializer_list<const char *> tables,
+                                                      const COleDateTime &since, const CChangeKeyList &keys)
+{
+    std::vector<CString> numbers;
+    std::set<std::string> seen;
+    auto add = [&](const CString &orno) {
+        if (seen.insert(orno.Str()).second)
+            numbers.push_back(orno);
+    };
+    CAdoRecordsetPtr changed = OpenQuery(ChangedOrderNumbersSql(tables, since));
+    for (; !changed->IsEOF(); changed->MoveNext())
+        add(TextOrEmpty(*changed, 0));
+    changed->Close();
+    // The listed keys that bring their activity back (see GetLatestActivitiesSql).
+    for (POSITION pos = keys.GetHeadPosition(); pos;) {
+        const CChangeKey &key = keys.GetNext(pos);
+        if (key.action != "D" || key.asln > 0)
+            add(key.orno);
+    }
+    return numbers;
 }
 
 int CDataAccess::GetLatestActivities(CServiceActivityList *activities, CChangeKeyList keys, CUserSettings settings,
                                      COleDateTime since, CString engineers)
 {
     if (IsSqlServer()) {
-        const CString sql = GetLatestActivitiesSql(keys, settings, since, engineers);
-        if (sql.IsEmpty())
+        if (!AnyOrderStatus(settings))
             return 1;
         return Guarded(GetLatestActivitiesLog, [&] {
+            CString sql;
+            if (BatchesKeyLookups()) {
+                // Only the activities of these orders can qualify: the changed ones and the
+                // listed ones.
+                const std::vector<CString> candidates =
+                    ChangedOrderNumbers({"tssoc210_audit", "tssoc206_audit"}, since, keys);
+                if (candidates.empty())
+                    return;
+                sql = GetLatestActivitiesSql(keys, settings, since, engineers, &candidates);
+            } else {
+                sql = GetLatestActivitiesSql(keys, settings, since, engineers);
+            }
             CAssignedActivityBinding row;
             ForEachRow(sql, row, [&] {
                 CServiceActivity activity;

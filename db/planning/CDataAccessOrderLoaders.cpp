@@ -10,6 +10,9 @@
 #include "model/CServiceOrderList.h"
 #include "model/CUserSettings.h"
 
+#include <utility>
+#include <vector>
+
 using namespace PlanningSql;
 
 namespace {
@@ -20,6 +23,9 @@ constexpr const char *LoadAssignedServiceOrdersLog = " LoadAssignedServiceOrders
 constexpr const char *GetOrderLog = " GetOrder: ";
 constexpr const char *LoadAssignedOrderLog = " LoadAssignedOrder: ";
 constexpr const char *ReadQueueOrderLog = " ReadQueueOrder: ";
+
+// Position (0-based) of tssoc200.emno in the engineer-row statement.
+constexpr int EngineerColumn = 6;
 
 // The explicit column list of the chart and single-order reads (COrderColumnsBinding).
 constexpr const char *OrderColumnsHead = "tssoc200.emno, tssoc200.blyn, tssoc200.emer, tssoc200.ityn, "
@@ -206,6 +212,24 @@ int CDataAccess::LoadServiceOrdersByConfiguration(int mode, CUserSettings settin
 CString CDataAccess::LoadAssignedServiceOrdersSql(const CServiceEmployee &engineer, const CUserSettings &settings,
                                                   const COleDateTime &from, const COleDateTime &to) const
 {
+    return AssignedServiceOrdersSql(" tssoc200.emno = " + NationalLiteral(engineer.emno), settings, from, to,
+                                    "tssoc200.pstm");
+}
+
+// The single-engineer statement with the engineer condition widened to the list; the further
+// sort key only fixes the order of orders the single statement leaves tied.
+CString CDataAccess::LoadAssignedServiceOrdersOfEngineersSql(const std::vector<CString> &engineers,
+                                                             const CUserSettings &settings, const COleDateTime &from,
+                                                             const COleDateTime &to) const
+{
+    return AssignedServiceOrdersSql(" tssoc200.emno IN " + NationalInList(engineers), settings, from, to,
+                                    "tssoc200.pstm, tssoc200.orno");
+}
+
+CString CDataAccess::AssignedServiceOrdersSql(const CString &engineerTest, const CUserSettings &settings,
+                                              const COleDateTime &from, const COleDateTime &to,
+                                              const char *orderBy) const
+{
     if (!AnyOrderStatus(settings))
         return CString();
     CString sql = CString("SELECT tssoc200.orno,tssoc200.ccfg, tssoc200.ordt, tssoc200.osta, tssoc200.cwoc, "
@@ -225,7 +249,7 @@ CString CDataAccess::LoadAssignedServiceOrdersSql(const CServiceEmployee &engine
             + ", tssoc200.stna, tssoc200.lcad, " + "tccom130.nama, tccom130.name, tccom130.pstc FROM tssoc200, tccom130 "
             + "WHERE tssoc200.lcad = tccom130.cadr(+) AND ";
     }
-    sql += " tssoc200.emno = " + NationalLiteral(engineer.emno);
+    sql += engineerTest;
     sql += " AND (" + OrderStatusTerms(settings, "tssoc200.osta") + " )";
 
     const bool hasFrom = !IsZeroDate(from);
@@ -239,7 +263,7 @@ CString CDataAccess::LoadAssignedServiceOrdersSql(const CServiceEmployee &engine
         sql += (hasFrom ? " AND tssoc200.pstm <= " : " tssoc200.pstm <= ") + DayEdgeLiteral(to, DayEdge::Last);
     sql += " AND tssoc200.pstm IS NOT NULL  ";
     sql += " AND tssoc200.ityn = 0 ";
-    sql += " ORDER BY tssoc200.pstm ";
+    sql += " ORDER BY " + CString(orderBy) + " ";
     return sql;
 }
 
@@ -257,6 +281,34 @@ int CDataAccess::LoadAssignedServiceOrders(CServiceEmployee engineer, CUserSetti
             orders->AddOrder(order);
         });
     });
+}
+
+int CDataAccess::LoadAssignedServiceOrdersOfEngineers(const std::vector<CString> &engineers,
+                                                      const CUserSettings &settings, const COleDateTime &from,
+                                                      const COleDateTime &to,
+                                                      BatchedKeyAnswers::RowAnswers<CServiceOrder> *answers)
+{
+    // The other dialect reads the dates as text of its own: the single read stays there.
+    if (!BatchesKeyLookups() || !IsSqlServer() || !AnyOrderStatus(settings))
+        return 1;
+    int ok = 1;
+    for (const std::vector<CString> &batch : KeyBatches(engineers)) {
+        ok &= Guarded(LoadAssignedServiceOrdersLog, [&] {
+            std::vector<std::pair<CString, CServiceOrder>> rows;
+            COrderColumnsBinding binding;
+            CAdoRecordsetPtr result = OpenQuery(LoadAssignedServiceOrdersOfEngineersSql(batch, settings, from, to));
+            result->Bind(binding);
+            // The engineer as stored, not as the binding's width keeps it.
+            for (; !result->IsEOF(); result->MoveNext()) {
+                CServiceOrder order;
+                order.FromColumnsBinding(binding);
+                rows.emplace_back(result->GetText(EngineerColumn), order);
+            }
+            result->Close();
+            BatchedKeyAnswers::AnswerRows(batch, rows, *answers);
+        });
+    }
+    return ok;
 }
 
 // GetOrder's statement up to its key term: the columns, the tables and the join.

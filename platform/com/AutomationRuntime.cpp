@@ -1,9 +1,15 @@
 #include "platform/com/AutomationRuntime.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
+
+extern char **environ;
 
 namespace {
 
@@ -13,17 +19,33 @@ std::string BaseName(const std::string &path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// FNV-1a over the text, continuing from hash; a terminating zero byte keeps "ab"+"c"
+// apart from "a"+"bc".
+std::uint64_t Mix(std::uint64_t hash, const char *text)
+{
+    for (const char *c = text;; ++c) {
+        hash = (hash ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+        if (*c == '\0')
+            return hash;
+    }
+}
+
 std::string ServerStem(const std::string &executable)
 {
-    // The name alone is readable; the hash keeps two builds of one server apart.
-    std::uint32_t hash = 2166136261u;
-    for (unsigned char c : executable)
-        hash = (hash ^ c) * 16777619u;
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "-%08x", hash);
+    // The name alone is readable; the hash keeps two builds of one server apart, and two
+    // environments (in any order of their variables) of one server.
+    std::vector<const char *> variables;
+    for (char **entry = environ; entry && *entry; ++entry)
+        variables.push_back(*entry);
+    std::sort(variables.begin(), variables.end(), [](const char *a, const char *b) { return std::strcmp(a, b) < 0; });
+    std::uint64_t hash = Mix(14695981039346656037ull, executable.c_str());
+    for (const char *variable : variables)
+        hash = Mix(hash, variable);
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, "-%016llx", static_cast<unsigned long long>(hash));
     std::string name = BaseName(executable);
-    if (name.size() > 40)
-        name.resize(40);
+    if (name.size() > 32)
+        name.resize(32);
     return AutomationRuntime::Directory() + "/" + name + suffix;
 }
 

@@ -1,21 +1,54 @@
 #include "platform/ui/CDateTimeWidget.h"
 
+#include "platform/afx/CLocaleDateFormat.h"
 #include "platform/ui/CDateTimeCtrl.h"
 #include "platform/ui/CWnd.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QLocale>
 
 namespace {
 
-// The locale's short date with the year always in four digits.
+// A date as the rest of the program writes it (the queue, the tooltips, the error log):
+// the user's date format (LC_TIME), with the year in four digits, as a Qt display format.
+// A conversion it cannot show falls back to the one that format falls back to.
 QString ShortDateFormat()
 {
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains("yyyy"))
-        format.replace("yy", "yyyy");
+    const std::string &pattern = CLocaleDateFormat::Current().DatePattern();
+    QString format;
+    QString literal;
+    const auto flushLiteral = [&] {
+        if (literal.isEmpty())
+            return;
+        format += QLatin1Char('\'') + literal.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+        literal.clear();
+    };
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%' || i + 1 == pattern.size()) {
+            literal += QChar::fromLatin1(pattern[i]);
+            continue;
+        }
+        // The pattern holds simple conversions only (compound ones spelled out, flags gone).
+        const char *token = nullptr;
+        switch (pattern[++i]) {
+        case 'Y': token = "yyyy"; break;
+        case 'm': token = "MM"; break;
+        case 'd': token = "dd"; break;
+        case 'b': token = "MMM"; break;
+        case 'B': token = "MMMM"; break;
+        case 'a': token = "ddd"; break;
+        case 'A': token = "dddd"; break;
+        case '%':
+            literal += QLatin1Char('%');
+            continue;
+        default:
+            return QStringLiteral("yyyy-MM-dd");
+        }
+        flushLiteral();
+        format += QLatin1String(token);
+    }
+    flushLiteral();
     return format;
 }
 

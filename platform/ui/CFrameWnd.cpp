@@ -164,7 +164,12 @@ void CFrameWnd::OnDestroy()
     if (AfxGetMainWnd() == this) {
         if (CWinApp *app = AfxGetApp())
             app->m_pMainWnd = nullptr;
-        QCoreApplication::quit();
+        // Not quit(): Qt takes quit() as a request that every window must agree to by
+        // accepting a close event, and this window is still shown and answers its close
+        // event through OnClose. Outside a close event of its own (General > Exit, a
+        // further view closed by the main instance) the request was refused, and the
+        // process stayed without a window. The main window is gone: the loop ends.
+        QCoreApplication::exit(0);
     }
 }
 

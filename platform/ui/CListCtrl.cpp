@@ -62,8 +62,48 @@ int CListCtrl::TitleWidth(int column) const
         return 0;
     const QHeaderView *header = list->horizontalHeader();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    // The margins on both sides, and a pixel of the section line.
-    return header->fontMetrics().horizontalAdvance(definition->title) + 2 * margin + 2;
+    // The margins on both sides, and a pixel of the section line; the sort arrow and its
+    // margin on the column that shows it.
+    const int arrow = header->isSortIndicatorShown() && header->sortIndicatorSection() == column
+        ? header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin
+        : 0;
+    return header->fontMetrics().horizontalAdvance(definition->title) + 2 * margin + 2 + arrow;
+}
+
+void CListCtrl::SetSortIndicator(int column, bool ascending)
+{
+    CListCtrlWidget *list = GetListWidget();
+    if (!list)
+        return;
+    QHeaderView *header = list->horizontalHeader();
+    const bool shown = column >= 0 && column < GetColumnCount();
+    header->setSortIndicatorShown(shown);
+    header->setSortIndicator(shown ? column : -1, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (shown && GetColumnWidth(column) < TitleWidth(column))
+        SetColumnWidth(column, TitleWidth(column));
+}
+
+int CListCtrl::GetColumnsExtent() const
+{
+    CListCtrlWidget *list = GetListWidget();
+    if (!list)
+        return 0;
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    return list->horizontalHeader()->length() + 2 * list->frameWidth() + scrollBar;
+}
+
+int CListCtrl::GetSortIndicatorColumn() const
+{
+    CListCtrlWidget *list = GetListWidget();
+    if (!list || !list->horizontalHeader()->isSortIndicatorShown())
+        return -1;
+    return list->horizontalHeader()->sortIndicatorSection();
+}
+
+bool CListCtrl::IsSortIndicatorAscending() const
+{
+    CListCtrlWidget *list = GetListWidget();
+    return list && list->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
 }
 
 int CListCtrl::CellWidth(const CString &text, bool withImage) const

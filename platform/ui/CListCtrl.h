@@ -67,6 +67,15 @@ public:
     int CellWidth(const CString &text, bool withImage = false) const;
     // Widens a column to its widest cell (never narrows it).
     void FitColumnToCells(int column);
+    // The header's arrow over the column the rows are sorted by, pointing up when they
+    // ascend; -1 shows none. The column widens when its title and the arrow need more.
+    void SetSortIndicator(int column, bool ascending);
+    // The width the list needs to show every column whole: the columns, its frame and room
+    // for a vertical scroll bar.
+    int GetColumnsExtent() const;
+    // The column that shows the arrow, -1 when none does.
+    int GetSortIndicatorColumn() const;
+    bool IsSortIndicatorAscending() const;
     // The header's left-to-right order of column indexes.
     std::vector<int> GetColumnOrderArray() const;
     // Applies an order; refused (false, nothing changed) unless it is a permutation of

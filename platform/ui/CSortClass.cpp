@@ -159,6 +159,7 @@ void CSortClass::Sort(bool ascending, ListCompareType compareType)
     CListCtrlModel *model = m_list ? m_list->GetModel() : nullptr;
     if (!model || m_column < 0 || m_column >= model->columnCount())
         return;
+    m_list->SetSortIndicator(m_column, ascending);
     const int count = model->rowCount();
     if (count < 2)
         return;

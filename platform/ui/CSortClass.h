@@ -17,7 +17,7 @@ enum ListCompareType : int {
 // text is read once per sort (the keys are made before the sort and the rows are then
 // reordered by one permutation). Empty texts and texts that do not read as the compare
 // type are the lowest values: first ascending, last descending. Any compare type outside
-// 0 to 5 compares as text.
+// 0 to 5 compares as text. The list's header shows the sort's column and direction.
 class CSortClass
 {
 public:

@@ -2,6 +2,8 @@
 
 #include "platform/ui/WindowConstants.h"
 
+#include <QKeySequence>
+
 #include <cctype>
 #include <charconv>
 #include <fstream>
@@ -231,6 +233,24 @@ bool ParseStep(std::string_view line, CUiScript::Step &step, std::string &error)
         }
     } else if (keyword == "close") {
         step.kind = CUiScript::Kind::Close;
+    } else if (keyword == "menu" || keyword == "keys") {
+        step.kind = keyword == "menu" ? CUiScript::Kind::Menu : CUiScript::Kind::Keys;
+        while (reader.PeekQuote()) {
+            CString text;
+            if (!reader.Quoted(text, error))
+                return false;
+            if (step.kind == CUiScript::Kind::Keys && !CUiScript::IsOneKey(text)) {
+                error = "keys: \"" + text.Str() + "\" is not one key (such as \"Alt+G\" or \"F5\")";
+                return false;
+            }
+            step.texts.push_back(text);
+        }
+        const std::size_t least = step.kind == CUiScript::Kind::Menu ? 2 : 1;
+        if (step.texts.size() < least) {
+            error = step.kind == CUiScript::Kind::Menu ? "menu: the menu's title and its item in quotes expected"
+                                                       : "keys: at least one key in quotes expected";
+            return false;
+        }
     } else if (keyword == "timeout") {
         step.kind = CUiScript::Kind::Timeout;
         if (!reader.Number(step.number) || step.number <= 0) {
@@ -295,6 +315,12 @@ std::optional<CUiScript> CUiScript::Load(const CString &path, CString &error)
     return script;
 }
 
+bool CUiScript::IsOneKey(const CString &text)
+{
+    const QKeySequence keys = QKeySequence::fromString(QString::fromStdString(text.Str()), QKeySequence::PortableText);
+    return keys.count() == 1 && keys[0].key() != Qt::Key_unknown;
+}
+
 CString CUiScript::Step::Describe() const
 {
     std::string text = "line " + std::to_string(line) + " (";
@@ -320,6 +346,12 @@ CString CUiScript::Step::Describe() const
         break;
     case Kind::Timeout:
         text += "timeout " + std::to_string(number);
+        break;
+    case Kind::Menu:
+    case Kind::Keys:
+        text += kind == Kind::Menu ? "menu" : "keys";
+        for (const CString &each : texts)
+            text += " \"" + each.Str() + "\"";
         break;
     }
     return CString(text + ")");

@@ -28,7 +28,13 @@
 //   filedialog: answer "/path/file.vxc"     or     filedialog: cancel
 //   wait maximised        until the main window is shown maximised
 //   wait 500              500 milliseconds
-//   close                 closes the main window
+//   close                 closes the main window (as the window manager's close does)
+//   menu "General" "Exit" picks the item of the main window's menu bar with the mouse:
+//                         the menu's title, then the item in each submenu (texts as shown,
+//                         without the '&' of a mnemonic and without the accelerator's text)
+//   keys "Alt+G" "X"      presses the keys in order, each as Qt writes a key sequence
+//                         ("Ctrl+S", "F5", "Alt+F4"), where the keyboard is: an open menu,
+//                         else the active window's focus
 //   timeout 30            later steps fail after waiting 30 seconds (default 60; at most
 //                         MaxTimeoutSeconds)
 //
@@ -40,7 +46,7 @@ public:
     // The longest time-out whose milliseconds fit an int (about 24 days).
     static constexpr int MaxTimeoutSeconds = std::numeric_limits<int>::max() / 1000;
 
-    enum class Kind { Dialog, MessageBox, FileDialog, WaitMaximised, WaitTime, Close, Timeout };
+    enum class Kind { Dialog, MessageBox, FileDialog, WaitMaximised, WaitTime, Close, Timeout, Menu, Keys };
     enum class ActionKind { Set, Check, Select, Press };
 
     struct Action
@@ -62,6 +68,7 @@ public:
         int answer = 0;            // message-box button; file dialog: 1 answer, 0 cancel
         int number = 0;            // milliseconds of WaitTime, seconds of Timeout
         std::vector<Action> actions;
+        std::vector<CString> texts; // Menu: the path of titles; Keys: the key sequences
 
         // The step as the script wrote it, for messages.
         CString Describe() const;
@@ -74,6 +81,9 @@ public:
     static std::optional<CUiScript> Load(const CString &path, CString &error);
 
     const std::vector<Step> &Steps() const { return m_steps; }
+
+    // True when the text names exactly one key with its modifiers ("Alt+G", "F5").
+    static bool IsOneKey(const CString &text);
 
 private:
     std::vector<Step> m_steps;

@@ -8,14 +8,20 @@
 #include "platform/ui/QtText.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +69,44 @@ bool PickComboItem(QComboBox *combo, int index)
 CString Number(int value)
 {
     return CString(std::to_string(value));
+}
+
+// A menu entry's text as the planner reads it: without the '&' of its mnemonic and without
+// the accelerator's text after the tab.
+QString ShownText(const QAction *action)
+{
+    const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown.trimmed();
+}
+
+QAction *FindEntry(const QList<QAction *> &actions, const CString &text)
+{
+    const QString wanted = ToQString(text).trimmed();
+    for (QAction *action : actions) {
+        if (action->isVisible() && !action->isSeparator() && ShownText(action) == wanted)
+            return action;
+    }
+    return nullptr;
+}
+
+// Where the keyboard is: an open menu, else the focus of the active window, else the main
+// window.
+QWidget *KeyboardWidget()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup;
+    if (QWidget *focus = QApplication::focusWidget())
+        return focus;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    CWnd *main = AfxGetMainWnd();
+    return main ? main->GetWidget() : nullptr;
 }
 
 } // namespace
@@ -127,6 +171,7 @@ const CUiScript::Step *CUiScriptDriver::Current() const
 void CUiScriptDriver::Advance()
 {
     ++m_next;
+    m_menuLevel = 0;
     m_stepClock.restart();
     if (IsFinished())
         m_timer.stop();
@@ -166,6 +211,21 @@ void CUiScriptDriver::Poll()
             });
             continue;
         }
+        case CUiScript::Kind::Menu: {
+            const std::size_t before = m_next;
+            CString error;
+            if (!PickMenuLevel(step, error)) {
+                Fail(step.Describe() + CString(": ") + error);
+                return;
+            }
+            if (m_next != before)
+                continue;
+            break;
+        }
+        case CUiScript::Kind::Keys:
+            Advance();
+            PressKeys(step);
+            continue;
         case CUiScript::Kind::WaitTime:
             if (m_stepClock.elapsed() < step.number)
                 return;
@@ -186,6 +246,80 @@ void CUiScriptDriver::Poll()
             Fail(step.Describe() + CString(": nothing happened within ") + Number(m_timeoutMs / 1000) + CString(" s"));
         return;
     }
+}
+
+bool CUiScriptDriver::PickMenuLevel(const CUiScript::Step &step, CString &error)
+{
+    const CString &title = step.texts[m_menuLevel];
+    if (m_menuLevel == 0) {
+        CWnd *main = AfxGetMainWnd();
+        auto *window = main ? qobject_cast<QMainWindow *>(main->GetWidget()) : nullptr;
+        if (!window || !window->isVisible())
+            return true; // not yet: the step waits for the main window
+        QMenuBar *bar = window->menuBar();
+        QAction *menu = FindEntry(bar->actions(), title);
+        if (!menu || !menu->menu()) {
+            error = CString("the menu bar has no menu \"") + title + CString("\"");
+            return false;
+        }
+        const QRect place = bar->actionGeometry(menu);
+        if (place.isEmpty()) {
+            error = CString("the menu \"") + title + CString("\" is not on the menu bar");
+            return false;
+        }
+        m_openedMenu = menu->menu();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, place.center());
+        ++m_menuLevel;
+        return true;
+    }
+    // The menu the previous level opened must be the one open now; it may take a moment.
+    auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!open || open != m_openedMenu || !open->isVisible())
+        return true;
+    QAction *entry = FindEntry(open->actions(), title);
+    if (!entry) {
+        error = CString("the open menu has no item \"") + title + CString("\"");
+        return false;
+    }
+    if (!entry->isEnabled()) {
+        error = CString("the item \"") + title + CString("\" is disabled");
+        return false;
+    }
+    const QPoint point = open->actionGeometry(entry).center();
+    const bool last = m_menuLevel + 1 == step.texts.size();
+    if (!last) {
+        if (!entry->menu()) {
+            error = CString("the item \"") + title + CString("\" opens no menu");
+            return false;
+        }
+        m_openedMenu = entry->menu();
+        QTest::mouseClick(open, Qt::LeftButton, Qt::NoModifier, point);
+        ++m_menuLevel;
+        return true;
+    }
+    // The item's command may ask through the next steps: they are current before the click.
+    Advance();
+    QPointer<QMenu> menu = open;
+    QTimer::singleShot(0, menu, [menu, point] {
+        if (menu)
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, point);
+    });
+    return true;
+}
+
+void CUiScriptDriver::PressKeys(const CUiScript::Step &step)
+{
+    std::vector<QKeyCombination> keys;
+    for (const CString &text : step.texts)
+        keys.push_back(QKeySequence::fromString(ToQString(text), QKeySequence::PortableText)[0]);
+    // From the event loop, as typed keys arrive; each goes where the keyboard is after the
+    // one before it (Alt+G opens a menu, X picks its item).
+    QTimer::singleShot(0, &m_timer, [keys] {
+        for (const QKeyCombination &key : keys) {
+            if (QWidget *target = KeyboardWidget())
+                QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        }
+    });
 }
 
 void CUiScriptDriver::OnModalDialog(CDialog &dialog)

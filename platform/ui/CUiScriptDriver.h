@@ -5,6 +5,8 @@
 #include "platform/ui/CUiScript.h"
 
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -16,9 +18,9 @@ struct MessageBoxRequest;
 
 // Runs a CUiScript in the program: while started it sees every modal dialog (by its
 // template id), every message box and every file dialog, and answers them from the
-// script's steps in order; waits and close run from a timer. Anything the script does not
-// expect (another dialog, a missing control, a step that waits longer than its time-out)
-// is a failure: the failure handler gets the message, and from then on dialogs are
+// script's steps in order; waits, close, menu picks and keys run from a timer. Anything
+// the script does not expect (another dialog, a missing control, a step that waits longer
+// than its time-out) is a failure: the failure handler gets the message, and from then on dialogs are
 // cancelled and message boxes answered with Cancel so that nothing waits for a person.
 // The default failure handler writes the message to stderr and ends the process with
 // exit code 3. All calls belong to the user-interface thread.
@@ -57,10 +59,16 @@ private:
     void Fail(const CString &message);
     void RunDialogActions(QWidget *window, int templateId);
     bool RunAction(QWidget *window, const CUiScript::Action &action, CString &error);
+    // One level of a menu step per poll: the menu bar's title, then the item of each menu
+    // that opens. False (with error) when the level cannot be taken.
+    bool PickMenuLevel(const CUiScript::Step &step, CString &error);
+    void PressKeys(const CUiScript::Step &step);
     static bool MessageMatches(const CUiScript::Step &step, const MessageBoxRequest &request);
 
     CUiScript m_script;
     std::size_t m_next = 0;
+    std::size_t m_menuLevel = 0; // the level of the current menu step that comes next
+    QPointer<QMenu> m_openedMenu; // the menu the menu step's last level opens
     bool m_started = false;
     bool m_failed = false;
     int m_timeoutMs = 60000;

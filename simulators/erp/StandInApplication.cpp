@@ -3,6 +3,7 @@
 #include "simulators/erp/StandInCall.h"
 #include "simulators/erp/StandInEdit.h"
 #include "simulators/erp/StandInFunctions.h"
+#include "simulators/erp/StandInRecords.h"
 #include "simulators/erp/StandInScreenLog.h"
 #include "simulators/erp/StandInScripts.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 enum Member { CallTimeout = 1, ExtraResult = 2, ReturnValue = 3, OutputCall = 4, CloseSession = 7, CallFunctionId = 8,
               Script = 100, ProcessId = 101, ClearScripts = 102, ScreenLog = 103, ClearScreenLog = 104,
-              CallLog = 105 };
+              CallLog = 105, ScriptsLeft = 106 };
 
 constexpr int ScriptedExitCode = 9;
 
@@ -27,6 +28,33 @@ void Log(const std::string &line)
 long Milliseconds(const std::string &text)
 {
     return std::atol(text.c_str());
+}
+
+// The record of another item of the kind the call names: another activity line for a call
+// on an activity, another planned activity for one on a plan, another order otherwise.
+std::string OtherRecord(StandInContext &context)
+{
+    using DB = StandInDatabase;
+    const std::string &function = context.Call().function;
+    const bool plan = function.find("planned") != std::string::npos;
+    const bool activity = !plan && (function.find("activity") != std::string::npos
+                                    || function.find("Activity") != std::string::npos);
+    StandInDatabase &db = context.Db();
+    if (plan) {
+        const auto row = db.QueryOne("SELECT ccfg, crac, aseq FROM tsspc200 WHERE NOT (ccfg = " + DB::Text(context.Text(1))
+                                     + " AND crac = " + DB::Text(context.Text(2)) + " AND aseq = "
+                                     + std::to_string(context.Long(3)) + ") ORDER BY ccfg, crac, aseq");
+        return row ? context.Records().PlanText(row->Text("ccfg"), row->Text("crac"), row->Long("aseq")).value_or("")
+                   : std::string();
+    }
+    if (activity) {
+        const auto row = db.QueryOne("SELECT orno, acln, asln FROM tssoc206 WHERE acln > 0 AND orno <> "
+                                     + DB::Text(context.Text(1)) + " ORDER BY orno, acln, asln");
+        return row ? context.Records().ActivityText(row->Text("orno"), row->Long("acln"), row->Long("asln")).value_or("")
+                   : std::string();
+    }
+    const auto row = db.QueryOne("SELECT orno FROM tssoc200 WHERE orno <> " + DB::Text(context.Text(1)) + " ORDER BY orno");
+    return row ? context.Records().OrderText(row->Text("orno")).value_or("") : std::string();
 }
 
 } // namespace
@@ -45,6 +73,7 @@ StandInApplication::StandInApplication()
     m_members.Add(ScreenLog, "ScreenLog");
     m_members.Add(ClearScreenLog, "ClearScreenLog");
     m_members.Add(CallLog, "CallLog");
+    m_members.Add(ScriptsLeft, "ScriptsLeft");
 }
 
 AutomationReply StandInApplication::Invoke(const AutomationCall &call, std::chrono::milliseconds)
@@ -97,6 +126,8 @@ AutomationReply StandInApplication::Invoke(const AutomationCall &call, std::chro
         return AutomationReply::Success();
     case CallLog:
         return AutomationReply::Success(AutomationValue::FromText(StandInScreenLog::Calls().Text()));
+    case ScriptsLeft:
+        return AutomationReply::Success(AutomationValue::FromInt(StandInScripts::Instance().Count()));
     default:
         return AutomationReply::Failure(AutomationStatus::UnknownMember);
     }
@@ -146,6 +177,7 @@ AutomationReply StandInApplication::CallFunction(const std::string &library, con
         m_returnValue = script->parameter;
         return AutomationReply::Success(AutomationValue::FromInt(0));
     }
+
     m_returnValue = refusal;
     if (!function || library != Library || !MatchesSignature(*function, call)) {
         Log("call refused (unknown function, library or arguments): " + text);
@@ -165,6 +197,11 @@ AutomationReply StandInApplication::CallFunction(const std::string &library, con
                 Log("call refused (company): " + text);
                 return AutomationReply::Success(AutomationValue::FromInt(0));
             }
+        }
+        if (action == "other") {
+            m_returnValue = "0";
+            m_outputCall = call.Format({{std::atoi(script->parameter.c_str()), OtherRecord(context)}});
+            return AutomationReply::Success(AutomationValue::FromInt(0));
         }
         if (function->changesData)
             m_database->Begin();

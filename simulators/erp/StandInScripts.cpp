@@ -8,7 +8,7 @@ StandInScripts &StandInScripts::Instance()
 
 bool StandInScripts::IsKnownAction(const std::string &action)
 {
-    for (const char *known : {"return", "output", "drop-outputs", "foreign", "code", "fail", "die", "commit-die",
+    for (const char *known : {"return", "other", "output", "drop-outputs", "foreign", "code", "fail", "die", "commit-die",
                               "hang", "slow", "edit"}) {
         if (action == known)
             return true;
@@ -39,4 +39,10 @@ void StandInScripts::Clear()
 {
     std::lock_guard lock(m_mutex);
     m_scripts.clear();
+}
+
+int StandInScripts::Count()
+{
+    std::lock_guard lock(m_mutex);
+    return static_cast<int>(m_scripts.size());
 }

@@ -9,6 +9,11 @@
 // Actions and their parameter:
 //   return <text>     answer this return value; the function is not run and
 //                     the outputs stay as sent
+//   other <n>         answer "0" with the record of another item of the
+//                     call's kind in output argument n (another activity
+//                     line, planned activity or order than the call names);
+//                     the function is not run and the other outputs stay as
+//                     sent
 //   output <n>=<text> run the function, then put text into output argument n
 //   drop-outputs      run the function, then answer without its output arguments
 //   foreign           run the function, then answer with another call's text
@@ -47,6 +52,8 @@ public:
     void Add(StandInScript script);
     std::optional<StandInScript> Take(const std::string &function);
     void Clear();
+    // The scripts no call has used yet.
+    int Count();
 
 private:
     std::mutex m_mutex;

@@ -5,10 +5,12 @@
 
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@ struct Shown
     QPoint point;
     std::map<int, unsigned> states; // by command id
     std::map<int, std::string> texts;
+    std::vector<std::string> submenus; // the titles of every submenu, in order
     std::string overlappedTitle;
     int overlappedPosition = -1;
     std::vector<std::string> overlapped;
@@ -44,6 +47,7 @@ Shown Capture(CMenu &menu, QPoint point)
         if (id != -1)
             continue;
         const std::string title = menu.GetMenuString(pos, MF_BYPOSITION).Str();
+        shown.submenus.push_back(title);
         if (title.rfind("Overlapped", 0) != 0)
             continue;
         shown.overlappedTitle = title;
@@ -239,4 +243,22 @@ TEST_F(ContextMenuTest, KeyboardMenuConcernsTheLastPressAndOpensAtItsPoint)
     EXPECT_EQ(QPoint(5, 5), shown->point);
     EXPECT_EQ("Overlapped Orders", shown->overlappedTitle) << "the bar menu of the pressed bar";
     EXPECT_EQ(0, rows.busy.Get());
+}
+
+// The Overlapped submenu's title and the activity views' Schedule New Activity are the
+// language's texts, as its language library gives them.
+TEST_F(ContextMenuTest, TheOverlappedTitleAndScheduleNewActivityAreTheLanguages)
+{
+    CResources::Instance().SetLanguageStrings(
+        {{IDS_OVERLAPPED_ORDERS, "Überlappende Aufträge"}, {IDS_SCHEDULE_NEW_ACTIVITY, "Neue Tätigkeit planen"}});
+    const int bar = AddOrder("SO1", 10, At(2024, 5, 15, 9), At(2024, 5, 15, 12));
+    RightClick(BarPoint(bar));
+    const std::vector<std::string> orderMenus = shown ? shown->submenus : std::vector<std::string>();
+    SetMode(ViewMode::ActivitiesByEngineer);
+    RightClick(EmptyPoint());
+    CResources::Instance().ClearLanguageStrings();
+    ASSERT_TRUE(shown);
+    EXPECT_NE(orderMenus.end(), std::find(orderMenus.begin(), orderMenus.end(), "Überlappende Aufträge"))
+        << ::testing::PrintToString(orderMenus);
+    EXPECT_EQ("Neue Tätigkeit planen", shown->texts.at(ID_SCHEDULE_NEW_ORDER));
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -270,4 +271,38 @@ TEST_F(ErpStandInFaultTest, ConfigurationFileNamesARegisteredProgId)
     EXPECT_FALSE(configuration.OpenConfigFile(bad.c_str()));
     EXPECT_FALSE(configuration.OpenConfigFile((folder + "/missing.vxc").c_str()));
     EXPECT_TRUE(configuration.OpenConfigFile((folder + "/saved.vxc").c_str()));
+}
+
+// A second board on another database whose ERP client stand-in is named by its own
+// connection file: it gets a client of its own and never the one that serves the first
+// board's database, and the first board keeps its own.
+TEST_F(ErpStandInFaultTest, ABoardOnAnotherDatabaseGetsTheClientOfItsOwnDatabase)
+{
+    auto other = TestDatabase::Create("sqlite");
+    ASSERT_TRUE(other);
+    other->ExecuteScript(
+        "INSERT INTO tsparameters (comp, nama, cntr, ccur) VALUES (100, 'Other', 'DE', 'EUR');"
+        "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO9', 'CFG9', "
+        "10, 'C1', 'A1', 'E1', 0, 1, 0, '2024-01-08 08:00:00', '2024-01-08 16:00:00')");
+    const std::string otherFile = AutomationRuntime::Directory() + "/other-erp-database";
+    std::ofstream(otherFile, std::ios::trunc) << other->ConnectionString() << "\n";
+    ::chmod(otherFile.c_str(), 0600);
+    CServiceOrder ninth;
+    ninth.orno = "SO9";
+    CString text;
+    {
+        ScopedEnvironment environment;
+        environment.Set("PLANDORA_ERP_STANDIN_DB_FILE", otherFile);
+        CErpServiceSession otherBoard;
+        ASSERT_EQ(otherBoard.Connect("Vorn.Application"), 0);
+        otherBoard.SetCompany(100);
+        EXPECT_EQ(otherBoard.GetFullOrderDetails(ninth, &text), "0");
+        EXPECT_EQ(Field(text, 0), "CFG9");
+        EXPECT_EQ(otherBoard.GetFullOrderDetails(m_order, &text), "1") << "the other board's client serves SO1";
+        otherBoard.Disconnect();
+    }
+    // The first board's client still serves its own database.
+    EXPECT_EQ(m_session.GetFullOrderDetails(m_order, &text), "0");
+    EXPECT_EQ(Field(text, 0), "CFG1");
+    EXPECT_EQ(m_session.GetFullOrderDetails(ninth, &text), "1");
 }

@@ -103,6 +103,15 @@ void ErpStandInFixture::Script(const std::string &function, const std::string &a
               AutomationStatus::Ok);
 }
 
+int ErpStandInFixture::ScriptsLeft()
+{
+    AutomationDriver control;
+    EXPECT_EQ(control.AttachActive("Vorn.Application"), AutomationStatus::Ok);
+    AutomationValue left;
+    EXPECT_EQ(control.GetProperty(106, left), AutomationStatus::Ok);
+    return left.AsInt();
+}
+
 std::string ErpStandInFixture::ScreenLog()
 {
     AutomationDriver control;

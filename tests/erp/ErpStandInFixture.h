@@ -24,6 +24,8 @@ public:
 
     // Scripts the stand-in's next call of a function (see the stand-in's scripts).
     void Script(const std::string &function, const std::string &action, const std::string &parameter = {});
+    // The scripts no call has used yet.
+    int ScriptsLeft();
     void KillServer();
     // The screen calls the stand-in has served, one a line, and forgetting them.
     std::string ScreenLog();

@@ -7,6 +7,8 @@
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"
 #include "platform/afx/COleDateTimeSpan.h"
+#include "platform/ui/CResources.h"
+#include "res/Resource.h"
 
 namespace {
 
@@ -137,6 +139,11 @@ TEST_F(ChartLanesTest, OverlapTextNamesTheFirstOverlappingBar)
     EXPECT_FALSE(chart.GetOverlapText(d, text));
     EXPECT_EQ("unchanged", text);
     (void)a;
+    // The words are the language's, as its language library gives them.
+    CResources::Instance().SetLanguageStrings({{IDS_OVERLAPPED_WITH, "Überlappt mit"}});
+    EXPECT_TRUE(chart.GetOverlapText(c, text));
+    CResources::Instance().ClearLanguageStrings();
+    EXPECT_EQ("Überlappt mit 1234", text);
 }
 
 TEST_F(ChartLanesTest, FindsOnARowAndTwinsAcrossTheChart)

@@ -12,6 +12,8 @@
 #include "model/CSpcPlan.h"
 #include "model/CodeLookup.h"
 #include "platform/afx/COleDateTimeSpan.h"
+#include "platform/ui/CResources.h"
+#include "res/Resource.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <set>
@@ -277,6 +279,24 @@ TEST_P(ChartEngineerLoadersTest, CancelAfterThreeEngineersKeepsTheirBars)
     EXPECT_EQ(5u, progress.size());
     EXPECT_GT(chart.GetBlockCount(), 0);
     EXPECT_TRUE(chart.GetControl()->autoRedraw());
+}
+
+// The progress window's texts are the language's, as its language library gives them.
+TEST_P(ChartEngineerLoadersTest, TheProgressTextsAreTheLanguages)
+{
+    OpenDemo();
+    frame.viewMode = ViewMode::ActivitiesByEngineer;
+    doc.m_reloadPending = 1;
+    doc.LoadActivitiesByEngineerData();
+    cancelAt = 1;
+    chart.SetupEngineerActivityView();
+    CResources::Instance().SetLanguageStrings(
+        {{IDS_LOADING_ENGINEERS, "Lade Techniker"}, {IDS_LOADING_ENGINEER_ACTIVITIES, "Lade Tätigkeiten von %s"}});
+    chart.LoadEngineersWithActivities();
+    CResources::Instance().ClearLanguageStrings();
+    ASSERT_EQ(2u, progress.size());
+    EXPECT_EQ("begin " + std::to_string(doc.m_engineers.GetCount()) + " Lade Techniker", progress.front());
+    EXPECT_EQ("Lade Tätigkeiten von " + doc.m_engineers.GetHead().dsca.Str(), progress.at(1));
 }
 
 // A stale engineer list (no reload pending): the engineer without a row is skipped with

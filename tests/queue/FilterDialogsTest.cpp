@@ -551,6 +551,27 @@ TEST_P(FilterDialogs, ApplyStoresAndAppliesTheNewFilterUndoBringsEveryRowBack)
     EXPECT_EQ((Strings{"SO1/10", "SO1/20", "SO2/10"}), QueueRows());
 }
 
+// A line over the rows names the filter in force, so a filtered queue is never taken for
+// the whole one; it goes with Undo Filter and with a refill that applies no filter.
+TEST_P(FilterDialogs, TheQueueNamesTheFilterInForce)
+{
+    StoreFilter("Contains AB", {Cond(1, 5, 8, "AB")});
+    const CQueueFilterBanner &banner = m_view.GetFilterBanner();
+    EXPECT_FALSE(banner.IsShown());
+    m_view.OnCascadingFilter(ID_FIRST_CASCADING_FILTER);
+    EXPECT_TRUE(banner.IsShown());
+    EXPECT_NE(banner.GetText().Find("\"Contains AB\""), -1) << banner.GetText().Str();
+    m_view.OnUndoFilter();
+    EXPECT_FALSE(banner.IsShown());
+
+    m_view.OnCascadingFilter(ID_FIRST_CASCADING_FILTER);
+    ASSERT_TRUE(banner.IsShown());
+    Doc().m_activeFilter = -1; // as a view-mode command leaves it before the queue's refill
+    m_view.GetListCtrl().DeleteAllItems();
+    m_view.FillActivities();
+    EXPECT_FALSE(banner.IsShown());
+}
+
 // What a row shows: its texts, column 0's swatch colour, column 1's flash image and its
 // selection; column 0's image index only counts the swatches made, so it is left out.
 Strings RowLooks(CListCtrl &list)

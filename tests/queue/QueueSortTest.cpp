@@ -5,6 +5,7 @@
 #include "platform/ui/CListCtrlWidget.h"
 
 #include <QHeaderView>
+#include <QTest>
 
 #include <tuple>
 
@@ -230,4 +231,38 @@ TEST_F(QueueSortTest, HeaderClickRebuildsTheFlashListOnlyWhileFlashing)
         EXPECT_EQ(flashing ? 2 : 0, List().GetItemImage(row, 1)) << flashing;
         EXPECT_EQ(1, view.GetFlashList().GetCount());
     }
+}
+
+// The header's arrow stands over the column the rows are sorted by, pointing the sort's
+// way, after the settings' sort and after clicks on the header; without a sort there is
+// none.
+TEST_F(QueueSortTest, TheHeaderShowsTheSortArrow)
+{
+    doc.m_settings.dsuo = "1";
+    doc.m_settings.dspr = 1;
+    Fill(ViewMode::OrdersByEngineer);
+    CListCtrl &list = List();
+    EXPECT_EQ(3, list.GetSortIndicatorColumn());
+    EXPECT_TRUE(list.IsSortIndicatorAscending());
+
+    QHeaderView *header = list.GetListWidget()->horizontalHeader();
+    list.GetListWidget()->resize(3000, 300);
+    const auto clickHeader = [&](int column) {
+        const QPoint point(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                           header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, point);
+    };
+    clickHeader(9);
+    EXPECT_EQ((std::vector<CString>{"SO4", "SO2", "SO3", "SO1"}), Numbers());
+    EXPECT_EQ(9, list.GetSortIndicatorColumn());
+    EXPECT_TRUE(list.IsSortIndicatorAscending());
+    clickHeader(9);
+    EXPECT_EQ((std::vector<CString>{"SO1", "SO3", "SO2", "SO4"}), Numbers());
+    EXPECT_EQ(9, list.GetSortIndicatorColumn());
+    EXPECT_FALSE(list.IsSortIndicatorAscending());
+    EXPECT_GE(list.GetColumnWidth(9), list.TitleWidth(9)) << "the title and the arrow fit";
+
+    doc.m_settings.dspr = 0;
+    Fill(ViewMode::OrdersByEngineer);
+    EXPECT_EQ(-1, list.GetSortIndicatorColumn());
 }

@@ -3,6 +3,8 @@
 
 #include "AllocationCount.h"
 
+#include "platform/ui/CResources.h"
+#include "res/Resource.h"
 #include "services/AssistantCallError.h"
 #include "services/CAssistantResultLine.h"
 #include "services/CAssistantResultReader.h"
@@ -88,6 +90,7 @@ class PieceObject : public AutomationObject
 public:
     std::vector<std::string> pieces;
     bool endless = false;
+    bool notText = false; // answers a number
     int failAt = -1;
     int calls = 0;
 
@@ -98,6 +101,8 @@ public:
         const int index = calls++;
         if (index == failAt)
             return AutomationReply::Failure(AutomationStatus::Exception, "result object broke\r\n");
+        if (notText)
+            return AutomationReply::Success(AutomationValue::FromInt(7));
         if (endless)
             return AutomationReply::Success(AutomationValue::FromText(pieces.at(0)));
         if (index < static_cast<int>(pieces.size()))
@@ -165,6 +170,24 @@ TEST(AssistantResultReader, GivesUpAnEndlessResultAfterItsPieceLimit)
     EXPECT_EQ(outcome.calls, CAssistantResultReader::MaxPieces);
     EXPECT_EQ(outcome.lines.size(), static_cast<std::size_t>(CAssistantResultReader::MaxPieces));
     EXPECT_STREQ(outcome.error, "the answer did not end after 1000 pieces");
+}
+
+// The reader's own failure texts are the language's, as its language library gives them.
+TEST(AssistantResultReader, ItsOwnFailureTextsAreTheLanguages)
+{
+    CResources::Instance().SetLanguageStrings({{IDS_ZEF_ANSWER_NOT_ENDED, "kein Ende nach %d Teilen"},
+                                               {IDS_ZEF_ANSWER_NOT_TEXT, "die Antwort ist kein Text"}});
+    auto endless = std::make_shared<PieceObject>();
+    endless->endless = true;
+    endless->pieces = {"SO1;1;2024/01/08 08:00:00;2024/01/08 12:00:00;E1\n"};
+    const ReadOutcome notEnded = ReadAll(endless);
+    auto number = std::make_shared<PieceObject>();
+    number->notText = true;
+    const ReadOutcome notText = ReadAll(number);
+    CResources::Instance().ClearLanguageStrings();
+    EXPECT_EQ(notEnded.error, CString("kein Ende nach 1000 Teilen"));
+    EXPECT_EQ(notText.last, CAssistantResultReader::Outcome::Failed);
+    EXPECT_EQ(notText.error, CString("die Antwort ist kein Text"));
 }
 
 // A long line in many pieces is appended piece by piece, never copied whole again for

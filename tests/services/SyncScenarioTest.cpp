@@ -195,51 +195,51 @@ TEST_F(SyncScenarioTest, EveryRowOfTheFailureTable)
     };
     const std::string tooLong(120, 'm');
     const std::vector<Case> cases = {
-        {"no ZARIRA.INI", nullptr, "", SyncJob::Kind::Tables, {1, 1, 1}, {}, {IDS_SYNC_NO_SERVER_NAME}, SyncStatus::Failed},
+        {"no ZARIRA.INI", nullptr, "", SyncJob::Kind::Tables, {1, 1, 1}, {}, {IDS_SYNC_NO_SERVER_NAME}, "Synchronization Failed"},
         {"machine name too long", "", "", SyncJob::Kind::Tables, {1, 1, 1}, {}, {IDS_SYNC_NO_CONNECTION},
-         SyncStatus::Failed},
+         "Synchronization Failed"},
         {"server cannot be reached", "127.0.0.1 1", "", SyncJob::Kind::Tables, {1, 1, 1}, {},
-         {0, IDS_SYNC_NO_CONNECTION}, SyncStatus::Failed},
+         {0, IDS_SYNC_NO_CONNECTION}, "Synchronization Failed"},
         {"logon refused", "localhost 1", "logon = refuse", SyncJob::Kind::Tables, {1, 1, 1}, {},
-         {IDS_SYNC_NO_INSTANCE}, SyncStatus::Failed},
+         {IDS_SYNC_NO_INSTANCE}, "Synchronization Failed"},
         {"logon hangs past the call time-out", "localhost 1", "logon = hang", SyncJob::Kind::Tables, {1, 1, 1}, {},
-         {IDS_SYNC_NO_INSTANCE}, SyncStatus::Failed},
+         {IDS_SYNC_NO_INSTANCE}, "Synchronization Failed"},
         {"a table task cannot be started", "localhost 1", "start.15 = fail", SyncJob::Kind::Tables, {1, 1, 1}, {},
-         {IDS_SYNC_NO_CONNECTION}, SyncStatus::Failed},
+         {IDS_SYNC_NO_CONNECTION}, "Synchronization Failed"},
         {"server crashes at a start", "localhost 1", "start.14 = crash", SyncJob::Kind::Tables, {1, 1, 1}, {},
-         {IDS_SYNC_NO_CONNECTION}, SyncStatus::Failed},
+         {IDS_SYNC_NO_CONNECTION}, "Synchronization Failed"},
         {"still running after ten polls, No", "localhost 1", "states.12 = 2", SyncJob::Kind::Tables, {1, 1, 1},
-         {IDNO}, {IDS_SYNC_WAIT_LONGER}, SyncStatus::Timeout},
+         {IDNO}, {IDS_SYNC_WAIT_LONGER}, "Synchronization Timeout"},
         {"Yes waits ten more polls", "localhost 1", "states.12 = 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 4",
          SyncJob::Kind::Tables, {1, 1, 1}, {IDYES, IDYES}, {IDS_SYNC_WAIT_LONGER, IDS_SYNC_WAIT_LONGER},
-         SyncStatus::Done},
+         "Synchronization Done"},
         {"a task fails (20)", "localhost 1", "states.15 = 2 20", SyncJob::Kind::Tables, {1, 1, 1}, {},
-         {IDS_SYNC_ERRORS}, SyncStatus::Failed},
+         {IDS_SYNC_ERRORS}, "Synchronization Failed"},
         {"a task fails (28) after a Yes", "localhost 1", "states.14 = 2 2 2 2 2 2 2 2 2 2 28", SyncJob::Kind::Tables,
-         {1, 1, 1}, {IDYES}, {IDS_SYNC_WAIT_LONGER, IDS_SYNC_ERRORS}, SyncStatus::Failed},
+         {1, 1, 1}, {IDYES}, {IDS_SYNC_WAIT_LONGER, IDS_SYNC_ERRORS}, "Synchronization Failed"},
         {"a task ends in 8", "localhost 1", "states.12 = 2 8", SyncJob::Kind::Tables, {1, 1, 1}, {},
-         {IDS_SYNC_TABLES_NOT_COMPLETED}, SyncStatus::Failed},
+         {IDS_SYNC_TABLES_NOT_COMPLETED}, "Synchronization Failed"},
         {"12 counts as finished", "localhost 1", "states.12 = 12\nstates.15 = 2 4\nstates.14 = 12",
-         SyncJob::Kind::Tables, {1, 1, 1}, {}, {}, SyncStatus::Done},
+         SyncJob::Kind::Tables, {1, 1, 1}, {}, {}, "Synchronization Done"},
         {"no value keeps the last state", "localhost 1", "states.12 = 2 none none 4", SyncJob::Kind::Tables,
-         {1, 1, 1}, {}, {}, SyncStatus::Done},
+         {1, 1, 1}, {}, {}, "Synchronization Done"},
         {"no value before any state", "localhost 1", "states.12 = none", SyncJob::Kind::Tables, {1, 0, 0}, {},
-         {IDS_SYNC_TABLES_NOT_COMPLETED}, SyncStatus::Failed},
-        {"no table ticked", "localhost 1", "", SyncJob::Kind::Tables, {0, 0, 0}, {}, {}, SyncStatus::Done},
+         {IDS_SYNC_TABLES_NOT_COMPLETED}, "Synchronization Failed"},
+        {"no table ticked", "localhost 1", "", SyncJob::Kind::Tables, {0, 0, 0}, {}, {}, "Synchronization Done"},
         {"server crashes while polled", "localhost 1", "states.12 = 2 crash", SyncJob::Kind::Tables, {1, 0, 0},
-         {IDNO}, {IDS_SYNC_WAIT_LONGER}, SyncStatus::Timeout},
+         {IDNO}, {IDS_SYNC_WAIT_LONGER}, "Synchronization Timeout"},
         {"server hangs while polled", "localhost 1", "states.12 = hang", SyncJob::Kind::Tables, {1, 0, 0}, {},
-         {IDS_SYNC_TABLES_NOT_COMPLETED}, SyncStatus::Failed},
+         {IDS_SYNC_TABLES_NOT_COMPLETED}, "Synchronization Failed"},
         {"calendar done", "localhost 1", "states.calendar = 2 2 4", SyncJob::Kind::Calendar, {}, {}, {},
-         SyncStatus::Done},
+         "Synchronization Done"},
         {"calendar fails", "localhost 1", "states.calendar = 28", SyncJob::Kind::Calendar, {}, {}, {IDS_SYNC_ERRORS},
-         SyncStatus::Failed},
+         "Synchronization Failed"},
         {"calendar ends in 8", "localhost 1", "states.calendar = 8", SyncJob::Kind::Calendar, {}, {},
-         {IDS_SYNC_CALENDAR_NOT_COMPLETED}, SyncStatus::Failed},
+         {IDS_SYNC_CALENDAR_NOT_COMPLETED}, "Synchronization Failed"},
         {"calendar still running, No", "localhost 1", "states.calendar = 2", SyncJob::Kind::Calendar, {}, {IDNO},
-         {IDS_SYNC_CALENDAR_WAIT_LONGER}, SyncStatus::Timeout},
+         {IDS_SYNC_CALENDAR_WAIT_LONGER}, "Synchronization Timeout"},
         {"calendar logon refused", "localhost 1", "logon = refuse", SyncJob::Kind::Calendar, {}, {},
-         {IDS_SYNC_NO_INSTANCE}, SyncStatus::Failed},
+         {IDS_SYNC_NO_INSTANCE}, "Synchronization Failed"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,6 +274,44 @@ TEST_F(SyncScenarioTest, EveryRowOfTheFailureTable)
     }
 }
 
+// The status texts are the language's, as its language library gives them.
+TEST_F(SyncScenarioTest, TheStatusTextsAreTheLanguages)
+{
+    struct Case
+    {
+        const char *ini; // nullptr: no file
+        const char *scenario;
+        std::vector<int> answers;
+        std::vector<std::string> statuses;
+    };
+    const Case cases[] = {
+        {"localhost 1", "", {}, {"Läuft", "Fertig"}},
+        {nullptr, "", {}, {"Läuft", "Fehlgeschlagen"}},
+        {"localhost 1", "states.12 = 2", {IDNO}, {"Läuft", "Zeit abgelaufen"}},
+    };
+    CResources::Instance().SetLanguageStrings({{IDS_SYNC_BUSY, "Läuft"},
+                                               {IDS_SYNC_DONE, "Fertig"},
+                                               {IDS_SYNC_FAILED, "Fehlgeschlagen"},
+                                               {IDS_SYNC_TIMEOUT, "Zeit abgelaufen"}});
+    std::vector<std::vector<std::string>> shown;
+    for (const Case &c : cases) {
+        std::filesystem::remove(m_start / "ZARIRA.INI");
+        if (c.ini)
+            WriteIni(c.ini);
+        WriteScenario(c.scenario);
+        m_boxes->Clear();
+        for (int answer : c.answers)
+            m_boxes->PlanAnswer(answer);
+        RecordingReporter reporter;
+        Run(Job(), reporter);
+        shown.push_back(reporter.Statuses());
+    }
+    CResources::Instance().ClearLanguageStrings();
+    ASSERT_EQ(shown.size(), std::size(cases));
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], cases[i].statuses) << i;
+}
+
 TEST_F(SyncScenarioTest, StartsTheTickedTablesInOrderWithChangedDataAndNeverLogsTheLogonText)
 {
     WriteIni("localhost 1");
@@ -290,7 +328,7 @@ TEST_F(SyncScenarioTest, StartsTheTickedTablesInOrderWithChangedDataAndNeverLogs
         << log;
     EXPECT_EQ(log.find("StartTableTask 15"), std::string::npos);
     EXPECT_EQ(log.find(ISyncServer::LogonText), std::string::npos);
-    EXPECT_EQ(reporter.Statuses().back(), SyncStatus::Done);
+    EXPECT_EQ(reporter.Statuses().back(), "Synchronization Done");
 }
 
 TEST_F(SyncScenarioTest, ExitDuringASyncEndsAtOnceWithoutReporting)

@@ -75,7 +75,7 @@ TEST(SyncStandInDatabaseTest, MarksTheTableInUseWhileItsTaskRunsAndRecordsAFullS
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
         QCoreApplication::processEvents();
-        EXPECT_EQ(status, CString(SyncStatus::Done));
+        EXPECT_EQ(status, CString("Synchronization Done"));
         EXPECT_TRUE(sawInUse);
         EXPECT_EQ(inUse(), 0);
         EXPECT_EQ(fullSyncs(), 1); // one from the full-table run; changed data adds none

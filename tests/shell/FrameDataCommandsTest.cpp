@@ -232,6 +232,14 @@ TEST_P(FrameData, ReloadAllDataWarnsOnceForTheModesTablesInUseAndKeepsOnlyASyncN
     m_doc.m_statusText = "Synchronization Busy";
     m_frame->OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND);
     EXPECT_EQ(m_doc.m_statusText, CString("Synchronization Busy"));
+    // The note is the language's text, as its language library gives it.
+    m_frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
+    m_database->Execute("DELETE FROM tstables");
+    m_database->Execute("INSERT INTO tstables (tablename, in_use) VALUES ('tssoc206', 1)");
+    CResources::Instance().SetLanguageStrings({{IDS_DATASET_INCOMPLETE, "Daten vielleicht unvollständig."}});
+    m_frame->OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND);
+    CResources::Instance().ClearLanguageStrings();
+    EXPECT_EQ(Pane0(), CString("Daten vielleicht unvollständig."));
 }
 
 // The demo database holds the synchronisation server's row for every table the board asks

@@ -6,6 +6,7 @@
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CResources.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CListCtrlView.h"
@@ -518,6 +519,24 @@ TEST_P(LatestDataFullSync, TheTimerAsksNothingAndSaysWhy)
     Refresh(m_a);
     EXPECT_EQ(0, m_boxes->Count());
     EXPECT_EQ(FullSyncSkipped, Text(m_a.Pane(CMainFrame::PaneMessage)));
+}
+
+// The planner's question and the automatic run's note are the language's texts, as its
+// language library gives them.
+TEST_P(LatestDataFullSync, TheQuestionAndTheNoteAreTheLanguages)
+{
+    LoadBoth(ViewMode::OrdersByEngineer);
+    CResources::Instance().SetLanguageStrings(
+        {{IDS_FULL_SYNC_QUESTION, "Alles neu laden?"}, {IDS_FULL_SYNC_NOTE, "Nach der Synchronisation nicht anwendbar."}});
+    FinishSynchronisationNow();
+    m_boxes->PlanAnswer(IDNO);
+    Refresh(m_a);
+    FinishSynchronisationNow();
+    Refresh(m_a, true);
+    CResources::Instance().ClearLanguageStrings();
+    ASSERT_EQ(1, m_boxes->Count());
+    EXPECT_EQ("Alles neu laden?", Text(m_boxes->Last().request.text));
+    EXPECT_EQ("Nach der Synchronisation nicht anwendbar.", Text(m_a.Pane(CMainFrame::PaneMessage)));
 }
 
 // A synchronisation that started and has no finish is still running.

@@ -12,6 +12,7 @@
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CListCtrlView.h"
+#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
 #include "tests/support/ScopedTempDir.h"
@@ -567,6 +568,11 @@ TEST_P(Timescales, ReloadCalendarDataKeepsItsWindowInsideTheHorizon)
     EXPECT_FALSE(m_reads.empty());
     EXPECT_EQ(frame.GetStatusBar().GetPaneText(CMainFrame::PaneMessage),
               CString("Dataset might be incomplete due to the last Synchronization."));
+    // The note is the language's text, as its language library gives it.
+    CResources::Instance().SetLanguageStrings({{IDS_DATASET_INCOMPLETE, "Daten vielleicht unvollständig."}});
+    frame.OnReloadCalendars();
+    CResources::Instance().ClearLanguageStrings();
+    EXPECT_EQ(frame.GetStatusBar().GetPaneText(CMainFrame::PaneMessage), CString("Daten vielleicht unvollständig."));
 }
 
 TEST_P(Timescales, CancellingTheCustomTimescaleKeepsOrRestoresTheTimescale)

@@ -1,5 +1,6 @@
-// Generates the demo ERP database: plandora-demo [--size demo|large] [--seed N]
-// [--today YYYY-MM-DD] [--no-schema] "<ODBC connection string>"
+// Generates the demo ERP database: plandora-demo [--size demo|large] [--engineers N]
+// [--seed N] [--today YYYY-MM-DD] [--no-schema] "<ODBC connection string>"
+// --engineers N: the large company's shape with N engineers (everything else in proportion).
 #include "db/demo/CDemoDataGenerator.h"
 #include "db/demo/CErpSchema.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: plandora-demo [--size demo|large] [--seed N] [--today YYYY-MM-DD] [--no-schema] "
-                         "\"dsn=...;uid=...;pwd=...\"\n");
+    std::fprintf(stderr, "usage: plandora-demo [--size demo|large] [--engineers N] [--seed N] [--today YYYY-MM-DD] "
+                         "[--no-schema] \"dsn=...;uid=...;pwd=...\"\n");
     return 2;
 }
 
@@ -37,6 +38,12 @@ int main(int argc, char **argv)
             sizeName = argv[++i];
             if (!DemoSize::FromName(sizeName, size))
                 return Usage();
+        } else if (arg == "--engineers" && i + 1 < argc) {
+            const long engineers = std::strtol(argv[++i], nullptr, 10);
+            if (engineers < 1 || engineers > 99999)
+                return Usage();
+            size = DemoSize::LargeWithEngineers(static_cast<int>(engineers));
+            sizeName = "large, " + std::to_string(engineers) + " engineers";
         } else if (arg == "--seed" && i + 1 < argc) {
             seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (arg == "--today" && i + 1 < argc) {

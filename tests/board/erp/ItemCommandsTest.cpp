@@ -464,10 +464,90 @@ TEST_P(ItemCommandsTest, ReleaseWithABlankRecordWritesTheItemBackUnchanged)
     frame.active = &view;
 }
 
+// An appointment whose details read the ERP answers without a record text, whatever the
+// appointment call answered: the item keeps its values and is written back unchanged with its
+// audit row, and its bar or queue row shows it again; the queue row keeps its place, selected.
+TEST_P(ItemCommandsTest, AppointmentWithABlankRecordWritesTheItemBackUnchanged)
+{
+    enum class Item { OrderBar, QueueOrder, ActivityBar, QueueActivity };
+    struct Case
+    {
+        const char *name;
+        Item item;
+        int flag; // 1 make, 0 remove
+        const char *setAnswer;
+    };
+    const Case cases[] = {
+        {"make on an order bar", Item::OrderBar, 1, "0"},
+        {"remove on a queue order", Item::QueueOrder, 0, "1"},
+        {"remove on an activity bar", Item::ActivityBar, 0, "0"},
+        {"make on a queue activity", Item::QueueActivity, 1, "1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool activity = c.item == Item::ActivityBar || c.item == Item::QueueActivity;
+        const bool fromQueue = c.item == Item::QueueOrder || c.item == Item::QueueActivity;
+        FreshWorld();
+        Reset(activity ? ViewMode::ActivitiesByEngineer : ViewMode::OrdersByEngineer);
+        queue.redrawn.clear();
+        if (c.item == Item::QueueOrder) {
+            CServiceOrder queued = OrderOf("SO1");
+            doc.m_dataAccess.GetOrder(queued);
+            doc.m_queueOrders.AddOrder(queued);
+            queue.rows = {{"SO2", 0}, {"SO1", 0}};
+        } else if (c.item == Item::QueueActivity) {
+            CServiceActivity queued;
+            queued.orno = "SO1";
+            queued.acln = 1;
+            doc.m_dataAccess.LoadActivity(&queued);
+            doc.m_queueActivities.AddActivity(queued);
+            queue.rows = {{"SO1", 2}, {"SO1", 1}};
+        } else {
+            Select(activity ? PlaceActivity("SO1", 1, 2, "E1", 0) : PlaceOrder("SO1", 0));
+        }
+        queue.selected = fromQueue ? 1 : -1;
+        frame.active = fromQueue ? &queuePane : static_cast<CView *>(&view);
+        const char *columns = activity
+            ? "SELECT asta || ' ' || appo || ' ' || dsca FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"
+            : "SELECT osta || ' ' || appo || ' ' || emno || ' ' || ccfg FROM tssoc200 WHERE orno = 'SO1'";
+        const std::string before = Value(columns);
+        ASSERT_NE("", before);
+        ClearScreenLog();
+        // Neither function is run; the details read leaves its output as the blanks it sent.
+        Script("setappointment", "return", c.setAnswer);
+        Script(activity ? "Get.Full.Activity.Details" : "Get.Full.Order.Details", "return", "0");
+
+        if (c.flag == 1)
+            commands.OnMakeAppointment();
+        else
+            commands.OnRemoveAppointment();
+
+        EXPECT_NE(std::string::npos, CallLog().find(activity ? ".Get.Full.Activity.Details(" : ".Get.Full.Order.Details("));
+        EXPECT_EQ(before, Value(columns));
+        EXPECT_EQ("1", Count(activity ? "tssoc210_audit WHERE orno = 'SO1' AND acln = 1"
+                                      : "tssoc200_audit WHERE orno = 'SO1'"))
+            << "written back with its audit row";
+        if (fromQueue) {
+            ASSERT_EQ(2u, queue.rows.size());
+            EXPECT_EQ("SO1", queue.rows[1].orno) << "the row keeps its place";
+            EXPECT_EQ(activity ? 1 : 0, queue.rows[1].acln);
+            EXPECT_EQ(1, queue.selected);
+            EXPECT_FALSE(queue.redrawn.empty()) << "the row is shown again";
+        } else {
+            EXPECT_EQ(1, Bars("SO1"));
+        }
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(0, frame.busy.Get());
+    }
+    frame.active = &view;
+}
+
 // --- Record answers --------------------------------------------------------------------------
 
 // An answer of the ERP that holds no whole record of the item asked writes nothing: the
 // stored record stays as the ERP left it and no audit row tells other boards of a change.
+// When it is the command's own answer (a release's), the command counts as not carried out
+// and the planner is told; a read after a done change tells nothing.
 // (An order's text names no order, so only activities can answer for other keys.)
 TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
 {
@@ -479,21 +559,27 @@ TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
         bool activity;        // SO1 line 1 on E1, else the order SO1 on E1
         const char *function; // the call whose record text is scripted
         int output;
+        const char *told;     // the message when the record is the command's own answer
         std::function<void(CItemCommands &)> run;
         std::vector<Answer> answers;
     };
     const auto appointment = [](CItemCommands &c) { c.OnMakeAppointment(); };
     const auto release = [](CItemCommands &c) { c.OnRelease(); };
     const auto unassign = [](CItemCommands &c) { c.OnUnassign(); };
-    // A release answered with a blank record is no such answer: it writes the item back
-    // unchanged (ReleaseWithABlankRecordWritesTheItemBackUnchanged).
+    // A release or an appointment answered with a blank record is no such answer: it writes
+    // the item back unchanged (ReleaseWithABlankRecordWritesTheItemBackUnchanged,
+    // AppointmentWithABlankRecordWritesTheItemBackUnchanged); an unassign does not.
     const std::vector<Command> commandList = {
-        {"order appointment", ViewMode::OrdersByEngineer, false, "Get.Full.Order.Details", 2, appointment, {Answer::Blank, Answer::Short}},
-        {"activity appointment", ViewMode::ActivitiesByEngineer, true, "Get.Full.Activity.Details", 4, appointment,
-         {Answer::Blank, Answer::OtherKeys, Answer::Short}},
-        {"order release", ViewMode::OrdersByEngineer, false, "releaseorder", 6, release, {Answer::Short}},
-        {"activity release", ViewMode::ActivitiesByEngineer, true, "releaseactivity", 8, release, {Answer::OtherKeys, Answer::Short}},
-        {"order unassign", ViewMode::OrdersByEngineer, false, "Get.Full.Order.Details", 2, unassign, {Answer::Blank, Answer::Short}},
+        {"order appointment", ViewMode::OrdersByEngineer, false, "Get.Full.Order.Details", 2, nullptr, appointment,
+         {Answer::Short}},
+        {"activity appointment", ViewMode::ActivitiesByEngineer, true, "Get.Full.Activity.Details", 4, nullptr,
+         appointment, {Answer::OtherKeys, Answer::Short}},
+        {"order release", ViewMode::OrdersByEngineer, false, "releaseorder", 6, "Order not saved.", release,
+         {Answer::Short}},
+        {"activity release", ViewMode::ActivitiesByEngineer, true, "releaseactivity", 8, "Activity not saved.",
+         release, {Answer::OtherKeys, Answer::Short}},
+        {"order unassign", ViewMode::OrdersByEngineer, false, "Get.Full.Order.Details", 2, nullptr, unassign,
+         {Answer::Blank, Answer::Short}},
     };
     // Columns none of these ERP calls changes.
     const std::vector<std::string> stored = {
@@ -526,7 +612,8 @@ TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
                 EXPECT_EQ(before[i], Value(stored[i])) << what << ": " << stored[i];
             EXPECT_EQ("0", Count("tssoc200_audit")) << what;
             EXPECT_EQ("0", Count("tssoc210_audit")) << what;
-            EXPECT_TRUE(Messages().empty()) << what;
+            EXPECT_EQ(command.told ? std::vector<std::string>{command.told} : std::vector<std::string>{}, Messages())
+                << what;
             EXPECT_EQ(0, frame.busy.Get()) << what;
         }
     }

@@ -1,4 +1,5 @@
 #include "db/demo/CDemoDataGenerator.h"
+#include "platform/afx/COleDateTimeSpan.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,25 @@ TEST_P(CDemoDataGeneratorTest, WritesTheDemoSizes)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tslmt001, tslmt002, tslmt003 WHERE tslmt001.seco = N'DEMO' "
                     "AND tslmt002.seco = N'DEMO' AND tslmt003.seco = N'DEMO'"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Filters, FilterConditions WHERE Filters.cflt = FilterConditions.cflt"), 2);
+}
+
+// The large company's shape for other numbers of engineers: everything in proportion.
+TEST(DemoSizeTest, LargeWithEngineersKeepsTheProportions)
+{
+    const struct {
+        int engineers, centers, configurations, orders, activities, planned;
+    } cases[] = {{700, 14, 900, 4000, 12000, 1500}, {1400, 28, 1800, 8000, 24000, 3000},
+                 {2100, 42, 2700, 12000, 36000, 4500}, {1, 1, 1, 6, 17, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.engineers);
+        const DemoSize size = DemoSize::LargeWithEngineers(c.engineers);
+        EXPECT_EQ(c.engineers, size.engineers);
+        EXPECT_EQ(c.centers, size.centers);
+        EXPECT_EQ(c.configurations, size.configurations);
+        EXPECT_EQ(c.orders, size.orders);
+        EXPECT_EQ(c.activities, size.activities);
+        EXPECT_EQ(c.planned, size.plannedActivities);
+    }
 }
 
 TEST_P(CDemoDataGeneratorTest, CoversEveryStatusAndAssignmentState)
@@ -91,6 +111,30 @@ TEST_P(CDemoDataGeneratorTest, RowsReferToExistingRows)
                     "tscfg200.ccfg = tssoc210.ccfg AND tscfg200.crob = tssoc210.crob AND tscfg200.oseq = tssoc210.oseq)"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc200 WHERE NOT EXISTS (SELECT cadr FROM tccom130 WHERE tccom130.cadr = tssoc200.lcad)"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tsmdm140 WHERE NOT EXISTS (SELECT cwoc FROM tsmdm100 WHERE tsmdm100.cwoc = tsmdm140.cwoc)"), 0);
+}
+
+// Durations are in the ERP's duration unit, days (what its parameter data names and what
+// the ERP computes a finish from): a planned activity lasts its duration, and a service
+// activity's planned time is its duration.
+TEST_P(CDemoDataGeneratorTest, DurationsAreInDays)
+{
+    const struct
+    {
+        const char *sql;
+        const char *what;
+    } tables[] = {
+        {"SELECT acdu, pstm, pftm FROM tssoc210 WHERE pstm IS NOT NULL ORDER BY orno, acln", "activity"},
+        {"SELECT adur, psct, pfct FROM tsspc200 ORDER BY ccfg, crac, aseq", "planned activity"},
+    };
+    for (const auto &table : tables) {
+        CAdoRecordsetPtr rows = m_connection->Execute(table.sql);
+        int checked = 0;
+        for (; !rows->IsEOF() && checked < 50; rows->MoveNext(), ++checked) {
+            const COleDateTimeSpan planned = rows->GetDate(2) - rows->GetDate(1);
+            EXPECT_NEAR(rows->GetDouble(0), planned.GetTotalDays(), 1.0 / 86400) << table.what << " " << checked;
+        }
+        EXPECT_EQ(checked, 50) << table.what;
+    }
 }
 
 TEST_P(CDemoDataGeneratorTest, SameSeedAndDayGiveTheSameRows)

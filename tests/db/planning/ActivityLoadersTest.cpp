@@ -346,28 +346,6 @@ TEST_P(ActivityLoadersTest, ActivitiesByObjectComeObjectByObject)
     EXPECT_EQ("", ReadErrorLog());
 }
 
-// Every field the chart takes from an engineer's line, in one text.
-std::multiset<std::string> LineTexts(const std::vector<CServiceActivity> &lines)
-{
-    std::multiset<std::string> texts;
-    for (const CServiceActivity &a : lines) {
-        texts.insert(a.orno.Str() + "/" + std::to_string(a.acln) + "/" + std::to_string(a.asln) + " " + a.emno.Str()
-                     + " " + a.pstm.Format("%Y-%m-%d %H:%M:%S").Str() + " " + a.pftm.Format("%Y-%m-%d %H:%M:%S").Str()
-                     + " " + a.ccfg.Str() + " " + a.crob.Str() + " " + std::to_string(a.oseq) + " "
-                     + std::to_string(a.blyn) + std::to_string(a.emer) + " " + a.lcad.Str() + " " + a.stna.Str()
-                     + " " + a.cdel.Str() + " " + a.locationAddress.nama.Str() + " " + a.objectAddress.nama.Str());
-    }
-    return texts;
-}
-
-std::vector<CServiceActivity> Lines(const CServiceActivityList &list)
-{
-    std::vector<CServiceActivity> lines;
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        lines.push_back(list.GetNext(pos));
-    return lines;
-}
-
 // The batched read of many engineers answers each engineer it answers with the single
 // read's lines, in planned-start order; the engineers it leaves out get their own read.
 TEST_P(ActivityLoadersTest, BatchedEngineerReadAnswersAsTheSingleEngineerRead)

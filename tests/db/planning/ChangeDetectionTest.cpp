@@ -6,7 +6,9 @@
 #include "model/CServiceOrderList.h"
 #include "model/CUserSettings.h"
 
+#include <initializer_list>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,27 @@ std::vector<std::string> KeyTexts(const CChangeKeyList &keys)
                         + std::to_string(key.asln));
     }
     return texts;
+}
+
+// Keys as the audit lists hand them over: action, order, activity line, assignment line.
+struct KeyRow
+{
+    const char *action, *orno;
+    int acln, asln;
+};
+
+CChangeKeyList KeyList(std::initializer_list<KeyRow> rows)
+{
+    CChangeKeyList keys;
+    for (const KeyRow &row : rows) {
+        CChangeKey key;
+        key.action = row.action;
+        key.orno = row.orno;
+        key.acln = row.acln;
+        key.asln = row.asln;
+        keys.AddKey(key);
+    }
+    return keys;
 }
 
 CUserSettings MarchHorizon()
@@ -132,6 +155,10 @@ TEST_P(ChangeDetectionTest, ChangedOrdersPassTheSelection)
         CServiceOrderList orders;
         ASSERT_EQ(1, m_access.GetLatestOrders(&orders, CChangeKeyList(), MarchHorizon(), LocalAt(Noon), c.engineers));
         EXPECT_EQ(c.expected, AsSet(OrderKeys(orders)));
+        // The keyed read answers as the joined statement on every order's audit row.
+        const CServiceOrderList joined =
+            m_access.ReadJoinedOrders(m_access.GetLatestOrdersSql(MarchHorizon(), LocalAt(Noon), c.engineers));
+        EXPECT_EQ(OrderRowTexts(joined), OrderRowTexts(orders));
     }
     EXPECT_EQ("", ReadErrorLog());
 }
@@ -176,19 +203,12 @@ TEST_P(ChangeDetectionTest, ChangedActivitiesPassTheSelection)
 TEST_P(ChangeDetectionTest, ListedActivitiesComeBackWithTheirRemainingLines)
 {
     Exec("DELETE FROM tssoc206 WHERE orno = 'O2' AND asln = 1");
-    CChangeKeyList keys;
-    auto key = [&](const char *action, const char *orno, int acln, int asln) {
-        CChangeKey k;
-        k.action = action;
-        k.orno = orno;
-        k.acln = acln;
-        k.asln = asln;
-        keys.AddKey(k);
-    };
-    key("D", "O2", 10, 1);   // deleted line: the activity with its other line
-    key("U", "O8", 10, 0);   // a queue activity taken off the board
-    key("D", "O3", 10, 0);   // a deletion entry of an activity: nothing
-    key("U", "O2", 20, 3);
+    const CChangeKeyList keys = KeyList({
+        {"D", "O2", 10, 1}, // deleted line: the activity with its other line
+        {"U", "O8", 10, 0}, // a queue activity taken off the board
+        {"D", "O3", 10, 0}, // a deletion entry of an activity: nothing
+        {"U", "O2", 20, 3},
+    });
     for (int dialect : {CDataAccessCore::SqlServer, CDataAccessCore::Oracle}) {
         SCOPED_TRACE(dialect);
         m_access.UseDialect(dialect);
@@ -199,6 +219,80 @@ TEST_P(ChangeDetectionTest, ListedActivitiesComeBackWithTheirRemainingLines)
             expected.insert("O2/20/4"); // the joined form brings every line of a listed activity
         EXPECT_EQ(expected, AsSet(ActivityKeys(activities, true)));
     }
+    EXPECT_EQ("", ReadErrorLog());
+}
+
+// The joined statement's conditions combine by SQL precedence: an activity's own audit row
+// lets it through whatever its engineers, status and planned start, while a line's audit
+// row needs the order's engineer in the list, or the line's engineer with a shown status and
+// the window or queue condition. The keyed read (by the audit tables' time index and the
+// candidates' keys) answers exactly the rows the joined statement answers, in the same
+// planned-start order.
+TEST_P(ChangeDetectionTest, KeyedReadAnswersAsTheJoinedStatement)
+{
+    auto audit = [&](const char *table, const std::string &key, std::int64_t time, const char *action) {
+        Exec(std::string("INSERT INTO ") + table + " VALUES (" + key + ", '" + UtcText(time) + "', '" + action + "')");
+    };
+    // O5/10: its own audit row; line of E2, status 20, planned in April.
+    audit("tssoc210_audit (orno, acln, time, action)", "'O5', 10", Noon, "U");
+    // O3/10: a line of E2 under an order of E2.
+    audit("tssoc206_audit (orno, asln, acln, time, action)", "'O3', 1, 10", Noon, "I");
+    // O2/10: line 2 of E2 under an order of E1; its other line belongs to E1.
+    audit("tssoc206_audit (orno, asln, acln, time, action)", "'O2', 2, 10", Noon, "U");
+    // O1/20: a line of E3 without planned start under an order without engineer.
+    audit("tssoc206_audit (orno, asln, acln, time, action)", "'O1', 1, 20", Noon, "U");
+    // Rows that never qualify: a deletion, and a change before the last load.
+    audit("tssoc210_audit (orno, acln, time, action)", "'O8', 10", Noon, "D");
+    audit("tssoc210_audit (orno, acln, time, action)", "'O4', 10", Noon - 3600, "U");
+    audit("tssoc206_audit (orno, asln, acln, time, action)", "'O''7', 1, 10", Noon, "D");
+
+    CUserSettings onlyPlanned = MarchHorizon();
+    onlyPlanned.vfro = onlyPlanned.vrlo = onlyPlanned.vcmo = onlyPlanned.vcoo = onlyPlanned.vcao = onlyPlanned.vclo = 0;
+    CUserSettings noHorizon;
+    noHorizon.pbst = noHorizon.pbet = COleDateTime();
+    const CChangeKeyList listed = KeyList({{"D", "O'7", 10, 1}, {"D", "O8", 10, 0}, {"U", "O6", 99, 0}, {"U", "O4", 10, 0}});
+    const struct {
+        const char *name;
+        CUserSettings settings;
+        const char *engineers;
+        bool withKeys;
+    } cases[] = {
+        {"E1, planned only", onlyPlanned, "'E1'", false},
+        {"E2, planned only", onlyPlanned, "'E2'", false},
+        {"E2 and E3, every status", MarchHorizon(), "'E2','E3'", false},
+        {"no horizon", noHorizon, "'E1','E2','E3'", false},
+        {"no engineer", MarchHorizon(), "", false},
+        {"listed keys", onlyPlanned, "'E1'", true},
+    };
+    std::map<std::string, std::multiset<std::string>> answered;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CChangeKeyList keys = c.withKeys ? listed : CChangeKeyList();
+        const CServiceActivityList joined = m_access.ReadJoinedActivities(
+            m_access.GetLatestActivitiesSql(keys, c.settings, LocalAt(Noon), c.engineers));
+        CServiceActivityList keyed;
+        ASSERT_EQ(1, m_access.GetLatestActivities(&keyed, keys, c.settings, LocalAt(Noon), c.engineers));
+        EXPECT_EQ(LineTexts(Lines(joined)), LineTexts(Lines(keyed)));
+        std::vector<std::string> joinedStarts, keyedStarts;
+        for (const CServiceActivity &a : Lines(joined))
+            joinedStarts.push_back(a.activityPstm.Format("%Y-%m-%d %H:%M:%S").Str());
+        for (const CServiceActivity &a : Lines(keyed))
+            keyedStarts.push_back(a.activityPstm.Format("%Y-%m-%d %H:%M:%S").Str());
+        EXPECT_EQ(joinedStarts, keyedStarts);
+        answered[c.name] = AsSet(ActivityKeys(keyed, true));
+    }
+    // O5/10 comes back on its own audit row although neither its engineer, nor its status,
+    // nor its planned start is selected; O2/10 with both lines through its order's engineer,
+    // or with E2's line alone through the line's engineer; O1/20's line has no planned start
+    // and its activity has one: neither the window nor the queue condition holds.
+    EXPECT_EQ((std::multiset<std::string>{"O5/10/1", "O2/10/1", "O2/10/2"}), answered["E1, planned only"]);
+    EXPECT_EQ((std::multiset<std::string>{"O5/10/1", "O3/10/1", "O2/10/2"}), answered["E2, planned only"]);
+    EXPECT_EQ((std::multiset<std::string>{"O5/10/1", "O3/10/1", "O2/10/2"}), answered["E2 and E3, every status"]);
+    EXPECT_EQ((std::multiset<std::string>{"O5/10/1", "O3/10/1", "O2/10/1", "O2/10/2", "O1/20/1"}),
+              answered["no horizon"]);
+    EXPECT_EQ((std::multiset<std::string>{"O5/10/1"}), answered["no engineer"]);
+    EXPECT_EQ((std::multiset<std::string>{"O5/10/1", "O2/10/1", "O2/10/2", "O'7/10/1", "O4/10/1"}),
+              answered["listed keys"]);
     EXPECT_EQ("", ReadErrorLog());
 }
 
@@ -355,21 +449,8 @@ TEST(ChangeStatementTest, ListedActivitiesAreAppendedOncePerKey)
 {
     PlanningProbe access;
     access.UseDialect(CDataAccessCore::SqlServer);
-    CChangeKeyList keys;
-    const struct {
-        const char *action, *orno;
-        int acln, asln;
-    } listed[] = {
-        {"U", "O2", 10, 0}, {"U", "O2", 10, 3}, {"D", "O3", 10, 0}, {"D", "O'7", 10, 1}, {"I", "O8", 20, 2},
-    };
-    for (const auto &l : listed) {
-        CChangeKey key;
-        key.action = l.action;
-        key.orno = l.orno;
-        key.acln = l.acln;
-        key.asln = l.asln;
-        keys.AddKey(key);
-    }
+    const CChangeKeyList keys =
+        KeyList({{"U", "O2", 10, 0}, {"U", "O2", 10, 3}, {"D", "O3", 10, 0}, {"D", "O'7", 10, 1}, {"I", "O8", 20, 2}});
     const std::string sql = access.GetLatestActivitiesSql(keys, MarchHorizon(), AuditTime::UtcToLocal(Noon), "").Str();
     const std::string tail = sql.substr(sql.rfind("tssoc206.acln = tssoc210.acln"));
     EXPECT_EQ("tssoc206.acln = tssoc210.acln )))) OR (tssoc210.orno = N'O2' AND tssoc210.acln = 10) OR "

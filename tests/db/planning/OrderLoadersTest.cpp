@@ -6,6 +6,7 @@
 #include "model/CServiceOrderList.h"
 #include "model/CUserSettings.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -261,6 +262,59 @@ TEST_P(OrderLoadersTest, ChartAndEngineerOrders)
         ASSERT_EQ(1, m_access.LoadAssignedServiceOrders(anna, Settings("^C2", "^A2"), &orders, c.from, c.to));
         EXPECT_EQ(c.expected, OrderKeys(orders));
     }
+    EXPECT_EQ("", ReadErrorLog());
+}
+
+// The batched read of many engineers answers each engineer it answers with the orders the
+// single-engineer read gives, in planned-start order; engineers the engine may match
+// loosely (a trailing blank, other letter case) are left to the single read, and more
+// engineers than one statement takes cross a batch boundary.
+TEST_P(OrderLoadersTest, BatchedEngineerReadAnswersAsTheSingleEngineerRead)
+{
+    ASSERT_TRUE(m_access.BatchesKeyLookups());
+    // A second order of E1 at O2's planned start: a tie the single read leaves unordered.
+    Exec("INSERT INTO tssoc200 (orno, ccfg, lcad, osta, cwoc, csar, emno, blyn, ityn, emer, pstm, pftm, ordu) VALUES "
+         "('O9', 'CF2', 'NOADR', 15, 'C2', 'A2', 'E1', 0, 0, 1, '2024-03-31 10:00:00', '2024-03-31 12:00:00', 4)");
+    std::vector<CString> keys = {"E1", "E2", "E3", "NOPE", "E1 ", "e2", "E1"};
+    for (int i = 0; i < 600; ++i)
+        keys.push_back(CString(("M" + std::to_string(i)).c_str()));
+    keys.push_back("E2");
+    const struct {
+        CUserSettings settings;
+        COleDateTime from, to;
+    } cases[] = {{Settings(), Open, Open}, {Settings(), March1, March31}, {Settings(), March31, March31},
+                 {Settings("", "", true), Open, Open}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.from.Format("%Y-%m-%d").Str() + " " + std::to_string(c.settings.vplo));
+        BatchedKeyAnswers::RowAnswers<CServiceOrder> answers;
+        ASSERT_EQ(1, m_access.LoadAssignedServiceOrdersOfEngineers(keys, c.settings, c.from, c.to, &answers));
+        for (const char *answered : {"E1", "E2", "E3", "NOPE", "M0", "M599"})
+            EXPECT_EQ(1u, answers.count(answered)) << answered;
+        for (const CString &key : keys) {
+            SCOPED_TRACE(key.Str());
+            const auto answer = answers.find(key.Str());
+            if (answer == answers.end())
+                continue;
+            CServiceEmployee engineer;
+            engineer.emno = key;
+            CServiceOrderList single;
+            ASSERT_EQ(1, m_access.LoadAssignedServiceOrders(engineer, c.settings, &single, c.from, c.to));
+            Keys batchedRows;
+            for (const CServiceOrder &order : answer->second)
+                batchedRows.insert(OrderRowText(order));
+            EXPECT_EQ(OrderRowTexts(single), batchedRows);
+            EXPECT_TRUE(std::is_sorted(answer->second.begin(), answer->second.end(),
+                                       [](const CServiceOrder &a, const CServiceOrder &b) { return a.pstm < b.pstm; }));
+        }
+    }
+    BatchedKeyAnswers::RowAnswers<CServiceOrder> e1;
+    ASSERT_EQ(1, m_access.LoadAssignedServiceOrdersOfEngineers({"E1"}, Settings(), Open, Open, &e1));
+    EXPECT_EQ(4u, e1["E1"].size());
+    // The other dialect reads its dates as text: nothing is batched there.
+    m_access.UseDialect(CDataAccessCore::Oracle);
+    BatchedKeyAnswers::RowAnswers<CServiceOrder> none;
+    EXPECT_EQ(1, m_access.LoadAssignedServiceOrdersOfEngineers(keys, Settings(), Open, Open, &none));
+    EXPECT_TRUE(none.empty());
     EXPECT_EQ("", ReadErrorLog());
 }
 

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+class CServiceActivity;
 class CServiceActivityList;
+class CServiceOrder;
 class CServiceOrderList;
 
 // The planning store with its statement texts open to the tests.
@@ -37,6 +39,12 @@ public:
     using CDataAccess::LoadSPCPlansSql;
     using CDataAccess::ObjectEngineerNameSql;
     using CDataAccess::UpdateOrderSql;
+
+    // The rows of a statement in the joined form of the assigned-activity reads, bound as
+    // those readers bind them.
+    CServiceActivityList ReadJoinedActivities(const CString &sql);
+    // The same for the joined form of the order reads.
+    CServiceOrderList ReadJoinedOrders(const CString &sql);
 
     // Dialect pieces set without running a statement.
     void UseDialect(int dialect)
@@ -85,6 +93,14 @@ void WidenTexts(TestDatabase &database);
 std::vector<std::string> OrderKeys(const CServiceOrderList &orders);
 std::vector<std::string> ActivityKeys(const CServiceActivityList &activities, bool withLine = false);
 std::multiset<std::string> AsSet(const std::vector<std::string> &keys);
+
+// Every column an order read fills, in one text, and the texts of a list's orders.
+std::string OrderRowText(const CServiceOrder &order);
+std::multiset<std::string> OrderRowTexts(const CServiceOrderList &orders);
+// Every field the chart and the queue take from an activity line of the joined reads, one
+// text per line.
+std::multiset<std::string> LineTexts(const std::vector<CServiceActivity> &lines);
+std::vector<CServiceActivity> Lines(const CServiceActivityList &list);
 
 // A test database of one engine with the fixture company, and the planning store logged
 // in to it in the SQL Server dialect.

@@ -10,6 +10,7 @@
 #include "model/ValueConversions.h"
 #include "platform/ui/CCheckComboBox.h"
 #include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "res/Resource.h"
 #include "tests/erp/ErpStandInFixture.h"
@@ -196,6 +197,34 @@ TEST_P(CapacityCalculatorErp, AQueryBeyondTheLimitShowsTheMessageAndAsksForNoDur
     EXPECT_EQ("Query exceeded maximum size", m_boxes->Last().request.text.Str());
     EXPECT_TRUE(m_recorder->CallsOf("Get.Cumulative.Order.Duration.ByWeek").empty());
     EXPECT_EQ(std::vector<std::string>(8, ""), Shown()) << "no figure of the earlier run stays";
+}
+
+// The skill conditions and the message are the language's texts, as its language library
+// gives them.
+TEST_P(CapacityCalculatorErp, TheSkillConditionsAndTheMessageAreTheLanguages)
+{
+    CResources::Instance().SetLanguageStrings({{IDS_SKILL_ANY, "Irgendeine"},
+                                               {IDS_SKILL_FULL_MATCH, "Alle"},
+                                               {IDS_SKILL_WITHIN_RANGE, "Im Bereich"},
+                                               {IDS_QUERY_TOO_LONG, "Abfrage zu lang"}});
+    CCapacityCalculatorDlg dialog;
+    dialog.m_pDoc = &m_doc;
+    std::vector<std::string> conditions;
+    if (dialog.Create(IDD_CAPACITY_CALCULATOR)) {
+        const auto *mode = dynamic_cast<CComboBox *>(dialog.GetDlgItem(IDC_CAPACITY_SKILL_MODE));
+        for (int i = 0; mode && i < mode->GetCount(); ++i)
+            conditions.push_back(mode->GetLBText(i).Str());
+        dialog.DestroyWindow();
+    }
+    CString centres;
+    for (int i = 0; i < 700; ++i)
+        centres += CString::Formatted("^C%04d", i);
+    m_doc.m_settings.scse = centres;
+    m_dialog.OnCalculate();
+    CResources::Instance().ClearLanguageStrings();
+    EXPECT_EQ((std::vector<std::string>{"Irgendeine", "Alle", "Im Bereich"}), conditions);
+    ASSERT_EQ(1, m_boxes->Count());
+    EXPECT_EQ("Abfrage zu lang", m_boxes->Last().request.text.Str());
 }
 
 TEST_P(CapacityCalculatorErp, TheWeekWalkCrossesTheYearAndAsksForEachWeek)

@@ -6,7 +6,11 @@
 #include "dialogs/COvertimeInfoDlg.h"
 #include "dialogs/COvertimeSpentDlg.h"
 #include "platform/com/AutomationRegistry.h"
+#include "platform/ui/CListCtrlWidget.h"
 #include "res/Resource.h"
+
+#include <QHeaderView>
+#include <QTimer>
 
 #include <vector>
 
@@ -132,7 +136,12 @@ TEST_P(OvertimeErp, ShowListsTheLinesUnderTheirHeadersAndIsEmptyBeforeCalculate)
                     one.rows.back().push_back(list.GetItemText(row, column).Str());
             }
             seen.push_back(one);
-            QTimer::singleShot(0, [&shown] { shown.EndDialog(IDCANCEL); });
+            // Every column shows whole: nothing of the last title is cut off.
+            QTimer::singleShot(0, [&shown, &list] {
+                const QTableView *view = list.GetListWidget();
+                EXPECT_LE(view->horizontalHeader()->length(), view->viewport()->width());
+                shown.EndDialog(IDCANCEL);
+            });
         });
         Press(dialog, IDC_OVERTIME_SHOW);
         Calculate(dialog);

@@ -1,7 +1,9 @@
+#include "platform/afx/CLocaleDateFormat.h"
 #include "platform/ui/CCheckComboBox.h"
 #include "platform/ui/CCheckComboWidget.h"
 #include "platform/ui/CDateTimeCtrl.h"
 #include "platform/ui/CDialogTemplate.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -209,3 +211,19 @@ TEST_F(DateTimeCtrlTest, UserChangesAndTheCalendarAreReported)
 }
 
 } // namespace
+
+// The picker shows a date as the queue, the tooltips and the error log write it: the user's
+// date format, whatever Qt's own idea of the locale's short date is.
+TEST_F(DateTimeCtrlTest, ShowsTheDateInTheFormatOfEveryOtherDate)
+{
+    const COleDateTime value(2026, 12, 8, 0, 0, 0);
+    for (const char *locale : {"C", "de_DE.UTF-8", "en_GB.UTF-8", "en_US.UTF-8"}) {
+        ScopedLocale scoped(locale);
+        ASSERT_TRUE(scoped.ok()) << locale;
+        CDateTimeCtrl picker;
+        ASSERT_TRUE(picker.Create(&m_host, 1228, QRect(10, 40, 150, 24)));
+        ASSERT_TRUE(picker.SetTime(value));
+        const QString shown = qobject_cast<QDateTimeEdit *>(picker.GetWidget())->text();
+        EXPECT_EQ(shown.toStdString(), CLocaleDateFormat::Current().FormatDate(value).Str()) << locale;
+    }
+}

@@ -8,7 +8,9 @@
 #include "platform/ui/CUiScriptDriver.h"
 #include "platform/ui/CWinApp.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -41,11 +43,13 @@ TEST(UiScriptTest, ParsesEveryKindOfStep)
                                          "  wait maximised\n"
                                          "wait 250\n"
                                          "timeout 5\n"
-                                         "close",
+                                         "close\n"
+                                         "menu \"General\" \"New View\" \"Activities by Engineer\"\n"
+                                         "keys \"Alt+G\" \"X\" \"Ctrl+Shift+F5\"",
                                          error);
     ASSERT_TRUE(script) << error.Str();
     const auto &steps = script->Steps();
-    ASSERT_EQ(steps.size(), 10u);
+    ASSERT_EQ(steps.size(), 12u);
     EXPECT_EQ(steps[0].line, 2);
     EXPECT_EQ(steps[0].kind, CUiScript::Kind::Dialog);
     EXPECT_EQ(steps[0].id, 178);
@@ -72,6 +76,10 @@ TEST(UiScriptTest, ParsesEveryKindOfStep)
     EXPECT_EQ(steps[8].number, 5);
     EXPECT_EQ(steps[9].kind, CUiScript::Kind::Close);
     EXPECT_EQ(steps[9].line, 12);
+    EXPECT_EQ(steps[10].kind, CUiScript::Kind::Menu);
+    EXPECT_EQ(steps[10].texts, (std::vector<CString>{"General", "New View", "Activities by Engineer"}));
+    EXPECT_EQ(steps[11].kind, CUiScript::Kind::Keys);
+    EXPECT_EQ(steps[11].texts, (std::vector<CString>{"Alt+G", "X", "Ctrl+Shift+F5"}));
 }
 
 TEST(UiScriptTest, BadLinesNameTheLineAndTheFault)
@@ -95,6 +103,11 @@ TEST(UiScriptTest, BadLinesNameTheLineAndTheFault)
         {"timeout 0", "line 1: timeout: a number of seconds above 0 expected"},
         {"close now", "line 1: unexpected text at the end of the line"},
         {"close\nfrobnicate 3", "line 2: unknown step \"frobnicate\""},
+        {"menu \"General\"", "line 1: menu: the menu's title and its item in quotes expected"},
+        {"menu General Exit", "line 1: menu: the menu's title and its item in quotes expected"},
+        {"keys", "line 1: keys: at least one key in quotes expected"},
+        {"keys \"Alt+G, X\"", "line 1: keys: \"Alt+G, X\" is not one key (such as \"Alt+G\" or \"F5\")"},
+        {"keys \"Frobnicate\"", "line 1: keys: \"Frobnicate\" is not one key (such as \"Alt+G\" or \"F5\")"},
     };
     for (const auto &[text, expected] : cases) {
         CString error;
@@ -291,6 +304,15 @@ class ScriptApp : public CWinApp
 
 class ScriptFrame : public CFrameWnd
 {
+public:
+    // File > Exit asks as closing does; Edit > Count counts.
+    ScriptFrame()
+    {
+        MapCommand(9499, [this] { OnClose(); });
+        MapCommand(9498, [this] { ++m_counted; });
+    }
+    int m_counted = 0;
+
 protected:
     void OnClose() override
     {
@@ -299,13 +321,18 @@ protected:
     }
 };
 
+void RegisterScriptFrameMenu()
+{
+    CMenuTemplate menu;
+    menu.id = kScriptFrame;
+    menu.items = {{"&File", 0, {{"E&xit", 9499}}}, {"&Edit", 0, {{"C&ount\tCtrl+K", 9498}}}};
+    CResources::Instance().RegisterMenu(menu);
+}
+
 TEST_F(UiScriptDriverTest, WaitsForTheMaximisedFrameAndClosesIt)
 {
     ScriptApp app;
-    CMenuTemplate menu;
-    menu.id = kScriptFrame;
-    menu.items = {{"&File", 0, {{"E&xit", 9499}}}};
-    CResources::Instance().RegisterMenu(menu);
+    RegisterScriptFrameMenu();
     auto frame = std::make_unique<ScriptFrame>();
     ASSERT_TRUE(frame->LoadFrame(kScriptFrame));
     app.m_pMainWnd = frame.get();
@@ -319,6 +346,34 @@ TEST_F(UiScriptDriverTest, WaitsForTheMaximisedFrameAndClosesIt)
     while (!driver->IsFinished() && clock.elapsed() < 5000)
         QTest::qWait(20);
     QTest::qWait(50);
+    EXPECT_TRUE(driver->IsFinished());
+    EXPECT_FALSE(frame->IsWindow());
+    EXPECT_TRUE(m_failures.empty()) << m_failures.front();
+    app.m_pMainWnd = nullptr;
+}
+
+// The menu's item picked with the mouse and with its keys reaches the frame's command; the
+// main window closed from the menu's command (not from a close event of its own) ends the
+// program's event loop with 0.
+TEST_F(UiScriptDriverTest, PicksMenuItemsWithTheMouseAndTheKeysAndExitEndsTheLoop)
+{
+    ScriptApp app;
+    RegisterScriptFrameMenu();
+    auto frame = std::make_unique<ScriptFrame>();
+    ASSERT_TRUE(frame->LoadFrame(kScriptFrame));
+    app.m_pMainWnd = frame.get();
+    frame->GetWidget()->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame->GetWidget()));
+    frame->GetWidget()->activateWindow();
+    auto driver = Driver("wait maximised\nmenu \"Edit\" \"Count\"\nkeys \"Alt+E\" \"O\"\nwait 100\n"
+                         "menu \"File\" \"Exit\"\nmessagebox \"Close every view?\": answer yes\n");
+    // A loop that nothing ends would stay: the guard ends it with another code.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(15000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the event loop did not end with the main window";
+    EXPECT_EQ(frame->m_counted, 2);
     EXPECT_TRUE(driver->IsFinished());
     EXPECT_FALSE(frame->IsWindow());
     EXPECT_TRUE(m_failures.empty()) << m_failures.front();

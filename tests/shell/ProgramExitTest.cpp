@@ -1,0 +1,423 @@
+// Every way of closing the program, on the real program as a process on the demo company of
+// either engine: General > Exit with the mouse, the same with the keys Alt+G X, Alt+F4 and
+// the title bar's close button (a window manager's: Xvfb with openbox, driven by xdotool),
+// and a further view's own Exit. Each time the process ends with 0 within a few seconds, the
+// outside programs it started (the ERP client stand-in) end with it, and the next start opens
+// its main window instead of handing its command line to a copy without a window.
+#include "db/demo/CDemoDataGenerator.h"
+#include "platform/afx/COleDateTime.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+enum class Way { Menu, MenuKeys, AltF4, CloseButton, FurtherView };
+
+struct ExitCase
+{
+    const char *name;
+    Way way;
+};
+
+// The time a closed program may take to end (its ERP session ends, lmt.ini is written): a
+// few seconds, with room for a busy machine. A program that stays does so for good.
+constexpr auto EndTime = 15s;
+// The ERP client stand-in ends once no client has used it for its linger time (5 s).
+constexpr auto StandInEndTime = 30s;
+// A start through its dialogs, and a virtual screen with its window manager.
+constexpr auto StartTime = 90s;
+
+// Runs a tool to its end; its standard output, or nothing when it failed.
+std::optional<QString> RunTool(const QString &program, const QStringList &arguments,
+                               const QProcessEnvironment &environment)
+{
+    QProcess tool;
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(20000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+// A virtual X screen of 1366 x 768 with the openbox window manager.
+class XScreen
+{
+public:
+    ~XScreen()
+    {
+        for (QProcess *process : {&m_manager, &m_server}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->terminate();
+                if (!process->waitForFinished(5000)) {
+                    process->kill();
+                    process->waitForFinished(5000);
+                }
+            }
+        }
+    }
+
+    // False with the reason when no screen could be started.
+    bool Start(std::string &error)
+    {
+        // The server picks a free display and writes its number on its standard output.
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
+        if (!m_server.waitForStarted(5000)) {
+            error = "Xvfb does not start (scripts/install-deps.sh installs the package xvfb)";
+            return false;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < std::chrono::milliseconds(StartTime).count() && !m_server.canReadLine()
+               && m_server.state() == QProcess::Running)
+            m_server.waitForReadyRead(100);
+        const QString display = QString::fromLocal8Bit(m_server.readLine()).trimmed();
+        if (display.isEmpty()) {
+            error = "Xvfb named no display";
+            return false;
+        }
+        m_name = ":" + display;
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert("DISPLAY", m_name);
+        m_manager.setProcessEnvironment(m_environment);
+        m_manager.start("openbox", {"--sm-disable"});
+        if (!m_manager.waitForStarted(5000)) {
+            error = "openbox does not start (scripts/install-deps.sh installs it)";
+            return false;
+        }
+        // The window manager announces itself on the root window.
+        clock.restart();
+        while (clock.elapsed() < std::chrono::milliseconds(StartTime).count()) {
+            const std::optional<QString> check =
+                RunTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, m_environment);
+            if (check && check->contains("window id"))
+                return true;
+            QThread::msleep(100);
+        }
+        error = "openbox did not take the screen";
+        return false;
+    }
+
+    const QString &Name() const { return m_name; }
+
+    std::optional<QString> Tool(const QString &program, const QStringList &arguments) const
+    {
+        return RunTool(program, arguments, m_environment);
+    }
+
+private:
+    QProcess m_server;
+    QProcess m_manager;
+    QString m_name;
+    QProcessEnvironment m_environment;
+};
+
+class ProgramExit : public ::testing::TestWithParam<std::tuple<std::string, ExitCase>>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        for (const char *sub : {"demo", "run", "com"})
+            ASSERT_TRUE(QDir(m_folder.path()).mkpath(sub));
+        ::chmod(Path("run").c_str(), 0700);
+        ::chmod(Path("com").c_str(), 0700);
+
+        m_database = TestDatabase::Create(std::get<0>(GetParam()));
+        ASSERT_TRUE(m_database);
+        const COleDateTime today = COleDateTime::GetCurrentTime();
+        CDemoDataGenerator(DemoSize::Demo(), 20240105, today.GetYear(), today.GetMonth(), today.GetDay())
+            .Generate(*m_database->Connect());
+
+        // The board's start folder as the set-up prepares it: lmt.ini, the ERP client's
+        // configuration file that the DEMO settings name, and how the ERP client stand-in
+        // reaches the database (readable by the user alone).
+        const std::string connection = m_database->ConnectionString();
+        std::ofstream(Path("demo/lmt.ini")) << "login = " << User() << "\ndsn = " << m_database->Dsn()
+                                            << "\ndatabase = plandora\nsetting = DEMO\nplatform = 1\n"
+                                               "dbservername = localhost\n";
+        m_configuration = Path("demo/plandora.vxc");
+        std::ofstream(m_configuration) << "host=demo-erp\nprogid=Vorn.Application\n";
+        m_database->Execute("UPDATE tslmt003 SET vxpa = '" + m_configuration + "' WHERE seco = 'DEMO'");
+        const std::string standIn = Path("demo/standin-connection");
+        std::ofstream(standIn) << connection << "\n";
+        ::chmod(standIn.c_str(), 0600);
+
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert("PLANDORA_ERP_STANDIN_DB_FILE", QString::fromStdString(standIn));
+        // Running copies and outside programs of this test find only each other.
+        m_environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(Path("run")));
+        m_environment.insert("PLANDORA_COM_RUNTIME_DIR", QString::fromStdString(Path("com")));
+        m_environment.insert("QT_QPA_PLATFORM", "offscreen");
+        m_environment.remove("PLANDORA_COM_SERVER_LINGER_MS");
+    }
+
+    void TearDown() override
+    {
+        for (auto &program : m_programs) {
+            if (program->state() != QProcess::NotRunning) {
+                program->kill();
+                program->waitForFinished(5000);
+            }
+        }
+        for (const int pid : OutsidePrograms())
+            ::kill(pid, SIGKILL);
+    }
+
+    std::string Path(const char *name) const { return m_folder.filePath(name).toStdString(); }
+    // The database's user (any name where it takes none).
+    std::string User() const
+    {
+        const std::string user = ConnectionValue(m_database->ConnectionString(), "uid");
+        return user.empty() ? "demo" : user;
+    }
+
+    // The script that logs in as the main instance (the password the test database wants),
+    // takes the DEMO settings and waits for the maximised main window and its picture.
+    std::string LoginScript() const
+    {
+        return "dialog 178: set 1198 \"" + ConnectionValue(m_database->ConnectionString(), "pwd")
+            + "\"; press 1\ndialog 174: press 1\n" + ShownScript();
+    }
+    // The main window shows, and the program takes its picture (the test's sign that it
+    // showed) before anything closes it.
+    static std::string ShownScript() { return "wait maximised\nwait 1000\n"; }
+
+    // Starts the program with a UI script; the picture file appears once its main window
+    // shows. A further view gets its command line and its password on standard input.
+    QProcess &Start(const std::string &script, const QString &picture, bool furtherView,
+                    const QProcessEnvironment &environment)
+    {
+        const QString scriptPath = m_folder.filePath(QString("script-%1").arg(m_programs.size()));
+        std::ofstream(scriptPath.toStdString()) << script;
+        QProcessEnvironment own = environment;
+        own.insert("PLANDORA_UI_SCRIPT", scriptPath);
+        own.insert("PLANDORA_PICTURE", picture);
+        auto program = std::make_unique<QProcess>();
+        program->setProcessEnvironment(own);
+        program->setWorkingDirectory(QString::fromStdString(Path("demo")));
+        program->setProcessChannelMode(QProcess::ForwardedChannels);
+        QStringList arguments;
+        if (furtherView) {
+            arguments = {QString::fromStdString(User()), QString::fromStdString(m_database->Dsn()),
+                         "plandora",
+                         "___|STDIN|___",
+                         "0",
+                         "DEMO",
+                         QString::fromStdString(m_configuration),
+                         "localhost"};
+        }
+        program->start(PLANDORA_PATH, arguments);
+        EXPECT_TRUE(program->waitForStarted(10000));
+        if (furtherView) {
+            program->write(QByteArray::fromStdString(ConnectionValue(m_database->ConnectionString(), "pwd")));
+            program->closeWriteChannel();
+        }
+        m_programs.push_back(std::move(program));
+        return *m_programs.back();
+    }
+
+    // Waits for the main window (its picture); false when the program ended or took too long.
+    static bool WaitForMainWindow(QProcess &program, const QString &picture)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < std::chrono::milliseconds(StartTime).count()) {
+            if (QFile::exists(picture))
+                return true;
+            if (program.waitForFinished(100))
+                return false;
+        }
+        return false;
+    }
+
+    // The processes that run out of this test's folder: the outside programs that the
+    // board started listen on sockets in it.
+    std::vector<int> OutsidePrograms() const
+    {
+        std::vector<int> found;
+        const std::string folder = Path("com");
+        for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+            bool number = false;
+            const int pid = entry.toInt(&number);
+            if (!number)
+                continue;
+            QFile command("/proc/" + entry + "/cmdline");
+            if (command.open(QIODevice::ReadOnly) && command.readAll().contains(QByteArray::fromStdString(folder)))
+                found.push_back(pid);
+        }
+        return found;
+    }
+
+    bool OutsideProgramsEnd() const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < std::chrono::milliseconds(StandInEndTime).count()) {
+            if (OutsidePrograms().empty())
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    // The X window of the program's main window on the screen (the only program on it), once
+    // the window manager has framed it.
+    static std::optional<QString> MainWindowOnScreen(const XScreen &screen)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < std::chrono::milliseconds(StartTime).count()) {
+            const std::optional<QString> windows =
+                screen.Tool("xdotool", {"search", "--onlyvisible", "--name", "Zef Service Plandora"});
+            const QString window = windows ? windows->split('\n').first().trimmed() : QString();
+            if (!window.isEmpty()) {
+                const std::optional<QString> frame = screen.Tool("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
+                if (frame && frame->contains('='))
+                    return window;
+            }
+            QThread::msleep(200);
+        }
+        return std::nullopt;
+    }
+
+    // The window manager's close button: the last button at the right end of the title bar
+    // above the window, about as wide as the bar is high.
+    static bool ClickCloseButton(const XScreen &screen, const QString &window)
+    {
+        const std::optional<QString> info = screen.Tool("xwininfo", {"-id", window});
+        const std::optional<QString> extents = screen.Tool("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
+        if (!info || !extents || !extents->contains('='))
+            return false;
+        const auto value = [&](const char *label) {
+            for (const QString &line : info->split('\n')) {
+                if (line.trimmed().startsWith(label))
+                    return line.section(':', 1).trimmed().toInt();
+            }
+            return 0;
+        };
+        const int x = value("Absolute upper-left X");
+        const int y = value("Absolute upper-left Y");
+        const int width = value("Width");
+        const QStringList frame = extents->section('=', 1).split(',');
+        if (frame.size() != 4)
+            return false;
+        const int right = frame[1].trimmed().toInt();
+        const int title = frame[2].trimmed().toInt();
+        if (title <= 0 || width <= 0)
+            return false;
+        const QString buttonX = QString::number(x + width + right - title / 2 - 1);
+        const QString buttonY = QString::number(y - title / 2);
+        return screen.Tool("xdotool", {"mousemove", "--sync", buttonX, buttonY, "click", "1"}).has_value();
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<TestDatabase> m_database;
+    std::string m_configuration;
+    QProcessEnvironment m_environment;
+    std::vector<std::unique_ptr<QProcess>> m_programs;
+};
+
+TEST_P(ProgramExit, EndsWithZeroEndsItsOutsideProgramsAndLetsTheNextStartOpenItsWindow)
+{
+    const Way way = std::get<1>(GetParam()).way;
+    const bool onScreen = way == Way::AltF4 || way == Way::CloseButton;
+    std::unique_ptr<XScreen> screen;
+    QProcessEnvironment environment = m_environment;
+    if (onScreen) {
+        screen = std::make_unique<XScreen>();
+        std::string error;
+        ASSERT_TRUE(screen->Start(error)) << error;
+        environment.insert("DISPLAY", screen->Name());
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+    }
+
+    std::string script = way == Way::FurtherView ? ShownScript() : LoginScript();
+    switch (way) {
+    case Way::Menu:
+        script += "menu \"General\" \"Exit\"\n";
+        break;
+    case Way::MenuKeys:
+        script += "keys \"Alt+G\" \"X\"\n";
+        break;
+    case Way::FurtherView:
+        script += "menu \"General\" \"Exit\"\n"; // a further view closes without a question
+        break;
+    case Way::AltF4:
+    case Way::CloseButton:
+        break; // the window manager closes it
+    }
+    if (way != Way::FurtherView)
+        script += "messagebox 59544: answer yes\n";
+
+    const QString picture = m_folder.filePath("first.png");
+    QProcess &first = Start(script, picture, way == Way::FurtherView, environment);
+    ASSERT_TRUE(WaitForMainWindow(first, picture))
+        << "the main window never showed (the program ended with " << first.exitCode() << ")";
+    ASSERT_FALSE(OutsidePrograms().empty()) << "the board started no ERP client";
+    if (onScreen) {
+        const std::optional<QString> window = MainWindowOnScreen(*screen);
+        ASSERT_TRUE(window) << "the main window is not on the X screen";
+        ASSERT_TRUE(screen->Tool("xdotool", {"windowactivate", "--sync", *window}));
+        // The script's pause after the picture is over: the question is its next step.
+        QThread::msleep(1500);
+        if (way == Way::AltF4)
+            ASSERT_TRUE(screen->Tool("xdotool", {"key", "--clearmodifiers", "alt+F4"}));
+        else
+            ASSERT_TRUE(ClickCloseButton(*screen, *window));
+    }
+    ASSERT_TRUE(first.waitForFinished(static_cast<int>(std::chrono::milliseconds(EndTime + 1s).count())))
+        << "the program still runs after it was closed";
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_TRUE(OutsideProgramsEnd()) << "an outside program the board started still runs";
+
+    // The next start is a main instance of its own: it opens its main window.
+    const QString next = m_folder.filePath("next.png");
+    QProcess &second = Start(LoginScript() + "menu \"General\" \"Exit\"\nmessagebox 59544: answer yes\n", next, false,
+                             m_environment);
+    ASSERT_TRUE(WaitForMainWindow(second, next))
+        << "the next start shows no main window (it ended with " << second.exitCode() << ")";
+    ASSERT_TRUE(second.waitForFinished(static_cast<int>(std::chrono::milliseconds(EndTime + 1s).count())));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(OutsideProgramsEnd());
+}
+
+void PrintTo(const ExitCase &way, std::ostream *out)
+{
+    *out << way.name;
+}
+
+const ExitCase kWays[] = {
+    {"Menu", Way::Menu},
+    {"MenuKeys", Way::MenuKeys},
+    {"AltF4", Way::AltF4},
+    {"CloseButton", Way::CloseButton},
+    {"FurtherView", Way::FurtherView},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramExit, ::testing::Combine(::testing::ValuesIn(TestEngines()), ::testing::ValuesIn(kWays)),
+                         [](const ::testing::TestParamInfo<ProgramExit::ParamType> &info) {
+                             return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+                         });
+
+} // namespace
