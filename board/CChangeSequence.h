@@ -19,9 +19,9 @@ public:
     virtual ~IChangeQueue() = default;
     virtual void RemoveOrderRow(const CString &orderNumber) = 0;
     virtual void RemoveActivityRow(const CServiceActivity &activity) = 0;
-    // A row after the others, unless a row shows the item already.
-    virtual void AppendOrderRow(const CServiceOrder &order) = 0;
-    virtual void AppendActivityRow(const CServiceActivity &activity) = 0;
+    // A row where the queue's order puts it, unless a row shows the item already.
+    virtual void PlaceOrderRow(const CServiceOrder &order) = 0;
+    virtual void PlaceActivityRow(const CServiceActivity &activity) = 0;
     // The row that shows the item shows the changed record, in the same place; none when
     // no row shows it.
     virtual void ReplaceOrderRow(const CServiceOrder &order) = 0;
@@ -35,8 +35,8 @@ public:
     explicit CFrameQueueRows(IBoardFrame &frame) : m_frame(frame) {}
     void RemoveOrderRow(const CString &orderNumber) override;
     void RemoveActivityRow(const CServiceActivity &activity) override;
-    void AppendOrderRow(const CServiceOrder &order) override;
-    void AppendActivityRow(const CServiceActivity &activity) override;
+    void PlaceOrderRow(const CServiceOrder &order) override;
+    void PlaceActivityRow(const CServiceActivity &activity) override;
     void ReplaceOrderRow(const CServiceOrder &order) override;
     void ReplaceActivityRow(const CServiceActivity &activity) override;
 

@@ -211,7 +211,7 @@ void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &con
         m_doc.m_dataAccess.ReadQueueOrder(queued);
         m_doc.m_queueOrders.AddOrder(queued);
         if (m_queue)
-            m_queue->AppendOrderRow(queued);
+            m_queue->PlaceOrderRow(queued);
         return;
     }
     if (entry.kind != ChangeItemKind::Activity)
@@ -226,7 +226,7 @@ void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &con
     m_doc.m_dataAccess.LoadActivity(&queued);
     m_doc.m_queueActivities.AddActivity(queued);
     if (m_queue)
-        m_queue->AppendActivityRow(queued);
+        m_queue->PlaceActivityRow(queued);
 }
 
 void CChangeSequence::ReplaceInQueue(ChangeItemKind kind, const CChangeContext &context)
@@ -304,12 +304,12 @@ void CFrameQueueRows::RemoveActivityRow(const CServiceActivity &activity)
     m_frame.RemoveQueueActivityRowByKey(activity);
 }
 
-void CFrameQueueRows::AppendOrderRow(const CServiceOrder &order)
+void CFrameQueueRows::PlaceOrderRow(const CServiceOrder &order)
 {
-    m_frame.AppendOrderToQueue(order);
+    m_frame.PlaceOrderInQueue(order);
 }
 
-void CFrameQueueRows::AppendActivityRow(const CServiceActivity & /*activity*/)
+void CFrameQueueRows::PlaceActivityRow(const CServiceActivity & /*activity*/)
 {
     // The board view's changes take no activity into the queue.
 }

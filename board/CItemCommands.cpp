@@ -81,21 +81,21 @@ void CItemCommands::QueueRows::RemoveActivityRow(const CServiceActivity &activit
         m_commands.m_queue->DeleteRow(row);
 }
 
-void CItemCommands::QueueRows::AppendOrderRow(const CServiceOrder &order)
+void CItemCommands::QueueRows::PlaceOrderRow(const CServiceOrder &order)
 {
     IQueue *queue = m_commands.m_queue;
     if (!queue)
         return;
-    const int row = queue->InsertOrderRow(queue->GetItemCount(), order);
+    const int row = queue->PlaceOrderRow(order);
     queue->RedrawRow(row);
 }
 
-void CItemCommands::QueueRows::AppendActivityRow(const CServiceActivity &activity)
+void CItemCommands::QueueRows::PlaceActivityRow(const CServiceActivity &activity)
 {
     IQueue *queue = m_commands.m_queue;
     if (!queue || queue->FindActivityRow(0, activity) >= 0)
         return;
-    const int row = queue->InsertActivityRow(-1, activity);
+    const int row = queue->PlaceActivityRow(activity);
     queue->RedrawRow(row);
 }
 
@@ -116,9 +116,9 @@ void CItemCommands::QueueRows::ReplaceActivityRow(const CServiceActivity &activi
     if (row < 0)
         return;
     queue->DeleteRow(row);
-    queue->InsertActivityRow(row, activity);
-    queue->RedrawRow(row);
-    queue->SelectRow(row);
+    const int placed = queue->PlaceActivityRow(activity);
+    queue->RedrawRow(placed);
+    queue->SelectRow(placed);
 }
 
 CPlandoraView *CItemCommands::View() const
@@ -428,9 +428,9 @@ void CItemCommands::ReleaseOrderFromQueue()
         if (row < 0)
             return;
         m_queue->DeleteRow(row);
-        m_queue->InsertOrderRow(row, *released);
-        m_queue->RedrawRow(row);
-        m_queue->SelectRow(row);
+        const int placed = m_queue->PlaceOrderRow(*released);
+        m_queue->RedrawRow(placed);
+        m_queue->SelectRow(placed);
         if (RecolorsByPriority())
             m_queue->RecolorRows(m_frame.GetViewMode());
     };

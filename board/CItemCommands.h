@@ -42,9 +42,9 @@ public:
         // The first selected row, -1 when none.
         virtual int GetFirstSelectedRow() const = 0;
         virtual CString GetItemText(int row, int column) const = 0;
-        // index -1 appends; answers the row's index.
-        virtual int InsertOrderRow(int index, const CServiceOrder &order) = 0;
-        virtual int InsertActivityRow(int index, const CServiceActivity &activity) = 0;
+        // A row for the record where the queue's order puts it; answers the row's index.
+        virtual int PlaceOrderRow(const CServiceOrder &order) = 0;
+        virtual int PlaceActivityRow(const CServiceActivity &activity) = 0;
         virtual void DeleteRow(int row) = 0;
         virtual void RedrawRow(int row) = 0;
         virtual void SelectRow(int row) = 0;
@@ -93,8 +93,8 @@ private:
         explicit QueueRows(const CItemCommands &commands) : m_commands(commands) {}
         void RemoveOrderRow(const CString &orderNumber) override;
         void RemoveActivityRow(const CServiceActivity &activity) override;
-        void AppendOrderRow(const CServiceOrder &order) override;
-        void AppendActivityRow(const CServiceActivity &activity) override;
+        void PlaceOrderRow(const CServiceOrder &order) override;
+        void PlaceActivityRow(const CServiceActivity &activity) override;
         // The selected row first, then the others.
         void ReplaceOrderRow(const CServiceOrder &order) override;
         void ReplaceActivityRow(const CServiceActivity &activity) override;

@@ -274,7 +274,7 @@ void CItemCommands::QueueActivity(const CServiceActivity &activity)
     doc.m_dataAccess.LoadActivity(&queued);
     doc.m_queueActivities.AddActivity(queued);
     if (m_queue && m_queue->FindActivityRow(0, queued) < 0) {
-        const int row = m_queue->InsertActivityRow(-1, queued);
+        const int row = m_queue->PlaceActivityRow(queued);
         m_queue->RedrawRow(row);
     }
 }

@@ -62,6 +62,15 @@ void CPlandoraView::OnInitialUpdate()
     });
     m_hoverTimerFired = false;
     m_toolTip.SetOwner(this);
+    // A box the planner's next step took away comes back only after the pointer rested on
+    // a bar again.
+    m_toolTip.SetDismissHandler([this] {
+        if (m_hoverTimerId != 0)
+            KillTimer(static_cast<int>(m_hoverTimerId));
+        m_hoverTimerId = 0;
+        m_hoverTimerFired = false;
+        m_hoverBar = -1;
+    });
 }
 
 void CPlandoraView::SetBoardFrame(IBoardFrame *frame)

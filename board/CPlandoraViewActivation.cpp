@@ -102,7 +102,7 @@ void CPlandoraView::MoveOrderToQueue(int bar, const CServiceOrder &order)
     // In the list first: the row takes its colour from the list's record.
     doc->m_queueOrders.AddOrder(queued);
     if (IBoardFrame *frame = GetBoardFrame())
-        frame->AppendOrderToQueue(queued);
+        frame->PlaceOrderInQueue(queued);
     doc->m_chartOrders.RemoveOrder(order);
 
     // Every bar of the order goes, those on further engineers' rows too, through the chart's

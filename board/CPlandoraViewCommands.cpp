@@ -8,7 +8,6 @@
 #include "board/IBoardFrame.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/CConfiguration.h"
-#include "model/COverlapSlotList.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceObject.h"
 #include "model/ViewMode.h"
@@ -223,16 +222,5 @@ void CPlandoraView::RecolourAllBars(ViewMode viewMode)
 
 void CPlandoraView::ApplyPlannedProgressLanes()
 {
-    // The slots go in start order, as the loaders lay them out: slots added in bar order
-    // would stack a later-added earlier bar on the wrong lane, and switching planned
-    // progress off again would not give back the lanes of the load.
-    const int rows = m_chart.GetRowCount();
-    for (int row = 0; row < rows; ++row) {
-        std::vector<CGanttChart::BarTime> bars = m_chart.GetRowBarTimes(row);
-        if (bars.empty())
-            continue;
-        COverlapSlotList slotList;
-        CGanttChart::BuildSlotList(std::move(bars), slotList);
-        m_chart.ApplyLanes(slotList, true);
-    }
+    m_chart.RelayoutAllRows();
 }

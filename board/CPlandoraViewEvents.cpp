@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr int kEventRightSelect = 16;
 constexpr int kEventCut = 43;
 constexpr int kEventStretchEnd = 48;
 constexpr int kDefaultRowHeight = 20;
@@ -20,11 +21,19 @@ CBusyCount *CPlandoraView::FrameBusyCount() const
     return frame ? &frame->GetBusyCount() : nullptr;
 }
 
-void CPlandoraView::OnBarSelected(int /*eventId*/, int bar)
+void CPlandoraView::OnBarSelected(int eventId, int bar)
 {
     CBusyGuard busy(FrameBusyCount());
     m_selectedBar = bar;
     m_selectedTime = COleDateTime::GetCurrentTime();
+    // A right press opens the bar's menu, whose Paste puts the item where the press was,
+    // as a right press beside the bar does.
+    if (eventId == kEventRightSelect) {
+        const COleDateTime pressed =
+            m_chart.GetTimeAtPoint(static_cast<short>(m_downX), static_cast<short>(m_downY));
+        if (pressed.IsValid())
+            m_selectedTime = pressed;
+    }
     m_selectedRow = m_chart.GetBlockRow(bar);
     const int style = m_chart.GetBlockStyle(bar);
     UpdateActionStates();

@@ -60,9 +60,9 @@ public:
     virtual CPlandoraView *GetBoardView() const { return nullptr; }
 
     // --- Bar activation ------------------------------------------------------------------
-    // An order that left the chart for the unassigned queue: appended to the queue's list
-    // as its new last row, which is redrawn. Nothing when the frame has no queue.
-    virtual void AppendOrderToQueue(const CServiceOrder & /*order*/) {}
+    // An order that left the chart for the unassigned queue: a row where the queue's order
+    // puts it, which is redrawn. Nothing when the frame has no queue.
+    virtual void PlaceOrderInQueue(const CServiceOrder & /*order*/) {}
     // --- Item commands, context menu and the drag of a bar onto the queue ---------------
     // Whether the chart row and the queue row of the splitter are shown.
     virtual bool IsChartRowShown() const { return true; }

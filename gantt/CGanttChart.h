@@ -194,20 +194,25 @@ public:
     bool GetOverlapText(const int &bar, CString &text) const;
     bool RowHasOrder(const int &row, CServiceOrder order) const;
     bool RowHasActivity(const int &row, CServiceActivity activity) const;
-    void ApplyLanes(COverlapSlotList &slotList, bool force);
+    // Answers the height of the thinnest lane laid out (the full 60 when none was).
+    int ApplyLanes(COverlapSlotList &slotList, bool force);
     int RelayoutRowLanes(const int &oldRow, CString key, CString name, const int &newRow, COleDateTime start,
                          COleDateTime end);
-    // Slots in start order (stable for equal starts), counted into lanes; the loaders
-    // and the relayout build their lists with it.
+    // Slots in the order of start, end and item keys, counted into lanes. One order for
+    // every layout: a row's lanes depend on its bars alone, never on the order in which
+    // loads, changes and refreshes put them there.
     struct BarTime
     {
         int bar = -1;
         COleDateTime start;
         COleDateTime end;
+        CString key; // the bar's item keys where another bar has the same times
     };
     static void BuildSlotList(std::vector<BarTime> bars, COverlapSlotList &slotList);
     // The bars of a row with their times, in the control's order.
     std::vector<BarTime> GetRowBarTimes(int row) const;
+    // Every row laid out again by its bars.
+    void RelayoutAllRows();
 
     // --- Checks ----------------------------------------------------------------------
     int CheckOrderWindow(CServiceOrder order) const;
@@ -345,9 +350,15 @@ private:
     void RecolourAllActivities();
     void RecolourAllPlanned();
 
-    // Lanes.
+    // Lanes. Every change of a row's bars lays the row out again before it is drawn (the
+    // control tells the rows): the lanes of its overlapping bars, and a row tall enough for
+    // its thinnest lane to show a label and to be grabbed.
+    void OnBarRowsChanged(const std::vector<int> &rows) override;
     void SetLane(int bar, int height, int offset);
     void RelayoutRow(int row);
+    // The keys of the bars whose times another bar of the list shares.
+    void FillTieKeys(std::vector<BarTime> &bars) const;
+    void FitRowToLanes(int row, int thinnestLane);
 
     // Calendar blocks.
     int ReadCalendar(const CString &code, CCalendarLineList &lines, const COleDateTime &from,

@@ -20,6 +20,13 @@ namespace {
 constexpr int LaneArea = 60;
 constexpr int LaneTop = 20;
 constexpr int MaxLanes = 60;
+// A row of one lane is 20 units high; its bar takes 12 of them. A row of several lanes
+// grows until its thinnest lane has 10 units: room for a label and for the mouse.
+constexpr int RowLineHeight = 20;
+constexpr int MinLaneUnits = 10;
+// Line height times the row list's font size, as at 20 units and 90 % (the text keeps
+// its size when the row grows).
+constexpr int RowFontTimesHeight = 1800;
 
 } // namespace
 
@@ -43,11 +50,40 @@ std::vector<CGanttChart::BarTime> CGanttChart::GetRowBarTimes(int row) const
     return bars;
 }
 
+void CGanttChart::FillTieKeys(std::vector<BarTime> &bars) const
+{
+    // Only bars of equal times need their keys; reading every bar's texts would cost a load
+    // more than its lanes.
+    std::vector<BarTime *> byTime;
+    for (BarTime &time : bars)
+        byTime.push_back(&time);
+    std::sort(byTime.begin(), byTime.end(), [](const BarTime *a, const BarTime *b) {
+        return a->start != b->start ? a->start < b->start : a->end < b->end;
+    });
+    for (std::size_t i = 0; i + 1 < byTime.size(); ++i) {
+        if (byTime[i]->start != byTime[i + 1]->start || byTime[i]->end != byTime[i + 1]->end)
+            continue;
+        for (BarTime *time : {byTime[i], byTime[i + 1]}) {
+            if (time->key.IsEmpty())
+                time->key = WithoutTrailingBlanks(GetBlockUser1(time->bar)) + '\x01' + GetBlockUser2(time->bar)
+                    + '\x01' + GetBlockUser3(time->bar) + '\x01' + GetBlockUser4(time->bar);
+        }
+    }
+}
+
 void CGanttChart::BuildSlotList(std::vector<BarTime> bars, COverlapSlotList &slotList)
 {
-    // The entry counting stacks lanes only for slotList in start order: B[5,15) before
-    // A[0,10) would leave both at full height, one hiding the other.
-    std::stable_sort(bars.begin(), bars.end(), [](const BarTime &a, const BarTime &b) { return a.start < b.start; });
+    // The entry counting stacks lanes only for slots in start order: B[5,15) before
+    // A[0,10) would leave both at full height, one hiding the other. Equal times go by the
+    // item keys, so that the bars of a row get the same lanes however they came there.
+    std::sort(bars.begin(), bars.end(), [](const BarTime &a, const BarTime &b) {
+        if (a.start != b.start)
+            return a.start < b.start;
+        if (a.end != b.end)
+            return a.end < b.end;
+        const int keys = a.key.Compare(b.key);
+        return keys != 0 ? keys < 0 : a.bar < b.bar;
+    });
     for (const BarTime &time : bars) {
         COverlapSlot entry;
         entry.from = time.start;
@@ -68,8 +104,9 @@ void CGanttChart::SetLane(int bar, int height, int offset)
     SetStyleEndOffset(style, offset);
 }
 
-void CGanttChart::ApplyLanes(COverlapSlotList &slotList, bool force)
+int CGanttChart::ApplyLanes(COverlapSlotList &slotList, bool force)
 {
+    int thinnest = LaneArea;
     for (POSITION pos = slotList.GetHeadPosition(); pos;) {
         const COverlapSlot &entry = slotList.GetNext(pos);
         int lanes = entry.count;
@@ -82,21 +119,51 @@ void CGanttChart::ApplyLanes(COverlapSlotList &slotList, bool force)
         const int height = LaneArea / lanes;
         const int level = std::min<int>(entry.level, MaxLanes - 1);
         SetLane(entry.id, height, level * height + LaneTop);
+        thinnest = std::min(thinnest, height);
     }
+    return thinnest;
 }
 
 void CGanttChart::RelayoutRow(int row)
 {
-    const std::vector<BarTime> bars = GetRowBarTimes(row);
-    if (bars.empty())
-        return;
+    if (row == -1)
+        return; // no row, no bars (a row out of range is refused by the control)
+    std::vector<BarTime> bars = GetRowBarTimes(row);
+    int thinnest = LaneArea;
     if (bars.size() == 1) {
         SetLane(bars.front().bar, LaneArea, LaneTop);
-        return;
+    } else if (bars.size() > 1) {
+        FillTieKeys(bars);
+        COverlapSlotList slotList;
+        BuildSlotList(std::move(bars), slotList);
+        thinnest = ApplyLanes(slotList, true);
     }
-    COverlapSlotList slotList;
-    BuildSlotList(bars, slotList);
-    ApplyLanes(slotList, true);
+    FitRowToLanes(row, thinnest);
+}
+
+void CGanttChart::FitRowToLanes(int row, int thinnestLane)
+{
+    // The line height at which a lane of that height (in percent of the row) has its units.
+    const int height = std::max(RowLineHeight, (MinLaneUnits * 100 + thinnestLane - 1) / thinnestLane);
+    if (GetRowLineHeight(row) == height)
+        return;
+    SetRowLineHeight(row, height);
+    SetRowFontSize(row, (RowFontTimesHeight + height - 1) / height);
+}
+
+void CGanttChart::OnBarRowsChanged(const std::vector<int> &rows)
+{
+    for (int row : rows)
+        RelayoutRow(row);
+}
+
+void CGanttChart::RelayoutAllRows()
+{
+    if (GetRowCount() == 0)
+        return;
+    RedrawOffScope redraw(*this);
+    for (int row = 0; row < GetRowCount(); ++row)
+        RelayoutRow(row);
 }
 
 int CGanttChart::RelayoutRowLanes(const int &oldRow, CString, CString, const int &newRow, COleDateTime, COleDateTime)

@@ -7,7 +7,6 @@
 #include "db/core/CErrorLog.h"
 #include "doc/CPlandoraDoc.h"
 #include "model/CConfiguration.h"
-#include "model/COverlapSlotList.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceActivityList.h"
 #include "model/CServiceEmployee.h"
@@ -50,31 +49,6 @@ public:
 
 private:
     CProgressRunner m_runner;
-};
-
-// Collects the slots of one row's or run's bars and lays them out in lanes.
-class LaneRun
-{
-public:
-    explicit LaneRun(CGanttChart &chart) : m_chart(chart) {}
-    void Add(int bar, const COleDateTime &start, const COleDateTime &end)
-    {
-        m_bars.push_back(CGanttChart::BarTime{bar, start, end});
-    }
-    void Flush()
-    {
-        if (m_bars.empty())
-            return;
-        COverlapSlotList slotList;
-        CGanttChart::BuildSlotList(m_bars, slotList);
-        m_chart.ApplyLanes(slotList, false);
-        slotList.RemoveAll();
-        m_bars.clear();
-    }
-
-private:
-    CGanttChart &m_chart;
-    std::vector<CGanttChart::BarTime> m_bars;
 };
 
 } // namespace
@@ -259,8 +233,8 @@ void CGanttChart::LoadEngineers(bool orders)
             PrefetchOrderLookups(orderRows);
         else
             PrefetchActivityLookups(activityRows);
+        // The rows get their lanes when redraw is switched on again (OnBarRowsChanged).
         int skipped = 0;
-        LaneRun lanes(*this);
         for (const EngineerOrders &read : orderRows) {
             if (read.row == -1) {
                 skipped += static_cast<int>(read.list.GetCount());
@@ -274,13 +248,9 @@ void CGanttChart::LoadEngineers(bool orders)
                     ++skipped;
                     continue;
                 }
-                if (!TryAddOrderBar(order)) {
+                if (!TryAddOrderBar(order))
                     ++skipped;
-                    continue;
-                }
-                lanes.Add(m_currentBar, start, end);
             }
-            lanes.Flush();
         }
         for (const EngineerActivities &read : activityRows) {
             if (read.row == -1) {
@@ -299,14 +269,12 @@ void CGanttChart::LoadEngineers(bool orders)
                     ++skipped;
                     continue;
                 }
-                lanes.Add(m_currentBar, start, end);
                 if (!loadedAny) {
                     loadedAny = true;
                     firstOrder = activity.orno;
                     firstLine = IntToString(activity.acln);
                 }
             }
-            lanes.Flush();
         }
         LogSkipped(orders ? "orders" : "activities", skipped);
         m_doc->m_getLatest = 0;
@@ -380,16 +348,9 @@ void CGanttChart::LoadConfigurationsWithOrders()
     AddPlainRow("Empty Configuration", " ");
     for (POSITION pos = m_doc->m_configurations.GetHeadPosition(); pos;)
         AddConfigurationRow(m_doc->m_configurations.GetNext(pos));
-    LaneRun lanes(*this);
-    CString previous;
     int skipped = 0;
     for (POSITION pos = m_doc->m_chartOrders.GetHeadPosition(); pos;) {
         const CServiceOrder &order = m_doc->m_chartOrders.GetNext(pos);
-        const CString key = TrimmedLeft(order.ccfg);
-        if (key != previous) {
-            lanes.Flush();
-            previous = key;
-        }
         COleDateTime start, end;
         const int row = ChooseOrderRow(order, ViewMode::OrdersByConfiguration);
         if (row == -1 || !PickOrderDates(order, start, end)) {
@@ -397,13 +358,9 @@ void CGanttChart::LoadConfigurationsWithOrders()
             continue;
         }
         m_currentRow = row;
-        if (!TryAddOrderBar(order)) {
+        if (!TryAddOrderBar(order))
             ++skipped;
-            continue;
-        }
-        lanes.Add(m_currentBar, start, end);
     }
-    lanes.Flush();
     LogSkipped("orders", skipped);
     m_doc->m_getLatest = 0;
 }
@@ -417,18 +374,9 @@ void CGanttChart::LoadObjectsWithActivities()
     AddPlainRow("All Objects", " ");
     for (POSITION pos = m_doc->m_objects.GetHeadPosition(); pos;)
         AddObjectRow(m_doc->m_objects.GetNext(pos));
-    LaneRun lanes(*this);
-    CString previousObject;
-    int previousNumber = 0;
     int skipped = 0;
     for (POSITION pos = m_doc->m_chartActivities.GetHeadPosition(); pos;) {
         const CServiceActivity &activity = m_doc->m_chartActivities.GetNext(pos);
-        const CString object = Trimmed(activity.crob);
-        if (object != previousObject || activity.oseq != previousNumber) {
-            lanes.Flush();
-            previousObject = object;
-            previousNumber = activity.oseq;
-        }
         COleDateTime start, end;
         const int row = ChooseActivityRow(activity, ViewMode::ActivitiesByObject);
         if (row == -1 || !PickBarDates(activity.activityPstm, activity.activityPftm, start, end)) {
@@ -436,13 +384,9 @@ void CGanttChart::LoadObjectsWithActivities()
             continue;
         }
         m_currentRow = row;
-        if (!TryAddActivityBar(activity)) {
+        if (!TryAddActivityBar(activity))
             ++skipped;
-            continue;
-        }
-        lanes.Add(m_currentBar, start, end);
     }
-    lanes.Flush();
     LogSkipped("activities", skipped);
     m_doc->m_getLatest = 0;
 }
@@ -472,20 +416,9 @@ void CGanttChart::LoadObjectsWithPlanned()
 
 void CGanttChart::LoadPlannedRuns(::ViewMode viewMode)
 {
-    LaneRun lanes(*this);
-    CString previousCode;
-    int previousNumber = 0;
     int skipped = 0;
     for (POSITION pos = m_doc->m_plannedActivities.GetHeadPosition(); pos;) {
         const CSpcPlan &plan = m_doc->m_plannedActivities.GetNext(pos);
-        // Runs by the configuration (by configuration) or the object and its number.
-        const CString code = viewMode == ViewMode::PlannedActivitiesByConfiguration ? plan.ccfg : plan.crob;
-        const int number = viewMode == ViewMode::PlannedActivitiesByConfiguration ? 0 : plan.oseq;
-        if (code != previousCode || number != previousNumber) {
-            lanes.Flush();
-            previousCode = code;
-            previousNumber = number;
-        }
         COleDateTime start, end;
         const int row = ChoosePlannedRow(plan, viewMode);
         if (row == -1 || !PickBarDates(plan.psct, plan.pfct, start, end)) {
@@ -493,13 +426,9 @@ void CGanttChart::LoadPlannedRuns(::ViewMode viewMode)
             continue;
         }
         m_currentRow = row;
-        if (!TryAddPlannedBar(plan)) {
+        if (!TryAddPlannedBar(plan))
             ++skipped;
-            continue;
-        }
-        lanes.Add(m_currentBar, start, end);
     }
-    lanes.Flush();
     LogSkipped("planned activities", skipped);
     m_doc->m_getLatest = 0;
 }

@@ -1,6 +1,8 @@
 #include "gantt/CGanttToolTipWnd.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -85,13 +87,73 @@ private:
     int m_lineHeight;
 };
 
+// Watches the application while a box is shown: the pointer leaving the owner, a press of
+// a mouse button or a key anywhere, or the application losing the focus ends the box.
+class ToolTipDismisser : public QObject
+{
+public:
+    explicit ToolTipDismisser(std::function<void()> dismiss) : m_dismiss(std::move(dismiss)) {}
+    void Watch(QWidget *owner)
+    {
+        m_owner = owner;
+        if (!m_watching && QCoreApplication::instance()) {
+            QCoreApplication::instance()->installEventFilter(this);
+            m_watching = true;
+        }
+    }
+    void Stop()
+    {
+        if (m_watching && QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+        m_watching = false;
+    }
+    ~ToolTipDismisser() override { Stop(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Leave:
+            if (watched == m_owner)
+                m_dismiss();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+        case QEvent::ApplicationDeactivate:
+            m_dismiss();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_dismiss;
+    QPointer<QWidget> m_owner;
+    bool m_watching = false;
+};
+
 } // namespace
 
-CGanttToolTipWnd::CGanttToolTipWnd() = default;
+CGanttToolTipWnd::CGanttToolTipWnd() : m_dismisser(std::make_unique<ToolTipDismisser>([this] { Dismiss(); }))
+{
+}
 
 CGanttToolTipWnd::~CGanttToolTipWnd()
 {
     delete m_overlay.data();
+}
+
+void CGanttToolTipWnd::Dismiss()
+{
+    if (!IsShown())
+        return;
+    Hide(m_shownX, m_shownY);
+    if (m_onDismiss)
+        m_onDismiss();
 }
 
 void CGanttToolTipWnd::MeasureText(const CToolTipLines &content)
@@ -175,10 +237,14 @@ void CGanttToolTipWnd::Show(int x, int y, const CToolTipLines &content, const CS
     overlay->show();
     overlay->raise();
     m_overlay = overlay;
+    m_shownX = x;
+    m_shownY = y;
+    static_cast<ToolTipDismisser *>(m_dismisser.get())->Watch(owner);
 }
 
 void CGanttToolTipWnd::Hide(int x, int y)
 {
+    static_cast<ToolTipDismisser *>(m_dismisser.get())->Stop();
     if (m_boxHeight == 0 || m_boxWidth == 0)
         return;
     QRect box;

@@ -6,12 +6,18 @@
 #include <QPointer>
 #include <QRect>
 
+#include <functional>
+#include <memory>
+
+class QObject;
 class QWidget;
 
 // The box that shows a bar's tooltip over the planning board view. It is no window of
 // its own in the owner's tab or focus chain: Show lays a child overlay on the owner that
 // lets the mouse through and paints the framed box; Hide takes it away and repaints that
-// part of the owner at once.
+// part of the owner at once. A shown box also goes by itself when the pointer leaves the
+// owner, at any press of a mouse button or a key and when the application loses the
+// focus: it belongs to the bar under a resting pointer, never to what the planner does next.
 class CGanttToolTipWnd : public CWnd
 {
 public:
@@ -19,6 +25,8 @@ public:
     ~CGanttToolTipWnd() override;
 
     void SetOwner(CWnd *owner) { m_owner = owner; }
+    // Told when a box went by itself (not by Hide).
+    void SetDismissHandler(std::function<void()> handler) { m_onDismiss = std::move(handler); }
     // x, y in the owner's client pixels; face is the font's face name.
     void Show(int x, int y, const CToolTipLines &content, const CString &face);
     void Hide(int x, int y);
@@ -38,6 +46,7 @@ public:
 
 private:
     QRect OwnerRect() const;
+    void Dismiss();
 
     CWnd *m_owner = nullptr;
     int m_boxHeight = 0;
@@ -49,4 +58,9 @@ private:
     int m_fittedWidth = 0;
     int m_fittedCompactWidth = 0;
     QPointer<QWidget> m_overlay;
+    // The point of the box shown, and what watches the application while it is shown.
+    int m_shownX = 0;
+    int m_shownY = 0;
+    std::unique_ptr<QObject> m_dismisser;
+    std::function<void()> m_onDismiss;
 };

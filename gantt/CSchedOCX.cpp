@@ -84,7 +84,12 @@ constexpr int eventNumber(const EventNumbers &numbers, GanttControl::Drag drag)
 
 CSchedOCX::CSchedOCX() = default;
 
-CSchedOCX::~CSchedOCX() = default;
+CSchedOCX::~CSchedOCX()
+{
+    // A control that outlives its wrapper (one of a form) tells nobody any more.
+    if (GanttControl *control = GetControl())
+        control->setBarRowsHandler({});
+}
 
 bool CSchedOCX::Create(const CString &windowName, unsigned long style, const QRect &rect, CWnd *parent, int id)
 {
@@ -135,11 +140,14 @@ void CSchedOCX::ConnectEvents()
     GanttControl *control = GetControl();
     if (m_connected == control)
         return;
-    if (m_connected)
+    if (m_connected) {
         QObject::disconnect(m_connected, nullptr, m_connected, nullptr);
+        m_connected->setBarRowsHandler({});
+    }
     m_connected = control;
     if (!control)
         return;
+    control->setBarRowsHandler([this](const std::vector<int> &rows) { OnBarRowsChanged(rows); });
     // Each event runs as a handler of the program: no update-UI pass comes in between,
     // even when the handler shows a message box.
     auto sink = [this] { return m_sink; };
@@ -373,6 +381,16 @@ CString CSchedOCX::GetRowUser3(int row) const
 void CSchedOCX::SetRowFontSize(int row, int size)
 {
     Control().model().setRowFontSize(row, size);
+}
+
+int CSchedOCX::GetRowLineHeight(int row) const
+{
+    return Control().model().row(row).lineHeight;
+}
+
+void CSchedOCX::SetRowLineHeight(int row, int height)
+{
+    Control().model().setRowLineHeight(row, height);
 }
 
 void CSchedOCX::SetTopRow(int row)

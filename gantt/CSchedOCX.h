@@ -74,6 +74,10 @@ public:
     CString GetRowUser2(int row) const;
     CString GetRowUser3(int row) const;
     void SetRowFontSize(int row, int size);
+    // The row's line height (20 for a normal row); the row list's text grows with it unless
+    // the font size shrinks in step.
+    int GetRowLineHeight(int row) const;
+    void SetRowLineHeight(int row, int height);
     void SetTopRow(int row);
     void SetRowColumnTitle(int column, const CString &title);
     void SetRowColumnWidth(int column, int width);
@@ -181,6 +185,9 @@ public:
 
 protected:
     QWidget *CreateWidget(QWidget *parent) override;
+    // The rows whose bars joined, left or moved in time, told before they are drawn: right
+    // after the change while redraw is on, when redraw is switched on again otherwise.
+    virtual void OnBarRowsChanged(const std::vector<int> & /*rows*/) {}
 
 private:
     GanttControl &Control() const;

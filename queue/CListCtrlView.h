@@ -8,6 +8,7 @@
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CSortClass.h"
 #include "platform/ui/CView.h"
 #include "queue/CQueueFilterBanner.h"
 #include "queue/CQueueFlashList.h"
@@ -81,11 +82,33 @@ public:
     void ClearList();
     void FillOrders();
     void FillActivities();
-    // Inserts the record as a row at index (-1: at the end). Answers the row's index. Outside
-    // a fill the row then stands where a fill shows it (PlaceChangedRow): its index may be
-    // another one, and -1 when the applied saved filter does not pass the record.
+    // Inserts the record as a row at index (-1: at the end), as a fill does. Answers the
+    // row's index.
     int InsertOrderRow(int index, const CServiceOrder &order);
     int InsertActivityRow(int index, const CServiceActivity &activity);
+    // Inserts the record as a row where the queue's order puts it, as a fill would: by the
+    // sort column in its direction, rows of equal keys (and all rows of a queue in the
+    // order of its list) by planned start, order number and activity line. Answers the
+    // row's index, -1 when the applied saved filter does not pass the record.
+    int PlaceOrderRow(const CServiceOrder &order);
+    int PlaceActivityRow(const CServiceActivity &activity);
+    // The items selected when it is made stay the selection: while it lives their rows may
+    // go and come back elsewhere (the queue places re-read rows by its order); at its end
+    // the rows of the same items are the selected ones, and no row else.
+    class KeptSelection
+    {
+    public:
+        explicit KeptSelection(CListCtrlView &view);
+        ~KeptSelection();
+        KeptSelection(const KeptSelection &) = delete;
+        KeptSelection &operator=(const KeptSelection &) = delete;
+
+    private:
+        std::vector<CString> RowKey(int row) const;
+        CListCtrl &m_list;
+        bool m_activities;
+        std::vector<std::vector<CString>> m_keys;
+    };
     int GetItemCount() const { return m_list.GetItemCount(); }
     int GetColumnCount() const { return m_list.GetColumnCount(); }
     // The cell parts to read or rewrite for column (columnMinusOne + 1): text and image
@@ -129,6 +152,9 @@ public:
     int GetCompareType(int column) const;
     // Column of the last sort, by header click or by settings (-1 none).
     static int CurrentSortColumn() { return s_currentSortColumn; }
+    // It is one for the process: a second board on the same screen (a test's) puts the
+    // first board's back after its own fills.
+    static void SetCurrentSortColumn(int column) { s_currentSortColumn = column; }
 
     // Set by the queue's Refresh command just before Reload All Data; cleared when the
     // settings are applied and by the fills.
@@ -136,11 +162,11 @@ public:
 
     int m_sortAscending = 1;
     int m_sortCompareType = 3;
-    // The rows stand in the order of the last sort (by the settings or a header click); a
-    // fill without a sort direction or a row dragged to another place leaves them unsorted.
-    bool m_sorted = false;
     int m_initialised = 0;
     int m_lastSortColumn = -1;
+    // The column the rows were last sorted by, -1 while they stand in the order of the
+    // document's list (after a fill that the settings do not sort).
+    int m_sortedColumn = -1;
     int m_flashPhase = 0;
     double m_priorityValue = -1.0;
 
@@ -210,6 +236,9 @@ private:
     int PlaceChangedRow(int row, const CServiceOrder *order, const CServiceActivity *activity);
     bool PassesAppliedFilter(const CServiceOrder *order, const CServiceActivity *activity);
     void SortRows(int column, bool ascending, int compareType);
+    std::vector<CSortClass::Tie> SortTies() const;
+    // Moves the row to where the queue's order puts it; answers its new index.
+    int PlaceRow(int row);
     COleDateTime Now() const;
 
     CListCtrl m_list;

@@ -275,11 +275,8 @@ void CListCtrlView::MoveRowTo(CListCtrl *target)
     // moves whole, every cell with its full text and image, its swatch and its data.
     const int insertAt = m_dropRow >= 0 && m_dropRow < count ? m_dropRow : count;
     const int finalRow = insertAt > m_draggedRow ? insertAt - 1 : insertAt;
-    if (finalRow != m_draggedRow) {
+    if (finalRow != m_draggedRow)
         m_list.MoveItem(m_draggedRow, finalRow);
-        // The planner's own order of the rows holds until the next sort or fill.
-        m_sorted = false;
-    }
     m_list.SetItemState(finalRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     m_list.RedrawRow(m_draggedRow);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/QtText.h"
 #include "res/Resource.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -133,6 +134,36 @@ void CListCtrlView::SetRowStartCells(int row, int image, const QString &label, c
     model->SetCellImage(row, 1, -1);
 }
 
+CListCtrlView::KeptSelection::KeptSelection(CListCtrlView &view)
+    : m_list(view.m_list), m_activities(view.m_activityColumns)
+{
+    for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED))
+        m_keys.push_back(RowKey(row));
+}
+
+CListCtrlView::KeptSelection::~KeptSelection()
+{
+    std::vector<int> rows;
+    for (const std::vector<CString> &key : m_keys) {
+        const int row = m_list.FindItemByKey(key);
+        if (row >= 0)
+            rows.push_back(row);
+    }
+    for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED)) {
+        if (std::find(rows.begin(), rows.end(), row) == rows.end())
+            m_list.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    for (int row : rows)
+        m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+std::vector<CString> CListCtrlView::KeptSelection::RowKey(int row) const
+{
+    if (m_activities)
+        return {m_list.GetItemText(row, 2), m_list.GetItemText(row, 3)};
+    return {m_list.GetItemText(row, 2)};
+}
+
 int CListCtrlView::InsertOrderRow(int index, const CServiceOrder &order)
 {
     AssertUiThread("queue");
@@ -142,8 +173,7 @@ int CListCtrlView::InsertOrderRow(int index, const CServiceOrder &order)
     SetOrderCells(row, order);
     m_list.SetColumnWidth(21, 105);
     m_list.SetColumnWidth(22, 105);
-    // A fill looks its records up through m_lookup and sorts once at its end.
-    return m_lookup ? row : PlaceChangedRow(row, &order, nullptr);
+    return row;
 }
 
 int CListCtrlView::InsertActivityRow(int index, const CServiceActivity &activity)
@@ -154,7 +184,7 @@ int CListCtrlView::InsertActivityRow(int index, const CServiceActivity &activity
         return -1;
     SetActivityCells(row, activity);
     m_list.SetColumnWidth(25, 115);
-    return m_lookup ? row : PlaceChangedRow(row, nullptr, &activity);
+    return row;
 }
 
 void CListCtrlView::SetOrderCells(int row, const CServiceOrder &order)

@@ -48,6 +48,10 @@ int LookUp(const CompareTypeTable (&table)[N], int column)
 constexpr int kOrderStatusColumn = 13;
 constexpr int kActivityStatusColumn = 5;
 constexpr int kServiceTypeColumn = 7;
+constexpr int kOrderNumberColumn = 2;
+constexpr int kActivityLineColumn = 3;
+constexpr int kOrderPlannedStartColumn = 23;
+constexpr int kActivityPlannedStartColumn = 27;
 
 } // namespace
 
@@ -61,11 +65,47 @@ int CListCtrlView::GetCompareType(int column) const
     return column;
 }
 
+// Rows that the sort column finds equal, and the rows of a queue in no sort, go by planned
+// start (the order in which the queue's items are read), then by order number and
+// activity line: one order for every way a row comes into the queue, fills and single
+// rows alike.
+std::vector<CSortClass::Tie> CListCtrlView::SortTies() const
+{
+    if (m_activityColumns)
+        return {{kActivityPlannedStartColumn, true, CompareDateTime},
+                {kOrderNumberColumn, true, CompareCode},
+                {kActivityLineColumn, true, CompareInteger}};
+    return {{kOrderPlannedStartColumn, true, CompareDateTime}, {kOrderNumberColumn, true, CompareCode}};
+}
+
 void CListCtrlView::SortRows(int column, bool ascending, int compareType)
 {
     if (!m_list.IsWindow() || column < 0 || column >= m_list.GetColumnCount())
         return;
-    CSortClass(&m_list, column).Sort(ascending, static_cast<ListCompareType>(compareType));
+    CSortClass sort(&m_list, column);
+    sort.SetTies(SortTies());
+    sort.Sort(ascending, static_cast<ListCompareType>(compareType));
+    m_sortedColumn = column;
+}
+
+int CListCtrlView::PlaceRow(int row)
+{
+    if (!m_list.IsWindow() || row < 0)
+        return row;
+    const bool sorted = m_sortedColumn >= 0 && m_sortedColumn < m_list.GetColumnCount();
+    CSortClass sort(&m_list, sorted ? m_sortedColumn : -1);
+    sort.SetTies(SortTies());
+    return sort.Place(row, !sorted || m_sortAscending != 0, static_cast<ListCompareType>(m_sortCompareType));
+}
+
+int CListCtrlView::PlaceOrderRow(const CServiceOrder &order)
+{
+    return PlaceChangedRow(InsertOrderRow(m_list.GetItemCount(), order), &order, nullptr);
+}
+
+int CListCtrlView::PlaceActivityRow(const CServiceActivity &activity)
+{
+    return PlaceChangedRow(InsertActivityRow(m_list.GetItemCount(), activity), nullptr, &activity);
 }
 
 void CListCtrlView::OnColumnClick(int column, int button)
@@ -100,7 +140,6 @@ void CListCtrlView::OnColumnClick(int column, int button)
         m_sortCompareType = compareType;
         SortRows(sortColumn, m_sortAscending != 0, compareType);
         s_currentSortColumn = sortColumn;
-        m_sorted = true;
     }
     if (doc && doc->m_settings.flyn && frame && frame->IsQueueFlashingActive())
         UpdateFlashingRows(mode);
@@ -114,9 +153,9 @@ void CListCtrlView::ResortBySettings()
         return;
     const ViewMode mode = CurrentViewMode();
     const int field = StringToInt(mode == ViewMode::OrdersByEngineer ? doc->m_settings.dsuo : doc->m_settings.dsua);
-    m_sorted = doc->m_settings.dspr != 0;
-    if (!m_sorted) {
-        // The rows stand in the list's order: no column is the sort's.
+    if (doc->m_settings.dspr == 0) {
+        // The rows stand in the order of the document's list: no column is the sort's.
+        m_sortedColumn = -1;
         if (m_list.IsWindow())
             m_list.SetSortIndicator(-1, true);
         return;
@@ -124,8 +163,9 @@ void CListCtrlView::ResortBySettings()
     m_sortAscending = doc->m_settings.dspr == 1 ? 1 : 0;
     const int column = field + 2;
     // A column chosen by a header click stays the sort column across refills until the
-    // settings' field changes.
-    if (column != m_lastSortColumn) {
+    // settings' field changes; without one (none yet, or a queue made since took it back)
+    // the settings' column sorts.
+    if (column != m_lastSortColumn || s_currentSortColumn < 0) {
         s_currentSortColumn = column;
         m_lastSortColumn = column;
     }
@@ -152,11 +192,5 @@ int CListCtrlView::PlaceChangedRow(int row, const CServiceOrder *order, const CS
         m_list.DeleteItem(row);
         return -1;
     }
-    if (!m_sorted)
-        return row;
-    const CString orderNumber = order ? order->orno : activity->orno;
-    const int activityLine = order ? 0 : activity->acln;
-    SortRows(s_currentSortColumn, m_sortAscending != 0, m_sortCompareType);
-    const int placed = order ? m_list.FindItemByKey({orderNumber}) : m_list.FindItemByKey({orderNumber, IntToString(activityLine)});
-    return placed >= 0 ? placed : row;
+    return PlaceRow(row);
 }

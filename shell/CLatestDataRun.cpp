@@ -8,6 +8,7 @@
 #include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -144,6 +145,10 @@ CLatestDataRun::Outcome CLatestDataRun::RunOrders(const COleDateTime &since, con
         }
     }
 
+    // The queue's selected items stay selected wherever their rows come back.
+    std::optional<CListCtrlView::KeptSelection> selection;
+    if (IsQueueMode())
+        selection.emplace(*m_queue);
     if (m_chart)
         m_chart->RemoveChangedBars(m_viewMode);
     RemoveListedOrders(m_doc.m_chartOrders, listed);
@@ -165,7 +170,7 @@ CLatestDataRun::Outcome CLatestDataRun::RunOrders(const COleDateTime &since, con
             if (reReadOnly.count(number))
                 access.LoadAssignedOrder(order);
             m_doc.m_queueOrders.AddOrder(order);
-            const int row = m_queue->InsertOrderRow(m_queue->GetItemCount(), order);
+            const int row = m_queue->PlaceOrderRow(order);
             if (row >= 0)
                 m_queue->RedrawRow(row);
             placed = true;
@@ -239,6 +244,9 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
         orders.emplace(number.Str(), facts);
     }
 
+    std::optional<CListCtrlView::KeptSelection> selection;
+    if (IsQueueMode())
+        selection.emplace(*m_queue);
     if (m_chart)
         m_chart->RemoveChangedBars(m_viewMode);
     RemoveListedActivities(m_doc.m_chartActivities, listed);
@@ -268,7 +276,7 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
             access.LoadActivity(&activity);
             activity.ClearAssignmentLine();
             m_doc.m_queueActivities.AddActivity(activity);
-            const int row = m_queue->InsertActivityRow(m_queue->GetItemCount(), activity);
+            const int row = m_queue->PlaceActivityRow(activity);
             if (row >= 0)
                 m_queue->RedrawRow(row);
             m_doc.m_changedActivities.AddActivity(activity);

@@ -257,7 +257,7 @@ public:
     int m_applyingFirstSettings = 0;
 
     // --- Bar activation: an order that leaves the chart for the queue ------------------
-    void AppendOrderToQueue(const CServiceOrder &order) override;
+    void PlaceOrderInQueue(const CServiceOrder &order) override;
     // --- Flashing, reload, Activities by Order, colours, help, settings and dialog commands
     // The flash cycle: the chart's flashing bars recomputed, in the queue's view modes the
     // queue's flashing rows (in activities by engineer after reloading the queue orders

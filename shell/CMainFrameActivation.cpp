@@ -4,11 +4,11 @@
 
 #include "queue/CListCtrlView.h"
 
-void CMainFrame::AppendOrderToQueue(const CServiceOrder &order)
+void CMainFrame::PlaceOrderInQueue(const CServiceOrder &order)
 {
     if (!m_pQueueView)
         return;
-    const int row = m_pQueueView->InsertOrderRow(m_pQueueView->GetItemCount(), order);
+    const int row = m_pQueueView->PlaceOrderRow(order);
     if (row >= 0)
         m_pQueueView->RedrawRow(row);
 }

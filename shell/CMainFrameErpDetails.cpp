@@ -127,8 +127,7 @@ void CMainFrame::OrderDetailsFromQueue(const ErpSelection &selection)
         m_pDoc->m_dataAccess.GetRemainingOrderFields(*taken, 1);
     m_pDoc->m_queueOrders.UpdateOrder(listed, *taken);
     list.DeleteItem(selection.row);
-    m_ownedQueue->InsertOrderRow(selection.row, *taken);
-    RebuildQueueRowAfterDetails(selection.row);
+    RebuildQueueRowAfterDetails(m_ownedQueue->PlaceOrderRow(*taken));
 }
 
 void CMainFrame::RebuildQueueRowAfterDetails(int row)
@@ -192,8 +191,7 @@ void CMainFrame::ActivityDetailsFromQueue(const ErpSelection &selection)
     if (m_pDoc->m_dataAccess.GetDialect() == CDataAccessCore::Oracle)
         m_pDoc->m_dataAccess.GetRemainingActyFields(&shown, 2);
     m_ownedQueue->GetListCtrl().DeleteItem(selection.row);
-    m_ownedQueue->InsertActivityRow(selection.row, shown);
-    RebuildQueueRowAfterDetails(selection.row);
+    RebuildQueueRowAfterDetails(m_ownedQueue->PlaceActivityRow(shown));
 }
 
 void CMainFrame::OnGlobalSrp()

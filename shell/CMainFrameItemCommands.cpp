@@ -28,13 +28,13 @@ public:
     {
         return View() ? View()->GetListCtrl().GetItemText(row, column) : CString();
     }
-    int InsertOrderRow(int index, const CServiceOrder &order) override
+    int PlaceOrderRow(const CServiceOrder &order) override
     {
-        return View() ? View()->InsertOrderRow(index, order) : -1;
+        return View() ? View()->PlaceOrderRow(order) : -1;
     }
-    int InsertActivityRow(int index, const CServiceActivity &activity) override
+    int PlaceActivityRow(const CServiceActivity &activity) override
     {
-        return View() ? View()->InsertActivityRow(index, activity) : -1;
+        return View() ? View()->PlaceActivityRow(activity) : -1;
     }
     void DeleteRow(int row) override
     {

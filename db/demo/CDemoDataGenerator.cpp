@@ -593,8 +593,9 @@ void CDemoDataGenerator::WriteSettings(CAdoConnection &connection, DemoCounts &c
           "'0001020304050607080910111213141516171819202122232425262728293031323334353637',"
           "'000102030405060708091011121314151617181920212223242526272829303132333435363738',"
           "N' ',N' ',15,'00','00','00','00','00','00'," + std::to_string(0x57A7B5) + "," + std::to_string(0x008000) + ","
-          + std::to_string(0x008080) + "," + std::to_string(0x800040) + "," + std::to_string(0x726758) + ",0,4,0,5,0,1,1,"
-          + B::Stamp(Day(0)) + ")";
+          + std::to_string(0x008080) + "," + std::to_string(0x800040) + "," + std::to_string(0x726758)
+          // The custom timescale: a day in twelve columns of two hours.
+          + ",0,4,4,5,2,12,2," + B::Stamp(Day(0)) + ")";
     connection.Execute(sql.c_str());
     std::vector<std::pair<std::string, int>> priorityEntries;
     for (const auto &[hours, colour] : PriorityColours) {

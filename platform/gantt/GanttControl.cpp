@@ -4,6 +4,7 @@
 #include "platform/gantt/GanttCallError.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -96,7 +98,24 @@ void GanttControl::onModelChanged(GanttModel::Change change)
         m_rows.invalidate();
         m_layoutDirty = true;
     }
+    if (m_autoRedraw)
+        tellChangedBarRows();
     requestRepaint();
+}
+
+void GanttControl::tellChangedBarRows()
+{
+    // What the handler changes is told to nobody: its own changes touch no bar.
+    if (m_tellingBarRows || !m_barRowsHandler || !m_model.hasRowsWithChangedBars())
+        return;
+    m_tellingBarRows = true;
+    try {
+        m_barRowsHandler(m_model.takeRowsWithChangedBars());
+    } catch (...) {
+        m_tellingBarRows = false;
+        throw;
+    }
+    m_tellingBarRows = false;
 }
 
 void GanttControl::onBarsRemoved(int first, int count, bool shifted)
@@ -112,6 +131,8 @@ void GanttControl::onBarsRemoved(int first, int count, bool shifted)
             bar -= count;
         return true;
     };
+    if (m_keyBar >= 0 && !follow(m_keyBar))
+        m_keyBar = -1;
     if (m_gesture == Gesture::None || m_gesture == Gesture::ResizingRow)
         return;
     const bool pressedKept = follow(m_pressBar);
@@ -153,6 +174,7 @@ void GanttControl::setAutoRedraw(bool on)
     m_autoRedraw = on;
     if (!on)
         return;
+    tellChangedBarRows();
     m_layoutDirty = true;
     ensureLayout();
     update(); // one repaint for everything that changed meanwhile
@@ -488,6 +510,7 @@ void GanttControl::mousePressEvent(QMouseEvent *event)
             raise([&] { emit chartClicked(click, date, row, button); });
             return;
         }
+        m_keyBar = bar;
         raise([&] { emit barSelected(click, bar); });
         if (!left || shift != 0 || !m_model.isBar(bar))
             return;
@@ -704,4 +727,109 @@ void GanttControl::wheelEvent(QWheelEvent *event)
         return;
     }
     m_vScroll->setValue(m_vScroll->value() - notches * 3 * m_vScroll->singleStep());
+}
+
+// Keys ----------------------------------------------------------------------------------
+
+int GanttControl::barForKey(int key) const
+{
+    auto placed = [this](int bar) {
+        return m_model.isBar(bar) && m_model.isRow(m_model.bar(bar).row) && m_model.bar(bar).hasDates();
+    };
+    auto byStart = [this](int row) {
+        std::vector<int> bars = m_model.barsOfRow(row);
+        std::stable_sort(bars.begin(), bars.end(),
+                         [this](int a, int b) { return m_model.bar(a).start < m_model.bar(b).start; });
+        return bars;
+    };
+    // The bar of the row whose start lies nearest to the time.
+    auto nearest = [&](int row, GanttTime time) {
+        int best = -1;
+        GanttTime distance = 0;
+        for (int bar : byStart(row)) {
+            const GanttTime d = std::abs(m_model.bar(bar).start - time);
+            if (best < 0 || d < distance) {
+                best = bar;
+                distance = d;
+            }
+        }
+        return best;
+    };
+    if (!placed(m_keyBar)) {
+        // No bar to go from: the first row on the screen that has bars, nearest to the
+        // first visible time.
+        for (int row = std::max(0, topRow()); row < m_model.rowCount(); ++row) {
+            if (!m_model.barsOfRow(row).empty())
+                return nearest(row, m_scale.start());
+        }
+        return -1;
+    }
+    const GanttBar &from = m_model.bar(m_keyBar);
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        const std::vector<int> bars = byStart(from.row);
+        const auto at = std::find(bars.begin(), bars.end(), m_keyBar);
+        if (at == bars.end())
+            return -1;
+        if (key == Qt::Key_Left)
+            return at == bars.begin() ? -1 : *(at - 1);
+        return at + 1 == bars.end() ? -1 : *(at + 1);
+    }
+    const int step = key == Qt::Key_Up ? -1 : 1;
+    for (int row = from.row + step; m_model.isRow(row); row += step) {
+        if (!m_model.barsOfRow(row).empty())
+            return nearest(row, from.start);
+    }
+    return -1;
+}
+
+int GanttControl::columnOf(GanttTime time) const
+{
+    const GanttTime width = std::max<GanttTime>(1, m_scale.columnStart(1) - m_scale.columnStart(0));
+    int column = static_cast<int>(floorDiv(time - m_scale.start(), width));
+    while (m_scale.columnStart(column) > time)
+        --column;
+    while (m_scale.columnStart(column + 1) <= time)
+        ++column;
+    return column;
+}
+
+void GanttControl::scrollToBar(int bar)
+{
+    const GanttBar &b = m_model.bar(bar);
+    const int top = m_rows.rowTop(b.row);
+    const int bottom = top + m_rows.rowHeight(b.row);
+    const int chartHeight = m_geometry.chart().height();
+    if (top < m_scrollY || bottom > m_scrollY + chartHeight) {
+        m_scrollY = qBound(0, top < m_scrollY ? top : bottom - chartHeight,
+                           qMax(0, m_rows.totalHeight() - chartHeight));
+        m_geometry.setScrollY(m_scrollY);
+        syncScrollBars();
+        requestRepaint();
+    }
+    if (b.start < m_scale.start() || b.start >= m_scale.end()) {
+        // The bar's column becomes the first one shown.
+        const int columns = columnOf(b.start);
+        if (columns != 0)
+            userScrollColumns(columns);
+    }
+}
+
+void GanttControl::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const bool modified = (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier;
+    if (m_handlerDepth > 0 || m_gesture != Gesture::None || modified)
+        return;
+    ensureLayout();
+    const int bar = barForKey(key);
+    if (bar < 0)
+        return;
+    m_keyBar = bar;
+    scrollToBar(bar);
+    raise([&] { emit barSelected(Click::Left, bar); });
 }

@@ -52,6 +52,13 @@ struct GanttProperties
 //                                          earlier dates, 1 and 3 towards later ones, 4 a
 //                                          jump (the scroll bar's thumb)
 //   mouse move / release                  mouseMove / mouseUp
+//   Left / Right key                      barSelected(Left, bar) of the bar before or
+//                                          after the last bar pressed or chosen by key,
+//                                          on its row in the order of their starts
+//   Up / Down key                         barSelected(Left, bar) of the bar nearest in
+//                                          time on the next row above or below that has
+//                                          bars; a bar chosen by key is scrolled into
+//                                          view (timescaleScrolled when the period moves)
 // The host gives these events the numbers of its own event map (CSchedOCX).
 // With Shift, Ctrl or Alt held a press selects but the control moves nothing itself.
 // moveEnded comes after the control has left its drag state: while its handler runs the
@@ -92,6 +99,13 @@ public:
     // Redraw: while off nothing paints; switching it on schedules one repaint.
     void setAutoRedraw(bool on);
     bool autoRedraw() const { return m_autoRedraw; }
+
+    // Told the rows whose bars changed (GanttModel::takeRowsWithChangedBars): while redraw
+    // is on right after the change, while it is off when it is switched on again, so that
+    // the rows are arranged before they are drawn. The handler may change styles and rows,
+    // not bars.
+    using BarRowsHandler = std::function<void(const std::vector<int> &rows)>;
+    void setBarRowsHandler(BarRowsHandler handler) { m_barRowsHandler = std::move(handler); }
 
     // Fonts are addressed by index; asking for a name adds it.
     int fontIndex(const QString &name);
@@ -144,12 +158,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     enum class Gesture { None, Pressed, Moving, StretchStart, StretchEnd, ResizingRow };
 
     void onModelChanged(GanttModel::Change change);
     void onBarsRemoved(int first, int count, bool shifted);
+    void tellChangedBarRows();
     void ensureLayout() const;
     void requestRepaint();
     void paintLayers(QPainter &painter, const QRect &exposed);
@@ -161,6 +177,12 @@ private:
     void postAfterMove(Drag drag, int bar);
     int rowBorderAt(const QPoint &point) const;
     int rowListColumnAt(int x) const;
+    // The bar a key chooses from the key bar (-1 when none).
+    int barForKey(int key) const;
+    // Scrolls the bar's row and start into view.
+    void scrollToBar(int bar);
+    // The column of the timescale that holds the time (negative before the first visible).
+    int columnOf(GanttTime time) const;
     GanttTime snapped(GanttTime time) const;
     void updateDrag(const QPoint &point);
     void finishDrag(QMouseEvent *event);
@@ -181,6 +203,8 @@ private:
     QScrollBar *m_hScroll = nullptr;
     QScrollBar *m_vScroll = nullptr;
     QStringList m_fonts;
+    BarRowsHandler m_barRowsHandler;
+    bool m_tellingBarRows = false;
     bool m_autoRedraw = true;
     mutable bool m_layoutDirty = true;
     mutable QSize m_layoutSize;
@@ -198,5 +222,6 @@ private:
     GanttTime m_dragOriginStart = 0;
     GanttTime m_dragOriginEnd = 0;
     int m_pressBar = -1;
+    int m_keyBar = -1; // the bar the keys go from: the last one pressed or chosen by key
     int m_pressPart = 0; // 0 body, 1 start edge, 2 end edge
 };

@@ -133,10 +133,27 @@ void GanttModel::setRowFontSize(int row, int percent)
 
 // Bars ---------------------------------------------------------------------------------
 
-void GanttModel::invalidateTimeIndex(int row)
+void GanttModel::barsOfRowChanged(int row)
 {
-    if (isRow(row))
-        m_rowIndex[static_cast<size_t>(row)].byStartValid = false;
+    if (!isRow(row))
+        return;
+    RowIndex &index = m_rowIndex[static_cast<size_t>(row)];
+    index.byStartValid = false;
+    if (!index.barsChanged) {
+        index.barsChanged = true;
+        m_changedBarRows.push_back(row);
+    }
+}
+
+std::vector<int> GanttModel::takeRowsWithChangedBars()
+{
+    std::vector<int> rows;
+    rows.swap(m_changedBarRows);
+    // Rows taken away meanwhile are not told.
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int row) { return !isRow(row); }), rows.end());
+    for (int row : rows)
+        m_rowIndex[static_cast<size_t>(row)].barsChanged = false;
+    return rows;
 }
 
 void GanttModel::attachBar(int bar)
@@ -146,7 +163,7 @@ void GanttModel::attachBar(int bar)
         return;
     auto &list = m_rowIndex[static_cast<size_t>(b.row)].bars;
     list.insert(std::lower_bound(list.begin(), list.end(), bar), bar);
-    invalidateTimeIndex(b.row);
+    barsOfRowChanged(b.row);
 }
 
 void GanttModel::detachBar(int bar)
@@ -158,7 +175,7 @@ void GanttModel::detachBar(int bar)
     auto it = std::lower_bound(list.begin(), list.end(), bar);
     if (it != list.end() && *it == bar)
         list.erase(it);
-    invalidateTimeIndex(b.row);
+    barsOfRowChanged(b.row);
 }
 
 void GanttModel::setBarCount(int count)
@@ -237,7 +254,7 @@ void GanttModel::setBarEdge(int bar, GanttTime time, bool start)
         attachBar(bar);
     } else {
         (start ? b.start : b.end) = time;
-        invalidateTimeIndex(b.row);
+        barsOfRowChanged(b.row);
     }
     notify(Change::Paint);
 }
@@ -466,6 +483,7 @@ void GanttModel::clearAll()
     m_bars.clear();
     m_rows.clear();
     m_rowIndex.clear();
+    m_changedBarRows.clear();
     notify(Change::Layout);
 }
 
@@ -473,6 +491,10 @@ void GanttModel::clearBars()
 {
     notifyBarsRemoved(0, barCount(), false);
     m_bars.clear();
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!m_rowIndex[static_cast<size_t>(row)].bars.empty())
+            barsOfRowChanged(row);
+    }
     for (auto &index : m_rowIndex) {
         index.bars.clear();
         index.byStart.clear();

@@ -68,6 +68,10 @@ public:
     // Bars of the row that meet [from, to] (a bar without length counts at its start), in
     // index order: the order in which they are drawn, the last one on top.
     void barsInSpan(int row, GanttTime from, GanttTime to, std::vector<int> &out) const;
+    // The rows whose bars changed since the last take: a bar joined or left the row, or one
+    // of its bars moved in time. Each row once, in the order of their first change.
+    bool hasRowsWithChangedBars() const { return !m_changedBarRows.empty(); }
+    std::vector<int> takeRowsWithChangedBars();
 
     // Styles.
     int styleCount() const { return static_cast<int>(m_styles.size()); }
@@ -122,6 +126,7 @@ private:
         mutable bool byStartValid = true;
         mutable bool calendarSorted = true;
         mutable GanttTime longestBlock = 0;
+        bool barsChanged = false; // listed in m_changedBarRows
     };
 
     void checkRow(int row) const;
@@ -134,7 +139,9 @@ private:
     void attachBar(int bar);
     void detachBar(int bar);
     void setBarEdge(int bar, GanttTime time, bool start);
-    void invalidateTimeIndex(int row);
+    // The row's bars changed: its time index is rebuilt on demand and the row is listed
+    // for takeRowsWithChangedBars.
+    void barsOfRowChanged(int row);
     void prepareBars(int row) const;
     void prepareCalendar(int row) const;
 
@@ -144,6 +151,7 @@ private:
     std::vector<GanttStyle> m_styles;
     std::vector<GanttRowColumn> m_rowColumns;
     std::vector<GanttBarColumn> m_barColumns;
+    std::vector<int> m_changedBarRows;
     ChangeListener m_listener;
     BarsRemovedListener m_barsRemoved;
 };

@@ -361,11 +361,12 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueOrder(const Assi
     }
     if (listed)
         m_doc.m_queueOrders.UpdateOrder(before, order);
-    // The row is replaced where it stands now; a row that went with a reload stays gone.
+    // The row is replaced where the queue's order puts it; a row that went with a reload
+    // stays gone.
     if (row < 0)
         return Outcome::ScreenSkipped;
     m_queue->DeleteRow(row);
-    const int inserted = m_queue->InsertOrderRow(row, order);
+    const int inserted = m_queue->PlaceOrderRow(order);
     m_queue->RedrawRow(inserted);
     m_queue->SelectRow(inserted);
     m_queue->UpdateFlashingRows(job.viewMode);
@@ -427,7 +428,7 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueActivity(const A
     if (row < 0)
         return Outcome::ScreenSkipped;
     m_queue->DeleteRow(row);
-    const int inserted = m_queue->InsertActivityRow(row, activity);
+    const int inserted = m_queue->PlaceActivityRow(activity);
     m_queue->RedrawRow(inserted);
     m_queue->SelectRow(inserted);
     m_queue->UpdateFlashingRows(job.viewMode);

@@ -51,16 +51,16 @@ void CListCtrlJobQueue::DeleteRow(int row)
         view->GetListCtrl().DeleteItem(row);
 }
 
-int CListCtrlJobQueue::InsertOrderRow(int index, const CServiceOrder &order)
+int CListCtrlJobQueue::PlaceOrderRow(const CServiceOrder &order)
 {
     CListCtrlView *view = m_view ? m_view() : nullptr;
-    return view ? view->InsertOrderRow(index, order) : -1;
+    return view ? view->PlaceOrderRow(order) : -1;
 }
 
-int CListCtrlJobQueue::InsertActivityRow(int index, const CServiceActivity &activity)
+int CListCtrlJobQueue::PlaceActivityRow(const CServiceActivity &activity)
 {
     CListCtrlView *view = m_view ? m_view() : nullptr;
-    return view ? view->InsertActivityRow(index, activity) : -1;
+    return view ? view->PlaceActivityRow(activity) : -1;
 }
 
 void CListCtrlJobQueue::RedrawRow(int row)

@@ -20,8 +20,8 @@ public:
     int FindOrderRow(const CString &orderNumber) const override;
     int FindActivityRow(const CString &orderNumber, int activityLine) const override;
     void DeleteRow(int row) override;
-    int InsertOrderRow(int index, const CServiceOrder &order) override;
-    int InsertActivityRow(int index, const CServiceActivity &activity) override;
+    int PlaceOrderRow(const CServiceOrder &order) override;
+    int PlaceActivityRow(const CServiceActivity &activity) override;
     void RedrawRow(int row) override;
     void SelectRow(int row) override;
     void RemoveOrderRow(const CString &orderNumber) override;

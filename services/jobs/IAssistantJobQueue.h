@@ -19,8 +19,9 @@ public:
     virtual int FindOrderRow(const CString &orderNumber) const = 0;
     virtual int FindActivityRow(const CString &orderNumber, int activityLine) const = 0;
     virtual void DeleteRow(int row) = 0;
-    virtual int InsertOrderRow(int index, const CServiceOrder &order) = 0;
-    virtual int InsertActivityRow(int index, const CServiceActivity &activity) = 0;
+    // A row for the record where the queue's order puts it; answers the row's index.
+    virtual int PlaceOrderRow(const CServiceOrder &order) = 0;
+    virtual int PlaceActivityRow(const CServiceActivity &activity) = 0;
     virtual void RedrawRow(int row) = 0;
     virtual void SelectRow(int row) = 0;
     // Takes every row of the order or of the activity off the queue.

@@ -16,7 +16,7 @@
 class DetailsFrame : public FakeBoardFrame
 {
 public:
-    void AppendOrderToQueue(const CServiceOrder &order) override { queued.push_back(order.orno); }
+    void PlaceOrderInQueue(const CServiceOrder &order) override { queued.push_back(order.orno); }
 
     std::vector<CString> queued;
 };

@@ -410,8 +410,11 @@ struct RecordedQueue : IChangeQueue
 {
     void RemoveOrderRow(const CString &orno) override { calls.push_back("remove " + orno.Str()); }
     void RemoveActivityRow(const CServiceActivity &activity) override { calls.push_back("remove " + activity.orno.Str()); }
-    void AppendOrderRow(const CServiceOrder &order) override { calls.push_back("append " + order.orno.Str()); }
-    void AppendActivityRow(const CServiceActivity &activity) override { calls.push_back("append " + activity.orno.Str()); }
+    void PlaceOrderRow(const CServiceOrder &order) override { calls.push_back("place " + order.orno.Str()); }
+    void PlaceActivityRow(const CServiceActivity &activity) override
+    {
+        calls.push_back("place " + activity.orno.Str());
+    }
     void ReplaceOrderRow(const CServiceOrder &order) override { calls.push_back("replace " + order.orno.Str()); }
     void ReplaceActivityRow(const CServiceActivity &activity) override
     {
@@ -466,7 +469,7 @@ TEST_F(ChangeSequenceTest, ItemCommandMovesTheBarFoundAgainAfterTheCallToTheQueu
     EXPECT_TRUE(doc.m_queueOrders.FindOrder(probe));
     probe.orno = "SO3";
     EXPECT_TRUE(doc.m_chartOrders.FindOrder(probe));
-    EXPECT_EQ(queue.calls, (std::vector<std::string>{"append SO2"}));
+    EXPECT_EQ(queue.calls, (std::vector<std::string>{"place SO2"}));
 }
 
 // An answer the entry does not take as done shows nothing and moves nothing.

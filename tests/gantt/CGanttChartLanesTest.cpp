@@ -126,6 +126,55 @@ TEST_F(ChartLanesTest, RelayoutAfterAMoveRestoresFullHeight)
     EXPECT_TRUE(chart.GetControl()->autoRedraw());
 }
 
+// Whatever brings bars onto a row and in whatever order, the row's lanes follow from its
+// bars alone, as soon as redraw is on; a row of several lanes grows so that its thinnest
+// lane keeps 10 units, and its text keeps its size.
+TEST_F(ChartLanesTest, ARowsLanesFollowItsBarsAlone)
+{
+    struct Lanes
+    {
+        int a, b, rowHeight, fontSize;
+    };
+    auto lanesOf = [&](int a, int b) {
+        return Lanes{StyleOf(a).offset, StyleOf(b).offset, chart.GetRowLineHeight(0), Model().row(0).fontSize};
+    };
+    // A and B share their times: the tie goes by the order numbers, not by which came first.
+    int a = Bar(0, "A", 8, 10);
+    int b = Bar(0, "B", 8, 10);
+    const Lanes added = lanesOf(a, b);
+    EXPECT_EQ(30, StyleOf(a).height);
+    EXPECT_EQ(30, StyleOf(b).height);
+    EXPECT_EQ(20, added.a);
+    EXPECT_EQ(50, added.b);
+    EXPECT_EQ(34, added.rowHeight);
+    EXPECT_EQ(53, added.fontSize);
+
+    Reset(ViewMode::OrdersByEngineer);
+    for (const char *code : {"E1", "E2"}) {
+        CServiceEmployee engineer;
+        engineer.emno = code;
+        chart.AddEngineerRow(engineer);
+    }
+    chart.SetAutoRedraw(false);
+    b = Bar(0, "B", 8, 10);
+    a = Bar(1, "A", 8, 10);
+    chart.SetBlockRow(a, 0); // a move onto the row, while redraw is off
+    EXPECT_EQ(60, StyleOf(b).height) << "laid out when redraw is on again";
+    chart.SetAutoRedraw(true);
+    const Lanes moved = lanesOf(a, b);
+    EXPECT_EQ(added.a, moved.a);
+    EXPECT_EQ(added.b, moved.b);
+    EXPECT_EQ(added.rowHeight, moved.rowHeight);
+
+    // B leaves: A has the row to itself again, at the normal height.
+    chart.RemoveBar(b);
+    a = chart.FindBarOnRow(0, [] { CServiceOrder o; o.orno = "A"; return o; }());
+    ASSERT_GE(a, 0);
+    ExpectLane(a, 60, 20);
+    EXPECT_EQ(20, chart.GetRowLineHeight(0));
+    EXPECT_EQ(90, Model().row(0).fontSize);
+}
+
 TEST_F(ChartLanesTest, OverlapTextNamesTheFirstOverlappingBar)
 {
     const int a = Bar(0, "1234", 8, 10);

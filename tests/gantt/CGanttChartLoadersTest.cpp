@@ -17,6 +17,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,8 @@ protected:
     RecordingView view;
 };
 
-// Empty or unknown configurations land on "Empty Configuration"; runs get lanes apart.
+// Empty or unknown configurations land on "Empty Configuration"; the bars of a row share
+// its lanes, wherever they stand in the list.
 TEST_F(ChartLoadersTest, OrdersByConfiguration)
 {
     frame.viewMode = ViewMode::OrdersByConfiguration;
@@ -126,9 +128,13 @@ TEST_F(ChartLoadersTest, OrdersByConfiguration)
         EXPECT_EQ(CString(items[bar].number), chart.GetBlockUser1(bar));
         EXPECT_EQ(items[bar].row, chart.GetBlockRow(bar)) << items[bar].number;
     }
-    // SO1 and SO5 share a row and their times but not a run: each keeps the full height.
-    EXPECT_EQ(StyleOf(0).height, StyleOf(4).height);
-    EXPECT_EQ(StyleOf(0).offset, StyleOf(4).offset);
+    // SO1 and SO5 share a row and their times, apart in the list: two lanes all the same;
+    // so do SO2 and SO4, one without configuration, one of an unknown one.
+    for (const auto &[first, second] : {std::pair{0, 4}, std::pair{1, 3}}) {
+        EXPECT_EQ(30, StyleOf(first).height);
+        EXPECT_EQ(30, StyleOf(second).height);
+        EXPECT_NE(StyleOf(first).offset, StyleOf(second).offset);
+    }
     EXPECT_EQ(0, doc.m_getLatest);
     EXPECT_TRUE(chart.GetControl()->autoRedraw());
 }

@@ -5,6 +5,7 @@
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"
+#include "platform/afx/COleDateTimeSpan.h"
 
 namespace {
 
@@ -93,9 +94,14 @@ TEST_F(ChartStylesTest, OrderColourAndTypeByStatus)
         int type;
     } cases[] = {{5, s.cfro, 2}, {10, s.cplo, 2}, {15, s.crlo, 2}, {20, s.ccmo, 4},
                  {23, s.ccoo, 4}, {25, s.cclo, 4}, {35, s.ccao, 4}, {17, 0xFFFFFF, 4}};
+    int day = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.status);
-        const int bar = AddOrder(Order(c.status));
+        // A day each: a bar alone at its time has the full height.
+        CServiceOrder order = Order(c.status);
+        order.pstm += COleDateTimeSpan(++day, 0, 0, 0);
+        order.pftm += COleDateTimeSpan(day, 0, 0, 0);
+        const int bar = AddOrder(order);
         ExpectLook(bar, c.colour, c.type);
         const GanttStyle &style = StyleOf(bar);
         EXPECT_EQ(60, style.height);

@@ -116,9 +116,10 @@ TEST_F(QueueSortTest, ColourColumnSortsByWhatTheColoursShow)
     };
     const Case cases[] = {
             // Status in status order: Free 5, Planned 10, Released 15; the direction flips
-            // from the view's ascending start.
-            {ViewMode::OrdersByEngineer, 0, 13, 5, {"SO3", "SO4", "SO1", "SO2"}, {"SO1", "SO2", "SO4", "SO3"}},
-            {ViewMode::OrdersByEngineer, 2, 13, 5, {"SO3", "SO4", "SO1", "SO2"}, {"SO1", "SO2", "SO4", "SO3"}},
+            // from the view's ascending start. Equal statuses go by planned start (the
+            // orders') or order number (the activities', which have none here).
+            {ViewMode::OrdersByEngineer, 0, 13, 5, {"SO3", "SO4", "SO2", "SO1"}, {"SO2", "SO1", "SO4", "SO3"}},
+            {ViewMode::OrdersByEngineer, 2, 13, 5, {"SO3", "SO4", "SO2", "SO1"}, {"SO2", "SO1", "SO4", "SO3"}},
             {ViewMode::ActivitiesByEngineer, 0, 5, 5, {"SO3", "SO4", "SO1", "SO2"}, {"SO1", "SO2", "SO4", "SO3"}},
             {ViewMode::ActivitiesByOrder, 0, 5, 5, {"SO3", "SO4", "SO1", "SO2"}, {"SO1", "SO2", "SO4", "SO3"}},
             // Service type (here the configuration code) as codes.
@@ -142,9 +143,12 @@ TEST_F(QueueSortTest, StatusHeaderSortsInStatusOrder)
 {
     const std::vector<CString> ascending{"SO1", "SO2", "SO4", "SO3"};
     const std::vector<CString> descending{"SO3", "SO4", "SO1", "SO2"};
-    // Mode 6 clicks the same column as mode 2 did before it: the direction flips.
+    // Mode 6 clicks the same column as mode 2 did before it: the direction flips. The two
+    // Free orders go by planned start, the two Free activities (no start) by order number.
     const std::tuple<ViewMode, int, std::vector<CString>> cases[] = {
-            {ViewMode::OrdersByEngineer, 13, ascending}, {ViewMode::ActivitiesByEngineer, 5, ascending}, {ViewMode::ActivitiesByOrder, 5, descending}};
+            {ViewMode::OrdersByEngineer, 13, {"SO2", "SO1", "SO4", "SO3"}},
+            {ViewMode::ActivitiesByEngineer, 5, ascending},
+            {ViewMode::ActivitiesByOrder, 5, descending}};
     for (const auto &[mode, column, order] : cases) {
         Fill(mode);
         view.OnColumnClick(column);

@@ -25,9 +25,9 @@ TEST(MainFrameActivation, AppendsAnOrderLeavingTheChartAsTheQueuesLastRow)
     order.orno = "SO7";
     order.osta = 15;
     order.ityn = 1;
-    frame->AppendOrderToQueue(order);
+    frame->PlaceOrderInQueue(order);
     order.orno = "SO8";
-    frame->AppendOrderToQueue(order);
+    frame->PlaceOrderInQueue(order);
 
     ASSERT_EQ(queue->GetItemCount(), before + 2);
     // Column 2 holds the order number.

@@ -19,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -43,13 +45,10 @@ public:
             return CString();
         return column == 2 ? CString(rows[row].orno) : CString(std::to_string(rows[row].acln));
     }
-    int InsertOrderRow(int index, const CServiceOrder &order) override
+    int PlaceOrderRow(const CServiceOrder &order) override { return Place({order.orno.Str(), 0}); }
+    int PlaceActivityRow(const CServiceActivity &activity) override
     {
-        return Insert(index, {order.orno.Str(), 0});
-    }
-    int InsertActivityRow(int index, const CServiceActivity &activity) override
-    {
-        return Insert(index, {activity.orno.Str(), activity.acln});
+        return Place({activity.orno.Str(), activity.acln});
     }
     void DeleteRow(int row) override { rows.erase(rows.begin() + row); }
     void RedrawRow(int row) override { redrawn.push_back(row); }
@@ -64,11 +63,13 @@ public:
         return -1;
     }
     void RecolorRows(ViewMode) override { ++recoloured; }
-    int Insert(int index, Row row)
+    // A queue in the order of order number and activity line.
+    int Place(Row row)
     {
-        const int at = index < 0 || index > GetItemCount() ? GetItemCount() : index;
-        rows.insert(rows.begin() + at, row);
-        return at;
+        const auto at = std::find_if(rows.begin(), rows.end(), [&](const Row &other) {
+            return std::tie(row.orno, row.acln) < std::tie(other.orno, other.acln);
+        });
+        return static_cast<int>(rows.insert(at, row) - rows.begin());
     }
     int Count(const std::string &orno) const
     {
@@ -429,7 +430,8 @@ TEST_P(ItemCommandsTest, ReleaseWithABlankRecordWritesTheItemBackUnchanged)
             CServiceOrder queued = OrderOf("SO1");
             doc.m_dataAccess.GetOrder(queued);
             doc.m_queueOrders.AddOrder(queued);
-            queue.rows = {{"SO2", 0}, {"SO1", 0}};
+            // The queue in its order (the fake's: by order number), SO1 between two others.
+            queue.rows = {{"SO0", 0}, {"SO1", 0}, {"SO2", 0}};
             queue.selected = 1;
             frame.active = &queuePane;
         } else {
@@ -494,14 +496,15 @@ TEST_P(ItemCommandsTest, AppointmentWithABlankRecordWritesTheItemBackUnchanged)
             CServiceOrder queued = OrderOf("SO1");
             doc.m_dataAccess.GetOrder(queued);
             doc.m_queueOrders.AddOrder(queued);
-            queue.rows = {{"SO2", 0}, {"SO1", 0}};
+            // The queue in its order (the fake's: by order number and line), SO1 second.
+            queue.rows = {{"SO0", 0}, {"SO1", 0}};
         } else if (c.item == Item::QueueActivity) {
             CServiceActivity queued;
             queued.orno = "SO1";
             queued.acln = 1;
             doc.m_dataAccess.LoadActivity(&queued);
             doc.m_queueActivities.AddActivity(queued);
-            queue.rows = {{"SO1", 2}, {"SO1", 1}};
+            queue.rows = {{"SO0", 2}, {"SO1", 1}};
         } else {
             Select(activity ? PlaceActivity("SO1", 1, 2, "E1", 0) : PlaceOrder("SO1", 0));
         }

@@ -101,6 +101,15 @@ TEST_P(CDemoDataGeneratorTest, TheSettingsColourEveryPriorityScaleAndServiceType
     EXPECT_EQ(5, typeCount);
 }
 
+// The demo's custom timescale shows a working span: a day of twelve two-hour columns
+// (days over hours), not a single column.
+TEST_P(CDemoDataGeneratorTest, TheCustomTimescaleShowsADay)
+{
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tslmt002 WHERE seco = N'DEMO' AND cvma = 4 AND cvmi = 5 AND cvmt = 12 "
+                    "AND cvmc = 2"),
+              1);
+}
+
 TEST_P(CDemoDataGeneratorTest, RowsReferToExistingRows)
 {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc210 WHERE NOT EXISTS (SELECT orno FROM tssoc200 WHERE tssoc200.orno = tssoc210.orno)"), 0);

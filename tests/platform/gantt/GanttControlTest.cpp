@@ -468,3 +468,46 @@ TEST_F(GanttControlTest, AnExceptionInAHandlerStaysInsideTheControl)
 }
 
 } // namespace
+
+// The rows whose bars changed are told at once while redraw is on, when it is switched on
+// again otherwise; what the handler changes is not told again.
+TEST_F(GanttControlTest, TheRowsOfChangedBarsAreToldBeforeTheyAreDrawn)
+{
+    control.model().takeRowsWithChangedBars(); // the set-up's bars
+    std::vector<std::vector<int>> told;
+    control.setBarRowsHandler([&](const std::vector<int> &rows) {
+        told.push_back(rows);
+        control.model().setRowLineHeight(rows.front(), 40);
+    });
+    control.model().setBarStart(2, at(9));
+    EXPECT_EQ(told, (std::vector<std::vector<int>>{{1}}));
+    told.clear();
+    control.setAutoRedraw(false);
+    control.model().setBarRow(0, 2);
+    control.model().setBarEnd(3, at(16));
+    EXPECT_TRUE(told.empty());
+    control.setAutoRedraw(true);
+    EXPECT_EQ(told, (std::vector<std::vector<int>>{{0, 2}}));
+    control.setBarRowsHandler({});
+}
+
+// The arrow keys choose the bar before or after on its row, or the nearest one on the row
+// above or below, as a click would.
+TEST_F(GanttControlTest, ArrowKeysSelectNeighbouringBars)
+{
+    QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(x(at(9, 30)), y(1)));
+    EXPECT_EQ(drained(), (Events{"down", "sel-left:1", "up"}));
+    struct Step
+    {
+        Qt::Key key;
+        std::string selected; // empty: nothing selected
+    };
+    const Step steps[] = {{Qt::Key_Right, "sel-left:2"}, {Qt::Key_Right, ""},          {Qt::Key_Left, "sel-left:1"},
+                          {Qt::Key_Down, "sel-left:3"},  {Qt::Key_Down, ""},           {Qt::Key_Up, "sel-left:2"},
+                          {Qt::Key_Up, "sel-left:0"}};
+    for (const Step &step : steps) {
+        QTest::keyClick(&control, step.key);
+        const Events got = drained();
+        EXPECT_EQ(got, step.selected.empty() ? Events{} : Events{step.selected}) << step.key;
+    }
+}

@@ -168,3 +168,26 @@ TEST(GanttModel, TextsKeepTrailingBlanks)
     EXPECT_EQ(model.row(0).user[0], QStringLiteral(" E01 "));
     EXPECT_EQ(model.bar(0).user[0], QStringLiteral("1234   "));
 }
+
+// A row is listed once for every change of its bars (joined, left, moved in time) since the
+// last take; style and row changes list nothing.
+TEST(GanttModel, RowsWhoseBarsChangedAreListedOnceUntilTaken)
+{
+    GanttModel model = modelWithBars(4, {0, 1, 1});
+    EXPECT_EQ(model.takeRowsWithChangedBars(), (std::vector<int>{0, 1}));
+    EXPECT_FALSE(model.hasRowsWithChangedBars());
+    model.setStyleCount(3);
+    model.setRowLineHeight(2, 40);
+    EXPECT_FALSE(model.hasRowsWithChangedBars());
+    model.setBarEnd(1, 9 * hour);
+    model.setBarRow(2, 3);
+    model.setBarStart(1, 0);
+    EXPECT_EQ(model.takeRowsWithChangedBars(), (std::vector<int>{1, 3}));
+    model.deleteBar(0);
+    model.clearBars();
+    EXPECT_EQ(model.takeRowsWithChangedBars(), (std::vector<int>{0, 1, 3}));
+    model.setBarCount(1);
+    model.setBarData(0, 2, 0, hour, {}, 2, 0, {});
+    model.setRowCount(2);
+    EXPECT_TRUE(model.takeRowsWithChangedBars().empty()) << "a row taken away is not told";
+}

@@ -11,6 +11,9 @@
 
 #include <clocale>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -175,6 +178,50 @@ TEST_F(SortClassTest, RowsMoveWholeWithOneLayoutChange)
     CSortClass(&m_list, 7).Sort(true, CompareText);
     CSortClass(nullptr, 1).Sort(true, CompareText);
     EXPECT_EQ(layout.count(), 1);
+}
+
+// Rows the column finds equal go by the ties; one row placed later stands where a sort of
+// all rows would put it, the others keeping their places.
+TEST_F(SortClassTest, TiesOrderEqualRowsAndAPlacedRowStandsWhereTheSortPutsIt)
+{
+    m_list.InsertColumn(2, "Tie");
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"b", "2"}, {"a", "9"}, {"b", "1"}, {"a", "3"}, {"", "5"}};
+    auto fill = [&] {
+        m_list.DeleteAllItems();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int row = m_list.InsertItem(-1, CString(std::to_string(i)));
+            m_list.SetItemText(row, 1, CString(rows[i].first));
+            m_list.SetItemText(row, 2, CString(rows[i].second));
+        }
+    };
+    for (bool ascending : {true, false}) {
+        SCOPED_TRACE(ascending ? "ascending" : "descending");
+        CSortClass sort(&m_list, 1);
+        sort.SetTies({{2, true, CompareInteger}});
+        fill();
+        sort.Sort(ascending, CompareCode);
+        const std::vector<int> sorted = Order();
+        EXPECT_EQ(sorted, ascending ? (std::vector<int>{4, 3, 1, 2, 0}) : (std::vector<int>{2, 0, 3, 1, 4}));
+        // Every row in turn is taken out of the sorted rows, put last and placed again.
+        for (std::size_t taken = 0; taken < rows.size(); ++taken) {
+            fill();
+            sort.Sort(ascending, CompareCode);
+            int row = 0;
+            while (std::stoi(m_list.GetItemText(row, 0).Str()) != static_cast<int>(taken))
+                ++row;
+            const int lastRow = static_cast<int>(rows.size()) - 1;
+            m_list.MoveItem(row, lastRow);
+            EXPECT_EQ(sort.Place(lastRow, ascending, CompareCode), row) << "row " << taken;
+            EXPECT_EQ(Order(), sorted) << "row " << taken;
+        }
+    }
+    // No column: the ties alone.
+    CSortClass byTies(&m_list, -1);
+    byTies.SetTies({{2, true, CompareInteger}});
+    fill();
+    byTies.Sort(true, CompareText);
+    EXPECT_EQ(Order(), (std::vector<int>{2, 0, 3, 4, 1}));
 }
 
 } // namespace

@@ -361,14 +361,15 @@ TEST_P(JobApplyTest, ANewOrderForTheRowLeavesTheQueueForABarOnThatRow)
 TEST_P(JobApplyTest, AnUnplannedQueueOrderIsReplacedInPlaceAndSelected)
 {
     Reset(ViewMode::OrdersByEngineer);
+    // The queue (in order of order number) shows the order between two others.
     QueueOrder("SO1");
     QueueOrder("SO6");
-    QueueOrder("SO2");
+    QueueOrder("SO9");
     m_database->ExecuteScript("UPDATE tssoc200 SET emno = 'E2' WHERE orno = 'SO6'");
 
     EXPECT_EQ(Outcome::Applied, Apply(Job(AssistantJob::EngineerForQueueRow, "SO6"), Proposal("E2")));
 
-    EXPECT_EQ((std::vector<std::string>{"SO1", "SO6", "SO2"}), queue.Keys());
+    EXPECT_EQ((std::vector<std::string>{"SO1", "SO6", "SO9"}), queue.Keys());
     EXPECT_EQ("E2", queue.rows[1].emno);
     EXPECT_EQ(1, queue.selected);
     EXPECT_EQ(1, queue.flashUpdates);

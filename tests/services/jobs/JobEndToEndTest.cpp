@@ -132,14 +132,15 @@ TEST_P(JobEndToEndTest, ScheduleNewEngineerForAnEngineerWithoutARowGivesTheMessa
 TEST_P(JobEndToEndTest, ScheduleNewEngineerOnAnUnplannedQueueOrderReplacesTheRowInPlace)
 {
     Reset(ViewMode::OrdersByEngineer);
+    // The queue (in order of order number) shows the order between two others.
     QueueOrder("SO1");
     QueueOrder("SO6");
-    QueueOrder("SO2");
+    QueueOrder("SO9");
     Answer("SO6;0;2024/01/08 10:00:00;2024/01/08 12:00:00;E2");
 
     EXPECT_EQ(Outcome::Applied, RunJob(Job(AssistantJob::EngineerForQueueRow, "SO6")));
 
-    EXPECT_EQ((std::vector<std::string>{"SO1", "SO6", "SO2"}), queue.Keys());
+    EXPECT_EQ((std::vector<std::string>{"SO1", "SO6", "SO9"}), queue.Keys());
     EXPECT_EQ("E2", queue.rows[1].emno);
     EXPECT_EQ(1, queue.selected);
     EXPECT_EQ("E2", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO6'"));

@@ -5,6 +5,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <algorithm>
+#include <tuple>
 
 // --- Queue ------------------------------------------------------------------------------------
 
@@ -26,18 +27,22 @@ int JobQueue::FindActivityRow(const CString &orderNumber, int activityLine) cons
     return -1;
 }
 
-int JobQueue::InsertOrderRow(int index, const CServiceOrder &order)
+int JobQueue::Place(Row row)
 {
-    const int at = index < 0 || index > static_cast<int>(rows.size()) ? static_cast<int>(rows.size()) : index;
-    rows.insert(rows.begin() + at, Row{order.orno.Str(), 0, order.emno.Str()});
-    return at;
+    const auto at = std::find_if(rows.begin(), rows.end(), [&](const Row &other) {
+        return std::tie(row.orno, row.acln) < std::tie(other.orno, other.acln);
+    });
+    return static_cast<int>(rows.insert(at, row) - rows.begin());
 }
 
-int JobQueue::InsertActivityRow(int index, const CServiceActivity &activity)
+int JobQueue::PlaceOrderRow(const CServiceOrder &order)
 {
-    const int at = index < 0 || index > static_cast<int>(rows.size()) ? static_cast<int>(rows.size()) : index;
-    rows.insert(rows.begin() + at, Row{activity.orno.Str(), activity.acln, activity.emno.Str()});
-    return at;
+    return Place(Row{order.orno.Str(), 0, order.emno.Str()});
+}
+
+int JobQueue::PlaceActivityRow(const CServiceActivity &activity)
+{
+    return Place(Row{activity.orno.Str(), activity.acln, activity.emno.Str()});
 }
 
 void JobQueue::RemoveOrderRow(const CString &orderNumber)
@@ -151,7 +156,7 @@ void JobTestWorld::QueueOrder(const char *orno)
     order.orno = orno;
     doc.m_dataAccess.GetOrder(order);
     doc.m_queueOrders.AddOrder(order);
-    queue.InsertOrderRow(-1, order);
+    queue.PlaceOrderRow(order);
 }
 
 void JobTestWorld::QueueActivity(const char *orno, int acln)
@@ -163,7 +168,7 @@ void JobTestWorld::QueueActivity(const char *orno, int acln)
     activity.asln = 0;
     activity.emno = "";
     doc.m_queueActivities.AddActivity(activity);
-    queue.InsertActivityRow(-1, activity);
+    queue.PlaceActivityRow(activity);
 }
 
 int JobTestWorld::Bars(const char *orno, int row)

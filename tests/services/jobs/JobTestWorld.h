@@ -34,8 +34,10 @@ public:
     int FindOrderRow(const CString &orderNumber) const override;
     int FindActivityRow(const CString &orderNumber, int activityLine) const override;
     void DeleteRow(int row) override { rows.erase(rows.begin() + row); }
-    int InsertOrderRow(int index, const CServiceOrder &order) override;
-    int InsertActivityRow(int index, const CServiceActivity &activity) override;
+    // A queue in the order of order number and activity line.
+    int PlaceOrderRow(const CServiceOrder &order) override;
+    int PlaceActivityRow(const CServiceActivity &activity) override;
+    int Place(Row row);
     void RedrawRow(int row) override { redrawn.push_back(row); }
     void SelectRow(int row) override { selected = row; }
     void RemoveOrderRow(const CString &orderNumber) override;

@@ -177,27 +177,35 @@ void AddEngineers(const CServiceEmployeeList &engineers, std::vector<BoardPictur
     }
 }
 
+std::string RowKey(const GanttRow &row)
+{
+    return row.user[0].trimmed().toStdString() + " " + row.name.trimmed().toStdString();
+}
+
 std::string RowText(const GanttRow &row)
 {
     std::string text = row.name.trimmed().toStdString();
     for (const QString &user : row.user)
         text += " | " + user.trimmed().toStdString();
-    return text + " | height " + std::to_string(row.lineHeight) + " colour " + Hex(row.rowColor) + "/"
-         + Hex(row.fontColor) + (row.bold ? " bold" : "");
+    return text + " | colour " + Hex(row.rowColor) + "/" + Hex(row.fontColor) + (row.bold ? " bold" : "")
+         + BoardPicture::LayoutPart + "height " + std::to_string(row.lineHeight) + " font "
+         + std::to_string(row.fontSize);
 }
 
-std::string SymbolText(const GanttSymbol &symbol)
+std::string Lane(int height, int offset)
 {
-    return std::to_string(symbol.shape) + ":" + Hex(symbol.color) + ":" + std::to_string(symbol.height) + "/"
-         + std::to_string(symbol.offset);
+    return std::to_string(height) + "/" + std::to_string(offset);
 }
 
 std::string StyleText(const GanttStyle &style)
 {
     return "style '" + style.label.trimmed().toStdString() + "' colour " + Hex(style.color) + " pattern "
-         + std::to_string(style.pattern) + " lane " + std::to_string(style.height) + "/" + std::to_string(style.offset)
-         + " type " + std::to_string(style.barType) + (style.bold ? " bold" : "") + (style.italic ? " italic" : "")
-         + " symbols " + SymbolText(style.startSymbol) + " " + SymbolText(style.endSymbol);
+         + std::to_string(style.pattern) + " type " + std::to_string(style.barType) + (style.bold ? " bold" : "")
+         + (style.italic ? " italic" : "") + " symbols " + std::to_string(style.startSymbol.shape) + ":"
+         + Hex(style.startSymbol.color) + " " + std::to_string(style.endSymbol.shape) + ":"
+         + Hex(style.endSymbol.color) + BoardPicture::LayoutPart + "lane " + Lane(style.height, style.offset)
+         + " symbols " + Lane(style.startSymbol.height, style.startSymbol.offset) + " "
+         + Lane(style.endSymbol.height, style.endSymbol.offset);
 }
 
 // Whether the chart's key index finds the bar by its user texts, and lists no bar under
@@ -221,9 +229,7 @@ void AddBars(CPlandoraView &view, BoardPicture &picture)
         byOrder[Trim(chart.GetBlockUser1(bar))].insert(bar);
     for (int bar = 0; bar < model.barCount(); ++bar) {
         const GanttBar &data = model.bar(bar);
-        const std::string rowKey = model.isRow(data.row) ? model.row(data.row).user[0].trimmed().toStdString() + " "
-                                                               + model.row(data.row).name.trimmed().toStdString()
-                                                         : "no row " + std::to_string(data.row);
+        const std::string rowKey = model.isRow(data.row) ? RowKey(model.row(data.row)) : "no row " + std::to_string(data.row);
         BoardPicture::Line line;
         const std::string user1 = data.user[0].trimmed().toStdString();
         line.item = ShowsPlannedActivities(picture.viewMode)
@@ -240,6 +246,8 @@ void AddBars(CPlandoraView &view, BoardPicture &picture)
                                                               + std::to_string(data.user[3].trimmed().toInt())
                                                         : line.item;
         line.selected = data.style == view.m_highlightedStyle;
+        line.layoutRow = rowKey;
+        picture.barsTaken.emplace(line.record, line.layoutRow);
         picture.bars.push_back(line);
     }
 }
@@ -281,8 +289,10 @@ BoardPicture BoardPicture::Take(CMainFrame &frame, CPlandoraDoc &doc)
     picture.viewMode = frame.m_viewMode;
     CPlandoraView &view = *frame.GetChartView();
     const GanttModel &model = view.m_chart.GetControl()->model();
-    for (int row = 0; row < model.rowCount(); ++row)
+    for (int row = 0; row < model.rowCount(); ++row) {
         picture.rows.push_back({"", "row " + std::to_string(row) + ": " + RowText(model.row(row))});
+        picture.rows.back().layoutRow = RowKey(model.row(row));
+    }
     AddBars(view, picture);
     if (HasQueue(frame.m_viewMode))
         AddQueueRows(*frame.GetQueueView(), picture);

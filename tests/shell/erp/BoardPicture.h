@@ -9,9 +9,9 @@
 #include "model/ViewMode.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
-#include <vector>
 #include <vector>
 
 class CMainFrame;
@@ -31,6 +31,9 @@ struct BoardPicture
         std::string text;
         // A bar drawn as the selected one (its highlight is the board's own).
         bool selected = false;
+        // A bar's row, or a chart row's own key: the row whose bars give the lanes of the
+        // bar and the height of the row. The text ends in the layout (LayoutPart).
+        std::string layoutRow;
         // A queue row's text in the column the queue is sorted by.
         std::string sortText;
         // A list record: its list and keys, and its fields as name and value (text holds
@@ -54,10 +57,14 @@ struct BoardPicture
     std::vector<Line> bars;      // sorted
     std::vector<Line> queueRows; // in position order
     std::vector<Line> lists; // sorted
+    // Every bar's record and layout row as taken, before any difference was set aside.
+    std::multiset<std::pair<std::string, std::string>> barsTaken;
 
     static BoardPicture Take(CMainFrame &frame, CPlandoraDoc &doc);
     // The text of a list record from its head and the fields for which keep answers true.
     static std::string ListText(const Line &line, const std::function<bool(const std::string &field)> &keep);
+    // The last part of a bar's or chart row's text: the bar's lane, the row's height.
+    static constexpr const char *LayoutPart = " | layout ";
 
     // The key of an order's lines (the order number) and of a planned activity's.
     static std::string OrderKey(const std::string &orderNumber) { return orderNumber; }

@@ -5,8 +5,7 @@
 // case has touched) and the planner's actions on them (drags, pastes, the assistant's
 // proposal). Parameter: the engine.
 
-#include "FrameInputFixture.h"
-#include "FreshLoadOracle.h"
+#include "FreshLoadInputFixture.h"
 
 #include "gantt/ChartDateText.h"
 #include "model/ViewMode.h"
@@ -26,20 +25,16 @@
 #include <string>
 #include <vector>
 
-class BoardWriters : public FrameInput
+class BoardWriters : public FreshLoadInput
 {
 protected:
     void SetUp() override
     {
-        FrameInput::SetUp();
+        FreshLoadInput::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(m_fresh.Open(m_database->ConnectionString(), m_database->Dsn(), m_doc.m_settings));
-    }
-    void TearDown() override
-    {
-        m_fresh.Close();
-        FrameInput::TearDown();
+        // The drags aim at rows of other engineers on the screen.
+        GiveTheChartRoom();
     }
 
     // Tomorrow at the hour.
@@ -221,7 +216,6 @@ protected:
     // The not-stored notices shown since the boxes were cleared.
     int NoticesShown() { return Shown(IDS_CHANGE_NOT_STORED); }
 
-    FreshLoadOracle m_fresh;
     // The keys of the planned activities a row has used already.
     std::vector<std::string> m_usedPlans;
     // Where the assistant's worker hands its proposal back to this thread.

@@ -348,8 +348,17 @@ TEST_P(ErpDetailsCommands, WhatEachAnswerWritesShowsAndLists)
                 EXPECT_EQ(Gantt().GetBlockStart(item.bar) != barStartBefore, written && path.barMoves);
             }
             if (path.queue) {
+                // The item's row, where the queue's order puts the record now, stays selected.
                 EXPECT_EQ(Queue().GetItemCount(), rowsBefore);
-                EXPECT_EQ(Queue().GetListCtrl().GetNextItem(-1, LVNI_SELECTED), item.row);
+                const int selected = Queue().GetListCtrl().GetNextItem(-1, LVNI_SELECTED);
+                ASSERT_GE(selected, 0);
+                const bool activity = path.kind == Kind::Activity;
+                EXPECT_EQ(Trimmed(Queue().GetListCtrl().GetItemText(selected, 2)),
+                          Trimmed(activity ? item.activity.orno : item.order.orno));
+                if (activity)
+                    EXPECT_EQ(StringToInt(Queue().GetListCtrl().GetItemText(selected, 3)), item.activity.acln);
+                if (!written)
+                    EXPECT_EQ(selected, item.row);
             }
             EXPECT_EQ(m_frame->m_busy.Get(), 0);
             EXPECT_TRUE(m_messages.empty());

@@ -13,6 +13,10 @@
 #include "platform/afx/COleDateTimeSpan.h"
 #include "res/Resource.h"
 
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QSplitter>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +38,16 @@ protected:
         Input().Show();
         ASSERT_EQ(Input().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
         ClearScreenLog();
+    }
+
+    // The chart gets most of the window, as a planner gives it with the splitter: rows of
+    // several engineers on the screen.
+    void GiveTheChartRoom()
+    {
+        QSplitter *splitter = m_frame->GetMainWindow()->findChild<QSplitter *>();
+        ASSERT_TRUE(splitter);
+        splitter->setSizes({800, 150});
+        QCoreApplication::processEvents();
     }
 
     // The view mode through its menu item.

@@ -17,8 +17,10 @@
 #include <QMimeData>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QTableView>
 #include <QTest>
 
+#include <cmath>
 #include <sstream>
 
 // --- What the planner pressed last is what the commands act on ---------------------------
@@ -85,13 +87,16 @@ TEST_P(FrameInput, BarMenuCommandsReachTheFrame)
 TEST_P(FrameInput, ARightClickLeavesTheBarWhereItWas)
 {
     // Today's timescale with a half-hour grid: a press snaps a start at 7 past the hour
-    // back to the full hour.
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    const COleDateTime start(now.GetYear(), now.GetMonth(), now.GetDay(), now.GetHour(), 7, 0);
-    const COleDateTime finish = start + COleDateTimeSpan(0, 3, 0, 0);
+    // back to the full hour. The bar lies an hour into the shown part of the day, whatever
+    // the time of day the test runs at; the chart has room for a bar in a lower lane.
+    GiveTheChartRoom();
     m_doc.m_settings.grid = 5;
     Input().Keys(QKeySequence("Ctrl+D"));
     ASSERT_EQ(m_frame->m_timescaleMode, 0);
+    const COleDateTime dayShown = Gantt().GetScaleStartTime(0);
+    ASSERT_TRUE(dayShown.IsValid());
+    const COleDateTime start = dayShown + COleDateTimeSpan(0, 1, 7, 0);
+    const COleDateTime finish = start + COleDateTimeSpan(0, 1, 0, 0);
     // An order on an engineer row on the screen, moved to that start.
     const int shown = VisibleBar([](const CServiceOrder &order) { return order.osta == 10 && !order.astm.IsValid(); });
     ASSERT_GE(shown, 0);
@@ -259,3 +264,106 @@ TEST_P(FrameInput, AnInterruptedOrderIsABarInOrdersByConfigurationAndResumesFrom
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FrameInput, ::testing::ValuesIn(TestEngines()), TestEngineName());
+
+// --- A right press on a bar sets the time its menu's Paste uses ------------------------------
+
+TEST_P(FrameInput, TheBarMenusPastePutsTheOrderWhereTheRightPressWas)
+{
+    GiveTheChartRoom();
+    Input().Keys(QKeySequence("Ctrl+W"));
+    ASSERT_EQ(m_frame->m_timescaleMode, 1);
+    const int cut = VisibleBar([&](const CServiceOrder &order) {
+        return order.osta == 10 && !order.blyn && !order.ityn && !order.astm.IsValid()
+            && Gantt().FindBarByOrder(order) == 1;
+    });
+    ASSERT_GE(cut, 0);
+    const std::string orno = BarOrder(cut);
+    // A bar of another engineer whose time under its middle lies hours away from now.
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    COleDateTime pressed;
+    const int target = FindBar([&](int bar) {
+        const std::optional<QPoint> point = Input().BarPoint(bar);
+        if (!point || Gantt().GetBlockRow(bar) == Gantt().GetBlockRow(cut))
+            return false;
+        pressed = Gantt().GetTimeAtPoint(point->x(), point->y());
+        return pressed.IsValid() && std::abs((pressed - now).GetTotalHours()) > 3;
+    });
+    ASSERT_GE(target, 0);
+
+    Input().ClickBar(cut);
+    Input().Keys(QKeySequence("Ctrl+X"));
+    ASSERT_EQ(Input().ContextMenuOnBar(target, ID_EDIT_PASTE), FrameInputDriver::Pick::Chosen);
+
+    CServiceOrder stored;
+    stored.orno = orno.c_str();
+    ASSERT_EQ(1, m_doc.m_dataAccess.GetOrder(stored));
+    EXPECT_LT(std::abs((stored.pstm - pressed).GetTotalMinutes()), 1.0)
+        << "stored from " << stored.pstm.Format().Str() << ", pressed at " << pressed.Format().Str();
+}
+
+// --- The arrow keys choose bars as clicks do -------------------------------------------------
+
+TEST_P(FrameInput, TheArrowKeysSelectTheNeighbouringBars)
+{
+    GiveTheChartRoom();
+    Input().Keys(QKeySequence("Ctrl+W"));
+    // Two bars on the screen, one after the other on a row, and a row with bars below.
+    int first = -1, second = -1;
+    FindBar([&](int bar) {
+        if (!Input().BarPoint(bar))
+            return false;
+        const int row = Gantt().GetBlockRow(bar);
+        for (int next = Gantt().NextBlockOfRow(-1, row); next != -1; next = Gantt().NextBlockOfRow(next, row)) {
+            if (next != bar && Gantt().GetBlockStartTime(next) > Gantt().GetBlockStartTime(bar)
+                && (second < 0 || Gantt().GetBlockStartTime(next) < Gantt().GetBlockStartTime(second))) {
+                first = bar;
+                second = next;
+            }
+        }
+        return second >= 0;
+    });
+    ASSERT_GE(second, 0);
+    const int row = Gantt().GetBlockRow(first);
+
+    Input().ClickBar(first);
+    ASSERT_EQ(Chart().m_selectedBar, first);
+    Input().Keys(QKeySequence(Qt::Key_Right));
+    EXPECT_EQ(Chart().m_selectedBar, second);
+    EXPECT_EQ(Chart().m_selectedRow, row);
+    EXPECT_EQ(Gantt().m_selectedBar, second) << "the chart marks the bar chosen by key";
+    Input().Keys(QKeySequence(Qt::Key_Left));
+    EXPECT_EQ(Chart().m_selectedBar, first);
+    Input().Keys(QKeySequence(Qt::Key_Down));
+    ASSERT_GE(Chart().m_selectedBar, 0);
+    EXPECT_GT(Gantt().GetBlockRow(Chart().m_selectedBar), row);
+    EXPECT_EQ(m_frame->m_busy.Get(), 0);
+}
+
+// --- A bar's tooltip belongs to the resting pointer ------------------------------------------
+
+TEST_P(FrameInput, ABarsTooltipGoesWhenThePointerLeavesTheChartOrClicks)
+{
+    const int bar = VisibleBar([](const CServiceOrder &) { return true; });
+    ASSERT_GE(bar, 0);
+    const QPoint point = *Input().BarPoint(bar);
+    QWidget *chart = Input().Chart();
+    auto showTip = [&] {
+        QTest::mouseMove(chart, point);
+        QTest::mouseMove(chart, point + QPoint(1, 0));
+        QTest::qWait(CPlandoraView::ToolTipHoverMs + 200);
+        QTest::mouseMove(chart, point + QPoint(2, 0));
+        return QTest::qWaitFor([&] { return Chart().m_toolTip.IsShown(); }, 2000);
+    };
+
+    ASSERT_TRUE(showTip()) << "no tooltip on the bar";
+    // One jump from the bar to the queue.
+    QTest::mouseMove(Input().QueueList()->viewport(), Input().RowPoint(0));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Chart().m_toolTip.IsShown()) << "the tooltip stayed when the pointer left the chart";
+
+    ASSERT_TRUE(showTip()) << "no tooltip on the bar the second time";
+    Input().ClickRow(0);
+    EXPECT_FALSE(Chart().m_toolTip.IsShown()) << "the tooltip stayed through a click";
+    QTest::qWait(CPlandoraView::ToolTipHoverMs + 200);
+    EXPECT_FALSE(Chart().m_toolTip.IsShown()) << "the tooltip came back without the pointer on the bar";
+}

@@ -132,6 +132,8 @@ void AddOrderDifferences(const char *part, const std::vector<BoardPicture::Line>
 
 bool FreshLoadOracle::Open(const std::string &connectionString, const std::string &dsn, const CUserSettings &settings)
 {
+    // Its queue view starts with no sort column, which the board's keeps.
+    const KeptSortColumn keptSortColumn;
     CDataAccess &access = m_doc.m_dataAccess;
     const int opened = access.OpenCommunication(CUserSettings(), ConnectionValue(connectionString, "uid").c_str(),
                                                 ConnectionValue(connectionString, "pwd").c_str(), dsn.c_str(), "",
@@ -164,6 +166,7 @@ void FreshLoadOracle::Close()
 
 BoardPicture FreshLoadOracle::Load(const CMainFrame &board, const CPlandoraDoc &boardDoc)
 {
+    const KeptSortColumn keptSortColumn;
     // The view's command run again, not a switch: nothing is restored or reset on the way.
     const ViewMode mode = board.m_viewMode;
     m_frame->m_viewMode = mode;
@@ -212,6 +215,7 @@ FreshLoadOracle::Outcome FreshLoadOracle::Compare(CMainFrame &frame, CPlandoraDo
         fresh.lists = *lists;
     BoardPicture seen = BoardPicture::Take(frame, doc);
     Outcome outcome;
+    outcome.freshShowsNothing = fresh.bars.empty() && fresh.queueRows.empty();
     outcome.setAside = IntendedDifferences::SetAside(context, seen, fresh);
     std::ostringstream text;
     std::set<std::string> differing;
@@ -229,5 +233,6 @@ void FreshLoadOracle::ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc
                                             const std::vector<BoardPicture::Line> *lists)
 {
     const Outcome outcome = Compare(frame, doc, ContextOf(frame, doc), lists);
+    EXPECT_FALSE(outcome.freshShowsNothing) << what << ": the fresh load shows nothing";
     EXPECT_TRUE(outcome.differences.empty()) << what << ":" << outcome.differences;
 }

@@ -9,6 +9,7 @@
 #include "IntendedDifferences.h"
 
 #include "doc/CPlandoraDoc.h"
+#include "queue/CListCtrlView.h"
 #include "shell/CMainFrame.h"
 
 #include <memory>
@@ -18,6 +19,20 @@
 class FreshLoadOracle
 {
 public:
+    // The queue's sort column is one for the process: while one lives, the second board's
+    // fills leave the board's sort column as it was.
+    class KeptSortColumn
+    {
+    public:
+        KeptSortColumn() : m_column(CListCtrlView::CurrentSortColumn()) {}
+        ~KeptSortColumn() { CListCtrlView::SetCurrentSortColumn(m_column); }
+        KeptSortColumn(const KeptSortColumn &) = delete;
+        KeptSortColumn &operator=(const KeptSortColumn &) = delete;
+
+    private:
+        int m_column;
+    };
+
     // Opens the second board on the database of the connection text, with the settings of
     // the board under test. False (with a test failure) when it cannot.
     bool Open(const std::string &connectionString, const std::string &dsn, const CUserSettings &settings);
@@ -32,6 +47,8 @@ public:
         std::string differences;
         // The intended differences that were set aside.
         std::vector<std::string> setAside;
+        // Neither a bar nor a queue row: a comparison that would hold whatever the board shows.
+        bool freshShowsNothing = false;
     };
     // lists: what the document's lists are held against instead of the fresh load's.
     Outcome Compare(CMainFrame &frame, CPlandoraDoc &doc, const IntendedDifferences::Context &context,
@@ -48,6 +65,8 @@ public:
     // The second board: it also works as another planner's board on the same database.
     CPlandoraDoc &Document() { return m_doc; }
     CMainFrame &Frame() { return *m_frame; }
+    // The second board's database access: a peer's changes, written with their audit rows.
+    CDataAccess &PeerAccess() { return m_doc.m_dataAccess; }
 
 private:
     CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};

@@ -280,6 +280,36 @@ const std::vector<IntendedDifferences::Rule> kRules = {
          fresh.lists.erase(std::remove_if(fresh.lists.begin(), fresh.lists.end(), engineer), fresh.lists.end());
          return true;
      }},
+    // Last: it follows from the bars the rules above set aside.
+    {"the lanes of a row beside a bar set aside",
+     "A row lays its bars out in lanes, and takes its height, from all of its bars together. Where a difference named "
+     "above sets a bar aside, the lanes of the other bars of its row (on either board) and the row's height follow "
+     "from that bar as well; their bars, times, texts and colours are still compared.",
+     [](const IntendedDifferences::Context &, BoardPicture &board, BoardPicture &fresh) {
+         std::set<std::string> rows;
+         for (const BoardPicture *picture : {&board, &fresh}) {
+             std::multiset<std::pair<std::string, std::string>> left = picture->barsTaken;
+             for (const Line &bar : picture->bars) {
+                 const auto found = left.find({bar.record, bar.layoutRow});
+                 if (found != left.end())
+                     left.erase(found);
+             }
+             for (const auto &[record, row] : left)
+                 rows.insert(row);
+         }
+         if (rows.empty())
+             return false;
+         for (BoardPicture *picture : {&board, &fresh}) {
+             for (auto *lines : {&picture->bars, &picture->rows}) {
+                 for (Line &line : *lines) {
+                     if (rows.count(line.layoutRow))
+                         line.text.resize(std::min(line.text.size(), line.text.find(BoardPicture::LayoutPart)));
+                 }
+             }
+             std::sort(picture->bars.begin(), picture->bars.end());
+         }
+         return true;
+     }},
 };
 
 std::string ValueOf(const IntendedDifferences::TableRow &row, const std::string &column)

@@ -142,6 +142,7 @@ bool ErpChangesAnOrder(WalkBoard &board)
 // it loads an engineer view, picks a bar and moves it or runs an item command on it.
 bool AnotherBoardChanges(WalkBoard &board)
 {
+    const FreshLoadOracle::KeptSortColumn keptSortColumn;
     CMainFrame &peer = board.Fresh().Frame();
     CPlandoraDoc &doc = board.Fresh().Document();
     WalkRandom &random = board.Random();

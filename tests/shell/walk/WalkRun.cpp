@@ -16,6 +16,8 @@ namespace {
 constexpr int kFaultPercent = 10;
 // The actions a failure message lists; the whole log goes to a file beside.
 constexpr std::size_t kListedActions = 300;
+// A long walk tells how far it has come every so many steps.
+constexpr int kProgressSteps = 500;
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -61,7 +63,20 @@ void WalkBoard::Walk(std::uint64_t seed, int steps)
     for (const WalkAction &action : actions)
         totalWeight += action.weight;
 
+    // The report of the steps walked, on the output and appended to PLANDORA_WALK_REPORT's
+    // file (a walk that stops at a difference reports the steps before it).
+    const auto writeReport = [&](int stoppedAt) {
+        std::string text = report.Text(Engine(), seed, steps);
+        if (stoppedAt > 0)
+            text += "stopped by a difference at step " + std::to_string(stoppedAt) + "\n";
+        std::cout << text;
+        if (const char *path = std::getenv("PLANDORA_WALK_REPORT")) {
+            std::ofstream file(path, std::ios::app);
+            file << text << "\n";
+        }
+    };
     const auto fail = [&](int step, const std::string &what) {
+        writeReport(step);
         std::ostringstream text;
         text << "Random walk on " << Engine() << ", seed " << seed << ", step " << step << " of " << steps
              << " differs from a fresh load.\nReplay: PLANDORA_WALK_SEED=" << seed << " PLANDORA_WALK_STEPS=" << step
@@ -128,11 +143,8 @@ void WalkBoard::Walk(std::uint64_t seed, int steps)
         }
         if (!compare(step))
             return;
+        if (step % kProgressSteps == 0)
+            std::cout << Engine() << " seed " << seed << ": " << step << " of " << steps << " steps" << std::endl;
     }
-    const std::string text = report.Text(Engine(), seed, steps);
-    std::cout << text;
-    if (const char *path = std::getenv("PLANDORA_WALK_REPORT")) {
-        std::ofstream file(path, std::ios::app);
-        file << text << "\n";
-    }
+    writeReport(0);
 }
