@@ -118,15 +118,17 @@ protected:
     // Runs a walk of steps actions from seed; stops at the first difference with a test
     // failure that tells the seed, the step and the actions so far.
     void Walk(std::uint64_t seed, int steps);
+    // The seed the boxes' answers come from, for a case that sends its own actions.
+    void Answering(std::uint64_t seed) { m_random = std::make_unique<WalkRandom>(seed); }
+    // Every difference of the board from a fresh load and of the database from what the ERP
+    // holds ("" when none); the intended differences it set aside in m_lastSetAside.
+    std::string CompareWithFreshLoad();
 
 private:
     // A box the frame shows: questions are answered from the seed.
     void Answer(const MessageBoxRequest &request, int index);
     // A modal dialog a command opens: answered from the seed (or closed).
     void AnswerDialog(QDialog *dialog);
-    // Every difference of the board from a fresh load and of the database from what the ERP
-    // holds ("" when none); the intended differences it set aside in m_lastSetAside.
-    std::string CompareWithFreshLoad();
     std::vector<std::string> m_lastSetAside;
 
     FreshLoadOracle m_fresh;
