@@ -275,6 +275,8 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
             // columns show: the activity as the queue's load reads it.
             access.LoadActivity(&activity);
             activity.ClearAssignmentLine();
+            // Nor the time its line was last contacted, which the queue's load never reads.
+            activity.ltct.SetStatus(COleDateTime::null);
             m_doc.m_queueActivities.AddActivity(activity);
             const int row = m_queue->PlaceActivityRow(activity);
             if (row >= 0)

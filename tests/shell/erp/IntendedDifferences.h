@@ -31,7 +31,7 @@ public:
         // item keys), since the board's last full load.
         std::set<std::string> transferredItems;
         // Interrupted orders whose activities an activity view shows as bars since its last
-        // full load: fetched by Get Latest Data or placed by the assistant.
+        // full load (fetched by Get Latest Data), or that the assistant placed on a row.
         std::set<std::string> interruptedAsBars;
         // Orders whose activities' assignment lines the ERP deleted, for another board's
         // orders view, since the board's last full load.

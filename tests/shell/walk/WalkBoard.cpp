@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -282,6 +283,16 @@ void WalkBoard::PlanAssistantAnswer(const std::string &line, int wizardOpenMs)
     file << "answer = " << line << "\nanswer =\n";
     if (wizardOpenMs > 0)
         file << "wizard-hang-ms = " << wizardOpenMs << "\n";
+}
+
+std::string WalkBoard::NowUtc()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
 }
 
 void WalkBoard::FullLoadDone()

@@ -91,7 +91,8 @@ public:
     std::set<std::string> &ActivityLinesGoneUnaudited() { return m_linesGoneUnaudited; }
     // Orders whose bars the assistant restyled or moved since the last full load.
     std::set<std::string> &MovedByAssistant() { return m_movedByAssistant; }
-    // Interrupted orders whose activities the board shows as bars since the last full load.
+    // Interrupted orders (or their activities) the board shows as bars since the last full
+    // load.
     std::set<std::string> &InterruptedAsBars() { return m_interruptedAsBars; }
     bool Interrupted(const std::string &order)
     {
@@ -107,6 +108,9 @@ public:
     void FullLoadDone();
     // The assistant's wizard answers with this line next (a proposal the stand-ins write).
     void PlanAssistantAnswer(const std::string &line, int wizardOpenMs);
+
+    // The time the ERP's audit rows are stamped with: now, in UTC ("YYYY-MM-DD HH:MM:SS").
+    static std::string NowUtc();
 
     // Since the queue was last filled or sorted a row was moved by hand.
     bool m_queueMovedByHand = false;

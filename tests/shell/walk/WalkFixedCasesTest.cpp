@@ -50,5 +50,35 @@ TEST_P(WalkFixedCase, ABarDraggedOntoTheQueueTakesTheStartItHadNotTheOneThePress
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
+// Found by the walks of seed 1005 on SQLite (step 1035) and seed 3003 on PostgreSQL (step 1321).
+TEST_P(WalkFixedCase, GetLatestDataQueuesAnInterruptedOrdersActivityAsTheQueuesLoadDoes)
+{
+    // An interrupted order's activities stand in the queue; one of its assignment lines
+    // was last contacted. Get Latest Data reads the activities with their lines, the queue
+    // shows them without.
+    Execute("UPDATE tssoc200 SET ityn = 1 WHERE orno IN (SELECT orno FROM tssoc206 WHERE ltct IS NOT NULL)");
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    const CListCtrl &list = QueueView().GetListCtrl();
+    std::string orno;
+    for (int row = 0; row < list.GetItemCount() && orno.empty(); ++row) {
+        const std::string order = Trimmed(list.GetItemText(row, 2));
+        if (!Read("SELECT MAX(ltct) FROM tssoc206 WHERE orno = '" + order + "' AND acln = "
+                  + Trimmed(list.GetItemText(row, 3)))
+                 .empty())
+            orno = order;
+    }
+    ASSERT_NE(orno, "") << "no queued activity with a line last contacted";
+    // The ERP changed the order and its activities meanwhile: their audit rows, stamped now.
+    const std::string now = NowUtc();
+    Execute("INSERT INTO tssoc200_audit (orno, time, action) VALUES ('" + orno + "', '" + now + "', 'U')");
+    Execute("INSERT INTO tssoc210_audit (orno, acln, time, action) SELECT orno, acln, '" + now
+            + "', 'U' FROM tssoc210 WHERE orno = '" + orno + "'");
+
+    Driver().Keys(QKeySequence("F8"));
+    Settle();
+
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });

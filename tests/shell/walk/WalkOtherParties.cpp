@@ -27,16 +27,6 @@ std::string Quoted(const std::string &text)
     return "'" + text + "'";
 }
 
-std::string NowUtc()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
-    return text;
-}
-
 // An order of the selection that the ERP may still change, at random.
 std::string OpenOrder(WalkBoard &board)
 {
@@ -65,7 +55,7 @@ std::map<int, int> LinesOf(WalkBoard &board, const std::string &order)
 void StampAuditRows(WalkBoard &board, const std::string &order, const std::map<int, int> &linesBefore)
 {
     const std::string key = Quoted(order);
-    const std::string now = Quoted(NowUtc());
+    const std::string now = Quoted(WalkBoard::NowUtc());
     board.Sql("DELETE FROM tssoc200_audit WHERE orno = " + key);
     board.Sql("INSERT INTO tssoc200_audit (orno, time, action) VALUES (" + key + ", " + now + ", 'U')");
     board.Sql("DELETE FROM tssoc210_audit WHERE orno = " + key);
@@ -269,7 +259,7 @@ bool Assistant(WalkBoard &board)
     const bool shown = pick == Pick::Chosen && !afterSwitch;
     if (shown && way == 0)
         board.MovedByAssistant().insert(proposed);
-    if (shown && way == 2 && ShowsActivities(mode) && board.Interrupted(proposed))
+    if (shown && way == 2 && board.Interrupted(proposed))
         board.InterruptedAsBars().insert(proposed);
     // A new engineer for a bar whom the board shows no row for: the board tells so and
     // leaves the bar; the proposal reaches it as any change made elsewhere.
