@@ -554,12 +554,8 @@ void CChangeSequence::RelayoutLanes(const CChangeEntry &entry, CChangeContext &c
     const int bar = FindItemBar(entry, context);
     if (bar < 0 || context.newRow < 0)
         return;
-    COleDateTime start;
-    COleDateTime end;
-    if (!start.ParseDateTime(m_chart.GetBlockStart(bar).GetString()))
-        start.SetStatus(COleDateTime::invalid);
-    if (!end.ParseDateTime(m_chart.GetBlockEnd(bar).GetString()))
-        end.SetStatus(COleDateTime::invalid);
+    const COleDateTime start = m_chart.GetBlockStartTime(bar);
+    const COleDateTime end = m_chart.GetBlockEndTime(bar);
     CString key;
     CString name;
     m_chart.GetRowKeyAndName(context.newRow, key, name);

@@ -166,16 +166,6 @@ int CPlandoraView::GetSnapMinutes() const
     }
 }
 
-COleDateTime CPlandoraView::SnapStart(const COleDateTime &start, int minutes)
-{
-    if (start.GetStatus() != COleDateTime::valid || minutes <= 0)
-        return start;
-    const int minute = start.GetMinute();
-    const int snapped = minute <= minutes ? 0 : minute - minute % minutes;
-    return COleDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), start.GetHour(), snapped,
-                        start.GetSecond());
-}
-
 double CPlandoraView::GetSelectedDuration() const
 {
     const IBoardFrame *frame = GetBoardFrame();

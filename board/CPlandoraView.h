@@ -128,10 +128,6 @@ public:
     // The snap interval of the current settings in minutes: grid 1..5 gives 5, 10, 15,
     // 20, 30; any other value 1.
     int GetSnapMinutes() const;
-    // The start of a bar snapped down to minutes (view modes 0, 1, 4, 5): a minute m at or
-    // below the interval goes to the full hour, a later one to the interval before it;
-    // seconds stay.
-    static COleDateTime SnapStart(const COleDateTime &start, int minutes);
     // Finish minus start, in days, of the dates the selected bar shows for its item; 0
     // with no bar, an unreadable item or a view mode outside 0 to 6.
     double GetSelectedDuration() const;

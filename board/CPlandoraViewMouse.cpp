@@ -5,6 +5,7 @@
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"
+#include "model/TodayGridSnap.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 
@@ -63,7 +64,8 @@ void CPlandoraView::OnGanttMouseDown(int button, int shift, long x, long y)
             m_downKeys.reset();
             return;
         }
-        if (frame && frame->GetTimescaleMode() == 0 && GetPlandoraDoc() && GetPlandoraDoc()->m_settings.grid > 0)
+        if (frame && frame->GetTimescaleMode() == TodayGridSnap::TodayTimescale && GetPlandoraDoc() &&
+            GetPlandoraDoc()->m_settings.grid > 0)
             SnapPressedBar(bar);
     } catch (const std::exception &) {
         // A control that refuses a call ends the press here; the selection stays as far as
@@ -73,12 +75,16 @@ void CPlandoraView::OnGanttMouseDown(int button, int shift, long x, long y)
 
 void CPlandoraView::SnapPressedBar(int bar)
 {
-    COleDateTime start;
-    if (!start.ParseDateTime(m_downStartText.GetString()))
+    const COleDateTime start = m_chart.GetBlockStartTime(bar);
+    if (start.GetStatus() != COleDateTime::valid)
         return;
     const IBoardFrame *frame = GetBoardFrame();
     const ViewMode mode = frame ? frame->GetViewMode() : ViewMode::OrdersByEngineer;
-    const COleDateTime snapped = IsSnappingMode(mode) ? SnapStart(start, GetSnapMinutes()) : start;
+    const int grid = GetPlandoraDoc()->m_settings.grid;
+    const COleDateTime snapped =
+        IsSnappingMode(mode)
+            ? TodayGridSnap::Snap(start, TodayGridSnap::TodayTimescale, grid, GetSnapMinutes(), TodayGridSnap::Seconds::Keep)
+            : start;
     m_chart.SetBlockStartTime(bar, snapped);
     m_snappedStartText = m_chart.GetBlockStart(bar);
     m_moveSaved = false;

@@ -23,25 +23,25 @@ CString ActivityKey(const CServiceActivity &activity)
     return CString::Formatted("%s/%d/%d", activity.orno.GetString(), activity.acln, activity.asln);
 }
 
-} // namespace
-
-std::optional<CServiceOrder> CDetailsTakeOver::StoredOrder(const CServiceOrder &order)
+// The record as the planning tables hold it, after its write was refused (one log line);
+// none when it cannot be read.
+std::optional<CServiceOrder> Stored(CPlandoraDoc &doc, const CServiceOrder &order)
 {
     LogNotWritten("order", order.orno);
     CServiceOrder stored = order;
-    CDataAccess &data = m_doc.m_dataAccess;
+    CDataAccess &data = doc.m_dataAccess;
     if (data.GetOrder(stored) != 1 || !data.LoadAssignedOrder(stored))
         return std::nullopt;
     return stored;
 }
 
-std::optional<CServiceActivity> CDetailsTakeOver::StoredActivity(const CServiceActivity &activity)
+std::optional<CServiceActivity> Stored(CPlandoraDoc &doc, const CServiceActivity &activity)
 {
     LogNotWritten("activity", ActivityKey(activity));
     // The activity's row as stored; its assignment line keeps the fields the ERP handed
     // back, which the ERP stored itself (the read of the row leaves them empty).
     CServiceActivity stored = activity;
-    if (!m_doc.m_dataAccess.LoadActivity(&stored))
+    if (!doc.m_dataAccess.LoadActivity(&stored))
         return std::nullopt;
     stored.asln = activity.asln;
     stored.emno = activity.emno;
@@ -52,111 +52,138 @@ std::optional<CServiceActivity> CDetailsTakeOver::StoredActivity(const CServiceA
     return stored;
 }
 
-std::optional<CSpcPlan> CDetailsTakeOver::StoredPlan(const CSpcPlan &plan)
+std::optional<CSpcPlan> Stored(CPlandoraDoc &doc, const CSpcPlan &plan)
 {
     LogNotWritten("planned activity",
                   CString::Formatted("%s/%s/%d", plan.ccfg.GetString(), plan.crac.GetString(), plan.aseq));
     CSpcPlan stored = plan;
-    if (!m_doc.m_dataAccess.GetPlan(stored))
+    if (!doc.m_dataAccess.GetPlan(stored))
         return std::nullopt;
     return stored;
 }
 
+WriteOutcome Write(CPlanningWrites &writes, const CServiceOrder &order)
+{
+    return writes.WriteOrder(order);
+}
+
+WriteOutcome Write(CPlanningWrites &writes, const CServiceActivity &activity)
+{
+    return writes.WriteActivity(activity);
+}
+
+WriteOutcome Write(CPlanningWrites &writes, const CSpcPlan &plan)
+{
+    return writes.WritePlanned(plan);
+}
+
+// What hangs on a record taken over, read back from the ERP in the order its state builds
+// on itself: an order's activities, assignment lines and engineer lines; an activity's
+// order. A planned activity has nothing hanging on it.
+void ReadBack(CPlandoraDoc &doc, const CServiceOrder &order)
+{
+    doc.SyncOrderActivitiesFromErp(order);
+    doc.SyncOrderAssignmentsFromErp(order);
+    doc.SyncEngineerDetailsFromErp(order);
+}
+
+void ReadBack(CPlandoraDoc &doc, const CServiceActivity &activity)
+{
+    CServiceOrder order;
+    order.orno = activity.orno;
+    doc.RefreshOrderFromErp(order);
+}
+
+void ReadBack(CPlandoraDoc &, const CSpcPlan &) {}
+
+enum class AfterWrite { Nothing, ReadBack };
+
+// The steps every kind shares: none for no record; the record written; after a refused
+// write the record as stored, nothing read back; else the record, read back when asked.
+template<class Record>
+std::optional<Record> Store(CPlandoraDoc &doc, const std::optional<Record> &record, AfterWrite after)
+{
+    if (!record)
+        return std::nullopt;
+    if (Write(doc.m_writes, *record) == WriteOutcome::Refused)
+        return Stored(doc, *record);
+    if (after == AfterWrite::ReadBack)
+        ReadBack(doc, *record);
+    return record;
+}
+
+// One details session: the screen's return value and the take-over of the text it left,
+// under one not-stored notice.
+template<class Show, class TakeOver>
+auto RunDetails(CPlanningWrites &writes, Show &&show, TakeOver &&takeOver)
+{
+    const CRefusedWriteNotice notice(writes);
+    CDetailsOutcome<typename decltype(takeOver(CString()))::value_type> outcome;
+    CString text;
+    outcome.result = show(&text);
+    outcome.record = takeOver(text);
+    return outcome;
+}
+
+} // namespace
+
 std::optional<CServiceOrder> CDetailsTakeOver::StoreOrder(const CServiceOrder &order)
 {
-    if (m_doc.m_writes.WriteOrder(order) == WriteOutcome::Refused)
-        return StoredOrder(order);
-    return order;
+    return Store<CServiceOrder>(m_doc, order, AfterWrite::Nothing);
 }
 
 std::optional<CServiceActivity> CDetailsTakeOver::StoreActivity(const CServiceActivity &activity)
 {
-    if (m_doc.m_writes.WriteActivity(activity) == WriteOutcome::Refused)
-        return StoredActivity(activity);
-    return activity;
+    return Store<CServiceActivity>(m_doc, activity, AfterWrite::Nothing);
 }
 
 std::optional<CSpcPlan> CDetailsTakeOver::StorePlan(const CSpcPlan &plan)
 {
-    if (m_doc.m_writes.WritePlanned(plan) == WriteOutcome::Refused)
-        return StoredPlan(plan);
-    return plan;
+    return Store<CSpcPlan>(m_doc, plan, AfterWrite::Nothing);
 }
 
 std::optional<CServiceOrder> CDetailsTakeOver::TakeOverOrder(const CString &text, const CServiceOrder &asked)
 {
-    std::optional<CServiceOrder> order = CRecordTakeOver::Order(text, asked);
-    if (!order)
-        return std::nullopt;
-    if (m_doc.m_writes.WriteOrder(*order) == WriteOutcome::Refused)
-        return StoredOrder(*order);
-    // What hangs on the order, in the order the ERP's state builds on itself.
-    m_doc.SyncOrderActivitiesFromErp(*order);
-    m_doc.SyncOrderAssignmentsFromErp(*order);
-    m_doc.SyncEngineerDetailsFromErp(*order);
-    return order;
+    return Store(m_doc, CRecordTakeOver::Order(text, asked), AfterWrite::ReadBack);
 }
 
 std::optional<CServiceActivity> CDetailsTakeOver::TakeOverActivity(const CString &text, const CServiceActivity &asked)
 {
-    std::optional<CServiceActivity> activity = CRecordTakeOver::Activity(text, asked);
-    if (!activity)
-        return std::nullopt;
-    if (m_doc.m_writes.WriteActivity(*activity) == WriteOutcome::Refused)
-        return StoredActivity(*activity);
-    CServiceOrder order;
-    order.orno = activity->orno;
-    m_doc.RefreshOrderFromErp(order);
-    return activity;
+    return Store(m_doc, CRecordTakeOver::Activity(text, asked), AfterWrite::ReadBack);
 }
 
 std::optional<CSpcPlan> CDetailsTakeOver::TakeOverPlan(const CString &text, const CSpcPlan &asked)
 {
-    const std::optional<CSpcPlan> plan = CRecordTakeOver::Plan(text, asked);
-    if (!plan)
-        return std::nullopt;
-    return StorePlan(*plan);
+    return Store(m_doc, CRecordTakeOver::Plan(text, asked), AfterWrite::ReadBack);
 }
 
 CDetailsOutcome<CServiceOrder> CDetailsTakeOver::OrderDetails(const CServiceOrder &order)
 {
-    const CRefusedWriteNotice notice(m_doc.m_writes);
-    CDetailsOutcome<CServiceOrder> outcome;
-    CString text;
-    outcome.result = m_doc.m_erpSession.ShowOrderDetails(order, &text);
-    outcome.record = TakeOverOrder(text, order);
-    return outcome;
+    return RunDetails(
+        m_doc.m_writes, [&](CString *text) { return m_doc.m_erpSession.ShowOrderDetails(order, text); },
+        [&](const CString &text) { return TakeOverOrder(text, order); });
 }
 
 CDetailsOutcome<CServiceOrder> CDetailsTakeOver::GlobalSrp(const CServiceOrder &order)
 {
-    const CRefusedWriteNotice notice(m_doc.m_writes);
-    CDetailsOutcome<CServiceOrder> outcome;
-    CString text;
-    outcome.result = m_doc.m_erpSession.ShowGlobalSrp(order, &text);
-    // A run for no order names no record of its own.
-    if (Trimmed(order.orno).IsEmpty())
-        return outcome;
-    outcome.record = TakeOverOrder(text, order);
-    return outcome;
+    return RunDetails(
+        m_doc.m_writes, [&](CString *text) { return m_doc.m_erpSession.ShowGlobalSrp(order, text); },
+        [&](const CString &text) {
+            // A run for no order names no record of its own.
+            return Trimmed(order.orno).IsEmpty() ? std::nullopt : TakeOverOrder(text, order);
+        });
 }
 
 CDetailsOutcome<CServiceActivity> CDetailsTakeOver::ActivityDetails(const CServiceActivity &activity)
 {
-    const CRefusedWriteNotice notice(m_doc.m_writes);
-    CDetailsOutcome<CServiceActivity> outcome;
-    CString text;
-    outcome.result = m_doc.m_erpSession.ShowActivityDetails(activity, &text);
-    outcome.record = TakeOverActivity(text, activity);
-    return outcome;
+    return RunDetails(
+        m_doc.m_writes, [&](CString *text) { return m_doc.m_erpSession.ShowActivityDetails(activity, text); },
+        [&](const CString &text) { return TakeOverActivity(text, activity); });
 }
 
 CDetailsOutcome<CSpcPlan> CDetailsTakeOver::PlanDetails(const CSpcPlan &plan)
 {
-    const CRefusedWriteNotice notice(m_doc.m_writes);
-    CDetailsOutcome<CSpcPlan> outcome;
-    CString text;
-    outcome.result = m_doc.m_erpSession.ShowPlannedActivityDetails(plan, &text);
-    outcome.record = TakeOverPlan(text, plan);
-    return outcome;
+    return RunDetails(
+        m_doc.m_writes, [&](CString *text) { return m_doc.m_erpSession.ShowPlannedActivityDetails(plan, text); },
+        [&](const CString &text) { return TakeOverPlan(text, plan); });
 }

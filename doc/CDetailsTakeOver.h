@@ -68,11 +68,5 @@ public:
     std::optional<CSpcPlan> StorePlan(const CSpcPlan &plan);
 
 private:
-    // The record as the planning tables hold it, after its write was refused (one log
-    // line); none when it cannot be read.
-    std::optional<CServiceOrder> StoredOrder(const CServiceOrder &order);
-    std::optional<CServiceActivity> StoredActivity(const CServiceActivity &activity);
-    std::optional<CSpcPlan> StoredPlan(const CSpcPlan &plan);
-
     CPlandoraDoc &m_doc;
 };

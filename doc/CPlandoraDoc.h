@@ -184,6 +184,8 @@ public:
     bool IsChildInstance() const { return m_childInstance; }
 
     // --- Members ----------------------------------------------------------------------
+    // The reads, the saved filters and the user settings; its writers of planning records
+    // answer to m_writes alone (the compiler holds every other caller off them).
     CDataAccess m_dataAccess;
     // Every write of a planning record goes through here (see CPlanningWrites).
     CPlanningWrites m_writes{m_dataAccess};

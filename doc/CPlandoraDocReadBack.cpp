@@ -170,6 +170,29 @@ std::optional<std::vector<CString>> WholeRecords(const char *operation, const CS
     return records;
 }
 
+// The steps every list read-back shares: the ERP's list for the order, checked whole, then
+// each record written by write, which answers the log line of a record it could not write
+// (empty when written or passed over). 1 when the answer was whole and every record written.
+template<typename Call, typename Write>
+int WriteEveryRecord(const char *operation, const CServiceOrder &order, Call &&call, const ListFormat &format,
+                     Write &&write)
+{
+    CString text;
+    const CString result = call(&text);
+    const auto records = WholeRecords(operation, order, result, text, format);
+    if (!records)
+        return 0;
+    int written = 1;
+    for (const CString &record : *records) {
+        const CString failure = write(record);
+        if (failure.IsEmpty())
+            continue;
+        Log(operation, failure);
+        written = 0;
+    }
+    return written;
+}
+
 // Re-reads the order from the tables, lays the ERP's order record over it and writes it.
 int RefreshOrder(CDataAccess &data, CPlanningWrites &writes, CErpServiceSession &erp, const char *operation,
                  CServiceOrder order)
@@ -193,6 +216,12 @@ int RefreshOrder(CDataAccess &data, CPlanningWrites &writes, CErpServiceSession 
     return writes.WriteOrder(*read) == WriteOutcome::Done ? 1 : 0;
 }
 
+CString NotWrittenActivity(const CServiceOrder &order, int line)
+{
+    return CString::Formatted("activity %s/%d is not in the planning tables or cannot be written",
+                              order.orno.GetString(), line);
+}
+
 // Lays the ERP's times of an activity over every element of it in list: the number of
 // elements updated.
 int LayOverElements(CServiceActivityList &list, const CServiceActivity &activity, const CString &record)
@@ -213,74 +242,55 @@ int LayOverElements(CServiceActivityList &list, const CServiceActivity &activity
 int CPlandoraDoc::SyncOrderActivitiesFromErp(CServiceOrder order)
 {
     AssertUiThread("document");
-    constexpr const char *Operation = "SyncOrderActivitiesFromErp";
-    CString text;
-    const CString result = m_erpSession.GetAllActivitiesDetails(order, &text);
-    const auto records = WholeRecords(Operation, order, result, text, ActivityTimes);
-    if (!records)
-        return 0;
-    int written = 1;
-    for (const CString &record : *records) {
-        CServiceActivity activity;
-        activity.orno = order.orno;
-        activity.ParseTimes(record);
-        if (m_writes.WriteActivityTimes(activity) == WriteOutcome::Done)
-            continue;
-        Log(Operation, CString::Formatted("activity %s/%d is not in the planning tables or cannot be written",
-                                          activity.orno.GetString(), activity.acln));
-        written = 0;
-    }
-    return written;
+    return WriteEveryRecord(
+        "SyncOrderActivitiesFromErp", order,
+        [&](CString *text) { return m_erpSession.GetAllActivitiesDetails(order, text); }, ActivityTimes,
+        [&](const CString &record) {
+            CServiceActivity activity;
+            activity.orno = order.orno;
+            activity.ParseTimes(record);
+            if (m_writes.WriteActivityTimes(activity) == WriteOutcome::Done)
+                return CString();
+            return NotWrittenActivity(order, activity.acln);
+        });
 }
 
 int CPlandoraDoc::SyncOrderAssignmentsFromErp(CServiceOrder order)
 {
-    constexpr const char *Operation = "SyncOrderAssignmentsFromErp";
-    CString text;
-    const CString result = m_erpSession.GetAllAssignmentsDetails(order, &text);
-    const auto records = WholeRecords(Operation, order, result, text, AssignmentLines);
-    if (!records)
-        return 0;
-    int written = 1;
-    for (const CString &record : *records) {
-        CServiceActivity line;
-        line.orno = order.orno;
-        line.ParseAssignmentLine(record);
-        if (m_writes.WriteAssignmentLine(line) == WriteOutcome::Done)
-            continue;
-        Log(Operation, CString::Formatted("assignment line %s/%d cannot be written", line.orno.GetString(), line.asln));
-        written = 0;
-    }
-    return written;
+    return WriteEveryRecord(
+        "SyncOrderAssignmentsFromErp", order,
+        [&](CString *text) { return m_erpSession.GetAllAssignmentsDetails(order, text); }, AssignmentLines,
+        [&](const CString &record) {
+            CServiceActivity line;
+            line.orno = order.orno;
+            line.ParseAssignmentLine(record);
+            if (m_writes.WriteAssignmentLine(line) == WriteOutcome::Done)
+                return CString();
+            return CString::Formatted("assignment line %s/%d cannot be written", line.orno.GetString(), line.asln);
+        });
 }
 
 int CPlandoraDoc::SyncEngineerDetailsFromErp(CServiceOrder order)
 {
     constexpr const char *Operation = "SyncEngineerDetailsFromErp";
-    CString text;
-    const CString result = m_erpSession.GetAllEngineerDetails(order, &text);
-    const auto records = WholeRecords(Operation, order, result, text, EngineerLines);
-    if (!records)
-        return 0;
     const CString orderNumber = Trimmed(order.orno);
-    int written = 1;
-    for (const CString &record : *records) {
-        CAssignmentLine line;
-        line.FromString(record);
-        // Each line names its order itself; a line of another order is not this
-        // read-back's to write.
-        if (Trimmed(line.orno) != orderNumber) {
-            Log(Operation, CString::Formatted("engineer line %d names order %s, not %s; passed over", line.asln,
-                                              line.orno.GetString(), orderNumber.GetString()));
-            continue;
-        }
-        line.orno = order.orno;
-        if (m_writes.WriteEngineerLine(line) == WriteOutcome::Done)
-            continue;
-        Log(Operation, CString::Formatted("engineer line %s/%d cannot be written", line.orno.GetString(), line.asln));
-        written = 0;
-    }
-    return written;
+    return WriteEveryRecord(
+        Operation, order, [&](CString *text) { return m_erpSession.GetAllEngineerDetails(order, text); },
+        EngineerLines, [&](const CString &record) {
+            CAssignmentLine line;
+            line.FromString(record);
+            // Each line names its order itself; a line of another order is not this
+            // read-back's to write.
+            if (Trimmed(line.orno) != orderNumber) {
+                Log(Operation, CString::Formatted("engineer line %d names order %s, not %s; passed over", line.asln,
+                                                  line.orno.GetString(), orderNumber.GetString()));
+                return CString();
+            }
+            line.orno = order.orno;
+            if (m_writes.WriteEngineerLine(line) == WriteOutcome::Done)
+                return CString();
+            return CString::Formatted("engineer line %s/%d cannot be written", line.orno.GetString(), line.asln);
+        });
 }
 
 int CPlandoraDoc::RefreshOrderFromErp(CServiceOrder order)
@@ -296,30 +306,23 @@ int CPlandoraDoc::RefreshSavedOrderFromErp(CServiceOrder order)
 
 int CPlandoraDoc::RefreshReleasedActivitiesFromErp(CServiceOrder order, int listFlag)
 {
-    constexpr const char *Operation = "RefreshReleasedActivitiesFromErp";
-    CString text;
-    const CString result = m_erpSession.GetAllActivitiesDetails(order, &text);
-    const auto records = WholeRecords(Operation, order, result, text, ActivityTimes);
-    if (!records)
-        return 0;
-    int written = 1;
-    for (const CString &record : *records) {
-        CServiceActivity activity;
-        activity.orno = order.orno;
-        activity.acln = StringToInt(record);
-        if (!LayOverElements(m_chartActivities, activity, record) && listFlag == QueueListFlag)
-            LayOverElements(m_queueActivities, activity, record);
+    return WriteEveryRecord(
+        "RefreshReleasedActivitiesFromErp", order,
+        [&](CString *text) { return m_erpSession.GetAllActivitiesDetails(order, text); }, ActivityTimes,
+        [&](const CString &record) {
+            CServiceActivity activity;
+            activity.orno = order.orno;
+            activity.acln = StringToInt(record);
+            if (!LayOverElements(m_chartActivities, activity, record) && listFlag == QueueListFlag)
+                LayOverElements(m_queueActivities, activity, record);
 
-        // The stored row, not a list's copy: others may have changed its description,
-        // skills or priorities since the list was loaded.
-        if (m_dataAccess.LoadActivity(&activity)) {
-            activity.ParseTimes(record);
-            if (m_writes.WriteActivity(activity) == WriteOutcome::Done)
-                continue;
-        }
-        Log(Operation, CString::Formatted("activity %s/%d is not in the planning tables or cannot be written",
-                                          order.orno.GetString(), StringToInt(record)));
-        written = 0;
-    }
-    return written;
+            // The stored row, not a list's copy: others may have changed its description,
+            // skills or priorities since the list was loaded.
+            if (m_dataAccess.LoadActivity(&activity)) {
+                activity.ParseTimes(record);
+                if (m_writes.WriteActivity(activity) == WriteOutcome::Done)
+                    return CString();
+            }
+            return NotWrittenActivity(order, StringToInt(record));
+        });
 }

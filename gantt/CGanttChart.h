@@ -282,7 +282,16 @@ private:
     void PrefetchOrderLookups(const std::vector<EngineerOrders> &reads);
     void PrefetchActivityLookups(const std::vector<EngineerActivities> &reads);
     void PrefetchActivityListLookups(const std::vector<const CServiceActivityList *> &lists);
-    void LoadPlannedRuns(::ViewMode viewMode);
+    // The charts of configurations or objects: redraw off and one look-up run while
+    // addRows makes the rows and each item of the document's list gets its bar as
+    // AddListBars places it; the items without a bar are logged as what.
+    template<class List, class Record, class Place>
+    void LoadItemChart(const std::function<void()> &addRows, List CPlandoraDoc::*list, const char *what,
+                       bool (CGanttChart::*tryAdd)(const Record &), Place &&place);
+    void LoadPlannedChart(::ViewMode viewMode, const std::function<void()> &addRows);
+    void AddConfigurationRows();
+    // The row of no object first, then a row per object.
+    void AddObjectRows();
     void Log(const CString &line) const;
     void LogSkipped(const char *what, int count) const;
     // The adders for loaders and Get Latest: a bar the control refuses is logged, not thrown,
@@ -290,6 +299,12 @@ private:
     bool TryAddOrderBar(const CServiceOrder &order);
     bool TryAddActivityBar(const CServiceActivity &activity);
     bool TryAddPlannedBar(const CSpcPlan &plan);
+    template<class Record>
+    bool TryAddBar(const Record &record, void (CGanttChart::*add)(Record));
+    // The bars of a list's items, each on the row place gives it (-1: no row or no dates to
+    // show), added by tryAdd; added runs for each bar made. The items without a bar.
+    template<class List, class Record, class Place, class Added>
+    int AddListBars(const List &list, bool (CGanttChart::*tryAdd)(const Record &), Place &&place, Added &&added);
 
     // Bar-key index upkeep and menu text.
     void ClearBarIndex();

@@ -69,37 +69,72 @@ void CGanttChart::LogSkipped(const char *what, int count) const
     Log(IntToString(count) + " " + what + " without a row or dates were not drawn");
 }
 
-bool CGanttChart::TryAddOrderBar(const CServiceOrder &order)
+namespace {
+
+// An item as the log names it.
+CString ItemName(const CServiceOrder &order)
+{
+    return "order " + order.orno;
+}
+
+CString ItemName(const CServiceActivity &activity)
+{
+    return "activity " + activity.orno + "/" + IntToString(activity.acln);
+}
+
+CString ItemName(const CSpcPlan &plan)
+{
+    return "planned activity " + plan.ccfg + "/" + plan.crac;
+}
+
+} // namespace
+
+template<class Record>
+bool CGanttChart::TryAddBar(const Record &record, void (CGanttChart::*add)(Record))
 {
     try {
-        AddOrderBar(order);
+        (this->*add)(record);
         return true;
     } catch (const GanttCallError &error) {
-        Log("order " + order.orno + " not drawn: " + CString(error.what()));
+        Log(ItemName(record) + " not drawn: " + CString(error.what()));
         return false;
     }
+}
+
+bool CGanttChart::TryAddOrderBar(const CServiceOrder &order)
+{
+    return TryAddBar(order, &CGanttChart::AddOrderBar);
 }
 
 bool CGanttChart::TryAddActivityBar(const CServiceActivity &activity)
 {
-    try {
-        AddActivityBar(activity);
-        return true;
-    } catch (const GanttCallError &error) {
-        Log("activity " + activity.orno + "/" + IntToString(activity.acln) + " not drawn: " + CString(error.what()));
-        return false;
-    }
+    return TryAddBar(activity, &CGanttChart::AddActivityBar);
 }
 
 bool CGanttChart::TryAddPlannedBar(const CSpcPlan &plan)
 {
-    try {
-        AddPlannedBar(plan);
-        return true;
-    } catch (const GanttCallError &error) {
-        Log("planned activity " + plan.ccfg + "/" + plan.crac + " not drawn: " + CString(error.what()));
-        return false;
+    return TryAddBar(plan, &CGanttChart::AddPlannedBar);
+}
+
+template<class List, class Record, class Place, class Added>
+int CGanttChart::AddListBars(const List &list, bool (CGanttChart::*tryAdd)(const Record &), Place &&place,
+                             Added &&added)
+{
+    int skipped = 0;
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        const Record &record = list.GetNext(pos);
+        const int row = place(record);
+        if (row == -1) {
+            ++skipped;
+            continue;
+        }
+        m_currentRow = row;
+        if ((this->*tryAdd)(record))
+            added(record);
+        else
+            ++skipped;
     }
+    return skipped;
 }
 
 int CGanttChart::ChooseOrderRow(const CServiceOrder &order, ::ViewMode viewMode) const
@@ -236,45 +271,28 @@ void CGanttChart::LoadEngineers(bool orders)
         // The rows get their lanes when redraw is switched on again (OnBarRowsChanged).
         int skipped = 0;
         for (const EngineerOrders &read : orderRows) {
-            if (read.row == -1) {
-                skipped += static_cast<int>(read.list.GetCount());
-                continue;
-            }
-            m_currentRow = read.row;
-            for (POSITION item = read.list.GetHeadPosition(); item;) {
-                const CServiceOrder &order = read.list.GetNext(item);
-                COleDateTime start, end;
-                if (!PickOrderDates(order, start, end)) {
-                    ++skipped;
-                    continue;
-                }
-                if (!TryAddOrderBar(order))
-                    ++skipped;
-            }
+            skipped += AddListBars(
+                read.list, &CGanttChart::TryAddOrderBar,
+                [&](const CServiceOrder &order) {
+                    COleDateTime start, end;
+                    return read.row != -1 && PickOrderDates(order, start, end) ? read.row : -1;
+                },
+                [](const CServiceOrder &) {});
         }
         for (const EngineerActivities &read : activityRows) {
-            if (read.row == -1) {
-                skipped += static_cast<int>(read.list.GetCount());
-                continue;
-            }
-            m_currentRow = read.row;
-            for (POSITION item = read.list.GetHeadPosition(); item;) {
-                const CServiceActivity &activity = read.list.GetNext(item);
-                COleDateTime start, end;
-                if (!PickActivityDates(activity, false, start, end)) {
-                    ++skipped;
-                    continue;
-                }
-                if (!TryAddActivityBar(activity)) {
-                    ++skipped;
-                    continue;
-                }
-                if (!loadedAny) {
-                    loadedAny = true;
-                    firstOrder = activity.orno;
-                    firstLine = IntToString(activity.acln);
-                }
-            }
+            skipped += AddListBars(
+                read.list, &CGanttChart::TryAddActivityBar,
+                [&](const CServiceActivity &activity) {
+                    COleDateTime start, end;
+                    return read.row != -1 && PickActivityDates(activity, false, start, end) ? read.row : -1;
+                },
+                [&](const CServiceActivity &activity) {
+                    if (!loadedAny) {
+                        loadedAny = true;
+                        firstOrder = activity.orno;
+                        firstLine = IntToString(activity.acln);
+                    }
+                });
         }
         LogSkipped(orders ? "orders" : "activities", skipped);
         m_doc->m_getLatest = 0;
@@ -339,96 +357,74 @@ void CGanttChart::LoadEngineersWithActivities()
     LoadEngineers(false);
 }
 
-void CGanttChart::LoadConfigurationsWithOrders()
+template<class List, class Record, class Place>
+void CGanttChart::LoadItemChart(const std::function<void()> &addRows, List CPlandoraDoc::*list, const char *what,
+                                bool (CGanttChart::*tryAdd)(const Record &), Place &&place)
 {
     if (!m_doc)
         return;
     RedrawOffScope redraw(*this);
     LookupRun run(*this);
-    AddPlainRow("Empty Configuration", " ");
+    addRows();
+    LogSkipped(what, AddListBars(m_doc->*list, tryAdd, place, [](const Record &) {}));
+    m_doc->m_getLatest = 0;
+}
+
+void CGanttChart::AddConfigurationRows()
+{
     for (POSITION pos = m_doc->m_configurations.GetHeadPosition(); pos;)
         AddConfigurationRow(m_doc->m_configurations.GetNext(pos));
-    int skipped = 0;
-    for (POSITION pos = m_doc->m_chartOrders.GetHeadPosition(); pos;) {
-        const CServiceOrder &order = m_doc->m_chartOrders.GetNext(pos);
-        COleDateTime start, end;
-        const int row = ChooseOrderRow(order, ViewMode::OrdersByConfiguration);
-        if (row == -1 || !PickOrderDates(order, start, end)) {
-            ++skipped;
-            continue;
-        }
-        m_currentRow = row;
-        if (!TryAddOrderBar(order))
-            ++skipped;
-    }
-    LogSkipped("orders", skipped);
-    m_doc->m_getLatest = 0;
+}
+
+void CGanttChart::AddObjectRows()
+{
+    AddPlainRow("All Objects", " ");
+    for (POSITION pos = m_doc->m_objects.GetHeadPosition(); pos;)
+        AddObjectRow(m_doc->m_objects.GetNext(pos));
+}
+
+void CGanttChart::LoadConfigurationsWithOrders()
+{
+    LoadItemChart(
+        [this] {
+            AddPlainRow("Empty Configuration", " ");
+            AddConfigurationRows();
+        },
+        &CPlandoraDoc::m_chartOrders, "orders", &CGanttChart::TryAddOrderBar,
+        [this](const CServiceOrder &order) {
+            COleDateTime start, end;
+            const int row = ChooseOrderRow(order, ViewMode::OrdersByConfiguration);
+            return row != -1 && PickOrderDates(order, start, end) ? row : -1;
+        });
 }
 
 void CGanttChart::LoadObjectsWithActivities()
 {
-    if (!m_doc)
-        return;
-    RedrawOffScope redraw(*this);
-    LookupRun run(*this);
-    AddPlainRow("All Objects", " ");
-    for (POSITION pos = m_doc->m_objects.GetHeadPosition(); pos;)
-        AddObjectRow(m_doc->m_objects.GetNext(pos));
-    int skipped = 0;
-    for (POSITION pos = m_doc->m_chartActivities.GetHeadPosition(); pos;) {
-        const CServiceActivity &activity = m_doc->m_chartActivities.GetNext(pos);
-        COleDateTime start, end;
-        const int row = ChooseActivityRow(activity, ViewMode::ActivitiesByObject);
-        if (row == -1 || !PickBarDates(activity.activityPstm, activity.activityPftm, start, end)) {
-            ++skipped;
-            continue;
-        }
-        m_currentRow = row;
-        if (!TryAddActivityBar(activity))
-            ++skipped;
-    }
-    LogSkipped("activities", skipped);
-    m_doc->m_getLatest = 0;
+    LoadItemChart([this] { AddObjectRows(); }, &CPlandoraDoc::m_chartActivities, "activities",
+                  &CGanttChart::TryAddActivityBar, [this](const CServiceActivity &activity) {
+                      COleDateTime start, end;
+                      const int row = ChooseActivityRow(activity, ViewMode::ActivitiesByObject);
+                      return row != -1 && PickBarDates(activity.activityPstm, activity.activityPftm, start, end) ? row
+                                                                                                                 : -1;
+                  });
 }
 
 void CGanttChart::LoadConfigurationsWithPlanned()
 {
-    if (!m_doc)
-        return;
-    RedrawOffScope redraw(*this);
-    LookupRun run(*this);
-    for (POSITION pos = m_doc->m_configurations.GetHeadPosition(); pos;)
-        AddConfigurationRow(m_doc->m_configurations.GetNext(pos));
-    LoadPlannedRuns(ViewMode::PlannedActivitiesByConfiguration);
+    LoadPlannedChart(ViewMode::PlannedActivitiesByConfiguration, [this] { AddConfigurationRows(); });
 }
 
 void CGanttChart::LoadObjectsWithPlanned()
 {
-    if (!m_doc)
-        return;
-    RedrawOffScope redraw(*this);
-    LookupRun run(*this);
-    AddPlainRow("All Objects", " ");
-    for (POSITION pos = m_doc->m_objects.GetHeadPosition(); pos;)
-        AddObjectRow(m_doc->m_objects.GetNext(pos));
-    LoadPlannedRuns(ViewMode::PlannedActivitiesByObject);
+    LoadPlannedChart(ViewMode::PlannedActivitiesByObject, [this] { AddObjectRows(); });
 }
 
-void CGanttChart::LoadPlannedRuns(::ViewMode viewMode)
+void CGanttChart::LoadPlannedChart(::ViewMode viewMode, const std::function<void()> &addRows)
 {
-    int skipped = 0;
-    for (POSITION pos = m_doc->m_plannedActivities.GetHeadPosition(); pos;) {
-        const CSpcPlan &plan = m_doc->m_plannedActivities.GetNext(pos);
-        COleDateTime start, end;
-        const int row = ChoosePlannedRow(plan, viewMode);
-        if (row == -1 || !PickBarDates(plan.psct, plan.pfct, start, end)) {
-            ++skipped;
-            continue;
-        }
-        m_currentRow = row;
-        if (!TryAddPlannedBar(plan))
-            ++skipped;
-    }
-    LogSkipped("planned activities", skipped);
-    m_doc->m_getLatest = 0;
+    LoadItemChart(addRows, &CPlandoraDoc::m_plannedActivities, "planned activities", &CGanttChart::TryAddPlannedBar,
+                  [this, viewMode](const CSpcPlan &plan) {
+                      COleDateTime start, end;
+                      const int row = ChoosePlannedRow(plan, viewMode);
+                      return row != -1 && PickBarDates(plan.psct, plan.pfct, start, end) ? row : -1;
+                  });
 }

@@ -175,7 +175,7 @@ void CGanttChart::AfterLoad()
     if (!m_doc)
         return;
     const CUserSettings &settings = m_doc->m_settings;
-    COleDateTime visible = ChartDateText::FromText(GetScaleStart(0));
+    COleDateTime visible = GetScaleStartTime(0);
     if (settings.pbet < visible)
         visible = settings.pbet;
     else if (settings.pbst > visible)

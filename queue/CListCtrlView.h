@@ -392,6 +392,10 @@ public:
     // in the document's order, then sort by the settings.
     void ApplyOrderFilter(int index);
     void ApplyActivityFilter(int index);
+    // The steps of both: the kinds differ only in the document's list and the row insert.
+    template<typename List, typename Record>
+    void ApplyRecordFilter(int index, List CPlandoraDoc::*records,
+                           int (CListCtrlView::*insertRow)(int, const Record &));
     // The rows of the records shown in that order, every other row set aside rather than
     // deleted, so that a filter and Undo Filter need not build rows again. The rows shown
     // look as freshly inserted ones: the colour of now, no flash image, and the texts of the

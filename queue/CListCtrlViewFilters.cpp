@@ -225,37 +225,17 @@ void CListCtrlView::ApplyFilterByKey(int key)
 
 void CListCtrlView::ApplyOrderFilter(int index)
 {
-    CPlandoraDoc *doc = GetPlandoraDoc();
-    CFilter filter;
-    if (!doc || !doc->m_filters.GetAt(index, filter))
-        return;
-    CBusyGuard busy(GetBusyCount());
-    CFilterConditionList conditions;
-    doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
-    CPreparedFilter prepared(conditions);
-    std::vector<const CServiceOrder *> passing;
-    for (POSITION pos = doc->m_queueOrders.GetHeadPosition(); pos;) {
-        const CServiceOrder &order = doc->m_queueOrders.GetNext(pos);
-        if (prepared.Matches(order))
-            passing.push_back(&order);
-    }
-    if (!ShowRowsOf(passing)) {
-        m_list.DeleteAllItems();
-        const CQueueRecordIndex lookup(doc->m_queueOrders, doc->m_queueActivities);
-        m_lookup = &lookup;
-        {
-            CListCtrlAppendBatch batch(m_list);
-            int row = 0;
-            for (const CServiceOrder *order : passing)
-                InsertOrderRow(row++, *order);
-        }
-        m_lookup = nullptr;
-    }
-    ResortBySettings();
-    m_queueOnlyRefresh = 0;
+    ApplyRecordFilter(index, &CPlandoraDoc::m_queueOrders, &CListCtrlView::InsertOrderRow);
 }
 
 void CListCtrlView::ApplyActivityFilter(int index)
+{
+    ApplyRecordFilter(index, &CPlandoraDoc::m_queueActivities, &CListCtrlView::InsertActivityRow);
+}
+
+template<typename List, typename Record>
+void CListCtrlView::ApplyRecordFilter(int index, List CPlandoraDoc::*records,
+                                      int (CListCtrlView::*insertRow)(int, const Record &))
 {
     CPlandoraDoc *doc = GetPlandoraDoc();
     CFilter filter;
@@ -265,11 +245,12 @@ void CListCtrlView::ApplyActivityFilter(int index)
     CFilterConditionList conditions;
     doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
     CPreparedFilter prepared(conditions);
-    std::vector<const CServiceActivity *> passing;
-    for (POSITION pos = doc->m_queueActivities.GetHeadPosition(); pos;) {
-        const CServiceActivity &activity = doc->m_queueActivities.GetNext(pos);
-        if (prepared.Matches(activity))
-            passing.push_back(&activity);
+    std::vector<const Record *> passing;
+    const List &queue = doc->*records;
+    for (POSITION pos = queue.GetHeadPosition(); pos;) {
+        const Record &record = queue.GetNext(pos);
+        if (prepared.Matches(record))
+            passing.push_back(&record);
     }
     if (!ShowRowsOf(passing)) {
         m_list.DeleteAllItems();
@@ -278,8 +259,8 @@ void CListCtrlView::ApplyActivityFilter(int index)
         {
             CListCtrlAppendBatch batch(m_list);
             int row = 0;
-            for (const CServiceActivity *activity : passing)
-                InsertActivityRow(row++, *activity);
+            for (const Record *record : passing)
+                (this->*insertRow)(row++, *record);
         }
         m_lookup = nullptr;
     }

@@ -3,6 +3,9 @@
 #  - a folder includes only its own headers and those of folders it links, directly
 #    or through what those link, and never a header of an upper layer;
 #  - a folder includes Qt only when it links Qt, directly or below;
+#  - a folder includes nothing of tests/ and defines none of the test-only classes (the
+#    test-only ways into the program, such as the probe that opens the planning writers,
+#    stay out of the program's reach);
 #  - every link of the table is used by an include of the folder;
 #  - the table's links point to lower layers (or the same one) only;
 #  - with --links (written by CMake at configure time): each target links exactly what
@@ -34,6 +37,8 @@ if [ -n "${links}" ] && [ ! -f "${links}" ]; then
 fi
 
 folders=$(awk '!/^[[:space:]]*(#|$)/ { print $2 }' "${table}")
+# Classes that only tests and benchmarks may define (friends of the program's classes).
+test_only="PlanningWritesProbe"
 
 # One line per include: "folder<TAB>file:line<TAB>included header", quotes or angles kept.
 includes() {
@@ -50,6 +55,11 @@ includes() {
     # shellcheck disable=SC2086
     grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' ${files} /dev/null \
       | sed -E "s#^${root}/##; s#^([^:]+:[0-9]+):[[:space:]]*\#[[:space:]]*include[[:space:]]*([<\"][^>\"]*[>\"]).*#\1\t\2#" \
+      | awk -v folder="${folder}" -F'\t' '{ print folder "\t" $1 "\t" $2 }'
+    # A definition of a test-only class, as "folder<TAB>file:line<TAB>class <name>".
+    # shellcheck disable=SC2086
+    { grep -HnE "^[[:space:]]*(class|struct)[[:space:]]+(${test_only// /|})[[:space:]]*([:{].*)?$" ${files} /dev/null || true; } \
+      | sed -E "s#^${root}/##; s#^([^:]+:[0-9]+):[[:space:]]*(class|struct)[[:space:]]+([A-Za-z0-9_]+).*#\1\tclass \3#" \
       | awk -v folder="${folder}" -F'\t' '{ print folder "\t" $1 "\t" $2 }'
   done
 }
@@ -118,7 +128,9 @@ BEGIN {
   } while (grown)
 }
 {
-  f = $1; where = $2; header = $3; count++
+  f = $1; where = $2; header = $3
+  if (header ~ /^class /) { fail(where ": defines " substr(header, 7) ", a class of the tests"); next }
+  count++
   if (header ~ /^</) {
     name = substr(header, 2, length(header) - 2)
     if (name ~ /^Q[A-Za-z]*($|\/)/) lib = "Qt"
@@ -130,6 +142,7 @@ BEGIN {
     next
   }
   path = substr(header, 2, length(header) - 2)
+  if (index(path, "tests/") == 1) { fail(where ": includes " path ", a header of the tests"); next }
   g = owner(path)
   if (g == "" || g == f) next
   used[f, g] = 1

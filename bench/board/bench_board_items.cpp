@@ -298,7 +298,7 @@ int ReassignOrder(CommandBoard &board, const OrderItem &item)
     if (StringToLong(answer) != 0)
         return -1;
     order.FromString(text);
-    doc.m_dataAccess.Update(order);
+    doc.m_writes.WriteOrder(order);
     doc.SyncOrderAssignmentsFromErp(order);
     doc.m_queueOrders.RemoveOrder(order);
     doc.m_chartOrders.RemoveOrder(order);
@@ -377,10 +377,10 @@ void UnassignOrderBare(benchmark::State &state)
             CString orderText;
             doc.m_erpSession.GetFullOrderDetails(order, &orderText);
             order.FromString(orderText);
-            doc.m_dataAccess.Update(order);
+            doc.m_writes.WriteOrder(order);
             CString lines;
             doc.m_erpSession.GetAllAssignmentsDetails(order, &lines);
-            doc.m_dataAccess.DeleteAllAssignments(order.orno, 0);
+            doc.m_writes.DeleteAssignmentLines(order.orno, 0);
             if (!lines.IsEmpty())
                 doc.SyncOrderAssignmentsFromErp(order);
             doc.m_dataAccess.LoadAssignedOrder(order);
@@ -399,7 +399,7 @@ void UnassignOrderBare(benchmark::State &state)
                 != 0)
                 return false;
             order.FromString(text);
-            doc.m_dataAccess.Update(order);
+            doc.m_writes.WriteOrder(order);
             doc.SyncOrderAssignmentsFromErp(order);
             return true;
         });
@@ -420,8 +420,8 @@ struct ActivityItem
 void ReplanActivity(CommandBoard &board, const ActivityItem &item)
 {
     CPlandoraDoc &doc = board.bench.doc;
-    doc.m_dataAccess.Update(item.activity);
-    doc.m_dataAccess.Update(item.order);
+    doc.m_writes.WriteActivity(item.activity);
+    doc.m_writes.WriteOrder(item.order);
     CServiceActivity released;
     board.bench.view.m_chart.GetActivityFromBar(item.bar, released);
     doc.m_chartActivities.ReplaceActivity(released, item.activity);
@@ -502,7 +502,7 @@ void ReleaseActivityBare(benchmark::State &state)
                 return false;
             CServiceActivity activity = item.activity;
             activity.FromString(text);
-            doc.m_dataAccess.Update(activity);
+            doc.m_writes.WriteActivity(activity);
             CServiceOrder order;
             order.orno = activity.orno;
             doc.RefreshOrderFromErp(order);
@@ -510,8 +510,8 @@ void ReleaseActivityBare(benchmark::State &state)
             return true;
         },
         [&] {
-            doc.m_dataAccess.Update(item.activity);
-            doc.m_dataAccess.Update(item.order);
+            doc.m_writes.WriteActivity(item.activity);
+            doc.m_writes.WriteOrder(item.order);
             return !IsReleased(board, item);
         });
 }

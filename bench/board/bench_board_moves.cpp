@@ -157,7 +157,7 @@ bool BareOrderMove(BoardBench &board, OrderMove &move, int direction, bool erpOn
         erp.GetAllAssignmentsDetails(move.order, &list);
         return true;
     }
-    board.doc.m_dataAccess.Update(move.order);
+    board.doc.m_writes.WriteOrder(move.order);
     board.doc.SyncOrderActivitiesFromErp(move.order);
     board.doc.SyncOrderAssignmentsFromErp(move.order);
     return true;
@@ -230,9 +230,9 @@ bool BareActivityMove(BoardBench &board, ActivityMove &move, int direction, bool
         erp.GetFullOrderDetails(order, &record);
         return true;
     }
-    board.doc.m_dataAccess.Update(move.activity);
+    board.doc.m_writes.WriteActivity(move.activity);
     board.doc.RefreshSavedOrderFromErp(order);
-    board.doc.m_dataAccess.GetAndUpdateAssignments(move.activity);
+    board.doc.m_writes.WriteAssignmentLine(move.activity);
     return true;
 }
 

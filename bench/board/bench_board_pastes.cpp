@@ -206,7 +206,7 @@ bool BareBetween(BoardBench &board, const RowPaste &paste, CServiceOrder &order,
         erp.GetAllAssignmentsDetails(order, &list);
         return true;
     }
-    board.doc.m_dataAccess.Update(order);
+    board.doc.m_writes.WriteOrder(order);
     board.doc.SyncOrderActivitiesFromErp(order);
     board.doc.SyncOrderAssignmentsFromErp(order);
     return true;
@@ -331,7 +331,7 @@ bool BareFromQueue(BoardBench &board, CServiceOrder order, const CServiceEmploye
         erp.GetEfficiencyFactorForServiceOrder(order, &recommended, &current);
         return true;
     }
-    board.doc.m_dataAccess.Update(order);
+    board.doc.m_writes.WriteOrder(order);
     board.doc.SyncOrderActivitiesFromErp(order);
     board.doc.SyncOrderAssignmentsFromErp(order);
     board.doc.SyncEngineerDetailsFromErp(order);

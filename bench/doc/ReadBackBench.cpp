@@ -116,23 +116,23 @@ void DirectReadBack(CPlandoraDoc &d, const CServiceOrder &order)
     for (const CString &record : Records(text)) {
         CServiceActivity activity;
         activity.orno = order.orno;
-        d.m_dataAccess.GetAndUpdate(activity.ParseTimes(record));
+        d.m_writes.WriteActivityTimes(activity.ParseTimes(record));
     }
     d.m_erpSession.GetAllAssignmentsDetails(order, &text);
     for (const CString &record : Records(text)) {
         CServiceActivity line;
         line.orno = order.orno;
-        d.m_dataAccess.GetAndUpdateAssignments(line.ParseAssignmentLine(record));
+        d.m_writes.WriteAssignmentLine(line.ParseAssignmentLine(record));
     }
     d.m_erpSession.GetAllEngineerDetails(order, &text);
     for (const CString &record : Records(text)) {
         CAssignmentLine line;
-        d.m_dataAccess.GetAndUpdate(line.FromString(record));
+        d.m_writes.WriteEngineerLine(line.FromString(record));
     }
     CServiceOrder copy = order;
     d.m_dataAccess.GetOrder(copy);
     d.m_erpSession.GetFullOrderDetails(copy, &text);
-    d.m_dataAccess.Update(copy.FromString(text));
+    d.m_writes.WriteOrder(copy.FromString(text));
 }
 
 bool DocumentReadBack(CPlandoraDoc &d, const CServiceOrder &order)
@@ -151,7 +151,7 @@ void DirectReleaseReadBack(CPlandoraDoc &d, const CServiceOrder &order)
         activity.orno = order.orno;
         activity.acln = StringToInt(record);
         d.m_dataAccess.LoadActivity(&activity);
-        d.m_dataAccess.Update(activity.ParseTimes(record));
+        d.m_writes.WriteActivity(activity.ParseTimes(record));
     }
 }
 

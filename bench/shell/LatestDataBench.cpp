@@ -31,6 +31,7 @@
 #include "res/Resources.h"
 #include "shell/CAvailabilityBar.h"
 #include "shell/CMainFrame.h"
+#include "tests/support/PlanningWritesProbe.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -39,6 +40,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,7 +65,11 @@ struct Board
         RegisterResources();
         const std::string source = std::string("dsn=") + Dsn + ";uid=;pwd=";
         OpenDemoDocument(doc, source, "DEMO");
-        OpenDemoDocument(peer, source, "DEMO");
+        // The other connection, a board's data layer of its own that stamps audit rows.
+        if (peer.OpenCommunication(CUserSettings(), "", "", Dsn, "", "1") != 1)
+            throw std::runtime_error(std::string("cannot open the data source ") + Dsn);
+        peer.SetDialect(CDataAccessCore::SqlServer);
+        peer.ChangeSettingsForDatabase("");
         doc.m_settings.plmd = 0;
         doc.m_settings.pbst = COleDateTime(2024, 2, 26, 0, 0, 0);
         doc.m_settings.pbet = COleDateTime(2024, 3, 25, 23, 59, 59);
@@ -112,11 +118,11 @@ struct Board
         const COleDateTime since = COleDateTime::GetCurrentTime() - COleDateTimeSpan(0, 0, 10, 0);
         doc.m_lastLoadTime = since;
         for (const auto &[orno, acln] : changed)
-            peer.m_dataAccess.SetActivityAudit(orno, acln, since + COleDateTimeSpan(0, 0, 1, 0));
+            peer.SetActivityAudit(orno, acln, since + COleDateTimeSpan(0, 0, 1, 0));
     }
 
     CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
-    CPlandoraDoc peer{CPlandoraDoc::NoStartup{}};
+    PlanningWritesProbe peer;
     CMainFrame frame;
     std::vector<std::pair<CString, int>> changed;
     CAdoConnection floorConnection;

@@ -33,8 +33,16 @@ class IPlanningViewState;
 // Writers run in one transaction each; a writer that calls another joins its transaction,
 // and any failed statement rolls the whole change back (the writer answers 0). A caller
 // that makes one change out of several writers holds a BeginChange() scope around them.
+//
+// The writers of planning records are private: the board writes them only through its
+// one door, CPlanningWrites, which counts every refused write towards the planner's one
+// notice. The tests and benchmarks of the writers reach them through PlanningWritesProbe
+// (tests/support). The reads, the saved filters and the user settings stay public.
 class CDataAccess : public CDataAccessCore
 {
+    friend class CPlanningWrites;
+    friend class PlanningWritesProbe;
+
 public:
     // Seconds since 1970 (UTC) of "now"; every audit stamp and the current time of the
     // change detection come from it.
@@ -54,29 +62,6 @@ public:
     void SetViewState(const IPlanningViewState *viewState);
     // Replaces the system clock (tests).
     void SetClock(UtcClock clock);
-
-    // One change that a caller makes out of several writing methods (an unassign deletes
-    // the lines and writes back those the ERP still lists): the methods join its
-    // transaction. Rolled back when it ends without Commit.
-    class Change
-    {
-    public:
-        ~Change();
-        Change(const Change &) = delete;
-        Change &operator=(const Change &) = delete;
-
-        // 1 when the whole change is committed; 0 after a logged failure - a method inside
-        // it failed, or the commit did - with nothing of the change left in the database.
-        int Commit();
-
-    private:
-        friend class CDataAccess;
-        explicit Change(CDataAccess &access);
-
-        CDataAccess &m_access;
-        std::unique_ptr<CTransactionScope> m_scope; // none when the transaction could not begin
-    };
-    std::unique_ptr<Change> BeginChange();
 
     // --- Service orders ------------------------------------------------------------
     int LoadServiceOrders(int mode, CUserSettings settings, CServiceOrderList *orders, COleDateTime from,
@@ -134,13 +119,6 @@ public:
     int GetRemainingActyFields(CServiceActivity *activity, int mode);
     int GetPreferredEngineerForActivity(CServiceActivity activity, CString *engineer);
 
-    // --- Writes with audit rows ----------------------------------------------------
-    int Update(CServiceOrder order);
-    int UpdateInterrupt(CServiceOrder order, int interrupted);
-    int Update(CServiceActivity activity);
-    int GetAndUpdate(CServiceActivity activity);
-    int SetActivityAudit(CString orderNumber, int activityLine, COleDateTime time);
-
     // --- Planned activities ----------------------------------------------------------
     int LoadSPCPlans(CUserSettings settings, CSpcPlanList *plans, COleDateTime from, COleDateTime to);
     int LoadSPCPlansByObjects(CUserSettings settings, CConfiguration configuration, CSpcPlanList *plans,
@@ -148,15 +126,6 @@ public:
     // The planned activity of the keys (ccfg, crac, aseq) as stored, read as the loaders
     // read it; 0 when there is none or it cannot be read.
     int GetPlan(CSpcPlan &plan);
-    int Update(CSpcPlan plan);
-
-    // --- Assignment lines ------------------------------------------------------------
-    int UpdateActivityAssignmentsTimes(CServiceActivity activity);
-    int GetAndUpdateAssignments(CServiceActivity activity);
-    int GetAndUpdate(CAssignmentLine line);
-    bool Delete(CServiceActivity activity);
-    bool DeleteAllAssignments(CString orderNumber, int activityLine);
-    int DeleteEngineer(CString orderNumber, int activityLine, CString engineer);
 
     // --- Changes made elsewhere ------------------------------------------------------
     int CheckInUse(CString table);
@@ -270,6 +239,24 @@ protected:
             scope.Commit();
         });
     }
+    // The steps of every list loader: an empty statement (no status chosen) loads nothing
+    // and succeeds; otherwise each row of sql is bound to the binding that from reads, made
+    // a fresh record by from and handed to keep, all under logName: 1, or 0 after a logged
+    // failure. The loaders differ in their statement, binding and list.
+    template<typename Record, typename Result, typename Binding, typename Keep>
+    int LoadRecords(const char *logName, const CString &sql, Result (Record::*from)(const Binding &), Keep &&keep)
+    {
+        if (sql.IsEmpty())
+            return 1;
+        return Guarded(logName, [&] {
+            Binding row;
+            ForEachRow(sql, row, [&] {
+                Record record;
+                (record.*from)(row);
+                keep(record);
+            });
+        });
+    }
     // Raises when a writer called inside a transaction failed, so that the caller's
     // transaction fails as a whole.
     static void RequireWritten(int result);
@@ -279,4 +266,46 @@ protected:
     CAddressList m_addressCache;
     const IPlanningViewState *m_viewState = nullptr;
     UtcClock m_clock;
+
+private:
+    // --- Writes with audit rows (for the friends above only) ------------------------
+    // One change that a caller makes out of several writing methods (an unassign deletes
+    // the lines and writes back those the ERP still lists): the methods join its
+    // transaction. Rolled back when it ends without Commit.
+    class Change
+    {
+    public:
+        ~Change();
+        Change(const Change &) = delete;
+        Change &operator=(const Change &) = delete;
+
+        // 1 when the whole change is committed; 0 after a logged failure - a method inside
+        // it failed, or the commit did - with nothing of the change left in the database.
+        int Commit();
+
+    private:
+        friend class CDataAccess;
+        explicit Change(CDataAccess &access);
+
+        CDataAccess &m_access;
+        std::unique_ptr<CTransactionScope> m_scope; // none when the transaction could not begin
+    };
+    std::unique_ptr<Change> BeginChange();
+
+    // Service orders.
+    int Update(CServiceOrder order);
+    int UpdateInterrupt(CServiceOrder order, int interrupted);
+    // Service activities.
+    int Update(CServiceActivity activity);
+    int GetAndUpdate(CServiceActivity activity);
+    int SetActivityAudit(CString orderNumber, int activityLine, COleDateTime time);
+    // Planned activities (no audit rows).
+    int Update(CSpcPlan plan);
+    // Assignment lines.
+    int UpdateActivityAssignmentsTimes(CServiceActivity activity);
+    int GetAndUpdateAssignments(CServiceActivity activity);
+    int GetAndUpdate(CAssignmentLine line);
+    bool Delete(CServiceActivity activity);
+    bool DeleteAllAssignments(CString orderNumber, int activityLine);
+    int DeleteEngineer(CString orderNumber, int activityLine, CString engineer);
 };

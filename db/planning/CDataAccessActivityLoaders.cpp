@@ -59,19 +59,7 @@ CString CDataAccess::LaodServiceActivitiesSql(int mode, CUserSettings settings, 
                                     : DayBound(" tssoc210.pstm ", from, DayEdge::First);
     if (mode == 30) {
         const CString upper = (sqlServer ? "  " : "") + DayBound("tssoc210.pstm", to, DayEdge::Last);
-        if (hasFrom && hasTo) {
-            sql += " AND (( ";
-            sql += " ( tssoc210.pstm IS NULL or " + lower + ") ";
-            sql += " and ( tssoc210.pstm IS NULL  or " + upper + "))";
-            sql += " ) ";
-        } else if (hasFrom) {
-            sql += " AND ( ";
-            sql += " ( tssoc210.pstm IS NULL or " + lower + ") ";
-            sql += ") ";
-        } else if (hasTo) {
-            sql += " AND ( ";
-            sql += " ( tssoc210.pstm IS NULL or " + upper + "))";
-        }
+        sql += QueueStartWindow("tssoc210.pstm", lower, upper, hasFrom, hasTo, {"and", "or", "  "});
     } else if (hasFrom || hasTo) {
         sql += " AND ";
         if (hasFrom)
@@ -102,27 +90,16 @@ int CDataAccess::LaodServiceActivities(int mode, CUserSettings settings, CServic
                                        COleDateTime from, COleDateTime to)
 {
     const CString sql = LaodServiceActivitiesSql(mode, settings, from, to);
-    if (sql.IsEmpty())
-        return 1;
-    return Guarded(LaodServiceActivitiesLog, [&] {
-        if (IsSqlServer()) {
-            CActivityJoinedBinding row;
-            ForEachRow(sql, row, [&] {
-                CServiceActivity activity;
-                activity.FromJoinedBinding(row);
-                activities->AddActivity(activity);
-            });
-            return;
-        }
-        CActivityTableBinding row;
-        ForEachRow(sql, row, [&] {
-            CServiceActivity activity;
-            activity.FromTableBinding(row);
-            GetRemainingActyFields(&activity, 2);
-            if (!activities->FindPosition(activity))
-                activities->AddActivity(activity);
-        });
-    });
+    if (IsSqlServer()) {
+        return LoadRecords(LaodServiceActivitiesLog, sql, &CServiceActivity::FromJoinedBinding,
+                           [&](const CServiceActivity &activity) { activities->AddActivity(activity); });
+    }
+    return LoadRecords(LaodServiceActivitiesLog, sql, &CServiceActivity::FromTableBinding,
+                       [&](CServiceActivity &activity) {
+                           GetRemainingActyFields(&activity, 2);
+                           if (!activities->FindPosition(activity))
+                               activities->AddActivity(activity);
+                       });
 }
 
 CString CDataAccess::LoadServiceActivitiesByObjectsSql(CUserSettings settings, const CConfiguration &configuration,
@@ -162,24 +139,13 @@ int CDataAccess::LoadServiceActivitiesByObjects(CUserSettings settings, CConfigu
                                                 CServiceActivityList *activities, COleDateTime from, COleDateTime to)
 {
     const CString sql = LoadServiceActivitiesByObjectsSql(settings, configuration, from, to);
-    if (sql.IsEmpty())
-        return 1;
-    return Guarded(LoadServiceActivitiesByObjectsLog, [&] {
-        if (IsSqlServer()) {
-            CActivityByObjectBinding row;
-            ForEachRow(sql, row, [&] {
-                CServiceActivity activity;
-                activity.FromByObjectBinding(row);
-                activities->AddActivity(activity);
-            });
-            return;
-        }
-        CActivityTableBinding row;
-        ForEachRow(sql, row, [&] {
-            CServiceActivity activity;
-            activity.FromTableBinding(row);
-            GetRemainingActyFields(&activity, 2);
-            activities->AddActivity(activity);
-        });
-    });
+    if (IsSqlServer()) {
+        return LoadRecords(LoadServiceActivitiesByObjectsLog, sql, &CServiceActivity::FromByObjectBinding,
+                           [&](const CServiceActivity &activity) { activities->AddActivity(activity); });
+    }
+    return LoadRecords(LoadServiceActivitiesByObjectsLog, sql, &CServiceActivity::FromTableBinding,
+                       [&](CServiceActivity &activity) {
+                           GetRemainingActyFields(&activity, 2);
+                           activities->AddActivity(activity);
+                       });
 }

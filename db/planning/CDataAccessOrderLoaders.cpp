@@ -74,27 +74,8 @@ CString CDataAccess::LoadServiceOrdersSql(int mode, CUserSettings settings, cons
                                     : m_sqlDate + " tssoc200.pstm, 'yyyy-mm-dd') >= '" + DayText(from) + "'";
     const CString upper = sqlServer ? " " + DayBound("tssoc200.pstm", to, DayEdge::Last)
                                     : m_sqlDate + " tssoc200.pstm, 'yyyy-mm-dd') <= '" + DayText(to) + "'";
-    if (mode == 30) {
-        if (hasFrom && hasTo) {
-            sql += " AND (( ";
-            sql += " ( tssoc200.pstm IS NULL OR " + lower + ") ";
-            sql += " AND ( tssoc200.pstm IS NULL OR " + upper + "))";
-            sql += " ) ";
-        } else if (hasFrom) {
-            sql += " AND ( ";
-            sql += " ( tssoc200.pstm IS NULL OR " + lower + ") ";
-            sql += ") ";
-        } else if (hasTo) {
-            sql += " AND ( ";
-            sql += " ( tssoc200.pstm IS NULL OR " + upper + "))";
-        }
-    } else if (hasFrom || hasTo) {
-        sql += " AND ";
-        if (hasFrom)
-            sql += lower;
-        if (hasTo)
-            sql += (hasFrom ? (sqlServer ? " AND" : " AND ") : "") + upper;
-    }
+    sql += mode == 30 ? QueueStartWindow("tssoc200.pstm", lower, upper, hasFrom, hasTo, {"AND", "OR", " "})
+                      : StartWindow(lower, upper, hasFrom, hasTo, sqlServer ? " AND" : " AND ", "");
 
     if (mode == 30) {
         sql += " AND (tssoc200.pstm IS NULL";
@@ -114,25 +95,13 @@ int CDataAccess::LoadServiceOrders(int mode, CUserSettings settings, CServiceOrd
                                    COleDateTime to)
 {
     const CString sql = LoadServiceOrdersSql(mode, settings, from, to);
-    if (sql.IsEmpty())
-        return 1;
-    return Guarded(LoadServiceOrdersLog, [&] {
-        if (IsSqlServer()) {
-            COrderJoinedBinding row;
-            ForEachRow(sql, row, [&] {
-                CServiceOrder order;
-                order.FromJoinedBinding(row);
-                orders->AddOrder(order);
-            });
-            return;
-        }
-        COrderTableBinding row;
-        ForEachRow(sql, row, [&] {
-            CServiceOrder order;
-            order.FromTableBinding(row);
-            GetRemainingOrderFields(order, 1);
-            orders->AddOrder(order);
-        });
+    if (IsSqlServer()) {
+        return LoadRecords(LoadServiceOrdersLog, sql, &CServiceOrder::FromJoinedBinding,
+                           [&](const CServiceOrder &order) { orders->AddOrder(order); });
+    }
+    return LoadRecords(LoadServiceOrdersLog, sql, &CServiceOrder::FromTableBinding, [&](CServiceOrder &order) {
+        GetRemainingOrderFields(order, 1);
+        orders->AddOrder(order);
     });
 }
 
@@ -158,27 +127,8 @@ CString CDataAccess::LoadServiceOrdersByConfigurationSql(int mode, CUserSettings
     const bool hasTo = !IsZeroDate(to);
     const CString lower = (sqlServer ? " " : "") + DayBound("tssoc200.pstm", from, DayEdge::First);
     const CString upper = DayBound("tssoc200.pstm", to, DayEdge::Last);
-    if (mode == 30) {
-        if (hasFrom || hasTo)
-            sql += (hasFrom && hasTo) ? " AND (( " : " AND ( ";
-        if (hasFrom) {
-            sql += " ( tssoc200.pstm IS NULL OR " + lower + ") ";
-            if (!hasTo)
-                sql += ") ";
-        }
-        if (hasTo) {
-            sql += hasFrom ? " AND ( tssoc200.pstm IS NULL  OR " : " ( tssoc200.pstm IS NULL OR ";
-            sql += upper + "))";
-        }
-        if (hasFrom && hasTo)
-            sql += " ) ";
-    } else if (hasFrom || hasTo) {
-        sql += " AND ";
-        if (hasFrom)
-            sql += lower;
-        if (hasTo)
-            sql += (hasFrom ? " AND " : (sqlServer ? " " : "")) + upper;
-    }
+    sql += mode == 30 ? QueueStartWindow("tssoc200.pstm", lower, upper, hasFrom, hasTo, {"AND", "OR", "  "})
+                      : StartWindow(lower, upper, hasFrom, hasTo, " AND ", sqlServer ? " " : "");
 
     if (mode == 30) {
         sql += " AND ( tssoc200.pstm IS NULL  ";
@@ -197,16 +147,8 @@ int CDataAccess::LoadServiceOrdersByConfiguration(int mode, CUserSettings settin
                                                   COleDateTime from, COleDateTime to)
 {
     const CString sql = LoadServiceOrdersByConfigurationSql(mode, settings, from, to);
-    if (sql.IsEmpty())
-        return 1;
-    return Guarded(LoadServiceOrdersByConfigurationLog, [&] {
-        COrderColumnsBinding row;
-        ForEachRow(sql, row, [&] {
-            CServiceOrder order;
-            order.FromColumnsBinding(row);
-            orders->AddOrder(order);
-        });
-    });
+    return LoadRecords(LoadServiceOrdersByConfigurationLog, sql, &CServiceOrder::FromColumnsBinding,
+                       [&](const CServiceOrder &order) { orders->AddOrder(order); });
 }
 
 CString CDataAccess::LoadAssignedServiceOrdersSql(const CServiceEmployee &engineer, const CUserSettings &settings,
@@ -271,16 +213,8 @@ int CDataAccess::LoadAssignedServiceOrders(CServiceEmployee engineer, CUserSetti
                                            CServiceOrderList *orders, COleDateTime from, COleDateTime to)
 {
     const CString sql = LoadAssignedServiceOrdersSql(engineer, settings, from, to);
-    if (sql.IsEmpty())
-        return 1;
-    return Guarded(LoadAssignedServiceOrdersLog, [&] {
-        COrderColumnsBinding row;
-        ForEachRow(sql, row, [&] {
-            CServiceOrder order;
-            order.FromColumnsBinding(row);
-            orders->AddOrder(order);
-        });
-    });
+    return LoadRecords(LoadAssignedServiceOrdersLog, sql, &CServiceOrder::FromColumnsBinding,
+                       [&](const CServiceOrder &order) { orders->AddOrder(order); });
 }
 
 int CDataAccess::LoadAssignedServiceOrdersOfEngineers(const std::vector<CString> &engineers,

@@ -121,33 +121,15 @@ CString CDataAccess::LoadSPCPlansByObjectsSql(CUserSettings settings, const CCon
 
 int CDataAccess::LoadSPCPlans(CUserSettings settings, CSpcPlanList *plans, COleDateTime from, COleDateTime to)
 {
-    const CString sql = LoadSPCPlansSql(settings, from, to);
-    if (sql.IsEmpty())
-        return 1;
-    return Guarded(LoadSPCPlansLog, [&] {
-        CSpcPlanBinding row;
-        ForEachRow(sql, row, [&] {
-            CSpcPlan plan;
-            plan.FromBinding(row);
-            plans->AddPlan(plan);
-        });
-    });
+    return LoadRecords(LoadSPCPlansLog, LoadSPCPlansSql(settings, from, to), &CSpcPlan::FromBinding,
+                       [&](const CSpcPlan &plan) { plans->AddPlan(plan); });
 }
 
 int CDataAccess::LoadSPCPlansByObjects(CUserSettings settings, CConfiguration configuration, CSpcPlanList *plans,
                                        COleDateTime from, COleDateTime to)
 {
-    const CString sql = LoadSPCPlansByObjectsSql(settings, configuration, from, to);
-    if (sql.IsEmpty())
-        return 1;
-    return Guarded(LoadSPCPlansByObjectsLog, [&] {
-        CSpcPlanBinding row;
-        ForEachRow(sql, row, [&] {
-            CSpcPlan plan;
-            plan.FromBinding(row);
-            plans->AddPlan(plan);
-        });
-    });
+    return LoadRecords(LoadSPCPlansByObjectsLog, LoadSPCPlansByObjectsSql(settings, configuration, from, to),
+                       &CSpcPlan::FromBinding, [&](const CSpcPlan &plan) { plans->AddPlan(plan); });
 }
 
 int CDataAccess::GetPlan(CSpcPlan &plan)

@@ -30,6 +30,39 @@ CString OrderStatusTerms(const CUserSettings &settings, const char *column)
     return text;
 }
 
+CString QueueStartWindow(const char *column, const CString &lower, const CString &upper, bool hasFrom, bool hasTo,
+                         const QueueWindowSpelling &spelling)
+{
+    if (!hasFrom && !hasTo)
+        return CString();
+    const CString firstTerm = " ( " + CString(column) + " IS NULL " + spelling.orWord + " ";
+    CString sql = (hasFrom && hasTo) ? " AND (( " : " AND ( ";
+    if (hasFrom)
+        sql += firstTerm + lower + ") " + (hasTo ? "" : ") ");
+    if (hasTo) {
+        sql += hasFrom ? " " + CString(spelling.andWord) + " ( " + column + " IS NULL" + spelling.secondGap
+                + spelling.orWord + " "
+                       : firstTerm;
+        sql += upper + "))";
+    }
+    if (hasFrom && hasTo)
+        sql += " ) ";
+    return sql;
+}
+
+CString StartWindow(const CString &lower, const CString &upper, bool hasFrom, bool hasTo, const char *bothGlue,
+                    const char *toOnlyGlue)
+{
+    if (!hasFrom && !hasTo)
+        return CString();
+    CString sql = " AND ";
+    if (hasFrom)
+        sql += lower;
+    if (hasTo)
+        sql += (hasFrom ? bothGlue : toOnlyGlue) + upper;
+    return sql;
+}
+
 CString TextOrEmpty(const CAdoRecordset &rows, int index)
 {
     return rows.IsNull(index) ? CString() : rows.GetText(index);

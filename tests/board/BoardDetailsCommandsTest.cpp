@@ -239,48 +239,83 @@ TEST_P(BarDetailsCommandsTest, PlannedActivitySessionsWithoutTakeOver)
 
 // --- A write the planning tables refuse ----------------------------------------------------
 
-
-// The bar menu's Details take over a record whose write the planning tables refuse (its
-// audit row cannot be added; the ERP's own change to the row stands): the planner is told
-// once, no audit row is written, and the bar and the document's list show the record as
-// stored, as a fresh load would.
+// The bar menu's Details take over a record whose write the planning tables refuse (an
+// order's or an activity's audit row cannot be added; a planned activity's row refuses the
+// board's update; the ERP's own change to the row stands): the planner is told once, no
+// audit row is written, and the bar and the document's list show the record as stored, as
+// a fresh load would.
 TEST_P(BarDetailsCommandsTest, ARefusedWriteIsToldOnceAndShowsTheStoredRecord)
 {
+    enum class Kind { Order, Activity, Planned };
     struct Case
     {
         const char *name;
-        ViewMode mode;
-        const char *auditTable;
+        Kind kind;
+        int command;
         const char *function;
         const char *edit;
     };
     const Case cases[] = {
-        {"Details 32827, order", ViewMode::OrdersByEngineer, "tssoc200_audit", "show.order.details",
+        {"Details 32827, order", Kind::Order, ID_ROW_DETAILS, "show.order.details",
          "pstm=2024-01-08 10:00:00;pftm=2024-01-08 22:00:00"},
+        {"Details 32827, activity", Kind::Activity, ID_ROW_DETAILS, "show.activity.details",
+         "pstm=2024-02-05 09:00:00;pftm=2024-02-05 13:00:00;tssoc206.pstm=2024-02-05 09:00:00;"
+         "tssoc206.pftm=2024-02-05 13:00:00"},
+        {"Details 32829, planned activity", Kind::Planned, ID_PLANNED_ACTIVITY_DETAILS,
+         "show.planned.activity.details", "psct=2024-01-10 09:00:00;pfct=2024-01-10 15:00:00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Fresh(c.mode);
-        const int bar =
-            c.mode == ViewMode::ActivitiesByEngineer ? AddActivityBar("SO5", 1, 2, 0) : AddOrderBar("SO1", 0);
+        int bar = -1;
+        switch (c.kind) {
+        case Kind::Order:
+            Fresh(ViewMode::OrdersByEngineer);
+            bar = AddOrderBar("SO1", 0);
+            RefuseInsertsInto(*m_database, "tssoc200_audit");
+            break;
+        case Kind::Activity:
+            Fresh(ViewMode::ActivitiesByEngineer);
+            bar = AddActivityBar("SO5", 1, 2, 0);
+            RefuseInsertsInto(*m_database, "tssoc210_audit");
+            break;
+        case Kind::Planned:
+            Fresh(ViewMode::PlannedActivitiesByConfiguration);
+            bar = AddPlannedBar("CFG1", "PM", 1, 0);
+            RefuseUpdatesKeeping(*m_database, "tsspc200", {"psct", "pfct"});
+            break;
+        }
         Select(bar);
         Script(c.function, "edit", c.edit);
-        RefuseInsertsInto(*m_database, c.auditTable);
         boxes->Clear();
 
-        EXPECT_TRUE(view.OnCmdMsg(ID_ROW_DETAILS, CN_COMMAND));
-        AllowInsertsInto(*m_database, c.auditTable);
+        EXPECT_TRUE(view.OnCmdMsg(c.command, CN_COMMAND));
+        switch (c.kind) {
+        case Kind::Order: AllowInsertsInto(*m_database, "tssoc200_audit"); break;
+        case Kind::Activity: AllowInsertsInto(*m_database, "tssoc210_audit"); break;
+        case Kind::Planned: AllowUpdatesOf(*m_database, "tsspc200"); break;
+        }
 
         const std::vector<CScriptedMessageBox::Shown> shown = boxes->Requests();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].request.text, AfxLoadString(IDS_CHANGE_NOT_STORED));
         EXPECT_EQ(OrderAuditRows("SO1"), 0);
+        EXPECT_EQ(OrderAuditRows("SO5"), 0);
         EXPECT_EQ(ActivityAuditRows("SO5", 1), 0);
-        const std::string stored = c.mode == ViewMode::ActivitiesByEngineer
-            ? StoredTime("SELECT pstm FROM tssoc206 WHERE orno = 'SO5' AND acln = 1 AND asln = 2")
-            : StoredTime("SELECT pstm FROM tssoc200 WHERE orno = 'SO1'");
-        EXPECT_EQ(BarStart(bar), stored);
-        if (c.mode == ViewMode::ActivitiesByEngineer) {
+        switch (c.kind) {
+        case Kind::Order: {
+            const std::string stored = StoredTime("SELECT pstm FROM tssoc200 WHERE orno = 'SO1'");
+            EXPECT_EQ(stored, "2024-01-08 10:00"); // the ERP's own change stands
+            EXPECT_EQ(BarStart(bar), stored);
+            CServiceOrder listed;
+            listed.orno = "SO1";
+            ASSERT_EQ(doc.m_chartOrders.FindOrder(listed), 1);
+            EXPECT_EQ(listed.pstm.Format("%Y-%m-%d %H:%M").Str(), stored);
+            break;
+        }
+        case Kind::Activity: {
+            const std::string stored = StoredTime("SELECT pstm FROM tssoc206 WHERE orno = 'SO5' AND acln = 1 AND asln = 2");
+            EXPECT_EQ(stored, "2024-02-05 09:00");
+            EXPECT_EQ(BarStart(bar), stored);
             CServiceActivity listed;
             listed.orno = "SO5";
             listed.acln = 1;
@@ -288,11 +323,21 @@ TEST_P(BarDetailsCommandsTest, ARefusedWriteIsToldOnceAndShowsTheStoredRecord)
             ASSERT_EQ(doc.m_chartActivities.FindActivityExact(listed), 1);
             EXPECT_EQ(listed.pstm.Format("%Y-%m-%d %H:%M").Str(),
                       StoredTime("SELECT pstm FROM tssoc210 WHERE orno = 'SO5' AND acln = 1"));
-        } else {
-            CServiceOrder listed;
-            listed.orno = "SO1";
-            ASSERT_EQ(doc.m_chartOrders.FindOrder(listed), 1);
-            EXPECT_EQ(listed.pstm.Format("%Y-%m-%d %H:%M").Str(), stored);
+            break;
+        }
+        case Kind::Planned: {
+            const std::string stored =
+                StoredTime("SELECT psct FROM tsspc200 WHERE ccfg = 'CFG1' AND crac = 'PM' AND aseq = 1");
+            EXPECT_EQ(stored, "2024-01-10 09:00");
+            EXPECT_EQ(BarStart(bar), stored);
+            CSpcPlan listed;
+            listed.ccfg = "CFG1";
+            listed.crac = "PM";
+            listed.aseq = 1;
+            ASSERT_EQ(doc.m_plannedActivities.FindPlan(listed), 1);
+            EXPECT_EQ(listed.psct.Format("%Y-%m-%d %H:%M").Str(), stored);
+            break;
+        }
         }
         EXPECT_EQ(frame.busy.Get(), 0);
     }

@@ -112,29 +112,6 @@ TEST_F(BoardViewTest, SnapMinutesFollowTheGridSetting)
     }
 }
 
-TEST(SnapStart, GoesBackToTheIntervalAndKeepsTheSeconds)
-{
-    struct Case
-    {
-        COleDateTime start;
-        int minutes;
-        COleDateTime snapped;
-    };
-    const Case cases[] = {
-        {At(2024, 5, 15, 10, 7), 15, At(2024, 5, 15, 10, 0)},
-        {At(2024, 5, 15, 10, 15), 15, At(2024, 5, 15, 10, 0)},
-        {At(2024, 5, 15, 10, 16), 15, At(2024, 5, 15, 10, 15)},
-        {At(2024, 5, 15, 10, 30), 15, At(2024, 5, 15, 10, 30)},
-        {At(2024, 5, 15, 10, 44, 30), 15, At(2024, 5, 15, 10, 30, 30)},
-        {At(2024, 5, 15, 10, 1), 1, At(2024, 5, 15, 10, 0)},
-        {At(2024, 5, 15, 10, 2), 1, At(2024, 5, 15, 10, 2)},
-        {At(2024, 5, 15, 10, 59), 30, At(2024, 5, 15, 10, 30)},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(CPlandoraView::SnapStart(c.start, c.minutes).Format("%H:%M:%S"), c.snapped.Format("%H:%M:%S"))
-            << c.start.Format("%H:%M:%S").Str() << " by " << c.minutes;
-}
-
 TEST_F(BoardViewTest, SelectedDurationIsTheLengthTheBarShows)
 {
     struct Case

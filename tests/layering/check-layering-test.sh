@@ -59,6 +59,15 @@ printf '#include "low/Low.h"\n' > "${work}/through/top/Top.cpp"
 printf '#include "mid/Mid.h"\n' >> "${work}/through/top/Top.cpp"
 expect through 0 "layering: ok"
 
+make_tree "${work}/tests"
+printf '#include "tests/support/Probe.h"\n' >> "${work}/tests/mid/Mid.cpp"
+expect tests 1 "mid/Mid.cpp:3: includes tests/support/Probe.h, a header of the tests"
+
+make_tree "${work}/probe"
+printf 'class PlanningWritesProbe;\nclass Low { friend class PlanningWritesProbe; };\n' >> "${work}/probe/low/Low.h"
+printf 'class PlanningWritesProbe : public Low\n{\n};\n' >> "${work}/probe/mid/Mid.cpp"
+expect probe 1 "mid/Mid.cpp:3: defines PlanningWritesProbe, a class of the tests"
+
 make_tree "${work}/unused"
 printf '#include "mid/Mid.h"\n' > "${work}/unused/mid/Mid.cpp"
 printf '#pragma once\n' > "${work}/unused/mid/Mid.h"

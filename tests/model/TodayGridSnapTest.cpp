@@ -41,4 +41,26 @@ TEST(TodayGridSnapTest, SnapsOnlyInTheTodayTimescaleWithAGrid)
     EXPECT_EQ(TodayGridSnap::Snap(none, 0, 3, 15).GetStatus(), COleDateTime::invalid);
 }
 
+// The start of a bar pressed on the chart snaps by the same rule and keeps its seconds.
+TEST(TodayGridSnapTest, ABarStartGoesBackToTheIntervalAndKeepsTheSeconds)
+{
+    struct Case
+    {
+        COleDateTime start;
+        int minutes;
+        COleDateTime snapped;
+    };
+    const Case cases[] = {
+        {At(10, 7, 0), 15, At(10, 0, 0)},   {At(10, 15, 0), 15, At(10, 0, 0)}, {At(10, 16, 0), 15, At(10, 15, 0)},
+        {At(10, 30, 0), 15, At(10, 30, 0)}, {At(10, 44, 30), 15, At(10, 30, 30)}, {At(10, 1, 0), 1, At(10, 0, 0)},
+        {At(10, 2, 0), 1, At(10, 2, 0)},    {At(10, 59, 0), 30, At(10, 30, 0)},   {At(10, 59, 59), 0, At(10, 59, 59)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.start.Format().Str() + " by " + std::to_string(c.minutes));
+        const COleDateTime snapped =
+            TodayGridSnap::Snap(c.start, TodayGridSnap::TodayTimescale, 3, c.minutes, TodayGridSnap::Seconds::Keep);
+        EXPECT_EQ(snapped, c.snapped);
+    }
+}
+
 } // namespace

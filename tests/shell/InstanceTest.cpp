@@ -7,6 +7,7 @@
 #include "platform/ui/CScriptedMessageBox.h"
 #include "shell/CMainFrame.h"
 #include "shell/CPlandoraApp.h"
+#include "tests/support/InstanceChildAnswer.h"
 #include "tests/support/ProcessWait.h"
 
 #include <QApplication>
@@ -176,11 +177,15 @@ TEST_F(Instances, NoAtCloseKeepsEveryFurtherView)
 
     m_boxes->PlanAnswer(IDNO);
     frame.GetMainWindow()->close();
-    QTest::qWait(300);
+    QApplication::processEvents();
     EXPECT_EQ(m_boxes->Count(), 1);
     EXPECT_TRUE(frame.IsWindow());
-    EXPECT_EQ(first->state(), QProcess::Running);
-    EXPECT_EQ(second->state(), QProcess::Running);
+    // Each further view still answers a message after whatever the close sent it ("close"
+    // from the main ends it; any other message is refused).
+    for (auto *child : {first.get(), second.get()}) {
+        EXPECT_EQ(AskInstanceChild(m_folder, child->processId(), "activate"), QByteArray("refused"));
+        EXPECT_EQ(child->state(), QProcess::Running);
+    }
 
     for (auto *child : {first.get(), second.get()}) {
         child->kill();

@@ -265,7 +265,7 @@ protected:
     // The peer's write of an order's planning columns, with its audit row.
     void Write(CServiceOrder order)
     {
-        ASSERT_EQ(1, m_b.doc.m_dataAccess.Update(order));
+        ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteOrder(order));
     }
 
     // Rows of the audit tables with their newest time: a board that writes none leaves it.
@@ -366,7 +366,7 @@ TEST_P(LatestData, TwoBoardsStopListingAChangeOnceBothHaveIt)
             // An order of the queue is interrupted.
             const CServiceOrder order = FirstOrder(m_b.doc.m_queueOrders, [](const CServiceOrder &) { return true; });
             ASSERT_FALSE(order.orno.IsEmpty());
-            ASSERT_EQ(1, m_b.doc.m_dataAccess.UpdateInterrupt(ReadOrder(order.orno), 1));
+            ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteInterruption(ReadOrder(order.orno), 1));
         } else {
             // An activity of the queue gets a line of an engineer of the board.
             ASSERT_FALSE(m_b.doc.m_queueActivities.IsEmpty());
@@ -377,7 +377,7 @@ TEST_P(LatestData, TwoBoardsStopListingAChangeOnceBothHaveIt)
             activity.emno = m_b.doc.m_engineers.GetHead().emno;
             activity.pstm = m_b.doc.m_settings.pbst + COleDateTimeSpan(1, 9, 0, 0);
             activity.pftm = activity.pstm + COleDateTimeSpan(0, 2, 0, 0);
-            ASSERT_EQ(1, m_b.doc.m_dataAccess.GetAndUpdateAssignments(activity));
+            ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteAssignmentLine(activity));
         }
         // The round that brings the change, on both boards.
         Refresh(m_a);
@@ -604,7 +604,7 @@ TEST_P(LatestData, AnInterruptedOrderReturnsAsAFreshLoadShowsIt)
     const CServiceOrder order = FirstOrder(m_a.doc.m_chartOrders, [](const CServiceOrder &) { return true; });
     ASSERT_FALSE(order.orno.IsEmpty());
     Step();
-    ASSERT_EQ(1, m_b.doc.m_dataAccess.UpdateInterrupt(ReadOrder(order.orno), 1));
+    ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteInterruption(ReadOrder(order.orno), 1));
     Refresh(m_a);
     CServiceOrder probe;
     probe.orno = order.orno;
@@ -662,7 +662,7 @@ TEST_P(LatestData, ADeletedLineSendsTheActivityBackToTheQueue)
     }
     ASSERT_FALSE(target.orno.IsEmpty());
     Step();
-    ASSERT_EQ(1, m_b.doc.m_dataAccess.DeleteEngineer(target.orno, target.acln, target.emno));
+    ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.DeleteEngineerLines(target.orno, target.acln, target.emno));
     Refresh(m_a);
     CServiceActivity probe = target;
     probe.asln = 0;
@@ -693,7 +693,7 @@ TEST_P(LatestData, ActivitiesByOrderQueuesOnlyItsOrder)
     for (const CServiceActivity &activity : {own, other}) {
         CServiceActivity stored = activity;
         ASSERT_EQ(1, m_b.doc.m_dataAccess.LoadActivity(&stored));
-        ASSERT_EQ(1, m_b.doc.m_dataAccess.Update(stored));
+        ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteActivity(stored));
     }
     Refresh(m_a);
     CServiceActivity probe = own;
@@ -741,7 +741,7 @@ TEST_P(LatestData, ActivitiesByObjectFollowsItsConfiguration)
     ASSERT_EQ(1, m_b.doc.m_dataAccess.LoadActivity(&stored));
     stored.activityPstm = stored.activityPstm + COleDateTimeSpan(0, 3, 0, 0);
     stored.activityPftm = stored.activityPftm + COleDateTimeSpan(0, 3, 0, 0);
-    ASSERT_EQ(1, m_b.doc.m_dataAccess.Update(stored));
+    ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteActivity(stored));
     Refresh(m_a);
     EXPECT_EQ(" ", Text(m_a.Pane(CMainFrame::PaneMessage)));
     CServiceActivity probe = shown;
@@ -843,7 +843,7 @@ protected:
             }
             break;
         case 2: order.emno.Empty(); break;
-        case 3: EXPECT_EQ(1, m_b.doc.m_dataAccess.UpdateInterrupt(order, order.ityn ? 0 : 1)); return what;
+        case 3: EXPECT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteInterruption(order, order.ityn ? 0 : 1)); return what;
         case 4: {
             const int statuses[] = {5, 10, 15, 20, 23, 25, 35, 40};
             order.osta = statuses[Pick(8)];
@@ -866,7 +866,7 @@ protected:
         case 0:
             activity.activityPstm = PickStart();
             activity.activityPftm = activity.activityPstm + COleDateTimeSpan(0, 1 + Pick(4), 0, 0);
-            EXPECT_EQ(1, m_b.doc.m_dataAccess.Update(activity));
+            EXPECT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteActivity(activity));
             break;
         case 1:
             // A line number of this activity alone (lines are numbered per order).
@@ -874,7 +874,7 @@ protected:
             activity.emno = PickEngineer();
             activity.pstm = PickStart();
             activity.pftm = activity.pstm + COleDateTimeSpan(0, 2, 0, 0);
-            EXPECT_EQ(1, m_b.doc.m_dataAccess.GetAndUpdateAssignments(activity));
+            EXPECT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteAssignmentLine(activity));
             break;
         case 2: {
             // One engineer's lines of a planned activity go.
@@ -886,13 +886,13 @@ protected:
             if (lines.IsEmpty())
                 return what + " (no line)";
             const CServiceActivity &line = lines.GetHead();
-            EXPECT_EQ(1, m_b.doc.m_dataAccess.DeleteEngineer(line.orno, line.acln, engineer.emno));
+            EXPECT_EQ(WriteOutcome::Done, m_b.doc.m_writes.DeleteEngineerLines(line.orno, line.acln, engineer.emno));
             return Trim(line.orno) + "/" + std::to_string(line.acln) + " line of " + engineer.emno.Str() + " deleted";
         }
         default: {
             const int statuses[] = {5, 10, 15, 20, 23, 25, 35, 40};
             activity.asta = statuses[Pick(8)];
-            EXPECT_EQ(1, m_b.doc.m_dataAccess.Update(activity));
+            EXPECT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteActivity(activity));
             break;
         }
         }

@@ -349,6 +349,12 @@ TEST_P(ProgramExit, EndsWithZeroEndsItsOutsideProgramsAndLetsTheNextStartOpenIts
         ASSERT_TRUE(screen->Start(error)) << error;
         environment.insert("DISPLAY", screen->Name());
         environment.insert("QT_QPA_PLATFORM", "xcb");
+        // The X keyboard library hands strndup a counted buffer without a
+        // terminating zero, which is legal; the sanitizer's strict string
+        // check would stop the program inside Qt's start before our code runs.
+        const QString sanitizer = environment.value("ASAN_OPTIONS");
+        if (!sanitizer.isEmpty())
+            environment.insert("ASAN_OPTIONS", sanitizer + ":strict_string_checks=0");
     }
 
     std::string script = way == Way::FurtherView ? ShownScript() : LoginScript();

@@ -133,7 +133,7 @@ TEST_P(TwoBoards, ALocatedOrderFollowsThePeersNewPlannedStart)
     const COleDateTime written = COleDateTime::GetCurrentTime() - COleDateTimeSpan(0, 0, 1, 0);
     moved.pstm = target.pstm + week;
     moved.pftm = target.pftm + week;
-    ASSERT_EQ(1, peer.m_dataAccess.Update(moved));
+    ASSERT_EQ(WriteOutcome::Done, peer.m_writes.WriteOrder(moved));
     CChangeKeyList changed;
     peer.m_dataAccess.GetOrderAuditList(&changed, written);
     bool audited = false;

@@ -4,6 +4,7 @@
 #include "db/planning/IPlanningViewState.h"
 #include "tests/support/AccessEngineTest.h"
 #include "tests/support/ErrorLogText.h"
+#include "tests/support/PlanningWritesProbe.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,8 @@ class CServiceActivityList;
 class CServiceOrder;
 class CServiceOrderList;
 
-// The planning store with its statement texts open to the tests.
-class PlanningProbe : public CDataAccess
+// The planning store with its writers and statement texts open to the tests.
+class PlanningProbe : public PlanningWritesProbe
 {
 public:
     using CDataAccess::AuditListSql;

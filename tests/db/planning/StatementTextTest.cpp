@@ -8,7 +8,7 @@
 #include "model/CServiceEmployee.h"
 #include "model/CUserSettings.h"
 
-#include <cstring>
+#include <string>
 
 namespace {
 
@@ -204,6 +204,42 @@ TEST(StatementTextTest, SqlServerQueueActivitiesAsDocumented)
               "tssoc200.ityn = 1 OR NOT EXISTS(SELECT tssoc206.orno FROM tssoc206 WHERE tssoc206.orno  = "
               "tssoc200.orno AND tssoc206.acln = tssoc210.acln )) ",
               After(sqlServer.LaodServiceActivitiesSql(30, FreeAndPlanned("^C1", ""), March1, March31), "WHERE 1 = 1"));
+}
+
+// The start windows, one side open or both set, of the statements that build them alike but
+// for their words, gaps and glue: each window stands whole in its statement, up to what
+// follows.
+TEST(StatementTextTest, StartWindowsOfEitherSide)
+{
+    PlanningProbe sqlServer;
+    sqlServer.UseDialect(CDataAccessCore::SqlServer);
+    FakeViewState view;
+    sqlServer.SetViewState(&view);
+    const CUserSettings settings = FreeAndPlanned("", "");
+    const struct {
+        const char *name;
+        CString sql;
+        const char *window;
+    } cases[] = {
+        {"queue activities from", sqlServer.LaodServiceActivitiesSql(30, settings, March1, Open),
+         " AND (  ( tssoc210.pstm IS NULL or  tssoc210.pstm >= {Ts '2024-03-01 00:00:00'}) )  and ( tssoc210.pstm"},
+        {"queue activities to", sqlServer.LaodServiceActivitiesSql(30, settings, Open, March31),
+         " AND (  ( tssoc210.pstm IS NULL or   tssoc210.pstm <= {Ts  '2024-03-31 23:59:59'})) and ( tssoc210.pstm"},
+        {"queue orders from", sqlServer.LoadServiceOrdersSql(30, settings, March1, Open),
+         " AND (  ( tssoc200.pstm IS NULL OR  tssoc200.pstm >= {d  '2024-03-01'}) )  AND (tssoc200.pstm"},
+        {"orders from", sqlServer.LoadServiceOrdersSql(10, settings, March1, Open),
+         "  ) AND  tssoc200.pstm >= {d  '2024-03-01'} ORDER BY"},
+        {"orders from and to", sqlServer.LoadServiceOrdersSql(10, settings, March1, March31),
+         "  ) AND  tssoc200.pstm >= {d  '2024-03-01'} AND tssoc200.pstm <= {Ts  '2024-03-31 23:59:59'} ORDER BY"},
+        {"orders to", sqlServer.LoadServiceOrdersSql(10, settings, Open, March31),
+         "  ) AND  tssoc200.pstm <= {Ts  '2024-03-31 23:59:59'} ORDER BY"},
+        {"chart orders from", sqlServer.LoadServiceOrdersByConfigurationSql(10, settings, March1, Open),
+         "  ) AND  tssoc200.pstm >= {Ts  '2024-03-01 00:00:00'} ORDER BY"},
+        {"chart orders to", sqlServer.LoadServiceOrdersByConfigurationSql(10, settings, Open, March31),
+         "  ) AND  tssoc200.pstm <= {Ts  '2024-03-31 23:59:59'} ORDER BY"},
+    };
+    for (const auto &c : cases)
+        EXPECT_NE(c.sql.Str().find(c.window), std::string::npos) << c.name << ": " << c.sql.Str();
 }
 
 // The day windows and the centre and area selections of the reads not shown above, in the

@@ -1,4 +1,5 @@
 #include "platform/ui/CInstanceService.h"
+#include "tests/support/InstanceChildAnswer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,6 +49,17 @@ bool WaitForEnd(QProcess &peer, int timeoutMs = 10000)
     while (peer.state() != QProcess::NotRunning && clock.elapsed() < timeoutMs)
         QTest::qWait(20);
     return peer.state() == QProcess::NotRunning;
+}
+
+// Waits, with this process's event loop running, until the condition holds; false when
+// it still does not at the ceiling.
+bool WaitUntil(const std::function<bool()> &condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < 20000)
+        QTest::qWait(20);
+    return condition();
 }
 
 int Mode(const QString &path)
@@ -114,19 +126,8 @@ TEST_F(InstanceServiceTest, OneMainAtATimeAndASecondOneActivatesIt)
     ASSERT_TRUE(WaitForEnd(*peer));
     EXPECT_EQ(peer->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(peer->exitCode(), 0);
-    QTest::qWait(50);
+    EXPECT_TRUE(WaitUntil([&activations] { return activations == 1; }));
     EXPECT_EQ(activations, 1);
-}
-
-// Waits, with this process's event loop running, until the condition holds; false when
-// it still does not at the ceiling.
-bool WaitUntil(const std::function<bool()> &condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < 20000)
-        QTest::qWait(20);
-    return condition();
 }
 
 // A peer that sends too long a line, or no whole message in time, is closed; meanwhile
@@ -197,23 +198,18 @@ TEST_F(InstanceServiceTest, MainClosesEachChildOnceAndEndsOneThatStays)
     // Only the main instance closes children: before this process holds the main lock,
     // it closes none, and a "close" sent by hand is refused.
     EXPECT_EQ(main.CloseChildren(300), -1);
-    QLocalSocket socket;
-    socket.connectToServer(Folder() + "/child-" + QString::number(obedient->processId()) + ".sock");
-    ASSERT_TRUE(socket.waitForConnected(2000));
-    socket.write("close\n");
-    while (!socket.canReadLine() && socket.waitForReadyRead(2000)) {
-    }
-    EXPECT_EQ(socket.readLine().trimmed(), QByteArray("refused"));
-    QTest::qWait(100);
+    EXPECT_EQ(AskInstanceChild(Folder(), obedient->processId(), "close"), QByteArray("refused"));
+    // Still there after it: it answers the next message too.
+    EXPECT_EQ(AskInstanceChild(Folder(), obedient->processId(), "close"), QByteArray("refused"));
     EXPECT_EQ(obedient->state(), QProcess::Running);
     EXPECT_EQ(stubborn->state(), QProcess::Running);
 
     ASSERT_TRUE(main.AcquireMain(error)) << error.Str();
     EXPECT_EQ(main.CloseChildren(1000), 1);
-    ASSERT_TRUE(WaitForEnd(*obedient, 2000));
+    ASSERT_TRUE(WaitForEnd(*obedient));
     EXPECT_EQ(obedient->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(obedient->exitCode(), 0);
-    ASSERT_TRUE(WaitForEnd(*stubborn, 2000));
+    ASSERT_TRUE(WaitForEnd(*stubborn));
     EXPECT_EQ(stubborn->exitStatus(), QProcess::CrashExit);
     EXPECT_TRUE(main.RunningChildren().empty());
 }

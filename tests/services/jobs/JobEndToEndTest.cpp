@@ -7,6 +7,7 @@
 
 #include "platform/com/AutomationRegistry.h"
 #include "res/Resource.h"
+#include "services/CAssistantWizardCommand.h"
 #include "services/JobRegistry.h"
 #include "services/jobs/CZEFThread.h"
 
@@ -18,10 +19,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #if defined(PLANDORA_ASSISTANT_ENGINE) && defined(PLANDORA_ASSISTANT_WIZARD_DIR)
@@ -29,6 +33,30 @@
 namespace {
 
 using Outcome = CAssistantJobApply::Outcome;
+
+// True while a child of this process runs the wizard program (read from /proc: the parent
+// of each process and the program it runs).
+bool WizardRuns()
+{
+    const std::filesystem::path program =
+        CAssistantWizardCommand::ProgramPath(PLANDORA_ASSISTANT_WIZARD_DIR).GetString();
+    const std::string self = std::to_string(::getpid());
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
+        std::ifstream file(it->path() / "stat");
+        std::string stat;
+        if (!std::getline(file, stat) || stat.rfind(')') == std::string::npos)
+            continue;
+        // "pid (name) state ppid ..."
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        std::string state, parent;
+        fields >> state >> parent;
+        std::error_code unreadable;
+        if (parent == self && state != "Z" && std::filesystem::equivalent(it->path() / "exe", program, unreadable))
+            return true;
+    }
+    return false;
+}
 
 class JobEndToEndTest : public ::testing::TestWithParam<std::string>, public JobTestWorld
 {
@@ -180,8 +208,11 @@ TEST_P(JobEndToEndTest, ExitWithAnOpenWizardEndsCleanly)
         JobRegistry registry;
         ASSERT_TRUE(CZEFThread::Start(registry, job, CZEFThread::DefaultAssistant(),
                                       [&](const AssistantJob &, const AssistantProposal &) { ++delivered; }));
-        // The wizard is up (the engine prepared, the program started) well within this.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // The wizard is up: the engine prepared, the program started (and open for 8 s).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!WizardRuns() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(WizardRuns()) << "the wizard did not start";
         EXPECT_EQ(1, registry.GetRunningCount());
         QElapsedTimer timer;
         timer.start();

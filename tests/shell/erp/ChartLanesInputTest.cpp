@@ -161,7 +161,7 @@ TEST_P(ChartLanesInput, GetLatestDataLaysTheRowOutAgain)
     order.emno = engineer;
     order.pstm = Gantt().GetBlockStartTime(lone) - COleDateTimeSpan(0, 1, 0, 0);
     order.pftm = Gantt().GetBlockEndTime(lone) + COleDateTimeSpan(0, 1, 0, 0);
-    ASSERT_EQ(1, m_fresh.PeerAccess().Update(order));
+    ASSERT_EQ(WriteOutcome::Done, m_fresh.PeerWrites().WriteOrder(order));
     Input().Keys(QKeySequence(Qt::Key_F8));
 
     const int bar = BarOf(Trimmed(order.orno));

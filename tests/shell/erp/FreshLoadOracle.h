@@ -65,8 +65,10 @@ public:
     // The second board: it also works as another planner's board on the same database.
     CPlandoraDoc &Document() { return m_doc; }
     CMainFrame &Frame() { return *m_frame; }
-    // The second board's database access: a peer's changes, written with their audit rows.
+    // The second board's database access, and its door for a peer's changes (written with
+    // their audit rows).
     CDataAccess &PeerAccess() { return m_doc.m_dataAccess; }
+    CPlanningWrites &PeerWrites() { return m_doc.m_writes; }
 
 private:
     CPlandoraDoc m_doc{CPlandoraDoc::NoStartup{}};

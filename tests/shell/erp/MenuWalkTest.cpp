@@ -1,15 +1,18 @@
 // No dead menu item: in each view mode, every enabled item of the frame's menu bar, its
 // toolbar and the context menus the views open there, picked through the real menu or
-// button, reaches a command handler. The routing trace of the command maps tells which
-// handler ran; boxes are answered by the scripted box service and a modal dialog that opens
-// is closed again from the event loop. Items that would end the program or start another
-// one are only looked at: enabled, the frame's routing must find their handler.
+// button, reaches its own command handler: the first handler that runs serves the item's
+// command id (a view's handler may hand the same command on to the frame's). The routing
+// trace of the command maps tells which handlers ran, for which id and on which target;
+// boxes are answered by the scripted box service and a modal dialog that opens is closed
+// again from the event loop. Items that would end the program or start another one are
+// only looked at: enabled, the frame's routing must find their handler.
 
 #include "FrameInputFixture.h"
 
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/gantt/GanttControl.h"
+#include "platform/ui/CCmdTarget.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CommandTrace.h"
 #include "platform/ui/WindowConstants.h"
@@ -20,6 +23,9 @@
 #include <QTimer>
 
 #include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -127,7 +133,7 @@ protected:
     void SetUp() override
     {
         FrameInput::SetUp();
-        SetCommandTrace([this](int id, const CCmdTarget &) { m_handled.insert(id); });
+        SetCommandTrace([this](int id, const CCmdTarget &target) { m_handled.push_back({id, &target}); });
         // A modal dialog that a command opens is closed as soon as it shows.
         m_closer.setInterval(0);
         QObject::connect(&m_closer, &QTimer::timeout, [] {
@@ -303,8 +309,9 @@ protected:
             }
             if (pick == P::Chosen) {
                 ++enabled;
-                EXPECT_TRUE(m_handled.count(id)) << "item " << id << " of the " << Describe(place)
-                                                 << " reaches no handler";
+                EXPECT_TRUE(!m_handled.empty() && m_handled.front().id == id)
+                    << "item " << id << " of the " << Describe(place) << " reaches " << Handlers()
+                    << " instead of its own handler";
                 PutBack(place.mode);
                 if (HasFatalFailure())
                     return;
@@ -313,7 +320,24 @@ protected:
         EXPECT_GT(enabled, 0) << "no item of the " << Describe(place) << " was enabled";
     }
 
-    std::set<int> m_handled;
+    // The handlers that ran since the item was picked, in order: the command id each served
+    // and the target whose command map held it.
+    struct Handled
+    {
+        int id;
+        const CCmdTarget *target;
+    };
+    std::string Handlers() const
+    {
+        if (m_handled.empty())
+            return "no handler";
+        std::string text;
+        for (const Handled &handled : m_handled)
+            text += (text.empty() ? "" : ", ") + std::to_string(handled.id) + " on " + typeid(*handled.target).name();
+        return "the handlers of " + text;
+    }
+
+    std::vector<Handled> m_handled;
     QTimer m_closer;
     bool m_chartShown = true;
     bool m_queueShown = true;

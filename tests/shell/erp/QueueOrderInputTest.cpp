@@ -69,7 +69,7 @@ TEST_P(QueueOrderInput, RowsThatGetLatestDataBringsBackStandWhereTheSortPutsThem
     peer.ccfg = QueueOrder(Queue().GetItemCount() - 1).ccfg;
     ASSERT_NE(Trimmed(peer.ccfg), "");
     QTest::qWait(1100);
-    ASSERT_EQ(1, m_fresh.PeerAccess().Update(peer));
+    ASSERT_EQ(WriteOutcome::Done, m_fresh.PeerWrites().WriteOrder(peer));
 
     Input().Keys(QKeySequence(Qt::Key_F8));
     // The released order stays the one selected, wherever its row went.
