@@ -22,6 +22,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 report="${report:-var/soak-seed${seed}-steps${steps}.txt}"
+case "${report}" in /*) ;; *) report="${PWD}/${report}" ;; esac
 mkdir -p "$(dirname "${report}")"
 : > "${report}"
 
@@ -32,7 +33,7 @@ case " ${engines} " in *" postgresql "*) bash scripts/start-test-services.sh ;; 
 status=0
 for engine in ${engines}; do
   # Any walk of the engine carries the seed and the steps given.
-  PLANDORA_WALK_SEED="${seed}" PLANDORA_WALK_STEPS="${steps}" PLANDORA_WALK_REPORT="${PWD}/${report}" \
+  PLANDORA_WALK_SEED="${seed}" PLANDORA_WALK_STEPS="${steps}" PLANDORA_WALK_REPORT="${report}" \
     build/tests/shell/walk/test_shell_walk --gtest_filter="Walks/RandomWalk.*/${engine}_seed1" \
     || status=$?
 done

@@ -30,12 +30,13 @@ WalkCase CaseOf(const std::string &parameter)
     return walk;
 }
 
-// The sanitizer build runs the code a few times slower: its walks are shorter.
+// The sanitizer build runs the walk many times slower (a step takes well over a second):
+// its walks are a tenth as long, so that they run in about the same time.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kStepDivisor = 4;
+constexpr int kStepDivisor = 10;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int kStepDivisor = 4;
+constexpr int kStepDivisor = 10;
 #else
 constexpr int kStepDivisor = 1;
 #endif
