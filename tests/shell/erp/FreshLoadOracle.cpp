@@ -188,10 +188,14 @@ BoardPicture FreshLoadOracle::Load(const CMainFrame &board, const CPlandoraDoc &
 
     CListCtrlView &queue = *m_frame->GetQueueView();
     if (HasQueue(mode)) {
-        // A header click sorts the other way than the settings until the next fill: the
-        // same click on the fresh queue turns it round as well.
+        // A header click sorts by its own comparison (the status column by status rank)
+        // and may turn the direction until the next fill: the same clicks on the fresh
+        // queue sort it so as well.
+        const CListCtrlView &boardQueue = *board.GetQueueView();
         const int column = CListCtrlView::CurrentSortColumn();
-        if (column >= 0 && queue.m_sortAscending != board.GetQueueView()->m_sortAscending)
+        if (column >= 0 && queue.m_sortCompareType != boardQueue.m_sortCompareType)
+            queue.OnColumnClick(column);
+        if (column >= 0 && queue.m_sortAscending != boardQueue.m_sortAscending)
             queue.OnColumnClick(column);
     }
     return BoardPicture::Take(*m_frame, m_doc);
