@@ -106,9 +106,6 @@ enum class ChangeShown {
     TwinTakesRecord,
     // As MovedToQueue for an order that keeps no engineer: every bar of the order goes.
     AllBarsMovedToQueue,
-    // As AllBarsMovedToQueue, the queue taking the changed record as it is (a details
-    // session's record, whole as the ERP holds it) instead of the stored one.
-    AllBarsMovedToQueueAsChanged,
     // An engineer left the whole order of the activity (an unassign answered 10): each of
     // the order's bars on that engineer's row goes with its chart-list element (each line by
     // its own keys), and each line whose activity has no bar left joins the queue (list and
@@ -126,6 +123,10 @@ enum class ChangeShown {
     // the context's "to") shows its chart-list record, and then, when there was one, every
     // other bar of the order shows its own; each stops flashing.
     OrderBarsReleased,
+    // An activity released in activities by object, where no engineer's lines tell the
+    // released activities: every bar of its order, the item's own included, shows its
+    // chart-list record as the refresh left it and stops flashing.
+    OrderBarsShowListed,
 };
 
 // The steps of a saved change after the ERP call, in the order an entry lists them.

@@ -440,6 +440,7 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
         hooks.removeSourceBar(context);
     if (entry.lanes)
         RelayoutLanes(entry, context);
+    ShowStoredLines(context);
     if (hooks.afterDone)
         hooks.afterDone(context);
     if (!writesOk)

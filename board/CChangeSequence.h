@@ -110,8 +110,8 @@ private:
     void ReplaceBar(ChangeItemKind kind, int bar, const CChangeContext &context);
     void PlaceOnRow(const CChangeEntry &entry, CChangeContext &context);
     void TakeOffQueue(ChangeItemKind kind, const CChangeContext &context);
-    // asStored: the queue takes the order as the planning tables hold it, else as changed.
-    void MoveToQueue(const CChangeEntry &entry, bool asStored, CChangeContext &context);
+    // The queue takes the order as the planning tables hold it.
+    void MoveToQueue(const CChangeEntry &entry, CChangeContext &context);
     void TakeOffChart(const CChangeEntry &entry, CChangeContext &context);
     // The queue-list element takes the changed record; the row shows it where it is, or goes
     // and comes back where the queue's order puts it, selected.
@@ -126,6 +126,10 @@ private:
     // changed record, or the record is added; true when the list held the item.
     bool ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context, bool bySetAside, ListMatch match);
     void RelayoutLanes(const CChangeEntry &entry, CChangeContext &context);
+    // In the engineer activity views, the bars of the order's other assignment lines show
+    // the times stored for them now: writing an activity gives every line of it the
+    // activity's planned times, and the order's read-backs write each of its activities.
+    void ShowStoredLines(const CChangeContext &context);
     void SetAside(const CChangeEntry &entry, CChangeContext &context);
     void RemoveBars(std::vector<int> bars);
     void TakeEngineerOffOrder(const CChangeEntry &entry, CChangeContext &context);
@@ -133,6 +137,9 @@ private:
     void QueueActivity(const CServiceActivity &activity);
     void ShowReleasedLine(const CServiceActivity &released, int bar);
     void ShowReleasedOrder(int bar, int row, const CServiceActivity &activity, const CServiceEmployee &engineer);
+    // The other bars of the bar's order (and the bar itself when asked) show their records
+    // of the chart's list and stop flashing.
+    void ShowOrderBarsAsListed(int bar, const CString &orderNumber, bool withBar);
 
     CGanttChart &m_chart;
     CPlandoraDoc &m_doc;

@@ -46,7 +46,7 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
         TakeOffQueue(entry.kind, context);
         return;
     case ChangeShown::MovedToQueue:
-        MoveToQueue(entry, true, context);
+        MoveToQueue(entry, context);
         return;
     case ChangeShown::LeftChart:
         TakeOffChart(entry, context);
@@ -70,14 +70,13 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
     case ChangeShown::TwinTakesRecord:
         ReplaceTwinBar(context);
         return;
-    case ChangeShown::AllBarsMovedToQueue:
-    case ChangeShown::AllBarsMovedToQueueAsChanged: {
+    case ChangeShown::AllBarsMovedToQueue: {
         std::vector<int> bars{FindItemBar(entry, context)};
         m_chart.FindBarByOrder(context.order);
         bars.insert(bars.end(), m_chart.m_twinBars.begin(), m_chart.m_twinBars.end());
         RemoveBars(bars);
         context.bar = -1;
-        MoveToQueue(entry, change == ChangeShown::AllBarsMovedToQueue, context);
+        MoveToQueue(entry, context);
         return;
     }
     case ChangeShown::EngineerLeftOrder:
@@ -91,6 +90,9 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
         return;
     case ChangeShown::OrderBarsReleased:
         ShowReleasedOrder(FindItemBar(entry, context), context.oldRow, context.activity, context.to);
+        return;
+    case ChangeShown::OrderBarsShowListed:
+        ShowOrderBarsAsListed(FindItemBar(entry, context), context.activity.orno, true);
         return;
     }
 }
@@ -291,7 +293,7 @@ void CChangeSequence::TakeOffChart(const CChangeEntry &entry, CChangeContext &co
     }
 }
 
-void CChangeSequence::MoveToQueue(const CChangeEntry &entry, bool asStored, CChangeContext &context)
+void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &context)
 {
     TakeOffChart(entry, context);
     // The queue shows the item with the descriptions and addresses a load gives it, which a
@@ -302,8 +304,9 @@ void CChangeSequence::MoveToQueue(const CChangeEntry &entry, bool asStored, CCha
         if (m_doc.m_queueOrders.FindOrder(listed))
             return;
         CServiceOrder queued = context.order;
-        if (asStored && m_doc.m_dataAccess.GetOrder(queued))
-            m_doc.m_dataAccess.LoadAssignedOrder(queued);
+        // The queue shows the order as its load gives it (descriptions, names, addresses,
+        // project), which the changed record lacks.
+        m_doc.m_dataAccess.ReadQueueOrder(queued);
         m_doc.m_queueOrders.AddOrder(queued);
         PlaceQueueRow(&queued, nullptr);
         return;
@@ -416,6 +419,12 @@ CChangeSequence::EngineerLines CChangeSequence::FindEngineerLines(const CChangeE
     return found;
 }
 
+void CChangeSequence::ShowStoredLines(const CChangeContext &context)
+{
+    const CString orderNumber = !context.activity.orno.IsEmpty() ? context.activity.orno : context.order.orno;
+    m_chart.ShowStoredLines(orderNumber, context.activity);
+}
+
 void CChangeSequence::TakeEngineerOffOrder(const CChangeEntry &entry, CChangeContext &context)
 {
     const EngineerLines found = FindEngineerLines(entry, context);
@@ -504,21 +513,30 @@ void CChangeSequence::ShowReleasedOrder(int bar, int row, const CServiceActivity
     }
     if (found == 0)
         return;
-    // The other bars of the order, each from its own record.
+    ShowOrderBarsAsListed(bar, activity.orno, false);
+}
+
+void CChangeSequence::ShowOrderBarsAsListed(int bar, const CString &orderNumber, bool withBar)
+{
+    if (bar < 0)
+        return;
     CServiceOrder order;
-    order.orno = activity.orno;
+    order.orno = orderNumber;
     m_chart.FindOrderTwins(bar, order);
-    const std::vector<int> twins = m_chart.m_twinBars;
-    for (int twin : twins) {
-        if (twin < 0)
+    std::vector<int> bars = m_chart.m_twinBars;
+    if (withBar)
+        bars.push_back(bar);
+    // Each bar from its own record in the chart's list; a bar without one stays as it is.
+    for (int each : bars) {
+        if (each < 0)
             continue;
         CServiceActivity record;
-        record.orno = m_chart.GetBlockUser1(twin);
-        record.acln = StringToInt(m_chart.GetBlockUser2(twin));
-        record.asln = StringToInt(m_chart.GetBlockUser4(twin));
+        record.orno = m_chart.GetBlockUser1(each);
+        record.acln = StringToInt(m_chart.GetBlockUser2(each));
+        record.asln = StringToInt(m_chart.GetBlockUser4(each));
         if (!m_doc.m_chartActivities.FindActivity(record))
             continue;
-        m_chart.UpdateActivityBar(twin, record);
-        m_chart.StopFlashing(twin);
+        m_chart.UpdateActivityBar(each, record);
+        m_chart.StopFlashing(each);
     }
 }

@@ -413,8 +413,10 @@ void CItemCommands::ReleaseActivity(ViewMode mode)
         doc.RefreshOrderFromErp(order);
         doc.SyncOrderAssignmentsFromErp(order);
         doc.RefreshReleasedActivitiesFromErp(order, mode == ViewMode::ActivitiesByObject ? 0 : 10);
-        if (mode != ViewMode::ActivitiesByObject)
-            sequence.Show(entry, ChangeShown::OrderBarsReleased, context);
+        sequence.Show(entry,
+                      mode == ViewMode::ActivitiesByObject ? ChangeShown::OrderBarsShowListed
+                                                           : ChangeShown::OrderBarsReleased,
+                      context);
     };
     CChangeContext context;
     sequence.Run(entry, hooks, context);

@@ -127,6 +127,9 @@ private:
     // answer), the same for the command and the paste; the context's bar is the item's bar
     // on the engineer's row (-1 when none).
     void ApplyActivityUnassign(CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &context);
+    // Whether the stored assignment line is another engineer's now (another planner gave it
+    // on meanwhile); a missing line is nobody's.
+    bool HeldByAnother(const CServiceActivity &line, const CString &engineer);
     int FindEngineerRow(const CString &engineer) const;
     // Writes the order's interruption flag; a refused write is reported.
     void StoreInterrupt(const CServiceOrder &order, int interrupted);

@@ -10,6 +10,7 @@
 #include "model/CServiceActivity.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
+#include "model/CodeLookup.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
@@ -208,10 +209,21 @@ void CItemCommands::ApplyActivityUnassign(CChangeSequence &sequence, const CChan
     if (code != 10)
         return;
     // The engineer left the whole order: each of the engineer's lines of the order is
-    // deleted by its own keys, and the screen follows.
-    for (const CServiceActivity &line : sequence.FindEngineerLines(entry, context).lines)
-        doc.m_writes.DeleteAssignmentLine(line);
+    // deleted by its own keys (unless another planner gave that line to someone else
+    // meanwhile), and the screen follows.
+    for (const CServiceActivity &line : sequence.FindEngineerLines(entry, context).lines) {
+        if (!HeldByAnother(line, context.from.emno))
+            doc.m_writes.DeleteAssignmentLine(line);
+    }
     sequence.Show(entry, ChangeShown::EngineerLeftOrder, context);
     doc.RefreshSavedOrderFromErp(order);
+}
+
+bool CItemCommands::HeldByAnother(const CServiceActivity &line, const CString &engineer)
+{
+    CServiceActivity stored = line;
+    stored.emno = engineer;
+    Doc()->m_dataAccess.GetRemainingActyFields(&stored, 1);
+    return WithoutTrailingBlanks(stored.emno) != WithoutTrailingBlanks(engineer);
 }
 

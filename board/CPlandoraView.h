@@ -71,6 +71,9 @@ public:
     // --- Members ------------------------------------------------------------------------
     CGanttChart m_chart;
     CString m_downStartText;
+    // The start the press snapped the bar to ("" when it snapped nothing): the release puts
+    // back only that.
+    CString m_snappedStartText;
     bool m_moveSaved = false;
     CGanttToolTipWnd m_toolTip;
     int m_hoverBar = -1;
@@ -384,6 +387,10 @@ public:
         context.SetAside<Record>() = before;
         context.Item<Record>() = changed;
         ShowChange(KindOf<Record>(), {ChangeShown::BarReplaced}, context);
+        // The write gave every line of an activity its planned times, the order's refresh
+        // its other activities theirs.
+        if constexpr (std::is_same_v<Record, CServiceActivity>)
+            m_chart.ShowStoredLines(changed.orno, CServiceActivity());
     }
 
 private:

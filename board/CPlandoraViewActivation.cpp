@@ -85,7 +85,7 @@ void CPlandoraView::ActivateOrderByEngineer(int bar)
     context.from.emno = order.emno;
     // A released order that is interrupted leaves the chart, every bar of it.
     if (context.order.osta >= ReleasedStatus && context.order.ityn != 0)
-        ShowChange(ChangeItemKind::Order, {ChangeShown::AllBarsMovedToQueueAsChanged}, context);
+        ShowChange(ChangeItemKind::Order, {ChangeShown::AllBarsMovedToQueue}, context);
     else
         ShowChange(ChangeItemKind::Order, {ChangeShown::BarReplaced, ChangeShown::BarFollowsEngineer}, context);
 }

@@ -151,7 +151,10 @@ void CPlandoraView::OnLButtonUp(unsigned /*flags*/, const QPoint &point)
     if (!m_dragging)
         return;
     EndBarDrag();
-    // The control never sees this release: the press's busy level ends here.
+    // The control never sees this release: the start the press snapped goes back and the
+    // press's busy level ends here, as at the control's own release. A drag towards the
+    // queue moves nothing in time.
+    RestorePressedStart();
     EndGesture();
     QWidget *view = GetWidget();
     if (!view)

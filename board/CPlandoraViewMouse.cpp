@@ -40,6 +40,7 @@ void CPlandoraView::OnGanttMouseDown(int button, int shift, long x, long y)
 {
     m_downX = static_cast<int>(x);
     m_downY = static_cast<int>(y);
+    m_snappedStartText.Empty();
     IBoardFrame *frame = GetBoardFrame();
     // One level per press: a second press without its release keeps the level it holds.
     if (!m_gestureBusy && frame)
@@ -85,6 +86,7 @@ void CPlandoraView::SnapPressedBar(int bar)
             ? TodayGridSnap::Snap(start, TodayGridSnap::TodayTimescale, grid, GetSnapMinutes(), TodayGridSnap::Seconds::Keep)
             : start;
     m_chart.SetBlockStartTime(bar, snapped);
+    m_snappedStartText = m_chart.GetBlockStart(bar);
     m_moveSaved = false;
 }
 
@@ -100,12 +102,14 @@ void CPlandoraView::RestorePressedStart()
         const IBoardFrame *frame = GetBoardFrame();
         const ViewMode mode = frame ? frame->GetViewMode() : ViewMode::OrdersByEngineer;
         // A press that moved nothing leaves the bar where it was before the press, also
-        // when the press snapped it; a saved move keeps its new start.
-        if (IsSnappingMode(mode) && !m_moveSaved && m_selectedBar >= 0 && m_downKeys) {
+        // when the press snapped it; a saved move keeps its new start, and so does a bar
+        // that something else (a double click's details) gave another start meanwhile.
+        if (IsSnappingMode(mode) && !m_moveSaved && m_selectedBar >= 0 && m_downKeys && !m_snappedStartText.IsEmpty()) {
             const int bar = GetGestureBar();
-            if (bar >= 0)
+            if (bar >= 0 && m_chart.GetBlockStart(bar) == m_snappedStartText)
                 m_chart.SetBlockStart(bar, m_downStartText);
         }
+        m_snappedStartText.Empty();
     } catch (const std::exception &) {
         // A bar the control refuses keeps its start.
     }

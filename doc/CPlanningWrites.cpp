@@ -63,7 +63,20 @@ WriteOutcome CPlanningWrites::DeleteAssignmentLines(const CString &orderNumber, 
 WriteOutcome CPlanningWrites::DeleteEngineerLines(const CString &orderNumber, int activityLine,
                                                   const CString &engineer)
 {
-    return Count(m_data.DeleteEngineer(orderNumber, activityLine, engineer) != 0);
+    if (activityLine > 0)
+        return Count(m_data.DeleteEngineer(orderNumber, activityLine, engineer) != 0);
+    // The database layer's activity line 0 takes the engineer's lines of every activity of
+    // the order as well, which the ERP keeps: the engineer's lines of the order as a whole
+    // (activity line 0) go one by one, by their keys.
+    CServiceActivity line;
+    line.orno = orderNumber;
+    line.acln = 0;
+    bool deleted = true;
+    for (int asln = 0; deleted && m_data.GetEngineerAssignent(line, engineer, &asln) == 1 && asln != line.asln;) {
+        line.asln = asln;
+        deleted = m_data.Delete(line);
+    }
+    return Count(deleted);
 }
 
 CRefusedWriteNotice::CRefusedWriteNotice(CPlanningWrites &writes, Teller tell)

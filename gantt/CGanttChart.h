@@ -50,6 +50,8 @@ public:
     void SetDocument(CPlandoraDoc *doc) { m_doc = doc; }
     CPlandoraDoc *GetDocument() const { return m_doc; }
     void SetFrameState(const IChartFrameState *frame) { m_frame = frame; }
+    // The view mode of the frame the chart is in.
+    ::ViewMode ViewMode() const;
     // Called by ResetChart after it dropped the selected bar, so the view drops its own.
     void SetSelectionResetHandler(std::function<void()> handler) { m_onSelectionReset = std::move(handler); }
     // The view's side of loads and removals (not owned; may be null).
@@ -114,6 +116,11 @@ public:
     void UpdateOrderBar(int bar, CServiceOrder order);
     void UpdateActivityBar(int bar, CServiceActivity activity);
     void UpdatePlannedBar(int bar, CSpcPlan plan);
+    // In the engineer activity views, every bar of the order but the one of except's
+    // assignment line takes its record as stored now, in the chart-activity list too:
+    // writing an activity gives every line of it the activity's planned times, and the
+    // read-backs of an order write each of its activities.
+    void ShowStoredLines(const CString &orderNumber, const CServiceActivity &except);
     void RefreshOrderBars();
     void RefreshActivityBars();
     int RemoveChangedBars(::ViewMode viewMode);
@@ -312,7 +319,6 @@ private:
 
     friend class LookupRun;
 
-    ::ViewMode ViewMode() const;
     bool PlannedProgress() const;
     CString ActivitiesByOrderOrder() const;
     COleDateTime Now() const;

@@ -143,6 +143,43 @@ void CGanttChart::UpdatePlannedBar(int bar, CSpcPlan plan)
     if (PickBarDates(plan.psct, plan.pfct, start, end))
         SetBarDates(bar, start, end);
     UpdatePlannedBarStyle(bar, plan);
+    // The bar's fourth text is the planned duration a fresh load gives it, which a stretch
+    // changes; the keys stay.
+    const CString duration = DoubleToString(plan.adur);
+    if (!plan.ccfg.IsEmpty() && GetBlockUser4(bar) != duration) {
+        SetBlockUsers(bar, GetBlockUser1(bar), GetBlockUser2(bar), GetBlockUser3(bar), duration);
+        m_barIndex->Rekey(bar, GetBlockUser1(bar), GetBlockUser2(bar), duration);
+    }
+}
+
+void CGanttChart::ShowStoredLines(const CString &orderNumber, const CServiceActivity &except)
+{
+    if (!m_doc || orderNumber.IsEmpty() || !ShowsEngineerActivities(ViewMode()))
+        return;
+    CDataAccess &data = m_doc->m_dataAccess;
+    CServiceOrder order;
+    order.orno = orderNumber;
+    const int count = FindBarByOrder(order);
+    const std::vector<int> bars(m_twinBars.begin(), m_twinBars.begin() + count);
+    for (const int bar : bars) {
+        CServiceActivity line;
+        GetActivityFromBar(bar, line);
+        const bool excepted = line.orno == except.orno && line.acln == except.acln && line.asln == except.asln;
+        if (excepted || line.asln <= 0)
+            continue;
+        // The activity as stored, with this engineer's line.
+        CServiceActivity stored = line;
+        if (!data.LoadActivity(&stored) || !data.GetRemainingActyFields(&stored, 1))
+            continue;
+        if (stored.pstm == line.pstm && stored.pftm == line.pftm && stored.astm == line.astm
+            && stored.aftm == line.aftm && stored.activityPstm == line.activityPstm
+            && stored.activityPftm == line.activityPftm && stored.asta == line.asta && stored.appo == line.appo)
+            continue;
+        CServiceActivity listed = line;
+        if (m_doc->m_chartActivities.FindActivityExact(listed))
+            m_doc->m_chartActivities.ReplaceActivity(line, stored);
+        UpdateActivityBar(bar, stored);
+    }
 }
 
 void CGanttChart::RefreshOrderBars()

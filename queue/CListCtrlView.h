@@ -82,13 +82,14 @@ public:
     void ClearList();
     void FillOrders();
     void FillActivities();
-    // Inserts the record as a row at index (-1: at the end). Answers the row's index.
+    // Inserts the record as a row at index (-1: at the end), as a fill does. Answers the
+    // row's index.
     int InsertOrderRow(int index, const CServiceOrder &order);
     int InsertActivityRow(int index, const CServiceActivity &activity);
     // Inserts the record as a row where the queue's order puts it, as a fill would: by the
     // sort column in its direction, rows of equal keys (and all rows of a queue in the
     // order of its list) by planned start, order number and activity line. Answers the
-    // row's index.
+    // row's index, -1 when the applied saved filter does not pass the record.
     int PlaceOrderRow(const CServiceOrder &order);
     int PlaceActivityRow(const CServiceActivity &activity);
     // Rows placed one by one while it lives (a run of Get Latest Data) find their records'
@@ -170,6 +171,9 @@ public:
     int GetCompareType(int column) const;
     // Column of the last sort, by header click or by settings (-1 none).
     static int CurrentSortColumn() { return s_currentSortColumn; }
+    // It is one for the process: a second board on the same screen (a test's) puts the
+    // first board's back after its own fills.
+    static void SetCurrentSortColumn(int column) { s_currentSortColumn = column; }
 
     // Set by the queue's Refresh command just before Reload All Data; cleared when the
     // settings are applied and by the fills.
@@ -244,6 +248,12 @@ private:
                    const COleDateTime &earliestStart, const COleDateTime &latestFinish, const CString *serviceType);
     // The swatch of a row of that colour: the next colour image, whose index it answers.
     int NextColorImage(int color);
+    // A row that a change put in or rewrote (outside a fill) stands where a fill of the
+    // queue shows its record: taken out when the applied saved filter does not pass the
+    // record, otherwise at its place in the queue's sort. Answers the row's index now (-1
+    // when it was taken out).
+    int PlaceChangedRow(int row, const CServiceOrder *order, const CServiceActivity *activity);
+    bool PassesAppliedFilter(const CServiceOrder *order, const CServiceActivity *activity);
     void SortRows(int column, bool ascending, int compareType);
     std::vector<CSortClass::Tie> SortTies() const;
     // Moves the row to where the queue's order puts it; answers its new index.

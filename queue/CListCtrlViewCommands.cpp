@@ -397,6 +397,7 @@ void CListCtrlView::UpdateOrderRow(int row, CServiceOrder order)
     if (row < 0 || row >= m_list.GetItemCount())
         return;
     SetOrderCells(row, order);
+    PlaceChangedRow(row, &order, nullptr);
 }
 
 int CListCtrlView::FindActivityRow(int startRow, CServiceActivity activity) const

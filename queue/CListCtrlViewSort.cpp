@@ -6,6 +6,9 @@
 #include "model/ViewMode.h"
 #include "platform/ui/CSortClass.h"
 #include "queue/IQueueFrame.h"
+#include "queue/filters/FilterMatching.h"
+#include "model/CFilterConditionList.h"
+#include "model/CFilterList.h"
 
 #include <algorithm>
 #include <iterator>
@@ -97,12 +100,12 @@ int CListCtrlView::PlaceRow(int row)
 
 int CListCtrlView::PlaceOrderRow(const CServiceOrder &order)
 {
-    return PlaceRow(InsertOrderRow(m_list.GetItemCount(), order));
+    return PlaceChangedRow(InsertOrderRow(m_list.GetItemCount(), order), &order, nullptr);
 }
 
 int CListCtrlView::PlaceActivityRow(const CServiceActivity &activity)
 {
-    return PlaceRow(InsertActivityRow(m_list.GetItemCount(), activity));
+    return PlaceChangedRow(InsertActivityRow(m_list.GetItemCount(), activity), nullptr, &activity);
 }
 
 void CListCtrlView::OnColumnClick(int column, int button)
@@ -168,4 +171,26 @@ void CListCtrlView::ResortBySettings()
     }
     m_sortCompareType = GetCompareType(s_currentSortColumn);
     SortRows(s_currentSortColumn, m_sortAscending != 0, m_sortCompareType);
+}
+
+bool CListCtrlView::PassesAppliedFilter(const CServiceOrder *order, const CServiceActivity *activity)
+{
+    CPlandoraDoc *doc = GetPlandoraDoc();
+    CFilter filter;
+    if (!doc || doc->m_activeFilter < 0 || !doc->m_filters.GetAt(doc->m_activeFilter, filter))
+        return true;
+    CFilterConditionList conditions;
+    doc->m_dataAccess.LoadFilterConditions(filter, &conditions);
+    return order ? MatchesOrderFilter(conditions, *order) : MatchesActivityFilter(conditions, *activity);
+}
+
+int CListCtrlView::PlaceChangedRow(int row, const CServiceOrder *order, const CServiceActivity *activity)
+{
+    if (row < 0 || row >= m_list.GetItemCount())
+        return row;
+    if (!PassesAppliedFilter(order, activity)) {
+        m_list.DeleteItem(row);
+        return -1;
+    }
+    return PlaceRow(row);
 }

@@ -278,6 +278,12 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
         CServiceActivity activity = records.front();
         activity.ClearAssignmentLine();
         if (IsQueueMode() && filter.IsQueueActivity(activity, facts, hasLines)) {
+            // The reader lacks the descriptions and the preferred engineer that the queue's
+            // columns show: the activity as the queue's load reads it.
+            access.LoadActivity(&activity);
+            activity.ClearAssignmentLine();
+            // Nor the time its line was last contacted, which the queue's load never reads.
+            activity.ltct.SetStatus(COleDateTime::null);
             m_doc.m_queueActivities.AddActivity(activity);
             lookup->Appended(m_doc.m_queueActivities.GetTail());
             const int row = m_queue->PlaceActivityRow(activity);

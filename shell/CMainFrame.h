@@ -418,6 +418,7 @@ private:
     void RunEngineerViewCommand(ViewMode mode);
     void RunObjectViewCommand(ViewMode mode);
     void LoadEngineerViewData(CPlandoraDoc &doc, bool orders);
+    void ReapplyActiveFilter(CPlandoraDoc &doc);
     void ReloadQueueData(CPlandoraDoc &doc, bool orders);
     void LoadObjectViewData(CPlandoraDoc &doc, ViewMode mode);
     void SwitchViewMode(ViewMode mode);

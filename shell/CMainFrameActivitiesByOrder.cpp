@@ -199,8 +199,10 @@ void CMainFrame::LoadActivitiesByOrderView(CPlandoraDoc &doc)
     m_cutMark = 0;
     if (fullLoad)
         m_pChartView->LoadEngineersWithActivities();
-    if (queueInUse)
+    if (queueInUse) {
         m_pQueueView->FillActivities();
+        ReapplyActiveFilter(doc);
+    }
 }
 
 void CMainFrame::ChooseOrderTimeUnits()

@@ -48,7 +48,6 @@ void CMainFrame::OnReloadAllData()
             CheckRefreshWindow();
         }
     }
+    // The command of the mode applies the active saved filter again.
     RunViewModeCommand(mode);
-    if (engineerView && doc->m_activeFilter != -1 && m_pQueueView)
-        m_pQueueView->OnCascadingFilter(ID_FIRST_CASCADING_FILTER + doc->m_activeFilter);
 }

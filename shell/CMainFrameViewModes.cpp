@@ -195,12 +195,21 @@ void CMainFrame::RunEngineerViewCommand(ViewMode mode)
             m_pQueueView->FillOrders();
         else
             m_pQueueView->FillActivities();
+        ReapplyActiveFilter(*doc);
     }
     StartRefreshTimer();
     StartFlashTimer();
     wait.Restore();
     if (m_previousViewMode == ViewMode::ActivitiesByOrder)
         ReapplyTimescaleAfterActivitiesByOrder();
+}
+
+void CMainFrame::ReapplyActiveFilter(CPlandoraDoc &doc)
+{
+    // The same mode's command run again keeps the applied saved filter: the refilled queue
+    // shows what it passes, as the filter's index says.
+    if (doc.m_activeFilter != -1)
+        m_pQueueView->OnCascadingFilter(ID_FIRST_CASCADING_FILTER + doc.m_activeFilter);
 }
 
 void CMainFrame::LoadEngineerViewData(CPlandoraDoc &doc, bool orders)

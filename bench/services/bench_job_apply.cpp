@@ -71,6 +71,7 @@ public:
         activity.asln = 1;
         return 1;
     }
+    int LoadLineFields(CServiceActivity &) override { return 1; }
     int UpdateOrder(const CServiceOrder &) override { return 1; }
     int UpdateActivity(const CServiceActivity &) override { return 1; }
 

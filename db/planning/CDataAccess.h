@@ -84,6 +84,10 @@ public:
     // Returns 0 after a failed read (logged).
     int GetOrders(const std::vector<CString> &orderNumbers, BatchedKeyAnswers::Answers<CServiceOrder> *answers);
     int LoadAssignedOrder(CServiceOrder &order);
+    // The order as the queue's reader gives it, for an order that enters the queue: its row
+    // (GetOrder), the descriptions, names and address (LoadAssignedOrder) and its project,
+    // which neither of them reads. 1 when the order was found.
+    int ReadQueueOrder(CServiceOrder &order);
 
     int GetRemainingOrderFields(CServiceOrder &order, int mode);
     int GetAddressDetails(CString code, CAddress &address);

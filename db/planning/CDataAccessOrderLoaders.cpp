@@ -22,6 +22,7 @@ constexpr const char *LoadServiceOrdersByConfigurationLog = " LoadServiceOrdersB
 constexpr const char *LoadAssignedServiceOrdersLog = " LoadAssignedServiceOrders: ";
 constexpr const char *GetOrderLog = " GetOrder: ";
 constexpr const char *LoadAssignedOrderLog = " LoadAssignedOrder: ";
+constexpr const char *ReadQueueOrderLog = " ReadQueueOrder: ";
 
 // Position (0-based) of tssoc200.emno in the engineer-row statement.
 constexpr int EngineerColumn = 6;
@@ -328,6 +329,17 @@ CString CDataAccess::LoadAssignedOrderSql(const CString &orderNumber) const
         + "tscfg200.crob AND tssoc210.oseq = tscfg200.oseq) "
         + "LEFT OUTER JOIN tsmdm140 ON tscfg200.emno = tsmdm140.emno " + "WHERE tssoc200.orno = "
         + NationalLiteral(orderNumber);
+}
+
+int CDataAccess::ReadQueueOrder(CServiceOrder &order)
+{
+    if (GetOrder(order) != 1 || !LoadAssignedOrder(order))
+        return 0;
+    return Guarded(ReadQueueOrderLog, [&] {
+        CAdoRecordsetPtr rows =
+            OpenQuery("SELECT tssoc200.cprj FROM tssoc200 WHERE tssoc200.orno = " + NationalLiteral(order.orno));
+        order.project = rows->IsEOF() ? CString() : TextOrEmpty(*rows, 0);
+    });
 }
 
 int CDataAccess::LoadAssignedOrder(CServiceOrder &order)

@@ -206,6 +206,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForActivityBar(const Ass
     const CServiceOrder key = OrderKey(job.orderNumber);
     m_data.RefreshOrder(key);
     m_data.SyncEngineers(key);
+    // The bar shows its line as stored now, with the line's actual times where work began.
+    m_data.LoadLineFields(activity);
     Step(IDS_UPDATING_SCREEN);
     if (!ScreenShowsMode(job))
         return Outcome::ScreenSkipped;
@@ -220,6 +222,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForActivityBar(const Ass
         if (bar < 0)
             return Outcome::ScreenSkipped;
         m_chart->UpdateActivityBar(bar, activity);
+        // The write gave the activity's other lines its times as well.
+        m_chart->ShowStoredLines(job.orderNumber, activity);
         return Outcome::Applied;
     }
     const int newRow = FindEngineerRow(proposal.engineer);
@@ -235,6 +239,7 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForActivityBar(const Ass
     RedrawOffScope redraw(*m_chart);
     m_chart->AddActivityBarToRow(newRow, activity);
     m_chart->RemoveBar(bar);
+    m_chart->ShowStoredLines(job.orderNumber, activity);
     return Outcome::Applied;
 }
 
@@ -260,11 +265,16 @@ CAssistantJobApply::Outcome CAssistantJobApply::OrderForEngineerRow(const Assist
     if (!ScreenShowsMode(job))
         return Outcome::ScreenSkipped;
 
+    // The order leaves the queue for the engineer's row, and the document's lists with it:
+    // the queue's list would bring it back as a row with the next filter or its undoing, and
+    // the later commands on the bar read the chart's list.
+    m_doc.m_queueOrders.RemoveOrder(order);
     if (m_queue)
         m_queue->RemoveOrderRow(proposal.orderNumber);
     const int row = FindEngineerRow(job.engineer);
     if (row < 0)
         return Outcome::ScreenSkipped;
+    m_doc.m_chartOrders.AddOrder(order);
     m_chart->AddOrderBarToRow(row, order);
     return Outcome::Applied;
 }
@@ -287,16 +297,20 @@ CAssistantJobApply::Outcome CAssistantJobApply::ActivityForEngineerRow(const Ass
     m_data.LoadAssignmentLine(activity);
     if (activity.asln < 1)
         return Outcome::Ended;
+    m_data.LoadLineFields(activity);
     Step(IDS_UPDATING_DATA);
     Step(IDS_UPDATING_SCREEN);
     if (!ScreenShowsMode(job))
         return Outcome::ScreenSkipped;
 
+    // The activity leaves the queue for the engineer's row: the document's lists with it.
+    m_doc.m_queueActivities.RemoveActivity(activity);
     if (m_queue)
         m_queue->RemoveActivityRow(activity);
     const int row = FindEngineerRow(job.engineer);
     if (row < 0)
         return Outcome::ScreenSkipped;
+    m_doc.m_chartActivities.AddActivity(activity);
     m_chart->AddActivityBarToRow(row, activity);
     return Outcome::Applied;
 }
@@ -382,6 +396,7 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueActivity(const A
     m_data.LoadAssignmentLine(activity);
     if (activity.asln < 1)
         return Outcome::Ended;
+    m_data.LoadLineFields(activity);
     activity.emno = proposal.engineer;
     Step(IDS_UPDATING_DATA);
     m_data.SyncEngineers(key);

@@ -59,6 +59,11 @@ int CDocumentJobData::LoadAssignmentLine(CServiceActivity &activity)
     return m_doc.m_dataAccess.LoadAssignmentLine(&activity);
 }
 
+int CDocumentJobData::LoadLineFields(CServiceActivity &activity)
+{
+    return activity.asln > 0 ? m_doc.m_dataAccess.GetRemainingActyFields(&activity, 1) : 0;
+}
+
 int CDocumentJobData::UpdateOrder(const CServiceOrder &order)
 {
     return m_doc.m_writes.WriteOrder(order) == WriteOutcome::Done ? 1 : 0;

@@ -21,6 +21,7 @@ public:
     int LoadAssignedOrder(CServiceOrder &order) override;
     int LoadActivity(CServiceActivity &activity) override;
     int LoadAssignmentLine(CServiceActivity &activity) override;
+    int LoadLineFields(CServiceActivity &activity) override;
     int UpdateOrder(const CServiceOrder &order) override;
     int UpdateActivity(const CServiceActivity &activity) override;
 

@@ -28,6 +28,9 @@ public:
     virtual int LoadAssignedOrder(CServiceOrder &order) = 0;
     virtual int LoadActivity(CServiceActivity &activity) = 0;
     virtual int LoadAssignmentLine(CServiceActivity &activity) = 0;
+    // The engineer and the planned and actual times of the activity's assignment line
+    // (asln) as stored: what a bar of that line shows.
+    virtual int LoadLineFields(CServiceActivity &activity) = 0;
     virtual int UpdateOrder(const CServiceOrder &order) = 0;
     virtual int UpdateActivity(const CServiceActivity &activity) = 0;
 };

@@ -246,7 +246,7 @@ TEST_F(ChartRefreshTest, ChangedActivityWithoutObjectReturnsOnAllObjects)
     EXPECT_EQ(2, doc.m_chartActivities.GetCount());
 }
 
-TEST_F(ChartRefreshTest, PlannedBarTakesNewDates)
+TEST_F(ChartRefreshTest, PlannedBarTakesNewDatesAndDuration)
 {
     Reset(ViewMode::PlannedActivitiesByConfiguration);
     chart.AddPlainRow("Configuration", "CFG");
@@ -256,13 +256,21 @@ TEST_F(ChartRefreshTest, PlannedBarTakesNewDates)
     plan.aseq = 1;
     plan.psct = Hour(8);
     plan.pfct = Hour(9);
+    plan.adur = 0.04;
     chart.m_currentRow = 0;
     chart.AddPlannedBar(plan);
+    // Stretched to two hours: the bar shows the new length as a load gives it.
     plan.psct = Hour(20);
     plan.pfct = Hour(22);
+    plan.adur = 0.0833;
     chart.UpdatePlannedBar(0, plan);
     EXPECT_EQ(ChartDateText::ToText(Hour(20)), chart.GetBlockStart(0));
     EXPECT_EQ(ChartDateText::ToText(Hour(22)), chart.GetBlockEnd(0));
+    EXPECT_EQ(CString("0.08"), chart.GetBlockUser4(0));
+    EXPECT_EQ(CString("1"), chart.GetBlockUser3(0));
+    CServiceOrder keys;
+    keys.orno = "CFG";
+    EXPECT_EQ(1, chart.FindBarByOrder(keys)) << "the key index still finds the bar";
 }
 
 // Get Latest takes the changed activities off without stamping them: a stamp would make

@@ -9,6 +9,7 @@
 #include "doc/CPlandoraDoc.h"
 #include "model/CRecordText.h"
 #include "model/CServiceEmployee.h"
+#include "platform/gantt/GanttControl.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
@@ -311,6 +312,27 @@ TEST_P(ItemCommandsTest, ReleaseActivityByAnswer)
         EXPECT_EQ(1, Bars("SO1")) << row.answer;
         EXPECT_EQ(0, frame.busy.Get());
     }
+}
+
+// Activities by object: a release that releases the order too (every other activity of
+// it was released already) shows each bar of the order as its stored record draws it.
+TEST_P(ItemCommandsTest, ReleaseOfAnOrdersLastActivityByObjectRestylesItsBars)
+{
+    Reset(ViewMode::ActivitiesByObject);
+    m_database->ExecuteScript("UPDATE tssoc210 SET asta = 15 WHERE orno = 'SO1' AND acln = 2");
+    const int bar = PlaceActivity("SO1", 1, 0, "", 0);
+    Select(bar);
+    commands.OnRelease();
+    ASSERT_EQ("15", Value("SELECT osta FROM tssoc200 WHERE orno = 'SO1'")) << "the order was released too";
+
+    CServiceActivity stored;
+    stored.orno = "SO1";
+    stored.acln = 1;
+    ASSERT_EQ(1, doc.m_dataAccess.LoadActivity(&stored));
+    view.m_chart.AddActivityBarToRow(1, stored);
+    const GanttModel &model = view.m_chart.GetControl()->model();
+    EXPECT_EQ(model.drawingStyle(model.bar(view.m_chart.m_currentBar)).color,
+              model.drawingStyle(model.bar(bar)).color);
 }
 
 // A release the ERP answers without a record text (its output placeholder left as sent),
@@ -752,6 +774,10 @@ TEST_P(ItemCommandsTest, UnassignReleasedOrderComparesTheAnswerAsText)
     EXPECT_EQ(1, queue.Count("SO2"));
     EXPECT_EQ("", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO2'"));
     EXPECT_EQ("1", Count("tssoc200_audit WHERE orno = 'SO2'"));
+    // Only the header engineer's lines of the order as a whole go, as in the ERP; his line
+    // of the activity stays.
+    EXPECT_EQ("0", Count("tssoc206 WHERE orno = 'SO2' AND acln = 0"));
+    EXPECT_EQ("1", Count("tssoc206 WHERE orno = 'SO2' AND acln = 1 AND emno = 'E1'"));
 }
 
 // The activity result codes, by command and by paste, with the same database effect.
@@ -802,6 +828,23 @@ TEST_P(ItemCommandsTest, UnassignActivityByCommandAndByPasteAlike)
             EXPECT_EQ(0, frame.busy.Get()) << what;
         }
     }
+}
+
+// The engineer leaving the whole order takes his lines with him; a bar of his row that
+// still shows a line another planner gave someone else meanwhile leaves that line stored.
+TEST_P(ItemCommandsTest, AnEngineerLeavingTheOrderLeavesOtherEngineersLines)
+{
+    Reset(ViewMode::ActivitiesByEngineer);
+    const int first = PlaceActivity("SO5", 1, 2, "E1", 0);
+    PlaceActivity("SO5", 2, 3, "E1", 0);
+    m_database->ExecuteScript("UPDATE tssoc206 SET emno = 'E2' WHERE orno = 'SO5' AND asln = 3");
+    Select(first);
+    Script("Remove.engineerforactivity", "return", "10");
+    commands.OnUnassign();
+
+    EXPECT_EQ(0, Bars("SO5"));
+    EXPECT_EQ("0", Count("tssoc206 WHERE orno = 'SO5' AND emno = 'E1'"));
+    EXPECT_EQ("1", Count("tssoc206 WHERE orno = 'SO5' AND asln = 3 AND emno = 'E2'"));
 }
 
 TEST_P(ItemCommandsTest, PasteOfAReleasedOrderChangesNothingFromAnyRow)

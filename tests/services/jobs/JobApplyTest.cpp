@@ -5,6 +5,7 @@
 
 #include "JobTestWorld.h"
 
+#include "gantt/ChartDateText.h"
 #include "model/ViewMode.h"
 #include "res/Resource.h"
 #include "tests/support/TestEnvironment.h"
@@ -61,6 +62,29 @@ TEST_P(JobApplyTest, ActivityBarWithTheSameEngineerIsRestyledInPlace)
     EXPECT_EQ(barsBefore, view.m_chart.GetBlockCount());
     EXPECT_EQ(1, Bars("SO1", 0));
     EXPECT_EQ("2024-01-08 10:00:00", Value("SELECT pstm FROM tssoc206 WHERE orno = 'SO1' AND asln = 2").substr(0, 19));
+}
+
+// The bars of the activity show its lines as a load reads them: the restyled bar the
+// actual times of its line (work began there), the bar of another engineer's line the
+// times the write gave it.
+TEST_P(JobApplyTest, TheActivitysBarsShowItsLinesAsStored)
+{
+    Reset(ViewMode::ActivitiesByEngineer);
+    m_database->ExecuteScript("INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES "
+                              "('SO1', 5, 1, 'E2', '2024-01-08 08:00:00', '2024-01-08 12:00:00')");
+    const int started = PlaceActivity("SO1", 1, 2, "E1", 0);
+    const int other = PlaceActivity("SO1", 1, 5, "E2", 1);
+
+    EXPECT_EQ(Outcome::Applied, Apply(Job(AssistantJob::EngineerForBar, "SO1", 1, 2, "E1"), Proposal("E1")));
+
+    const auto shown = [&](int bar) {
+        return view.m_chart.GetBlockStart(bar).Str() + " - " + view.m_chart.GetBlockEnd(bar).Str();
+    };
+    const auto text = [](int hour, int minute) {
+        return ChartDateText::ToText(COleDateTime(2024, 1, 8, hour, minute, 0)).Str();
+    };
+    EXPECT_EQ(text(8, 0) + " - " + text(10, 30), shown(started)) << "the line's actual times";
+    EXPECT_EQ(text(10, 0) + " - " + text(12, 0), shown(other)) << "the times written to every line";
 }
 
 TEST_P(JobApplyTest, AnotherEngineerWithARowTakesTheBarOver)
@@ -318,6 +342,11 @@ TEST_P(JobApplyTest, ANewOrderForTheRowLeavesTheQueueForABarOnThatRow)
     EXPECT_EQ(Outcome::Applied, Apply(Job(AssistantJob::OrderForRow, "", 0, 0, "E2"), Proposal("", "SO6")));
     EXPECT_TRUE(queue.rows.empty());
     EXPECT_EQ(1, Bars("SO6", 1));
+    // The lists follow: the queue's would show the order again with the next filter.
+    CServiceOrder listed;
+    listed.orno = "SO6";
+    EXPECT_FALSE(doc.m_queueOrders.FindOrder(listed));
+    EXPECT_TRUE(doc.m_chartOrders.FindOrder(listed));
 
     // Re-read with another engineer than the row's: nothing changes on the screen.
     Reset(ViewMode::OrdersByEngineer);

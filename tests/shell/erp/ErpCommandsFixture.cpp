@@ -15,7 +15,7 @@ void ErpCommandsFixture::SetUp()
     m_boxes = std::make_shared<CScriptedMessageBox>();
     CMessageBoxService::Install(m_boxes);
     m_dir = std::make_unique<ScopedTempDir>();
-    m_database = CreateDemoCompany(GetParam());
+    m_database = CreateDemoCompany(Engine());
     ASSERT_TRUE(m_database);
     ServeByErpStandIn(*m_database, PLANDORA_ERP_STANDIN);
     ASSERT_NO_FATAL_FAILURE(OpenDemoDocument(m_doc, *m_database, [](CPlandoraDoc &doc) { doc.m_settings.vidt = 0; }));

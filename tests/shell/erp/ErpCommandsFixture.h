@@ -31,6 +31,8 @@ class ErpCommandsFixture : public ::testing::TestWithParam<std::string>, public 
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The engine of the test database (the parameter by default).
+    virtual std::string Engine() const { return GetParam(); }
 
     CPlandoraView &Chart() { return *m_frame->GetChartView(); }
     CListCtrlView &Queue() { return *m_frame->GetQueueView(); }

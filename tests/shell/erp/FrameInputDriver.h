@@ -63,9 +63,10 @@ public:
     // one). The release goes to the open menu, as on the desktop.
     Pick ContextMenuOnBar(int bar, int command);
     Pick ContextMenuOnChartRow(int row, int command);
-    // The same at a point of the chart (the row menu where no bar lies there).
-    Pick ContextMenuOnChart(const QPoint &point, int command);
     Pick ContextMenuOnRow(int row, int command);
+    // A right press at a point of the chart (in its coordinates): on a bar its menu, on a
+    // row's time the row's menu.
+    Pick ContextMenuOnChart(const QPoint &point, int command);
     // The item of the frame's menu bar, opened with the mouse.
     Pick FrameMenu(int command, Look look = Look::AndChoose);
     // The toolbar button of command, clicked.

@@ -114,6 +114,27 @@ TEST_P(FrameInput, ARightClickLeavesTheBarWhereItWas)
     EXPECT_EQ(m_frame->m_busy.Get(), 0);
 }
 
+// --- A double click's details keep what the ERP's screen changed --------------------------------
+
+TEST_P(FrameInput, ADoubleClickShowsTheStartTheDetailsScreenGave)
+{
+    // The release after the double click ends the press: it must not put back the start the
+    // bar had when it was pressed.
+    SwitchTo(ViewMode::OrdersByConfiguration);
+    const int bar = VisibleBar([](const CServiceOrder &order) { return order.osta <= 15; });
+    ASSERT_GE(bar, 0);
+    const std::string orno = BarOrder(bar);
+    const COleDateTime tomorrow = COleDateTime::GetCurrentTime() + COleDateTimeSpan(1, 0, 0, 0);
+    const COleDateTime start(tomorrow.GetYear(), tomorrow.GetMonth(), tomorrow.GetDay(), 9, 0, 0);
+    ErpStandInFixture::Script("show.order.details", "edit",
+                              "pstm=" + DateText(start) + ";pftm=" + DateText(start + COleDateTimeSpan(0, 2, 0, 0)));
+    Input().DoubleClickBar(bar);
+    const int shown = FindBar([&](int b) { return BarOrder(b) == orno; });
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(Gantt().GetBlockStartTime(shown), start);
+    EXPECT_EQ(Gantt().GetBlockEndTime(shown), start + COleDateTimeSpan(0, 2, 0, 0));
+}
+
 // --- A refused drag lets the timers work again ----------------------------------------------
 
 TEST_P(FrameInput, ARefusedDragReleasesTheBusyCount)

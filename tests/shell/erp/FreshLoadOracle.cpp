@@ -1,128 +1,139 @@
 #include "FreshLoadOracle.h"
 
-#include "ErpCommandsFixture.h"
-
 #include "board/CPlandoraView.h"
-#include "platform/gantt/GanttControl.h"
-#include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"
+#include "res/Resource.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
+#include <set>
+#include <utility>
 #include <sstream>
 
 namespace {
 
-std::string Time(const COleDateTime &time)
+// What differs between two lines of one record: the fields (list records) or the " | "
+// parts (bars, queue rows) that are not the same.
+std::string PartsThatDiffer(const BoardPicture::Line &fresh, const BoardPicture::Line &seen)
 {
-    return time.GetStatus() == COleDateTime::valid ? time.Format("%Y-%m-%d %H:%M").Str() : "-";
-}
-
-std::vector<std::string> Bars(CGanttChart &chart)
-{
-    std::vector<std::string> bars;
-    GanttControl &control = *chart.GetControl();
-    for (int bar = 0; bar < chart.GetBlockCount(); ++bar) {
-        const GanttStyle &style = control.model().style(chart.GetBlockStyle(bar));
-        bars.push_back(Trimmed(chart.GetRowUser1(chart.GetBlockRow(bar))) + " | " + Trimmed(chart.GetBlockUser1(bar)) + "/"
-                       + Trimmed(chart.GetBlockUser2(bar)) + "/" + Trimmed(chart.GetBlockUser3(bar)) + "/"
-                       + Trimmed(chart.GetBlockUser4(bar)) + " | " + chart.GetBlockStart(bar).Str() + " - "
-                       + chart.GetBlockEnd(bar).Str() + " | " + style.label.trimmed().toStdString() + " | lane "
-                       + std::to_string(style.height) + " at " + std::to_string(style.offset));
+    std::vector<std::pair<std::string, std::string>> a, b;
+    if (!fresh.fields.empty() && !seen.fields.empty()) {
+        for (const BoardPicture::Line::Field &field : fresh.fields)
+            a.emplace_back(field.name, field.value);
+        for (const BoardPicture::Line::Field &field : seen.fields)
+            b.emplace_back(field.name, field.value);
+    } else {
+        const auto split = [](const std::string &text, std::vector<std::pair<std::string, std::string>> &parts) {
+            std::size_t at = 0;
+            for (int index = 0;; ++index) {
+                const std::size_t end = text.find(" | ", at);
+                parts.emplace_back("part " + std::to_string(index), text.substr(at, end - at));
+                if (end == std::string::npos)
+                    break;
+                at = end + 3;
+            }
+        };
+        split(fresh.text, a);
+        split(seen.text, b);
     }
-    std::sort(bars.begin(), bars.end());
-    return bars;
-}
-
-// Each row's key, name and height (the row list's text size with it).
-std::vector<std::string> Rows(CGanttChart &chart)
-{
-    std::vector<std::string> rows;
-    const GanttModel &model = chart.GetControl()->model();
-    for (int row = 0; row < chart.GetRowCount(); ++row) {
-        const GanttRow &data = model.row(row);
-        rows.push_back(Trimmed(chart.GetRowUser1(row)) + " | " + Trimmed(chart.GetRowName(row)) + " | height "
-                       + std::to_string(data.lineHeight) + " font " + std::to_string(data.fontSize));
+    std::string text;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string name = i < a.size() ? a[i].first : b[i].first;
+        const std::string freshValue = i < a.size() ? a[i].second : "-";
+        const std::string seenValue = i < b.size() ? b[i].second : "-";
+        if (freshValue != seenValue)
+            text += " " + name + ": fresh '" + freshValue + "' board '" + seenValue + "';";
     }
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return text;
 }
 
-// The queue's items from the top: order number, and activity line where the queue shows one.
-std::vector<std::string> QueueOrder(CListCtrl &list)
+// Lines of the fresh load missing from the board, and the other way round; the items of
+// those lines are added to differing. A line of the same record on both sides is told as
+// the parts that differ.
+void AddSetDifferences(const char *part, const std::vector<BoardPicture::Line> &fresh,
+                       const std::vector<BoardPicture::Line> &seen, std::ostringstream &text,
+                       std::set<std::string> &differing)
 {
-    std::vector<std::string> items;
-    const bool activities = list.GetColumnCount() == CListCtrlView::ActivityColumnCount;
-    for (int row = 0; row < list.GetItemCount(); ++row) {
-        const std::string line = activities ? "/" + Trimmed(list.GetItemText(row, 3)) : "";
-        items.push_back(Trimmed(list.GetItemText(row, 2)) + line);
-    }
-    return items;
-}
-
-std::vector<std::string> QueueRows(CListCtrl &list)
-{
-    std::vector<std::string> rows;
-    for (int row = 0; row < list.GetItemCount(); ++row) {
-        std::string line;
-        for (int column = 0; column < list.GetColumnCount(); ++column)
-            line += (column ? " | " : "") + Trimmed(list.GetItemText(row, column));
-        rows.push_back(line);
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
-void AddOrders(const char *list, CServiceOrderList &orders, std::vector<std::string> &lines)
-{
-    CServiceOrder *order = nullptr;
-    for (int more = orders.GetFirstPointer(order); more; more = orders.GetNextPointer(order)) {
-        lines.push_back(std::string(list) + " " + Trimmed(order->orno) + " engineer " + Trimmed(order->emno) + " status "
-                        + std::to_string(order->osta) + " interrupted " + std::to_string(order->ityn) + " "
-                        + Time(order->pstm) + " - " + Time(order->pftm));
-    }
-}
-
-void AddActivities(const char *list, CServiceActivityList &activities, std::vector<std::string> &lines)
-{
-    CServiceActivity *activity = nullptr;
-    for (int more = activities.GetFirstPointer(activity); more; more = activities.GetNextPointer(activity)) {
-        lines.push_back(std::string(list) + " " + Trimmed(activity->orno) + "/" + std::to_string(activity->acln) + "/"
-                        + std::to_string(activity->asln) + " engineer " + Trimmed(activity->emno) + " status "
-                        + std::to_string(activity->asta) + " " + Time(activity->pstm) + " - " + Time(activity->pftm));
-    }
-}
-
-void AddPlans(CSpcPlanList &plans, std::vector<std::string> &lines)
-{
-    CSpcPlan *plan = nullptr;
-    for (int more = plans.GetFirstPointer(plan); more; more = plans.GetNextPointer(plan)) {
-        lines.push_back("planned " + Trimmed(plan->ccfg) + "/" + Trimmed(plan->crac) + "/" + std::to_string(plan->aseq)
-                        + " centre " + Trimmed(plan->cwoc) + " " + Time(plan->psct) + " - " + Time(plan->pfct));
-    }
-}
-
-// Lines of the first list missing from the second, and the other way round.
-std::string Differences(const std::vector<std::string> &fresh, const std::vector<std::string> &seen)
-{
-    std::vector<std::string> missing, extra;
+    std::vector<BoardPicture::Line> missing, extra;
     std::set_difference(fresh.begin(), fresh.end(), seen.begin(), seen.end(), std::back_inserter(missing));
     std::set_difference(seen.begin(), seen.end(), fresh.begin(), fresh.end(), std::back_inserter(extra));
-    std::ostringstream text;
-    for (const std::string &line : missing)
-        text << "\n  fresh load: " << line;
-    for (const std::string &line : extra)
-        text << "\n  board:      " << line;
-    return text.str();
+    const auto sameRecord = [](const BoardPicture::Line &a, const BoardPicture::Line &b) {
+        return !a.record.empty() && a.record == b.record && a.head == b.head;
+    };
+    for (const BoardPicture::Line &line : missing) {
+        differing.insert(line.item);
+        const auto other = std::find_if(extra.begin(), extra.end(), [&](const auto &e) { return sameRecord(line, e); });
+        if (other != extra.end()) {
+            text << "\n  " << part << " " << (line.head.empty() ? line.record : line.head) << " differs:"
+                 << PartsThatDiffer(line, *other);
+            extra.erase(other);
+            continue;
+        }
+        text << "\n  " << part << ", fresh load: " << line.text;
+    }
+    for (const BoardPicture::Line &line : extra) {
+        text << "\n  " << part << ", board:      " << line.text;
+        differing.insert(line.item);
+    }
+}
+
+// Everything both pictures show of the items that differ, to read the differences by.
+void AddContext(const std::set<std::string> &items, const BoardPicture &fresh, const BoardPicture &seen,
+                std::ostringstream &text)
+{
+    for (const std::string &item : items) {
+        if (item.empty())
+            continue;
+        text << "\n  all of " << item << ":";
+        for (const auto &[side, picture] : {std::pair<const char *, const BoardPicture *>{"fresh load", &fresh},
+                                            {"board", &seen}}) {
+            int shown = 0;
+            for (const std::vector<BoardPicture::Line> *lines : {&picture->bars, &picture->queueRows, &picture->lists}) {
+                for (const BoardPicture::Line &line : *lines) {
+                    if (line.item == item) {
+                        text << "\n    " << side << ": " << line.text;
+                        ++shown;
+                    }
+                }
+            }
+            if (shown == 0)
+                text << "\n    " << side << ": nothing";
+        }
+    }
+}
+
+// Lines that stand in other places (or are missing) in an ordered part.
+void AddOrderDifferences(const char *part, const std::vector<BoardPicture::Line> &fresh,
+                         const std::vector<BoardPicture::Line> &seen, std::ostringstream &text,
+                         std::set<std::string> &differing)
+{
+    if (fresh == seen)
+        return;
+    std::vector<BoardPicture::Line> freshSorted = fresh, seenSorted = seen;
+    std::sort(freshSorted.begin(), freshSorted.end());
+    std::sort(seenSorted.begin(), seenSorted.end());
+    if (freshSorted != seenSorted) {
+        AddSetDifferences(part, freshSorted, seenSorted, text, differing);
+        return;
+    }
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+        if (!(fresh[i] == seen[i]))
+            differing.insert(fresh[i].item);
+        if (!(fresh[i] == seen[i]))
+            text << "\n  " << part << " " << i << ", fresh load: " << fresh[i].text << "\n  " << part << " " << i
+                 << ", board:      " << seen[i].text;
+    }
 }
 
 } // namespace
 
 bool FreshLoadOracle::Open(const std::string &connectionString, const std::string &dsn, const CUserSettings &settings)
 {
+    // Its queue view starts with no sort column, which the board's keeps.
+    const KeptSortColumn keptSortColumn;
     CDataAccess &access = m_doc.m_dataAccess;
     const int opened = access.OpenCommunication(CUserSettings(), ConnectionValue(connectionString, "uid").c_str(),
                                                 ConnectionValue(connectionString, "pwd").c_str(), dsn.c_str(), "",
@@ -153,43 +164,79 @@ void FreshLoadOracle::Close()
     m_frame.reset();
 }
 
-FreshLoadOracle::Picture FreshLoadOracle::Take(CMainFrame &frame, CPlandoraDoc &doc)
+BoardPicture FreshLoadOracle::Load(const CMainFrame &board, const CPlandoraDoc &boardDoc)
 {
-    Picture picture;
-    picture.bars = Bars(frame.GetChartView()->m_chart);
-    picture.rows = Rows(frame.GetChartView()->m_chart);
-    picture.queueRows = QueueRows(frame.GetQueueView()->GetListCtrl());
-    picture.queueOrder = QueueOrder(frame.GetQueueView()->GetListCtrl());
-    AddOrders("chart order", doc.m_chartOrders, picture.lists);
-    AddOrders("queue order", doc.m_queueOrders, picture.lists);
-    AddActivities("chart activity", doc.m_chartActivities, picture.lists);
-    AddActivities("queue activity", doc.m_queueActivities, picture.lists);
-    AddPlans(doc.m_plannedActivities, picture.lists);
-    std::sort(picture.lists.begin(), picture.lists.end());
-    return picture;
+    const KeptSortColumn keptSortColumn;
+    // The view's command run again, not a switch: nothing is restored or reset on the way.
+    const ViewMode mode = board.m_viewMode;
+    m_frame->m_viewMode = mode;
+    m_frame->m_previousViewMode = mode;
+    m_frame->m_orderPreset = 0;
+    m_frame->m_activitiesByOrderOrder = board.m_activitiesByOrderOrder;
+    m_frame->m_timescaleMode = board.m_timescaleMode;
+    m_doc.m_settings = boardDoc.m_settings;
+    m_doc.m_savedSettings = boardDoc.m_savedSettings;
+    m_doc.m_timescale = boardDoc.m_timescale;
+    m_doc.m_savedTimescale = boardDoc.m_savedTimescale;
+    m_doc.m_refreshFrom = boardDoc.m_refreshFrom;
+    m_doc.m_refreshTo = boardDoc.m_refreshTo;
+    // The saved filter the board has applied: the mode's command applies it again.
+    m_doc.m_activeFilter = boardDoc.m_activeFilter;
+    // The queue's sort column as the board's queue keeps it across fills.
+    m_frame->GetQueueView()->m_lastSortColumn = board.GetQueueView()->m_lastSortColumn;
+    m_frame->RunViewModeCommand(mode);
+
+    CListCtrlView &queue = *m_frame->GetQueueView();
+    if (HasQueue(mode)) {
+        // A header click sorts by its own comparison (the status column by status rank)
+        // and may turn the direction until the next fill: the same clicks on the fresh
+        // queue sort it so as well.
+        const CListCtrlView &boardQueue = *board.GetQueueView();
+        const int column = CListCtrlView::CurrentSortColumn();
+        if (column >= 0 && queue.m_sortCompareType != boardQueue.m_sortCompareType)
+            queue.OnColumnClick(column);
+        if (column >= 0 && queue.m_sortAscending != boardQueue.m_sortAscending)
+            queue.OnColumnClick(column);
+    }
+    return BoardPicture::Take(*m_frame, m_doc);
 }
 
-FreshLoadOracle::Picture FreshLoadOracle::Load(ViewMode viewMode, const CUserSettings &settings)
+IntendedDifferences::Context FreshLoadOracle::ContextOf(const CMainFrame &, const CPlandoraDoc &doc)
 {
-    m_doc.m_settings = settings;
-    m_frame->RunViewModeCommand(viewMode);
-    return Take(*m_frame, m_doc);
+    IntendedDifferences::Context context;
+    context.queueSorted = doc.m_settings.dspr != 0;
+    context.horizonFrom = doc.m_settings.pbst.Format("%Y-%m-%d").Str();
+    context.horizonTo = doc.m_settings.pbet.Format("%Y-%m-%d").Str();
+    return context;
+}
+
+FreshLoadOracle::Outcome FreshLoadOracle::Compare(CMainFrame &frame, CPlandoraDoc &doc,
+                                                  const IntendedDifferences::Context &context,
+                                                  const std::vector<BoardPicture::Line> *lists)
+{
+    BoardPicture fresh = Load(frame, doc);
+    if (lists)
+        fresh.lists = *lists;
+    BoardPicture seen = BoardPicture::Take(frame, doc);
+    Outcome outcome;
+    outcome.freshShowsNothing = fresh.bars.empty() && fresh.queueRows.empty();
+    outcome.setAside = IntendedDifferences::SetAside(context, seen, fresh);
+    std::ostringstream text;
+    std::set<std::string> differing;
+    AddOrderDifferences("chart row", fresh.rows, seen.rows, text, differing);
+    AddSetDifferences("bar", fresh.bars, seen.bars, text, differing);
+    AddOrderDifferences("queue row", fresh.queueRows, seen.queueRows, text, differing);
+    AddSetDifferences("list", fresh.lists, seen.lists, text, differing);
+    if (differing.size() <= 5)
+        AddContext(differing, fresh, seen, text);
+    outcome.differences = text.str();
+    return outcome;
 }
 
 void FreshLoadOracle::ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what,
-                                            const std::vector<std::string> *lists)
+                                            const std::vector<BoardPicture::Line> *lists)
 {
-    const Picture fresh = Load(frame.m_viewMode, doc.m_settings);
-    const Picture seen = Take(frame, doc);
-    EXPECT_FALSE(fresh.bars.empty() && fresh.queueRows.empty()) << what << ": the fresh load shows nothing";
-    const std::string bars = Differences(fresh.bars, seen.bars);
-    const std::string chartRows = Differences(fresh.rows, seen.rows);
-    const std::string rows = Differences(fresh.queueRows, seen.queueRows);
-    const std::string listDifferences = Differences(lists ? *lists : fresh.lists, seen.lists);
-    EXPECT_TRUE(bars.empty()) << what << ", bars:" << bars;
-    EXPECT_TRUE(chartRows.empty()) << what << ", chart rows:" << chartRows;
-    EXPECT_TRUE(rows.empty()) << what << ", queue rows:" << rows;
-    if (rows.empty())
-        EXPECT_EQ(fresh.queueOrder, seen.queueOrder) << what << ": the queue's order";
-    EXPECT_TRUE(listDifferences.empty()) << what << ", document lists:" << listDifferences;
+    const Outcome outcome = Compare(frame, doc, ContextOf(frame, doc), lists);
+    EXPECT_FALSE(outcome.freshShowsNothing) << what << ": the fresh load shows nothing";
+    EXPECT_TRUE(outcome.differences.empty()) << what << ":" << outcome.differences;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 // A second board on the same database: what a fresh load of a view shows, to hold the board
-// under test against. A picture is the board's bars (row key, user texts, label, lane), its
-// rows (key, name, height), the queue's rows (every cell) and the document's lists of the
-// view (each record's keys, engineer, status and planned times), each sorted, and the
-// queue's items in the order it shows them.
+// under test against. The fresh load has the board's view mode, settings, timescale, saved
+// filter, queue sort and order of Activities by Order; the two are compared as pictures
+// (BoardPicture), with the intended differences set aside (IntendedDifferences).
+
+#include "BoardPicture.h"
+#include "IntendedDifferences.h"
 
 #include "doc/CPlandoraDoc.h"
+#include "queue/CListCtrlView.h"
 #include "shell/CMainFrame.h"
 
 #include <memory>
@@ -16,13 +19,18 @@
 class FreshLoadOracle
 {
 public:
-    struct Picture
+    // The queue's sort column is one for the process: while one lives, the second board's
+    // fills leave the board's sort column as it was.
+    class KeptSortColumn
     {
-        std::vector<std::string> bars;
-        std::vector<std::string> rows;
-        std::vector<std::string> queueRows;
-        std::vector<std::string> queueOrder;
-        std::vector<std::string> lists;
+    public:
+        KeptSortColumn() : m_column(CListCtrlView::CurrentSortColumn()) {}
+        ~KeptSortColumn() { CListCtrlView::SetCurrentSortColumn(m_column); }
+        KeptSortColumn(const KeptSortColumn &) = delete;
+        KeptSortColumn &operator=(const KeptSortColumn &) = delete;
+
+    private:
+        int m_column;
     };
 
     // Opens the second board on the database of the connection text, with the settings of
@@ -30,17 +38,33 @@ public:
     bool Open(const std::string &connectionString, const std::string &dsn, const CUserSettings &settings);
     void Close();
 
-    // The picture of a board as it stands.
-    static Picture Take(CMainFrame &frame, CPlandoraDoc &doc);
-    // The fresh load's picture of the view mode, with the given settings.
-    Picture Load(ViewMode viewMode, const CUserSettings &settings);
+    // The fresh load's picture of the board's view.
+    BoardPicture Load(const CMainFrame &board, const CPlandoraDoc &boardDoc);
 
-    // Every difference of the board from a fresh load of its view mode, as a test failure
-    // under the given title. With lists given, the document's lists are held against them
-    // instead (a change that leaves the lists as they were).
+    struct Outcome
+    {
+        // Every difference, one a line ("" when the board equals the fresh load).
+        std::string differences;
+        // The intended differences that were set aside.
+        std::vector<std::string> setAside;
+        // Neither a bar nor a queue row: a comparison that would hold whatever the board shows.
+        bool freshShowsNothing = false;
+    };
+    // lists: what the document's lists are held against instead of the fresh load's.
+    Outcome Compare(CMainFrame &frame, CPlandoraDoc &doc, const IntendedDifferences::Context &context,
+                    const std::vector<BoardPicture::Line> *lists = nullptr);
+    // The context of a board whose history the caller does not follow.
+    static IntendedDifferences::Context ContextOf(const CMainFrame &frame, const CPlandoraDoc &doc);
+
+    // Every difference of the board from a fresh load of its view, as a test failure under
+    // the given title. With lists given, the document's lists are held against them instead
+    // (a change that leaves the lists as they were).
     void ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what,
-                               const std::vector<std::string> *lists = nullptr);
+                               const std::vector<BoardPicture::Line> *lists = nullptr);
 
+    // The second board: it also works as another planner's board on the same database.
+    CPlandoraDoc &Document() { return m_doc; }
+    CMainFrame &Frame() { return *m_frame; }
     // The second board's database access, and its door for a peer's changes (written with
     // their audit rows).
     CDataAccess &PeerAccess() { return m_doc.m_dataAccess; }

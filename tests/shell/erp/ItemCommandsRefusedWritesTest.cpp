@@ -140,7 +140,7 @@ TEST_P(ItemCommandsRefusedWrites, EachCommandTellsOnceAndShowsWhatAFreshLoadShow
             Input().ClickRow(0);
         }
 
-        const FreshLoadOracle::Picture before = FreshLoadOracle::Take(*m_frame, m_doc);
+        const BoardPicture before = BoardPicture::Take(*m_frame, m_doc);
         m_boxes->Clear();
         ClearScreenLog();
         {
@@ -155,7 +155,7 @@ TEST_P(ItemCommandsRefusedWrites, EachCommandTellsOnceAndShowsWhatAFreshLoadShow
             m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, c.command);
         } else {
             // Transfer refreshes nothing: the board stays as it was.
-            const FreshLoadOracle::Picture after = FreshLoadOracle::Take(*m_frame, m_doc);
+            const BoardPicture after = BoardPicture::Take(*m_frame, m_doc);
             EXPECT_EQ(before.bars, after.bars);
             EXPECT_EQ(before.queueRows, after.queueRows);
             EXPECT_EQ(before.lists, after.lists);

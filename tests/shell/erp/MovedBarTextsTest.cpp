@@ -54,7 +54,7 @@ protected:
         m_session.Disconnect();
     }
 
-    void ExpectFreshLoad(const std::string &what, const std::vector<std::string> *lists = nullptr)
+    void ExpectFreshLoad(const std::string &what, const std::vector<BoardPicture::Line> *lists = nullptr)
     {
         m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, what, lists);
     }
@@ -270,7 +270,7 @@ TEST_P(MovedBarTexts, EveryPathLeavesTheBarsAsAFreshLoadAndTheSecondMoveStartsFr
         SCOPED_TRACE(path.name);
         Mode(path.mode);
         m_tap->ClearCalls();
-        const std::vector<std::string> listsBefore = FreshLoadOracle::Take(*m_frame, m_doc).lists;
+        const std::vector<BoardPicture::Line> listsBefore = BoardPicture::Take(*m_frame, m_doc).lists;
         CString order, engineer;
         path.change(order, engineer);
         if (HasFatalFailure())

@@ -161,7 +161,7 @@ TEST_P(RefusedWriteTable, EveryWriterTellsOnceAndShowsWhatAFreshLoadShows)
         SCOPED_TRACE(writer.name);
         SwitchTo(writer.mode);
         m_boxes->Clear();
-        const std::vector<std::string> listsBefore = FreshLoadOracle::Take(*m_frame, m_doc).lists;
+        const std::vector<BoardPicture::Line> listsBefore = BoardPicture::Take(*m_frame, m_doc).lists;
         if (writer.refusedTable) {
             const ScopedRefusedInserts refused(*m_database, writer.refusedTable);
             writer.act();

@@ -1,0 +1,75 @@
+// The board equals a fresh load after every action: random walks through the real frame on
+// both engines, each from its seed. A walk that finds a difference stops with the seed, the
+// step and the actions so far; the same seed walks the same way again:
+//
+//   PLANDORA_WALK_SEED=<seed> PLANDORA_WALK_STEPS=<steps> test_shell_walk --gtest_filter=<the walk>
+//
+// (any walk of the engine takes the seed and the steps given). scripts/soak.sh runs long
+// walks with their report.
+
+#include "WalkBoard.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// "engine seed steps"
+struct WalkCase
+{
+    std::string engine;
+    std::uint64_t seed = 0;
+    int steps = 0;
+};
+
+WalkCase CaseOf(const std::string &parameter)
+{
+    WalkCase walk;
+    std::istringstream(parameter) >> walk.engine >> walk.seed >> walk.steps;
+    return walk;
+}
+
+// The sanitizer build runs the walk many times slower (a step takes well over a second):
+// its walks are a tenth as long, so that they run in about the same time.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kStepDivisor = 10;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kStepDivisor = 10;
+#else
+constexpr int kStepDivisor = 1;
+#endif
+#else
+constexpr int kStepDivisor = 1;
+#endif
+
+class RandomWalk : public WalkBoard
+{
+protected:
+    std::string Engine() const override { return CaseOf(GetParam()).engine; }
+};
+
+std::string WalkName(const ::testing::TestParamInfo<std::string> &info)
+{
+    const WalkCase walk = CaseOf(info.param);
+    return walk.engine + "_seed" + std::to_string(walk.seed);
+}
+
+} // namespace
+
+TEST_P(RandomWalk, EqualsAFreshLoadAfterEveryAction)
+{
+    WalkCase walk = CaseOf(GetParam());
+    walk.steps = std::max(1, walk.steps / kStepDivisor);
+    if (const char *seed = std::getenv("PLANDORA_WALK_SEED"))
+        walk.seed = std::strtoull(seed, nullptr, 10);
+    if (const char *steps = std::getenv("PLANDORA_WALK_STEPS"))
+        walk.steps = std::atoi(steps);
+    Walk(walk.seed, walk.steps);
+}
+
+// The walks CI runs: a few seeds of a few hundred actions on each engine.
+INSTANTIATE_TEST_SUITE_P(Walks, RandomWalk,
+                         ::testing::Values("sqlite 1 200", "sqlite 2 200", "postgresql 1 200", "postgresql 3 200"),
+                         WalkName);

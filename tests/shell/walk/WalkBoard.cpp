@@ -1,0 +1,352 @@
+#include "WalkBoard.h"
+
+#include "platform/com/AutomationDriver.h"
+#include "platform/com/AutomationRegistry.h"
+#include "platform/gantt/GanttControl.h"
+#include "platform/ui/CListCtrl.h"
+#include "platform/ui/CWindowFromPoint.h"
+#include "platform/ui/WindowConstants.h"
+#include "services/UiDispatcher.h"
+#include "services/jobs/CZEFThread.h"
+#include "tests/support/RefusedWrites.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+
+namespace {
+
+std::mutex g_notes;
+
+// The window under a screen point as the frame's own widget tree has it: the offscreen
+// platform knows no windows under points, a desktop's window system does.
+QWidget *FrameChildAt(CMainFrame *frame, const QPoint &screenPoint)
+{
+    QMainWindow *window = frame ? frame->GetMainWindow() : nullptr;
+    if (!window)
+        return nullptr;
+    QWidget *child = window->childAt(window->mapFromGlobal(screenPoint));
+    return child ? child : window;
+}
+
+} // namespace
+
+void WalkBoard::SetUp()
+{
+    FrameInput::SetUp();
+    if (HasFatalFailure())
+        return;
+    m_dispatcher = std::make_unique<UiDispatcher>();
+    // The loaders read the frame's view state (Activities by Order's order), as the
+    // application connects them.
+    m_doc.SetViewState(m_frame.get());
+    // No timer work between the actions: flashing and the automatic refresh stay off, so
+    // that what the board shows follows from the actions alone.
+    m_doc.m_settings.flyn = 0;
+    m_doc.m_settings.aurf = 0;
+    m_doc.m_settings.cfse = Value("SELECT ccfg FROM tssoc210 WHERE ccfg <> '' GROUP BY ccfg "
+                                  "ORDER BY COUNT(*) DESC, ccfg").c_str();
+
+    // The board's ERP calls go through a tap on the running stand-in, which notes what the
+    // ERP holds after each; the fixture's own session keeps the stand-in running.
+    ASSERT_EQ(m_session.Connect("Vorn.Application"), 0);
+    m_session.SetCompany(100);
+    m_ledger = std::make_unique<ErpLedger>(*m_database);
+    m_tap = ErpTap::Register("Test.WalkTap");
+    m_tap->afterCall = [this](const std::string &callText) { m_ledger->AfterCall(callText); };
+    m_doc.m_erpSession.Disconnect();
+    ASSERT_EQ(m_doc.m_erpSession.Connect("Test.WalkTap"), 0);
+    m_doc.m_erpSession.SetCompany(100);
+
+    // The scheduling assistant's engine and wizard stand-ins, answering what the walk plans.
+    AutomationRegistry::Instance().RegisterLocalServer("ZefAssistant.Engine", PLANDORA_ASSISTANT_ENGINE);
+    m_doc.m_settings.zefpath = PLANDORA_ASSISTANT_WIZARD_DIR;
+    // The wizard logs in to the database the board works on.
+    const std::string connection = m_database->ConnectionString();
+    m_doc.m_login = ConnectionValue(connection, "uid").c_str();
+    m_doc.m_password = ConnectionValue(connection, "pwd").c_str();
+    m_doc.m_dataSource = m_database->Dsn().c_str();
+    m_scenarioPath = (m_dir->Path() / "assistant-scenario").string();
+    ::setenv("PLANDORA_ASSISTANT_SCENARIO", m_scenarioPath.c_str(), 1);
+    ::setenv("PLANDORA_ASSISTANT_HEADLESS", "1", 1);
+    CZEFThread::Assistant assistant = CZEFThread::DefaultAssistant();
+    const CZEFThread::ScheduleFunction schedule = assistant.schedule;
+    assistant.schedule = [this, schedule](const CAssistantContext &context, CString &order, int &line,
+                                          CString &engineer, COleDateTime &from, COleDateTime &until, int kind,
+                                          const COleDateTime &start) {
+        const int found = schedule(context, order, line, engineer, from, until, kind, start);
+        // The wizard has written its proposal as the ERP would.
+        if (found && !order.IsEmpty())
+            m_ledger->NoteOrder(Trimmed(order));
+        return found;
+    };
+    m_frame->SetAssistant(assistant);
+
+    CWindowFromPoint::SetHook([this](const QPoint &point) { return FrameChildAt(m_frame.get(), point); });
+    CListCtrlView::SetWidgetAtHook([this](const QPoint &point) { return FrameChildAt(m_frame.get(), point); });
+    m_boxes->SetOnShow([this](const MessageBoxRequest &request, int index) { Answer(request, index); });
+    m_dialogs = std::make_unique<QTimer>();
+    m_dialogs->setInterval(0);
+    QObject::connect(m_dialogs.get(), &QTimer::timeout, [this] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            AnswerDialog(dialog);
+    });
+    m_dialogs->start();
+
+    ASSERT_TRUE(m_fresh.Open(m_database->ConnectionString(), m_database->Dsn(), m_doc.m_settings));
+    // The second board also works as another planner's board, with an ERP session of its own.
+    CPlandoraDoc &peer = m_fresh.Document();
+    peer.m_company = 100;
+    peer.m_planningMethod = m_doc.m_planningMethod;
+    peer.m_erpSession.SetDeadlineMargin(std::chrono::milliseconds(2000));
+    ASSERT_EQ(peer.m_erpSession.Connect("Vorn.Application"), 0);
+    peer.m_erpSession.SetCompany(100);
+    // The board loads its first view again with the walk's settings.
+    ASSERT_EQ(Input().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
+    m_ledger->Differences();
+}
+
+void WalkBoard::TearDown()
+{
+    if (m_dialogs)
+        m_dialogs->stop();
+    if (m_frame)
+        m_frame->GetJobRegistry().WaitIdle(std::chrono::seconds(30));
+    if (m_boxes)
+        m_boxes->SetOnShow(nullptr);
+    CWindowFromPoint::SetHook(nullptr);
+    CListCtrlView::SetWidgetAtHook(nullptr);
+    m_fresh.Document().m_erpSession.Disconnect();
+    m_fresh.Close();
+    m_doc.SetViewState(nullptr);
+    FrameInput::TearDown();
+    m_session.Disconnect();
+    m_dispatcher.reset();
+    ::unsetenv("PLANDORA_ASSISTANT_SCENARIO");
+}
+
+void WalkBoard::Note(const std::string &text)
+{
+    std::lock_guard lock(g_notes);
+    m_notes += (m_notes.empty() ? "" : "; ") + text;
+}
+
+std::string WalkBoard::TakeNotes()
+{
+    std::lock_guard lock(g_notes);
+    std::string notes;
+    notes.swap(m_notes);
+    return notes;
+}
+
+// --- What the actions aim at -----------------------------------------------------------
+
+std::vector<int> WalkBoard::BarsOnScreen(const std::function<bool(int bar)> &test)
+{
+    std::vector<int> bars;
+    for (int bar = 0; bar < Gantt().GetBlockCount(); ++bar) {
+        if (Input().BarPoint(bar) && (!test || test(bar)))
+            bars.push_back(bar);
+    }
+    return bars;
+}
+
+std::vector<int> WalkBoard::RowsOnScreen()
+{
+    auto *control = dynamic_cast<GanttControl *>(Input().Chart());
+    std::vector<int> rows;
+    if (!control)
+        return rows;
+    const QRect area = control->chartArea();
+    int last = -1;
+    for (int y = area.top(); y < area.bottom(); y += 2) {
+        const int row = control->rowAtPoint(QPoint(area.left() + 2, y));
+        if (row >= 0 && row != last && Input().RowHeaderPoint(row))
+            rows.push_back(row);
+        last = row;
+    }
+    return rows;
+}
+
+std::optional<QPoint> WalkBoard::PointOnRow(int row, double fraction)
+{
+    auto *control = dynamic_cast<GanttControl *>(Input().Chart());
+    const std::optional<QPoint> header = Input().RowHeaderPoint(row);
+    if (!control || !header)
+        return std::nullopt;
+    const QRect area = control->chartArea();
+    return QPoint(area.left() + 2 + static_cast<int>((area.width() - 4) * fraction), header->y());
+}
+
+int WalkBoard::QueueRowCount()
+{
+    return HasQueue(m_frame->m_viewMode) && m_frame->IsQueueRowShown() ? Queue().GetItemCount() : 0;
+}
+
+std::string WalkBoard::BarText(int bar)
+{
+    CGanttChart &chart = Gantt();
+    return Trimmed(chart.GetBlockUser1(bar)) + "/" + Trimmed(chart.GetBlockUser2(bar)) + "/"
+         + Trimmed(chart.GetBlockUser4(bar)) + " on " + RowKey(chart.GetBlockRow(bar)) + " "
+         + chart.GetBlockStart(bar).Str() + "-" + chart.GetBlockEnd(bar).Str();
+}
+
+std::string WalkBoard::RowKey(int row)
+{
+    const std::string key = Trimmed(Gantt().GetRowUser1(row));
+    return "row " + (key.empty() ? Trimmed(Gantt().GetRowName(row)) : key);
+}
+
+std::string WalkBoard::QueueRowText(int row)
+{
+    const CListCtrl &list = Queue().GetListCtrl();
+    const std::string line = ShowsActivities(m_frame->m_viewMode) ? "/" + Trimmed(list.GetItemText(row, 3)) : "";
+    return "queue row " + std::to_string(row) + " " + Trimmed(list.GetItemText(row, 2)) + line;
+}
+
+// --- Waiting -----------------------------------------------------------------------------
+
+void WalkBoard::Settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // A running assistant job ends with its proposal posted to this thread.
+        while (m_frame->GetJobRegistry().GetRunningCount() > 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QTest::qWait(5);
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+// --- Faults ------------------------------------------------------------------------------
+
+void WalkBoard::ScriptErp(const std::string &function, const std::string &action, const std::string &parameter)
+{
+    Script(function, action, parameter);
+}
+
+void WalkBoard::ArmFault(bool erpCallsOnly)
+{
+    WalkRandom &random = Random();
+    if (random.Chance(40) && !erpCallsOnly) {
+        if (ShowsPlannedActivities(m_frame->m_viewMode)) {
+            RefuseUpdatesKeeping(*m_database, "tsspc200", {"psct", "pfct"});
+            m_plansRefused = true;
+            Note("fault: the planned activity's rewrite is refused");
+            return;
+        }
+        const std::vector<std::string> tables = {"tssoc200_audit", "tssoc210_audit", "tssoc206_audit"};
+        const std::string table = random.Pick(tables);
+        RefuseInsertsInto(*m_database, table);
+        m_refusedTables.push_back(table);
+        Note("fault: inserts into " + table + " refused");
+        return;
+    }
+    struct ErpFault
+    {
+        const char *action;
+        const char *parameter;
+    };
+    const std::vector<ErpFault> faults = {{"return", "1"}, {"return", "-1"}, {"fail", ""}, {"code", "-10"}};
+    const ErpFault fault = random.Pick(faults);
+    ScriptErp("*", fault.action, fault.parameter);
+    Note(std::string("fault: the ERP's next call ") + fault.action + " " + fault.parameter);
+}
+
+void WalkBoard::DisarmFaults()
+{
+    for (const std::string &table : m_refusedTables)
+        AllowInsertsInto(*m_database, table);
+    m_refusedTables.clear();
+    if (m_plansRefused)
+        AllowUpdatesOf(*m_database, "tsspc200");
+    m_plansRefused = false;
+    AutomationDriver control;
+    if (control.AttachActive("Vorn.Application") == AutomationStatus::Ok)
+        control.InvokeMethod(102, {});
+}
+
+// --- Other parties -----------------------------------------------------------------------
+
+void WalkBoard::PlanAssistantAnswer(const std::string &line, int wizardOpenMs)
+{
+    std::ofstream file(m_scenarioPath, std::ios::trunc);
+    file << "answer = " << line << "\nanswer =\n";
+    if (wizardOpenMs > 0)
+        file << "wizard-hang-ms = " << wizardOpenMs << "\n";
+}
+
+std::string WalkBoard::NowUtc()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
+
+void WalkBoard::FullLoadDone()
+{
+    ChangesFetched();
+    m_transferred.clear();
+    m_movedByAssistant.clear();
+    m_interruptedAsBars.clear();
+    m_linesGoneUnaudited.clear();
+    m_queueMovedByHand = false;
+}
+
+void WalkBoard::ChangesFetched()
+{
+    for (const std::string &order : m_changedElsewhere) {
+        if (Interrupted(order) && ShowsActivities(m_frame->m_viewMode))
+            m_interruptedAsBars.insert(order);
+        else
+            m_interruptedAsBars.erase(order);
+    }
+    m_changedElsewhere.clear();
+    m_keptInPlace.clear();
+}
+
+// --- Questions and dialogs -----------------------------------------------------------------
+
+void WalkBoard::Answer(const MessageBoxRequest &request, int)
+{
+    const unsigned buttons = request.Buttons();
+    std::string text = request.text.Str();
+    for (char &c : text)
+        c = c == '\n' ? ' ' : c;
+    if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) {
+        const bool yes = Random().AnswerYes(85);
+        m_boxes->PlanAnswer(yes ? IDYES : IDNO);
+        Note("asked \"" + text + "\": " + (yes ? "yes" : "no"));
+        return;
+    }
+    Note("told \"" + text + "\"");
+}
+
+void WalkBoard::AnswerDialog(QDialog *dialog)
+{
+    // Answering runs the dialog's own loop meanwhile: the dialog is answered once.
+    if (m_answeringDialog)
+        return;
+    m_answeringDialog = true;
+    const std::function<void(QDialog &)> answer = std::move(m_nextDialog);
+    m_nextDialog = nullptr;
+    if (answer) {
+        answer(*dialog);
+    } else {
+        Note("dialog \"" + dialog->windowTitle().toStdString() + "\" closed");
+        dialog->reject();
+    }
+    m_answeringDialog = false;
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+// The board a random walk drives: the real main frame on the screen with the ERP stand-in
+// and the scheduling assistant's stand-ins in their own processes (FrameInput), a second
+// board on the same database that loads each view afresh and writes as another planner
+// (FreshLoadOracle), and the ERP's own rows of the items it changed (ErpLedger). The
+// actions (WalkActions.h) reach the frame only through real input; every question a box
+// asks is answered from the walk's seed.
+
+#include "ErpLedger.h"
+#include "WalkRandom.h"
+
+#include "services/UiDispatcher.h"
+#include "tests/erp/ErpTap.h"
+#include "tests/shell/erp/FrameInputFixture.h"
+#include "tests/shell/erp/FreshLoadOracle.h"
+
+#include <QPoint>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class QDialog;
+class QTimer;
+
+class WalkBoard : public FrameInput
+{
+public:
+    CMainFrame &Frame() { return *m_frame; }
+    CPlandoraDoc &Doc() { return m_doc; }
+    FrameInputDriver &Driver() { return Input(); }
+    CGanttChart &Chart() { return Gantt(); }
+    CListCtrlView &QueueView() { return Queue(); }
+    TestDatabase &Database() { return *m_database; }
+    FreshLoadOracle &Fresh() { return m_fresh; }
+    ErpLedger &Ledger() { return *m_ledger; }
+    WalkRandom &Random() { return *m_random; }
+    ErpCommandsFixture &Fixture() { return *this; }
+    void Sql(const std::string &sql) { Execute(sql); }
+    std::string Read(const std::string &sql) { return Value(sql); }
+
+    // What the step does, in words, for the walk's log.
+    void Note(const std::string &text);
+    std::string TakeNotes();
+
+    // --- What the actions aim at -------------------------------------------------------
+    // Bars whose middle the mouse can reach, that pass the test.
+    std::vector<int> BarsOnScreen(const std::function<bool(int bar)> &test = {});
+    // Chart rows with a row header on the screen (engineer, configuration or object rows).
+    std::vector<int> RowsOnScreen();
+    // A point on the chart in the row, at a fraction (0 to 1) of the chart's time area.
+    std::optional<QPoint> PointOnRow(int row, double fraction);
+    int QueueRowCount();
+    std::string BarText(int bar);
+    std::string RowKey(int row);
+    std::string QueueRowText(int row);
+
+    // --- Waiting -------------------------------------------------------------------------
+    // Lets the frame finish what the action started: posted events, a running assistant
+    // job and the proposal it hands back.
+    void Settle();
+
+    // The next modal dialog a command opens is answered so (any other one is closed).
+    void AnswerNextDialog(std::function<void(QDialog &dialog)> answer) { m_nextDialog = std::move(answer); }
+
+    // --- Faults --------------------------------------------------------------------------
+    // Makes the next change fail somewhere (the database refusing the board's write, the
+    // ERP refusing or failing the call, or only the latter), chosen from the seed; the
+    // walk's notes say which.
+    void ArmFault(bool erpCallsOnly);
+    // Takes every armed fault away again (what the action did not use included).
+    void DisarmFaults();
+    // Scripts the stand-in's next call of function.
+    void ScriptErp(const std::string &function, const std::string &action, const std::string &parameter = {});
+
+    // --- Other parties -------------------------------------------------------------------
+    // The ERP stand-in's own session (not the board's): the ERP's changes by itself.
+    CErpServiceSession &OwnErpSession() { return m_session; }
+    // Orders changed by another party since the board last fetched changes (Get Latest Data
+    // or a full load).
+    std::set<std::string> &OrdersChangedElsewhere() { return m_changedElsewhere; }
+    // Planned activities a Transfer turned into orders, and those orders, since the last
+    // full load (BoardPicture item keys).
+    std::set<std::string> &TransferredItems() { return m_transferred; }
+    // Orders whose activities' assignment lines the ERP deleted for another board's orders
+    // view since the last full load.
+    std::set<std::string> &ActivityLinesGoneUnaudited() { return m_linesGoneUnaudited; }
+    // Orders whose bars the assistant restyled or moved since the last full load.
+    std::set<std::string> &MovedByAssistant() { return m_movedByAssistant; }
+    // Interrupted orders (or their activities) the board shows as bars since the last full
+    // load.
+    std::set<std::string> &InterruptedAsBars() { return m_interruptedAsBars; }
+    bool Interrupted(const std::string &order)
+    {
+        return Read("SELECT COUNT(*) FROM tssoc200 WHERE ityn <> 0 AND orno = '" + order + "'") == "1";
+    }
+    // Orders whose details a menu took over from the chart since the last fetch of changes.
+    std::set<std::string> &OrdersKeptInPlace() { return m_keptInPlace; }
+    // The board has fetched the changes (Get Latest Data): in the activity views it shows
+    // the activities of orders interrupted elsewhere as bars.
+    void ChangesFetched();
+    // The board has loaded its view afresh (a view-mode command, Reload All Data): it shows
+    // what others changed, its queue in its order.
+    void FullLoadDone();
+    // The assistant's wizard answers with this line next (a proposal the stand-ins write).
+    void PlanAssistantAnswer(const std::string &line, int wizardOpenMs);
+
+    // The time the ERP's audit rows are stamped with: now, in UTC ("YYYY-MM-DD HH:MM:SS").
+    static std::string NowUtc();
+
+    // Since the queue was last filled or sorted a row was moved by hand.
+    bool m_queueMovedByHand = false;
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs a walk of steps actions from seed; stops at the first difference with a test
+    // failure that tells the seed, the step and the actions so far.
+    void Walk(std::uint64_t seed, int steps);
+    // The seed the boxes' answers come from, for a case that sends its own actions.
+    void Answering(std::uint64_t seed) { m_random = std::make_unique<WalkRandom>(seed); }
+    // Every difference of the board from a fresh load and of the database from what the ERP
+    // holds ("" when none); the intended differences it set aside in m_lastSetAside.
+    std::string CompareWithFreshLoad();
+
+private:
+    // A box the frame shows: questions are answered from the seed.
+    void Answer(const MessageBoxRequest &request, int index);
+    // A modal dialog a command opens: answered from the seed (or closed).
+    void AnswerDialog(QDialog *dialog);
+    std::vector<std::string> m_lastSetAside;
+
+    FreshLoadOracle m_fresh;
+    std::unique_ptr<ErpLedger> m_ledger;
+    std::shared_ptr<ErpTap> m_tap;
+    std::unique_ptr<WalkRandom> m_random;
+    std::unique_ptr<QTimer> m_dialogs;
+    std::function<void(QDialog &)> m_nextDialog;
+    bool m_answeringDialog = false;
+    std::string m_notes;
+    std::set<std::string> m_changedElsewhere;
+    std::set<std::string> m_transferred;
+    std::set<std::string> m_movedByAssistant;
+    std::set<std::string> m_interruptedAsBars;
+    std::set<std::string> m_linesGoneUnaudited;
+    std::set<std::string> m_keptInPlace;
+    // Audit tables whose inserts are refused, and whether planned activities' rewrites are.
+    std::vector<std::string> m_refusedTables;
+    bool m_plansRefused = false;
+    std::string m_scenarioPath;
+    // Where the assistant's worker hands its proposal back to this thread.
+    std::unique_ptr<UiDispatcher> m_dispatcher;
+};

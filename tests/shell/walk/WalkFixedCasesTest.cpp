@@ -1,0 +1,84 @@
+// Faults the random walks found, each kept as the smallest case of real input that shows
+// it, held against a fresh load and the ERP's rows as the walk holds the board.
+
+#include "WalkBoard.h"
+#include "WalkInput.h"
+
+#include "res/Resource.h"
+
+namespace {
+
+class WalkFixedCase : public WalkBoard
+{
+protected:
+    void SetUp() override
+    {
+        WalkBoard::SetUp();
+        Answering(1);
+    }
+};
+
+} // namespace
+
+// Found by the walk of seed 1002 on SQLite (step 412) and seed 2002 on PostgreSQL (step 298).
+TEST_P(WalkFixedCase, ABarDraggedOntoTheQueueTakesTheStartItHadNotTheOneThePressSnapped)
+{
+    // Today's timescale with a half-hour grid: the press snaps a start at 7 past the hour
+    // back to the full hour; a drag towards the queue moves nothing in time.
+    GiveTheChartRoom();
+    Doc().m_settings.grid = 5;
+    Driver().Keys(QKeySequence("Ctrl+D"));
+    ASSERT_EQ(Frame().m_timescaleMode, 0);
+    const COleDateTime dayShown = Chart().GetScaleStartTime(0);
+    ASSERT_TRUE(dayShown.IsValid());
+    const COleDateTime start = dayShown + COleDateTimeSpan(0, 1, 7, 0);
+    const COleDateTime finish = start + COleDateTimeSpan(0, 1, 0, 0);
+    // A released order: unassigning it writes the order as the chart shows it.
+    const int shown = VisibleBar([](const CServiceOrder &order) { return order.osta == 15 && !order.astm.IsValid(); });
+    ASSERT_GE(shown, 0);
+    const std::string orno = BarOrder(shown);
+    Execute("UPDATE tssoc200 SET pstm = '" + DateText(start) + "', pftm = '" + DateText(finish) + "' WHERE orno = '"
+            + orno + "'");
+    ASSERT_EQ(Driver().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
+    const int bar = VisibleBar([&](const CServiceOrder &order) { return Trimmed(order.orno) == orno; });
+    ASSERT_GE(bar, 0);
+
+    WalkInput::DragBarOntoQueue(*this, bar, -1, Qt::ShiftModifier);
+
+    ASSERT_GE(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0) << "the order went to the queue";
+    EXPECT_EQ(Read("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'").substr(0, 16), DateText(start).substr(0, 16));
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
+// Found by the walks of seed 1005 on SQLite (step 1035) and seed 3003 on PostgreSQL (step 1321).
+TEST_P(WalkFixedCase, GetLatestDataQueuesAnInterruptedOrdersActivityAsTheQueuesLoadDoes)
+{
+    // An interrupted order's activities stand in the queue; one of its assignment lines
+    // was last contacted. Get Latest Data reads the activities with their lines, the queue
+    // shows them without.
+    Execute("UPDATE tssoc200 SET ityn = 1 WHERE orno IN (SELECT orno FROM tssoc206 WHERE ltct IS NOT NULL)");
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    const CListCtrl &list = QueueView().GetListCtrl();
+    std::string orno;
+    for (int row = 0; row < list.GetItemCount() && orno.empty(); ++row) {
+        const std::string order = Trimmed(list.GetItemText(row, 2));
+        if (!Read("SELECT MAX(ltct) FROM tssoc206 WHERE orno = '" + order + "' AND acln = "
+                  + Trimmed(list.GetItemText(row, 3)))
+                 .empty())
+            orno = order;
+    }
+    ASSERT_NE(orno, "") << "no queued activity with a line last contacted";
+    // The ERP changed the order and its activities meanwhile: their audit rows, stamped now.
+    const std::string now = NowUtc();
+    Execute("INSERT INTO tssoc200_audit (orno, time, action) VALUES ('" + orno + "', '" + now + "', 'U')");
+    Execute("INSERT INTO tssoc210_audit (orno, acln, time, action) SELECT orno, acln, '" + now
+            + "', 'U' FROM tssoc210 WHERE orno = '" + orno + "'");
+
+    Driver().Keys(QKeySequence("F8"));
+    Settle();
+
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });

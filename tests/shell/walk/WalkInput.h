@@ -1,0 +1,37 @@
+#pragma once
+
+// Mouse gestures of the walk that the frame input driver does not make itself: drags on
+// the chart (with and without a modifier, of a bar's middle or its end), drags that the
+// board holds the mouse for (a bar onto the queue, a queue row onto the chart or within
+// the queue), wheel turns, scroll-bar and column-header clicks.
+
+#include <QPoint>
+#include <Qt>
+
+#include <optional>
+
+class QWidget;
+class WalkBoard;
+
+namespace WalkInput {
+
+// Press at from, a few moves, release at to, all on the chart control.
+void DragOnChart(WalkBoard &board, const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers = {});
+// A press on a bar with a modifier, moves that the board's mouse hold receives, a release
+// over the queue row (or below the last row when row is -1).
+void DragBarOntoQueue(WalkBoard &board, int bar, int row, Qt::KeyboardModifiers modifiers);
+// A queue row pressed and dragged to a point of the chart (in the chart's coordinates).
+void DragQueueRowOntoChart(WalkBoard &board, int row, const QPoint &chartPoint);
+// A queue row pressed and dragged onto another queue row.
+void DragQueueRowWithinQueue(WalkBoard &board, int row, int onto);
+// The point of a bar's end that stretches it; none when the bar does not stretch there.
+std::optional<QPoint> BarEndPoint(WalkBoard &board, int bar);
+// Turns the wheel over the chart: notches (negative towards earlier times or upwards),
+// across the timescale when horizontal.
+void TurnWheel(WalkBoard &board, int notches, bool horizontal);
+// Clicks a scroll bar of the chart beside its handle (a page), towards the end or not.
+bool ClickChartScrollBar(WalkBoard &board, bool horizontal, bool towardsEnd);
+// Clicks the queue's column header of a column (scrolled into view first).
+bool ClickQueueHeader(WalkBoard &board, int column);
+
+} // namespace WalkInput

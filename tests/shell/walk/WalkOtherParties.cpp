@@ -1,0 +1,293 @@
+// What others do to the data meanwhile: another planner's board changes an item through its
+// own commands, the ERP changes an order by itself (its triggers keep the audit rows), and
+// the scheduling assistant (engine and wizard stand-ins) answers a command of the board,
+// while the board keeps its view or switches to another one.
+
+#include "WalkActions.h"
+#include "WalkBoard.h"
+
+#include "gantt/ChartDateText.h"
+#include "model/ViewMode.h"
+#include "platform/afx/COleDateTimeSpan.h"
+#include "platform/ui/CListCtrl.h"
+#include "res/Resource.h"
+
+#include <QTest>
+
+#include <ctime>
+#include <map>
+#include <set>
+
+namespace WalkActions {
+
+namespace {
+
+std::string Quoted(const std::string &text)
+{
+    return "'" + text + "'";
+}
+
+// An order of the selection that the ERP may still change, at random.
+std::string OpenOrder(WalkBoard &board)
+{
+    const std::string orders = board.Read("SELECT COUNT(*) FROM tssoc200 WHERE osta IN (5, 10, 15) AND blyn = 0");
+    const int count = std::atoi(orders.c_str());
+    if (count == 0)
+        return {};
+    const int skip = board.Random().Below(count);
+    return board.Read("SELECT orno FROM tssoc200 WHERE osta IN (5, 10, 15) AND blyn = 0 ORDER BY orno LIMIT 1 OFFSET "
+                      + std::to_string(skip));
+}
+
+// The assignment lines of an order: asln -> acln.
+std::map<int, int> LinesOf(WalkBoard &board, const std::string &order)
+{
+    std::map<int, int> lines;
+    CAdoRecordsetPtr rows =
+        board.Database().Connect()->Execute(("SELECT asln, acln FROM tssoc206 WHERE orno = " + Quoted(order)).c_str());
+    for (; !rows->IsEOF(); rows->MoveNext())
+        lines[rows->GetInt(0)] = rows->IsNull(1) ? 0 : rows->GetInt(1);
+    return lines;
+}
+
+// The audit rows the ERP's triggers keep for a change of the order: the order, each of its
+// activities, each assignment line (inserted, updated or deleted).
+void StampAuditRows(WalkBoard &board, const std::string &order, const std::map<int, int> &linesBefore)
+{
+    const std::string key = Quoted(order);
+    const std::string now = Quoted(WalkBoard::NowUtc());
+    board.Sql("DELETE FROM tssoc200_audit WHERE orno = " + key);
+    board.Sql("INSERT INTO tssoc200_audit (orno, time, action) VALUES (" + key + ", " + now + ", 'U')");
+    board.Sql("DELETE FROM tssoc210_audit WHERE orno = " + key);
+    board.Sql("INSERT INTO tssoc210_audit (orno, acln, time, action) SELECT orno, acln, " + now
+              + ", 'U' FROM tssoc210 WHERE orno = " + key);
+    const std::map<int, int> linesAfter = LinesOf(board, order);
+    std::map<int, std::pair<int, const char *>> changed;
+    for (const auto &[asln, acln] : linesBefore)
+        changed[asln] = {acln, linesAfter.count(asln) ? "U" : "D"};
+    for (const auto &[asln, acln] : linesAfter)
+        changed[asln] = {acln, linesBefore.count(asln) ? "U" : "I"};
+    for (const auto &[asln, entry] : changed) {
+        const std::string where = "orno = " + key + " AND asln = " + std::to_string(asln);
+        board.Sql("DELETE FROM tssoc206_audit WHERE " + where);
+        board.Sql("INSERT INTO tssoc206_audit (orno, asln, acln, time, action) VALUES (" + key + ", "
+                  + std::to_string(asln) + ", " + std::to_string(entry.first) + ", " + now + ", '" + entry.second
+                  + "')");
+    }
+}
+
+// The ERP changes an order by itself: a new time, another engineer, an appointment, an
+// interruption or its engineers taken away.
+bool ErpChangesAnOrder(WalkBoard &board)
+{
+    const std::string orno = OpenOrder(board);
+    if (orno.empty())
+        return false;
+    CServiceOrder order;
+    order.orno = orno.c_str();
+    if (board.Fresh().Document().m_dataAccess.GetOrder(order) != 1)
+        return false;
+    const std::map<int, int> linesBefore = LinesOf(board, orno);
+    CErpServiceSession &erp = board.OwnErpSession();
+    WalkRandom &random = board.Random();
+    CString text, reason;
+    std::string what;
+    CString answer;
+    switch (random.Below(4)) {
+    case 0: {
+        CServiceEmployee from, to;
+        from.emno = order.emno;
+        const std::string engineer = board.Read("SELECT emno FROM tsmdm140 ORDER BY emno LIMIT 1 OFFSET "
+                                                + std::to_string(random.Below(8)));
+        to.emno = random.Chance(50) || engineer.empty() ? order.emno : CString(engineer.c_str());
+        const COleDateTime start = (order.pstm.IsValid() && order.pstm.GetOleDate() > 1 ? order.pstm
+                                                                                           : COleDateTime::GetCurrentTime())
+                                 + COleDateTimeSpan(0, random.Below(48) - 24, 0, 0);
+        const COleDateTime finish = start + COleDateTimeSpan(0, 1 + random.Below(5), 0, 0);
+        what = "reschedules to " + Trimmed(to.emno) + " at " + start.Format("%Y-%m-%d %H:%M").Str();
+        answer = erp.RescheduleOrder(order, from, to, static_cast<long>(start.GetAsTimeValue()),
+                                     static_cast<long>(finish.GetAsTimeValue()), 0, &text, &reason);
+        break;
+    }
+    case 1:
+        what = order.appo ? "removes the appointment" : "books an appointment";
+        answer = erp.SetAppointment(order, 0, order.osta, order.appo ? 0 : 1);
+        break;
+    case 2:
+        what = order.ityn ? "resumes the order" : "interrupts the order";
+        answer = erp.InterruptOrder(order, order.osta, order.ityn ? 0 : 1);
+        break;
+    default:
+        what = "takes the engineers away";
+        answer = erp.RemoveAllEngineers(order);
+        break;
+    }
+    board.Note("the ERP " + what + " of " + orno + ": " + answer.Str());
+    StampAuditRows(board, orno, linesBefore);
+    board.OrdersChangedElsewhere().insert(orno);
+    return true;
+}
+
+// Another planner's board, on the same database, changes an item through its own frame:
+// it loads an engineer view, picks a bar and moves it or runs an item command on it.
+bool AnotherBoardChanges(WalkBoard &board)
+{
+    const FreshLoadOracle::KeptSortColumn keptSortColumn;
+    CMainFrame &peer = board.Fresh().Frame();
+    CPlandoraDoc &doc = board.Fresh().Document();
+    WalkRandom &random = board.Random();
+    const ViewMode mode = random.Chance(50) ? ViewMode::OrdersByEngineer : ViewMode::ActivitiesByEngineer;
+    doc.m_settings = board.Frame().m_viewMode == ViewMode::ActivitiesByOrder ? board.Doc().m_savedSettings
+                                                                              : board.Doc().m_settings;
+    peer.m_viewMode = mode;
+    peer.m_previousViewMode = mode;
+    peer.RunViewModeCommand(mode);
+    CPlandoraView &view = *peer.GetChartView();
+    CGanttChart &chart = view.m_chart;
+    if (chart.GetBlockCount() == 0)
+        return false;
+    const int bar = random.Below(chart.GetBlockCount());
+    const std::string order = Trimmed(chart.GetBlockUser1(bar));
+    view.m_selectedBar = bar;
+    peer.SetActiveView(&view);
+    struct Command
+    {
+        int id;
+        const char *name;
+    };
+    const std::vector<Command> commands = {{0, "moves"},
+                                           {ID_MAKE_APPOINTMENT, "books an appointment for"},
+                                           {ID_REMOVE_APPOINTMENT, "removes the appointment of"},
+                                           {ID_RELEASE, "releases"},
+                                           {ID_INTERRUPT, "interrupts"},
+                                           {ID_REMOVE_INTERRUPT, "resumes"},
+                                           {ID_UNASSIGN, "unassigns"}};
+    const Command command = random.Pick(commands);
+    board.Note(std::string("another board (") + (mode == ViewMode::OrdersByEngineer ? "orders" : "activities")
+               + ") " + command.name + " " + order);
+    const std::string activityLines = "SELECT COUNT(*) FROM tssoc206 WHERE acln <> 0 AND orno = '" + order + "'";
+    const int activityLinesBefore = std::atoi(board.Read(activityLines).c_str());
+    if (command.id == 0) {
+        // The chart control's own signals of a move: an hour or a day on, maybe onto
+        // another engineer's row.
+        const int row = random.Chance(50) ? chart.GetBlockRow(bar) : random.Below(std::max(1, chart.GetRowCount()));
+        const COleDateTimeSpan shift = random.Chance(50) ? COleDateTimeSpan(0, 1, 0, 0) : COleDateTimeSpan(1, 0, 0, 0);
+        view.m_downStartText = chart.GetBlockStart(bar);
+        view.OnBarMoveBegin(bar, chart.GetBlockRow(bar), 0);
+        chart.SetBlockRow(bar, row);
+        chart.SetBlockEnd(bar, ChartDateText::ToText(ChartDateText::FromText(chart.GetBlockEnd(bar)) + shift));
+        chart.SetBlockStart(bar, ChartDateText::ToText(ChartDateText::FromText(chart.GetBlockStart(bar)) + shift));
+        view.OnBarMoved(bar);
+    } else {
+        peer.UpdateCommandUI();
+        peer.RunFrameCommand(command.id);
+    }
+    board.OrdersChangedElsewhere().insert(order);
+    if (mode == ViewMode::OrdersByEngineer && std::atoi(board.Read(activityLines).c_str()) < activityLinesBefore)
+        board.ActivityLinesGoneUnaudited().insert(order);
+    return true;
+}
+
+// The assistant's answer line for an item: the order, the activity line, a start within
+// the next days and a finish a few hours later, and an engineer: one of a shown row, or
+// now and then one the chart has no row for.
+std::string ProposalLine(WalkBoard &board, const std::string &order, int line, const std::string &engineer)
+{
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime start = COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 7, 0, 0)
+                             + COleDateTimeSpan(board.Random().Below(10), board.Random().Below(10), 0, 0);
+    const COleDateTime finish = start + COleDateTimeSpan(0, 1 + board.Random().Below(4), 0, 0);
+    return order + ";" + std::to_string(line) + ";" + start.Format("%Y/%m/%d %H:%M:%S").Str() + ";"
+         + finish.Format("%Y/%m/%d %H:%M:%S").Str() + ";" + engineer;
+}
+
+std::string SomeEngineer(WalkBoard &board)
+{
+    const std::vector<int> rows = board.RowsOnScreen();
+    if (rows.empty() || board.Random().Chance(15))
+        return board.Read("SELECT emno FROM tsmdm140 ORDER BY emno DESC LIMIT 1 OFFSET "
+                          + std::to_string(board.Random().Below(5)));
+    return Trimmed(board.Chart().GetRowUser1(board.Random().Pick(rows)));
+}
+
+bool Assistant(WalkBoard &board)
+{
+    const ViewMode mode = board.Frame().m_viewMode;
+    if (!HasEngineerRows(mode))
+        return false;
+    WalkRandom &random = board.Random();
+    const bool afterSwitch = random.Chance(30);
+    const int way = random.Below(3);
+    using Pick = FrameInputDriver::Pick;
+    Pick pick = Pick::Missing;
+    std::string proposed, engineer;
+    if (way == 0) {
+        const std::vector<int> bars = board.BarsOnScreen();
+        if (bars.empty())
+            return false;
+        const int bar = random.Pick(bars);
+        const int line = ShowsActivities(mode) ? std::atoi(board.Chart().GetBlockUser2(bar).Str().c_str()) : 0;
+        proposed = Trimmed(board.Chart().GetBlockUser1(bar));
+        engineer = SomeEngineer(board);
+        board.PlanAssistantAnswer(ProposalLine(board, proposed, line, engineer), afterSwitch ? 400 : 0);
+        board.Note("Schedule New Engineer from the menu of " + board.BarText(bar));
+        pick = board.Driver().ContextMenuOnBar(bar, ID_SCHEDULE_NEW_ENGINEER);
+    } else if (way == 1 && board.QueueRowCount() > 0) {
+        const int row = random.Below(std::min(board.QueueRowCount(), 40));
+        const CListCtrl &list = board.QueueView().GetListCtrl();
+        const int line = ShowsActivities(mode) ? std::atoi(list.GetItemText(row, 3).Str().c_str()) : 0;
+        proposed = Trimmed(list.GetItemText(row, 2));
+        board.PlanAssistantAnswer(ProposalLine(board, proposed, line, SomeEngineer(board)), afterSwitch ? 400 : 0);
+        board.Note("Schedule New Engineer from the menu of " + board.QueueRowText(row));
+        pick = board.Driver().ContextMenuOnRow(row, ID_QUEUE_SCHEDULE_NEW_ENGINEER);
+    } else {
+        const std::vector<int> rows = board.RowsOnScreen();
+        if (rows.empty() || board.QueueRowCount() == 0)
+            return false;
+        const int row = random.Pick(rows);
+        const int queueRow = random.Below(std::min(board.QueueRowCount(), 40));
+        const CListCtrl &list = board.QueueView().GetListCtrl();
+        const int line = ShowsActivities(mode) ? std::atoi(list.GetItemText(queueRow, 3).Str().c_str()) : 0;
+        proposed = Trimmed(list.GetItemText(queueRow, 2));
+        board.PlanAssistantAnswer(ProposalLine(board, proposed, line, Trimmed(board.Chart().GetRowUser1(row))),
+                                  afterSwitch ? 400 : 0);
+        board.Note("Schedule New Order from the menu of " + board.RowKey(row) + " (the wizard proposes "
+                   + board.QueueRowText(queueRow) + ")");
+        pick = board.Driver().ContextMenuOnChartRow(row, ID_SCHEDULE_NEW_ORDER);
+    }
+    board.Note(pick == Pick::Chosen ? "chosen" : pick == Pick::Grey ? "grey" : "not offered");
+    const bool shown = pick == Pick::Chosen && !afterSwitch;
+    if (shown && way == 0)
+        board.MovedByAssistant().insert(proposed);
+    if (shown && way == 2 && board.Interrupted(proposed))
+        board.InterruptedAsBars().insert(proposed);
+    // A new engineer for a bar whom the board shows no row for: the board tells so and
+    // leaves the bar; the proposal reaches it as any change made elsewhere.
+    if (shown && way == 0 && board.Chart().FindRow(engineer.c_str()) < 0)
+        board.OrdersChangedElsewhere().insert(proposed);
+    if (pick == Pick::Chosen && afterSwitch) {
+        // While the wizard is open the planner switches the view.
+        const int target = random.Chance(50) ? ID_VIEW_ORDERS_BY_ENGINEER : ID_VIEW_ACTIVITIES_BY_ENGINEER;
+        board.Note(std::string("meanwhile the View menu switches to ")
+                   + (target == ID_VIEW_ORDERS_BY_ENGINEER ? "orders" : "activities") + " by engineer");
+        board.Driver().FrameMenu(target);
+        board.FullLoadDone();
+        // The wizard writes its proposal after the load: it reaches the board with the next
+        // Get Latest Data when the board's view no longer takes it.
+        board.OrdersChangedElsewhere().insert(proposed);
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<WalkAction> OtherParties()
+{
+    return {
+        {"another board changes an item", 4, Faults::None, AnotherBoardChanges},
+        {"the ERP changes an order", 3, Faults::None, ErpChangesAnOrder},
+        {"the assistant proposes", 4, Faults::ErpCalls, Assistant},
+    };
+}
+
+} // namespace WalkActions

@@ -1,0 +1,161 @@
+// The unassigned queue: a row dragged onto the chart or to another place of the queue, the
+// rows sorted by a header click or through Sort Unassigned View, a saved filter applied from
+// the row menu and undone again.
+
+#include "WalkActions.h"
+#include "WalkBoard.h"
+#include "WalkInput.h"
+
+#include "doc/CPlandoraDoc.h"
+#include "model/ViewMode.h"
+#include "res/Resource.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+namespace WalkActions {
+
+namespace {
+
+const char *PickName(FrameInputDriver::Pick pick)
+{
+    using Pick = FrameInputDriver::Pick;
+    return pick == Pick::Chosen ? "chosen" : pick == Pick::Grey ? "grey" : pick == Pick::Enabled ? "enabled" : "not offered";
+}
+
+int AnyQueueRow(WalkBoard &board)
+{
+    const int rows = board.QueueRowCount();
+    return rows > 0 ? board.Random().Below(std::min(rows, 40)) : -1;
+}
+
+bool DropOnChart(WalkBoard &board)
+{
+    const int row = AnyQueueRow(board);
+    const std::vector<int> chartRows = board.RowsOnScreen();
+    if (row < 0 || chartRows.empty())
+        return false;
+    const int chartRow = board.Random().Pick(chartRows);
+    const std::optional<QPoint> point = board.PointOnRow(chartRow, (board.Random().Below(90) + 5) / 100.0);
+    if (!point)
+        return false;
+    board.Note("drag " + board.QueueRowText(row) + " onto " + board.RowKey(chartRow) + " at x "
+               + std::to_string(point->x()));
+    WalkInput::DragQueueRowOntoChart(board, row, *point);
+    return true;
+}
+
+bool MoveWithinQueue(WalkBoard &board)
+{
+    const int row = AnyQueueRow(board);
+    const int onto = AnyQueueRow(board);
+    if (row < 0 || onto < 0 || row == onto)
+        return false;
+    board.Note("drag " + board.QueueRowText(row) + " onto " + board.QueueRowText(onto));
+    WalkInput::DragQueueRowWithinQueue(board, row, onto);
+    board.m_queueMovedByHand = true;
+    return true;
+}
+
+bool SortByHeader(WalkBoard &board)
+{
+    if (board.QueueRowCount() == 0)
+        return false;
+    const int columns = board.QueueView().GetColumnCount();
+    const int column = board.Random().Below(columns);
+    board.Note("click the header of queue column " + std::to_string(column));
+    if (!WalkInput::ClickQueueHeader(board, column))
+        return false;
+    board.m_queueMovedByHand = false;
+    return true;
+}
+
+// Chooses an entry of the combo box with the mouse.
+void Choose(WalkBoard &board, QComboBox *combo, int index)
+{
+    board.Driver().ChooseFromCombo(combo, index);
+}
+
+void Press(QDialog &dialog, const char *text)
+{
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->text().remove('&') == text) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    dialog.reject();
+}
+
+bool SortDialog(WalkBoard &board)
+{
+    if (!HasQueue(board.Frame().m_viewMode) || !board.Frame().IsQueueRowShown())
+        return false;
+    board.AnswerNextDialog([&board](QDialog &dialog) {
+        QComboBox *field = nullptr;
+        QComboBox *direction = nullptr;
+        for (QComboBox *combo : dialog.findChildren<QComboBox *>())
+            (combo->count() > 3 ? field : direction) = combo;
+        if (!field || !direction || board.Random().Chance(10)) {
+            board.Note("Cancel");
+            Press(dialog, "Cancel");
+            return;
+        }
+        const int fieldIndex = board.Random().Below(field->count());
+        // None (no sort) now and then; mostly a direction.
+        const int directionIndex = board.Random().Chance(5) ? 0 : 1 + board.Random().Below(direction->count() - 1);
+        Choose(board, field, fieldIndex);
+        Choose(board, direction, directionIndex);
+        board.Note("sort by \"" + field->itemText(fieldIndex).toStdString() + "\" "
+                   + direction->itemText(directionIndex).toStdString() + ", OK");
+        Press(dialog, "OK");
+    });
+    board.Note(std::string("Sort Unassigned View from the Options menu: ")
+               + PickName(board.Driver().FrameMenu(ID_SORT_UNASSIGNED_VIEW)));
+    board.m_queueMovedByHand = false;
+    return true;
+}
+
+bool ApplyFilter(WalkBoard &board)
+{
+    const int row = AnyQueueRow(board);
+    const int filters = static_cast<int>(board.Doc().m_filters.GetCount());
+    if (row < 0 || filters == 0)
+        return false;
+    const int filter = board.Random().Below(filters);
+    board.Note("filter " + std::to_string(filter) + " from the menu of " + board.QueueRowText(row) + ": "
+               + PickName(board.Driver().ContextMenuOnRow(row, ID_FIRST_CASCADING_FILTER + filter)));
+    board.m_queueMovedByHand = false;
+    return true;
+}
+
+bool UndoFilter(WalkBoard &board)
+{
+    const int row = AnyQueueRow(board);
+    if (row < 0 || board.Doc().m_activeFilter < 0)
+        return false;
+    board.Note("Undo Filter from the menu of " + board.QueueRowText(row) + ": "
+               + PickName(board.Driver().ContextMenuOnRow(row, ID_UNDO_FILTER)));
+    board.m_queueMovedByHand = false;
+    return true;
+}
+
+} // namespace
+
+std::vector<WalkAction> Queue()
+{
+    return {
+        {"drop a queue row on the chart", 10, Faults::Any, DropOnChart},
+        {"move a queue row within the queue", 1, Faults::None, MoveWithinQueue},
+        {"sort the queue by a header", 3, Faults::None, SortByHeader},
+        {"sort the queue by the dialog", 2, Faults::None, SortDialog},
+        {"apply a saved filter", 3, Faults::None, ApplyFilter},
+        {"undo the filter", 2, Faults::None, UndoFilter},
+    };
+}
+
+} // namespace WalkActions
