@@ -1,16 +1,16 @@
 #include "board/CChangeSequence.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "erp/CRecordTakeOver.h"
-#include "gantt/CGanttChart.h"
-#include "gantt/IChartProgress.h"
+#include "chart/CGanttChart.h"
+#include "chart/IChartProgress.h"
 #include "model/ValueConversions.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/WindowConstants.h"
 #include "res/Resource.h"
-#include "ui/CProgressRunner.h"
-#include "ui/ShowMessage.h"
+#include "appui/CProgressRunner.h"
+#include "appui/ShowMessage.h"
 
 #include <algorithm>
 #include <exception>

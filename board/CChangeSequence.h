@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/CChangeEntry.h"
-#include "gantt/IChartProgress.h"
+#include "chart/IChartProgress.h"
 #include "platform/afx/CString.h"
 
 #include <functional>

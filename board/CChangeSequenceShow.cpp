@@ -4,8 +4,8 @@
 #include "board/CChangeSequence.h"
 
 #include "board/IQueueList.h"
-#include "doc/CPlandoraDoc.h"
-#include "gantt/CGanttChart.h"
+#include "document/CPlandoraDoc.h"
+#include "chart/CGanttChart.h"
 #include "model/ValueConversions.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
 #include "board/IQueueList.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "erp/CRecordTakeOver.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceActivityList.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CWaitCursor.h"
 #include "res/Resource.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
 #include "board/IQueueList.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CServiceOrder.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"

@@ -9,14 +9,14 @@
 #include "board/CChangeSequence.h"
 #include "board/CClipboardRecord.h"
 #include "board/IBoardFrame.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/TodayGridSnap.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/WindowConstants.h"
 #include "res/Resource.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include "board/CClipboardRecord.h"
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
 #include "res/Resource.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 namespace {
 

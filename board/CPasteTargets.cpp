@@ -4,7 +4,7 @@
 
 #include "board/CPlandoraView.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CServiceEmployee.h"
 
 bool CPlandoraView::PasteTargetReady(int row, const COleDateTime &time, bool engineerRow,

@@ -1,8 +1,8 @@
 #include "board/CPlandoraView.h"
 
 #include "board/IBoardFrame.h"
-#include "doc/CPlandoraDoc.h"
-#include "gantt/GanttDesignTime.h"
+#include "document/CPlandoraDoc.h"
+#include "chart/GanttDesignTime.h"
 #include "model/ViewMode.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CDialogTemplate.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "board/CChangeSequence.h"
-#include "gantt/CGanttChart.h"
-#include "gantt/CGanttToolTipWnd.h"
-#include "gantt/CSchedOCXEvents.h"
-#include "gantt/CToolTipLines.h"
-#include "gantt/IChartView.h"
+#include "chart/CGanttChart.h"
+#include "chart/CGanttToolTipWnd.h"
+#include "chart/CSchedOCXEvents.h"
+#include "chart/CToolTipLines.h"
+#include "chart/IChartView.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"

@@ -12,8 +12,8 @@
 #include "board/CPlandoraView.h"
 
 #include "board/IBoardFrame.h"
-#include "doc/CDetailsTakeOver.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CDetailsTakeOver.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CServiceEmployee.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"

@@ -15,7 +15,7 @@
 #include "platform/ui/CMouseCapture.h"
 #include "platform/ui/CWindowFromPoint.h"
 #include "res/Resource.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 #include <QWidget>
 

@@ -9,8 +9,8 @@
 #include "board/CPlandoraView.h"
 
 #include "board/IBoardFrame.h"
-#include "doc/CDetailsTakeOver.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CDetailsTakeOver.h"
+#include "document/CPlandoraDoc.h"
 #include "erp/CRecordTakeOver.h"
 #include "model/CConfiguration.h"
 #include "model/CServiceEmployee.h"

@@ -5,8 +5,8 @@
 #include "board/CPlandoraView.h"
 
 #include "board/IBoardFrame.h"
-#include "doc/CPlandoraDoc.h"
-#include "gantt/ChartDateText.h"
+#include "document/CPlandoraDoc.h"
+#include "chart/ChartDateText.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"

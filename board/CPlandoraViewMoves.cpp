@@ -2,12 +2,12 @@
 
 #include "board/CChangeEntryMoves.h"
 #include "board/IBoardFrame.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CServiceObject.h"
 #include "model/ViewMode.h"
 #include "platform/ui/WindowConstants.h"
 #include "res/Resource.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 #include <exception>
 

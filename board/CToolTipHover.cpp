@@ -5,7 +5,7 @@
 
 #include "board/CToolTipFormatter.h"
 #include "board/IBoardFrame.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"

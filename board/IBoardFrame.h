@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gantt/IChartFrameState.h"
+#include "chart/IChartFrameState.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/afx/CString.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/CCapacityDetailsDlg.h"
 #include "dialogs/CWeeklyAnalysisDlg.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CResources.h"

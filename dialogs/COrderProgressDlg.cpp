@@ -1,6 +1,6 @@
 #include "dialogs/COrderProgressDlg.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
 #include "model/CTokenizer.h"
 #include "model/ValueConversions.h"

@@ -1,7 +1,7 @@
 #include "dialogs/COvertimeInfoDlg.h"
 
 #include "dialogs/COvertimeSpentDlg.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "res/Resource.h"

@@ -1,6 +1,6 @@
 #include "dialogs/COvertimeSpentDlg.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CResources.h"

@@ -1,7 +1,7 @@
 #include "dialogs/CPagePriorityServiceType.h"
 
 #include "dialogs/ColourMapText.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "res/Resource.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "dialogs/CPageSelection.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CResources.h"
 #include "res/Resource.h"

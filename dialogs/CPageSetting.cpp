@@ -1,7 +1,7 @@
 #include "dialogs/CPageSetting.h"
 
 #include "dialogs/SortedComboBox.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "erp/CErpConfiguration.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMessageBoxService.h"

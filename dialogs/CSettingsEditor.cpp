@@ -1,7 +1,7 @@
 #include "dialogs/CSettingsEditor.h"
 
 #include "dialogs/CSheetMain.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CUserSettings.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/WindowConstants.h"

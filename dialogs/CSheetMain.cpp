@@ -1,6 +1,6 @@
 #include "dialogs/CSheetMain.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CUserSettings.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/WindowConstants.h"

@@ -1,6 +1,6 @@
 #include "dialogs/CToolTipFieldsDlg.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CCursorStringList.h"
 #include "platform/ui/CResources.h"
 #include "res/Resource.h"

@@ -1,6 +1,6 @@
 #include "dialogs/CUserSettingsDlg.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
 #include "res/Resource.h"

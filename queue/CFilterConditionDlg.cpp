@@ -1,6 +1,6 @@
 #include "queue/CFilterConditionDlg.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CFilterConditionCopyList.h"
 #include "model/CFilterList.h"
 #include "model/ViewMode.h"
@@ -13,7 +13,7 @@
 #include "queue/filters/FilterAttributes.h"
 #include "queue/filters/FilterComparison.h"
 #include "res/Resource.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 #include <QComboBox>
 

@@ -1,12 +1,12 @@
 #include "queue/CFilterListDlg.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CFilterList.h"
 #include "platform/grid/GridDesign.h"
 #include "platform/ui/CResources.h"
 #include "queue/filters/FilterRemoval.h"
 #include "res/Resource.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "queue/CListCtrlView.h"
 #include "queue/IQueueFrame.h"
 #include "res/Resource.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 #include <cstdlib>
 #include <cstring>

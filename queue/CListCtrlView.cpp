@@ -1,6 +1,6 @@
 #include "queue/CListCtrlView.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CTokenizer.h"
 #include "model/ValueConversions.h"
 #include "platform/ui/CResources.h"

@@ -3,7 +3,7 @@
 #include "model/ViewMode.h"
 #include "platform/afx/UiThreadCheck.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CResources.h"

@@ -3,7 +3,7 @@
 
 #include "queue/CListCtrlView.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CFilterList.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"

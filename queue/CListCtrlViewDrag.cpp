@@ -5,7 +5,7 @@
 
 #include "queue/CListCtrlView.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/TodayGridSnap.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/ui/CBusyGuard.h"

@@ -4,7 +4,7 @@
 
 #include "queue/CListCtrlView.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CFilterConditionList.h"
 #include "model/CFilterList.h"
 #include "model/ValueConversions.h"

@@ -1,7 +1,7 @@
 // Sorting the queue: by a header click and by the sort field and direction of the settings.
 #include "queue/CListCtrlView.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CSortClass.h"

@@ -6,7 +6,7 @@
 #include "services/JobRegistry.h"
 #include "services/SyncServerConnection.h"
 #include "services/SyncServerIni.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "platform/ui/CResources.h"
 #include "platform/ui/UiThread.h"
 #include "services/UiDispatcher.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "shell/CAvailabilityBar.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"

@@ -1,8 +1,8 @@
 #include "shell/CLatestDataRun.h"
 
-#include "doc/CChangedDataFilter.h"
-#include "doc/CPlandoraDoc.h"
-#include "gantt/CGanttChart.h"
+#include "document/CChangedDataFilter.h"
+#include "document/CPlandoraDoc.h"
+#include "chart/CGanttChart.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CListCtrl.h"

@@ -6,7 +6,7 @@
 #include "shell/CMainFrame.h"
 
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CPairList.h"
 #include "model/CServiceActivity.h"
 #include "model/ViewMode.h"
@@ -15,7 +15,7 @@
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "shell/CBusyGuard.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 #include <cmath>
 

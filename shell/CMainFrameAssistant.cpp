@@ -6,7 +6,7 @@
 #include "shell/CMainFrame.h"
 
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
 #include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"
@@ -17,7 +17,7 @@
 #include "services/UiAsk.h"
 #include "services/UiPost.h"
 #include "shell/CBusyGuard.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 #include <memory>
 

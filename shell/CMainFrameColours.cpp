@@ -4,7 +4,7 @@
 #include "shell/CMainFrame.h"
 
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "queue/CListCtrlView.h"

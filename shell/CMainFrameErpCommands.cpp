@@ -8,8 +8,8 @@
 #include "shell/CMainFrame.h"
 
 #include "board/CPlandoraView.h"
-#include "doc/CDetailsTakeOver.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CDetailsTakeOver.h"
+#include "document/CPlandoraDoc.h"
 #include "erp/CErpSession.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"

@@ -10,8 +10,8 @@
 #include "shell/CMainFrame.h"
 
 #include "board/CPlandoraView.h"
-#include "doc/CDetailsTakeOver.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CDetailsTakeOver.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/QtText.h"
 #include "res/Resource.h"
 #include "shell/CBusyGuard.h"
-#include "ui/LanguageResources.h"
+#include "appui/LanguageResources.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "shell/CMainFrame.h"
 
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
@@ -12,7 +12,7 @@
 #include "res/Resource.h"
 #include "shell/CBusyGuard.h"
 #include "shell/CLatestDataRun.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 // Get Latest Data: F8 and the refresh timer bring into the board what other planners,
 // the ERP and the synchronisation server changed since the board's last load.

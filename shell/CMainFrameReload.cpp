@@ -4,7 +4,7 @@
 
 #include "shell/CMainFrame.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "queue/CListCtrlView.h"
 #include "platform/ui/CResources.h"

@@ -7,7 +7,7 @@
 #include "board/CPlandoraView.h"
 #include "dialogs/CToolTipFieldsDlg.h"
 #include "dialogs/CUserSettingsDlg.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
 #include "model/CSpcPlan.h"
 #include "model/ViewMode.h"

@@ -4,10 +4,10 @@
 #include "shell/CMainFrame.h"
 
 #include "dialogs/CSettingsEditor.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/WindowConstants.h"
 #include "res/Resource.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 void CMainFrame::MapSettingsEditorCommands()
 {

@@ -5,7 +5,7 @@
 
 #include "shell/CMainFrame.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "res/Resource.h"
 #include "services/CSyncPlanningDataDlg.h"
 #include "services/SyncRunner.h"

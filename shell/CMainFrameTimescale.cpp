@@ -2,8 +2,8 @@
 
 #include "board/CPlandoraView.h"
 #include "dialogs/CCustomTimescaleDlg.h"
-#include "doc/CPlandoraDoc.h"
-#include "gantt/ChartDateText.h"
+#include "document/CPlandoraDoc.h"
+#include "chart/ChartDateText.h"
 #include "model/TimeIntervals.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CCmdUI.h"

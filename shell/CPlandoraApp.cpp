@@ -2,8 +2,8 @@
 
 #include "board/CPlandoraView.h"
 #include "dialogs/CUserSettingsDlg.h"
-#include "doc/CPlandoraDoc.h"
-#include "ui/LanguageResources.h"
+#include "document/CPlandoraDoc.h"
+#include "appui/LanguageResources.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMessageBoxService.h"

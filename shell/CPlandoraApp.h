@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doc/IDocumentStartupUi.h"
+#include "document/IDocumentStartupUi.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CInstanceService.h"
 #include "platform/ui/CWinApp.h"

@@ -1,6 +1,6 @@
 #include "shell/CSelectionBar.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CResources.h"

@@ -1,7 +1,7 @@
 // The planning board program. Without arguments it starts as the main instance (login,
 // settings code, then the board); with arguments it is a further view of a running main
 // instance, started by New View.
-#include "doc/CStartupExit.h"
+#include "document/CStartupExit.h"
 #include "shell/CPlandoraApp.h"
 
 #include <QApplication>

@@ -18,7 +18,7 @@
 
 #include "LargeDemoDatabase.h"
 #include "bench/support/RatioReport.h"
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "model/CServiceOrder.h"
 #include "model/CTimeInterval.h"
 #include "platform/afx/COleDateTimeSpan.h"

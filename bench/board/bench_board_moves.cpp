@@ -17,7 +17,7 @@
 #include "BoardBenchFrame.h"
 #include "bench/support/RatioReport.h"
 
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "model/ValueConversions.h"

@@ -20,7 +20,7 @@
 #include "BoardBenchFrame.h"
 
 #include "board/CClipboardRecord.h"
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "model/ValueConversions.h"
 #include "platform/ado/CAdoConnection.h"
 #include "platform/ado/CAdoRecordset.h"

@@ -10,7 +10,7 @@
 #include "BoardBenchFrame.h"
 #include "SnapshotArguments.h"
 
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/com/AutomationRuntime.h"

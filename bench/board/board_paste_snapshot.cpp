@@ -8,7 +8,7 @@
 #include "SnapshotArguments.h"
 
 #include "board/CClipboardRecord.h"
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "model/CServiceEmployee.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/com/AutomationRegistry.h"

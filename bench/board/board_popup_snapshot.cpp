@@ -10,7 +10,7 @@
 #include "BoardBenchFrame.h"
 #include "SnapshotArguments.h"
 
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CMenu.h"
 #include "res/Resources.h"

@@ -9,7 +9,7 @@
 #include "BoardBenchFrame.h"
 #include "SnapshotArguments.h"
 
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "platform/gantt/GanttControl.h"
 
 #include "res/Resources.h"

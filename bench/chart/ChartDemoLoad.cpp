@@ -1,6 +1,6 @@
 #include "ChartDemoLoad.h"
 
-#include "gantt/IChartProgress.h"
+#include "chart/IChartProgress.h"
 #include "model/CServiceActivityList.h"
 #include "model/CServiceOrderList.h"
 #include "model/ViewMode.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "doc/CPlandoraDoc.h"
-#include "gantt/CGanttChart.h"
-#include "gantt/IChartFrameState.h"
+#include "document/CPlandoraDoc.h"
+#include "chart/CGanttChart.h"
+#include "chart/IChartFrameState.h"
 
 #include <string>
 

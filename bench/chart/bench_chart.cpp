@@ -16,7 +16,7 @@
 #include "ChartDemoLoad.h"
 
 #include "LargeDemoDatabase.h"
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "model/CCalendarLineList.h"
 #include "model/COverlapSlotList.h"
 #include "model/ValueConversions.h"

@@ -15,7 +15,7 @@
 #include "ChartDemoLoad.h"
 
 #include "LargeDemoDatabase.h"
-#include "gantt/IChartProgress.h"
+#include "chart/IChartProgress.h"
 #include "model/CChangeKey.h"
 #include "model/CServiceActivityList.h"
 #include "model/CServiceOrderList.h"

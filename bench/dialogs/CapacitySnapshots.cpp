@@ -3,7 +3,7 @@
 #include "dialogs/CCapacityCalculatorDlg.h"
 #include "dialogs/CCapacityDetailsDlg.h"
 #include "dialogs/CWeeklyAnalysisDlg.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/com/AutomationRuntime.h"

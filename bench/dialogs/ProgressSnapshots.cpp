@@ -3,7 +3,7 @@
 #include "dialogs/COrderProgressDlg.h"
 #include "dialogs/COvertimeInfoDlg.h"
 #include "dialogs/COvertimeSpentDlg.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ado/CAdoConnection.h"
 #include "platform/ado/CAdoRecordset.h"
 #include "platform/com/AutomationRegistry.h"

@@ -22,7 +22,7 @@
 #include "dialogs/CCapacityCalculatorDlg.h"
 #include "dialogs/CCapacityTable.h"
 #include "dialogs/CWeeklyAnalysisDlg.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
 #include "platform/ado/CAdoConnection.h"
 #include "platform/com/AutomationRegistry.h"

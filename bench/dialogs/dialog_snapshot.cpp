@@ -16,7 +16,7 @@
 #include "dialogs/CSettingsEditor.h"
 #include "dialogs/CSheetMain.h"
 #include "dialogs/CToolTipFieldsDlg.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CResources.h"

@@ -20,7 +20,7 @@
 #include "RatioReport.h"
 
 #include "board/CPlandoraView.h"
-#include "gantt/IChartProgress.h"
+#include "chart/IChartProgress.h"
 #include "model/ValueConversions.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/com/AutomationRuntime.h"

@@ -10,7 +10,7 @@
 #include "SnapshotArguments.h"
 
 #include "board/CPlandoraView.h"
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resources.h"
 #include "shell/CMainFrame.h"

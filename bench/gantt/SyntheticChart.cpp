@@ -1,6 +1,6 @@
 #include "SyntheticChart.h"
 
-#include "gantt/CSchedOCX.h"
+#include "chart/CSchedOCX.h"
 #include "platform/afx/COleDateTime.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 //   row to row by mouse with its events and the repaint that follows.
 #include "SyntheticChart.h"
 
-#include "gantt/CSchedOCX.h"
-#include "gantt/CSchedOCXEvents.h"
+#include "chart/CSchedOCX.h"
+#include "chart/CSchedOCXEvents.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/gantt/GanttRowLayout.h"
 

@@ -2,7 +2,7 @@
 //   gantt_snapshot out.png [width height]
 #include "SyntheticChart.h"
 
-#include "gantt/CSchedOCX.h"
+#include "chart/CSchedOCX.h"
 #include "platform/gantt/GanttControl.h"
 
 #include <QApplication>

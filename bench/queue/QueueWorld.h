@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "queue/IQueueFrame.h"
 
 // The frame as the queue's benchmark and picture need it: a fixed view mode, never busy

@@ -17,7 +17,7 @@
 #include "RunObjects.h"
 
 #include "board/CPlandoraView.h"
-#include "gantt/IChartProgress.h"
+#include "chart/IChartProgress.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "res/Resources.h"

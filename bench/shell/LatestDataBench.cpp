@@ -21,7 +21,7 @@
 
 #include "board/CPlandoraView.h"
 #include "db/binding/CAssignedActivityBinding.h"
-#include "gantt/IChartProgress.h"
+#include "chart/IChartProgress.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"

@@ -3,7 +3,7 @@
 // puts the same item texts and check marks into three bare check combo widgets directly
 // and joins the checked codes once. Target: the refill and close-up under 10 ms.
 #include "bench/support/RunObjects.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CCheckComboWidget.h"
 #include "res/Resource.h"
 #include "res/Resources.h"

@@ -2,7 +2,7 @@
 // handler (or the routing, for items without one) for its enable and check state. The
 // floor sets the same enable and check states on the same QActions directly. Target: the
 // pass within three times the floor and under 1 ms.
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "res/Resources.h"
 #include "shell/CMainFrame.h"
 #include "bench/shell/FirstSwitchChild.h"

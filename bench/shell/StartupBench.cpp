@@ -20,9 +20,9 @@
 // First switch: on the board just opened, the switch into activities by engineer to the
 // chart painted again, beside the later switches. Targets: at most 1.3 times a later one,
 // and under 1.2 s.
-#include "doc/CPlandoraDoc.h"
-#include "doc/CStartupExit.h"
-#include "doc/IDocumentStartupUi.h"
+#include "document/CPlandoraDoc.h"
+#include "document/CStartupExit.h"
+#include "document/IDocumentStartupUi.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WindowConstants.h"
 #include "shell/CPlandoraApp.h"

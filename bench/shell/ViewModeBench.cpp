@@ -33,7 +33,7 @@
 #include "Timing.h"
 
 #include "board/CPlandoraView.h"
-#include "gantt/IChartProgress.h"
+#include "chart/IChartProgress.h"
 #include "model/CCalendarLine.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"

@@ -2,7 +2,7 @@
 // service centres, areas, skills, configurations and availability types, some of them
 // selected, and a refresh window of one week.
 //   bars_snapshot <view mode 0-6> out.png
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/ui/GrabToPng.h"
 #include "res/Resource.h"

@@ -9,7 +9,7 @@
 #include "SnapshotArguments.h"
 
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/ui/GrabToPng.h"
 #include "queue/CListCtrlView.h"

@@ -1,7 +1,7 @@
 #include "services/jobs/AssistantJobCapture.h"
 
-#include "doc/CPlandoraDoc.h"
-#include "gantt/CGanttChart.h"
+#include "document/CPlandoraDoc.h"
+#include "chart/CGanttChart.h"
 #include "model/CServiceEmployee.h"
 #include "model/CodeLookup.h"
 #include "model/ViewMode.h"

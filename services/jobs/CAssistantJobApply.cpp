@@ -1,8 +1,8 @@
 #include "services/jobs/CAssistantJobApply.h"
 
-#include "doc/CPlandoraDoc.h"
-#include "gantt/CGanttChart.h"
-#include "gantt/RedrawOffScope.h"
+#include "document/CPlandoraDoc.h"
+#include "chart/CGanttChart.h"
+#include "chart/RedrawOffScope.h"
 #include "model/CServiceEmployee.h"
 #include "model/CodeLookup.h"
 #include "model/ViewMode.h"
@@ -14,7 +14,7 @@
 #include "services/jobs/IAssistantJobData.h"
 #include "services/jobs/IAssistantJobProgress.h"
 #include "services/jobs/IAssistantJobQueue.h"
-#include "ui/ShowMessage.h"
+#include "appui/ShowMessage.h"
 
 namespace {
 

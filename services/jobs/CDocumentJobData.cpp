@@ -1,6 +1,6 @@
 #include "services/jobs/CDocumentJobData.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CodeLookup.h"
 
 int CDocumentJobData::RefreshOrder(const CServiceOrder &order)

@@ -1,7 +1,7 @@
 #include "services/jobs/CProgressWindowJobProgress.h"
 
-#include "ui/CProgressDlg.h"
-#include "ui/CProgressRunner.h"
+#include "appui/CProgressDlg.h"
+#include "appui/CProgressRunner.h"
 
 CProgressWindowJobProgress::CProgressWindowJobProgress() : m_runner(std::make_unique<CProgressRunner>())
 {

@@ -1,6 +1,6 @@
 #include "BoardOpsTestSupport.h"
 
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "model/CTimeInterval.h"
 
 #include <QAbstractSlider>

@@ -1,7 +1,7 @@
 #include "BoardOpsTestSupport.h"
 
 #include "board/CBoardOperations.h"
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "model/CServiceOrder.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"

@@ -1,6 +1,6 @@
 #include "BoardDetailsWorld.h"
 
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "model/CCalendarLineList.h"
 #include "model/CConfiguration.h"
 #include "model/CServiceEmployee.h"

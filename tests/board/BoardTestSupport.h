@@ -2,7 +2,7 @@
 
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "tests/board/FakeQueueList.h"

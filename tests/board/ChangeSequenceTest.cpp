@@ -2,8 +2,8 @@
 
 #include "board/CChangeEntryMoves.h"
 #include "board/CChangeSequence.h"
-#include "gantt/ChartDateText.h"
-#include "gantt/IChartProgress.h"
+#include "chart/ChartDateText.h"
+#include "chart/IChartProgress.h"
 #include "model/ValueConversions.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/ui/CResources.h"

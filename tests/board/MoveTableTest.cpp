@@ -1,6 +1,6 @@
 #include "MoveTestSupport.h"
 
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "platform/ui/CResources.h"
 #include "res/Resource.h"
 

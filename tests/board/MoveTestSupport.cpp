@@ -1,6 +1,6 @@
 #include "MoveTestSupport.h"
 
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "model/CConfiguration.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceObject.h"

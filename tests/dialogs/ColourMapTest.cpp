@@ -1,6 +1,6 @@
 #include "dialogs/CPagePriorityServiceType.h"
 #include "dialogs/ColourMapText.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CColorDialog.h"
 #include "platform/ui/CPropertySheet.h"
 #include "res/Resource.h"

@@ -1,7 +1,7 @@
 #include "DialogTestSupport.h"
 
 #include "dialogs/CCustomTimescaleDlg.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "res/Resource.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/TestDatabase.h"
 

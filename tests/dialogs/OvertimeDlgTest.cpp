@@ -5,7 +5,7 @@
 
 #include "dialogs/COvertimeInfoDlg.h"
 #include "dialogs/COvertimeSpentDlg.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "res/Resource.h"

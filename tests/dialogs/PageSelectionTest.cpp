@@ -1,5 +1,5 @@
 #include "dialogs/CPageSelection.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CPropertySheet.h"
 #include "res/Resource.h"
 

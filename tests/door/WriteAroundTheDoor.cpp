@@ -3,7 +3,7 @@
 // layer itself, which the compiler must refuse; without it, through the door, which must
 // compile (so the refusal is the access check and not a broken build).
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 
 int WriteAnOrder(CPlandoraDoc &doc, const CServiceOrder &order)
 {

@@ -3,7 +3,7 @@
 
 #include "FuzzInput.h"
 
-#include "ui/LanguageResources.h"
+#include "appui/LanguageResources.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 
 #include "FuzzInput.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // lies, and what the editors write back into the cell.
 #include "queue/CFilterConditionDlg.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/grid/GridDesign.h"
 #include "platform/ui/CResources.h"
 #include "res/Resource.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CBusyGuard.h"
 #include "queue/CListCtrlView.h"
 #include "queue/IQueueFrame.h"

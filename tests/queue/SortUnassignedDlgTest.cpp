@@ -1,5 +1,5 @@
 // The Sort Unassigned Queue dialog.
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "queue/CSortUnassignedDlg.h"
 #include "res/Resource.h"

@@ -2,7 +2,7 @@
 // and the update handlers of the settings, queue and analysis commands, on a frame
 // without database.
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"

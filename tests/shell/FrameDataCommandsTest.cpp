@@ -2,8 +2,8 @@
 // cycle per view mode, Reload All Data, Activities by Order, Save current User Settings
 // and what a settings dialog stores while Activities by Order runs.
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
-#include "gantt/CGanttChart.h"
+#include "document/CPlandoraDoc.h"
+#include "chart/CGanttChart.h"
 #include "model/CSpcPlan.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"

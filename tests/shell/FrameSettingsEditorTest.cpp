@@ -4,7 +4,7 @@
 // the stored sort back unless the planner saved his own or the sheet changes it.
 #include "board/CPlandoraView.h"
 #include "dialogs/CSheetMain.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/WindowConstants.h"

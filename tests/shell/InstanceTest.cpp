@@ -1,7 +1,7 @@
 // Single instance and further views across processes: the program itself as a second main
 // instance, the instance service's peer program as a main that died and as further views.
-#include "doc/CPlandoraDoc.h"
-#include "doc/CStartupExit.h"
+#include "document/CPlandoraDoc.h"
+#include "document/CStartupExit.h"
 #include "platform/ui/CInstanceService.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"

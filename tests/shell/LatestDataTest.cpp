@@ -1,6 +1,6 @@
 #include "board/CPlandoraView.h"
 #include "db/planning/AuditTime.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"

@@ -1,4 +1,4 @@
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 
 #include <gtest/gtest.h>
 

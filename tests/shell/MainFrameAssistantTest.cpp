@@ -3,7 +3,7 @@
 // Engineer on the selected bar and on the first selected queue row each start one job
 // with that item's keys; with nothing selected they start nothing.
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CodeLookup.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CListCtrl.h"

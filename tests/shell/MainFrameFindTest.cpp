@@ -2,7 +2,7 @@
 // count; "Order Activities" hands the typed order to Activities by Order as the frame's
 // request.
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMessageBoxService.h"

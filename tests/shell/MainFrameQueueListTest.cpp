@@ -4,7 +4,7 @@
 #include "board/CChangeSequence.h"
 #include "board/CPlandoraView.h"
 #include "board/IQueueList.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"

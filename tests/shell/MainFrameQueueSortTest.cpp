@@ -1,6 +1,6 @@
 // The frame's Sort Unassigned View command: the sort dialog over the frame, then the
 // queue re-sorted by the settings whatever the dialog's answer.
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"

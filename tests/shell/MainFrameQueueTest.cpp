@@ -1,5 +1,5 @@
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CClipboardFormats.h"
 #include "platform/ui/CMessageBoxService.h"

@@ -5,7 +5,7 @@
 // where the mouse moves are real pointer moves of the X server.
 
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/gantt/GanttControl.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"

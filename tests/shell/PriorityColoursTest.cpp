@@ -3,7 +3,7 @@
 // settings' priority time scales, not only the queue's label column; Status brings the
 // status colours back.
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/gantt/GanttModel.h"

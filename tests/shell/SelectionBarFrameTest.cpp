@@ -2,7 +2,7 @@
 // configuration picked in the object views loads that configuration, and the rebuilt
 // chart keeps nothing of the old one (selection, flashing).
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "queue/CListCtrlView.h"
 #include "shell/CMainFrame.h"

@@ -1,5 +1,5 @@
-#include "doc/CPlandoraDoc.h"
-#include "doc/CStartupExit.h"
+#include "document/CPlandoraDoc.h"
+#include "document/CStartupExit.h"
 #include "platform/ui/CInstanceService.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"

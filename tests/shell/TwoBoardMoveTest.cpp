@@ -1,6 +1,6 @@
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
-#include "gantt/ChartDateText.h"
+#include "document/CPlandoraDoc.h"
+#include "chart/ChartDateText.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "shell/CMainFrame.h"
 #include "tests/support/DemoBoard.h"

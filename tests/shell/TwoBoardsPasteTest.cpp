@@ -3,7 +3,7 @@
 // stores it with its audit row and draws it, and A's Get Latest Data then shows it there.
 
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CServiceEmployee.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CClipboard.h"

@@ -1,6 +1,6 @@
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
-#include "gantt/ChartDateText.h"
+#include "document/CPlandoraDoc.h"
+#include "chart/ChartDateText.h"
 #include "model/CCalendarLineList.h"
 #include "model/CChangeKeyList.h"
 #include "model/CServiceOrder.h"

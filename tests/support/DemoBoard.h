@@ -7,7 +7,7 @@
 // for several boards on one database.
 
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/ui/CScriptedMessageBox.h"

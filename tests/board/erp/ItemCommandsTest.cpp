@@ -6,7 +6,7 @@
 #include "board/CItemCommands.h"
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CRecordText.h"
 #include "model/CServiceEmployee.h"
 #include "platform/gantt/GanttControl.h"

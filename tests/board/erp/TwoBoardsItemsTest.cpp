@@ -2,7 +2,7 @@
 // board B has the unassigned bar selected and learns both changes by Get Latest Data.
 
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"

@@ -6,7 +6,7 @@
 #include "dialogs/CCapacityCalculatorDlg.h"
 #include "dialogs/CCapacityDetailsDlg.h"
 #include "dialogs/CWeeklyAnalysisDlg.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
 #include "platform/ui/CCheckComboBox.h"
 #include "platform/ui/CMessageBoxService.h"

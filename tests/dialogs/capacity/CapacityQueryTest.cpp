@@ -2,7 +2,7 @@
 // modes and the where-clauses of orders and planned activities.
 
 #include "dialogs/CCapacityQuery.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 
 #include <gtest/gtest.h>
 

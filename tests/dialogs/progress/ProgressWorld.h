@@ -4,7 +4,7 @@
 // the ERP stand-in, which runs as its own process on the same database. Parameter: the
 // engine.
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"

@@ -5,7 +5,7 @@
 
 #include "JobTestWorld.h"
 
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "model/ViewMode.h"
 #include "res/Resource.h"
 #include "tests/support/TestEnvironment.h"

@@ -7,7 +7,7 @@
 
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CBusyGuard.h"
 #include "services/jobs/CAssistantJobApply.h"
 #include "services/jobs/CDocumentJobData.h"

@@ -1,7 +1,7 @@
 #include "BoardPicture.h"
 
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"

@@ -7,7 +7,7 @@
 
 #include "FreshLoadInputFixture.h"
 
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/gantt/GanttControl.h"

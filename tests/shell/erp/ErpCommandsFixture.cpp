@@ -1,6 +1,6 @@
 #include "ErpCommandsFixture.h"
 
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CListCtrl.h"

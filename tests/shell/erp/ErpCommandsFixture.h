@@ -5,7 +5,7 @@
 // (the ERP's tables are the planning tables). Parameter: the engine.
 
 #include "board/CPlandoraView.h"
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CListCtrlView.h"
 #include "shell/CMainFrame.h"

@@ -3,7 +3,7 @@
 
 #include "ErpCommandsFixture.h"
 
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"

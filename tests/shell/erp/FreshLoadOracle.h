@@ -8,7 +8,7 @@
 #include "BoardPicture.h"
 #include "IntendedDifferences.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "queue/CListCtrlView.h"
 #include "shell/CMainFrame.h"
 

@@ -6,7 +6,7 @@
 #include "FreshLoadOracle.h"
 
 #include "db/planning/AuditTime.h"
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/gantt/GanttControl.h"

@@ -5,7 +5,7 @@
 #include "WalkActions.h"
 #include "WalkBoard.h"
 
-#include "gantt/CGanttChart.h"
+#include "chart/CGanttChart.h"
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/gantt/GanttControl.h"

@@ -6,7 +6,7 @@
 #include "WalkActions.h"
 #include "WalkBoard.h"
 
-#include "gantt/ChartDateText.h"
+#include "chart/ChartDateText.h"
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CListCtrl.h"

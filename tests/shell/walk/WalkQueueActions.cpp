@@ -6,7 +6,7 @@
 #include "WalkBoard.h"
 #include "WalkInput.h"
 
-#include "doc/CPlandoraDoc.h"
+#include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "res/Resource.h"
 
