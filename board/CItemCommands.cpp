@@ -295,19 +295,20 @@ void CItemCommands::OnRelease()
     const Source source = ActiveSource();
     if (ShowsOrders(mode)) {
         if (source == Source::Chart)
-            ReleaseOrderFromChart(mode);
+            ReleaseOrder(mode, true);
         else if (source == Source::Queue && mode == ViewMode::OrdersByEngineer)
-            ReleaseOrderFromQueue();
+            ReleaseOrder(mode, false);
     } else if (ShowsActivities(mode)) {
         ReleaseActivity(mode);
     }
 }
 
 // The answer of releaseorder is not examined (unless the call did not run): the record is
-// the one it hands back.
-void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
+// the one it hands back. A bar takes it before the order's activities, assignments and
+// engineers are read again and stops flashing; a queue row is placed again after them.
+void CItemCommands::ReleaseOrder(ViewMode mode, bool fromChart)
 {
-    const int selected = SelectedBar();
+    const int selected = fromChart ? SelectedBar() : SelectedQueueRow();
     if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
@@ -316,12 +317,16 @@ void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
     RunCommand(
         CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::CallRan), context,
         [&](CChangeContext &readContext) {
-            ReadBar(selected, readContext.order);
-            if (mode == ViewMode::OrdersByEngineer)
-                chart.GetEngineerFromRow(chart.GetBlockRow(selected), readContext.to);
-            else
-                readContext.to.emno = readContext.order.emno;
-            readContext.bar = selected;
+            if (fromChart) {
+                ReadBar(selected, readContext.order);
+                if (mode == ViewMode::OrdersByEngineer)
+                    chart.GetEngineerFromRow(chart.GetBlockRow(selected), readContext.to);
+                else
+                    readContext.to.emno = readContext.order.emno;
+                readContext.bar = selected;
+            } else {
+                ReadQueueRow(selected, readContext.order);
+            }
             readContext.start = readContext.order.pstm;
             readContext.finish = readContext.order.pftm;
             return true;
@@ -330,38 +335,17 @@ void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
             if (!TakeOverAnswer<CServiceOrder>(entry, doneContext))
                 return;
             const CServiceOrder released = doneContext.order;
-            sequence.Show(entry, ChangeShown::BarReplaced, doneContext);
+            if (fromChart)
+                sequence.Show(entry, ChangeShown::BarReplaced, doneContext);
             doc.SyncOrderActivitiesFromErp(released);
             doc.SyncOrderAssignmentsFromErp(released);
             doc.SyncEngineerDetailsFromErp(released);
-            const int bar = sequence.FindItemBar(entry, doneContext);
-            if (bar >= 0)
-                chart.StopFlashing(bar);
-        });
-}
-
-void CItemCommands::ReleaseOrderFromQueue()
-{
-    const int selected = SelectedQueueRow();
-    if (selected < 0)
-        return;
-    CPlandoraDoc &doc = *Doc();
-    CChangeContext context;
-    RunCommand(
-        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::CallRan), context,
-        [&](CChangeContext &readContext) {
-            ReadQueueRow(selected, readContext.order);
-            readContext.start = readContext.order.pstm;
-            readContext.finish = readContext.order.pftm;
-            return true;
-        },
-        [&](CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &doneContext) {
-            if (!TakeOverAnswer<CServiceOrder>(entry, doneContext))
+            if (fromChart) {
+                const int bar = sequence.FindItemBar(entry, doneContext);
+                if (bar >= 0)
+                    chart.StopFlashing(bar);
                 return;
-            const CServiceOrder released = doneContext.order;
-            doc.SyncOrderActivitiesFromErp(released);
-            doc.SyncOrderAssignmentsFromErp(released);
-            doc.SyncEngineerDetailsFromErp(released);
+            }
             sequence.Show(entry, ChangeShown::QueueRowPlacedAgain, doneContext);
             if (RecolorsByPriority() && FindQueueRow(selected, released.orno) >= 0)
                 Queue()->RecolorRows(m_frame.GetViewMode());

@@ -115,8 +115,7 @@ private:
     template <class Record>
     void Appointment(int flag, bool fromChart);
 
-    void ReleaseOrderFromChart(ViewMode mode);
-    void ReleaseOrderFromQueue();
+    void ReleaseOrder(ViewMode mode, bool fromChart);
     void ReleaseActivity(ViewMode mode);
 
     void RemoveInterruption(bool fromChart);
