@@ -127,6 +127,17 @@ enum class ChangeShown {
     // released activities: every bar of its order, the item's own included, shows its
     // chart-list record as the refresh left it and stops flashing.
     OrderBarsShowListed,
+    // The assistant's new engineer for a bar: a new bar for the changed record is drawn on
+    // the target row (newRow) and the item's bar goes. The chart list keeps its former copy
+    // of an order; an activity's line of the new engineer joins the list beside the former.
+    BarRedrawnOnRow,
+    // Every bar of the activity's order shows its line as stored: the change gave the
+    // activity's other assignment lines its times as well.
+    StoredLinesShown,
+    // The assistant's placement of a queue item on an engineer's row: the item's element of
+    // the queue list goes (its rows are the caller's); when there is a target row (newRow)
+    // the record joins the chart list as it is and a new bar is drawn there.
+    QueueItemCharted,
 };
 
 // The steps of a saved change after the ERP call, in the order an entry lists them.

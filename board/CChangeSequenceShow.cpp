@@ -94,7 +94,55 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
     case ChangeShown::OrderBarsShowListed:
         ShowOrderBarsAsListed(FindItemBar(entry, context), context.activity.orno, true);
         return;
+    case ChangeShown::BarRedrawnOnRow:
+        RedrawOnRow(entry, context);
+        return;
+    case ChangeShown::StoredLinesShown:
+        ShowStoredLines(context);
+        return;
+    case ChangeShown::QueueItemCharted:
+        ChartQueueItem(entry.kind, context);
+        return;
     }
+}
+
+void CChangeSequence::RedrawOnRow(const CChangeEntry &entry, CChangeContext &context)
+{
+    const int bar = FindItemBar(entry, context);
+    if (bar < 0 || context.newRow < 0 || entry.kind == ChangeItemKind::Planned)
+        return;
+    m_chart.SetAutoRedraw(false);
+    if (entry.kind == ChangeItemKind::Order) {
+        m_chart.AddOrderBarToRow(context.newRow, context.order);
+    } else {
+        m_doc.m_chartActivities.AddActivity(context.activity);
+        m_chart.AddActivityBarToRow(context.newRow, context.activity);
+    }
+    // Adding never renumbers the bars before it, so the found bar is still the one.
+    m_chart.RemoveBars({bar});
+    m_chart.SetAutoRedraw(true);
+}
+
+void CChangeSequence::ChartQueueItem(ChangeItemKind kind, const CChangeContext &context)
+{
+    if (kind == ChangeItemKind::Planned)
+        return;
+    const bool order = kind == ChangeItemKind::Order;
+    if (order)
+        m_doc.m_queueOrders.RemoveOrder(context.order);
+    else
+        m_doc.m_queueActivities.RemoveActivity(context.activity);
+    if (context.newRow < 0)
+        return;
+    m_chart.SetAutoRedraw(false);
+    if (order) {
+        m_doc.m_chartOrders.AddOrder(context.order);
+        m_chart.AddOrderBarToRow(context.newRow, context.order);
+    } else {
+        m_doc.m_chartActivities.AddActivity(context.activity);
+        m_chart.AddActivityBarToRow(context.newRow, context.activity);
+    }
+    m_chart.SetAutoRedraw(true);
 }
 
 // The element set aside before the change takes the changed record, when the list holds it.
