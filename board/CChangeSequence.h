@@ -142,6 +142,7 @@ private:
     void ShowOrderBarsAsListed(int bar, const CString &orderNumber, bool withBar);
     void RedrawOnRow(const CChangeEntry &entry, CChangeContext &context);
     void ChartQueueItem(ChangeItemKind kind, const CChangeContext &context);
+    void RemoveChangedItems(ChangeItemKind kind, const CChangeContext &context);
 
     CGanttChart &m_chart;
     CPlandoraDoc &m_doc;

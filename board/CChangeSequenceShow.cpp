@@ -17,6 +17,9 @@ bool IsSameLine(const CServiceActivity &a, const CServiceActivity &b)
     return a.orno == b.orno && a.acln == b.acln && a.asln == b.asln;
 }
 
+int LineOf(const CServiceOrder &) { return 0; }
+int LineOf(const CServiceActivity &activity) { return activity.acln; }
+
 } // namespace
 
 void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChangeContext &context)
@@ -103,6 +106,41 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
     case ChangeShown::QueueItemCharted:
         ChartQueueItem(entry.kind, context);
         return;
+    case ChangeShown::ChangedItemsLeft:
+        RemoveChangedItems(entry.kind, context);
+        return;
+    case ChangeShown::ChangedItemQueued:
+        if (entry.kind == ChangeItemKind::Order)
+            m_doc.m_queueOrders.AddOrder(context.order);
+        else if (entry.kind == ChangeItemKind::Activity)
+            m_doc.m_queueActivities.AddActivity(context.activity);
+        return;
+    case ChangeShown::ChangedItemsCharted:
+        if (entry.kind == ChangeItemKind::Order)
+            m_chart.AddChangedOrderBars(context.changedOrders, context.viewMode);
+        else if (entry.kind == ChangeItemKind::Activity)
+            m_chart.AddChangedActivityBars(context.changedActivities, context.viewMode);
+        return;
+    }
+}
+
+void CChangeSequence::RemoveChangedItems(ChangeItemKind kind, const CChangeContext &context)
+{
+    m_chart.RemoveChangedBars(context.viewMode);
+    auto removeFrom = [&context](auto &list) {
+        for (POSITION pos = list.GetHeadPosition(); pos;) {
+            const POSITION current = pos;
+            const auto &element = list.GetNext(pos);
+            if (context.isChanged(element.orno, LineOf(element)))
+                list.RemoveAt(current);
+        }
+    };
+    if (kind == ChangeItemKind::Order) {
+        removeFrom(m_doc.m_chartOrders);
+        removeFrom(m_doc.m_queueOrders);
+    } else if (kind == ChangeItemKind::Activity) {
+        removeFrom(m_doc.m_chartActivities);
+        removeFrom(m_doc.m_queueActivities);
     }
 }
 
