@@ -1,9 +1,12 @@
 #pragma once
 
 #include "model/CServiceActivity.h"
+#include "model/CServiceActivityList.h"
 #include "model/CServiceEmployee.h"
 #include "model/CServiceOrder.h"
+#include "model/CServiceOrderList.h"
 #include "model/CSpcPlan.h"
+#include "model/ViewMode.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
 
@@ -128,6 +131,26 @@ enum class ChangeShown {
     // released activities: every bar of its order, the item's own included, shows its
     // chart-list record as the refresh left it and stops flashing.
     OrderBarsShowListed,
+    // The assistant's new engineer for a bar: a new bar for the changed record is drawn on
+    // the target row (newRow) and the item's bar goes. The chart list keeps its former copy
+    // of an order; an activity's line of the new engineer joins the list beside the former.
+    BarRedrawnOnRow,
+    // Every bar of the activity's order shows its line as stored: the change gave the
+    // activity's other assignment lines its times as well.
+    StoredLinesShown,
+    // The assistant's placement of a queue item on an engineer's row: the item's element of
+    // the queue list goes (its rows are the caller's); when there is a target row (newRow)
+    // the record joins the chart list as it is and a new bar is drawn there.
+    QueueItemCharted,
+    // Items changed elsewhere (Get Latest Data; the context's changed items of the entry's
+    // kind): their bars go, and their elements of the chart and the queue list.
+    ChangedItemsLeft,
+    // A changed item the queue takes: its record joins the queue list; its row is placed by
+    // the caller, which keeps the queue's placement look-up.
+    ChangedItemQueued,
+    // The changed records the chart takes (the context's changedOrders or
+    // changedActivities) get their bars where the view mode puts them.
+    ChangedItemsCharted,
 };
 
 // The steps of a saved change after the ERP call, in the order an entry lists them.
@@ -197,6 +220,13 @@ struct CChangeContext
     int newRow = -1;
     // A pasted planned activity's keys as the paste's record names them.
     CSpcPlan pastedPlan;
+
+    // Items changed elsewhere: which are changed (by order number, and activity line for an
+    // activity), the view mode they are placed for and the records the chart takes.
+    std::function<bool(const CString &orno, int acln)> isChanged;
+    ViewMode viewMode = ViewMode::OrdersByEngineer;
+    CServiceOrderList changedOrders;
+    CServiceActivityList changedActivities;
 
     // Filled by the sequence.
     CServiceOrder setAsideOrder;

@@ -140,6 +140,9 @@ private:
     // The other bars of the bar's order (and the bar itself when asked) show their records
     // of the chart's list and stop flashing.
     void ShowOrderBarsAsListed(int bar, const CString &orderNumber, bool withBar);
+    void RedrawOnRow(const CChangeEntry &entry, CChangeContext &context);
+    void ChartQueueItem(ChangeItemKind kind, const CChangeContext &context);
+    void RemoveChangedItems(ChangeItemKind kind, const CChangeContext &context);
 
     CGanttChart &m_chart;
     CPlandoraDoc &m_doc;

@@ -17,6 +17,9 @@ bool IsSameLine(const CServiceActivity &a, const CServiceActivity &b)
     return a.orno == b.orno && a.acln == b.acln && a.asln == b.asln;
 }
 
+int LineOf(const CServiceOrder &) { return 0; }
+int LineOf(const CServiceActivity &activity) { return activity.acln; }
+
 } // namespace
 
 void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChangeContext &context)
@@ -94,7 +97,90 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
     case ChangeShown::OrderBarsShowListed:
         ShowOrderBarsAsListed(FindItemBar(entry, context), context.activity.orno, true);
         return;
+    case ChangeShown::BarRedrawnOnRow:
+        RedrawOnRow(entry, context);
+        return;
+    case ChangeShown::StoredLinesShown:
+        ShowStoredLines(context);
+        return;
+    case ChangeShown::QueueItemCharted:
+        ChartQueueItem(entry.kind, context);
+        return;
+    case ChangeShown::ChangedItemsLeft:
+        RemoveChangedItems(entry.kind, context);
+        return;
+    case ChangeShown::ChangedItemQueued:
+        if (entry.kind == ChangeItemKind::Order)
+            m_doc.m_queueOrders.AddOrder(context.order);
+        else if (entry.kind == ChangeItemKind::Activity)
+            m_doc.m_queueActivities.AddActivity(context.activity);
+        return;
+    case ChangeShown::ChangedItemsCharted:
+        if (entry.kind == ChangeItemKind::Order)
+            m_chart.AddChangedOrderBars(context.changedOrders, context.viewMode);
+        else if (entry.kind == ChangeItemKind::Activity)
+            m_chart.AddChangedActivityBars(context.changedActivities, context.viewMode);
+        return;
     }
+}
+
+void CChangeSequence::RemoveChangedItems(ChangeItemKind kind, const CChangeContext &context)
+{
+    m_chart.RemoveChangedBars(context.viewMode);
+    auto removeFrom = [&context](auto &list) {
+        for (POSITION pos = list.GetHeadPosition(); pos;) {
+            const POSITION current = pos;
+            const auto &element = list.GetNext(pos);
+            if (context.isChanged(element.orno, LineOf(element)))
+                list.RemoveAt(current);
+        }
+    };
+    if (kind == ChangeItemKind::Order) {
+        removeFrom(m_doc.m_chartOrders);
+        removeFrom(m_doc.m_queueOrders);
+    } else if (kind == ChangeItemKind::Activity) {
+        removeFrom(m_doc.m_chartActivities);
+        removeFrom(m_doc.m_queueActivities);
+    }
+}
+
+void CChangeSequence::RedrawOnRow(const CChangeEntry &entry, CChangeContext &context)
+{
+    const int bar = FindItemBar(entry, context);
+    if (bar < 0 || context.newRow < 0 || entry.kind == ChangeItemKind::Planned)
+        return;
+    m_chart.SetAutoRedraw(false);
+    if (entry.kind == ChangeItemKind::Order) {
+        m_chart.AddOrderBarToRow(context.newRow, context.order);
+    } else {
+        m_doc.m_chartActivities.AddActivity(context.activity);
+        m_chart.AddActivityBarToRow(context.newRow, context.activity);
+    }
+    // Adding never renumbers the bars before it, so the found bar is still the one.
+    m_chart.RemoveBars({bar});
+    m_chart.SetAutoRedraw(true);
+}
+
+void CChangeSequence::ChartQueueItem(ChangeItemKind kind, const CChangeContext &context)
+{
+    if (kind == ChangeItemKind::Planned)
+        return;
+    const bool order = kind == ChangeItemKind::Order;
+    if (order)
+        m_doc.m_queueOrders.RemoveOrder(context.order);
+    else
+        m_doc.m_queueActivities.RemoveActivity(context.activity);
+    if (context.newRow < 0)
+        return;
+    m_chart.SetAutoRedraw(false);
+    if (order) {
+        m_doc.m_chartOrders.AddOrder(context.order);
+        m_chart.AddOrderBarToRow(context.newRow, context.order);
+    } else {
+        m_doc.m_chartActivities.AddActivity(context.activity);
+        m_chart.AddActivityBarToRow(context.newRow, context.activity);
+    }
+    m_chart.SetAutoRedraw(true);
 }
 
 // The element set aside before the change takes the changed record, when the list holds it.

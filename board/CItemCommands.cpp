@@ -20,6 +20,7 @@
 #include "appui/ShowMessage.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -33,6 +34,29 @@ CServiceOrder OrderOf(const CString &orno)
     order.orno = orno;
     return order;
 }
+
+// How an order and an activity record are taken over from the ERP's text, read again from
+// it and written: the one place the two kinds differ in storing.
+template <class Record>
+struct StoredKind;
+
+template <>
+struct StoredKind<CServiceOrder>
+{
+    static constexpr bool fieldSeparatorOnly = false;
+    static constexpr auto TakeOver = &CRecordTakeOver::Order;
+    static constexpr auto ReadAgain = &CErpServiceSession::GetFullOrderDetails;
+    static constexpr auto Write = &CPlanningWrites::WriteOrder;
+};
+
+template <>
+struct StoredKind<CServiceActivity>
+{
+    static constexpr bool fieldSeparatorOnly = true;
+    static constexpr auto TakeOver = &CRecordTakeOver::Activity;
+    static constexpr auto ReadAgain = &CErpServiceSession::GetFullActivityDetails;
+    static constexpr auto Write = &CPlanningWrites::WriteActivity;
+};
 
 } // namespace
 
@@ -67,6 +91,17 @@ CChangeSequence CItemCommands::NewSequence()
     return CChangeSequence(View()->m_chart, *Doc(), &m_frame.GetBusyCount(), Queue());
 }
 
+CChangeResult CItemCommands::RunCommand(const CChangeEntry &entry, CChangeContext &context, const ReadStep &read,
+                                        const DoneStep &done)
+{
+    CChangeSequence sequence = NewSequence();
+    CChangeHooks hooks;
+    hooks.readItem = read;
+    if (done)
+        hooks.afterDone = [&](CChangeContext &doneContext) { done(sequence, entry, doneContext); };
+    return sequence.Run(entry, hooks, context);
+}
+
 CPlandoraView *CItemCommands::View() const
 {
     return m_frame.GetBoardView();
@@ -98,6 +133,11 @@ int CItemCommands::SelectedBar() const
     return view->m_selectedBar;
 }
 
+int CItemCommands::SelectedQueueRow() const
+{
+    return Queue() ? Queue()->GetFirstSelectedRow() : -1;
+}
+
 IQueueList *CItemCommands::Queue() const
 {
     return m_frame.GetQueueList();
@@ -114,39 +154,63 @@ bool CItemCommands::RecolorsByPriority() const
     return doc && doc->m_settings.crla == kPriorityColours;
 }
 
-std::optional<CServiceOrder> CItemCommands::StoreOrder(const CString &text, const CServiceOrder &asked,
-                                                       BlankRecord blank)
+void CItemCommands::ReadBar(int bar, CServiceOrder &order) const
 {
-    const bool keep = blank == BlankRecord::WrittenBack && CRecordTakeOver::CountFields(text, false) == 0;
-    std::optional<CServiceOrder> order = keep ? asked : CRecordTakeOver::Order(text, asked);
-    if (order)
-        Doc()->m_writes.WriteOrder(*order);
-    return order;
+    View()->m_chart.GetOrderFromBar(bar, order);
 }
 
-std::optional<CServiceActivity> CItemCommands::StoreActivity(const CString &text, const CServiceActivity &asked)
+void CItemCommands::ReadBar(int bar, CServiceActivity &activity) const
 {
-    std::optional<CServiceActivity> activity =
-        CRecordTakeOver::CountFields(text, true) == 0 ? asked : CRecordTakeOver::Activity(text, asked);
-    if (activity)
-        Doc()->m_writes.WriteActivity(*activity);
-    return activity;
+    View()->m_chart.GetActivityFromBar(bar, activity);
 }
 
-std::optional<CServiceOrder> CItemCommands::StoreOrderFromErp(const CServiceOrder &asked, BlankRecord blank)
+void CItemCommands::ReadQueueRow(int row, CServiceOrder &order) const
+{
+    order = OrderOf(Queue()->GetItemText(row, kOrderNumberColumn));
+    Doc()->m_queueOrders.FindOrder(order);
+}
+
+void CItemCommands::ReadQueueRow(int row, CServiceActivity &activity) const
+{
+    activity.orno = Queue()->GetItemText(row, kOrderNumberColumn);
+    activity.acln = StringToInt(Queue()->GetItemText(row, kActivityLineColumn));
+    Doc()->m_queueActivities.FindActivity(activity);
+}
+
+template <class Record>
+std::optional<Record> CItemCommands::Store(const CString &text, const Record &asked, BlankRecord blank)
+{
+    using Kind = StoredKind<Record>;
+    const bool keep =
+        blank == BlankRecord::WrittenBack && CRecordTakeOver::CountFields(text, Kind::fieldSeparatorOnly) == 0;
+    std::optional<Record> record = keep ? asked : Kind::TakeOver(text, asked);
+    if (record)
+        (Doc()->m_writes.*Kind::Write)(*record);
+    return record;
+}
+
+template <class Record>
+std::optional<Record> CItemCommands::StoreFromErp(const Record &asked, BlankRecord blank)
 {
     CString text;
-    if (IsFailedCall(Doc()->m_erpSession.GetFullOrderDetails(asked, &text)))
+    if (IsFailedCall((Doc()->m_erpSession.*StoredKind<Record>::ReadAgain)(asked, &text)))
         return std::nullopt;
-    return StoreOrder(text, asked, blank);
+    return Store(text, asked, blank);
 }
 
-std::optional<CServiceActivity> CItemCommands::StoreActivityFromErp(const CServiceActivity &asked)
+// The unassign of an order reads its record again too.
+template std::optional<CServiceOrder> CItemCommands::StoreFromErp(const CServiceOrder &, BlankRecord);
+
+template <class Record>
+bool CItemCommands::TakeOverAnswer(const CChangeEntry &entry, CChangeContext &context)
 {
-    CString text;
-    if (IsFailedCall(Doc()->m_erpSession.GetFullActivityDetails(asked, &text)))
-        return std::nullopt;
-    return StoreActivity(text, asked);
+    const std::optional<Record> record = Store(context.outputText, context.Item<Record>());
+    if (!record) {
+        TellNotTakenOver(entry);
+        return false;
+    }
+    context.Item<Record>() = *record;
+    return true;
 }
 
 // --- Appointments ----------------------------------------------------------------------
@@ -168,109 +232,55 @@ void CItemCommands::ChangeAppointment(int flag)
         return;
     const ViewMode mode = m_frame.GetViewMode();
     const bool fromChart = ActiveSource() == Source::Chart;
-    if (ShowsOrders(mode)) {
-        OrderAppointment(flag, fromChart);
-    } else if (ShowsActivities(mode)) {
-        if (fromChart)
-            ActivityAppointmentFromChart(flag);
-        else
-            ActivityAppointmentFromQueue(flag);
-    }
+    if (ShowsOrders(mode))
+        Appointment<CServiceOrder>(flag, fromChart);
+    else if (ShowsActivities(mode))
+        Appointment<CServiceActivity>(flag, fromChart);
 }
 
 // Whatever setappointment answers (unless the call did not run), the record is the one the
-// ERP holds afterwards, read again from it; it replaces the bar or the queue row it came from.
-// A blank read leaves the record as the board holds it, written back and shown all the same.
-void CItemCommands::OrderAppointment(int flag, bool fromChart)
+// ERP holds afterwards, read again from it; it replaces the bar or the queue row it came from
+// (an activity's bar update reaches every other bar of the same assignment too). A blank
+// read leaves the record as the board holds it, written back and shown all the same.
+template <class Record>
+void CItemCommands::Appointment(int flag, bool fromChart)
 {
-    const int selected = fromChart ? SelectedBar() : Queue() ? Queue()->GetFirstSelectedRow() : -1;
+    constexpr bool isActivity = std::is_same_v<Record, CServiceActivity>;
+    const int selected = fromChart ? SelectedBar() : SelectedQueueRow();
     if (selected < 0)
         return;
-    CPlandoraDoc &doc = *Doc();
-    CChangeSequence sequence = NewSequence();
     const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
-    CChangeHooks hooks;
-    hooks.readItem = [&](CChangeContext &context) {
-        if (fromChart) {
-            View()->m_chart.GetOrderFromBar(selected, context.order);
-            context.bar = selected;
-        } else {
-            context.order = OrderOf(Queue()->GetItemText(selected, kOrderNumberColumn));
-            doc.m_queueOrders.FindOrder(context.order);
-        }
-        context.itemFlag = flag;
-        return true;
-    };
-    hooks.afterDone = [&](CChangeContext &context) {
-        const std::optional<CServiceOrder> appointed = StoreOrderFromErp(context.order);
-        if (!appointed)
-            return;
-        context.order = *appointed;
-        sequence.Show(entry, fromChart ? ChangeShown::BarReplaced : ChangeShown::QueueRowReplaced, context);
-    };
+        CommandEntry(KindOf<Record>(), ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
     CChangeContext context;
-    sequence.Run(entry, hooks, context);
-}
-
-void CItemCommands::ActivityAppointmentFromChart(int flag)
-{
-    const int selected = SelectedBar();
-    if (selected < 0)
-        return;
-    CGanttChart &chart = View()->m_chart;
-    CChangeSequence sequence = NewSequence();
-    const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
-    CChangeHooks hooks;
-    hooks.readItem = [&](CChangeContext &context) {
-        chart.GetActivityFromBar(selected, context.activity);
-        context.bar = selected;
-        context.itemFlag = flag;
-        return true;
-    };
-    hooks.afterDone = [&](CChangeContext &context) {
-        const std::optional<CServiceActivity> appointed = StoreActivityFromErp(context.activity);
-        if (!appointed)
-            return;
-        // The bar's update reaches every other bar of the same assignment too.
-        context.activity = *appointed;
-        sequence.Show(entry, ChangeShown::BarReplaced, context);
-    };
-    CChangeContext context;
-    sequence.Run(entry, hooks, context);
-}
-
-void CItemCommands::ActivityAppointmentFromQueue(int flag)
-{
-    const int selected = Queue() ? Queue()->GetFirstSelectedRow() : -1;
-    if (selected < 0)
-        return;
-    CPlandoraDoc &doc = *Doc();
-    CChangeSequence sequence = NewSequence();
-    const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::SetAppointment, ChangeDoneRule::CallRan);
-    CChangeHooks hooks;
-    hooks.readItem = [&](CChangeContext &context) {
-        context.activity.orno = Queue()->GetItemText(selected, kOrderNumberColumn);
-        context.activity.acln = StringToInt(Queue()->GetItemText(selected, kActivityLineColumn));
-        doc.m_queueActivities.FindActivity(context.activity);
-        context.itemFlag = flag;
-        return true;
-    };
-    hooks.afterDone = [&](CChangeContext &context) {
-        std::optional<CServiceActivity> appointed = StoreActivityFromErp(context.activity);
-        if (!appointed)
-            return;
-        // The re-read restores the joined order, configuration, object and address fields.
-        doc.m_dataAccess.LoadActivity(&*appointed);
-        context.activity = *appointed;
-        sequence.Show(entry, ChangeShown::QueueRowReplaced, context);
-        if (flag == 1 && RecolorsByPriority() && FindQueueRow(selected, appointed->orno, appointed->acln) >= 0)
-            Queue()->RecolorRows(m_frame.GetViewMode());
-    };
-    CChangeContext context;
-    sequence.Run(entry, hooks, context);
+    RunCommand(
+        entry, context,
+        [&](CChangeContext &readContext) {
+            if (fromChart) {
+                ReadBar(selected, readContext.Item<Record>());
+                readContext.bar = selected;
+            } else {
+                ReadQueueRow(selected, readContext.Item<Record>());
+            }
+            readContext.itemFlag = flag;
+            return true;
+        },
+        [&](CChangeSequence &sequence, const CChangeEntry &doneEntry, CChangeContext &doneContext) {
+            std::optional<Record> appointed = StoreFromErp(doneContext.Item<Record>());
+            if (!appointed)
+                return;
+            // An activity of the queue is read again for its joined order, configuration,
+            // object and address fields.
+            if constexpr (isActivity)
+                if (!fromChart)
+                    Doc()->m_dataAccess.LoadActivity(&*appointed);
+            doneContext.Item<Record>() = *appointed;
+            sequence.Show(doneEntry, fromChart ? ChangeShown::BarReplaced : ChangeShown::QueueRowReplaced,
+                          doneContext);
+            if constexpr (isActivity)
+                if (!fromChart && flag == 1 && RecolorsByPriority() &&
+                    FindQueueRow(selected, appointed->orno, appointed->acln) >= 0)
+                    Queue()->RecolorRows(m_frame.GetViewMode());
+        });
 }
 
 // --- Release and transfer --------------------------------------------------------------
@@ -285,90 +295,61 @@ void CItemCommands::OnRelease()
     const Source source = ActiveSource();
     if (ShowsOrders(mode)) {
         if (source == Source::Chart)
-            ReleaseOrderFromChart(mode);
+            ReleaseOrder(mode, true);
         else if (source == Source::Queue && mode == ViewMode::OrdersByEngineer)
-            ReleaseOrderFromQueue();
+            ReleaseOrder(mode, false);
     } else if (ShowsActivities(mode)) {
         ReleaseActivity(mode);
     }
 }
 
 // The answer of releaseorder is not examined (unless the call did not run): the record is
-// the one it hands back.
-void CItemCommands::ReleaseOrderFromChart(ViewMode mode)
+// the one it hands back. A bar takes it before the order's activities, assignments and
+// engineers are read again and stops flashing; a queue row is placed again after them.
+void CItemCommands::ReleaseOrder(ViewMode mode, bool fromChart)
 {
-    const int selected = SelectedBar();
+    const int selected = fromChart ? SelectedBar() : SelectedQueueRow();
     if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
     CGanttChart &chart = View()->m_chart;
-    CChangeSequence sequence = NewSequence();
-    const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::CallRan);
-    CChangeHooks hooks;
-    hooks.readItem = [&](CChangeContext &context) {
-        chart.GetOrderFromBar(selected, context.order);
-        if (mode == ViewMode::OrdersByEngineer)
-            chart.GetEngineerFromRow(chart.GetBlockRow(selected), context.to);
-        else
-            context.to.emno = context.order.emno;
-        context.bar = selected;
-        context.start = context.order.pstm;
-        context.finish = context.order.pftm;
-        return true;
-    };
-    hooks.afterDone = [&](CChangeContext &context) {
-        const std::optional<CServiceOrder> released = StoreOrder(context.outputText, context.order);
-        if (!released) {
-            TellNotTakenOver(entry);
-            return;
-        }
-        context.order = *released;
-        sequence.Show(entry, ChangeShown::BarReplaced, context);
-        doc.SyncOrderActivitiesFromErp(*released);
-        doc.SyncOrderAssignmentsFromErp(*released);
-        doc.SyncEngineerDetailsFromErp(*released);
-        const int bar = sequence.FindItemBar(entry, context);
-        if (bar >= 0)
-            chart.StopFlashing(bar);
-    };
     CChangeContext context;
-    sequence.Run(entry, hooks, context);
-}
-
-void CItemCommands::ReleaseOrderFromQueue()
-{
-    const int selected = Queue() ? Queue()->GetFirstSelectedRow() : -1;
-    if (selected < 0)
-        return;
-    CPlandoraDoc &doc = *Doc();
-    CChangeSequence sequence = NewSequence();
-    const CChangeEntry entry =
-        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::CallRan);
-    CChangeHooks hooks;
-    hooks.readItem = [&](CChangeContext &context) {
-        context.order = OrderOf(Queue()->GetItemText(selected, kOrderNumberColumn));
-        doc.m_queueOrders.FindOrder(context.order);
-        context.start = context.order.pstm;
-        context.finish = context.order.pftm;
-        return true;
-    };
-    hooks.afterDone = [&](CChangeContext &context) {
-        const std::optional<CServiceOrder> released = StoreOrder(context.outputText, context.order);
-        if (!released) {
-            TellNotTakenOver(entry);
-            return;
-        }
-        doc.SyncOrderActivitiesFromErp(*released);
-        doc.SyncOrderAssignmentsFromErp(*released);
-        doc.SyncEngineerDetailsFromErp(*released);
-        context.order = *released;
-        sequence.Show(entry, ChangeShown::QueueRowPlacedAgain, context);
-        if (RecolorsByPriority() && FindQueueRow(selected, released->orno) >= 0)
-            Queue()->RecolorRows(m_frame.GetViewMode());
-    };
-    CChangeContext context;
-    sequence.Run(entry, hooks, context);
+    RunCommand(
+        CommandEntry(ChangeItemKind::Order, ChangeErpFunction::ReleaseOrder, ChangeDoneRule::CallRan), context,
+        [&](CChangeContext &readContext) {
+            if (fromChart) {
+                ReadBar(selected, readContext.order);
+                if (mode == ViewMode::OrdersByEngineer)
+                    chart.GetEngineerFromRow(chart.GetBlockRow(selected), readContext.to);
+                else
+                    readContext.to.emno = readContext.order.emno;
+                readContext.bar = selected;
+            } else {
+                ReadQueueRow(selected, readContext.order);
+            }
+            readContext.start = readContext.order.pstm;
+            readContext.finish = readContext.order.pftm;
+            return true;
+        },
+        [&](CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &doneContext) {
+            if (!TakeOverAnswer<CServiceOrder>(entry, doneContext))
+                return;
+            const CServiceOrder released = doneContext.order;
+            if (fromChart)
+                sequence.Show(entry, ChangeShown::BarReplaced, doneContext);
+            doc.SyncOrderActivitiesFromErp(released);
+            doc.SyncOrderAssignmentsFromErp(released);
+            doc.SyncEngineerDetailsFromErp(released);
+            if (fromChart) {
+                const int bar = sequence.FindItemBar(entry, doneContext);
+                if (bar >= 0)
+                    chart.StopFlashing(bar);
+                return;
+            }
+            sequence.Show(entry, ChangeShown::QueueRowPlacedAgain, doneContext);
+            if (RecolorsByPriority() && FindQueueRow(selected, released.orno) >= 0)
+                Queue()->RecolorRows(m_frame.GetViewMode());
+        });
 }
 
 void CItemCommands::ReleaseActivity(ViewMode mode)
@@ -378,48 +359,43 @@ void CItemCommands::ReleaseActivity(ViewMode mode)
         return;
     CPlandoraDoc &doc = *Doc();
     CGanttChart &chart = View()->m_chart;
-    CChangeSequence sequence = NewSequence();
     CChangeEntry entry =
         CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::ReleaseActivity, ChangeDoneRule::Values);
     entry.doneValues = {0, 10, 20};
-    CChangeHooks hooks;
-    hooks.readItem = [&](CChangeContext &context) {
-        chart.GetActivityFromBar(selected, context.activity);
-        context.bar = selected;
-        // Activities by object have no engineer rows: no engineer and no row.
-        if (mode != ViewMode::ActivitiesByObject) {
-            context.oldRow = chart.GetBlockRow(selected);
-            chart.GetEngineerFromRow(context.oldRow, context.to);
-        }
-        context.start = context.activity.activityPstm;
-        context.finish = context.activity.activityPftm;
-        return true;
-    };
-    hooks.afterDone = [&](CChangeContext &context) {
-        const CServiceOrder order = OrderOf(context.activity.orno);
-        if (StringToInt(context.erpReturn) == 0) {
-            const std::optional<CServiceActivity> released = StoreActivity(context.outputText, context.activity);
-            if (!released) {
-                TellNotTakenOver(entry);
+    CChangeContext context;
+    RunCommand(
+        entry, context,
+        [&](CChangeContext &readContext) {
+            ReadBar(selected, readContext.activity);
+            readContext.bar = selected;
+            // Activities by object have no engineer rows: no engineer and no row.
+            if (mode != ViewMode::ActivitiesByObject) {
+                readContext.oldRow = chart.GetBlockRow(selected);
+                chart.GetEngineerFromRow(readContext.oldRow, readContext.to);
+            }
+            readContext.start = readContext.activity.activityPstm;
+            readContext.finish = readContext.activity.activityPftm;
+            return true;
+        },
+        [&](CChangeSequence &sequence, const CChangeEntry &doneEntry, CChangeContext &doneContext) {
+            const CServiceOrder order = OrderOf(doneContext.activity.orno);
+            if (StringToInt(doneContext.erpReturn) == 0) {
+                if (!TakeOverAnswer<CServiceActivity>(doneEntry, doneContext))
+                    return;
+                sequence.Show(doneEntry, ChangeShown::BarReplaced, doneContext);
+                doc.RefreshOrderFromErp(order);
+                doc.SyncEngineerDetailsFromErp(order);
+                sequence.Show(doneEntry, ChangeShown::LineBarsReleased, doneContext);
                 return;
             }
-            context.activity = *released;
-            sequence.Show(entry, ChangeShown::BarReplaced, context);
             doc.RefreshOrderFromErp(order);
-            doc.SyncEngineerDetailsFromErp(order);
-            sequence.Show(entry, ChangeShown::LineBarsReleased, context);
-            return;
-        }
-        doc.RefreshOrderFromErp(order);
-        doc.SyncOrderAssignmentsFromErp(order);
-        doc.RefreshReleasedActivitiesFromErp(order, mode == ViewMode::ActivitiesByObject ? 0 : 10);
-        sequence.Show(entry,
-                      mode == ViewMode::ActivitiesByObject ? ChangeShown::OrderBarsShowListed
-                                                           : ChangeShown::OrderBarsReleased,
-                      context);
-    };
-    CChangeContext context;
-    sequence.Run(entry, hooks, context);
+            doc.SyncOrderAssignmentsFromErp(order);
+            doc.RefreshReleasedActivitiesFromErp(order, mode == ViewMode::ActivitiesByObject ? 0 : 10);
+            sequence.Show(doneEntry,
+                          mode == ViewMode::ActivitiesByObject ? ChangeShown::OrderBarsShowListed
+                                                               : ChangeShown::OrderBarsReleased,
+                          doneContext);
+        });
 }
 
 void CItemCommands::OnTransfer()
@@ -428,9 +404,8 @@ void CItemCommands::OnTransfer()
     if (!Doc())
         return;
     // No item and nothing refreshed: the answer is not examined.
-    CChangeSequence sequence = NewSequence();
     CChangeEntry entry = CommandEntry(ChangeItemKind::Order, ChangeErpFunction::TransferPlans, ChangeDoneRule::CallRan);
     entry.notSavedId = 0;
     CChangeContext context;
-    sequence.Run(entry, CChangeHooks{}, context);
+    RunCommand(entry, context, nullptr, nullptr);
 }

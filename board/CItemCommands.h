@@ -69,6 +69,12 @@ private:
     // The entry of an item command: no rule checks, no question, no rebuild from the ERP's
     // text and no saving steps of the sequence's own; the command's hooks say what follows.
     static CChangeEntry CommandEntry(ChangeItemKind kind, ChangeErpFunction function, ChangeDoneRule rule);
+    // Runs entry as one change in a sequence of its own: read builds the item in the
+    // context, done follows a done call with the sequence to show it by.
+    using ReadStep = std::function<bool(CChangeContext &)>;
+    using DoneStep = std::function<void(CChangeSequence &, const CChangeEntry &, CChangeContext &)>;
+    CChangeResult RunCommand(const CChangeEntry &entry, CChangeContext &context, const ReadStep &read,
+                             const DoneStep &done);
     // The queue of the frame; without one the queue's side of a command is left out.
     IQueueList *Queue() const;
     // The queue row that shows the order (and activity line, when not 0), the hint first;
@@ -79,48 +85,53 @@ private:
     CPlandoraView *View() const;
     CPlandoraDoc *Doc() const;
     int SelectedBar() const;
+    // The first selected queue row; -1 when none is (or there is no queue).
+    int SelectedQueueRow() const;
     bool RecolorsByPriority() const;
+    // The record a bar shows, and the one a queue row shows as the queue's list holds it.
+    void ReadBar(int bar, CServiceOrder &order) const;
+    void ReadBar(int bar, CServiceActivity &activity) const;
+    void ReadQueueRow(int row, CServiceOrder &order) const;
+    void ReadQueueRow(int row, CServiceActivity &activity) const;
 
     // What a blank record text (the placeholder left as sent) does to the item: it leaves the
     // record as the board holds it, written back unchanged all the same, or it writes nothing.
     enum class BlankRecord { WrittenBack, WritesNothing };
-    // The record of a done call taken over from the ERP's text and written. A blank text
-    // does as said; any other text that holds no whole record of the item asked gives none
-    // and writes nothing. A refused write is told once; the record still comes back, as
-    // the ERP holds it.
-    std::optional<CServiceOrder> StoreOrder(const CString &text, const CServiceOrder &asked,
-                                            BlankRecord blank = BlankRecord::WrittenBack);
-    std::optional<CServiceActivity> StoreActivity(const CString &text, const CServiceActivity &asked);
+    // The record (an order or an activity) of a done call taken over from the ERP's text and
+    // written. A blank text does as said; any other text that holds no whole record of the
+    // item asked gives none and writes nothing. A refused write is told once; the record
+    // still comes back, as the ERP holds it.
+    template <class Record>
+    std::optional<Record> Store(const CString &text, const Record &asked, BlankRecord blank = BlankRecord::WrittenBack);
     // The same for the record read again from the ERP; none when the read did not run.
-    std::optional<CServiceOrder> StoreOrderFromErp(const CServiceOrder &asked,
-                                                   BlankRecord blank = BlankRecord::WrittenBack);
-    std::optional<CServiceActivity> StoreActivityFromErp(const CServiceActivity &asked);
+    template <class Record>
+    std::optional<Record> StoreFromErp(const Record &asked, BlankRecord blank = BlankRecord::WrittenBack);
+    // The context's item taken over from the ERP's answer text and stored; false (and the
+    // entry's not-saved message told) when the text holds no record of it.
+    template <class Record>
+    bool TakeOverAnswer(const CChangeEntry &entry, CChangeContext &context);
 
     void ChangeAppointment(int flag);
-    void OrderAppointment(int flag, bool fromChart);
-    void ActivityAppointmentFromChart(int flag);
-    void ActivityAppointmentFromQueue(int flag);
+    template <class Record>
+    void Appointment(int flag, bool fromChart);
 
-    void ReleaseOrderFromChart(ViewMode mode);
-    void ReleaseOrderFromQueue();
+    void ReleaseOrder(ViewMode mode, bool fromChart);
     void ReleaseActivity(ViewMode mode);
 
-    void RemoveInterruptionFromChart();
-    void RemoveInterruptionFromQueue();
+    void RemoveInterruption(bool fromChart);
 
     // The unassign of an order as an entry: Remove.only.header.engineer for a released
     // order (its failure told with 59605), Remove.allengineers for a free or planned one,
     // then the database work; done, the order record follows the change and onDone gets it
     // in the context, its bar to be found again by the sequence (bar -1: none of its own).
-    using Unassigned = std::function<void(CChangeSequence &, const CChangeEntry &, CChangeContext &)>;
-    bool RunUnassignOrder(CServiceOrder &order, int bar, const Unassigned &onDone);
+    bool RunUnassignOrder(CServiceOrder &order, int bar, const DoneStep &onDone);
     void StoreUnassignedOrder(CServiceOrder &order, bool released);
     // The unassign of an activity's engineer as an entry: Remove.engineerforactivity, done
     // on 0, 10 and 20 (any other answer told with failureMessage, none when 0), the line's
     // delete and read-backs of 0, then onDone. Answers the ERP's result code (-1 when it
     // was not asked).
     int RunUnassignActivity(CServiceActivity &activity, const CServiceEmployee &engineer, int bar,
-                            int failureMessage, const Unassigned &onDone);
+                            int failureMessage, const DoneStep &onDone);
     void UnassignSelectedOrder();
     void UnassignSelectedActivity(ViewMode mode);
     // What the board does with an activity's unassign result 0, 10 or 20 (the context's

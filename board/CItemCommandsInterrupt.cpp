@@ -5,18 +5,11 @@
 #include "board/CChangeSequence.h"
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
-#include "board/IQueueList.h"
 #include "document/CPlandoraDoc.h"
 #include "model/CServiceOrder.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CBusyGuard.h"
-
-namespace {
-
-constexpr int kOrderNumberColumn = IQueueList::kOrderNumberColumn;
-
-} // namespace
 
 // Only the answer 1 interrupts; anything else (a refusal, a call that was not done)
 // changes nothing.
@@ -30,30 +23,28 @@ void CItemCommands::OnInterrupt()
     if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
-    CGanttChart &chart = View()->m_chart;
-    CChangeSequence sequence = NewSequence();
     CChangeEntry entry = CommandEntry(ChangeItemKind::Order, ChangeErpFunction::InterruptOrder, ChangeDoneRule::Values);
     entry.doneValues = {1};
-    CChangeHooks hooks;
-    hooks.readItem = [&](CChangeContext &context) {
-        chart.GetOrderFromBar(selected, context.order);
-        doc.m_chartOrders.FindOrder(context.order);
-        context.bar = selected;
-        context.itemFlag = 1;
-        return true;
-    };
-    hooks.afterDone = [&](CChangeContext &context) {
-        CServiceOrder &order = context.order;
-        order.ityn = 1;
-        if (mode == ViewMode::OrdersByConfiguration)
-            sequence.Show(entry, ChangeShown::ListTakesRecord, context);
-        StoreInterrupt(order, 1);
-        // Orders by engineer show no interrupted order on the chart.
-        if (mode == ViewMode::OrdersByEngineer)
-            sequence.Show(entry, ChangeShown::MovedToQueue, context);
-    };
     CChangeContext context;
-    sequence.Run(entry, hooks, context);
+    RunCommand(
+        entry, context,
+        [&](CChangeContext &readContext) {
+            ReadBar(selected, readContext.order);
+            doc.m_chartOrders.FindOrder(readContext.order);
+            readContext.bar = selected;
+            readContext.itemFlag = 1;
+            return true;
+        },
+        [&](CChangeSequence &sequence, const CChangeEntry &doneEntry, CChangeContext &doneContext) {
+            CServiceOrder &order = doneContext.order;
+            order.ityn = 1;
+            if (mode == ViewMode::OrdersByConfiguration)
+                sequence.Show(doneEntry, ChangeShown::ListTakesRecord, doneContext);
+            StoreInterrupt(order, 1);
+            // Orders by engineer show no interrupted order on the chart.
+            if (mode == ViewMode::OrdersByEngineer)
+                sequence.Show(doneEntry, ChangeShown::MovedToQueue, doneContext);
+        });
 }
 
 void CItemCommands::OnRemoveInterruption()
@@ -64,74 +55,56 @@ void CItemCommands::OnRemoveInterruption()
         return;
     const Source source = ActiveSource();
     if (source == Source::Chart)
-        RemoveInterruptionFromChart();
+        RemoveInterruption(true);
     else if (source == Source::Queue && mode == ViewMode::OrdersByEngineer)
-        RemoveInterruptionFromQueue();
+        RemoveInterruption(false);
 }
 
 // The new interruption state the ERP reports is 0 or 1; anything else (a refusal, a call
-// that was not done) is no state at all and changes nothing.
-void CItemCommands::RemoveInterruptionFromChart()
+// that was not done) is no state at all and changes nothing. On the chart the bar stays
+// where it is while the record and the flag follow the ERP; from the queue an order no
+// longer interrupted goes to its engineer's row.
+void CItemCommands::RemoveInterruption(bool fromChart)
 {
-    const int selected = SelectedBar();
+    const int selected = fromChart ? SelectedBar() : SelectedQueueRow();
     if (selected < 0)
         return;
     CPlandoraDoc &doc = *Doc();
-    CChangeSequence sequence = NewSequence();
     CChangeEntry entry = CommandEntry(ChangeItemKind::Order, ChangeErpFunction::InterruptOrder, ChangeDoneRule::Values);
     entry.doneValues = {0, 1};
-    CChangeHooks hooks;
-    hooks.readItem = [&](CChangeContext &context) {
-        View()->m_chart.GetOrderFromBar(selected, context.order);
-        doc.m_chartOrders.FindOrder(context.order);
-        context.bar = selected;
-        context.itemFlag = 0;
-        return true;
-    };
-    hooks.afterDone = [&](CChangeContext &context) {
-        // The bar stays where it is; the record and the flag follow the ERP.
-        const int state = static_cast<int>(StringToLong(context.erpReturn));
-        context.order.ityn = static_cast<unsigned char>(state);
-        StoreInterrupt(context.order, state);
-        sequence.Show(entry, ChangeShown::ListTakesRecord, context);
-    };
     CChangeContext context;
-    sequence.Run(entry, hooks, context);
-}
-
-void CItemCommands::RemoveInterruptionFromQueue()
-{
-    const int selected = Queue() ? Queue()->GetFirstSelectedRow() : -1;
-    if (selected < 0)
-        return;
-    CPlandoraDoc &doc = *Doc();
-    CChangeSequence sequence = NewSequence();
-    CChangeEntry entry = CommandEntry(ChangeItemKind::Order, ChangeErpFunction::InterruptOrder, ChangeDoneRule::Values);
-    entry.doneValues = {0, 1};
-    CChangeHooks hooks;
-    hooks.readItem = [&](CChangeContext &context) {
-        context.order.orno = Queue()->GetItemText(selected, kOrderNumberColumn);
-        doc.m_queueOrders.FindOrder(context.order);
-        context.itemFlag = 0;
-        return true;
-    };
-    hooks.afterDone = [&](CChangeContext &context) {
-        CServiceOrder &order = context.order;
-        const int state = static_cast<int>(StringToLong(context.erpReturn));
-        order.ityn = static_cast<unsigned char>(state);
-        StoreInterrupt(order, state);
-        const int engineerRow = state == 0 ? FindEngineerRow(order.emno) : -1;
-        if (engineerRow < 0) {
-            // Still interrupted, or no row for its engineer: the order stays in the queue.
-            sequence.Show(entry, ChangeShown::QueueRowReplaced, context);
-            return;
-        }
-        sequence.Show(entry, ChangeShown::LeftQueue, context);
-        context.newRow = engineerRow;
-        sequence.Show(entry, ChangeShown::BarAdded, context);
-    };
-    CChangeContext context;
-    sequence.Run(entry, hooks, context);
+    RunCommand(
+        entry, context,
+        [&](CChangeContext &readContext) {
+            if (fromChart) {
+                ReadBar(selected, readContext.order);
+                doc.m_chartOrders.FindOrder(readContext.order);
+                readContext.bar = selected;
+            } else {
+                ReadQueueRow(selected, readContext.order);
+            }
+            readContext.itemFlag = 0;
+            return true;
+        },
+        [&](CChangeSequence &sequence, const CChangeEntry &doneEntry, CChangeContext &doneContext) {
+            CServiceOrder &order = doneContext.order;
+            const int state = static_cast<int>(StringToLong(doneContext.erpReturn));
+            order.ityn = static_cast<unsigned char>(state);
+            StoreInterrupt(order, state);
+            if (fromChart) {
+                sequence.Show(doneEntry, ChangeShown::ListTakesRecord, doneContext);
+                return;
+            }
+            const int engineerRow = state == 0 ? FindEngineerRow(order.emno) : -1;
+            if (engineerRow < 0) {
+                // Still interrupted, or no row for its engineer: the order stays in the queue.
+                sequence.Show(doneEntry, ChangeShown::QueueRowReplaced, doneContext);
+                return;
+            }
+            sequence.Show(doneEntry, ChangeShown::LeftQueue, doneContext);
+            doneContext.newRow = engineerRow;
+            sequence.Show(doneEntry, ChangeShown::BarAdded, doneContext);
+        });
 }
 
 void CItemCommands::StoreInterrupt(const CServiceOrder &order, int interrupted)

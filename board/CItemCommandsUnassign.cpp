@@ -38,31 +38,31 @@ CServiceOrder OrderOf(const CString &orno)
 
 // --- The two routines --------------------------------------------------------------------
 
-bool CItemCommands::RunUnassignOrder(CServiceOrder &order, int bar, const Unassigned &onDone)
+bool CItemCommands::RunUnassignOrder(CServiceOrder &order, int bar, const DoneStep &onDone)
 {
     // Only the exact answer "0" tells that a released order's header engineer left.
     const bool released = order.osta == 15;
-    CChangeSequence sequence = NewSequence();
     CChangeEntry entry = CommandEntry(ChangeItemKind::Order,
                                       released ? ChangeErpFunction::RemoveOnlyHeaderEngineer
                                                : ChangeErpFunction::RemoveAllEngineers,
                                       released ? ChangeDoneRule::ZeroText : ChangeDoneRule::Values);
     entry.doneValues = {0};
     entry.notSavedId = IDS_ORDER_NOT_UNASSIGNED;
-    CChangeHooks hooks;
-    hooks.readItem = [&](CChangeContext &context) {
-        context.order = order;
-        context.bar = bar;
-        return true;
-    };
-    hooks.afterDone = [&](CChangeContext &context) {
-        StoreUnassignedOrder(context.order, released);
-        order = context.order;
-        if (onDone)
-            onDone(sequence, entry, context);
-    };
     CChangeContext context;
-    return sequence.Run(entry, hooks, context).done;
+    const CChangeResult result = RunCommand(
+        entry, context,
+        [&](CChangeContext &readContext) {
+            readContext.order = order;
+            readContext.bar = bar;
+            return true;
+        },
+        [&](CChangeSequence &sequence, const CChangeEntry &doneEntry, CChangeContext &doneContext) {
+            StoreUnassignedOrder(doneContext.order, released);
+            order = doneContext.order;
+            if (onDone)
+                onDone(sequence, doneEntry, doneContext);
+        });
+    return result.done;
 }
 
 void CItemCommands::StoreUnassignedOrder(CServiceOrder &order, bool released)
@@ -78,7 +78,7 @@ void CItemCommands::StoreUnassignedOrder(CServiceOrder &order, bool released)
     // The engineers are gone in the ERP whatever its record answer; without a whole record
     // the stored one stays until the next read brings it, since the board's copy still
     // names the engineers just removed.
-    if (const std::optional<CServiceOrder> unassigned = StoreOrderFromErp(order, BlankRecord::WritesNothing))
+    if (const std::optional<CServiceOrder> unassigned = StoreFromErp(order, BlankRecord::WritesNothing))
         order = *unassigned;
     CString lines;
     doc.m_erpSession.GetAllAssignmentsDetails(order, &lines);
@@ -95,34 +95,33 @@ int CItemCommands::UnassignOrder(CServiceOrder *order, CServiceEmployee * /*engi
 }
 
 int CItemCommands::RunUnassignActivity(CServiceActivity &activity, const CServiceEmployee &engineer, int bar,
-                                       int failureMessage, const Unassigned &onDone)
+                                       int failureMessage, const DoneStep &onDone)
 {
     CPlandoraDoc &doc = *Doc();
-    CChangeSequence sequence = NewSequence();
     CChangeEntry entry =
         CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::RemoveEngineerForActivity, ChangeDoneRule::Values);
     entry.doneValues = {0, 10, 20};
     entry.notSavedId = failureMessage;
-    CChangeHooks hooks;
-    hooks.readItem = [&](CChangeContext &context) {
-        context.activity = activity;
-        context.from = engineer;
-        context.bar = bar;
-        return true;
-    };
-    hooks.afterDone = [&](CChangeContext &context) {
-        const int code = static_cast<int>(StringToLong(context.erpReturn));
-        if (code == 0) {
-            doc.m_writes.DeleteAssignmentLine(context.activity);
-            const CServiceOrder order = OrderOf(context.activity.orno);
-            doc.SyncEngineerDetailsFromErp(order);
-            doc.RefreshSavedOrderFromErp(order);
-        }
-        if (onDone)
-            onDone(sequence, entry, context);
-    };
     CChangeContext context;
-    sequence.Run(entry, hooks, context);
+    RunCommand(
+        entry, context,
+        [&](CChangeContext &readContext) {
+            readContext.activity = activity;
+            readContext.from = engineer;
+            readContext.bar = bar;
+            return true;
+        },
+        [&](CChangeSequence &sequence, const CChangeEntry &doneEntry, CChangeContext &doneContext) {
+            const int code = static_cast<int>(StringToLong(doneContext.erpReturn));
+            if (code == 0) {
+                doc.m_writes.DeleteAssignmentLine(doneContext.activity);
+                const CServiceOrder order = OrderOf(doneContext.activity.orno);
+                doc.SyncEngineerDetailsFromErp(order);
+                doc.RefreshSavedOrderFromErp(order);
+            }
+            if (onDone)
+                onDone(sequence, doneEntry, doneContext);
+        });
     if (context.erpReturn.IsEmpty() && context.stop != ChangeStop::None)
         return -1;
     return static_cast<int>(StringToLong(context.erpReturn));

@@ -17,6 +17,24 @@
 
 #include <vector>
 
+namespace {
+
+// The view's commands that belong to the frame go there as a command or an action; a view
+// without a frame (shown on its own) runs none.
+void RunInFrame(IBoardFrame *frame, int commandId)
+{
+    if (frame)
+        frame->RunFrameCommand(commandId);
+}
+
+void ActionInFrame(IBoardFrame *frame, int action)
+{
+    if (frame)
+        frame->ExecuteAction(action);
+}
+
+} // namespace
+
 void CPlandoraView::MapViewCommands()
 {
     MapCommand(ID_START_OTHER_LINES, &CPlandoraView::OnOtherLines);
@@ -39,30 +57,24 @@ void CPlandoraView::MapViewCommands()
     MapCommandRange(ID_FIRST_OVERLAP_ITEM, ID_LAST_OVERLAP_ITEM, &CPlandoraView::OnOverlapMenuItem);
     // The scheduling assistant's jobs of the bar and the engineer row run in the frame.
     for (int id : {ID_SCHEDULE_NEW_ENGINEER, ID_SCHEDULE_NEW_ORDER})
-        MapCommand(id, [this, id] {
-            if (IBoardFrame *frame = GetBoardFrame())
-                frame->RunFrameCommand(id);
-        });
+        MapCommand(id, [this, id] { RunInFrame(GetBoardFrame(), id); });
 }
 
 // --- Commands handed to the frame ---------------------------------------------------------
 
 void CPlandoraView::OnOtherLines()
 {
-    if (IBoardFrame *frame = GetBoardFrame())
-        frame->ExecuteAction(ActionOtherLines);
+    ActionInFrame(GetBoardFrame(), ActionOtherLines);
 }
 
 void CPlandoraView::OnOrderProgress()
 {
-    if (IBoardFrame *frame = GetBoardFrame())
-        frame->ExecuteAction(ActionOrderProgress);
+    ActionInFrame(GetBoardFrame(), ActionOrderProgress);
 }
 
 void CPlandoraView::OnHoursAccountingByOrder()
 {
-    if (IBoardFrame *frame = GetBoardFrame())
-        frame->RunFrameCommand(ID_HOURS_ACCOUNTING);
+    RunInFrame(GetBoardFrame(), ID_HOURS_ACCOUNTING);
 }
 
 void CPlandoraView::OnActivitiesByOrder()
@@ -77,20 +89,17 @@ void CPlandoraView::OnActivitiesByOrder()
 
 void CPlandoraView::OnToggleGanttRow()
 {
-    if (IBoardFrame *frame = GetBoardFrame())
-        frame->RunFrameCommand(ID_SHOW_GANTT);
+    RunInFrame(GetBoardFrame(), ID_SHOW_GANTT);
 }
 
 void CPlandoraView::OnToggleQueueRow()
 {
-    if (IBoardFrame *frame = GetBoardFrame())
-        frame->RunFrameCommand(ID_SHOW_UNASSIGNED_QUEUE);
+    RunInFrame(GetBoardFrame(), ID_SHOW_UNASSIGNED_QUEUE);
 }
 
 void CPlandoraView::OnViewPlannedProgress()
 {
-    if (IBoardFrame *frame = GetBoardFrame())
-        frame->RunFrameCommand(ID_VIEW_PLANNED_PROGRESS);
+    RunInFrame(GetBoardFrame(), ID_VIEW_PLANNED_PROGRESS);
 }
 
 void CPlandoraView::OnStopFlashing()

@@ -1,5 +1,6 @@
 #include "shell/CLatestDataRun.h"
 
+#include "board/CChangeSequence.h"
 #include "document/CChangedDataFilter.h"
 #include "document/CPlandoraDoc.h"
 #include "chart/CGanttChart.h"
@@ -55,28 +56,9 @@ CServiceActivity WithoutLine(CServiceActivity activity)
     return activity;
 }
 
-void RemoveListedOrders(CServiceOrderList &list, const std::unordered_set<std::string> &listed)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        const POSITION current = pos;
-        if (listed.count(list.GetNext(pos).orno.Str()))
-            list.RemoveAt(current);
-    }
-}
-
-void RemoveListedActivities(CServiceActivityList &list, const std::unordered_set<std::string> &listed)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        const POSITION current = pos;
-        const CServiceActivity &activity = list.GetNext(pos);
-        if (listed.count(ActivityKey(activity.orno, activity.acln)))
-            list.RemoveAt(current);
-    }
-}
-
 } // namespace
 
-CLatestDataRun::CLatestDataRun(CPlandoraDoc &doc, CGanttChart *chart, CListCtrlView *queue, ViewMode viewMode,
+CLatestDataRun::CLatestDataRun(CPlandoraDoc &doc, CGanttChart &chart, CListCtrlView *queue, ViewMode viewMode,
                                const CString &viewOrder)
     : m_doc(doc), m_chart(chart), m_queue(queue), m_viewMode(viewMode), m_viewOrder(viewOrder)
 {
@@ -149,16 +131,20 @@ CLatestDataRun::Outcome CLatestDataRun::RunOrders(const COleDateTime &since, con
     std::optional<CListCtrlView::KeptSelection> selection;
     if (IsQueueMode())
         selection.emplace(*m_queue);
-    if (m_chart)
-        m_chart->RemoveChangedBars(m_viewMode);
-    RemoveListedOrders(m_doc.m_chartOrders, listed);
+    // The chart and the document's lists change through the board's one update routine; the
+    // queue's rows are placed here, with the look-up that keeps the placement quick.
+    CChangeSequence sequence(m_chart, m_doc, nullptr);
+    CChangeEntry entry;
+    entry.kind = ChangeItemKind::Order;
+    CChangeContext context;
+    context.viewMode = m_viewMode;
+    context.isChanged = [&listed](const CString &orno, int) { return listed.count(orno.Str()) != 0; };
+    sequence.Show(entry, ChangeShown::ChangedItemsLeft, context);
     if (IsQueueMode())
         RemoveListedRows(m_queue->GetListCtrl(), keys, false);
-    RemoveListedOrders(m_doc.m_queueOrders, listed);
 
     const CChangedDataFilter filter(m_doc.m_settings, m_viewMode, m_viewOrder, m_doc.m_settings.cfse);
     m_doc.m_changedOrders.RemoveAll();
-    CServiceOrderList chartOrders;
     std::optional<CListCtrlView::PlacementLookup> lookup;
     if (IsQueueMode())
         lookup.emplace(*m_queue);
@@ -172,22 +158,22 @@ CLatestDataRun::Outcome CLatestDataRun::RunOrders(const COleDateTime &since, con
             // A re-read alone lacks the descriptions that the queue's columns show.
             if (reReadOnly.count(number))
                 access.LoadAssignedOrder(order);
-            m_doc.m_queueOrders.AddOrder(order);
+            context.order = order;
+            sequence.Show(entry, ChangeShown::ChangedItemQueued, context);
             lookup->Appended(m_doc.m_queueOrders.GetTail());
             const int row = m_queue->PlaceOrderRow(order);
             if (row >= 0)
                 m_queue->RedrawRow(row);
             placed = true;
         }
-        if (m_chart && filter.IsChartOrder(order)) {
-            chartOrders.AddOrder(order);
+        if (filter.IsChartOrder(order)) {
+            context.changedOrders.AddOrder(order);
             placed = true;
         }
         if (placed)
             m_doc.m_changedOrders.AddOrder(order);
     }
-    if (m_chart)
-        m_chart->AddChangedOrderBars(chartOrders, m_viewMode);
+    sequence.Show(entry, ChangeShown::ChangedItemsCharted, context);
     return Placed;
 }
 
@@ -251,16 +237,20 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
     std::optional<CListCtrlView::KeptSelection> selection;
     if (IsQueueMode())
         selection.emplace(*m_queue);
-    if (m_chart)
-        m_chart->RemoveChangedBars(m_viewMode);
-    RemoveListedActivities(m_doc.m_chartActivities, listed);
+    CChangeSequence sequence(m_chart, m_doc, nullptr);
+    CChangeEntry entry;
+    entry.kind = ChangeItemKind::Activity;
+    CChangeContext context;
+    context.viewMode = m_viewMode;
+    context.isChanged = [&listed](const CString &orno, int acln) {
+        return listed.count(ActivityKey(orno, acln)) != 0;
+    };
+    sequence.Show(entry, ChangeShown::ChangedItemsLeft, context);
     if (IsQueueMode())
         RemoveListedRows(m_queue->GetListCtrl(), keys, true);
-    RemoveListedActivities(m_doc.m_queueActivities, listed);
 
     const CChangedDataFilter filter(m_doc.m_settings, m_viewMode, m_viewOrder, m_doc.m_settings.cfse);
     m_doc.m_changedActivities.RemoveAll();
-    CServiceActivityList chartActivities;
     const bool objectView = m_viewMode == ViewMode::ActivitiesByObject;
     std::optional<CListCtrlView::PlacementLookup> lookup;
     if (IsQueueMode())
@@ -284,19 +274,18 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
             activity.ClearAssignmentLine();
             // Nor the time its line was last contacted, which the queue's load never reads.
             activity.ltct.SetStatus(COleDateTime::null);
-            m_doc.m_queueActivities.AddActivity(activity);
+            context.activity = activity;
+            sequence.Show(entry, ChangeShown::ChangedItemQueued, context);
             lookup->Appended(m_doc.m_queueActivities.GetTail());
             const int row = m_queue->PlaceActivityRow(activity);
             if (row >= 0)
                 m_queue->RedrawRow(row);
             m_doc.m_changedActivities.AddActivity(activity);
         }
-        if (!m_chart)
-            continue;
         if (objectView) {
             const CServiceActivity objectActivity = WithoutLine(records.front());
             if (filter.IsChartActivity(objectActivity, facts)) {
-                chartActivities.AddActivity(objectActivity);
+                context.changedActivities.AddActivity(objectActivity);
                 m_doc.m_changedActivities.AddActivity(objectActivity);
             }
             continue;
@@ -304,11 +293,10 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
         for (const CServiceActivity &record : records) {
             if (!filter.IsChartActivity(record, facts))
                 continue;
-            chartActivities.AddActivity(record);
+            context.changedActivities.AddActivity(record);
             m_doc.m_changedActivities.AddActivity(record);
         }
     }
-    if (m_chart)
-        m_chart->AddChangedActivityBars(chartActivities, m_viewMode);
+    sequence.Show(entry, ChangeShown::ChangedItemsCharted, context);
     return Placed;
 }

@@ -29,9 +29,9 @@ public:
         Placed,         // the listed items were replaced
     };
 
-    // chart and queue may be null (nothing to take off or put there). viewOrder: the order
-    // of Activities by Order.
-    CLatestDataRun(CPlandoraDoc &doc, CGanttChart *chart, CListCtrlView *queue, ViewMode viewMode,
+    // queue may be null (no rows to take off or put there). viewOrder: the order of
+    // Activities by Order.
+    CLatestDataRun(CPlandoraDoc &doc, CGanttChart &chart, CListCtrlView *queue, ViewMode viewMode,
                    const CString &viewOrder);
 
     // The order views (0 and 1) and the activity views (2, 3 and 6); engineers is the IN
@@ -52,7 +52,7 @@ private:
     bool IsQueueMode() const;
 
     CPlandoraDoc &m_doc;
-    CGanttChart *m_chart;
+    CGanttChart &m_chart;
     CListCtrlView *m_queue;
     ViewMode m_viewMode;
     CString m_viewOrder;

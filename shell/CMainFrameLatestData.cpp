@@ -87,7 +87,8 @@ CMainFrame::LatestDataEnd CMainFrame::RunLatestDataPath(CPlandoraDoc &doc, const
 {
     const bool orders = ShowsOrders(m_viewMode);
     const bool activities = ShowsActivities(m_viewMode);
-    if (!orders && !activities)
+    // Without its chart view the board shows nothing to bring up to date yet.
+    if ((!orders && !activities) || !m_pChartView)
         return LatestDataEnd::Advance;
     if (!doc.m_dataAccess.CheckLogTableForChangedData(orders ? 1 : 2, since))
         return OnFullSynchronisation(doc, fromTimer);
@@ -97,8 +98,7 @@ CMainFrame::LatestDataEnd CMainFrame::RunLatestDataPath(CPlandoraDoc &doc, const
     CString engineers;
     if (!doc.m_engineers.IsEmpty())
         BuildQuotedList(engineers);
-    CLatestDataRun run(doc, m_pChartView ? &m_pChartView->m_chart : nullptr, m_pQueueView, m_viewMode,
-                       m_activitiesByOrderOrder.orno);
+    CLatestDataRun run(doc, m_pChartView->m_chart, m_pQueueView, m_viewMode, m_activitiesByOrderOrder.orno);
     const CLatestDataRun::Outcome outcome = orders ? run.RunOrders(since, engineers)
                                                    : run.RunActivities(since, engineers);
     switch (outcome) {

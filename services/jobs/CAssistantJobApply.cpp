@@ -1,8 +1,8 @@
 #include "services/jobs/CAssistantJobApply.h"
 
+#include "board/CChangeSequence.h"
 #include "document/CPlandoraDoc.h"
 #include "chart/CGanttChart.h"
-#include "chart/RedrawOffScope.h"
 #include "model/CServiceEmployee.h"
 #include "model/CodeLookup.h"
 #include "model/ViewMode.h"
@@ -120,6 +120,20 @@ bool CAssistantJobApply::ScreenShowsMode(const AssistantJob &job) const
     return !m_viewMode || m_viewMode() == job.viewMode;
 }
 
+// The chart and the document's lists change only through the board's one update routine;
+// the queue's rows stay with the job's queue, which finds them by their keys.
+void CAssistantJobApply::Show(ChangeItemKind kind, std::initializer_list<ChangeShown> changes,
+                              CChangeContext &context)
+{
+    if (!m_chart)
+        return;
+    CChangeEntry entry;
+    entry.kind = kind;
+    CChangeSequence sequence(*m_chart, m_doc, &m_busy);
+    for (ChangeShown change : changes)
+        sequence.Show(entry, change, context);
+}
+
 // --- Job 0: a new engineer for the selected bar ---------------------------------------------
 
 CAssistantJobApply::Outcome CAssistantJobApply::EngineerForOrderBar(const AssistantJob &job,
@@ -157,25 +171,24 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForOrderBar(const Assist
         return Outcome::ScreenSkipped;
 
     // The bar is looked for on the row of its engineer now, not by the index it had.
-    const int oldRow = FindEngineerRow(job.engineer);
-    const int bar = oldRow >= 0 ? m_chart->FindBarOnRow(oldRow, order) : -1;
+    CChangeContext context;
+    context.order = order;
+    context.oldRow = FindEngineerRow(job.engineer);
+    context.bar = context.oldRow >= 0 ? m_chart->FindBarOnRow(context.oldRow, order) : -1;
     if (SameEngineer(proposal.engineer, job.engineer)) {
-        if (bar < 0)
+        if (context.bar < 0)
             return Outcome::ScreenSkipped;
-        m_chart->UpdateOrderBar(bar, order);
+        Show(ChangeItemKind::Order, {ChangeShown::BarTakesRecord}, context);
         return Outcome::Applied;
     }
-    const int newRow = FindEngineerRow(proposal.engineer);
-    if (newRow < 0) {
+    context.newRow = FindEngineerRow(proposal.engineer);
+    if (context.newRow < 0) {
         ShowEngineerNotShown();
         return Outcome::NotVisible;
     }
-    if (bar < 0)
+    if (context.bar < 0)
         return Outcome::ScreenSkipped;
-    RedrawOffScope redraw(*m_chart);
-    m_chart->AddOrderBarToRow(newRow, order);
-    // Adding never renumbers the bars before it, so the found bar is still the one.
-    m_chart->RemoveBar(bar);
+    Show(ChangeItemKind::Order, {ChangeShown::BarRedrawnOnRow}, context);
     return Outcome::Applied;
 }
 
@@ -216,30 +229,26 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForActivityBar(const Ass
     barKey.orno = job.orderNumber;
     barKey.acln = job.activityLine;
     barKey.asln = job.assignmentLine;
-    const int oldRow = FindEngineerRow(job.engineer);
-    const int bar = oldRow >= 0 ? m_chart->FindActivityBarOnRow(oldRow, barKey) : -1;
+    CChangeContext context;
+    context.activity = activity;
+    context.oldRow = FindEngineerRow(job.engineer);
+    context.bar = context.oldRow >= 0 ? m_chart->FindActivityBarOnRow(context.oldRow, barKey) : -1;
     if (SameEngineer(proposal.engineer, job.engineer)) {
-        if (bar < 0)
+        if (context.bar < 0)
             return Outcome::ScreenSkipped;
-        m_chart->UpdateActivityBar(bar, activity);
-        // The write gave the activity's other lines its times as well.
-        m_chart->ShowStoredLines(job.orderNumber, activity);
+        Show(ChangeItemKind::Activity, {ChangeShown::BarTakesRecord, ChangeShown::StoredLinesShown}, context);
         return Outcome::Applied;
     }
-    const int newRow = FindEngineerRow(proposal.engineer);
-    if (newRow < 0) {
+    context.newRow = FindEngineerRow(proposal.engineer);
+    if (context.newRow < 0) {
         ShowEngineerNotShown();
         return Outcome::NotVisible;
     }
-    if (bar < 0)
+    if (context.bar < 0)
         return Outcome::ScreenSkipped;
     // The bar on the new row shows the proposed engineer's line.
-    activity.emno = proposal.engineer;
-    m_doc.m_chartActivities.AddActivity(activity);
-    RedrawOffScope redraw(*m_chart);
-    m_chart->AddActivityBarToRow(newRow, activity);
-    m_chart->RemoveBar(bar);
-    m_chart->ShowStoredLines(job.orderNumber, activity);
+    context.activity.emno = proposal.engineer;
+    Show(ChangeItemKind::Activity, {ChangeShown::BarRedrawnOnRow, ChangeShown::StoredLinesShown}, context);
     return Outcome::Applied;
 }
 
@@ -268,15 +277,13 @@ CAssistantJobApply::Outcome CAssistantJobApply::OrderForEngineerRow(const Assist
     // The order leaves the queue for the engineer's row, and the document's lists with it:
     // the queue's list would bring it back as a row with the next filter or its undoing, and
     // the later commands on the bar read the chart's list.
-    m_doc.m_queueOrders.RemoveOrder(order);
     if (m_queue)
         m_queue->RemoveOrderRow(proposal.orderNumber);
-    const int row = FindEngineerRow(job.engineer);
-    if (row < 0)
-        return Outcome::ScreenSkipped;
-    m_doc.m_chartOrders.AddOrder(order);
-    m_chart->AddOrderBarToRow(row, order);
-    return Outcome::Applied;
+    CChangeContext context;
+    context.order = order;
+    context.newRow = FindEngineerRow(job.engineer);
+    Show(ChangeItemKind::Order, {ChangeShown::QueueItemCharted}, context);
+    return context.newRow < 0 ? Outcome::ScreenSkipped : Outcome::Applied;
 }
 
 CAssistantJobApply::Outcome CAssistantJobApply::ActivityForEngineerRow(const AssistantJob &job,
@@ -304,15 +311,13 @@ CAssistantJobApply::Outcome CAssistantJobApply::ActivityForEngineerRow(const Ass
         return Outcome::ScreenSkipped;
 
     // The activity leaves the queue for the engineer's row: the document's lists with it.
-    m_doc.m_queueActivities.RemoveActivity(activity);
     if (m_queue)
         m_queue->RemoveActivityRow(activity);
-    const int row = FindEngineerRow(job.engineer);
-    if (row < 0)
-        return Outcome::ScreenSkipped;
-    m_doc.m_chartActivities.AddActivity(activity);
-    m_chart->AddActivityBarToRow(row, activity);
-    return Outcome::Applied;
+    CChangeContext context;
+    context.activity = activity;
+    context.newRow = FindEngineerRow(job.engineer);
+    Show(ChangeItemKind::Activity, {ChangeShown::QueueItemCharted}, context);
+    return context.newRow < 0 ? Outcome::ScreenSkipped : Outcome::Applied;
 }
 
 // --- Job 2: a new engineer for the first selected queue row ---------------------------------
@@ -330,8 +335,7 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueOrder(const Assi
         return Outcome::Ended;
     Step(IDS_UPDATING_DATA);
     CServiceOrder order = key;
-    const bool listed = m_doc.m_queueOrders.FindOrder(order) != 0;
-    const CServiceOrder before = order;
+    m_doc.m_queueOrders.FindOrder(order);
     order.emno = proposal.engineer;
     m_data.SyncActivities(key);
     m_data.SyncAssignments(key);
@@ -341,26 +345,23 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueOrder(const Assi
         return Outcome::ScreenSkipped;
 
     const int row = m_queue ? m_queue->FindOrderRow(job.orderNumber) : -1;
+    CChangeContext context;
+    context.order = order;
     if (!WithoutTrailingBlanks(order.emno).IsEmpty() && order.ityn == 0 && order.pstm.IsValid()) {
-        m_doc.m_queueOrders.RemoveOrder(order);
         if (m_queue)
             m_queue->RemoveOrderRow(job.orderNumber);
-        const int engineerRow = FindEngineerRow(order.emno);
-        if (engineerRow < 0) {
+        context.newRow = FindEngineerRow(order.emno);
+        Show(ChangeItemKind::Order, {ChangeShown::QueueItemCharted}, context);
+        if (context.newRow < 0) {
             ShowEngineerNotShown();
             return Outcome::NotVisible;
-        }
-        m_doc.m_chartOrders.AddOrder(order);
-        {
-            RedrawOffScope redraw(*m_chart);
-            m_chart->AddOrderBarToRow(engineerRow, order);
         }
         if (m_queue)
             m_queue->RedrawOn();
         return Outcome::Applied;
     }
-    if (listed)
-        m_doc.m_queueOrders.UpdateOrder(before, order);
+    // The queue list's copy takes the new engineer; the row is the job queue's.
+    Show(ChangeItemKind::Order, {ChangeShown::QueueRowReplaced}, context);
     // The row is replaced where the queue's order puts it; a row that went with a reload
     // stays gone.
     if (row < 0)
@@ -407,18 +408,15 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueActivity(const A
     const int row = m_queue ? m_queue->FindActivityRow(job.orderNumber, job.activityLine) : -1;
     if (!WithoutTrailingBlanks(proposal.engineer).IsEmpty() && activity.activityPstm.IsValid()
         && activity.asln > 0) {
-        m_doc.m_queueActivities.RemoveActivity(activity);
         if (row >= 0)
             m_queue->DeleteRow(row);
-        const int engineerRow = FindEngineerRow(proposal.engineer);
-        if (engineerRow < 0) {
+        CChangeContext context;
+        context.activity = activity;
+        context.newRow = FindEngineerRow(proposal.engineer);
+        Show(ChangeItemKind::Activity, {ChangeShown::QueueItemCharted}, context);
+        if (context.newRow < 0) {
             ShowEngineerNotShown();
             return Outcome::NotVisible;
-        }
-        m_doc.m_chartActivities.AddActivity(activity);
-        {
-            RedrawOffScope redraw(*m_chart);
-            m_chart->AddActivityBarToRow(engineerRow, activity);
         }
         if (m_queue)
             m_queue->RedrawOn();

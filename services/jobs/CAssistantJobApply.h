@@ -14,11 +14,13 @@
 // nothing is written. Once written, the steps run to the end so that the database and
 // the screen agree.
 
+#include "board/CChangeEntry.h"
 #include "res/Resource.h"
 #include "services/jobs/AssistantJob.h"
 #include "services/jobs/AssistantProposal.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class CBusyCount;
@@ -93,6 +95,7 @@ private:
     // False when the frame has left the view mode the job was given in: the chart, the
     // queue and the document's lists then hold another mode's items.
     bool ScreenShowsMode(const AssistantJob &job) const;
+    void Show(ChangeItemKind kind, std::initializer_list<ChangeShown> changes, CChangeContext &context);
 
     CPlandoraDoc &m_doc;
     IAssistantJobData &m_data;
