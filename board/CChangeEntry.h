@@ -105,7 +105,8 @@ enum class ChangeShown {
     // trailing blanks match), or the record is added; then as BarAdded on the target row.
     BarAddedOverSetAside,
     // Another bar of the item's order and line (the oldest but the item's own) shows the
-    // changed dates, before a paste draws the item's new bar.
+    // changed dates and style, keeping its own assignment line, before a paste draws the
+    // item's new bar.
     TwinTakesRecord,
     // As MovedToQueue for an order that keeps no engineer: every bar of the order goes.
     AllBarsMovedToQueue,

@@ -261,8 +261,17 @@ bool CChangeSequence::ReplaceOrAddInChartList(ChangeItemKind kind, const CChange
 
 void CChangeSequence::ReplaceTwinBar(const CChangeContext &context)
 {
-    if (m_chart.FindBarByOrderLine(context.activity) > 0)
-        m_chart.UpdateActivityBar(m_chart.GetTwinBar(0), context.activity);
+    if (m_chart.FindBarByOrderLine(context.activity) <= 0)
+        return;
+    // The other bar takes the rebuilt dates and style but stays its own engineer's
+    // assignment line: with the pasted line's number it would hide from the read of the
+    // stored lines and keep a line number nothing stores.
+    const int twin = m_chart.GetTwinBar(0);
+    CServiceActivity own;
+    m_chart.GetActivityFromBar(twin, own);
+    CServiceActivity shown = context.activity;
+    shown.asln = own.asln;
+    m_chart.UpdateActivityBar(twin, shown);
 }
 
 void CChangeSequence::ReplaceBar(ChangeItemKind kind, int bar, const CChangeContext &context)

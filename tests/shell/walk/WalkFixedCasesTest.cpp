@@ -4,7 +4,12 @@
 #include "WalkBoard.h"
 #include "WalkInput.h"
 
+#include "model/ViewMode.h"
+#include "platform/gantt/GanttControl.h"
 #include "res/Resource.h"
+#include "tests/support/RefusedWrites.h"
+
+#include <QTest>
 
 namespace {
 
@@ -77,6 +82,60 @@ TEST_P(WalkFixedCase, GetLatestDataQueuesAnInterruptedOrdersActivityAsTheQueuesL
     Driver().Keys(QKeySequence("F8"));
     Settle();
 
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
+// Found by the walk of seed 1004 on SQLite (step 69).
+TEST_P(WalkFixedCase, AnActivityPastedBackOntoItsRowLeavesTheOtherEngineersBarItsOwnLine)
+{
+    // An activity with two engineers: the bar of one is cut and pasted back onto its own row
+    // at another time, while the order's audit rows are refused. The other engineer's bar
+    // shows the rebuilt dates but stays that engineer's assignment line.
+    GiveTheChartRoom();
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    CGanttChart &chart = Gantt();
+    const auto otherLineOf = [&](int bar) {
+        return FindBar([&](int other) {
+            return other != bar && chart.GetBlockUser1(other) == chart.GetBlockUser1(bar)
+                && chart.GetBlockUser2(other) == chart.GetBlockUser2(bar)
+                && chart.GetBlockUser4(other) != chart.GetBlockUser4(bar)
+                && chart.GetBlockRow(other) != chart.GetBlockRow(bar);
+        });
+    };
+    // The ERP reschedules an activity that is neither completed nor of a blocked order.
+    const auto changeable = [&](int bar) {
+        return Read("SELECT COUNT(*) FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.orno = '"
+                    + Trimmed(chart.GetBlockUser1(bar)) + "' AND a.acln = " + Trimmed(chart.GetBlockUser2(bar))
+                    + " AND a.asta < 20 AND o.blyn = 0")
+            == "1";
+    };
+    // The first such bar on the screen that the planner may cut.
+    const int cut = FindBar([&](int bar) {
+        if (!Input().BarPoint(bar) || otherLineOf(bar) < 0 || !changeable(bar))
+            return false;
+        Driver().ClickBar(bar);
+        Driver().Keys(QKeySequence("Ctrl+X"));
+        return Frame().GetClipboardFile().has_value();
+    });
+    ASSERT_GE(cut, 0) << "no activity on the screen with a second engineer";
+    const int row = chart.GetBlockRow(cut);
+    auto *control = dynamic_cast<GanttControl *>(Driver().Chart());
+    ASSERT_TRUE(control);
+    std::optional<QPoint> empty;
+    for (double fraction = 0.05; fraction < 0.95 && !empty; fraction += 0.05) {
+        const std::optional<QPoint> point = PointOnRow(row, fraction);
+        if (point && control->barAtPoint(*point) < 0)
+            empty = point;
+    }
+    ASSERT_TRUE(empty) << "no free time on the row";
+    QTest::mouseClick(Driver().Chart(), Qt::LeftButton, {}, *empty);
+    QCoreApplication::processEvents();
+    const ScopedRefusedInserts refused(Database(), "tssoc200_audit");
+
+    Driver().Keys(QKeySequence("Ctrl+V"));
+    Settle();
+
+    ASSERT_NE(TakeNotes().find("Save Activity?\": yes"), std::string::npos) << "the paste was confirmed";
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
