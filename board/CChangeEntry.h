@@ -90,6 +90,9 @@ enum class ChangeShown {
     // As QueueRowReplaced, but the row goes and comes back where the queue's order puts the
     // changed record, selected (a release from the queue, which gives the item its times).
     QueueRowPlacedAgain,
+    // As QueueRowPlacedAgain for the row alone: the queue list keeps its element as it was
+    // (the assistant's new engineer for a queued activity that stays in the queue).
+    QueueRowOnlyPlacedAgain,
     // The chart list's element of the item (found by order, and line whatever its
     // assignment line) takes the changed record, or the record is added; a new bar is drawn
     // on the target row (newRow) unless the list held the item already: a paste of an item
@@ -139,8 +142,8 @@ enum class ChangeShown {
     // activity's other assignment lines its times as well.
     StoredLinesShown,
     // The assistant's placement of a queue item on an engineer's row: the item's element of
-    // the queue list goes (its rows are the caller's); when there is a target row (newRow)
-    // the record joins the chart list as it is and a new bar is drawn there.
+    // the queue list and its queue row go; when there is a target row (newRow) the record
+    // joins the chart list as it is and a new bar is drawn there.
     QueueItemCharted,
     // Items changed elsewhere (Get Latest Data; the context's changed items of the entry's
     // kind): their bars go, and their elements of the chart and the queue list.

@@ -116,6 +116,8 @@ private:
     // The queue-list element takes the changed record; the row shows it where it is, or goes
     // and comes back where the queue's order puts it, selected.
     void ReplaceInQueue(ChangeItemKind kind, bool placeAgain, const CChangeContext &context);
+    // The row part of it: the queue list left as it is.
+    void ShowQueueRow(ChangeItemKind kind, bool placeAgain, const CChangeContext &context);
     void RemoveQueueRow(const CString &orno, int acln);
     void PlaceQueueRow(const CServiceOrder *order, const CServiceActivity *activity);
     void AddToChart(const CChangeEntry &entry, bool evenIfCharted, CChangeContext &context);

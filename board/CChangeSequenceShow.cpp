@@ -60,6 +60,9 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
     case ChangeShown::QueueRowPlacedAgain:
         ReplaceInQueue(entry.kind, true, context);
         return;
+    case ChangeShown::QueueRowOnlyPlacedAgain:
+        ShowQueueRow(entry.kind, true, context);
+        return;
     case ChangeShown::BarAddedUnlessCharted:
         AddToChart(entry, false, context);
         return;
@@ -170,6 +173,7 @@ void CChangeSequence::ChartQueueItem(ChangeItemKind kind, const CChangeContext &
         m_doc.m_queueOrders.RemoveOrder(context.order);
     else
         m_doc.m_queueActivities.RemoveActivity(context.activity);
+    RemoveQueueRow(order ? context.order.orno : context.activity.orno, order ? 0 : context.activity.acln);
     if (context.newRow < 0)
         return;
     m_chart.SetAutoRedraw(false);
@@ -434,8 +438,14 @@ void CChangeSequence::ReplaceInQueue(ChangeItemKind kind, bool placeAgain, const
         m_doc.m_queueOrders.UpdateOrder(context.order, context.order);
     else
         m_doc.m_queueActivities.ReplaceActivity(context.setAsideActivity, context.activity);
-    if (!m_queue)
+    ShowQueueRow(kind, placeAgain, context);
+}
+
+void CChangeSequence::ShowQueueRow(ChangeItemKind kind, bool placeAgain, const CChangeContext &context)
+{
+    if (!m_queue || kind == ChangeItemKind::Planned)
         return;
+    const bool order = kind == ChangeItemKind::Order;
     const int row = order ? m_queue->FindRow(m_queue->GetFirstSelectedRow(), context.order.orno)
                           : m_queue->FindRow(m_queue->GetFirstSelectedRow(), context.activity.orno, context.activity.acln);
     if (row < 0)

@@ -4,15 +4,17 @@
 
 int IQueueList::FindRow(int hint, const CString &orno, int acln) const
 {
-    auto shows = [&](int row) {
-        return GetItemText(row, kOrderNumberColumn) == orno
-            && (acln == 0 || StringToInt(GetItemText(row, kActivityLineColumn)) == acln);
-    };
-    if (hint >= 0 && hint < GetItemCount() && shows(hint))
+    if (RowShows(hint, orno, acln))
         return hint;
     for (int row = 0; row < GetItemCount(); ++row) {
-        if (shows(row))
+        if (RowShows(row, orno, acln))
             return row;
     }
     return -1;
+}
+
+bool IQueueList::RowShows(int row, const CString &orno, int acln) const
+{
+    return row >= 0 && row < GetItemCount() && GetItemText(row, kOrderNumberColumn) == orno
+        && (acln == 0 || StringToInt(GetItemText(row, kActivityLineColumn)) == acln);
 }

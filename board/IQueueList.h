@@ -28,8 +28,14 @@ public:
     virtual void SelectRow(int row) = 0;
     virtual void UpdateOrderRow(int row, const CServiceOrder &order) = 0;
     virtual void RecolorRows(ViewMode viewMode) = 0;
+    // Recomputes which rows flash, when flashing is on in the settings and the frame's
+    // flash cycle runs; otherwise leaves the rows as they are.
+    virtual void UpdateFlashingRows(ViewMode viewMode) = 0;
 
     // The row that shows the order (and activity line, when not 0), the hint first; -1
-    // when none does.
-    int FindRow(int hint, const CString &orno, int acln = 0) const;
+    // when none does. By default a walk of the rows.
+    virtual int FindRow(int hint, const CString &orno, int acln = 0) const;
+
+protected:
+    bool RowShows(int row, const CString &orno, int acln) const;
 };

@@ -15,7 +15,6 @@
 #include "services/SyncJob.h"
 #include "services/jobs/CAssistantJobApply.h"
 #include "services/jobs/CZEFThread.h"
-#include "services/jobs/IAssistantJobQueue.h"
 
 #include <functional>
 #include <initializer_list>
@@ -500,7 +499,6 @@ private:
     void OrderDetailsFromQueue(const ErpSelection &selection);
     void ActivityDetailsFromChart(int bar);
     void ActivityDetailsFromQueue(const ErpSelection &selection);
-    void FlashQueueAfterDetails();
     // The requirement-line items keep this state while neither view is active.
     bool m_requirementLinesEnabled = true;
     // Analysis dialogs.
@@ -538,7 +536,6 @@ public:
 private:
     void MapAssistantCommands();
     CZEFThread::Assistant m_assistant = CZEFThread::DefaultAssistant();
-    std::unique_ptr<IAssistantJobQueue> m_assistantQueue;
     // Alive while the frame is: a proposal posted after it has gone is dropped.
     std::shared_ptr<CMainFrame *> m_assistantAlive = std::make_shared<CMainFrame *>(this);
 };

@@ -13,7 +13,6 @@
 #include "res/Resource.h"
 #include "services/jobs/AssistantJobCapture.h"
 #include "services/jobs/CDocumentJobData.h"
-#include "services/jobs/CListCtrlJobQueue.h"
 #include "services/UiAsk.h"
 #include "services/UiPost.h"
 #include "shell/CBusyGuard.h"
@@ -30,9 +29,6 @@ constexpr int kActivityColumn = 3;
 
 void CMainFrame::MapAssistantCommands()
 {
-    m_assistantQueue = std::make_unique<CListCtrlJobQueue>(
-        [this] { return m_pQueueView; },
-        [this] { return m_pDoc && m_pDoc->m_settings.flyn && m_flashCycle != 0; });
     MapCommand(ID_SCHEDULE_NEW_ENGINEER, &CMainFrame::OnScheduleNewEngineer);
     MapCommand(ID_SCHEDULE_NEW_ORDER, &CMainFrame::OnScheduleNewOrder);
     MapCommand(ID_QUEUE_SCHEDULE_NEW_ENGINEER, &CMainFrame::OnQueueScheduleNewEngineer);
@@ -98,7 +94,7 @@ CAssistantJobApply::Outcome CMainFrame::ApplyAssistantProposal(const AssistantJo
     CDocumentJobData data(*m_pDoc);
     CAssistantJobApply apply(*m_pDoc, data, m_busy);
     apply.SetChart(m_pChartView ? &m_pChartView->m_chart : nullptr);
-    apply.SetQueue(m_assistantQueue.get());
+    apply.SetQueue(m_queueList.get());
     apply.SetViewModeSource([this] { return m_viewMode; });
     apply.SetStatusShower([this](const CString &text) { SetStatusPaneText(PaneMessage, text); });
     return apply.Apply(job, proposal);

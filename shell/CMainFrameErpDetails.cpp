@@ -124,13 +124,7 @@ void CMainFrame::OrderDetailsFromQueue(const ErpSelection &selection)
     if (m_pDoc->m_dataAccess.GetDialect() == CDataAccessCore::Oracle)
         m_pDoc->m_dataAccess.GetRemainingOrderFields(context.order, 1);
     m_ownedChart->ShowChange(ChangeItemKind::Order, {ChangeShown::QueueRowPlacedAgain}, context);
-    FlashQueueAfterDetails();
-}
-
-void CMainFrame::FlashQueueAfterDetails()
-{
-    if (m_pDoc->m_settings.flyn && m_flashCycle)
-        m_ownedQueue->UpdateFlashingRows(m_viewMode);
+    m_queueList->UpdateFlashingRows(m_viewMode);
 }
 
 void CMainFrame::ActivityDetailsFromChart(int bar)
@@ -183,7 +177,7 @@ void CMainFrame::ActivityDetailsFromQueue(const ErpSelection &selection)
     if (m_pDoc->m_dataAccess.GetDialect() == CDataAccessCore::Oracle)
         m_pDoc->m_dataAccess.GetRemainingActyFields(&context.activity, 2);
     m_ownedChart->ShowChange(ChangeItemKind::Activity, {ChangeShown::QueueRowPlacedAgain}, context);
-    FlashQueueAfterDetails();
+    m_queueList->UpdateFlashingRows(m_viewMode);
 }
 
 void CMainFrame::OnGlobalSrp()

@@ -5,73 +5,18 @@
 
 #include "board/CClipboardRecord.h"
 #include "board/CPlandoraView.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
-
-namespace {
-
-// The queue view's list by rows, as the board's changes and the item commands keep it.
-class QueueRows : public IQueueList
-{
-public:
-    explicit QueueRows(const CMainFrame &frame) : m_frame(frame) {}
-
-    int GetItemCount() const override { return View() ? View()->GetItemCount() : 0; }
-    int GetFirstSelectedRow() const override
-    {
-        return View() ? View()->GetListCtrl().GetNextItem(-1, LVNI_SELECTED) : -1;
-    }
-    CString GetItemText(int row, int column) const override
-    {
-        return View() ? View()->GetListCtrl().GetItemText(row, column) : CString();
-    }
-    int PlaceOrderRow(const CServiceOrder &order) override
-    {
-        return View() ? View()->PlaceOrderRow(order) : -1;
-    }
-    int PlaceActivityRow(const CServiceActivity &activity) override
-    {
-        return View() ? View()->PlaceActivityRow(activity) : -1;
-    }
-    void DeleteRow(int row) override
-    {
-        if (View())
-            View()->GetListCtrl().DeleteItem(row);
-    }
-    void RedrawRow(int row) override
-    {
-        if (View())
-            View()->RedrawRow(row);
-    }
-    void SelectRow(int row) override
-    {
-        if (View())
-            View()->GetListCtrl().SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    }
-    void UpdateOrderRow(int row, const CServiceOrder &order) override
-    {
-        if (View())
-            View()->UpdateOrderRow(row, order);
-    }
-    void RecolorRows(ViewMode viewMode) override
-    {
-        if (View())
-            View()->RecolorRows(viewMode);
-    }
-
-private:
-    CListCtrlView *View() const { return m_frame.GetQueueView(); }
-    const CMainFrame &m_frame;
-};
-
-} // namespace
+#include "shell/CQueueViewList.h"
 
 void CMainFrame::MapItemCommands()
 {
-    m_queueList = std::make_unique<QueueRows>(*this);
+    m_queueList = std::make_unique<CQueueViewList>(
+        [this] { return m_pQueueView; }, [this] { return m_pDoc && m_pDoc->m_settings.flyn && m_flashCycle != 0; });
     m_itemCommands = std::make_unique<CItemCommands>(*this);
     m_clipboardCommands.Routines().pasteIntoQueue = [this](CClipboardRecord &record) { PasteIntoQueue(&record); };
     MapCommand(ID_MAKE_APPOINTMENT, &CMainFrame::OnMakeAppointment);

@@ -23,9 +23,9 @@
 #include "queue/IQueueFrame.h"
 #include "res/Resources.h"
 #include "services/jobs/CAssistantJobApply.h"
-#include "services/jobs/CListCtrlJobQueue.h"
 #include "services/jobs/IAssistantJobData.h"
 #include "services/jobs/IAssistantJobProgress.h"
+#include "shell/CQueueViewList.h"
 
 #include <QApplication>
 
@@ -148,7 +148,7 @@ struct World
     std::unique_ptr<BoardBench> board;
     QueueFrame queueFrame;
     CListCtrlView queueView;
-    CListCtrlJobQueue queue{[this] { return &queueView; }, [] { return false; }};
+    CQueueViewList queue{[this] { return &queueView; }, [] { return false; }};
     MemoryJobData data;
     CBusyCount busy;
     std::unique_ptr<CAssistantJobApply> apply;
@@ -190,7 +190,7 @@ void ApplyQueueActivityToChart(benchmark::State &state)
         proposal.engineer = engineer;
         proposal.plannedStart = record.activityPstm;
         proposal.plannedFinish = record.activityPftm;
-        const int row = world.queue.FindActivityRow(queued.orno, queued.acln);
+        const int row = world.queue.FindRow(-1, queued.orno, queued.acln);
 
         const auto start = std::chrono::steady_clock::now();
         const CAssistantJobApply::Outcome outcome = world.apply->Apply(JobFor(queued), proposal);
@@ -226,7 +226,7 @@ void LookupRowAndEngineerRow(benchmark::State &state)
         const CServiceActivity &queued = world.activities[next % world.activities.size()];
         const CString &engineer = world.engineers[next % world.engineers.size()];
         ++next;
-        benchmark::DoNotOptimize(world.queue.FindActivityRow(queued.orno, queued.acln));
+        benchmark::DoNotOptimize(world.queue.FindRow(-1, queued.orno, queued.acln));
         benchmark::DoNotOptimize(chart.FindRow(engineer));
     }
 }

@@ -1,6 +1,7 @@
 #include "services/jobs/CAssistantJobApply.h"
 
 #include "board/CChangeSequence.h"
+#include "board/IQueueList.h"
 #include "document/CPlandoraDoc.h"
 #include "chart/CGanttChart.h"
 #include "model/CServiceEmployee.h"
@@ -13,7 +14,6 @@
 #include "services/jobs/CProgressWindowJobProgress.h"
 #include "services/jobs/IAssistantJobData.h"
 #include "services/jobs/IAssistantJobProgress.h"
-#include "services/jobs/IAssistantJobQueue.h"
 #include "appui/ShowMessage.h"
 
 namespace {
@@ -120,8 +120,8 @@ bool CAssistantJobApply::ScreenShowsMode(const AssistantJob &job) const
     return !m_viewMode || m_viewMode() == job.viewMode;
 }
 
-// The chart and the document's lists change only through the board's one update routine;
-// the queue's rows stay with the job's queue, which finds them by their keys.
+// The chart, the queue's rows and the document's lists change only through the board's one
+// update routine, which finds the bars and the rows again by their keys.
 void CAssistantJobApply::Show(ChangeItemKind kind, std::initializer_list<ChangeShown> changes,
                               CChangeContext &context)
 {
@@ -129,7 +129,7 @@ void CAssistantJobApply::Show(ChangeItemKind kind, std::initializer_list<ChangeS
         return;
     CChangeEntry entry;
     entry.kind = kind;
-    CChangeSequence sequence(*m_chart, m_doc, &m_busy);
+    CChangeSequence sequence(*m_chart, m_doc, &m_busy, m_queue);
     for (ChangeShown change : changes)
         sequence.Show(entry, change, context);
 }
@@ -277,8 +277,6 @@ CAssistantJobApply::Outcome CAssistantJobApply::OrderForEngineerRow(const Assist
     // The order leaves the queue for the engineer's row, and the document's lists with it:
     // the queue's list would bring it back as a row with the next filter or its undoing, and
     // the later commands on the bar read the chart's list.
-    if (m_queue)
-        m_queue->RemoveOrderRow(proposal.orderNumber);
     CChangeContext context;
     context.order = order;
     context.newRow = FindEngineerRow(job.engineer);
@@ -311,8 +309,6 @@ CAssistantJobApply::Outcome CAssistantJobApply::ActivityForEngineerRow(const Ass
         return Outcome::ScreenSkipped;
 
     // The activity leaves the queue for the engineer's row: the document's lists with it.
-    if (m_queue)
-        m_queue->RemoveActivityRow(activity);
     CChangeContext context;
     context.activity = activity;
     context.newRow = FindEngineerRow(job.engineer);
@@ -344,32 +340,23 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueOrder(const Assi
     if (!ScreenShowsMode(job))
         return Outcome::ScreenSkipped;
 
-    const int row = m_queue ? m_queue->FindOrderRow(job.orderNumber) : -1;
+    const bool queued = m_queue && m_queue->FindRow(-1, job.orderNumber) >= 0;
     CChangeContext context;
     context.order = order;
     if (!WithoutTrailingBlanks(order.emno).IsEmpty() && order.ityn == 0 && order.pstm.IsValid()) {
-        if (m_queue)
-            m_queue->RemoveOrderRow(job.orderNumber);
         context.newRow = FindEngineerRow(order.emno);
         Show(ChangeItemKind::Order, {ChangeShown::QueueItemCharted}, context);
         if (context.newRow < 0) {
             ShowEngineerNotShown();
             return Outcome::NotVisible;
         }
-        if (m_queue)
-            m_queue->RedrawOn();
         return Outcome::Applied;
     }
-    // The queue list's copy takes the new engineer; the row is the job queue's.
-    Show(ChangeItemKind::Order, {ChangeShown::QueueRowReplaced}, context);
-    // The row is replaced where the queue's order puts it; a row that went with a reload
-    // stays gone.
-    if (row < 0)
+    // The queue list's copy takes the new engineer, and the row is placed again where the
+    // queue's order puts it; a row that went with a reload stays gone.
+    Show(ChangeItemKind::Order, {ChangeShown::QueueRowPlacedAgain}, context);
+    if (!queued)
         return Outcome::ScreenSkipped;
-    m_queue->DeleteRow(row);
-    const int inserted = m_queue->PlaceOrderRow(order);
-    m_queue->RedrawRow(inserted);
-    m_queue->SelectRow(inserted);
     m_queue->UpdateFlashingRows(job.viewMode);
     return Outcome::Applied;
 }
@@ -405,30 +392,24 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueActivity(const A
     if (!ScreenShowsMode(job))
         return Outcome::ScreenSkipped;
 
-    const int row = m_queue ? m_queue->FindActivityRow(job.orderNumber, job.activityLine) : -1;
+    const bool queued = m_queue && m_queue->FindRow(-1, job.orderNumber, job.activityLine) >= 0;
+    CChangeContext context;
+    context.activity = activity;
     if (!WithoutTrailingBlanks(proposal.engineer).IsEmpty() && activity.activityPstm.IsValid()
         && activity.asln > 0) {
-        if (row >= 0)
-            m_queue->DeleteRow(row);
-        CChangeContext context;
-        context.activity = activity;
         context.newRow = FindEngineerRow(proposal.engineer);
         Show(ChangeItemKind::Activity, {ChangeShown::QueueItemCharted}, context);
         if (context.newRow < 0) {
             ShowEngineerNotShown();
             return Outcome::NotVisible;
         }
-        if (m_queue)
-            m_queue->RedrawOn();
         return Outcome::Applied;
     }
-    // The document's queue list keeps its former copy of the activity.
-    if (row < 0)
+    // The row is placed again; the document's queue list keeps its former copy of the
+    // activity.
+    if (!queued)
         return Outcome::ScreenSkipped;
-    m_queue->DeleteRow(row);
-    const int inserted = m_queue->PlaceActivityRow(activity);
-    m_queue->RedrawRow(inserted);
-    m_queue->SelectRow(inserted);
+    Show(ChangeItemKind::Activity, {ChangeShown::QueueRowOnlyPlacedAgain}, context);
     m_queue->UpdateFlashingRows(job.viewMode);
     return Outcome::Applied;
 }

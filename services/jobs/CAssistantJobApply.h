@@ -30,7 +30,7 @@ class CServiceActivity;
 class CServiceOrder;
 class IAssistantJobData;
 class IAssistantJobProgress;
-class IAssistantJobQueue;
+class IQueueList;
 
 class CAssistantJobApply
 {
@@ -57,7 +57,7 @@ public:
     // The chart of the planning board view (null: no screen step on the chart), the
     // queue (null: no queue step), and the view mode in force now.
     void SetChart(CGanttChart *chart) { m_chart = chart; }
-    void SetQueue(IAssistantJobQueue *queue) { m_queue = queue; }
+    void SetQueue(IQueueList *queue) { m_queue = queue; }
     void SetViewModeSource(std::function<ViewMode()> source) { m_viewMode = std::move(source); }
     // The progress window (by default the program's progress window over the main window).
     void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
@@ -101,7 +101,7 @@ private:
     IAssistantJobData &m_data;
     CBusyCount &m_busy;
     CGanttChart *m_chart = nullptr;
-    IAssistantJobQueue *m_queue = nullptr;
+    IQueueList *m_queue = nullptr;
     std::function<ViewMode()> m_viewMode;
     ProgressFactory m_progressFactory;
     MessageShower m_showMessage;

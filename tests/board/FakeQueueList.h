@@ -18,6 +18,7 @@ public:
     {
         std::string orno;
         int acln = 0;
+        std::string emno = {}; // what the row shows of the record's engineer
     };
     int GetItemCount() const override { return static_cast<int>(rows.size()); }
     int GetFirstSelectedRow() const override { return selected; }
@@ -27,15 +28,14 @@ public:
             return CString();
         return column == kOrderNumberColumn ? CString(rows[row].orno) : CString(std::to_string(rows[row].acln));
     }
-    int PlaceOrderRow(const CServiceOrder &order) override { return Place({order.orno.Str(), 0}); }
+    int PlaceOrderRow(const CServiceOrder &order) override { return Place({order.orno.Str(), 0, order.emno.Str()}); }
     int PlaceActivityRow(const CServiceActivity &activity) override
     {
-        return Place({activity.orno.Str(), activity.acln});
+        return Place({activity.orno.Str(), activity.acln, activity.emno.Str()});
     }
     void DeleteRow(int row) override
     {
-        const Row &gone = rows[row];
-        deleted.push_back(gone.acln == 0 ? gone.orno : gone.orno + "/" + std::to_string(gone.acln));
+        deleted.push_back(Key(rows[row]));
         rows.erase(rows.begin() + row);
     }
     void RedrawRow(int row) override { redrawn.push_back(row); }
@@ -46,12 +46,25 @@ public:
         updatedOrders.push_back(order);
     }
     void RecolorRows(ViewMode) override { ++recoloured; }
+    void UpdateFlashingRows(ViewMode) override { ++flashUpdates; }
     int Place(Row row)
     {
         const auto at = std::find_if(rows.begin(), rows.end(), [&](const Row &other) {
             return std::tie(row.orno, row.acln) < std::tie(other.orno, other.acln);
         });
         return static_cast<int>(rows.insert(at, row) - rows.begin());
+    }
+    // The rows by order number (and "/" activity line), top to bottom.
+    std::vector<std::string> Keys() const
+    {
+        std::vector<std::string> keys;
+        for (const Row &row : rows)
+            keys.push_back(Key(row));
+        return keys;
+    }
+    static std::string Key(const Row &row)
+    {
+        return row.acln == 0 ? row.orno : row.orno + "/" + std::to_string(row.acln);
     }
     int Count(const std::string &orno) const
     {
@@ -66,4 +79,5 @@ public:
     std::vector<int> updated;
     std::vector<CServiceOrder> updatedOrders;
     int recoloured = 0;
+    int flashUpdates = 0;
 };

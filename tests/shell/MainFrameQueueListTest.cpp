@@ -141,3 +141,43 @@ TEST_F(MainFrameQueueList, QueueRowReplacedKeepsTheQueueListAndRowOnly)
     EXPECT_EQ(Text(shown, 4), CString("After"));
     EXPECT_EQ(frame->GetQueueList()->GetFirstSelectedRow(), shown);
 }
+
+// The frame's queue list finds rows by the queue's key index where it can; each look-up
+// answers the row the walk of the rows answers, an activity row asked by its order number
+// alone and a hint among them.
+TEST_F(MainFrameQueueList, FindRowAnswersTheRowTheWalkOfTheRowsFinds)
+{
+    IQueueList &list = *frame->GetQueueList();
+    struct Case
+    {
+        int hint;
+        const char *orno;
+        int acln;
+    };
+    const auto expectSameRows = [&](const std::vector<Case> &cases) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.orno) + "/" + std::to_string(c.acln) + " hint " + std::to_string(c.hint));
+            EXPECT_EQ(list.FindRow(c.hint, c.orno, c.acln), list.IQueueList::FindRow(c.hint, c.orno, c.acln));
+        }
+    };
+
+    queue->SetupOrderColumns();
+    CServiceOrder order;
+    for (const char *number : {"SO6", "SO7", "SO7", "SO9"}) {
+        order.orno = number;
+        list.PlaceOrderRow(order);
+    }
+    ASSERT_EQ(list.FindRow(-1, "SO9"), 3);
+    expectSameRows({{-1, "SO6", 0}, {-1, "SO7", 0}, {2, "SO7", 0}, {0, "SO7", 0}, {-1, "SO8", 0}, {7, "SO9", 0}});
+
+    queue->SetupActivityColumns();
+    CServiceActivity line;
+    for (const auto &[number, acln] : std::vector<std::pair<const char *, int>>{{"SO8", 1}, {"SO8", 2}, {"SO9", 10}}) {
+        line.orno = number;
+        line.acln = acln;
+        list.PlaceActivityRow(line);
+    }
+    ASSERT_EQ(list.FindRow(-1, "SO9", 10), 2);
+    expectSameRows({{-1, "SO8", 2}, {0, "SO8", 2}, {1, "SO8", 0}, {-1, "SO8", 0}, {-1, "SO8", 3}, {-1, "SO9", 10},
+                    {-1, "SO9", 1}});
+}

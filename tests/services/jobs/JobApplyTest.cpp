@@ -404,7 +404,30 @@ TEST_P(JobApplyTest, AQueueActivityMovesToTheProposedEngineersRow)
     EXPECT_EQ(1, Bars("SO6", 1));
     EXPECT_EQ(0, doc.m_queueActivities.GetCount());
     EXPECT_EQ(1, doc.m_chartActivities.GetCount());
-    EXPECT_EQ(1, queue.redrawsOn);
+}
+
+TEST_P(JobApplyTest, AnUnplannedQueueActivityIsReplacedInPlaceAndSelectedWhileItsListCopyStays)
+{
+    Reset(ViewMode::ActivitiesByEngineer);
+    QueueActivity("SO1", 1);
+    QueueActivity("SO6", 1);
+    // An assignment line for E2, but no planned start: the activity stays in the queue.
+    m_database->ExecuteScript("INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES "
+                              "('SO6', 1, 1, 'E2', NULL, NULL)");
+
+    EXPECT_EQ(Outcome::Applied, Apply(Job(AssistantJob::EngineerForQueueRow, "SO6", 1), Proposal("E2")));
+
+    EXPECT_EQ((std::vector<std::string>{"SO1/1", "SO6/1"}), queue.Keys());
+    EXPECT_EQ("E2", queue.rows[1].emno);
+    EXPECT_EQ(1, queue.selected);
+    EXPECT_EQ(1, queue.flashUpdates);
+    EXPECT_EQ(0, Bars("SO6"));
+    CServiceActivity listed;
+    listed.orno = "SO6";
+    listed.acln = 1;
+    ASSERT_EQ(1, doc.m_queueActivities.FindActivity(listed));
+    EXPECT_EQ(CString(""), listed.emno) << "the queue list keeps its former copy";
+    EXPECT_EQ(0, doc.m_chartActivities.GetCount());
 }
 
 // The ERP's record text of the activity is the base of the rebuilt activity: when the
@@ -420,7 +443,7 @@ TEST_P(JobApplyTest, AFailedActivityReadEndsTheJobWithoutAChange)
 
     EXPECT_EQ(Outcome::Ended, Apply(Job(AssistantJob::EngineerForQueueRow, "SO6", 1), Proposal("E2")));
 
-    EXPECT_EQ(std::vector<std::string>{"SO6-1"}, queue.Keys());
+    EXPECT_EQ(std::vector<std::string>{"SO6/1"}, queue.Keys());
     EXPECT_EQ(1, doc.m_queueActivities.GetCount());
     EXPECT_EQ(0, doc.m_chartActivities.GetCount());
     EXPECT_EQ(0, Bars("SO6"));

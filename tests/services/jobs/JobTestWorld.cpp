@@ -4,65 +4,6 @@
 #include "platform/afx/CString.h"
 #include "tests/support/TestEnvironment.h"
 
-#include <algorithm>
-#include <tuple>
-
-// --- Queue ------------------------------------------------------------------------------------
-
-int JobQueue::FindOrderRow(const CString &orderNumber) const
-{
-    for (size_t row = 0; row < rows.size(); ++row) {
-        if (rows[row].orno == orderNumber.Str())
-            return static_cast<int>(row);
-    }
-    return -1;
-}
-
-int JobQueue::FindActivityRow(const CString &orderNumber, int activityLine) const
-{
-    for (size_t row = 0; row < rows.size(); ++row) {
-        if (rows[row].orno == orderNumber.Str() && rows[row].acln == activityLine)
-            return static_cast<int>(row);
-    }
-    return -1;
-}
-
-int JobQueue::Place(Row row)
-{
-    const auto at = std::find_if(rows.begin(), rows.end(), [&](const Row &other) {
-        return std::tie(row.orno, row.acln) < std::tie(other.orno, other.acln);
-    });
-    return static_cast<int>(rows.insert(at, row) - rows.begin());
-}
-
-int JobQueue::PlaceOrderRow(const CServiceOrder &order)
-{
-    return Place(Row{order.orno.Str(), 0, order.emno.Str()});
-}
-
-int JobQueue::PlaceActivityRow(const CServiceActivity &activity)
-{
-    return Place(Row{activity.orno.Str(), activity.acln, activity.emno.Str()});
-}
-
-void JobQueue::RemoveOrderRow(const CString &orderNumber)
-{
-    std::erase_if(rows, [&](const Row &row) { return row.orno == orderNumber.Str(); });
-}
-
-void JobQueue::RemoveActivityRow(const CServiceActivity &activity)
-{
-    std::erase_if(rows, [&](const Row &row) { return row.orno == activity.orno.Str() && row.acln == activity.acln; });
-}
-
-std::vector<std::string> JobQueue::Keys() const
-{
-    std::vector<std::string> keys;
-    for (const Row &row : rows)
-        keys.push_back(row.acln ? row.orno + "-" + std::to_string(row.acln) : row.orno);
-    return keys;
-}
-
 // --- World ------------------------------------------------------------------------------------
 
 bool JobTestWorld::Open(const std::string &engine)

@@ -12,7 +12,7 @@
 #include "services/jobs/CAssistantJobApply.h"
 #include "services/jobs/CDocumentJobData.h"
 #include "services/jobs/IAssistantJobProgress.h"
-#include "services/jobs/IAssistantJobQueue.h"
+#include "tests/board/FakeQueueList.h"
 #include "tests/erp/ErpStandInFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,38 +20,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-// The queue as the jobs see it: one order number and activity line per row.
-class JobQueue : public IAssistantJobQueue
-{
-public:
-    struct Row
-    {
-        std::string orno;
-        int acln = 0;
-        std::string emno; // what the row shows of the record's engineer
-    };
-    int FindOrderRow(const CString &orderNumber) const override;
-    int FindActivityRow(const CString &orderNumber, int activityLine) const override;
-    void DeleteRow(int row) override { rows.erase(rows.begin() + row); }
-    // A queue in the order of order number and activity line.
-    int PlaceOrderRow(const CServiceOrder &order) override;
-    int PlaceActivityRow(const CServiceActivity &activity) override;
-    int Place(Row row);
-    void RedrawRow(int row) override { redrawn.push_back(row); }
-    void SelectRow(int row) override { selected = row; }
-    void RemoveOrderRow(const CString &orderNumber) override;
-    void RemoveActivityRow(const CServiceActivity &activity) override;
-    void RedrawOn() override { ++redrawsOn; }
-    void UpdateFlashingRows(ViewMode) override { ++flashUpdates; }
-    std::vector<std::string> Keys() const;
-
-    std::vector<Row> rows;
-    int selected = -1;
-    std::vector<int> redrawn;
-    int redrawsOn = 0;
-    int flashUpdates = 0;
-};
 
 // Records the steps; presses Cancel at the step of that number (0 the opening, -1 never).
 class JobProgress : public IAssistantJobProgress
@@ -122,7 +90,7 @@ public:
     CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
     JobBoardFrame frame;
     CPlandoraView view;
-    JobQueue queue;
+    FakeQueueList queue;
     std::vector<std::string> steps;
     std::vector<int> messages;
     std::vector<std::string> statuses;
