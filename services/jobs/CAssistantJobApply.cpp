@@ -30,6 +30,16 @@ CServiceOrder OrderKey(const CString &orderNumber)
     return order;
 }
 
+// The job's own assignment line, by its keys.
+CServiceActivity LineKey(const AssistantJob &job)
+{
+    CServiceActivity line;
+    line.orno = job.orderNumber;
+    line.acln = job.activityLine;
+    line.asln = job.assignmentLine;
+    return line;
+}
+
 } // namespace
 
 CAssistantJobApply::CAssistantJobApply(CPlandoraDoc &doc, IAssistantJobData &data, CBusyCount &busy)
@@ -51,21 +61,8 @@ CAssistantJobApply::Outcome CAssistantJobApply::Apply(const AssistantJob &job, c
     CBusyGuard busy(m_busy);
     // The job's own write and the read-backs after it count towards one not-stored notice.
     const CRefusedWriteNotice notice(m_doc.m_writes, [this] { ShowNotStored(); });
-    Outcome outcome = Outcome::Ended;
-    const bool orders = job.viewMode == ViewMode::OrdersByEngineer;
-    switch (job.code) {
-    case AssistantJob::EngineerForBar:
-        outcome = orders ? EngineerForOrderBar(job, proposal) : EngineerForActivityBar(job, proposal);
-        break;
-    case AssistantJob::OrderForRow:
-        outcome = orders ? OrderForEngineerRow(job, proposal) : ActivityForEngineerRow(job, proposal);
-        break;
-    case AssistantJob::EngineerForQueueRow:
-        outcome = orders ? EngineerForQueueOrder(job, proposal) : EngineerForQueueActivity(job, proposal);
-        break;
-    default:
-        break;
-    }
+    const Outcome outcome = job.viewMode == ViewMode::OrdersByEngineer ? RunJob<CServiceOrder>(job, proposal)
+                                                                       : RunJob<CServiceActivity>(job, proposal);
     EndSteps();
     if (outcome == Outcome::ScreenSkipped && m_showStatus)
         m_showStatus(AfxLoadString(NotShownStatus));
@@ -115,6 +112,25 @@ int CAssistantJobApply::FindEngineerRow(const CString &engineer) const
     return m_chart ? m_chart->FindRow(WithoutTrailingBlanks(engineer)) : -1;
 }
 
+void CAssistantJobApply::ReadBackOrder(const CServiceOrder &key)
+{
+    m_data.SyncActivities(key);
+    m_data.SyncAssignments(key);
+    m_data.SyncEngineers(key);
+}
+
+CAssistantJobApply::Stop CAssistantJobApply::Prepare(const AssistantJob &job, const std::function<Stop()> &readAndWrite)
+{
+    if (!BeginSteps())
+        return Outcome::Cancelled;
+    if (const Stop stop = readAndWrite())
+        return stop;
+    Step(IDS_UPDATING_SCREEN);
+    if (!ScreenShowsMode(job))
+        return Outcome::ScreenSkipped;
+    return std::nullopt;
+}
+
 bool CAssistantJobApply::ScreenShowsMode(const AssistantJob &job) const
 {
     return !m_viewMode || m_viewMode() == job.viewMode;
@@ -122,8 +138,7 @@ bool CAssistantJobApply::ScreenShowsMode(const AssistantJob &job) const
 
 // The chart, the queue's rows and the document's lists change only through the board's one
 // update routine, which finds the bars and the rows again by their keys.
-void CAssistantJobApply::Show(ChangeItemKind kind, std::initializer_list<ChangeShown> changes,
-                              CChangeContext &context)
+void CAssistantJobApply::Show(ChangeItemKind kind, const std::vector<ChangeShown> &changes, CChangeContext &context)
 {
     if (!m_chart)
         return;
@@ -134,23 +149,115 @@ void CAssistantJobApply::Show(ChangeItemKind kind, std::initializer_list<ChangeS
         sequence.Show(entry, change, context);
 }
 
+// --- What differs between an order and an activity -------------------------------------------
+
+namespace {
+
+template <class Record>
+struct JobSteps;
+
+template <>
+struct JobSteps<CServiceOrder>
+{
+    // Writing an order changes no other bar.
+    static constexpr bool storedLines = false;
+    // The queue list's copy takes the new engineer, and the row is placed again.
+    static constexpr ChangeShown stayingInQueue = ChangeShown::QueueRowPlacedAgain;
+    // The queue row of the job: an order's row shows no activity line.
+    static int Line(const AssistantJob &) { return 0; }
+    // An order with an engineer goes on the engineer's row when it is not interrupted and
+    // has a planned start.
+    static bool TakesEngineerRow(const CServiceOrder &order) { return order.ityn == 0 && order.pstm.IsValid(); }
+};
+
+template <>
+struct JobSteps<CServiceActivity>
+{
+    // Writing the activity gives its other assignment lines its times as well.
+    static constexpr bool storedLines = true;
+    // The row alone: the document's queue list keeps its former copy of the activity.
+    static constexpr ChangeShown stayingInQueue = ChangeShown::QueueRowOnlyPlacedAgain;
+    static int Line(const AssistantJob &job) { return job.activityLine; }
+    // An activity goes on the engineer's row when it has a planned start and an assignment
+    // line.
+    static bool TakesEngineerRow(const CServiceActivity &activity)
+    {
+        return activity.activityPstm.IsValid() && activity.asln > 0;
+    }
+};
+
+} // namespace
+
+template <class Record>
+CAssistantJobApply::Outcome CAssistantJobApply::RunJob(const AssistantJob &job, const AssistantProposal &proposal)
+{
+    switch (job.code) {
+    case AssistantJob::EngineerForBar:
+        return EngineerForBar<Record>(job, proposal);
+    case AssistantJob::OrderForRow:
+        return ItemForEngineerRow<Record>(job, proposal);
+    case AssistantJob::EngineerForQueueRow:
+        return EngineerForQueueItem<Record>(job, proposal);
+    default:
+        return Outcome::Ended;
+    }
+}
+
 // --- Job 0: a new engineer for the selected bar ---------------------------------------------
 
-CAssistantJobApply::Outcome CAssistantJobApply::EngineerForOrderBar(const AssistantJob &job,
-                                                                    const AssistantProposal &proposal)
+template <class Record>
+CAssistantJobApply::Outcome CAssistantJobApply::EngineerForBar(const AssistantJob &job,
+                                                               const AssistantProposal &proposal)
 {
-    if (!BeginSteps())
-        return Outcome::Cancelled;
-    Step(IDS_UPDATING_DATA);
-    if (m_progress && m_progress->IsCancelled())
-        return Outcome::Cancelled;
+    Record record;
+    const Stop stop = Prepare(job, [&] {
+        Step(IDS_UPDATING_DATA);
+        if (m_progress && m_progress->IsCancelled())
+            return Stop(Outcome::Cancelled);
+        return StoreForBar(job, proposal, record);
+    });
+    if (stop)
+        return *stop;
 
+    // The bar is looked for on the row of its engineer now, not by the index it had.
+    CChangeContext context;
+    context.Item<Record>() = record;
+    context.oldRow = FindEngineerRow(job.engineer);
+    context.bar = context.oldRow >= 0 ? FindBar(context.oldRow, job, record) : -1;
+    const auto showOnBar = [&](ChangeShown change) {
+        std::vector<ChangeShown> shown{change};
+        if (JobSteps<Record>::storedLines)
+            shown.push_back(ChangeShown::StoredLinesShown);
+        Show(KindOf<Record>(), shown, context);
+    };
+    if (SameEngineer(proposal.engineer, job.engineer)) {
+        if (context.bar < 0)
+            return Outcome::ScreenSkipped;
+        showOnBar(ChangeShown::BarTakesRecord);
+        return Outcome::Applied;
+    }
+    context.newRow = FindEngineerRow(proposal.engineer);
+    if (context.newRow < 0) {
+        ShowEngineerNotShown();
+        return Outcome::NotVisible;
+    }
+    if (context.bar < 0)
+        return Outcome::ScreenSkipped;
+    // The bar on the new row shows the proposed engineer's line.
+    context.Item<Record>().emno = proposal.engineer;
+    showOnBar(ChangeShown::BarRedrawnOnRow);
+    return Outcome::Applied;
+}
+
+CAssistantJobApply::Stop CAssistantJobApply::StoreForBar(const AssistantJob &job, const AssistantProposal &proposal,
+                                                         CServiceOrder &order)
+{
     // The write stores every column of the order, so it starts from a whole record: the
     // chart's copy, which holds what the load gave the bar, or the stored row when the
     // chart no longer holds the order (another view mode, a reload without it). The
     // completion below adds only the joined fields. An order that cannot be read is not
     // written at all.
-    CServiceOrder order = OrderKey(job.orderNumber);
+    order = OrderKey(job.orderNumber);
     if (!m_doc.m_chartOrders.FindOrder(order) && !m_data.GetOrder(order))
         return Outcome::Ended;
     m_data.LoadAssignedOrder(order);
@@ -163,48 +270,14 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForOrderBar(const Assist
     if (!m_data.UpdateOrder(order))
         return Outcome::NotStored;
     const CServiceOrder key = OrderKey(job.orderNumber);
-    m_data.SyncActivities(key);
-    m_data.SyncAssignments(key);
-    m_data.SyncEngineers(key);
-    Step(IDS_UPDATING_SCREEN);
-    if (!ScreenShowsMode(job))
-        return Outcome::ScreenSkipped;
-
-    // The bar is looked for on the row of its engineer now, not by the index it had.
-    CChangeContext context;
-    context.order = order;
-    context.oldRow = FindEngineerRow(job.engineer);
-    context.bar = context.oldRow >= 0 ? m_chart->FindBarOnRow(context.oldRow, order) : -1;
-    if (SameEngineer(proposal.engineer, job.engineer)) {
-        if (context.bar < 0)
-            return Outcome::ScreenSkipped;
-        Show(ChangeItemKind::Order, {ChangeShown::BarTakesRecord}, context);
-        return Outcome::Applied;
-    }
-    context.newRow = FindEngineerRow(proposal.engineer);
-    if (context.newRow < 0) {
-        ShowEngineerNotShown();
-        return Outcome::NotVisible;
-    }
-    if (context.bar < 0)
-        return Outcome::ScreenSkipped;
-    Show(ChangeItemKind::Order, {ChangeShown::BarRedrawnOnRow}, context);
-    return Outcome::Applied;
+    ReadBackOrder(key);
+    return std::nullopt;
 }
 
-CAssistantJobApply::Outcome CAssistantJobApply::EngineerForActivityBar(const AssistantJob &job,
-                                                                       const AssistantProposal &proposal)
+CAssistantJobApply::Stop CAssistantJobApply::StoreForBar(const AssistantJob &job, const AssistantProposal &proposal,
+                                                         CServiceActivity &activity)
 {
-    if (!BeginSteps())
-        return Outcome::Cancelled;
-    Step(IDS_UPDATING_DATA);
-    if (m_progress && m_progress->IsCancelled())
-        return Outcome::Cancelled;
-
-    CServiceActivity activity;
-    activity.orno = job.orderNumber;
-    activity.acln = job.activityLine;
-    activity.asln = job.assignmentLine;
+    activity = LineKey(job);
     m_data.LoadActivity(activity);
     activity.orno = job.orderNumber;
     activity.acln = job.activityLine;
@@ -221,78 +294,61 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForActivityBar(const Ass
     m_data.SyncEngineers(key);
     // The bar shows its line as stored now, with the line's actual times where work began.
     m_data.LoadLineFields(activity);
-    Step(IDS_UPDATING_SCREEN);
-    if (!ScreenShowsMode(job))
-        return Outcome::ScreenSkipped;
+    return std::nullopt;
+}
 
-    CServiceActivity barKey;
-    barKey.orno = job.orderNumber;
-    barKey.acln = job.activityLine;
-    barKey.asln = job.assignmentLine;
-    CChangeContext context;
-    context.activity = activity;
-    context.oldRow = FindEngineerRow(job.engineer);
-    context.bar = context.oldRow >= 0 ? m_chart->FindActivityBarOnRow(context.oldRow, barKey) : -1;
-    if (SameEngineer(proposal.engineer, job.engineer)) {
-        if (context.bar < 0)
-            return Outcome::ScreenSkipped;
-        Show(ChangeItemKind::Activity, {ChangeShown::BarTakesRecord, ChangeShown::StoredLinesShown}, context);
-        return Outcome::Applied;
-    }
-    context.newRow = FindEngineerRow(proposal.engineer);
-    if (context.newRow < 0) {
-        ShowEngineerNotShown();
-        return Outcome::NotVisible;
-    }
-    if (context.bar < 0)
-        return Outcome::ScreenSkipped;
-    // The bar on the new row shows the proposed engineer's line.
-    context.activity.emno = proposal.engineer;
-    Show(ChangeItemKind::Activity, {ChangeShown::BarRedrawnOnRow, ChangeShown::StoredLinesShown}, context);
-    return Outcome::Applied;
+int CAssistantJobApply::FindBar(int row, const AssistantJob &, const CServiceOrder &order) const
+{
+    return m_chart->FindBarOnRow(row, order);
+}
+
+int CAssistantJobApply::FindBar(int row, const AssistantJob &job, const CServiceActivity &) const
+{
+    // The bar of the job's own assignment line.
+    return m_chart->FindActivityBarOnRow(row, LineKey(job));
 }
 
 // --- Job 1: a new order or activity for the current engineer row ----------------------------
 
-CAssistantJobApply::Outcome CAssistantJobApply::OrderForEngineerRow(const AssistantJob &job,
-                                                                    const AssistantProposal &proposal)
+template <class Record>
+CAssistantJobApply::Outcome CAssistantJobApply::ItemForEngineerRow(const AssistantJob &job,
+                                                                   const AssistantProposal &proposal)
 {
-    if (!BeginSteps())
-        return Outcome::Cancelled;
+    Record record;
+    if (const Stop stop = Prepare(job, [&] { return ReadForRow(job, proposal, record); }))
+        return *stop;
+
+    // The item leaves the queue for the engineer's row, and the document's lists with it:
+    // the queue's list would bring it back as a row with the next filter or its undoing, and
+    // the later commands on the bar read the chart's list.
+    CChangeContext context;
+    context.Item<Record>() = record;
+    context.newRow = FindEngineerRow(job.engineer);
+    Show(KindOf<Record>(), {ChangeShown::QueueItemCharted}, context);
+    return context.newRow < 0 ? Outcome::ScreenSkipped : Outcome::Applied;
+}
+
+CAssistantJobApply::Stop CAssistantJobApply::ReadForRow(const AssistantJob &job, const AssistantProposal &proposal,
+                                                        CServiceOrder &order)
+{
     const CServiceOrder key = OrderKey(proposal.orderNumber);
     m_data.RefreshOrder(key);
-    CServiceOrder order = key;
+    order = key;
     m_data.GetOrder(order);
     order.orno = proposal.orderNumber;
     if (WithoutTrailingBlanks(order.emno).IsEmpty() || !SameEngineer(order.emno, job.engineer))
         return Outcome::Ended;
     Step(IDS_UPDATING_DATA);
-    m_data.SyncActivities(key);
-    m_data.SyncAssignments(key);
-    m_data.SyncEngineers(key);
-    Step(IDS_UPDATING_SCREEN);
-    if (!ScreenShowsMode(job))
-        return Outcome::ScreenSkipped;
-
-    // The order leaves the queue for the engineer's row, and the document's lists with it:
-    // the queue's list would bring it back as a row with the next filter or its undoing, and
-    // the later commands on the bar read the chart's list.
-    CChangeContext context;
-    context.order = order;
-    context.newRow = FindEngineerRow(job.engineer);
-    Show(ChangeItemKind::Order, {ChangeShown::QueueItemCharted}, context);
-    return context.newRow < 0 ? Outcome::ScreenSkipped : Outcome::Applied;
+    ReadBackOrder(key);
+    return std::nullopt;
 }
 
-CAssistantJobApply::Outcome CAssistantJobApply::ActivityForEngineerRow(const AssistantJob &job,
-                                                                       const AssistantProposal &proposal)
+CAssistantJobApply::Stop CAssistantJobApply::ReadForRow(const AssistantJob &, const AssistantProposal &proposal,
+                                                        CServiceActivity &activity)
 {
-    if (!BeginSteps())
-        return Outcome::Cancelled;
     const CServiceOrder key = OrderKey(proposal.orderNumber);
     m_data.RefreshOrder(key);
     m_data.SyncAssignments(key);
-    CServiceActivity activity;
     activity.orno = proposal.orderNumber;
     activity.acln = proposal.activityLine;
     m_data.LoadActivity(activity);
@@ -304,25 +360,43 @@ CAssistantJobApply::Outcome CAssistantJobApply::ActivityForEngineerRow(const Ass
         return Outcome::Ended;
     m_data.LoadLineFields(activity);
     Step(IDS_UPDATING_DATA);
-    Step(IDS_UPDATING_SCREEN);
-    if (!ScreenShowsMode(job))
-        return Outcome::ScreenSkipped;
-
-    // The activity leaves the queue for the engineer's row: the document's lists with it.
-    CChangeContext context;
-    context.activity = activity;
-    context.newRow = FindEngineerRow(job.engineer);
-    Show(ChangeItemKind::Activity, {ChangeShown::QueueItemCharted}, context);
-    return context.newRow < 0 ? Outcome::ScreenSkipped : Outcome::Applied;
+    return std::nullopt;
 }
 
 // --- Job 2: a new engineer for the first selected queue row ---------------------------------
 
-CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueOrder(const AssistantJob &job,
-                                                                      const AssistantProposal &proposal)
+template <class Record>
+CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueItem(const AssistantJob &job,
+                                                                     const AssistantProposal &proposal)
 {
-    if (!BeginSteps())
-        return Outcome::Cancelled;
+    Record record;
+    if (const Stop stop = Prepare(job, [&] { return ReadForQueueRow(job, proposal, record); }))
+        return *stop;
+
+    const bool queued = m_queue && m_queue->FindRow(-1, job.orderNumber, JobSteps<Record>::Line(job)) >= 0;
+    CChangeContext context;
+    context.Item<Record>() = record;
+    if (!WithoutTrailingBlanks(proposal.engineer).IsEmpty() && JobSteps<Record>::TakesEngineerRow(record)) {
+        context.newRow = FindEngineerRow(proposal.engineer);
+        Show(KindOf<Record>(), {ChangeShown::QueueItemCharted}, context);
+        if (context.newRow < 0) {
+            ShowEngineerNotShown();
+            return Outcome::NotVisible;
+        }
+        return Outcome::Applied;
+    }
+    // The item stays in the queue: its row is placed again where the queue's order puts it;
+    // a row that went with a reload stays gone.
+    Show(KindOf<Record>(), {JobSteps<Record>::stayingInQueue}, context);
+    if (!queued)
+        return Outcome::ScreenSkipped;
+    m_queue->UpdateFlashingRows(job.viewMode);
+    return Outcome::Applied;
+}
+
+CAssistantJobApply::Stop CAssistantJobApply::ReadForQueueRow(const AssistantJob &job,
+                                                             const AssistantProposal &proposal, CServiceOrder &order)
+{
     const CServiceOrder key = OrderKey(job.orderNumber);
     m_data.RefreshOrder(key);
     CServiceOrder stored = key;
@@ -330,48 +404,20 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueOrder(const Assi
     if (WithoutTrailingBlanks(stored.emno).IsEmpty() || !SameEngineer(stored.emno, proposal.engineer))
         return Outcome::Ended;
     Step(IDS_UPDATING_DATA);
-    CServiceOrder order = key;
+    order = key;
     m_doc.m_queueOrders.FindOrder(order);
     order.emno = proposal.engineer;
-    m_data.SyncActivities(key);
-    m_data.SyncAssignments(key);
-    m_data.SyncEngineers(key);
-    Step(IDS_UPDATING_SCREEN);
-    if (!ScreenShowsMode(job))
-        return Outcome::ScreenSkipped;
-
-    const bool queued = m_queue && m_queue->FindRow(-1, job.orderNumber) >= 0;
-    CChangeContext context;
-    context.order = order;
-    if (!WithoutTrailingBlanks(order.emno).IsEmpty() && order.ityn == 0 && order.pstm.IsValid()) {
-        context.newRow = FindEngineerRow(order.emno);
-        Show(ChangeItemKind::Order, {ChangeShown::QueueItemCharted}, context);
-        if (context.newRow < 0) {
-            ShowEngineerNotShown();
-            return Outcome::NotVisible;
-        }
-        return Outcome::Applied;
-    }
-    // The queue list's copy takes the new engineer, and the row is placed again where the
-    // queue's order puts it; a row that went with a reload stays gone.
-    Show(ChangeItemKind::Order, {ChangeShown::QueueRowPlacedAgain}, context);
-    if (!queued)
-        return Outcome::ScreenSkipped;
-    m_queue->UpdateFlashingRows(job.viewMode);
-    return Outcome::Applied;
+    ReadBackOrder(key);
+    return std::nullopt;
 }
 
-CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueActivity(const AssistantJob &job,
-                                                                         const AssistantProposal &proposal)
+CAssistantJobApply::Stop CAssistantJobApply::ReadForQueueRow(const AssistantJob &job,
+                                                             const AssistantProposal &proposal,
+                                                             CServiceActivity &activity)
 {
-    if (!BeginSteps())
-        return Outcome::Cancelled;
     // The activity's record from the ERP comes first: a failed or foreign answer ends the
     // job before anything is written, so the queue keeps the row as it was.
-    CServiceActivity activity;
-    activity.orno = job.orderNumber;
-    activity.acln = job.activityLine;
-    activity.asln = job.assignmentLine;
+    activity = LineKey(job);
     if (!m_data.ReadActivityFromErp(activity))
         return Outcome::Ended;
     if (m_progress && m_progress->IsCancelled())
@@ -388,28 +434,5 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForQueueActivity(const A
     activity.emno = proposal.engineer;
     Step(IDS_UPDATING_DATA);
     m_data.SyncEngineers(key);
-    Step(IDS_UPDATING_SCREEN);
-    if (!ScreenShowsMode(job))
-        return Outcome::ScreenSkipped;
-
-    const bool queued = m_queue && m_queue->FindRow(-1, job.orderNumber, job.activityLine) >= 0;
-    CChangeContext context;
-    context.activity = activity;
-    if (!WithoutTrailingBlanks(proposal.engineer).IsEmpty() && activity.activityPstm.IsValid()
-        && activity.asln > 0) {
-        context.newRow = FindEngineerRow(proposal.engineer);
-        Show(ChangeItemKind::Activity, {ChangeShown::QueueItemCharted}, context);
-        if (context.newRow < 0) {
-            ShowEngineerNotShown();
-            return Outcome::NotVisible;
-        }
-        return Outcome::Applied;
-    }
-    // The row is placed again; the document's queue list keeps its former copy of the
-    // activity.
-    if (!queued)
-        return Outcome::ScreenSkipped;
-    Show(ChangeItemKind::Activity, {ChangeShown::QueueRowOnlyPlacedAgain}, context);
-    m_queue->UpdateFlashingRows(job.viewMode);
-    return Outcome::Applied;
+    return std::nullopt;
 }

@@ -20,8 +20,9 @@
 #include "services/jobs/AssistantProposal.h"
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class CBusyCount;
 class CGanttChart;
@@ -75,12 +76,32 @@ public:
     static constexpr int NotShownStatus = IDS_PROPOSAL_NOT_SHOWN;
 
 private:
-    Outcome EngineerForOrderBar(const AssistantJob &job, const AssistantProposal &proposal);
-    Outcome EngineerForActivityBar(const AssistantJob &job, const AssistantProposal &proposal);
-    Outcome OrderForEngineerRow(const AssistantJob &job, const AssistantProposal &proposal);
-    Outcome ActivityForEngineerRow(const AssistantJob &job, const AssistantProposal &proposal);
-    Outcome EngineerForQueueOrder(const AssistantJob &job, const AssistantProposal &proposal);
-    Outcome EngineerForQueueActivity(const AssistantJob &job, const AssistantProposal &proposal);
+    // The job's steps for an order (orders by engineer) or an activity (the other modes).
+    template <class Record>
+    Outcome RunJob(const AssistantJob &job, const AssistantProposal &proposal);
+    template <class Record>
+    Outcome EngineerForBar(const AssistantJob &job, const AssistantProposal &proposal);
+    template <class Record>
+    Outcome ItemForEngineerRow(const AssistantJob &job, const AssistantProposal &proposal);
+    template <class Record>
+    Outcome EngineerForQueueItem(const AssistantJob &job, const AssistantProposal &proposal);
+
+    // How each job reads and writes an order and an activity, side by side. An outcome
+    // ends the job there; none goes on with the screen steps.
+    using Stop = std::optional<Outcome>;
+    // The steps every job takes before the screen: the progress window opened (Cancel ends
+    // the job before anything is written), the job's record read and written, the screen
+    // step announced, and the view mode checked.
+    Stop Prepare(const AssistantJob &job, const std::function<Stop()> &readAndWrite);
+    Stop StoreForBar(const AssistantJob &job, const AssistantProposal &proposal, CServiceOrder &order);
+    Stop StoreForBar(const AssistantJob &job, const AssistantProposal &proposal, CServiceActivity &activity);
+    Stop ReadForRow(const AssistantJob &job, const AssistantProposal &proposal, CServiceOrder &order);
+    Stop ReadForRow(const AssistantJob &job, const AssistantProposal &proposal, CServiceActivity &activity);
+    Stop ReadForQueueRow(const AssistantJob &job, const AssistantProposal &proposal, CServiceOrder &order);
+    Stop ReadForQueueRow(const AssistantJob &job, const AssistantProposal &proposal, CServiceActivity &activity);
+    // The job's bar on the row: the order's, or the bar of the job's assignment line.
+    int FindBar(int row, const AssistantJob &job, const CServiceOrder &order) const;
+    int FindBar(int row, const AssistantJob &job, const CServiceActivity &activity) const;
 
     // Opens the progress window with "Updating..."; false (window closed) when the
     // planner cancelled before anything was written.
@@ -92,10 +113,13 @@ private:
     // own or a read-back's).
     void ShowNotStored();
     int FindEngineerRow(const CString &engineer) const;
+    // The order's activities, assignment lines and engineer lines read back after a change
+    // of the order.
+    void ReadBackOrder(const CServiceOrder &key);
     // False when the frame has left the view mode the job was given in: the chart, the
     // queue and the document's lists then hold another mode's items.
     bool ScreenShowsMode(const AssistantJob &job) const;
-    void Show(ChangeItemKind kind, std::initializer_list<ChangeShown> changes, CChangeContext &context);
+    void Show(ChangeItemKind kind, const std::vector<ChangeShown> &changes, CChangeContext &context);
 
     CPlandoraDoc &m_doc;
     IAssistantJobData &m_data;
