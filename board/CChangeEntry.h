@@ -75,6 +75,10 @@ enum class ChangeShown {
     // The item's bar on the target row (newRow) takes the changed record, or a new bar is
     // drawn there; the chart list replaces its element or adds one.
     BarAdded,
+    // As BarAdded for a copy of an activity's bar pasted onto a further engineer's row: the new
+    // bar stands at the times of its own assignment line (the copied bar's times, which the ERP
+    // gave the new line), not at the activity's planned times.
+    CopyBarAdded,
     // The item's queue row and its element of the queue list go.
     LeftQueue,
     // The item leaves the chart for the queue: its bar and its chart-list element go, a

@@ -108,7 +108,10 @@ private:
     void ReplaceInChartList(const CChangeEntry &entry, bool activityByKey, CChangeContext &context);
     void ReplaceTwinBar(const CChangeContext &context);
     void ReplaceBar(ChangeItemKind kind, int bar, const CChangeContext &context);
-    void PlaceOnRow(const CChangeEntry &entry, CChangeContext &context);
+    // Where a bar drawn on the target row stands: at the activity's planned times, or at its
+    // assignment line's own.
+    enum class BarTimes { Activity, Line };
+    void PlaceOnRow(const CChangeEntry &entry, CChangeContext &context, BarTimes times = BarTimes::Activity);
     void TakeOffQueue(ChangeItemKind kind, const CChangeContext &context);
     // The queue takes the order as the planning tables hold it.
     void MoveToQueue(const CChangeEntry &entry, CChangeContext &context);

@@ -20,6 +20,17 @@ bool IsSameLine(const CServiceActivity &a, const CServiceActivity &b)
 int LineOf(const CServiceOrder &) { return 0; }
 int LineOf(const CServiceActivity &activity) { return activity.acln; }
 
+// A bar drawn on a given row stands at the activity's planned times; this copy makes them
+// the assignment line's own, where the line has both.
+CServiceActivity AtLineTimes(CServiceActivity activity)
+{
+    if (activity.pstm.IsValid() && activity.pftm.IsValid()) {
+        activity.activityPstm = activity.pstm;
+        activity.activityPftm = activity.pftm;
+    }
+    return activity;
+}
+
 } // namespace
 
 void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChangeContext &context)
@@ -44,6 +55,10 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
     case ChangeShown::BarAdded:
         ReplaceOrAddInChartList(entry.kind, context, false, ListMatch::Exact);
         PlaceOnRow(entry, context);
+        return;
+    case ChangeShown::CopyBarAdded:
+        ReplaceOrAddInChartList(entry.kind, context, false, ListMatch::Exact);
+        PlaceOnRow(entry, context, BarTimes::Line);
         return;
     case ChangeShown::LeftQueue:
         TakeOffQueue(entry.kind, context);
@@ -294,7 +309,7 @@ void CChangeSequence::ReplaceBar(ChangeItemKind kind, int bar, const CChangeCont
 }
 
 // The item's bar on the target row takes the record, or a new bar is drawn there.
-void CChangeSequence::PlaceOnRow(const CChangeEntry &entry, CChangeContext &context)
+void CChangeSequence::PlaceOnRow(const CChangeEntry &entry, CChangeContext &context, BarTimes times)
 {
     FindItemBar(entry, context);
     const int row = context.newRow;
@@ -321,7 +336,7 @@ void CChangeSequence::PlaceOnRow(const CChangeEntry &entry, CChangeContext &cont
             m_chart.AddOrderBarToRow(row, context.order);
             break;
         case ChangeItemKind::Activity:
-            m_chart.AddActivityBarToRow(row, context.activity);
+            m_chart.AddActivityBarToRow(row, times == BarTimes::Line ? AtLineTimes(context.activity) : context.activity);
             break;
         case ChangeItemKind::Planned:
             m_chart.m_currentRow = row;

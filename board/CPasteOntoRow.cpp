@@ -136,7 +136,7 @@ void CPlandoraView::PasteActivityCopyOntoRow(const CClipboardRecord &record, con
     entry.readBacks = ReadBackRefreshOrder | ReadBackAssignmentLine;
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
     // The copy is a further bar of the activity, on the target engineer's row.
-    entry.shown = {ChangeShown::BarAdded, ChangeShown::LeftQueue};
+    entry.shown = {ChangeShown::CopyBarAdded, ChangeShown::LeftQueue};
     entry.notSavedId = IDS_ACTIVITY_NOT_SAVED;
 
     CChangeHooks hooks;

@@ -23,6 +23,7 @@
 #include <vector>
 
 class CCmdUI;
+class CErpServiceSession;
 class CClipboardRecord;
 class CServiceActivity;
 class CServiceEmployee;
@@ -308,6 +309,8 @@ private:
     bool IsPlannedProgressOn() const;
     // A current row of an engineer view (0, 2, 6).
     bool HasEngineerRow() const;
+    // An ERP screen of the selected row's engineer, opened while the board is busy.
+    void ShowForRowEngineer(CString (CErpServiceSession::*show)(CServiceEmployee));
     bool FindLocateTarget(ViewMode mode, const CString &key1, const CString &key2, const CString &key3, bool plannedOnly,
                           LocateTarget &target) const;
     int FindLocatedBar(const LocateTarget &target);

@@ -166,17 +166,15 @@ bool CPlandoraView::HasEngineerRow() const
 
 void CPlandoraView::OnSkillsByEngineer()
 {
-    IBoardFrame *frame = GetBoardFrame();
-    CPlandoraDoc *doc = m_chart.GetDocument();
-    if (!frame || !doc || !HasEngineerRow())
-        return;
-    CBusyGuard busy(frame->GetBusyCount());
-    CServiceEmployee engineer;
-    m_chart.GetEngineerFromRow(m_selectedRow, engineer);
-    doc->m_erpSession.ShowSkillsByEngineer(engineer);
+    ShowForRowEngineer(&CErpServiceSession::ShowSkillsByEngineer);
 }
 
 void CPlandoraView::OnHoursAccountingByEngineer()
+{
+    ShowForRowEngineer(&CErpServiceSession::ShowHoursAccountingByEmployee);
+}
+
+void CPlandoraView::ShowForRowEngineer(CString (CErpServiceSession::*show)(CServiceEmployee))
 {
     IBoardFrame *frame = GetBoardFrame();
     CPlandoraDoc *doc = m_chart.GetDocument();
@@ -185,7 +183,7 @@ void CPlandoraView::OnHoursAccountingByEngineer()
     CBusyGuard busy(frame->GetBusyCount());
     CServiceEmployee engineer;
     m_chart.GetEngineerFromRow(m_selectedRow, engineer);
-    doc->m_erpSession.ShowHoursAccountingByEmployee(engineer);
+    (doc->m_erpSession.*show)(engineer);
 }
 
 void CPlandoraView::OnUpdateEngineerSessions(CCmdUI *cmdUI)

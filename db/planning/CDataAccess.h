@@ -303,6 +303,9 @@ private:
     int Update(CSpcPlan plan);
     // Assignment lines.
     int UpdateActivityAssignmentsTimes(CServiceActivity activity);
+    // Writes one assignment line (update or insert, with its audit row). The activity's other
+    // lines keep their times: engineers of one activity may work it at different times (a
+    // copy pasted onto a further engineer), and a read-back writes each line as the ERP holds it.
     int GetAndUpdateAssignments(CServiceActivity activity);
     int GetAndUpdate(CAssignmentLine line);
     bool Delete(CServiceActivity activity);

@@ -92,7 +92,6 @@ int CDataAccess::GetAndUpdateAssignments(CServiceActivity activity)
         if (exists) {
             ExecuteCommand(AssignmentLineUpdateSql(activity));
             UpsertLineAudit(activity.orno, activity.asln, activity.acln, "U", AuditTimeLiteralNow());
-            RequireWritten(UpdateActivityAssignmentsTimes(activity));
             return;
         }
         ExecuteCommand(AssignmentLineInsertSql(activity));

@@ -18,6 +18,8 @@ protected:
     void SetUp() override
     {
         CoreEngineTest::SetUp();
+        if (HasFatalFailure()) // no database to fill
+            return;
         Exec("INSERT INTO tsmdm100 (cwoc, dsca, ccal) VALUES ('C1', 'North', 'CC1')");
         Exec("INSERT INTO tsmdm100 (cwoc, dsca, ccal) VALUES ('C2', 'South', 'CC2')");
         Exec("INSERT INTO tsmdm140 (emno, dsca, cwoc, csar, ccal) VALUES ('E1', 'Ann', 'C1', 'A1', 'K1')");

@@ -19,6 +19,8 @@ protected:
     void SetUp() override
     {
         CoreEngineTest::SetUp();
+        if (HasFatalFailure()) // no database to fill
+            return;
         Exec("INSERT INTO tscfg220 (ccfg, dsca, cwoc, csar) VALUES ('CF3', 'Pump', 'C1', 'A1')");
         Exec("INSERT INTO tscfg220 (ccfg, dsca, cwoc, csar) VALUES ('CF''1', 'O''Brien''s crane', 'C2', 'A1')");
         Exec("INSERT INTO tscfg220 (ccfg, dsca, cwoc, csar) VALUES ('CF2', NULL, 'C1', 'A2')");

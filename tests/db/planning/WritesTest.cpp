@@ -202,6 +202,21 @@ TEST_P(WritesTest, AssignmentLineWrites)
     EXPECT_EQ("U", Value("SELECT action FROM tssoc206_audit WHERE orno = 'O8' AND asln = 1"));
     EXPECT_EQ(1, Count("tssoc206_audit WHERE orno = 'O8'"));
 
+    // A further engineer works the same activity at other times (a copy pasted onto his row):
+    // writing either line leaves the other one's times.
+    CServiceActivity further = line;
+    further.asln = 2;
+    further.emno = "E6";
+    further.pstm = At(2024, 3, 22, 8, 0, 0);
+    further.pftm = At(2024, 3, 22, 9, 0, 0);
+    ASSERT_EQ(1, m_access.GetAndUpdateAssignments(further)); // new line
+    line.pstm = At(2024, 3, 23, 8, 0, 0);
+    line.pftm = At(2024, 3, 23, 9, 0, 0);
+    ASSERT_EQ(1, m_access.GetAndUpdateAssignments(line)); // existing line
+    EXPECT_EQ("2024-03-23 08:00:00", Value("SELECT pstm FROM tssoc206 WHERE orno = 'O8' AND asln = 1"));
+    EXPECT_EQ("2024-03-22 08:00:00", Value("SELECT pstm FROM tssoc206 WHERE orno = 'O8' AND asln = 2"));
+    EXPECT_EQ("2024-03-22 09:00:00", Value("SELECT pftm FROM tssoc206 WHERE orno = 'O8' AND asln = 2"));
+
     // The ERP moved line 2 of O2 to activity 20; a new line 5 takes the activity's times.
     CAssignmentLine moved;
     moved.orno = "O2";

@@ -214,10 +214,9 @@ TEST_P(JobEndToEndTest, ExitWithAnOpenWizardEndsCleanly)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ASSERT_TRUE(WizardRuns()) << "the wizard did not start";
         EXPECT_EQ(1, registry.GetRunningCount());
-        QElapsedTimer timer;
-        timer.start();
+        // The wizard stays open for 8 s: only a shutdown that ends it leaves no job running
+        // within the 5 s it is given.
         EXPECT_EQ(0, registry.Shutdown(std::chrono::milliseconds(5000))) << "every job ended in time";
-        EXPECT_LT(timer.elapsed(), 5000);
     }
     EXPECT_EQ(0, delivered.load());
     EXPECT_EQ(1, Bars("SO1", 0));

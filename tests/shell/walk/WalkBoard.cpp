@@ -258,6 +258,10 @@ void WalkBoard::ArmFault(bool erpCallsOnly)
     };
     const std::vector<ErpFault> faults = {{"return", "1"}, {"return", "-1"}, {"fail", ""}, {"code", "-10"}};
     const ErpFault fault = random.Pick(faults);
+    // "1" refuses every planning call but Interrupt, where it tells that the order is now
+    // interrupted: an ERP that says so has done it. Interrupt gets its own refusal instead.
+    if (std::string(fault.action) == "return" && std::string(fault.parameter) == "1")
+        ScriptErp("interruptorder", "return", "-1");
     ScriptErp("*", fault.action, fault.parameter);
     Note(std::string("fault: the ERP's next call ") + fault.action + " " + fault.parameter);
 }

@@ -139,5 +139,75 @@ TEST_P(WalkFixedCase, AnActivityPastedBackOntoItsRowLeavesTheOtherEngineersBarIt
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
+// Found by the walks of seeds 1001, 1009, 3004 and 6001 on SQLite and 3001, 2001, 2007 and
+// 7001 on PostgreSQL.
+TEST_P(WalkFixedCase, ACopyPastedOntoAFurtherEngineerStandsAtTheCopiedTimesAndLeavesTheFirstOnesLine)
+{
+    // An activity's bar is copied, then moved to another time; the copy pasted onto another
+    // engineer's row makes that engineer a further one at the copied times. The new bar
+    // stands at those times, the first engineer's line keeps the times it was moved to.
+    GiveTheChartRoom();
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    CGanttChart &chart = Gantt();
+    const auto changeable = [&](int bar) {
+        return Read("SELECT COUNT(*) FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.orno = '"
+                    + Trimmed(chart.GetBlockUser1(bar)) + "' AND a.acln = " + Trimmed(chart.GetBlockUser2(bar))
+                    + " AND a.asta < 20 AND o.blyn = 0 AND o.ityn = 0")
+            == "1";
+    };
+    const int copied = FindBar([&](int bar) {
+        if (!Input().BarPoint(bar) || !changeable(bar))
+            return false;
+        Driver().ClickBar(bar);
+        Driver().Keys(QKeySequence("Ctrl+C"));
+        return Frame().GetClipboardFile().has_value();
+    });
+    ASSERT_GE(copied, 0) << "no activity on the screen to copy";
+    const std::string orno = Trimmed(chart.GetBlockUser1(copied));
+    const std::string acln = Trimmed(chart.GetBlockUser2(copied));
+    const std::string asln = Trimmed(chart.GetBlockUser4(copied));
+    const std::string copiedStart = Read("SELECT pstm FROM tssoc206 WHERE orno = '" + orno + "' AND asln = " + asln);
+    const QPoint from = *Input().BarPoint(copied);
+    WalkInput::DragOnChart(*this, from, QPoint(from.x() - 60, from.y()));
+    Settle();
+    ASSERT_NE(TakeNotes().find("Save Activity?\": yes"), std::string::npos) << "the move was confirmed";
+    const std::string movedStart = Read("SELECT pstm FROM tssoc206 WHERE orno = '" + orno + "' AND asln = " + asln);
+    ASSERT_NE(movedStart, copiedStart) << "the bar moved in time";
+
+    // An empty place on the row of an engineer without a line of the activity.
+    auto *control = dynamic_cast<GanttControl *>(Driver().Chart());
+    ASSERT_TRUE(control);
+    std::optional<QPoint> target;
+    for (const int row : RowsOnScreen()) {
+        const std::string engineer = Trimmed(chart.GetRowUser1(row));
+        if (row == chart.GetBlockRow(copied) || engineer.empty()
+            || Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "' AND acln = " + acln + " AND emno = '"
+                    + engineer + "'")
+                != "0")
+            continue;
+        for (double fraction = 0.05; fraction < 0.95 && !target; fraction += 0.05) {
+            const std::optional<QPoint> point = PointOnRow(row, fraction);
+            if (point && control->barAtPoint(*point) < 0)
+                target = point;
+        }
+        if (target)
+            break;
+    }
+    ASSERT_TRUE(target) << "no row of another engineer with free time";
+    QTest::mouseClick(Driver().Chart(), Qt::LeftButton, {}, *target);
+    QCoreApplication::processEvents();
+
+    Driver().Keys(QKeySequence("Ctrl+V"));
+    Settle();
+
+    ASSERT_NE(TakeNotes().find("Save Activity?\": yes"), std::string::npos) << "the paste was confirmed";
+    EXPECT_EQ(Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "' AND acln = " + acln
+                   + " AND pstm = '" + copiedStart + "'"),
+              "1")
+        << "the further engineer's line at the copied times";
+    EXPECT_EQ(Read("SELECT pstm FROM tssoc206 WHERE orno = '" + orno + "' AND asln = " + asln), movedStart);
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
