@@ -23,123 +23,71 @@ bool IsDate(const COleDateTime &date)
     return date.GetStatus() == COleDateTime::valid;
 }
 
-} // namespace
+// What a paste between rows does differently for an order and for an activity: the entry's
+// values, the chart's look-ups of the item's bar, how the item is read, and when it takes
+// its times.
+template <class Record>
+struct BetweenRows;
 
-void CPlandoraView::PasteBetweenRows(CClipboardRecord &record)
+template <>
+struct BetweenRows<CServiceOrder>
 {
-    IBoardFrame *frame = GetBoardFrame();
-    if (!frame || !GetPlandoraDoc())
-        return;
-    CBusyGuard busy(frame->GetBusyCount());
-    CServiceEmployee target;
-    if (!PasteTargetReady(m_selectedRow, m_selectedTime, true, &target))
-        return;
-    if (record.m_viewMode == ViewMode::OrdersByEngineer)
-        PasteOrderBetweenRows(record, target);
-    else if (ShowsEngineerActivities(record.m_viewMode))
-        PasteActivityBetweenRows(record, target);
-}
-
-// --- Orders ----------------------------------------------------------------------------------
-
-void CPlandoraView::PasteOrderBetweenRows(const CClipboardRecord &record, const CServiceEmployee &target)
-{
-    IBoardFrame &frame = *GetBoardFrame();
-    CPlandoraDoc &doc = *GetPlandoraDoc();
-    const COleDateTime time = m_selectedTime;
-    CServiceOrder reread;      // the order as the database holds it, for a put-back
-    bool sourceBarTaken = false;
-
-    CChangeEntry entry;
-    entry.kind = ChangeItemKind::Order;
-    entry.questionId = IDS_SAVE_ORDER;
-    entry.erpFunction = ChangeErpFunction::RescheduleOrder;
-    entry.doneValues = {0};
-    entry.readBacks = ReadBackOrderActivities | ReadBackOrderAssignments;
-    entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
+    static constexpr int questionId = IDS_SAVE_ORDER;
+    static constexpr ChangeErpFunction erpFunction = ChangeErpFunction::RescheduleOrder;
+    static std::vector<long> DoneValues() { return {0}; }
+    static constexpr unsigned readBacks = ReadBackOrderActivities | ReadBackOrderAssignments;
     // The bar is drawn on the target row; the order is no queue item.
-    entry.shown = {ChangeShown::BarAdded, ChangeShown::LeftQueue};
-    entry.notSavedId = IDS_ORDER_NOT_SAVED;
-    entry.failureAction = ChangeFailureAction::PutBack;
+    static std::vector<ChangeShown> Shown() { return {ChangeShown::BarAdded, ChangeShown::LeftQueue}; }
+    static constexpr int notSavedId = IDS_ORDER_NOT_SAVED;
+    static constexpr int alreadyAssignedId = IDS_ORDER_ALREADY_ASSIGNED;
+    // An engineer row shows an order once.
+    static constexpr int sourceBars = 1;
+    static constexpr auto RowHas = &CGanttChart::RowHasOrder;
+    static constexpr auto FindBar = &CGanttChart::FindBarOnRow;
+    static constexpr auto AddBar = &CGanttChart::AddOrderBarToRow;
 
-    CChangeHooks hooks;
-    hooks.readItem = [&](CChangeContext &context) {
-        context.order.orno = record.m_orno;
-        if (!doc.m_dataAccess.GetOrder(context.order))
+    static bool Read(CPlandoraDoc &doc, const CClipboardRecord &record, bool, CServiceOrder &order)
+    {
+        order.orno = record.m_orno;
+        if (!doc.m_dataAccess.GetOrder(order))
             return false;
-        doc.m_dataAccess.LoadAssignedOrder(context.order);
-        reread = context.order;
-        context.from.emno = record.m_rowEngineer;
-        context.to = target;
-        context.newRow = m_selectedRow;
-        context.oldRow = FindEngineerRow(record.m_rowEngineer);
+        doc.m_dataAccess.LoadAssignedOrder(order);
+        return true;
+    }
+    // The order takes its times when it is read: from the click time, with its duration.
+    static void TimesAtRead(const IBoardFrame &frame, const COleDateTime &time, CChangeContext &context)
+    {
         const CServiceOrder &order = context.order;
         context.orderFlag = IsDate(order.astm) && IsDate(order.aftm) && !frame.IsPlannedProgress() ? 1 : 0;
         context.start = time;
         context.finish = time + (order.pftm - order.pstm);
-        return true;
-    };
-    hooks.afterQuestion = [&](CChangeContext &context) {
-        const int targetRow = FindEngineerRow(target.emno);
-        if (targetRow >= 0 && m_chart.RowHasOrder(targetRow, context.order)) {
-            if (target.emno != record.m_rowEngineer) {
-                ShowMessageId(IDS_ORDER_ALREADY_ASSIGNED, MessageKindInformation, MB_OK);
-                return false;
-            }
-            RemovePastedBar(m_chart.FindBarOnRow(targetRow, context.order));
-            sourceBarTaken = true;
-        }
-        const int sourceRow = FindEngineerRow(record.m_rowEngineer);
-        if (sourceRow >= 0) {
-            const int bar = m_chart.FindBarOnRow(sourceRow, context.order);
-            if (bar >= 0) {
-                RemovePastedBar(bar);
-                sourceBarTaken = true;
-            }
-        }
-        return true;
-    };
-    hooks.putBack = [&](CChangeContext &, ChangeStop stop) {
-        const int sourceRow = FindEngineerRow(record.m_rowEngineer);
-        if (stop != ChangeStop::ErpFailed || !sourceBarTaken || sourceRow < 0)
-            return;
-        m_chart.SetAutoRedraw(false);
-        m_chart.AddOrderBarToRow(sourceRow, reread);
-        m_chart.SetAutoRedraw(true);
-    };
+    }
+    static void TimesAfterBarsTaken(CPlandoraDoc &, const COleDateTime &, CChangeContext &, CServiceOrder &) {}
+};
 
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());
-    CChangeContext context;
-    sequence.Run(entry, hooks, context);
-}
-
-// --- Activities ------------------------------------------------------------------------------
-
-void CPlandoraView::PasteActivityBetweenRows(const CClipboardRecord &record, const CServiceEmployee &target)
+template <>
+struct BetweenRows<CServiceActivity>
 {
-    IBoardFrame &frame = *GetBoardFrame();
-    CPlandoraDoc &doc = *GetPlandoraDoc();
-    const COleDateTime time = m_selectedTime;
-    const bool ownRow = target.emno == record.m_rowEngineer;
-    CServiceActivity working; // the activity as read, for a put-back
-    bool sourceBarTaken = false;
-
-    CChangeEntry entry;
-    entry.kind = ChangeItemKind::Activity;
-    entry.questionId = IDS_SAVE_ACTIVITY;
-    entry.erpFunction = ChangeErpFunction::RescheduleActivity;
-    entry.doneValues = {0, 10};
-    entry.readBacks = ReadBackRefreshOrder | ReadBackAssignmentLine;
-    entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
+    static constexpr int questionId = IDS_SAVE_ACTIVITY;
+    static constexpr ChangeErpFunction erpFunction = ChangeErpFunction::RescheduleActivity;
+    static std::vector<long> DoneValues() { return {0, 10}; }
+    static constexpr unsigned readBacks = ReadBackRefreshOrder | ReadBackAssignmentLine;
     // Before the new bar is drawn, the oldest other bar of the same order and line shows the
     // rebuilt dates.
-    entry.shown = {ChangeShown::TwinTakesRecord, ChangeShown::BarAdded, ChangeShown::LeftQueue};
-    entry.notSavedId = IDS_ACTIVITY_NOT_SAVED_BETWEEN_ROWS;
-    entry.failureAction = ChangeFailureAction::PutBack;
+    static std::vector<ChangeShown> Shown()
+    {
+        return {ChangeShown::TwinTakesRecord, ChangeShown::BarAdded, ChangeShown::LeftQueue};
+    }
+    static constexpr int notSavedId = IDS_ACTIVITY_NOT_SAVED_BETWEEN_ROWS;
+    static constexpr int alreadyAssignedId = IDS_ACTIVITY_ALREADY_ASSIGNED;
+    // Twice: a second bar of the same assignment line on the source row goes too.
+    static constexpr int sourceBars = 2;
+    static constexpr auto RowHas = &CGanttChart::RowHasActivity;
+    static constexpr auto FindBar = &CGanttChart::FindActivityBarOnRow;
+    static constexpr auto AddBar = &CGanttChart::AddActivityBarToRow;
 
-    CChangeHooks hooks;
-    hooks.readItem = [&](CChangeContext &context) {
-        CServiceActivity &activity = context.activity;
+    static bool Read(CPlandoraDoc &doc, const CClipboardRecord &record, bool ownRow, CServiceActivity &activity)
+    {
         activity.orno = record.m_orno;
         activity.acln = record.m_acln;
         if (!doc.m_dataAccess.LoadActivity(&activity))
@@ -153,39 +101,96 @@ void CPlandoraView::PasteActivityBetweenRows(const CClipboardRecord &record, con
             if (IsDate(activity.rjtm))
                 return false;
         }
-        context.from.emno = record.m_rowEngineer;
-        context.to = target;
-        context.newRow = m_selectedRow;
-        context.oldRow = FindEngineerRow(record.m_rowEngineer);
-        working = activity;
         return true;
-    };
-    hooks.afterQuestion = [&](CChangeContext &context) {
+    }
+    static void TimesAtRead(const IBoardFrame &, const COleDateTime &, CChangeContext &) {}
+    // The activity takes its times once its source bars are off: as the chart's list holds
+    // it, from the click time, with its duration.
+    static void TimesAfterBarsTaken(CPlandoraDoc &doc, const COleDateTime &time, CChangeContext &context,
+                                    CServiceActivity &working)
+    {
         CServiceActivity &activity = context.activity;
-        const int targetRow = FindEngineerRow(target.emno);
-        if (targetRow >= 0 && m_chart.RowHasActivity(targetRow, activity)) {
-            if (!ownRow) {
-                ShowMessageId(IDS_ACTIVITY_ALREADY_ASSIGNED, MessageKindInformation, MB_OK);
-                return false;
-            }
-            RemovePastedBar(m_chart.FindActivityBarOnRow(targetRow, activity));
-            sourceBarTaken = true;
-        }
-        // Twice: a second bar of the same assignment line on the source row goes too.
-        for (int pass = 0; pass < 2; ++pass) {
-            const int sourceRow = FindEngineerRow(record.m_rowEngineer);
-            const int bar = sourceRow >= 0 ? m_chart.FindActivityBarOnRow(sourceRow, activity) : -1;
-            if (bar >= 0) {
-                RemovePastedBar(bar);
-                sourceBarTaken = true;
-            }
-        }
         CServiceActivity probe = activity;
         if (doc.m_chartActivities.FindActivityExact(probe))
             activity = probe;
         working = activity;
         context.start = time;
         context.finish = time + (activity.pftm - activity.pstm);
+    }
+};
+
+} // namespace
+
+void CPlandoraView::PasteBetweenRows(CClipboardRecord &record)
+{
+    IBoardFrame *frame = GetBoardFrame();
+    if (!frame || !GetPlandoraDoc())
+        return;
+    CBusyGuard busy(frame->GetBusyCount());
+    CServiceEmployee target;
+    if (!PasteTargetReady(m_selectedRow, m_selectedTime, true, &target))
+        return;
+    if (record.m_viewMode == ViewMode::OrdersByEngineer)
+        PasteItemBetweenRows<CServiceOrder>(record, target);
+    else if (ShowsEngineerActivities(record.m_viewMode))
+        PasteItemBetweenRows<CServiceActivity>(record, target);
+}
+
+template <class Record>
+void CPlandoraView::PasteItemBetweenRows(const CClipboardRecord &record, const CServiceEmployee &target)
+{
+    using Kind = BetweenRows<Record>;
+    IBoardFrame &frame = *GetBoardFrame();
+    CPlandoraDoc &doc = *GetPlandoraDoc();
+    const COleDateTime time = m_selectedTime;
+    const bool ownRow = target.emno == record.m_rowEngineer;
+    Record working; // the item as read, for a put-back
+    bool sourceBarTaken = false;
+
+    CChangeEntry entry;
+    entry.kind = KindOf<Record>();
+    entry.questionId = Kind::questionId;
+    entry.erpFunction = Kind::erpFunction;
+    entry.doneValues = Kind::DoneValues();
+    entry.readBacks = Kind::readBacks;
+    entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
+    entry.shown = Kind::Shown();
+    entry.notSavedId = Kind::notSavedId;
+    entry.failureAction = ChangeFailureAction::PutBack;
+
+    CChangeHooks hooks;
+    hooks.readItem = [&](CChangeContext &context) {
+        Record &item = context.Item<Record>();
+        if (!Kind::Read(doc, record, ownRow, item))
+            return false;
+        working = item;
+        context.from.emno = record.m_rowEngineer;
+        context.to = target;
+        context.newRow = m_selectedRow;
+        context.oldRow = FindEngineerRow(record.m_rowEngineer);
+        Kind::TimesAtRead(frame, time, context);
+        return true;
+    };
+    hooks.afterQuestion = [&](CChangeContext &context) {
+        const Record &item = context.Item<Record>();
+        const int targetRow = FindEngineerRow(target.emno);
+        if (targetRow >= 0 && (m_chart.*Kind::RowHas)(targetRow, item)) {
+            if (!ownRow) {
+                ShowMessageId(Kind::alreadyAssignedId, MessageKindInformation, MB_OK);
+                return false;
+            }
+            RemovePastedBar((m_chart.*Kind::FindBar)(targetRow, item));
+            sourceBarTaken = true;
+        }
+        for (int pass = 0; pass < Kind::sourceBars; ++pass) {
+            const int sourceRow = FindEngineerRow(record.m_rowEngineer);
+            const int bar = sourceRow >= 0 ? (m_chart.*Kind::FindBar)(sourceRow, item) : -1;
+            if (bar >= 0) {
+                RemovePastedBar(bar);
+                sourceBarTaken = true;
+            }
+        }
+        Kind::TimesAfterBarsTaken(doc, time, context, working);
         return true;
     };
     hooks.putBack = [&](CChangeContext &, ChangeStop stop) {
@@ -193,7 +198,7 @@ void CPlandoraView::PasteActivityBetweenRows(const CClipboardRecord &record, con
         if (stop != ChangeStop::ErpFailed || !sourceBarTaken || sourceRow < 0)
             return;
         m_chart.SetAutoRedraw(false);
-        m_chart.AddActivityBarToRow(sourceRow, working);
+        (m_chart.*Kind::AddBar)(sourceRow, working);
         m_chart.SetAutoRedraw(true);
     };
 

@@ -244,8 +244,9 @@ private:
     void PasteActivityCopyOntoRow(const CClipboardRecord &record, const CServiceEmployee &target);
     void PasteActivityOntoObjectRow(const CClipboardRecord &record);
     void PastePlannedOntoRow(const CClipboardRecord &record);
-    void PasteOrderBetweenRows(const CClipboardRecord &record, const CServiceEmployee &target);
-    void PasteActivityBetweenRows(const CClipboardRecord &record, const CServiceEmployee &target);
+    // An order (orders by engineer) or an activity (the engineer activity modes).
+    template <class Record>
+    void PasteItemBetweenRows(const CClipboardRecord &record, const CServiceEmployee &target);
     void RunQueuePaste(const QueuePaste &paste);
     void RunQueueOrderPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
     void RunQueueActivityPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
