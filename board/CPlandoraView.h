@@ -239,11 +239,10 @@ private:
     bool PasteTargetReady(int row, const COleDateTime &time, bool engineerRow, CServiceEmployee *engineer) const;
     int FindEngineerRow(const CString &code) const;
     void RemovePastedBar(int bar);
-    bool RowShowsRecordObject(const CClipboardRecord &record) const;
-    void PasteOrderOntoRow(const CClipboardRecord &record);
+    // An order, activity or planned activity rescheduled on its own row.
+    template <class Record>
+    void PasteOntoOwnRow(const CClipboardRecord &record);
     void PasteActivityCopyOntoRow(const CClipboardRecord &record, const CServiceEmployee &target);
-    void PasteActivityOntoObjectRow(const CClipboardRecord &record);
-    void PastePlannedOntoRow(const CClipboardRecord &record);
     // An order (orders by engineer) or an activity (the engineer activity modes).
     template <class Record>
     void PasteItemBetweenRows(const CClipboardRecord &record, const CServiceEmployee &target);

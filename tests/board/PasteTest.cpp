@@ -508,6 +508,61 @@ TEST_P(PasteTest, PO4ARowKeyWithTrailingBlanksMatches)
     EXPECT_EQ(view.m_chart.GetBlockCount(), 1);
 }
 
+// A planned activity goes only onto the row of the object it was cut from (by object) or
+// of its configuration (by configuration); on its own object's row it moves in time.
+TEST_P(PasteTest, PO5APlannedActivityOntoAnotherObjectOrConfigurationIsRefused)
+{
+    const std::string storedStart = Value("SELECT psct FROM tsspc200 WHERE ccfg = 'CFG1' AND crac = 'PM' AND aseq = 1");
+    const auto paste = [&](ViewMode mode, int row) {
+        Reset(mode);
+        doc.m_plannedActivities.RemoveAll();
+        CSpcPlan plan;
+        plan.ccfg = "CFG1";
+        plan.crac = "PM";
+        plan.aseq = 1;
+        plan.stat = 10;
+        plan.psct = At(2024, 1, 10, 8, 0, 0);
+        plan.pfct = At(2024, 1, 10, 14, 0, 0);
+        doc.m_plannedActivities.AddPlan(plan);
+        CClipboardRecord record;
+        record.m_viewMode = mode;
+        record.m_cut = 1;
+        record.m_ccfg = "CFG1";
+        record.m_crob = "OBJ1";
+        record.m_oseq = 1;
+        record.m_crac = "PM";
+        record.m_aseq = 1;
+        record.m_stat = 10;
+        record.m_start = plan.psct.GetOleDate();
+        record.m_finish = plan.pfct.GetOleDate();
+        Target(row, At(2024, 1, 12, 8, 0, 0));
+        view.PasteOntoRow(record);
+    };
+    struct Case
+    {
+        ViewMode mode;
+        const char *refusal;
+    };
+    const Case cases[] = {
+        {ViewMode::PlannedActivitiesByObject, "Planned Activity cannot be moved between different objects"},
+        {ViewMode::PlannedActivitiesByConfiguration, "Planned Activity cannot be moved between different configurations"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.refusal);
+        m_boxes->Clear();
+        paste(c.mode, 1);
+        EXPECT_EQ(Texts(), std::vector<std::string>{c.refusal});
+        EXPECT_EQ(Value("SELECT psct FROM tsspc200 WHERE ccfg = 'CFG1' AND crac = 'PM' AND aseq = 1"), storedStart);
+    }
+
+    m_boxes->Clear();
+    m_boxes->PlanAnswer(IDYES);
+    paste(ViewMode::PlannedActivitiesByObject, 0);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Save Planned Activity?"});
+    EXPECT_EQ(Value("SELECT psct FROM tsspc200 WHERE ccfg = 'CFG1' AND crac = 'PM' AND aseq = 1").substr(0, 16),
+              "2024-01-12 08:00");
+}
+
 // --- Paste from the queue and the drop ---------------------------------------------------------
 
 TEST_P(PasteTest, PQDropOntoARowWithoutEngineerIsSilent)
