@@ -118,17 +118,22 @@ void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEm
         context.newRow = paste.row;
         return true;
     };
+    bool resumed = false;
     hooks.afterQuestion = [&](CChangeContext &context) {
-        return RemoveInterruptionForPaste(sequence, entry, context.order);
+        return RemoveInterruptionForPaste(sequence, entry, context.order, resumed);
     };
     hooks.afterDone = [&](CChangeContext &context) { AdviseOrderCrew(context.order); };
+    hooks.end = [&](CChangeContext &, bool done) {
+        if (resumed && !done)
+            ShowResumedOrder(sequence, entry, paste.orderNumber);
+    };
 
     CChangeContext context;
     sequence.Run(entry, hooks, context);
 }
 
 bool CPlandoraView::RemoveInterruptionForPaste(CChangeSequence &sequence, const CChangeEntry &entry,
-                                               CServiceOrder &order)
+                                               CServiceOrder &order, bool &resumed)
 {
     if (!order.ityn)
         return true;
@@ -148,6 +153,7 @@ bool CPlandoraView::RemoveInterruptionForPaste(CChangeSequence &sequence, const 
     // change's notice tells the planner.
     if (doc.m_writes.WriteInterruption(order, 0) == WriteOutcome::Refused)
         return true;
+    resumed = true;
     CChangeContext queued;
     queued.order = order;
     if (doc.m_queueOrders.FindOrder(queued.order)) {
@@ -155,6 +161,22 @@ bool CPlandoraView::RemoveInterruptionForPaste(CChangeSequence &sequence, const 
         sequence.Show(entry, ChangeShown::QueueRowReplaced, queued);
     }
     return true;
+}
+
+// The reschedule after a removed interruption was not done: the order, resumed for good, goes
+// to its engineer's row as a removed interruption takes it there from the queue.
+void CPlandoraView::ShowResumedOrder(CChangeSequence &sequence, const CChangeEntry &entry, const CString &orderNumber)
+{
+    CChangeContext resumed;
+    resumed.order.orno = orderNumber;
+    if (!GetPlandoraDoc()->m_queueOrders.FindOrder(resumed.order) || resumed.order.emno.IsEmpty())
+        return;
+    const int row = m_chart.FindRow(resumed.order.emno);
+    if (row < 0)
+        return;
+    sequence.Show(entry, ChangeShown::LeftQueue, resumed);
+    resumed.newRow = row;
+    sequence.Show(entry, ChangeShown::BarAdded, resumed);
 }
 
 void CPlandoraView::AdviseOrderCrew(const CServiceOrder &order)

@@ -249,7 +249,11 @@ private:
     void RunQueuePaste(const QueuePaste &paste);
     void RunQueueOrderPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
     void RunQueueActivityPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
-    bool RemoveInterruptionForPaste(CChangeSequence &sequence, const CChangeEntry &entry, CServiceOrder &order);
+    // Removes an order's interruption before it is rescheduled from the queue; resumed tells
+    // whether the planning tables hold it removed.
+    bool RemoveInterruptionForPaste(CChangeSequence &sequence, const CChangeEntry &entry, CServiceOrder &order,
+                                    bool &resumed);
+    void ShowResumedOrder(CChangeSequence &sequence, const CChangeEntry &entry, const CString &orderNumber);
     void AdviseOrderCrew(const CServiceOrder &order);
     void AdviseActivityCrew(const CServiceActivity &activity);
 

@@ -40,7 +40,9 @@ const std::vector<IntendedDifferences::Rule> kRules = {
     {"changed elsewhere, not fetched yet",
      "What another board or the ERP changed, or the assistant proposed for an engineer the board has no row for (which "
      "the board tells), reaches the board when it fetches the changes (Get Latest Data, by hand or by its timer, or a "
-     "full load); until then the board shows what it had.",
+     "full load); until then the board shows what it had. So does the line the assistant gives a new engineer when "
+     "the activity has several: it is asked about the activity, not about one engineer's line, and chooses the line "
+     "itself (the stand-in: the first), while the board moves the bar it was asked from.",
      [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
          bool found = false;
          for (auto *lines : {&board.bars, &board.queueRows, &board.lists, &fresh.bars, &fresh.queueRows, &fresh.lists})

@@ -209,5 +209,38 @@ TEST_P(WalkFixedCase, ACopyPastedOntoAFurtherEngineerStandsAtTheCopiedTimesAndLe
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
+// Found by the walk of seed 9002 on PostgreSQL (step 1592).
+TEST_P(WalkFixedCase, AnInterruptedOrderWhoseDropTheErpRefusesGoesResumedToItsEngineersRow)
+{
+    // A released order, interrupted and blocked, stands in the queue. Dropped on the chart,
+    // its interruption is removed first; the ERP then refuses to reschedule a blocked order.
+    // Resumed for good, the order goes to its engineer's row, as a load shows it.
+    GiveTheChartRoom();
+    const int shown = VisibleBar([](const CServiceOrder &order) { return order.osta == 15 && !order.blyn; });
+    ASSERT_GE(shown, 0);
+    const std::string orno = BarOrder(shown);
+    const std::string engineer = Trimmed(Gantt().GetRowUser1(Gantt().GetBlockRow(shown)));
+    Execute("UPDATE tssoc200 SET ityn = 1, blyn = 1 WHERE orno = '" + orno + "'");
+    ASSERT_EQ(Driver().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
+    const int queued = QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())});
+    ASSERT_GE(queued, 0) << "the interrupted order stands in the queue";
+    const std::vector<int> rows = RowsOnScreen();
+    ASSERT_FALSE(rows.empty());
+    const std::optional<QPoint> target = PointOnRow(rows.front(), 0.5);
+    ASSERT_TRUE(target);
+    TakeNotes();
+
+    WalkInput::DragQueueRowOntoChart(*this, queued, *target);
+    Settle();
+
+    ASSERT_NE(TakeNotes().find("told \"Order not saved.\""), std::string::npos) << "the ERP refused the reschedule";
+    EXPECT_EQ(Read("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "0");
+    EXPECT_LT(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0) << "the order left the queue";
+    CServiceOrder order;
+    order.orno = orno.c_str();
+    EXPECT_GE(Gantt().FindBarOnRow(Gantt().FindRow(engineer.c_str()), order), 0) << "the order's bar on its engineer's row";
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });

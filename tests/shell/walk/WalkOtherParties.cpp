@@ -221,6 +221,7 @@ bool Assistant(WalkBoard &board)
     using Pick = FrameInputDriver::Pick;
     Pick pick = Pick::Missing;
     std::string proposed, engineer;
+    bool otherLine = false;
     if (way == 0) {
         const std::vector<int> bars = board.BarsOnScreen();
         if (bars.empty())
@@ -229,6 +230,13 @@ bool Assistant(WalkBoard &board)
         const int line = ShowsActivities(mode) ? std::atoi(board.Chart().GetBlockUser2(bar).Str().c_str()) : 0;
         proposed = Trimmed(board.Chart().GetBlockUser1(bar));
         engineer = SomeEngineer(board);
+        // The assistant gives the new engineer a line of its own choosing (the stand-in: the
+        // activity's first); another engineer's line reaches the board as a change made elsewhere.
+        if (line > 0) {
+            const std::string first = board.Read("SELECT MIN(asln) FROM tssoc206 WHERE orno = '" + proposed
+                                                 + "' AND acln = " + std::to_string(line));
+            otherLine = !first.empty() && first != Trimmed(board.Chart().GetBlockUser4(bar));
+        }
         board.PlanAssistantAnswer(ProposalLine(board, proposed, line, engineer), afterSwitch ? 400 : 0);
         board.Note("Schedule New Engineer from the menu of " + board.BarText(bar));
         pick = board.Driver().ContextMenuOnBar(bar, ID_SCHEDULE_NEW_ENGINEER);
@@ -263,7 +271,7 @@ bool Assistant(WalkBoard &board)
         board.InterruptedAsBars().insert(proposed);
     // A new engineer for a bar whom the board shows no row for: the board tells so and
     // leaves the bar; the proposal reaches it as any change made elsewhere.
-    if (shown && way == 0 && board.Chart().FindRow(engineer.c_str()) < 0)
+    if (shown && way == 0 && (board.Chart().FindRow(engineer.c_str()) < 0 || otherLine))
         board.OrdersChangedElsewhere().insert(proposed);
     if (pick == Pick::Chosen && afterSwitch) {
         // While the wizard is open the planner switches the view.
