@@ -123,13 +123,10 @@ void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEm
         return RemoveInterruptionForPaste(sequence, entry, context.order, resumed);
     };
     hooks.afterDone = [&](CChangeContext &context) { AdviseOrderCrew(context.order); };
-    hooks.end = [&](CChangeContext &, bool done) {
-        if (resumed && !done)
-            ShowResumedOrder(sequence, entry, paste.orderNumber);
-    };
 
     CChangeContext context;
-    sequence.Run(entry, hooks, context);
+    if (!sequence.Run(entry, hooks, context).done && resumed)
+        ShowResumedOrder(sequence, entry, paste.orderNumber);
 }
 
 bool CPlandoraView::RemoveInterruptionForPaste(CChangeSequence &sequence, const CChangeEntry &entry,

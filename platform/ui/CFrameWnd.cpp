@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QThread>
 #include <QToolBar>
 
 namespace {
@@ -168,8 +169,11 @@ void CFrameWnd::OnDestroy()
         // accepting a close event, and this window is still shown and answers its close
         // event through OnClose. Outside a close event of its own (General > Exit, a
         // further view closed by the main instance) the request was refused, and the
-        // process stayed without a window. The main window is gone: the loop ends.
-        QCoreApplication::exit(0);
+        // process stayed without a window. The main window is gone: the loop ends. Only a
+        // running loop has anything to end; asked outside one, Qt keeps the request and ends
+        // the next modal dialog's loop at once.
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(0);
     }
 }
 

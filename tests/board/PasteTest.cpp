@@ -623,7 +623,8 @@ TEST_P(PasteTest, PQOrderAdviceNeedsARecommendationAboveOne)
 }
 
 // An interrupted order whose interruption the ERP removes and whose reschedule then fails:
-// the removal is stored at once, the queue row stays and shows it.
+// the removal is stored at once, and the order, resumed for good, leaves the queue for its
+// engineer's row as a removed interruption takes it there.
 TEST_P(PasteTest, PQInterruptionRemovedInTheErpIsStoredEvenWhenTheRescheduleFails)
 {
     Reset(ViewMode::OrdersByEngineer);
@@ -643,11 +644,16 @@ TEST_P(PasteTest, PQInterruptionRemovedInTheErpIsStoredEvenWhenTheRescheduleFail
     view.PasteFromQueue(record);
     EXPECT_EQ(Value("SELECT ityn FROM tssoc200 WHERE orno = 'SO1'"), "0");
     EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E1");
-    EXPECT_TRUE(frame.queue.deleted.empty());
     ASSERT_EQ(frame.queue.updatedOrders.size(), 1u);
     EXPECT_EQ(frame.queue.updatedOrders[0].orno, CString("SO1"));
-    EXPECT_EQ(frame.queue.updatedOrders[0].ityn, 0) << "the row shows the interruption removed";
-    EXPECT_EQ(view.m_chart.GetBlockCount(), 0);
+    EXPECT_EQ(frame.queue.updatedOrders[0].ityn, 0) << "the list shows the interruption removed";
+    EXPECT_FALSE(frame.queue.deleted.empty()) << "the row left the queue";
+    CServiceOrder probe;
+    probe.orno = "SO1";
+    EXPECT_FALSE(doc.m_queueOrders.FindOrder(probe));
+    ASSERT_EQ(view.m_chart.GetBlockCount(), 1);
+    EXPECT_EQ(view.m_chart.GetBlockRow(0), view.m_chart.FindRow("E1"));
+    EXPECT_EQ(view.m_chart.GetBlockUser1(0), CString("SO1"));
 }
 
 TEST_P(PasteTest, PQInterruptionAnsweredWithAnErrorStopsWithNothingWritten)

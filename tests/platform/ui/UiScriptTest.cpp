@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <QTest>
 
@@ -378,6 +379,22 @@ TEST_F(UiScriptDriverTest, PicksMenuItemsWithTheMouseAndTheKeysAndExitEndsTheLoo
     EXPECT_FALSE(frame->IsWindow());
     EXPECT_TRUE(m_failures.empty()) << m_failures.front();
     app.m_pMainWnd = nullptr;
+}
+
+// A main window gone while no loop runs (a test's frame, a start that failed before the
+// program's loop) ends nothing: the next modal loop still runs until it is ended.
+TEST_F(UiScriptDriverTest, AMainWindowGoneOutsideAnyLoopLeavesTheNextLoopRunning)
+{
+    ScriptApp app;
+    RegisterScriptFrameMenu();
+    auto frame = std::make_unique<ScriptFrame>();
+    ASSERT_TRUE(frame->LoadFrame(kScriptFrame));
+    app.m_pMainWnd = frame.get();
+    frame->DestroyWindow();
+    ASSERT_EQ(app.m_pMainWnd, nullptr);
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&loop] { loop.exit(7); });
+    EXPECT_EQ(loop.exec(), 7) << "the loop ended before it ran";
 }
 
 } // namespace

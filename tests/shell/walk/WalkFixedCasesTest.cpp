@@ -224,9 +224,12 @@ TEST_P(WalkFixedCase, AnInterruptedOrderWhoseDropTheErpRefusesGoesResumedToItsEn
     ASSERT_EQ(Driver().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
     const int queued = QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())});
     ASSERT_GE(queued, 0) << "the interrupted order stands in the queue";
-    const std::vector<int> rows = RowsOnScreen();
-    ASSERT_FALSE(rows.empty());
-    const std::optional<QPoint> target = PointOnRow(rows.front(), 0.5);
+    // Dropped on another engineer's row.
+    std::optional<QPoint> target;
+    for (const int row : RowsOnScreen()) {
+        if (!target && Trimmed(Gantt().GetRowUser1(row)) != engineer)
+            target = PointOnRow(row, 0.5);
+    }
     ASSERT_TRUE(target);
     TakeNotes();
 
