@@ -47,8 +47,8 @@ void CPlandoraView::PasteOrderBetweenRows(const CClipboardRecord &record, const 
     IBoardFrame &frame = *GetBoardFrame();
     CPlandoraDoc &doc = *GetPlandoraDoc();
     const COleDateTime time = m_selectedTime;
-    CServiceOrder reread;      // the order as the database holds it, for a put-back
-    bool sourceBarTaken = false;
+    CServiceOrder reread; // the order as the database holds it, for a put-back
+    int takenFromRow = -1; // the row whose bar the paste took, for a put-back
 
     CChangeEntry entry;
     entry.kind = ChangeItemKind::Order;
@@ -87,24 +87,26 @@ void CPlandoraView::PasteOrderBetweenRows(const CClipboardRecord &record, const 
                 return false;
             }
             RemovePastedBar(m_chart.FindBarOnRow(targetRow, context.order));
-            sourceBarTaken = true;
+            takenFromRow = targetRow;
         }
-        const int sourceRow = FindEngineerRow(record.m_rowEngineer);
-        if (sourceRow >= 0) {
-            const int bar = m_chart.FindBarOnRow(sourceRow, context.order);
+        // The bar leaves the row it was cut from; when the order has gone to another engineer
+        // since (the assistant, another board), it leaves that engineer's row instead.
+        for (const CString &engineer : {record.m_rowEngineer, reread.emno}) {
+            const int sourceRow = FindEngineerRow(engineer);
+            const int bar = sourceRow >= 0 && sourceRow != targetRow ? m_chart.FindBarOnRow(sourceRow, context.order) : -1;
             if (bar >= 0) {
                 RemovePastedBar(bar);
-                sourceBarTaken = true;
+                takenFromRow = sourceRow;
+                break;
             }
         }
         return true;
     };
     hooks.putBack = [&](CChangeContext &, ChangeStop stop) {
-        const int sourceRow = FindEngineerRow(record.m_rowEngineer);
-        if (stop != ChangeStop::ErpFailed || !sourceBarTaken || sourceRow < 0)
+        if (stop != ChangeStop::ErpFailed || takenFromRow < 0)
             return;
         m_chart.SetAutoRedraw(false);
-        m_chart.AddOrderBarToRow(sourceRow, reread);
+        m_chart.AddOrderBarToRow(takenFromRow, reread);
         m_chart.SetAutoRedraw(true);
     };
 
