@@ -25,7 +25,7 @@ bool IsDate(const COleDateTime &date)
 
 // What a paste between rows does differently for an order and for an activity: the entry's
 // values, the chart's look-ups of the item's bar, how the item is read, and when it takes
-// its times.
+// its times. Which source bars go is CPlandoraView::TakeSourceBars, per kind below.
 template <class Record>
 struct BetweenRows;
 
@@ -40,8 +40,6 @@ struct BetweenRows<CServiceOrder>
     static std::vector<ChangeShown> Shown() { return {ChangeShown::BarAdded, ChangeShown::LeftQueue}; }
     static constexpr int notSavedId = IDS_ORDER_NOT_SAVED;
     static constexpr int alreadyAssignedId = IDS_ORDER_ALREADY_ASSIGNED;
-    // An engineer row shows an order once.
-    static constexpr int sourceBars = 1;
     static constexpr auto RowHas = &CGanttChart::RowHasOrder;
     static constexpr auto FindBar = &CGanttChart::FindBarOnRow;
     static constexpr auto AddBar = &CGanttChart::AddOrderBarToRow;
@@ -80,8 +78,6 @@ struct BetweenRows<CServiceActivity>
     }
     static constexpr int notSavedId = IDS_ACTIVITY_NOT_SAVED_BETWEEN_ROWS;
     static constexpr int alreadyAssignedId = IDS_ACTIVITY_ALREADY_ASSIGNED;
-    // Twice: a second bar of the same assignment line on the source row goes too.
-    static constexpr int sourceBars = 2;
     static constexpr auto RowHas = &CGanttChart::RowHasActivity;
     static constexpr auto FindBar = &CGanttChart::FindActivityBarOnRow;
     static constexpr auto AddBar = &CGanttChart::AddActivityBarToRow;
@@ -144,8 +140,8 @@ void CPlandoraView::PasteItemBetweenRows(const CClipboardRecord &record, const C
     CPlandoraDoc &doc = *GetPlandoraDoc();
     const COleDateTime time = m_selectedTime;
     const bool ownRow = target.emno == record.m_rowEngineer;
-    Record working; // the item as read, for a put-back
-    bool sourceBarTaken = false;
+    Record working;        // the item as read, for a put-back
+    int takenFromRow = -1; // the row whose bar the paste took, for a put-back
 
     CChangeEntry entry;
     entry.kind = KindOf<Record>();
@@ -180,29 +176,54 @@ void CPlandoraView::PasteItemBetweenRows(const CClipboardRecord &record, const C
                 return false;
             }
             RemovePastedBar((m_chart.*Kind::FindBar)(targetRow, item));
-            sourceBarTaken = true;
+            takenFromRow = targetRow;
         }
-        for (int pass = 0; pass < Kind::sourceBars; ++pass) {
-            const int sourceRow = FindEngineerRow(record.m_rowEngineer);
-            const int bar = sourceRow >= 0 ? (m_chart.*Kind::FindBar)(sourceRow, item) : -1;
-            if (bar >= 0) {
-                RemovePastedBar(bar);
-                sourceBarTaken = true;
-            }
-        }
+        if (const int sourceRow = TakeSourceBars(record, targetRow, item, working); sourceRow >= 0)
+            takenFromRow = sourceRow;
         Kind::TimesAfterBarsTaken(doc, time, context, working);
         return true;
     };
     hooks.putBack = [&](CChangeContext &, ChangeStop stop) {
-        const int sourceRow = FindEngineerRow(record.m_rowEngineer);
-        if (stop != ChangeStop::ErpFailed || !sourceBarTaken || sourceRow < 0)
+        if (stop != ChangeStop::ErpFailed || takenFromRow < 0)
             return;
         m_chart.SetAutoRedraw(false);
-        (m_chart.*Kind::AddBar)(sourceRow, working);
+        (m_chart.*Kind::AddBar)(takenFromRow, working);
         m_chart.SetAutoRedraw(true);
     };
 
     CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());
     CChangeContext context;
     sequence.Run(entry, hooks, context);
+}
+
+int CPlandoraView::TakeSourceBars(const CClipboardRecord &record, int targetRow, const CServiceOrder &order,
+                                  const CServiceOrder &asRead)
+{
+    // The bar leaves the row it was cut from; when the order has gone to another engineer
+    // since (the assistant, another board), it leaves that engineer's row instead.
+    for (const CString &engineer : {record.m_rowEngineer, asRead.emno}) {
+        const int sourceRow = FindEngineerRow(engineer);
+        const int bar = sourceRow >= 0 && sourceRow != targetRow ? m_chart.FindBarOnRow(sourceRow, order) : -1;
+        if (bar >= 0) {
+            RemovePastedBar(bar);
+            return sourceRow;
+        }
+    }
+    return -1;
+}
+
+int CPlandoraView::TakeSourceBars(const CClipboardRecord &record, int, const CServiceActivity &activity,
+                                  const CServiceActivity &)
+{
+    // Twice: a second bar of the same assignment line on the source row goes too.
+    int taken = -1;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int sourceRow = FindEngineerRow(record.m_rowEngineer);
+        const int bar = sourceRow >= 0 ? m_chart.FindActivityBarOnRow(sourceRow, activity) : -1;
+        if (bar >= 0) {
+            RemovePastedBar(bar);
+            taken = sourceRow;
+        }
+    }
+    return taken;
 }

@@ -246,6 +246,13 @@ private:
     // An order (orders by engineer) or an activity (the engineer activity modes).
     template <class Record>
     void PasteItemBetweenRows(const CClipboardRecord &record, const CServiceEmployee &target);
+    // Takes the cut item's bars off the row it was cut from (an order's off its current
+    // engineer's row when the cut row no longer shows it, and never off the target row);
+    // answers the row they left, -1 when none went.
+    int TakeSourceBars(const CClipboardRecord &record, int targetRow, const CServiceOrder &order,
+                       const CServiceOrder &asRead);
+    int TakeSourceBars(const CClipboardRecord &record, int targetRow, const CServiceActivity &activity,
+                       const CServiceActivity &asRead);
     void RunQueuePaste(const QueuePaste &paste);
     void RunQueueOrderPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
     void RunQueueActivityPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);

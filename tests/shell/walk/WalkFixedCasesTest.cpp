@@ -245,5 +245,72 @@ TEST_P(WalkFixedCase, AnInterruptedOrderWhoseDropTheErpRefusesGoesResumedToItsEn
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
+// Found by the walk of seed 9013 on SQLite (step 3608).
+TEST_P(WalkFixedCase, ACutOrderThatWentToAnotherEngineerMeanwhileLeavesThatRowWhenPasted)
+{
+    // An order's bar is cut; before it is pasted, the ERP gives the order another engineer
+    // and Get Latest Data moves the bar to that engineer's row. Pasted back onto the row it
+    // was cut from, the order has one bar there and none left on the other row.
+    GiveTheChartRoom();
+    CGanttChart &chart = Gantt();
+    const std::vector<int> rows = RowsOnScreen();
+    ASSERT_GE(rows.size(), 3u);
+    const int cut = VisibleBar([&](const CServiceOrder &order) {
+        return (order.osta == 10 || order.osta == 15) && !order.blyn && !order.ityn
+            && chart.FindBarByOrder(order) == 1;
+    });
+    ASSERT_GE(cut, 0) << "no order on the screen to cut";
+    const std::string orno = BarOrder(cut);
+    const int cutRow = chart.GetBlockRow(cut);
+    Driver().ClickBar(cut);
+    Driver().Keys(QKeySequence("Ctrl+X"));
+    ASSERT_TRUE(Frame().GetClipboardFile().has_value()) << "the bar was cut";
+
+    // The ERP gives the order the engineer of another row on the screen.
+    const int otherRow = rows.front() != cutRow ? rows.front() : rows[1];
+    CServiceOrder order;
+    order.orno = orno.c_str();
+    ASSERT_EQ(Fresh().Document().m_dataAccess.GetOrder(order), 1);
+    CServiceEmployee from, to;
+    from.emno = order.emno;
+    to.emno = chart.GetRowUser1(otherRow);
+    CString text, reason;
+    const COleDateTime start = order.pstm;
+    ASSERT_EQ(OwnErpSession().RescheduleOrder(order, from, to, static_cast<long>(start.GetAsTimeValue()),
+                                              static_cast<long>((start + COleDateTimeSpan(0, 2, 0, 0)).GetAsTimeValue()),
+                                              0, &text, &reason),
+              CString("0"));
+    // The ERP's change as the audit rows tell other boards of it.
+    const std::string now = NowUtc();
+    Execute("INSERT INTO tssoc200_audit (orno, time, action) VALUES ('" + orno + "', '" + now + "', 'U')");
+    Execute("INSERT INTO tssoc206_audit (orno, asln, acln, time, action) SELECT orno, asln, acln, '" + now
+            + "', 'U' FROM tssoc206 WHERE orno = '" + orno + "'");
+    Driver().Keys(QKeySequence("F8"));
+    Settle();
+    ASSERT_GE(chart.FindBarOnRow(otherRow, order), 0) << "Get Latest Data moved the bar";
+
+    // Pasted at a free time of the row it was cut from.
+    auto *control = dynamic_cast<GanttControl *>(Driver().Chart());
+    ASSERT_TRUE(control);
+    std::optional<QPoint> target;
+    for (double fraction = 0.05; fraction < 0.95 && !target; fraction += 0.05) {
+        const std::optional<QPoint> point = PointOnRow(cutRow, fraction);
+        if (point && control->barAtPoint(*point) < 0)
+            target = point;
+    }
+    ASSERT_TRUE(target) << "no free time on the row";
+    QTest::mouseClick(Driver().Chart(), Qt::LeftButton, {}, *target);
+    QCoreApplication::processEvents();
+    TakeNotes();
+
+    Driver().Keys(QKeySequence("Ctrl+V"));
+    Settle();
+
+    ASSERT_NE(TakeNotes().find("Save Order?\": yes"), std::string::npos) << "the paste was confirmed";
+    EXPECT_GE(chart.FindBarOnRow(cutRow, order), 0);
+    EXPECT_LT(chart.FindBarOnRow(otherRow, order), 0);
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
