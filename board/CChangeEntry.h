@@ -100,7 +100,8 @@ enum class ChangeShown {
     // The chart list's element of the item (found by order, and line whatever its
     // assignment line) takes the changed record, or the record is added; a new bar is drawn
     // on the target row (newRow) unless the list held the item already: a paste of an item
-    // the chart shows draws no second bar.
+    // the chart shows draws no second bar; an order's bar then takes the changed record on
+    // the target row.
     BarAddedUnlessCharted,
     // As BarAddedUnlessCharted, but the new bar is drawn whether or not the list held the
     // item (a drop from the queue).

@@ -124,6 +124,7 @@ private:
     void RemoveQueueRow(const CString &orno, int acln);
     void PlaceQueueRow(const CServiceOrder *order, const CServiceActivity *activity);
     void AddToChart(const CChangeEntry &entry, bool evenIfCharted, CChangeContext &context);
+    void ShowChartedOrderOnRow(const CChangeContext &context);
     // How an activity's element is found: by order, line and assignment line; by order and
     // line, and assignment line when the probe has one; by order and line only.
     enum class ListMatch { Exact, ByKey, ByLine };

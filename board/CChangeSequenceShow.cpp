@@ -485,13 +485,38 @@ void CChangeSequence::AddToChart(const CChangeEntry &entry, bool evenIfCharted, 
     FindItemBar(entry, context);
     const bool charted = ReplaceOrAddInChartList(entry.kind, context, false, ListMatch::ByLine);
     const int row = context.newRow;
-    if ((charted && !evenIfCharted) || row < 0)
+    if (row < 0)
         return;
+    if (charted && !evenIfCharted) {
+        if (entry.kind == ChangeItemKind::Order)
+            ShowChartedOrderOnRow(context);
+        return;
+    }
     m_chart.SetAutoRedraw(false);
     if (entry.kind == ChangeItemKind::Order)
         m_chart.AddOrderBarToRow(row, context.order);
     else
         m_chart.AddActivityBarToRow(row, context.activity);
+    m_chart.SetAutoRedraw(true);
+}
+
+// An order the chart shows already, rescheduled from the queue once more: its bar takes the
+// changed record on the target row, coming over from its former engineer's row.
+void CChangeSequence::ShowChartedOrderOnRow(const CChangeContext &context)
+{
+    const int row = context.newRow;
+    int bar = m_chart.FindBarOnRow(row, context.order);
+    if (bar >= 0) {
+        ReplaceBar(ChangeItemKind::Order, bar, context);
+        return;
+    }
+    const int fromRow = context.from.emno.IsEmpty() ? -1 : m_chart.FindRow(context.from.emno);
+    bar = fromRow >= 0 ? m_chart.FindBarOnRow(fromRow, context.order) : -1;
+    if (bar < 0)
+        return;
+    RemoveBars({bar});
+    m_chart.SetAutoRedraw(false);
+    m_chart.AddOrderBarToRow(row, context.order);
     m_chart.SetAutoRedraw(true);
 }
 

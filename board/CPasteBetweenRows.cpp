@@ -16,6 +16,8 @@
 #include "res/Resource.h"
 #include "appui/ShowMessage.h"
 
+#include <type_traits>
+
 namespace {
 
 bool IsDate(const COleDateTime &date)
@@ -154,6 +156,8 @@ void CPlandoraView::PasteItemBetweenRows(const CClipboardRecord &record, const C
     entry.notSavedId = Kind::notSavedId;
     entry.failureAction = ChangeFailureAction::PutBack;
 
+    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());
+    bool resumed = false;
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         Record &item = context.Item<Record>();
@@ -168,6 +172,12 @@ void CPlandoraView::PasteItemBetweenRows(const CClipboardRecord &record, const C
         return true;
     };
     hooks.afterQuestion = [&](CChangeContext &context) {
+        // An order interrupted since it was cut waits in the queue: it is resumed first, as a
+        // paste from the queue does.
+        if constexpr (std::is_same_v<Record, CServiceOrder>) {
+            if (!RemoveInterruptionForPaste(sequence, entry, context.order, resumed))
+                return false;
+        }
         const Record &item = context.Item<Record>();
         const int targetRow = FindEngineerRow(target.emno);
         if (targetRow >= 0 && (m_chart.*Kind::RowHas)(targetRow, item)) {
@@ -191,9 +201,9 @@ void CPlandoraView::PasteItemBetweenRows(const CClipboardRecord &record, const C
         m_chart.SetAutoRedraw(true);
     };
 
-    CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());
     CChangeContext context;
-    sequence.Run(entry, hooks, context);
+    if (!sequence.Run(entry, hooks, context).done && resumed)
+        ShowResumedOrder(sequence, entry, record.m_orno);
 }
 
 int CPlandoraView::TakeSourceBars(const CClipboardRecord &record, int targetRow, const CServiceOrder &order,

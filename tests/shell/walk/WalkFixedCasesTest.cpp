@@ -312,5 +312,94 @@ TEST_P(WalkFixedCase, ACutOrderThatWentToAnotherEngineerMeanwhileLeavesThatRowWh
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
+// Found by the walk of seed 9013 on SQLite (step 3216).
+TEST_P(WalkFixedCase, ACutOrderInterruptedBeforeItIsPastedIsResumedByThePaste)
+{
+    // A released order's bar is cut, then the order is interrupted: it leaves the chart for
+    // the queue. The paste resumes it first, as a paste from the queue does, and the order
+    // stands on the row it was pasted on, no longer interrupted, as a load shows it.
+    GiveTheChartRoom();
+    const int cut = VisibleBar([&](const CServiceOrder &order) {
+        return order.osta == 15 && !order.blyn && !order.ityn && Gantt().FindBarByOrder(order) == 1;
+    });
+    ASSERT_GE(cut, 0) << "no released order on the screen";
+    const std::string orno = BarOrder(cut);
+    const int row = Gantt().GetBlockRow(cut);
+    Driver().ClickBar(cut);
+    Driver().Keys(QKeySequence("Ctrl+X"));
+    ASSERT_TRUE(Frame().GetClipboardFile().has_value()) << "the bar was cut";
+    Driver().ClickBar(cut);
+    ASSERT_EQ(Driver().FrameMenu(ID_INTERRUPT), FrameInputDriver::Pick::Chosen);
+    Settle();
+    ASSERT_EQ(Read("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "1");
+    ASSERT_GE(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0) << "the order went to the queue";
+
+    auto *control = dynamic_cast<GanttControl *>(Driver().Chart());
+    ASSERT_TRUE(control);
+    std::optional<QPoint> target;
+    for (double fraction = 0.05; fraction < 0.95 && !target; fraction += 0.05) {
+        const std::optional<QPoint> point = PointOnRow(row, fraction);
+        if (point && control->barAtPoint(*point) < 0)
+            target = point;
+    }
+    ASSERT_TRUE(target) << "no free time on the row";
+    QTest::mouseClick(Driver().Chart(), Qt::LeftButton, {}, *target);
+    QCoreApplication::processEvents();
+    TakeNotes();
+
+    Driver().Keys(QKeySequence("Ctrl+V"));
+    Settle();
+
+    ASSERT_NE(TakeNotes().find("Save Order?\": yes"), std::string::npos) << "the paste was confirmed";
+    EXPECT_EQ(Read("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "0");
+    CServiceOrder order;
+    order.orno = orno.c_str();
+    EXPECT_GE(Gantt().FindBarOnRow(row, order), 0);
+    EXPECT_LT(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0);
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
+// Found by the walk of seed 9002 on PostgreSQL (step 9316).
+TEST_P(WalkFixedCase, AQueuedOrderPastedAgainAfterItsDropMovesItsBar)
+{
+    // A queue row is cut, then dropped on an engineer's row; the cut row is pasted later at
+    // another time of that row. The chart shows the order already: its bar takes the new
+    // times instead of staying where the drop put it.
+    GiveTheChartRoom();
+    const CListCtrl &list = QueueView().GetListCtrl();
+    const int queued = QueueRow([&](int row) {
+        const std::string orno = Trimmed(list.GetItemText(row, 2));
+        return Read("SELECT COUNT(*) FROM tssoc200 WHERE orno = '" + orno + "' AND osta < 15 AND blyn = 0 AND ityn = 0")
+            == "1";
+    });
+    ASSERT_GE(queued, 0) << "no free order in the queue";
+    const std::string orno = Trimmed(list.GetItemText(queued, 2));
+    ASSERT_EQ(Driver().ContextMenuOnRow(queued, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
+    ASSERT_TRUE(Frame().GetClipboardFile().has_value()) << "the queue row was cut";
+    const std::vector<int> rows = RowsOnScreen();
+    ASSERT_FALSE(rows.empty());
+    const int row = rows.front();
+    const std::optional<QPoint> early = PointOnRow(row, 0.2);
+    const std::optional<QPoint> late = PointOnRow(row, 0.8);
+    ASSERT_TRUE(early && late);
+    WalkInput::DragQueueRowOntoChart(*this, list.FindItemByKey({CString(orno.c_str())}), *early);
+    Settle();
+    CServiceOrder order;
+    order.orno = orno.c_str();
+    ASSERT_GE(Gantt().FindBarOnRow(row, order), 0) << "the drop put the order on the row";
+
+    QTest::mouseClick(Driver().Chart(), Qt::LeftButton, {}, *late);
+    QCoreApplication::processEvents();
+    TakeNotes();
+    Driver().Keys(QKeySequence("Ctrl+V"));
+    Settle();
+
+    ASSERT_NE(TakeNotes().find("Save Order?\": yes"), std::string::npos) << "the paste was confirmed";
+    const int bar = Gantt().FindBarOnRow(row, order);
+    ASSERT_GE(bar, 0);
+    EXPECT_EQ(Gantt().FindBarByOrder(order), 1) << "one bar";
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
