@@ -21,6 +21,25 @@ protected:
         WalkBoard::SetUp();
         Answering(1);
     }
+
+    // A point of the row where no bar stands; none when the row is full.
+    std::optional<QPoint> FreePointOnRow(int row)
+    {
+        auto *control = dynamic_cast<GanttControl *>(Driver().Chart());
+        for (double fraction = 0.05; control && fraction < 0.95; fraction += 0.05) {
+            const std::optional<QPoint> point = PointOnRow(row, fraction);
+            if (point && control->barAtPoint(*point) < 0)
+                return point;
+        }
+        return std::nullopt;
+    }
+
+    // A click on the point, which makes its row and time the paste's target.
+    void ClickChart(const QPoint &point)
+    {
+        QTest::mouseClick(Driver().Chart(), Qt::LeftButton, {}, point);
+        QCoreApplication::processEvents();
+    }
 };
 
 } // namespace
@@ -118,18 +137,9 @@ TEST_P(WalkFixedCase, AnActivityPastedBackOntoItsRowLeavesTheOtherEngineersBarIt
         return Frame().GetClipboardFile().has_value();
     });
     ASSERT_GE(cut, 0) << "no activity on the screen with a second engineer";
-    const int row = chart.GetBlockRow(cut);
-    auto *control = dynamic_cast<GanttControl *>(Driver().Chart());
-    ASSERT_TRUE(control);
-    std::optional<QPoint> empty;
-    for (double fraction = 0.05; fraction < 0.95 && !empty; fraction += 0.05) {
-        const std::optional<QPoint> point = PointOnRow(row, fraction);
-        if (point && control->barAtPoint(*point) < 0)
-            empty = point;
-    }
+    const std::optional<QPoint> empty = FreePointOnRow(chart.GetBlockRow(cut));
     ASSERT_TRUE(empty) << "no free time on the row";
-    QTest::mouseClick(Driver().Chart(), Qt::LeftButton, {}, *empty);
-    QCoreApplication::processEvents();
+    ClickChart(*empty);
     const ScopedRefusedInserts refused(Database(), "tssoc200_audit");
 
     Driver().Keys(QKeySequence("Ctrl+V"));
@@ -175,27 +185,17 @@ TEST_P(WalkFixedCase, ACopyPastedOntoAFurtherEngineerStandsAtTheCopiedTimesAndLe
     ASSERT_NE(movedStart, copiedStart) << "the bar moved in time";
 
     // An empty place on the row of an engineer without a line of the activity.
-    auto *control = dynamic_cast<GanttControl *>(Driver().Chart());
-    ASSERT_TRUE(control);
     std::optional<QPoint> target;
     for (const int row : RowsOnScreen()) {
         const std::string engineer = Trimmed(chart.GetRowUser1(row));
-        if (row == chart.GetBlockRow(copied) || engineer.empty()
-            || Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "' AND acln = " + acln + " AND emno = '"
+        if (!target && row != chart.GetBlockRow(copied) && !engineer.empty()
+            && Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "' AND acln = " + acln + " AND emno = '"
                     + engineer + "'")
-                != "0")
-            continue;
-        for (double fraction = 0.05; fraction < 0.95 && !target; fraction += 0.05) {
-            const std::optional<QPoint> point = PointOnRow(row, fraction);
-            if (point && control->barAtPoint(*point) < 0)
-                target = point;
-        }
-        if (target)
-            break;
+                == "0")
+            target = FreePointOnRow(row);
     }
     ASSERT_TRUE(target) << "no row of another engineer with free time";
-    QTest::mouseClick(Driver().Chart(), Qt::LeftButton, {}, *target);
-    QCoreApplication::processEvents();
+    ClickChart(*target);
 
     Driver().Keys(QKeySequence("Ctrl+V"));
     Settle();
@@ -290,17 +290,9 @@ TEST_P(WalkFixedCase, ACutOrderThatWentToAnotherEngineerMeanwhileLeavesThatRowWh
     ASSERT_GE(chart.FindBarOnRow(otherRow, order), 0) << "Get Latest Data moved the bar";
 
     // Pasted at a free time of the row it was cut from.
-    auto *control = dynamic_cast<GanttControl *>(Driver().Chart());
-    ASSERT_TRUE(control);
-    std::optional<QPoint> target;
-    for (double fraction = 0.05; fraction < 0.95 && !target; fraction += 0.05) {
-        const std::optional<QPoint> point = PointOnRow(cutRow, fraction);
-        if (point && control->barAtPoint(*point) < 0)
-            target = point;
-    }
+    const std::optional<QPoint> target = FreePointOnRow(cutRow);
     ASSERT_TRUE(target) << "no free time on the row";
-    QTest::mouseClick(Driver().Chart(), Qt::LeftButton, {}, *target);
-    QCoreApplication::processEvents();
+    ClickChart(*target);
     TakeNotes();
 
     Driver().Keys(QKeySequence("Ctrl+V"));
@@ -334,17 +326,9 @@ TEST_P(WalkFixedCase, ACutOrderInterruptedBeforeItIsPastedIsResumedByThePaste)
     ASSERT_EQ(Read("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "1");
     ASSERT_GE(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0) << "the order went to the queue";
 
-    auto *control = dynamic_cast<GanttControl *>(Driver().Chart());
-    ASSERT_TRUE(control);
-    std::optional<QPoint> target;
-    for (double fraction = 0.05; fraction < 0.95 && !target; fraction += 0.05) {
-        const std::optional<QPoint> point = PointOnRow(row, fraction);
-        if (point && control->barAtPoint(*point) < 0)
-            target = point;
-    }
+    const std::optional<QPoint> target = FreePointOnRow(row);
     ASSERT_TRUE(target) << "no free time on the row";
-    QTest::mouseClick(Driver().Chart(), Qt::LeftButton, {}, *target);
-    QCoreApplication::processEvents();
+    ClickChart(*target);
     TakeNotes();
 
     Driver().Keys(QKeySequence("Ctrl+V"));
@@ -388,8 +372,7 @@ TEST_P(WalkFixedCase, AQueuedOrderPastedAgainAfterItsDropMovesItsBar)
     order.orno = orno.c_str();
     ASSERT_GE(Gantt().FindBarOnRow(row, order), 0) << "the drop put the order on the row";
 
-    QTest::mouseClick(Driver().Chart(), Qt::LeftButton, {}, *late);
-    QCoreApplication::processEvents();
+    ClickChart(*late);
     TakeNotes();
     Driver().Keys(QKeySequence("Ctrl+V"));
     Settle();
