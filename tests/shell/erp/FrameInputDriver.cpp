@@ -93,8 +93,14 @@ std::optional<QPoint> FrameInputDriver::RowHeaderPoint(int row) const
     const QRect area = control->chartArea();
     const int x = std::max(2, area.left() / 2);
     for (int y = area.top(); y < area.bottom(); y += 2) {
-        if (control->rowAtPoint(QPoint(x, y)) == row)
-            return QPoint(x, y + 3);
+        if (control->rowAtPoint(QPoint(x, y)) != row)
+            continue;
+        // A sliver of a row scrolled almost out of sight is no place to aim at: the point
+        // would land on the next row.
+        const QPoint point(x, y + 3);
+        if (point.y() >= area.bottom() || control->rowAtPoint(point) != row)
+            return std::nullopt;
+        return point;
     }
     return std::nullopt;
 }
