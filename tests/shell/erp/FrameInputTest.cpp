@@ -139,6 +139,9 @@ TEST_P(FrameInput, ADoubleClickShowsTheStartTheDetailsScreenGave)
 
 TEST_P(FrameInput, ARefusedDragReleasesTheBusyCount)
 {
+    // More than the first engineer row on the screen: a closed order's bar is found whatever
+    // day the demo company was made for.
+    GiveTheChartRoom();
     const int bar = VisibleBar([](const CServiceOrder &order) { return order.osta > 15; });
     ASSERT_GE(bar, 0);
     const int boxes = m_boxes->Count();

@@ -133,6 +133,11 @@ protected:
     void SetUp() override
     {
         FrameInput::SetUp();
+        if (HasFatalFailure())
+            return;
+        // More than the first engineer row on the screen: the bars a command needs are found
+        // whatever day the demo company was made for.
+        GiveTheChartRoom();
         SetCommandTrace([this](int id, const CCmdTarget &target) { m_handled.push_back({id, &target}); });
         // A modal dialog that a command opens is closed as soon as it shows.
         m_closer.setInterval(0);
