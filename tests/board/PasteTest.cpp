@@ -215,6 +215,53 @@ TEST_P(PasteTest, PB0RefusedByTheErpPutsTheBarBackOnItsSourceRow)
     EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E1");
 }
 
+// A bar cut before its order was interrupted: the order waits in the queue, and the paste
+// resumes it first, as a paste from the queue does. A refused resume stops the paste with
+// nothing written; a resume followed by a failed reschedule leaves the order resumed, on its
+// engineer's row.
+TEST_P(PasteTest, PB0AnOrderInterruptedSinceItWasCutIsResumedFirst)
+{
+    const struct
+    {
+        const char *name;
+        const char *resume;
+        const char *reschedule; // none: the paste stops before it
+        std::vector<std::string> texts;
+        const char *stored;
+        std::vector<int> bars;
+        bool queued;
+    } cases[] = {
+        {"resume refused", "-1", nullptr, {"Save Order?", "Order not saved."}, "1", {}, true},
+        {"resumed, reschedule failed", "0", "-20", {"Save Order?", "Order not saved."}, "0", {0}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset(ViewMode::OrdersByEngineer);
+        m_boxes = std::make_shared<CScriptedMessageBox>();
+        CMessageBoxService::Install(m_boxes);
+        doc.m_queueOrders.RemoveAll();
+        frame.queue.rows.clear();
+        m_database->ExecuteScript("UPDATE tssoc200 SET ityn = 1 WHERE orno = 'SO1'");
+        const CServiceOrder queued = StoredOrder("SO1");
+        doc.m_queueOrders.AddOrder(queued);
+        frame.queue.PlaceOrderRow(queued);
+        CClipboardRecord record = CutOrder("SO1", "E1");
+        Target(2, At(2024, 1, 9, 9, 0, 0));
+        m_boxes->PlanAnswer(IDYES);
+        Script("interruptorder", "return", c.resume);
+        if (c.reschedule)
+            Script("rescheduleorder", "return", c.reschedule);
+        view.PasteBetweenRows(record);
+        EXPECT_EQ(Texts(), c.texts);
+        EXPECT_EQ(Value("SELECT ityn FROM tssoc200 WHERE orno = 'SO1'"), c.stored);
+        EXPECT_EQ(OrderBarRows("SO1"), c.bars);
+        CServiceOrder probe;
+        probe.orno = "SO1";
+        EXPECT_EQ(doc.m_queueOrders.FindOrder(probe) != 0, c.queued);
+        EXPECT_EQ(ScriptsLeft(), 0);
+    }
+}
+
 TEST_P(PasteTest, PB0OnItsOwnRowAtANewTimeKeepsOneBarAndItsDuration)
 {
     Reset(ViewMode::OrdersByEngineer);
