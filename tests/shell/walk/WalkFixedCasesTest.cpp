@@ -40,6 +40,22 @@ protected:
         QTest::mouseClick(Driver().Chart(), Qt::LeftButton, {}, point);
         QCoreApplication::processEvents();
     }
+
+    // Ctrl+V at a free time of the row; answers the notes the paste left (its questions and
+    // messages).
+    std::string PasteAtFreeTime(int row)
+    {
+        const std::optional<QPoint> target = FreePointOnRow(row);
+        if (!target) {
+            ADD_FAILURE() << "no free time on the row";
+            return {};
+        }
+        ClickChart(*target);
+        TakeNotes();
+        Driver().Keys(QKeySequence("Ctrl+V"));
+        Settle();
+        return TakeNotes();
+    }
 };
 
 } // namespace
@@ -290,15 +306,7 @@ TEST_P(WalkFixedCase, ACutOrderThatWentToAnotherEngineerMeanwhileLeavesThatRowWh
     ASSERT_GE(chart.FindBarOnRow(otherRow, order), 0) << "Get Latest Data moved the bar";
 
     // Pasted at a free time of the row it was cut from.
-    const std::optional<QPoint> target = FreePointOnRow(cutRow);
-    ASSERT_TRUE(target) << "no free time on the row";
-    ClickChart(*target);
-    TakeNotes();
-
-    Driver().Keys(QKeySequence("Ctrl+V"));
-    Settle();
-
-    ASSERT_NE(TakeNotes().find("Save Order?\": yes"), std::string::npos) << "the paste was confirmed";
+    ASSERT_NE(PasteAtFreeTime(cutRow).find("Save Order?\": yes"), std::string::npos) << "the paste was confirmed";
     EXPECT_GE(chart.FindBarOnRow(cutRow, order), 0);
     EXPECT_LT(chart.FindBarOnRow(otherRow, order), 0);
     EXPECT_EQ(CompareWithFreshLoad(), "");
@@ -326,15 +334,7 @@ TEST_P(WalkFixedCase, ACutOrderInterruptedBeforeItIsPastedIsResumedByThePaste)
     ASSERT_EQ(Read("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "1");
     ASSERT_GE(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0) << "the order went to the queue";
 
-    const std::optional<QPoint> target = FreePointOnRow(row);
-    ASSERT_TRUE(target) << "no free time on the row";
-    ClickChart(*target);
-    TakeNotes();
-
-    Driver().Keys(QKeySequence("Ctrl+V"));
-    Settle();
-
-    ASSERT_NE(TakeNotes().find("Save Order?\": yes"), std::string::npos) << "the paste was confirmed";
+    ASSERT_NE(PasteAtFreeTime(row).find("Save Order?\": yes"), std::string::npos) << "the paste was confirmed";
     EXPECT_EQ(Read("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "0");
     CServiceOrder order;
     order.orno = orno.c_str();
