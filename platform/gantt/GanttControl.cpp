@@ -133,6 +133,8 @@ void GanttControl::onBarsRemoved(int first, int count, bool shifted)
     };
     if (m_keyBar >= 0 && !follow(m_keyBar))
         m_keyBar = -1;
+    if (m_pressedBar >= 0 && !follow(m_pressedBar))
+        m_pressedBar = -1;
     if (m_gesture == Gesture::None || m_gesture == Gesture::ResizingRow)
         return;
     const bool pressedKept = follow(m_pressBar);
@@ -490,20 +492,25 @@ GanttTime GanttControl::snapped(GanttTime time) const
 void GanttControl::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
+    m_pressedBar = -1;
     if (m_handlerDepth > 0 || m_gesture != Gesture::None)
         return;
     ensureLayout();
     const QPoint p = event->position().toPoint();
     const int button = buttonCode(event->button());
     const int shift = shiftCode(event->modifiers());
+    // The bar under the pointer is the one pressed, also when the handler then changes the
+    // chart: a snap of its start lays the row's lanes out again and may put another bar
+    // under the pointer. Only when the handler took the bar off is the point looked at again.
+    m_pressedBar = m_geometry.chart().contains(p) ? m_geometry.barAt(p) : -1;
     raise([&] { emit mouseDown(button, shift, p.x(), p.y()); });
 
-    // The handler may have changed the chart (it may snap the bar's start): look again.
     ensureLayout();
     const bool left = event->button() == Qt::LeftButton;
     const Click click = left ? Click::Left : Click::Right;
     if (m_geometry.chart().contains(p)) {
-        const int bar = m_geometry.barAt(p);
+        const int bar = m_pressedBar >= 0 ? m_pressedBar : m_geometry.barAt(p);
+        m_pressedBar = bar;
         if (bar < 0) {
             const int row = m_geometry.rowAtY(p.y());
             const GanttTime date = m_geometry.timeForX(p.x());
@@ -689,14 +696,14 @@ void GanttControl::mouseDoubleClickEvent(QMouseEvent *event)
     event->accept();
     if (m_handlerDepth > 0)
         return;
-    ensureLayout();
-    const QPoint p = event->position().toPoint();
-    raise([&] { emit mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), p.x(), p.y()); });
+    // The second press of the double click came just before and raised the mouse-down; the
+    // double click is on the bar that press went down on, wherever its handler put the lanes.
     if (event->button() != Qt::LeftButton)
         return;
     ensureLayout();
+    const QPoint p = event->position().toPoint();
     if (m_geometry.chart().contains(p)) {
-        const int bar = m_geometry.barAt(p);
+        const int bar = m_pressedBar >= 0 ? m_pressedBar : m_geometry.barAt(p);
         if (bar >= 0)
             raise([&] { emit barActivated(bar); });
         return;

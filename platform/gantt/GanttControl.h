@@ -222,6 +222,7 @@ private:
     GanttTime m_dragOriginStart = 0;
     GanttTime m_dragOriginEnd = 0;
     int m_pressBar = -1;
+    int m_pressedBar = -1; // the bar the last press in the chart went down on, while it stays
     int m_keyBar = -1; // the bar the keys go from: the last one pressed or chosen by key
     int m_pressPart = 0; // 0 body, 1 start edge, 2 end edge
 };

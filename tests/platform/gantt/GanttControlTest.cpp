@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -226,17 +227,18 @@ TEST_F(GanttControlTest, ClicksRaiseTheirEvents)
         {"right on bar", Qt::RightButton, false, QPoint(x(at(10)), y(0)), {"down", "sel-right:0", "up"}},
         {"left on row list", Qt::LeftButton, false, QPoint(50, y(1)), {"down", "row-left:1", "up"}},
         {"right on row list", Qt::RightButton, false, QPoint(50, y(1)), {"down", "row-right:1", "up"}},
-        {"double-click on bar", Qt::LeftButton, true, QPoint(x(at(14)), y(2)), {"down", "activate:3"}},
-        {"double-click on row", Qt::LeftButton, true, QPoint(50, y(2)), {"down", "header:2"}},
+        // A double click's second press raises the mouse-down, the double click itself none.
+        {"double-click on bar", Qt::LeftButton, true, QPoint(x(at(14)), y(2)), {"down", "sel-left:3", "activate:3", "up"}},
+        {"double-click on row", Qt::LeftButton, true, QPoint(50, y(2)), {"down", "row-left:2", "header:2", "up"}},
     };
     for (const Case &c : cases) {
         if (c.doubleClick) {
+            // The second click of a double click as the window system sends it: a press, the
+            // double click, the release (the first click is one of its own).
+            QTest::mousePress(&control, c.button, {}, c.point);
             QTest::mouseDClick(&control, c.button, {}, c.point);
-            // Only the events of the double-click itself count.
-            Events got = drained();
-            ASSERT_GE(got.size(), c.expected.size()) << c.gesture;
-            got.erase(got.begin(), got.end() - static_cast<std::ptrdiff_t>(c.expected.size()));
-            EXPECT_EQ(got, c.expected) << c.gesture;
+            QTest::mouseRelease(&control, c.button, {}, c.point);
+            EXPECT_EQ(drained(), c.expected) << c.gesture;
         } else {
             QTest::mouseClick(&control, c.button, {}, c.point);
             EXPECT_EQ(drained(), c.expected) << c.gesture;
@@ -377,6 +379,61 @@ TEST_F(GanttControlTest, ADragFollowsItsBarWhenBarsAreTakenOffMeanwhile)
             EXPECT_EQ(b.row, moved ? 0 : placed[static_cast<size_t>(b.number)].first) << b.number;
             EXPECT_EQ(b.start, moved ? at(12) : placed[static_cast<size_t>(b.number)].second) << b.number;
         }
+    }
+}
+
+// The mouse-down handler may lay a row's lanes out again (the board snaps a pressed bar's
+// start, and puts it back on the release): the bar under the pointer when the button went
+// down stays the pressed one, for the selection, the drag and the double click, although
+// another bar is under the pointer afterwards.
+TEST_F(GanttControlTest, ThePressedBarStaysPressedWhenTheHandlerMovesItsLane)
+{
+    GanttModel &model = control.model();
+    model.setStyleCount(6);
+    const auto lanes = [&](bool swapped) {
+        for (int style : {4, 5}) {
+            model.editStyle(style, [&](GanttStyle &s) {
+                s.barType = GanttMovableStretchable;
+                s.height = 30;
+                s.offset = (style == 4) != swapped ? 20 : 50; // the upper or the lower lane
+            });
+        }
+    };
+    lanes(false);
+    QObject::connect(&control, &GanttControl::mouseDown, [&](int, int, int, int) { lanes(true); });
+    QObject::connect(&control, &GanttControl::mouseUp, [&](int, int, int, int) { lanes(false); });
+    const QPoint lowerLane(x(at(10, 30)), control.chartArea().top() + 30 + 19);
+    const QPoint anHourLater = lowerLane + QPoint(x(at(11, 30)) - x(at(10, 30)), 0);
+
+    struct Case
+    {
+        const char *gesture;
+        std::function<void()> send;
+        Events expected;
+        GanttTime secondBarStart;
+    };
+    const std::vector<Case> cases = {
+        {"drag", [&] { drag(lowerLane, anHourLater); },
+         {"down", "sel-left:2", "begin:2", "end:2", "up", "moved"}, at(11)},
+        {"double click",
+         [&] {
+             QTest::mouseClick(&control, Qt::LeftButton, {}, lowerLane);
+             QTest::mousePress(&control, Qt::LeftButton, {}, lowerLane);
+             QTest::mouseDClick(&control, Qt::LeftButton, {}, lowerLane);
+             QTest::mouseRelease(&control, Qt::LeftButton, {}, lowerLane);
+         },
+         {"down", "sel-left:2", "up", "down", "sel-left:2", "activate:2", "up"}, at(10)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.gesture);
+        model.setBarData(1, 1, at(9), at(11), {}, 4, 1, {});
+        model.setBarData(2, 1, at(10), at(12), {}, 5, 2, {});
+        drained();
+        ASSERT_EQ(control.barAtPoint(lowerLane), 2);
+        c.send();
+        EXPECT_EQ(drained(), c.expected);
+        EXPECT_EQ(model.bar(1).start, at(9));
+        EXPECT_EQ(model.bar(2).start, c.secondBarStart);
     }
 }
 

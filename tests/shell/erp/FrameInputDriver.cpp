@@ -140,7 +140,10 @@ void FrameInputDriver::DoubleClickBar(int bar)
 {
     const std::optional<QPoint> point = BarPoint(bar);
     ASSERT_TRUE(point) << "bar " << bar << " is not on the screen";
+    // As the window system sends a double click: a click, a press, the double click, the
+    // release.
     QTest::mouseClick(Chart(), Qt::LeftButton, {}, *point);
+    QTest::mousePress(Chart(), Qt::LeftButton, {}, *point);
     QTest::mouseDClick(Chart(), Qt::LeftButton, {}, *point);
     QTest::mouseRelease(Chart(), Qt::LeftButton, {}, *point);
     Settle();

@@ -384,5 +384,77 @@ TEST_P(WalkFixedCase, AQueuedOrderPastedAgainAfterItsDropMovesItsBar)
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
+// Found by the walk of seed 9101 on SQLite (step 13,905).
+TEST_P(WalkFixedCase, APressedBarStaysSelectedWhenItsSnapPutsAnotherBarUnderThePointer)
+{
+    // Today's timescale with a half-hour grid. Two orders of one engineer overlap: the one
+    // from 1:03 in the upper lane, the one from 1:07 in the lower. A press on the lower one
+    // snaps its start to 1:00, before the other's, and the row's lanes swap under the
+    // pointer. The press still selects the order it was on: the Start menu's Details and a
+    // double click show and take over that order.
+    GiveTheChartRoom();
+    Doc().m_settings.grid = 5;
+    Driver().Keys(QKeySequence("Ctrl+D"));
+    ASSERT_EQ(Frame().m_timescaleMode, 0);
+    const COleDateTime dayShown = Chart().GetScaleStartTime(0);
+    ASSERT_TRUE(dayShown.IsValid());
+    const auto plain = [](const CServiceOrder &order) { return !order.ityn && !order.blyn; };
+    // Two orders on one engineer's row.
+    std::string upper;
+    std::string lower;
+    for (const int bar : BarsOnScreen()) {
+        const int partner = VisibleBar([&](const CServiceOrder &order) {
+            return plain(order) && plain(OrderOfBar(bar)) && Trimmed(order.orno) != BarOrder(bar)
+                && Gantt().FindBarOnRow(Gantt().GetBlockRow(bar), order) >= 0;
+        });
+        if (upper.empty() && partner >= 0) {
+            upper = BarOrder(bar);
+            lower = BarOrder(partner);
+        }
+    }
+    ASSERT_NE(upper, "") << "no row on the screen with two orders";
+    const auto place = [&](const std::string &orno, int minutes, int hours) {
+        const COleDateTime start = dayShown + COleDateTimeSpan(0, 1, minutes, 0);
+        Execute("UPDATE tssoc200 SET pstm = '" + DateText(start) + "', pftm = '"
+                + DateText(start + COleDateTimeSpan(0, hours, 0, 0)) + "' WHERE orno = '" + orno + "'");
+    };
+    const auto barOf = [&](const std::string &orno) {
+        return VisibleBar([&](const CServiceOrder &order) { return Trimmed(order.orno) == orno; });
+    };
+    auto *control = dynamic_cast<GanttControl *>(Driver().Chart());
+    for (const bool doubleClick : {false, true}) {
+        SCOPED_TRACE(doubleClick ? "a double click" : "the Start menu");
+        place(upper, 3, 2);
+        place(lower, 7, 1);
+        ASSERT_EQ(Driver().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
+        FullLoadDone();
+        const int lowerBar = barOf(lower);
+        const int upperBar = barOf(upper);
+        ASSERT_GE(lowerBar, 0);
+        ASSERT_GE(upperBar, 0);
+        ASSERT_GT(control->barRectangle(lowerBar).top(), control->barRectangle(upperBar).top()) << "the later one below";
+        const COleDateTime moved = dayShown + COleDateTimeSpan(0, doubleClick ? 6 : 5, 0, 0);
+        ScriptErp("show.order.details", "edit",
+                  "pstm=" + DateText(moved) + ";pftm=" + DateText(moved + COleDateTimeSpan(0, 1, 0, 0)));
+        ClearScreenLog();
+
+        if (doubleClick) {
+            Driver().DoubleClickBar(lowerBar);
+        } else {
+            // From the chart, the menus' Details leave a changed order where it stands.
+            OrdersKeptInPlace().insert(lower);
+            Driver().ClickBar(lowerBar);
+            ASSERT_EQ(Driver().FrameMenu(ID_START_ORDER_DETAILS), FrameInputDriver::Pick::Chosen);
+        }
+        Settle();
+
+        EXPECT_TRUE(Asked("show.order.details", lower)) << CallLog();
+        EXPECT_FALSE(Asked("show.order.details", upper)) << CallLog();
+        EXPECT_EQ(Read("SELECT pstm FROM tssoc200 WHERE orno = '" + lower + "'").substr(0, 16),
+                  DateText(moved).substr(0, 16));
+        EXPECT_EQ(CompareWithFreshLoad(), "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
