@@ -157,6 +157,12 @@ void CMainFrame::NarrowSettingsToOrder(CPlandoraDoc &doc, const CServiceOrder &o
         return;
     CPairList engineerCentres;
     doc.m_dataAccess.LoadServiceCentersofEngineers(order.orno, &engineerCentres);
+    // A selection of the engineers' centres alone would leave the order's unassigned
+    // activities out of the queue when the order belongs to another centre than they do:
+    // the order's own centre is always among them. An order chosen without its centre
+    // that has no engineer narrows nothing.
+    if (centres.IsEmpty() && !engineerCentres.IsEmpty())
+        centres = "^" + order.cwoc;
     for (POSITION pos = engineerCentres.GetHeadPosition(); pos;)
         centres += "^" + engineerCentres.GetNext(pos).text;
     settings.scse = centres;

@@ -305,6 +305,10 @@ TEST_P(FrameData, ActivitiesByOrderTakesTheSelectedOrderAndShowsOnlyItsActivitie
                 CServiceActivity activity;
                 Chart().m_chart.GetActivityFromBar(0, activity);
                 expected = activity.orno;
+                CServiceOrder order;
+                order.orno = expected;
+                ASSERT_EQ(1, m_doc.m_dataAccess.GetOrder(order));
+                centre = order.cwoc;
             }
         } else {
             ASSERT_GT(Queue().GetItemCount(), 0);
@@ -330,9 +334,9 @@ TEST_P(FrameData, ActivitiesByOrderTakesTheSelectedOrderAndShowsOnlyItsActivitie
         EXPECT_EQ(m_doc.m_savedSettings.scse, before.scse);
         EXPECT_EQ(m_doc.m_savedSettings.pbst, before.pbst);
         EXPECT_EQ(m_doc.m_activeFilter, -1);
-        if (!centre.IsEmpty()) {
-            EXPECT_EQ(m_doc.m_settings.scse.Left(centre.GetLength() + 1), "^" + centre);
-        }
+        // The order's own centre first, whichever way it was chosen.
+        ASSERT_FALSE(centre.IsEmpty());
+        EXPECT_EQ(m_doc.m_settings.scse.Left(centre.GetLength() + 1), "^" + centre);
         EXPECT_TRUE(m_doc.m_settings.sase.IsEmpty());
         EXPECT_TRUE(m_doc.m_settings.avse.IsEmpty());
         EXPECT_LE(m_doc.m_settings.pbst, before.pbst);
@@ -397,6 +401,12 @@ TEST_P(FrameData, TheFindRequestLooksTheOrderUpInTheListItNamesOrTheDatabase)
             EXPECT_GT(m_doc.m_lastLoadTime, stamp);
             for (const CString &number : QueueOrders())
                 EXPECT_EQ(number, c.number);
+            // Where the view narrows the centres, the order's own centre is among them.
+            CServiceOrder order;
+            order.orno = c.number;
+            ASSERT_EQ(1, m_doc.m_dataAccess.GetOrder(order));
+            if (!m_doc.m_settings.scse.IsEmpty())
+                EXPECT_EQ(m_doc.m_settings.scse.Left(order.cwoc.GetLength() + 1), "^" + order.cwoc);
         }
     }
 }

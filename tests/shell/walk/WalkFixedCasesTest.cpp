@@ -456,5 +456,56 @@ TEST_P(WalkFixedCase, APressedBarStaysSelectedWhenItsSnapPutsAnotherBarUnderTheP
     }
 }
 
+// Found by the walk of seed 9402 on PostgreSQL (step 1807).
+TEST_P(WalkFixedCase, AnOrderOfAnotherCentreThanItsEngineersShowsItsQueuedActivitiesByOrder)
+{
+    // An order of one service centre planned for an engineer of another: Activities by
+    // Order, opened from its bar, narrows the centres to the order's and its engineer's.
+    // Its header engineer dragged off the order leaves every activity unassigned; they
+    // stand in the queue, as a load of the view shows them.
+    GiveTheChartRoom();
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    CGanttChart &chart = Gantt();
+    const auto engineerOf = [&](int bar) { return Trimmed(chart.GetRowUser1(chart.GetBlockRow(bar))); };
+    // A bar of a released order whose lines are all its header engineer's, two or more.
+    const int bar = FindBar([&](int candidate) {
+        if (!Input().BarPoint(candidate))
+            return false;
+        const std::string orno = Trimmed(chart.GetBlockUser1(candidate));
+        const std::string lines = "SELECT COUNT(*) FROM tssoc206 l JOIN tssoc200 o ON o.orno = l.orno WHERE l.orno = '"
+                                + orno + "' AND o.osta = 15 AND o.ityn = 0 AND o.blyn = 0";
+        return Read(lines + " AND o.emno = l.emno AND l.emno = '" + engineerOf(candidate) + "'") >= "2"
+            && Read(lines + " AND l.emno <> o.emno") == "0";
+    });
+    ASSERT_GE(bar, 0) << "no order of one engineer on the screen";
+    const std::string orno = Trimmed(chart.GetBlockUser1(bar));
+    const std::string engineer = engineerOf(bar);
+    const std::string otherCentre = Read("SELECT MIN(cwoc) FROM tsmdm100 WHERE cwoc <> (SELECT cwoc FROM tsmdm140 "
+                                         "WHERE emno = '" + engineer + "')");
+    ASSERT_NE(otherCentre, "");
+    Execute("UPDATE tssoc200 SET cwoc = '" + otherCentre + "' WHERE orno = '" + orno + "'");
+    Driver().ClickBar(bar);
+    Driver().Keys(QKeySequence("Ctrl+O"));
+    ASSERT_EQ(Frame().m_viewMode, ViewMode::ActivitiesByOrder);
+    FullLoadDone();
+    const int line = FindBar([&](int candidate) {
+        return Input().BarPoint(candidate) && Trimmed(chart.GetBlockUser1(candidate)) == orno
+            && engineerOf(candidate) == engineer;
+    });
+    ASSERT_GE(line, 0);
+
+    WalkInput::DragBarOntoQueue(*this, line, -1, Qt::ControlModifier);
+    Settle();
+
+    ASSERT_EQ(Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "'"), "0") << "the engineer left the order";
+    const CListCtrl &queue = QueueView().GetListCtrl();
+    int queued = 0;
+    for (int row = 0; row < queue.GetItemCount(); ++row)
+        queued += Trimmed(queue.GetItemText(row, 2)) == orno ? 1 : 0;
+    EXPECT_EQ(std::to_string(queued), Read("SELECT COUNT(*) FROM tssoc210 WHERE orno = '" + orno + "'"))
+        << "every activity in the queue";
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
