@@ -405,8 +405,9 @@ TEST_P(FrameData, TheFindRequestLooksTheOrderUpInTheListItNamesOrTheDatabase)
             CServiceOrder order;
             order.orno = c.number;
             ASSERT_EQ(1, m_doc.m_dataAccess.GetOrder(order));
-            if (!m_doc.m_settings.scse.IsEmpty())
+            if (!m_doc.m_settings.scse.IsEmpty()) {
                 EXPECT_EQ(m_doc.m_settings.scse.Left(order.cwoc.GetLength() + 1), "^" + order.cwoc);
+            }
         }
     }
 }
