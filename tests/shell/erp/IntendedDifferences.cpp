@@ -37,6 +37,35 @@ bool SortEqualRuns(BoardPicture &picture)
 }
 
 const std::vector<IntendedDifferences::Rule> kRules = {
+    // First: it reads the planner's start from the board's lists, which later rules may set
+    // aside (the assistant's) while leaving the item's bar.
+    {"placed outside the planning horizon",
+     "A bar moved, stretched or placed to a start outside the planning horizon stays where the planner put it (the "
+     "board shows what was saved); the loaders read the horizon's days only, so a fresh load leaves it out.",
+     [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
+         std::set<std::string> shownFresh;
+         for (const auto *lines : {&fresh.bars, &fresh.queueRows, &fresh.lists})
+             for (const Line &line : *lines)
+                 shownFresh.insert(line.record);
+         std::set<std::string> outside;
+         for (const Line &line : board.lists) {
+             for (const Line::Field &field : line.fields) {
+                 const bool start = field.name == "pstm" || field.name == "apstm" || field.name == "psct";
+                 const std::string day = field.value.substr(0, 10);
+                 if (start && field.value != "none" && (day < context.horizonFrom || day > context.horizonTo)
+                     && !shownFresh.count(line.record))
+                     outside.insert(line.record);
+             }
+         }
+         bool found = false;
+         for (auto *lines : {&board.bars, &board.queueRows, &board.lists}) {
+             const auto kept = std::remove_if(lines->begin(), lines->end(),
+                                              [&](const Line &line) { return outside.count(line.record) > 0; });
+             found = found || kept != lines->end();
+             lines->erase(kept, lines->end());
+         }
+         return found;
+     }},
     {"changed elsewhere, not fetched yet",
      "What another board or the ERP changed, or the assistant proposed for an engineer the board has no row for (which "
      "the board tells), reaches the board when it fetches the changes (Get Latest Data, by hand or by its timer, or a "
@@ -119,33 +148,6 @@ const std::vector<IntendedDifferences::Rule> kRules = {
          const bool listed =
              otherOrder(board.lists, [](const Line &line) { return line.head.rfind("queue activity ", 0) == 0; });
          return rows || listed;
-     }},
-    {"placed outside the planning horizon",
-     "A bar moved, stretched or placed to a start outside the planning horizon stays where the planner put it (the "
-     "board shows what was saved); the loaders read the horizon's days only, so a fresh load leaves it out.",
-     [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
-         std::set<std::string> shownFresh;
-         for (const auto *lines : {&fresh.bars, &fresh.queueRows, &fresh.lists})
-             for (const Line &line : *lines)
-                 shownFresh.insert(line.record);
-         std::set<std::string> outside;
-         for (const Line &line : board.lists) {
-             for (const Line::Field &field : line.fields) {
-                 const bool start = field.name == "pstm" || field.name == "apstm" || field.name == "psct";
-                 const std::string day = field.value.substr(0, 10);
-                 if (start && field.value != "none" && (day < context.horizonFrom || day > context.horizonTo)
-                     && !shownFresh.count(line.record))
-                     outside.insert(line.record);
-             }
-         }
-         bool found = false;
-         for (auto *lines : {&board.bars, &board.queueRows, &board.lists}) {
-             const auto kept = std::remove_if(lines->begin(), lines->end(),
-                                              [&](const Line &line) { return outside.count(line.record) > 0; });
-             found = found || kept != lines->end();
-             lines->erase(kept, lines->end());
-         }
-         return found;
      }},
     {"object rows in the order the server returns them",
      "The object views read the configuration's objects without an order; a second load may get them in another "
