@@ -252,13 +252,13 @@ CAssistantJobApply::Outcome CAssistantJobApply::EngineerForBar(const AssistantJo
 CAssistantJobApply::Stop CAssistantJobApply::StoreForBar(const AssistantJob &job, const AssistantProposal &proposal,
                                                          CServiceOrder &order)
 {
-    // The write stores every column of the order, so it starts from a whole record: the
-    // chart's copy, which holds what the load gave the bar, or the stored row when the
-    // chart no longer holds the order (another view mode, a reload without it). The
-    // completion below adds only the joined fields. An order that cannot be read is not
-    // written at all.
+    // The write stores every column of the order, so it starts from the stored row: the
+    // chart's copy holds what the load gave the bar, and writing it back would undo what
+    // changed since (the assistant itself makes a free order planned, another board books
+    // an appointment). The completion below adds only the joined fields. An order that
+    // cannot be read is not written at all.
     order = OrderKey(job.orderNumber);
-    if (!m_doc.m_chartOrders.FindOrder(order) && !m_data.GetOrder(order))
+    if (!m_data.GetOrder(order))
         return Outcome::Ended;
     m_data.LoadAssignedOrder(order);
     order.orno = job.orderNumber;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -252,36 +253,47 @@ TEST_P(JobApplyTest, AProposalGivenInAnotherViewModeIsWrittenWithoutTouchingTheN
     }
 }
 
-// The proposal for an order bar is written as a whole row. When the chart no longer holds
-// the order (the frame switched to another view mode, or reloaded its own without the
-// order), the stored row is what the proposal changes: afterwards every column but the
-// engineer and the two planned times holds what it held before.
-TEST_P(JobApplyTest, AnOrderTheChartNoLongerHoldsKeepsEveryOtherColumnOfItsRow)
+// The proposal for an order bar is written as a whole row, and every column but the engineer
+// and the two planned times keeps what the stored row holds: also when the chart no longer
+// holds the order (the frame switched to another view mode, or reloaded its own without the
+// order), and when the chart's copy is older than the stored row (the assistant itself sets
+// a free order's status to planned, another board books an appointment).
+TEST_P(JobApplyTest, AnOrdersProposalKeepsEveryOtherColumnOfItsStoredRow)
 {
     struct Case
     {
         const char *name;
-        ViewMode frameMode;
-        const char *shown; // the order the reloaded chart shows instead
+        std::optional<ViewMode> reloadIn; // the mode the frame reloads in after the job began
+        const char *shown;                // the order the reloaded chart shows instead
+        const char *changedSinceLoad;     // the stored row's change after the chart's load
+        Outcome outcome;
     };
     const Case cases[] = {
-        {"after a switch to activities by engineer", ViewMode::ActivitiesByEngineer, nullptr},
-        {"after a reload of orders by engineer without the order", ViewMode::OrdersByEngineer, "SO2"},
+        {"after a switch to activities by engineer", ViewMode::ActivitiesByEngineer, nullptr, nullptr,
+         Outcome::ScreenSkipped},
+        {"after a reload of orders by engineer without the order", ViewMode::OrdersByEngineer, "SO2", nullptr,
+         Outcome::ScreenSkipped},
+        {"on the chart, its status and appointment changed since the load", std::nullopt, nullptr,
+         "osta = 15, appo = 1", Outcome::Applied},
     };
     const std::string row = "SELECT * FROM tssoc200 WHERE orno = 'SO1'";
-    const std::map<std::string, std::string> stored = Row(row);
-    ASSERT_EQ("CFG1", stored.at("ccfg"));
-    ASSERT_EQ("10", stored.at("osta"));
+    const std::map<std::string, std::string> original = Row(row);
+    ASSERT_EQ("CFG1", original.at("ccfg"));
+    ASSERT_EQ("10", original.at("osta"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Reset(ViewMode::OrdersByEngineer);
         PlaceOrder("SO1", 0);
         const AssistantJob job = Job(AssistantJob::EngineerForBar, "SO1", 0, 0, "E1");
-        Reset(c.frameMode);
+        if (c.reloadIn)
+            Reset(*c.reloadIn);
         if (c.shown)
             PlaceOrder(c.shown, 0);
+        if (c.changedSinceLoad)
+            m_database->Execute(std::string("UPDATE tssoc200 SET ") + c.changedSinceLoad + " WHERE orno = 'SO1'");
+        const std::map<std::string, std::string> stored = Row(row);
 
-        EXPECT_EQ(Outcome::ScreenSkipped, Apply(job, Proposal("E2")));
+        EXPECT_EQ(c.outcome, Apply(job, Proposal("E2")));
 
         const std::map<std::string, std::string> written = Row(row);
         ASSERT_EQ(stored.size(), written.size());
@@ -296,10 +308,12 @@ TEST_P(JobApplyTest, AnOrderTheChartNoLongerHoldsKeepsEveryOtherColumnOfItsRow)
             else
                 EXPECT_EQ(before, after) << column;
         }
-        EXPECT_EQ(c.shown ? 1 : 0, doc.m_chartOrders.GetCount()) << "the lists are left as they are";
-        // The next case starts from the stored row again.
-        m_database->Execute("UPDATE tssoc200 SET emno = 'E1', pstm = '" + stored.at("pstm").substr(0, 19)
-                            + "', pftm = '" + stored.at("pftm").substr(0, 19) + "' WHERE orno = 'SO1'");
+        if (c.reloadIn)
+            EXPECT_EQ(c.shown ? 1 : 0, doc.m_chartOrders.GetCount()) << "the lists are left as they are";
+        // The next case starts from the original row again.
+        m_database->Execute("UPDATE tssoc200 SET emno = 'E1', pstm = '" + original.at("pstm").substr(0, 19)
+                            + "', pftm = '" + original.at("pftm").substr(0, 19) + "', osta = " + original.at("osta")
+                            + ", appo = " + original.at("appo") + " WHERE orno = 'SO1'");
     }
 }
 

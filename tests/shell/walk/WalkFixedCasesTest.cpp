@@ -507,5 +507,36 @@ TEST_P(WalkFixedCase, AnOrderOfAnotherCentreThanItsEngineersShowsItsQueuedActivi
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
+// Found by the walk of seed 9303 on SQLite (step 14,366).
+TEST_P(WalkFixedCase, TheAssistantsNewEngineerForAFreeOrderLeavesItPlanned)
+{
+    // Schedule New Engineer from the bar of a free order: the assistant writes its proposal
+    // and makes the order planned; the board then stores the proposal and keeps that status
+    // (it wrote the status of its own copy from the load back).
+    GiveTheChartRoom();
+    const int planned = VisibleBar([](const CServiceOrder &order) { return order.osta == 10 && !order.ityn; });
+    ASSERT_GE(planned, 0) << "no planned order on the screen";
+    const std::string orno = BarOrder(planned);
+    Execute("UPDATE tssoc200 SET osta = 5 WHERE orno = '" + orno + "'");
+    ASSERT_EQ(Driver().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
+    FullLoadDone();
+    const int bar = VisibleBar([&](const CServiceOrder &order) { return Trimmed(order.orno) == orno; });
+    ASSERT_GE(bar, 0) << "the free order on the screen";
+    const std::string engineer = Trimmed(Gantt().GetRowUser1(Gantt().GetBlockRow(bar)));
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime start(now.GetYear(), now.GetMonth(), now.GetDay(), 9, 0, 0);
+    PlanAssistantAnswer(orno + ";0;" + start.Format("%Y/%m/%d %H:%M:%S").Str() + ";"
+                            + (start + COleDateTimeSpan(0, 2, 0, 0)).Format("%Y/%m/%d %H:%M:%S").Str() + ";"
+                            + engineer,
+                        0);
+    MovedByAssistant().insert(orno);
+
+    ASSERT_EQ(Driver().ContextMenuOnBar(bar, ID_SCHEDULE_NEW_ENGINEER), FrameInputDriver::Pick::Chosen);
+    Settle();
+
+    EXPECT_EQ(Read("SELECT osta FROM tssoc200 WHERE orno = '" + orno + "'"), "10");
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
