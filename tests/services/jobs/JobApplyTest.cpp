@@ -308,8 +308,9 @@ TEST_P(JobApplyTest, AnOrdersProposalKeepsEveryOtherColumnOfItsStoredRow)
             else
                 EXPECT_EQ(before, after) << column;
         }
-        if (c.reloadIn)
+        if (c.reloadIn) {
             EXPECT_EQ(c.shown ? 1 : 0, doc.m_chartOrders.GetCount()) << "the lists are left as they are";
+        }
         // The next case starts from the original row again.
         m_database->Execute("UPDATE tssoc200 SET emno = 'E1', pstm = '" + original.at("pstm").substr(0, 19)
                             + "', pftm = '" + original.at("pftm").substr(0, 19) + "', osta = " + original.at("osta")
