@@ -28,9 +28,9 @@ CString ActivityKey(const CServiceActivity &activity)
 std::optional<CServiceOrder> Stored(CPlandoraDoc &doc, const CServiceOrder &order)
 {
     LogNotWritten("order", order.orno);
+    // Read whole, as a queue row shows it (the project too), wherever the order stands.
     CServiceOrder stored = order;
-    CDataAccess &data = doc.m_dataAccess;
-    if (data.GetOrder(stored) != 1 || !data.LoadAssignedOrder(stored))
+    if (doc.m_dataAccess.ReadQueueOrder(stored) != 1)
         return std::nullopt;
     return stored;
 }

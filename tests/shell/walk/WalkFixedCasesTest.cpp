@@ -538,5 +538,30 @@ TEST_P(WalkFixedCase, TheAssistantsNewEngineerForAFreeOrderLeavesItPlanned)
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
+// Found by the walk of seed 9404 on PostgreSQL (step 459).
+TEST_P(WalkFixedCase, AQueuedOrdersDetailsWhoseWriteIsRefusedKeepItsProject)
+{
+    // Details of a queued order of a project from the Start menu; the ERP stores the change,
+    // the planning tables refuse the board's write. The queue row shows the order as stored,
+    // its project included.
+    const CListCtrl &queue = QueueView().GetListCtrl();
+    const int row = QueueRow([&](int candidate) { return !Trimmed(queue.GetItemText(candidate, 11)).empty(); });
+    ASSERT_GE(row, 0) << "no queued order of a project";
+    const std::string orno = RowOrder(row);
+    const std::string project = Trimmed(queue.GetItemText(row, 11));
+    ScriptErp("show.order.details", "edit", "appo=1");
+    Driver().ClickRow(row);
+    const ScopedRefusedInserts refused(Database(), "tssoc200_audit");
+
+    ASSERT_EQ(Driver().FrameMenu(ID_START_ORDER_DETAILS), FrameInputDriver::Pick::Chosen);
+    Settle();
+
+    ASSERT_NE(TakeNotes().find("could not be stored in the planning database"), std::string::npos);
+    const int shown = queue.FindItemByKey({CString(orno.c_str())});
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(Trimmed(queue.GetItemText(shown, 11)), project);
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
