@@ -34,6 +34,18 @@ protected:
         return std::nullopt;
     }
 
+    // The chart with room for its rows in Today's timescale with a half-hour snap grid (a
+    // press snaps a start at 7 past the hour back to the full hour); the first hour it shows.
+    void ShowTodayWithSnapGrid(COleDateTime &dayShown)
+    {
+        GiveTheChartRoom();
+        Doc().m_settings.grid = 5;
+        Driver().Keys(QKeySequence("Ctrl+D"));
+        ASSERT_EQ(Frame().m_timescaleMode, 0);
+        dayShown = Chart().GetScaleStartTime(0);
+        ASSERT_TRUE(dayShown.IsValid());
+    }
+
     // A click on the point, which makes its row and time the paste's target.
     void ClickChart(const QPoint &point)
     {
@@ -65,12 +77,8 @@ TEST_P(WalkFixedCase, ABarDraggedOntoTheQueueTakesTheStartItHadNotTheOneThePress
 {
     // Today's timescale with a half-hour grid: the press snaps a start at 7 past the hour
     // back to the full hour; a drag towards the queue moves nothing in time.
-    GiveTheChartRoom();
-    Doc().m_settings.grid = 5;
-    Driver().Keys(QKeySequence("Ctrl+D"));
-    ASSERT_EQ(Frame().m_timescaleMode, 0);
-    const COleDateTime dayShown = Chart().GetScaleStartTime(0);
-    ASSERT_TRUE(dayShown.IsValid());
+    COleDateTime dayShown;
+    ASSERT_NO_FATAL_FAILURE(ShowTodayWithSnapGrid(dayShown));
     const COleDateTime start = dayShown + COleDateTimeSpan(0, 1, 7, 0);
     const COleDateTime finish = start + COleDateTimeSpan(0, 1, 0, 0);
     // A released order: unassigning it writes the order as the chart shows it.
@@ -392,12 +400,8 @@ TEST_P(WalkFixedCase, APressedBarStaysSelectedWhenItsSnapPutsAnotherBarUnderTheP
     // snaps its start to 1:00, before the other's, and the row's lanes swap under the
     // pointer. The press still selects the order it was on: the Start menu's Details and a
     // double click show and take over that order.
-    GiveTheChartRoom();
-    Doc().m_settings.grid = 5;
-    Driver().Keys(QKeySequence("Ctrl+D"));
-    ASSERT_EQ(Frame().m_timescaleMode, 0);
-    const COleDateTime dayShown = Chart().GetScaleStartTime(0);
-    ASSERT_TRUE(dayShown.IsValid());
+    COleDateTime dayShown;
+    ASSERT_NO_FATAL_FAILURE(ShowTodayWithSnapGrid(dayShown));
     const auto plain = [](const CServiceOrder &order) { return !order.ityn && !order.blyn; };
     // Two orders on one engineer's row.
     std::string upper;
