@@ -426,6 +426,7 @@ TEST_P(WalkFixedCase, APressedBarStaysSelectedWhenItsSnapPutsAnotherBarUnderTheP
         return VisibleBar([&](const CServiceOrder &order) { return Trimmed(order.orno) == orno; });
     };
     auto *control = dynamic_cast<GanttControl *>(Driver().Chart());
+    ASSERT_NE(control, nullptr);
     for (const bool doubleClick : {false, true}) {
         SCOPED_TRACE(doubleClick ? "a double click" : "the Start menu");
         place(upper, 3, 2);
