@@ -386,15 +386,19 @@ void CItemCommands::ReleaseActivity(ViewMode mode)
                 doc.RefreshOrderFromErp(order);
                 doc.SyncEngineerDetailsFromErp(order);
                 sequence.Show(doneEntry, ChangeShown::LineBarsReleased, doneContext);
-                return;
+            } else {
+                doc.RefreshOrderFromErp(order);
+                doc.SyncOrderAssignmentsFromErp(order);
+                doc.RefreshReleasedActivitiesFromErp(order, mode == ViewMode::ActivitiesByObject ? 0 : 10);
+                sequence.Show(doneEntry,
+                              mode == ViewMode::ActivitiesByObject ? ChangeShown::OrderBarsShowListed
+                                                                   : ChangeShown::OrderBarsReleased,
+                              doneContext);
             }
-            doc.RefreshOrderFromErp(order);
-            doc.SyncOrderAssignmentsFromErp(order);
-            doc.RefreshReleasedActivitiesFromErp(order, mode == ViewMode::ActivitiesByObject ? 0 : 10);
-            sequence.Show(doneEntry,
-                          mode == ViewMode::ActivitiesByObject ? ChangeShown::OrderBarsShowListed
-                                                               : ChangeShown::OrderBarsReleased,
-                          doneContext);
+            // Storing the answer and the read-backs write the activity again, which gives every
+            // line of it the activity's planned times: the other engineers' bars show their
+            // lines as stored, as a load does.
+            chart.ShowStoredLines(order.orno, CServiceActivity());
         });
 }
 

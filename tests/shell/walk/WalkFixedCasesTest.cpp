@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 class WalkFixedCase : public WalkBoard
@@ -67,6 +69,66 @@ protected:
         Driver().Keys(QKeySequence("Ctrl+V"));
         Settle();
         return TakeNotes();
+    }
+
+    struct CopiedLine
+    {
+        std::string orno, acln, asln;
+        std::string copiedStart, movedStart;
+    };
+
+    // Copies the bar of a changeable activity (one that also meets wanted, when given),
+    // moves the bar to an earlier time and pastes the copy onto the row of an engineer
+    // without a line of the activity, each step confirmed: the further engineer's line stands
+    // at the copied times, the first one's at the times it was moved to.
+    void PasteAMovedActivitysCopyOntoAFurtherEngineer(
+        const std::function<bool(const std::string &orno, const std::string &acln)> &wanted, CopiedLine &copied)
+    {
+        CGanttChart &chart = Gantt();
+        const auto changeable = [&](int bar) {
+            const std::string orno = Trimmed(chart.GetBlockUser1(bar));
+            const std::string acln = Trimmed(chart.GetBlockUser2(bar));
+            return Read("SELECT COUNT(*) FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.orno = '" + orno
+                        + "' AND a.acln = " + acln + " AND a.asta < 20 AND o.blyn = 0 AND o.ityn = 0")
+                == "1"
+                && (!wanted || wanted(orno, acln));
+        };
+        const int bar = FindBar([&](int each) {
+            if (!Input().BarPoint(each) || !changeable(each))
+                return false;
+            Driver().ClickBar(each);
+            Driver().Keys(QKeySequence("Ctrl+C"));
+            return Frame().GetClipboardFile().has_value();
+        });
+        ASSERT_GE(bar, 0) << "no activity on the screen to copy";
+        copied.orno = Trimmed(chart.GetBlockUser1(bar));
+        copied.acln = Trimmed(chart.GetBlockUser2(bar));
+        copied.asln = Trimmed(chart.GetBlockUser4(bar));
+        const std::string lineStart =
+            "SELECT pstm FROM tssoc206 WHERE orno = '" + copied.orno + "' AND asln = " + copied.asln;
+        copied.copiedStart = Read(lineStart);
+        const QPoint from = *Input().BarPoint(bar);
+        WalkInput::DragOnChart(*this, from, QPoint(from.x() - 60, from.y()));
+        Settle();
+        ASSERT_NE(TakeNotes().find("Save Activity?\": yes"), std::string::npos) << "the move was confirmed";
+        copied.movedStart = Read(lineStart);
+        ASSERT_NE(copied.movedStart, copied.copiedStart) << "the bar moved in time";
+
+        // An empty place on the row of an engineer without a line of the activity.
+        std::optional<QPoint> target;
+        for (const int row : RowsOnScreen()) {
+            const std::string engineer = Trimmed(chart.GetRowUser1(row));
+            if (!target && row != chart.GetBlockRow(bar) && !engineer.empty()
+                && Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + copied.orno + "' AND acln = " + copied.acln
+                        + " AND emno = '" + engineer + "'")
+                    == "0")
+                target = FreePointOnRow(row);
+        }
+        ASSERT_TRUE(target) << "no row of another engineer with free time";
+        ClickChart(*target);
+        Driver().Keys(QKeySequence("Ctrl+V"));
+        Settle();
+        ASSERT_NE(TakeNotes().find("Save Activity?\": yes"), std::string::npos) << "the paste was confirmed";
     }
 };
 
@@ -182,55 +244,64 @@ TEST_P(WalkFixedCase, ACopyPastedOntoAFurtherEngineerStandsAtTheCopiedTimesAndLe
     // stands at those times, the first engineer's line keeps the times it was moved to.
     GiveTheChartRoom();
     SwitchTo(ViewMode::ActivitiesByEngineer);
-    CGanttChart &chart = Gantt();
-    const auto changeable = [&](int bar) {
-        return Read("SELECT COUNT(*) FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.orno = '"
-                    + Trimmed(chart.GetBlockUser1(bar)) + "' AND a.acln = " + Trimmed(chart.GetBlockUser2(bar))
-                    + " AND a.asta < 20 AND o.blyn = 0 AND o.ityn = 0")
-            == "1";
-    };
-    const int copied = FindBar([&](int bar) {
-        if (!Input().BarPoint(bar) || !changeable(bar))
-            return false;
-        Driver().ClickBar(bar);
-        Driver().Keys(QKeySequence("Ctrl+C"));
-        return Frame().GetClipboardFile().has_value();
-    });
-    ASSERT_GE(copied, 0) << "no activity on the screen to copy";
-    const std::string orno = Trimmed(chart.GetBlockUser1(copied));
-    const std::string acln = Trimmed(chart.GetBlockUser2(copied));
-    const std::string asln = Trimmed(chart.GetBlockUser4(copied));
-    const std::string copiedStart = Read("SELECT pstm FROM tssoc206 WHERE orno = '" + orno + "' AND asln = " + asln);
-    const QPoint from = *Input().BarPoint(copied);
-    WalkInput::DragOnChart(*this, from, QPoint(from.x() - 60, from.y()));
-    Settle();
-    ASSERT_NE(TakeNotes().find("Save Activity?\": yes"), std::string::npos) << "the move was confirmed";
-    const std::string movedStart = Read("SELECT pstm FROM tssoc206 WHERE orno = '" + orno + "' AND asln = " + asln);
-    ASSERT_NE(movedStart, copiedStart) << "the bar moved in time";
-
-    // An empty place on the row of an engineer without a line of the activity.
-    std::optional<QPoint> target;
-    for (const int row : RowsOnScreen()) {
-        const std::string engineer = Trimmed(chart.GetRowUser1(row));
-        if (!target && row != chart.GetBlockRow(copied) && !engineer.empty()
-            && Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "' AND acln = " + acln + " AND emno = '"
-                    + engineer + "'")
-                == "0")
-            target = FreePointOnRow(row);
-    }
-    ASSERT_TRUE(target) << "no row of another engineer with free time";
-    ClickChart(*target);
-
-    Driver().Keys(QKeySequence("Ctrl+V"));
-    Settle();
-
-    ASSERT_NE(TakeNotes().find("Save Activity?\": yes"), std::string::npos) << "the paste was confirmed";
-    EXPECT_EQ(Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "' AND acln = " + acln
-                   + " AND pstm = '" + copiedStart + "'"),
+    CopiedLine copied;
+    PasteAMovedActivitysCopyOntoAFurtherEngineer({}, copied);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + copied.orno + "' AND acln = " + copied.acln
+                   + " AND pstm = '" + copied.copiedStart + "'"),
               "1")
         << "the further engineer's line at the copied times";
-    EXPECT_EQ(Read("SELECT pstm FROM tssoc206 WHERE orno = '" + orno + "' AND asln = " + asln), movedStart);
+    EXPECT_EQ(Read("SELECT pstm FROM tssoc206 WHERE orno = '" + copied.orno + "' AND asln = " + copied.asln),
+              copied.movedStart);
     EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
+// Found by the walk of seed 9304 on SQLite (step 2671).
+TEST_P(WalkFixedCase, AReleasedLineLeavesTheFurtherEngineersBarAtTheActivitysStoredTimes)
+{
+    // After the copy of a moved activity was pasted onto a further engineer, the two lines
+    // stand at different times. Release from the frame's menu on the first line writes the
+    // activity again, which gives every line of it the activity's planned times: the further
+    // engineer's bar shows them, as a load does. Both answers of the ERP: the activity
+    // released while others of the order stay open, and the last open one, which releases
+    // the order.
+    GiveTheChartRoom();
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    for (const bool lastOpenActivity : {false, true}) {
+        SCOPED_TRACE(lastOpenActivity ? "the order's last open activity" : "other activities stay open");
+        CopiedLine copied;
+        PasteAMovedActivitysCopyOntoAFurtherEngineer(
+            [&](const std::string &orno, const std::string &acln) {
+                if (Read("SELECT asta FROM tssoc210 WHERE orno = '" + orno + "' AND acln = " + acln) == "15")
+                    return false;
+                const bool othersOpen = Read("SELECT COUNT(*) FROM tssoc210 WHERE orno = '" + orno
+                                             + "' AND acln <> " + acln + " AND asta < 15")
+                    != "0";
+                return othersOpen != lastOpenActivity;
+            },
+            copied);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(CompareWithFreshLoad(), "");
+        const int bar = FindBar([&](int each) {
+            return Trimmed(Gantt().GetBlockUser1(each)) == copied.orno
+                && Trimmed(Gantt().GetBlockUser2(each)) == copied.acln
+                && Trimmed(Gantt().GetBlockUser4(each)) == copied.asln;
+        });
+        ASSERT_GE(bar, 0);
+        Driver().ClickBar(bar);
+        ASSERT_EQ(Driver().FrameMenu(ID_RELEASE), FrameInputDriver::Pick::Chosen);
+        Settle();
+
+        EXPECT_EQ(Read("SELECT asta FROM tssoc210 WHERE orno = '" + copied.orno + "' AND acln = " + copied.acln),
+                  "15");
+        EXPECT_EQ(Read("SELECT COUNT(DISTINCT pstm) FROM tssoc206 WHERE orno = '" + copied.orno
+                       + "' AND acln = " + copied.acln),
+                  "1")
+            << "the lines at the activity's times";
+        EXPECT_EQ(CompareWithFreshLoad(), "");
+    }
 }
 
 // Found by the walk of seed 9002 on PostgreSQL (step 1592).
@@ -570,3 +641,4 @@ TEST_P(WalkFixedCase, AQueuedOrdersDetailsWhoseWriteIsRefusedKeepItsProject)
 
 INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
+
