@@ -71,7 +71,16 @@ void CItemCommands::StoreUnassignedOrder(CServiceOrder &order, bool released)
     if (released) {
         doc.m_writes.DeleteEngineerLines(order.orno, 0, order.emno);
         order.emno = "";
-        doc.m_writes.WriteOrder(order);
+        // The write stores every column of the order, so it starts from the stored row: the
+        // board's copy holds what the load gave the bar, and writing it back would undo what
+        // the ERP or another board changed since (an appointment booked). An order that
+        // cannot be read is not written.
+        CServiceOrder stored = OrderOf(order.orno);
+        if (doc.m_dataAccess.GetOrder(stored) == 1) {
+            stored.orno = order.orno;
+            stored.emno = "";
+            doc.m_writes.WriteOrder(stored);
+        }
         return;
     }
     doc.m_chartOrders.FindOrder(order);

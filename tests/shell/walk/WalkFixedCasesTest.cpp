@@ -642,3 +642,34 @@ TEST_P(WalkFixedCase, AQueuedOrdersDetailsWhoseWriteIsRefusedKeepItsProject)
 INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
 
+
+// Found by the walk of seed 9602 on PostgreSQL (step 386).
+TEST_P(WalkFixedCase, UnassigningAReleasedOrderKeepsTheAppointmentTheErpBookedMeanwhile)
+{
+    // The ERP books an appointment for a released order on the chart; before the board
+    // fetches the change, Unassign from the frame's menu takes the order's engineer away.
+    // The order's row keeps the appointment (the board wrote its copy from the load back).
+    GiveTheChartRoom();
+    const int shown = VisibleBar([](const CServiceOrder &order) { return order.osta == 10 && !order.ityn; });
+    ASSERT_GE(shown, 0) << "no planned order on the screen";
+    const std::string orno = BarOrder(shown);
+    Execute("UPDATE tssoc200 SET osta = 15, appo = 0 WHERE orno = '" + orno + "'");
+    ASSERT_EQ(Driver().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
+    FullLoadDone();
+    const int bar = VisibleBar([&](const CServiceOrder &order) { return Trimmed(order.orno) == orno; });
+    ASSERT_GE(bar, 0) << "the released order on the screen";
+    CServiceOrder order;
+    order.orno = orno.c_str();
+    ASSERT_EQ(Fresh().Document().m_dataAccess.GetOrder(order), 1);
+    OwnErpSession().SetAppointment(order, 0, order.osta, 1);
+    ASSERT_EQ(Read("SELECT appo FROM tssoc200 WHERE orno = '" + orno + "'"), "1") << "the ERP booked it";
+    OrdersChangedElsewhere().insert(orno);
+
+    Driver().ClickBar(bar);
+    ASSERT_EQ(Driver().FrameMenu(ID_UNASSIGN), FrameInputDriver::Pick::Chosen);
+    Settle();
+
+    EXPECT_EQ(Read("SELECT emno FROM tssoc200 WHERE orno = '" + orno + "'"), "");
+    EXPECT_EQ(Read("SELECT appo FROM tssoc200 WHERE orno = '" + orno + "'"), "1");
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
