@@ -97,8 +97,18 @@ CChangeResult CItemCommands::RunCommand(const CChangeEntry &entry, CChangeContex
     CChangeSequence sequence = NewSequence();
     CChangeHooks hooks;
     hooks.readItem = read;
-    if (done)
-        hooks.afterDone = [&](CChangeContext &doneContext) { done(sequence, entry, doneContext); };
+    if (done) {
+        hooks.afterDone = [&](CChangeContext &doneContext) {
+            done(sequence, entry, doneContext);
+            // Storing the ERP's answer and the read-backs write the activity again, which
+            // gives every line of it the activity's planned times: every bar of the order
+            // shows its line as stored, as a load does (the other engineers' too).
+            const CString orderNumber =
+                !doneContext.activity.orno.IsEmpty() ? doneContext.activity.orno : doneContext.order.orno;
+            if (CPlandoraView *view = View())
+                view->m_chart.ShowStoredLines(orderNumber, CServiceActivity());
+        };
+    }
     return sequence.Run(entry, hooks, context);
 }
 
@@ -386,19 +396,15 @@ void CItemCommands::ReleaseActivity(ViewMode mode)
                 doc.RefreshOrderFromErp(order);
                 doc.SyncEngineerDetailsFromErp(order);
                 sequence.Show(doneEntry, ChangeShown::LineBarsReleased, doneContext);
-            } else {
-                doc.RefreshOrderFromErp(order);
-                doc.SyncOrderAssignmentsFromErp(order);
-                doc.RefreshReleasedActivitiesFromErp(order, mode == ViewMode::ActivitiesByObject ? 0 : 10);
-                sequence.Show(doneEntry,
-                              mode == ViewMode::ActivitiesByObject ? ChangeShown::OrderBarsShowListed
-                                                                   : ChangeShown::OrderBarsReleased,
-                              doneContext);
+                return;
             }
-            // Storing the answer and the read-backs write the activity again, which gives every
-            // line of it the activity's planned times: the other engineers' bars show their
-            // lines as stored, as a load does.
-            chart.ShowStoredLines(order.orno, CServiceActivity());
+            doc.RefreshOrderFromErp(order);
+            doc.SyncOrderAssignmentsFromErp(order);
+            doc.RefreshReleasedActivitiesFromErp(order, mode == ViewMode::ActivitiesByObject ? 0 : 10);
+            sequence.Show(doneEntry,
+                          mode == ViewMode::ActivitiesByObject ? ChangeShown::OrderBarsShowListed
+                                                               : ChangeShown::OrderBarsReleased,
+                          doneContext);
         });
 }
 

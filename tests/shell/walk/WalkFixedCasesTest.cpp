@@ -257,30 +257,45 @@ TEST_P(WalkFixedCase, ACopyPastedOntoAFurtherEngineerStandsAtTheCopiedTimesAndLe
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
-// Found by the walk of seed 9304 on SQLite (step 2671).
-TEST_P(WalkFixedCase, AReleasedLineLeavesTheFurtherEngineersBarAtTheActivitysStoredTimes)
+// Found by the walk of seed 9304 on SQLite (step 2671); the appointments shared the fault.
+TEST_P(WalkFixedCase, AnItemCommandOnOneLineShowsTheFurtherEngineersLineAsStored)
 {
     // After the copy of a moved activity was pasted onto a further engineer, the two lines
-    // stand at different times. Release from the frame's menu on the first line writes the
-    // activity again, which gives every line of it the activity's planned times: the further
-    // engineer's bar shows them, as a load does. Both answers of the ERP: the activity
-    // released while others of the order stay open, and the last open one, which releases
-    // the order.
+    // stand at different times. An item command from the frame's menu on the first line
+    // stores the ERP's answer, which writes the activity again and gives every line of it
+    // the activity's planned times: the further engineer's bar shows them, as a load does.
     GiveTheChartRoom();
     SwitchTo(ViewMode::ActivitiesByEngineer);
-    for (const bool lastOpenActivity : {false, true}) {
-        SCOPED_TRACE(lastOpenActivity ? "the order's last open activity" : "other activities stay open");
+    // Appointments of activities are offered under the planning method by activity.
+    Doc().m_planningMethod = 5;
+    using Test = std::function<bool(const std::string &orno, const std::string &acln)>;
+    const auto column = [&](const char *name, const std::string &orno, const std::string &acln) {
+        return Read(std::string("SELECT ") + name + " FROM tssoc210 WHERE orno = '" + orno + "' AND acln = " + acln);
+    };
+    const auto othersOpen = [&](const std::string &orno, const std::string &acln) {
+        return Read("SELECT COUNT(*) FROM tssoc210 WHERE orno = '" + orno + "' AND acln <> " + acln + " AND asta < 15")
+            != "0";
+    };
+    struct Case
+    {
+        const char *name;
+        int command;
+        Test wanted;
+    };
+    const std::vector<Case> cases = {
+        {"Release while other activities of the order stay open", ID_RELEASE,
+         [&](const std::string &o, const std::string &a) { return column("asta", o, a) != "15" && othersOpen(o, a); }},
+        {"Release of the order's last open activity", ID_RELEASE,
+         [&](const std::string &o, const std::string &a) { return column("asta", o, a) != "15" && !othersOpen(o, a); }},
+        {"Make Appointment", ID_MAKE_APPOINTMENT,
+         [&](const std::string &o, const std::string &a) { return column("appo", o, a) == "0"; }},
+        {"Remove Appointment", ID_REMOVE_APPOINTMENT,
+         [&](const std::string &o, const std::string &a) { return column("appo", o, a) == "1"; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         CopiedLine copied;
-        PasteAMovedActivitysCopyOntoAFurtherEngineer(
-            [&](const std::string &orno, const std::string &acln) {
-                if (Read("SELECT asta FROM tssoc210 WHERE orno = '" + orno + "' AND acln = " + acln) == "15")
-                    return false;
-                const bool othersOpen = Read("SELECT COUNT(*) FROM tssoc210 WHERE orno = '" + orno
-                                             + "' AND acln <> " + acln + " AND asta < 15")
-                    != "0";
-                return othersOpen != lastOpenActivity;
-            },
-            copied);
+        PasteAMovedActivitysCopyOntoAFurtherEngineer(c.wanted, copied);
         if (HasFatalFailure())
             return;
         ASSERT_EQ(CompareWithFreshLoad(), "");
@@ -290,12 +305,13 @@ TEST_P(WalkFixedCase, AReleasedLineLeavesTheFurtherEngineersBarAtTheActivitysSto
                 && Trimmed(Gantt().GetBlockUser4(each)) == copied.asln;
         });
         ASSERT_GE(bar, 0);
+        const std::string before = column("asta", copied.orno, copied.acln) + column("appo", copied.orno, copied.acln);
         Driver().ClickBar(bar);
-        ASSERT_EQ(Driver().FrameMenu(ID_RELEASE), FrameInputDriver::Pick::Chosen);
+        ASSERT_EQ(Driver().FrameMenu(c.command), FrameInputDriver::Pick::Chosen);
         Settle();
 
-        EXPECT_EQ(Read("SELECT asta FROM tssoc210 WHERE orno = '" + copied.orno + "' AND acln = " + copied.acln),
-                  "15");
+        EXPECT_NE(column("asta", copied.orno, copied.acln) + column("appo", copied.orno, copied.acln), before)
+            << "the ERP carried the command out";
         EXPECT_EQ(Read("SELECT COUNT(DISTINCT pstm) FROM tssoc206 WHERE orno = '" + copied.orno
                        + "' AND acln = " + copied.acln),
                   "1")
