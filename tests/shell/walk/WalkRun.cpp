@@ -56,6 +56,11 @@ std::string WalkBoard::CompareWithFreshLoad()
 void WalkBoard::Walk(std::uint64_t seed, int steps)
 {
     m_random = std::make_unique<WalkRandom>(seed);
+    // The ERP's planning method decides whose appointments the board offers: the orders'
+    // (10) or the activities' (5). An odd seed walks with the first, an even one with the
+    // second, so that both kinds of appointment are walked.
+    m_doc.m_planningMethod = seed % 2 != 0 ? 10 : 5;
+    Fresh().Document().m_planningMethod = m_doc.m_planningMethod;
     WalkReport report;
     std::vector<std::string> log;
     const std::vector<WalkAction> &actions = WalkActions::All();
