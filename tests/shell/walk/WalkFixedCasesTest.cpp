@@ -71,6 +71,28 @@ protected:
         return TakeNotes();
     }
 
+    // A planned order of the chart changed in the planning tables (set: the columns' new
+    // values) and shown again by a load of the orders by engineer: its bar.
+    int ReloadAPlannedOrderWith(const std::string &set, std::string &orno)
+    {
+        const int planned = VisibleBar([](const CServiceOrder &order) { return order.osta == 10 && !order.ityn; });
+        if (planned < 0) {
+            ADD_FAILURE() << "no planned order on the screen";
+            return -1;
+        }
+        orno = BarOrder(planned);
+        Execute("UPDATE tssoc200 SET " + set + " WHERE orno = '" + orno + "'");
+        if (Driver().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER) != FrameInputDriver::Pick::Chosen) {
+            ADD_FAILURE() << "the orders by engineer not loaded";
+            return -1;
+        }
+        FullLoadDone();
+        const int bar = VisibleBar([&](const CServiceOrder &order) { return Trimmed(order.orno) == orno; });
+        if (bar < 0)
+            ADD_FAILURE() << "the changed order not on the screen";
+        return bar;
+    }
+
     struct CopiedLine
     {
         std::string orno, acln, asln;
@@ -606,14 +628,9 @@ TEST_P(WalkFixedCase, TheAssistantsNewEngineerForAFreeOrderLeavesItPlanned)
     // and makes the order planned; the board then stores the proposal and keeps that status
     // (it wrote the status of its own copy from the load back).
     GiveTheChartRoom();
-    const int planned = VisibleBar([](const CServiceOrder &order) { return order.osta == 10 && !order.ityn; });
-    ASSERT_GE(planned, 0) << "no planned order on the screen";
-    const std::string orno = BarOrder(planned);
-    Execute("UPDATE tssoc200 SET osta = 5 WHERE orno = '" + orno + "'");
-    ASSERT_EQ(Driver().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
-    FullLoadDone();
-    const int bar = VisibleBar([&](const CServiceOrder &order) { return Trimmed(order.orno) == orno; });
-    ASSERT_GE(bar, 0) << "the free order on the screen";
+    std::string orno;
+    const int bar = ReloadAPlannedOrderWith("osta = 5", orno);
+    ASSERT_GE(bar, 0);
     const std::string engineer = Trimmed(Gantt().GetRowUser1(Gantt().GetBlockRow(bar)));
     const COleDateTime now = COleDateTime::GetCurrentTime();
     const COleDateTime start(now.GetYear(), now.GetMonth(), now.GetDay(), 9, 0, 0);
@@ -655,10 +672,6 @@ TEST_P(WalkFixedCase, AQueuedOrdersDetailsWhoseWriteIsRefusedKeepItsProject)
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
-                         [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
-
-
 // Found by the walk of seed 9602 on PostgreSQL (step 386).
 TEST_P(WalkFixedCase, UnassigningAReleasedOrderKeepsTheAppointmentTheErpBookedMeanwhile)
 {
@@ -666,14 +679,9 @@ TEST_P(WalkFixedCase, UnassigningAReleasedOrderKeepsTheAppointmentTheErpBookedMe
     // fetches the change, Unassign from the frame's menu takes the order's engineer away.
     // The order's row keeps the appointment (the board wrote its copy from the load back).
     GiveTheChartRoom();
-    const int shown = VisibleBar([](const CServiceOrder &order) { return order.osta == 10 && !order.ityn; });
-    ASSERT_GE(shown, 0) << "no planned order on the screen";
-    const std::string orno = BarOrder(shown);
-    Execute("UPDATE tssoc200 SET osta = 15, appo = 0 WHERE orno = '" + orno + "'");
-    ASSERT_EQ(Driver().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
-    FullLoadDone();
-    const int bar = VisibleBar([&](const CServiceOrder &order) { return Trimmed(order.orno) == orno; });
-    ASSERT_GE(bar, 0) << "the released order on the screen";
+    std::string orno;
+    const int bar = ReloadAPlannedOrderWith("osta = 15, appo = 0", orno);
+    ASSERT_GE(bar, 0);
     CServiceOrder order;
     order.orno = orno.c_str();
     ASSERT_EQ(Fresh().Document().m_dataAccess.GetOrder(order), 1);
@@ -689,3 +697,6 @@ TEST_P(WalkFixedCase, UnassigningAReleasedOrderKeepsTheAppointmentTheErpBookedMe
     EXPECT_EQ(Read("SELECT appo FROM tssoc200 WHERE orno = '" + orno + "'"), "1");
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
