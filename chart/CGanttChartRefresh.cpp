@@ -171,9 +171,11 @@ void CGanttChart::ShowStoredLines(const CString &orderNumber, const CServiceActi
         CServiceActivity stored = line;
         if (!data.LoadActivity(&stored) || !data.GetRemainingActyFields(&stored, 1))
             continue;
+        // The appointment is a flag: a table read sets it to 0xFF, an ERP record to 1.
         if (stored.pstm == line.pstm && stored.pftm == line.pftm && stored.astm == line.astm
             && stored.aftm == line.aftm && stored.activityPstm == line.activityPstm
-            && stored.activityPftm == line.activityPftm && stored.asta == line.asta && stored.appo == line.appo)
+            && stored.activityPftm == line.activityPftm && stored.asta == line.asta
+            && (stored.appo != 0) == (line.appo != 0))
             continue;
         CServiceActivity listed = line;
         if (m_doc->m_chartActivities.FindActivityExact(listed))

@@ -592,7 +592,7 @@ TEST_P(ItemCommandsTest, RefusedWriteAfterAnAppointmentIsToldNotHidden)
             listed.acln = 1;
             listed.asln = 2;
             ASSERT_TRUE(doc.m_chartActivities.FindActivity(listed));
-            // The list holds the line as stored, as a load reads it (a set flag reads 0xFF).
+            // Booked: the ERP's record sets the flag to 1, a read of the stored line to 0xFF.
             EXPECT_NE(0, listed.appo);
         } else {
             EXPECT_EQ("1", Value("SELECT appo FROM tssoc200 WHERE orno = 'SO1'")) << "the ERP's own write";
