@@ -291,7 +291,8 @@ struct CChangeHooks
     std::function<void(CChangeContext &)> beforeRebuild;
     // Takes a source bar off the chart once the change is done.
     std::function<void(CChangeContext &)> removeSourceBar;
-    // After every step of a saved change (a queue row removed, say).
+    // After every step of a saved change (a queue row removed, say), before the order's
+    // other lines are shown as stored.
     std::function<void(CChangeContext &)> afterDone;
     // On every path, last: done or not.
     std::function<void(CChangeContext &, bool done)> end;

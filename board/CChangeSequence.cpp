@@ -440,9 +440,12 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
         hooks.removeSourceBar(context);
     if (entry.lanes)
         RelayoutLanes(entry, context);
-    ShowStoredLines(context);
     if (hooks.afterDone)
         hooks.afterDone(context);
+    // Every write of an activity gives all its lines the activity's planned times, and an
+    // item command writes in its afterDone step: the order's other lines show as stored
+    // once everything is written.
+    ShowStoredLines(context);
     if (!writesOk)
         context.writeFailed = true;
 }

@@ -97,18 +97,8 @@ CChangeResult CItemCommands::RunCommand(const CChangeEntry &entry, CChangeContex
     CChangeSequence sequence = NewSequence();
     CChangeHooks hooks;
     hooks.readItem = read;
-    if (done) {
-        hooks.afterDone = [&](CChangeContext &doneContext) {
-            done(sequence, entry, doneContext);
-            // Storing the ERP's answer and the read-backs write the activity again, which
-            // gives every line of it the activity's planned times: every bar of the order
-            // shows its line as stored, as a load does (the other engineers' too).
-            const CString orderNumber =
-                !doneContext.activity.orno.IsEmpty() ? doneContext.activity.orno : doneContext.order.orno;
-            if (CPlandoraView *view = View())
-                view->m_chart.ShowStoredLines(orderNumber, CServiceActivity());
-        };
-    }
+    if (done)
+        hooks.afterDone = [&](CChangeContext &doneContext) { done(sequence, entry, doneContext); };
     return sequence.Run(entry, hooks, context);
 }
 

@@ -22,8 +22,8 @@
 //   ReleaseActivityCommand Release of an assignment bar through the frame's item commands,
 //                          activities by engineer (goal: median < 50 ms and within 1.5x
 //                          ReleaseActivityBare)
-//   ReleaseActivityBare    the same ERP calls, writes and reads of the order's lines made
-//                          directly (floor)
+//   ReleaseActivityBare    the same ERP calls, writes and reads of the order's other lines
+//                          made directly (floor)
 //
 //   build/bench/board/bench_board_items [--benchmark_min_time=1]
 #include "BoardBenchFrame.h"
@@ -508,14 +508,15 @@ void ReleaseActivityBare(benchmark::State &state)
             order.orno = activity.orno;
             doc.RefreshOrderFromErp(order);
             doc.SyncEngineerDetailsFromErp(order);
-            // Every line of the order on the chart read as stored, as the command shows them.
+            // The order's other lines on the chart read as stored, as the command shows them.
             CGanttChart &chart = board.bench.view.m_chart;
             const int bars = chart.FindBarByOrder(order);
             const std::vector<int> orderBars(chart.m_twinBars.begin(), chart.m_twinBars.begin() + bars);
             for (const int bar : orderBars) {
                 CServiceActivity line;
                 chart.GetActivityFromBar(bar, line);
-                if (line.asln > 0 && doc.m_dataAccess.LoadActivity(&line))
+                const bool released = line.acln == activity.acln && line.asln == activity.asln;
+                if (!released && line.asln > 0 && doc.m_dataAccess.LoadActivity(&line))
                     doc.m_dataAccess.GetRemainingActyFields(&line, 1);
             }
             return true;
