@@ -4,7 +4,10 @@
 //   that the window manager keeps it in front of it, and blocks nothing: a click on the main
 //   window works there while the box stays open; on a screen with a window manager
 //   (sync-question-on-screen.sh) the box still stands above the main window after a real
-//   click on the main window.
+//   click on the main window;
+// - the real program as a process, closed while its synchronisation runs, leaves no planning
+//   table marked in use once it and its outside programs have ended, and Reload All Data on a
+//   board afterwards shows no "incomplete" note.
 
 #include "FrameInputFixture.h"
 
@@ -21,15 +24,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -198,5 +205,133 @@ TEST_P(SyncQuestionInput, TheQuestionStaysAboveTheMainWindowAfterAClickOnIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, SyncQuestionInput, ::testing::Values(std::string("sqlite")), TestEngineName());
+
+// The real program, a further view on this test's demo company, in a folder of its own with its
+// own outside programs (the ERP client stand-in, the synchronisation-server stand-in). The
+// test's own frame is a second board on the same database.
+class SyncExitInput : public FrameInput
+{
+protected:
+    void SetUp() override
+    {
+        FrameInput::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_folder.isValid());
+        for (const char *sub : {"demo", "run", "com"})
+            ASSERT_TRUE(QDir(m_folder.path()).mkpath(sub));
+        ::chmod(Path("run").c_str(), 0700);
+        ::chmod(Path("com").c_str(), 0700);
+        const std::string standIn = Path("demo/standin-connection");
+        std::ofstream(standIn) << m_database->ConnectionString() << "\n";
+        ::chmod(standIn.c_str(), 0600);
+        m_configuration = Path("demo/plandora.vxc");
+        std::ofstream(m_configuration) << "host=demo-erp\nprogid=Vorn.Application\n";
+        std::ofstream(Path("demo/ZARIRA.INI")) << "localhost 20\n";
+        std::ofstream(Path("demo/sync-scenario")) << BusyScenario;
+
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert("PLANDORA_ERP_STANDIN_DB_FILE", QString::fromStdString(standIn));
+        m_environment.insert("PLANDORA_SYNC_SCENARIO", QString::fromStdString(Path("demo/sync-scenario")));
+        m_environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(Path("run")));
+        m_environment.insert("PLANDORA_COM_RUNTIME_DIR", QString::fromStdString(Path("com")));
+        m_environment.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+    void TearDown() override
+    {
+        if (m_program.state() != QProcess::NotRunning) {
+            m_program.kill();
+            m_program.waitForFinished(5000);
+        }
+        for (const int pid : OutsidePrograms())
+            ::kill(pid, SIGKILL);
+        FrameInput::TearDown();
+    }
+
+    std::string Path(const char *name) const { return m_folder.filePath(name).toStdString(); }
+
+    // The program as a further view (login values on its command line, the password on its
+    // standard input) following script.
+    void Start(const std::string &script)
+    {
+        std::ofstream(Path("script")) << script;
+        QProcessEnvironment environment = m_environment;
+        environment.insert("PLANDORA_UI_SCRIPT", QString::fromStdString(Path("script")));
+        m_program.setProcessEnvironment(environment);
+        m_program.setWorkingDirectory(QString::fromStdString(Path("demo")));
+        m_program.setProcessChannelMode(QProcess::ForwardedChannels);
+        const std::string connection = m_database->ConnectionString();
+        std::string user = ConnectionValue(connection, "uid");
+        if (user.empty())
+            user = "demo";
+        m_program.start(PLANDORA_PATH, {QString::fromStdString(user), QString::fromStdString(m_database->Dsn()),
+                                        "plandora", "___|STDIN|___", "0", "DEMO",
+                                        QString::fromStdString(m_configuration), "localhost"});
+        ASSERT_TRUE(m_program.waitForStarted(10000));
+        m_program.write(QByteArray::fromStdString(ConnectionValue(connection, "pwd")));
+        m_program.closeWriteChannel();
+    }
+
+    // The processes that the program started: they listen on sockets in its folder.
+    std::vector<int> OutsidePrograms() const
+    {
+        std::vector<int> found;
+        const QByteArray folder = QByteArray::fromStdString(Path("com"));
+        for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+            bool number = false;
+            const int pid = entry.toInt(&number);
+            QFile command("/proc/" + entry + "/cmdline");
+            if (number && command.open(QIODevice::ReadOnly) && command.readAll().contains(folder))
+                found.push_back(pid);
+        }
+        return found;
+    }
+
+    // The planning tables that tstables marks in use.
+    long TablesInUse()
+    {
+        return Count("SELECT COUNT(*) FROM tstables WHERE in_use = 1 "
+                     "AND tablename IN ('tssoc200', 'tssoc210', 'tssoc206')");
+    }
+
+    QTemporaryDir m_folder;
+    std::string m_configuration;
+    QProcessEnvironment m_environment;
+    QProcess m_program;
+};
+
+TEST_P(SyncExitInput, ClosedDuringABusySynchronisationLeavesNoTableInUseAndReloadWarnsOfNothing)
+{
+    ASSERT_EQ(TablesInUse(), 0);
+    // The run asks its question only after ten polls of two seconds: the board is closed
+    // long before, while the server writes all three tables.
+    ASSERT_NO_FATAL_FAILURE(Start("wait maximised\nwait 1000\nmenu \"General\" \"Synchronize Planning Data\"\n"
+                                  "dialog 209: press 1\nwait 6000\nmenu \"General\" \"Exit\"\n"));
+    long mostInUse = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (m_program.state() != QProcess::NotRunning && clock.elapsed() < 120000) {
+        mostInUse = std::max(mostInUse, TablesInUse());
+        m_program.waitForFinished(100);
+    }
+    ASSERT_EQ(m_program.state(), QProcess::NotRunning) << "the program still runs after its Exit";
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_program.exitCode(), 0);
+    ASSERT_EQ(mostInUse, 3) << "the synchronisation never had the three tables in work";
+    EXPECT_TRUE(EventuallyTrue([&] { return OutsidePrograms().empty(); }, 30000))
+        << "an outside program of the closed board still runs";
+
+    EXPECT_EQ(TablesInUse(), 0) << "a table stays marked in use after the board and its servers ended";
+    // Reload All Data on the other board: no note of an incomplete data set, and the data
+    // read again.
+    m_frame->SetStatusPaneText(CMainFrame::PaneMessage, "");
+    const COleDateTime before = m_doc.m_lastLoadTime;
+    QTest::qWait(1100);
+    Input().Keys(QKeySequence(Qt::Key_F5));
+    EXPECT_GT(m_doc.m_lastLoadTime, before) << "F5 reloaded nothing";
+    EXPECT_EQ(m_frame->GetStatusBar().GetPaneText(CMainFrame::PaneMessage), CString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SyncExitInput, ::testing::ValuesIn(TestEngines()), TestEngineName());
 
 } // namespace
