@@ -164,7 +164,12 @@ TEST_P(JobEndToEndTest, ScheduleNewEngineerOnAnUnplannedQueueOrderReplacesTheRow
     QueueOrder("SO1");
     QueueOrder("SO6");
     QueueOrder("SO9");
-    Answer("SO6;0;2024/01/08 10:00:00;2024/01/08 12:00:00;E2");
+    // The ERP gives the order the proposed engineer and no planned times: it stays unplanned.
+    m_database->ExecuteScript("UPDATE tssoc200 SET emno = 'E2' WHERE orno = 'SO6'");
+    {
+        std::ofstream file(ScenarioPath(), std::ios::trunc);
+        file << "answer = SO6;0;2024/01/08 10:00:00;2024/01/08 12:00:00;E2\nanswer =\ncommit = 0\n";
+    }
 
     EXPECT_EQ(Outcome::Applied, RunJob(Job(AssistantJob::EngineerForQueueRow, "SO6")));
 
