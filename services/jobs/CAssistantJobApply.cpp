@@ -64,8 +64,10 @@ CAssistantJobApply::Outcome CAssistantJobApply::Apply(const AssistantJob &job, c
     const Outcome outcome = job.viewMode == ViewMode::OrdersByEngineer ? RunJob<CServiceOrder>(job, proposal)
                                                                        : RunJob<CServiceActivity>(job, proposal);
     EndSteps();
-    if (outcome == Outcome::ScreenSkipped && m_showStatus)
-        m_showStatus(AfxLoadString(NotShownStatus));
+    // The status bar tells this job's outcome: the note when its change is not shown, and
+    // none otherwise, so that an earlier job's note does not stand for this one.
+    if (m_showStatus)
+        m_showStatus(outcome == Outcome::ScreenSkipped ? AfxLoadString(NotShownStatus) : CString());
     return outcome;
 }
 

@@ -3,7 +3,7 @@
 // planner who accepts its proposal and writes it as the ERP would). Schedule New Engineer
 // from a queue row's menu shows what was stored: the item leaves the queue for a bar on the
 // proposed engineer's row at the stored times, coloured by its stored status, and the board
-// equals a fresh load.
+// equals a fresh load. The status bar tells the latest job's outcome, not an earlier one's.
 
 #include "FreshLoadInputFixture.h"
 
@@ -11,6 +11,7 @@
 #include "model/ViewMode.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 #include "services/UiDispatcher.h"
 
@@ -104,6 +105,16 @@ protected:
         QTest::qWait(200);
         QCoreApplication::processEvents();
     }
+    CString StatusMessage() { return m_frame->GetStatusBar().GetPaneText(CMainFrame::PaneMessage); }
+    // A bar on the screen of an order whose rows nothing has touched yet.
+    int UntouchedBarOnScreen()
+    {
+        return FindBar([&](int bar) {
+            return Input().BarPoint(bar)
+                && Count("SELECT COUNT(*) FROM tssoc200_audit WHERE orno = '" + BarOrder(bar) + "'") == 0;
+        });
+    }
+
     // The bars of the order (and activity line) on the chart.
     std::vector<int> BarsOf(const std::string &orno, int line)
     {
@@ -164,6 +175,31 @@ TEST_P(AssistantInput, ScheduleNewEngineerFromAQueueRowShowsWhatWasStored)
         // The colour, the texts and every other row and bar as a fresh load shows them.
         ExpectFreshLoad(std::string("after Schedule New Engineer for ") + test.name);
     }
+}
+
+// A proposal that comes back after the planner switched the view leaves its note in the status
+// bar; the next job, shown on the chart, takes that note back.
+TEST_P(AssistantInput, TheStatusBarTellsTheLatestJobsOutcome)
+{
+    const CString note = AfxLoadString(IDS_PROPOSAL_NOT_SHOWN);
+    // The wizard stays open while the planner switches to activities by engineer.
+    Scenario("wizard-hang-ms = 3000\n");
+    const int first = UntouchedBarOnScreen();
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(Input().ContextMenuOnBar(first, ID_SCHEDULE_NEW_ENGINEER), FrameInputDriver::Pick::Chosen);
+    ASSERT_NO_FATAL_FAILURE(SwitchTo(ViewMode::ActivitiesByEngineer));
+    ASSERT_NO_FATAL_FAILURE(WaitForTheAssistant());
+    ASSERT_EQ(StatusMessage(), note) << "the first job's change is not shown";
+
+    Scenario("");
+    const int second = UntouchedBarOnScreen();
+    ASSERT_GE(second, 0);
+    const std::string orno = BarOrder(second);
+    ASSERT_EQ(Input().ContextMenuOnBar(second, ID_SCHEDULE_NEW_ENGINEER), FrameInputDriver::Pick::Chosen);
+    ASSERT_NO_FATAL_FAILURE(WaitForTheAssistant());
+    EXPECT_GT(Count("SELECT COUNT(*) FROM tssoc210_audit WHERE orno = '" + orno + "'"), 0)
+        << "the second job's proposal was not written";
+    EXPECT_NE(StatusMessage(), note) << "the status bar still tells the first job's outcome";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AssistantInput, ::testing::ValuesIn(TestEngines()), TestEngineName());
