@@ -1,5 +1,5 @@
 // The item commands on a queue row, reached by real input: the row that Find selected takes
-// the keys as a clicked row does.
+// the keys as a clicked row does, and a release from the queue leaves the error log alone.
 
 #include "FreshLoadInputFixture.h"
 
@@ -7,6 +7,7 @@
 #include "platform/ui/CListCtrl.h"
 #include "queue/CFindDlg.h"
 #include "res/Resource.h"
+#include "tests/support/ErrorLogText.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -86,6 +87,28 @@ TEST_P(QueueCommandsInput, CtrlRRemovesTheInterruptionOfTheQueueRowThatFindSelec
     order.orno = orno.c_str();
     EXPECT_GE(Gantt().FindBarOnRow(Gantt().FindRow(engineer.c_str()), order), 0) << "its bar on its engineer's row";
     ExpectFreshLoad("after Ctrl+R on the found row");
+}
+
+TEST_P(QueueCommandsInput, AReleaseFromTheQueueOfAnOrderWithoutLinesLogsNothing)
+{
+    // A free or planned order of the queue with no assignment line: nothing wrong is
+    // found in releasing it.
+    const int row = FindRow([&](int candidate) {
+        const std::string orno = "'" + RowOrder(candidate) + "'";
+        return Count("SELECT COUNT(*) FROM tssoc200 WHERE orno = " + orno + " AND osta IN (5, 10) AND blyn = 0") == 1
+            && Count("SELECT COUNT(*) FROM tssoc206 WHERE orno = " + orno) == 0;
+    });
+    ASSERT_GE(row, 0) << "no free order without lines in the queue";
+    const std::string orno = RowOrder(row);
+    const std::string logBefore = ReadErrorLog();
+
+    Input().ClickRow(row);
+    Input().Keys(QKeySequence("Ctrl+L"));
+
+    EXPECT_EQ(Value("SELECT osta FROM tssoc200 WHERE orno = '" + orno + "'"), "15") << "the order was released";
+    ASSERT_GE(RowOf(orno), 0) << "the released order stays in the queue";
+    EXPECT_EQ(ReadErrorLog(), logBefore) << "nothing written to the error log";
+    ExpectFreshLoad("after the release from the queue");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, QueueCommandsInput, ::testing::ValuesIn(TestEngines()), TestEngineName());
