@@ -373,7 +373,8 @@ void CChangeSequence::RemoveQueueRow(const CString &orno, int acln)
         m_queue->DeleteRow(row);
 }
 
-// A row where the queue's order puts the record, unless a row shows the item already.
+// A row where the queue's sort puts the record, or the last row of a queue in no column's
+// sort, unless a row shows the item already.
 void CChangeSequence::PlaceQueueRow(const CServiceOrder *order, const CServiceActivity *activity)
 {
     if (!m_queue)
@@ -472,8 +473,11 @@ void CChangeSequence::ShowQueueRow(ChangeItemKind kind, bool placeAgain, const C
         m_queue->RedrawRow(row);
         return;
     }
+    // In a queue sorted by a column the row goes where the sort puts it, otherwise back to
+    // its own index.
     m_queue->DeleteRow(row);
-    const int placed = order ? m_queue->PlaceOrderRow(context.order) : m_queue->PlaceActivityRow(context.activity);
+    const int placed =
+        order ? m_queue->PlaceOrderRow(context.order, row) : m_queue->PlaceActivityRow(context.activity, row);
     m_queue->RedrawRow(placed);
     m_queue->SelectRow(placed);
 }
