@@ -111,7 +111,9 @@ std::optional<int> CRecordTakeOver::EngineerLine(const CString &assignments, int
         const long line = StringToLong(fields[0].c_str());
         return line > 0 ? std::optional<int>(static_cast<int>(line)) : std::nullopt;
     };
-    for (char c : Trimmed(assignments).Str()) {
+    // The trimmed text is held here: a range over a temporary's member would end with it.
+    const CString text = Trimmed(assignments);
+    for (char c : text.Str()) {
         if (c == CRecordText::FieldSeparator) {
             if (const auto line = match())
                 return line;
