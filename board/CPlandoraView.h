@@ -38,6 +38,7 @@ class CSpcPlan;
 class QWidget;
 class CPlandoraDoc;
 class IBoardFrame;
+class IQueueList;
 
 // The planning board view: the upper pane of the main frame, a form on template 101 whose
 // only control is the Gantt control 1000. The chart is attached to that control at the
@@ -457,10 +458,11 @@ private:
     bool StartBarDrag(int bar, const QPoint &viewPoint);
     void EndBarDrag();
     QWidget *QueueListWidget() const;
-    void MarkDropRow(QWidget *list, const QPoint &screenPoint);
+    // The queue a bar is dragged towards (none: a board without a queue).
+    IQueueList *DragQueue() const;
+    void MarkDropRow(const QPoint &screenPoint);
     void ClearDropRow();
     std::unique_ptr<CDragImageWnd> m_dragWindow;
-    QWidget *m_dragList = nullptr;
 
     // --- Moving a bar and the change sequence ------------------------------------------
 public:

@@ -7,11 +7,11 @@
 
 #include "board/CBoardOperations.h"
 #include "board/IBoardFrame.h"
+#include "board/IQueueList.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CImageList.h"
-#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMouseCapture.h"
 #include "platform/ui/CWindowFromPoint.h"
 #include "res/Resource.h"
@@ -61,7 +61,6 @@ bool CPlandoraView::StartBarDrag(int bar, const QPoint &viewPoint)
     m_dragWindow->DragEnter(this, viewPoint);
     m_dragging = true;
     m_dragHighlight = -1;
-    m_dragList = nullptr;
     CMouseCapture::Handlers handlers;
     handlers.onMove = [this](unsigned flags, const QPoint &point) { OnMouseMove(flags, point); };
     handlers.onLeftButtonUp = [this](unsigned flags, const QPoint &point) { OnLButtonUp(flags, point); };
@@ -71,9 +70,14 @@ bool CPlandoraView::StartBarDrag(int bar, const QPoint &viewPoint)
 
 QWidget *CPlandoraView::QueueListWidget() const
 {
+    const IQueueList *queue = DragQueue();
+    return queue ? queue->GetListWidget() : nullptr;
+}
+
+IQueueList *CPlandoraView::DragQueue() const
+{
     const IBoardFrame *frame = GetBoardFrame();
-    const CListCtrl *list = frame ? frame->GetQueueListCtrl() : nullptr;
-    return list ? list->GetWidget() : nullptr;
+    return frame ? frame->GetQueueList() : nullptr;
 }
 
 void CPlandoraView::OnMouseMove(unsigned /*flags*/, const QPoint &point)
@@ -93,7 +97,7 @@ void CPlandoraView::OnMouseMove(unsigned /*flags*/, const QPoint &point)
             return; // hidden until the next move
         QWidget *list = QueueListWidget();
         if (list && CWindowFromPoint::IsWithin(under, list))
-            MarkDropRow(list, screen);
+            MarkDropRow(screen);
         else
             ClearDropRow();
         m_dragWindow->DragShowNolock(true);
@@ -102,35 +106,20 @@ void CPlandoraView::OnMouseMove(unsigned /*flags*/, const QPoint &point)
     }
 }
 
-void CPlandoraView::MarkDropRow(QWidget *list, const QPoint &screenPoint)
+void CPlandoraView::MarkDropRow(const QPoint &screenPoint)
 {
-    IBoardFrame *frame = GetBoardFrame();
-    CListCtrl *control = frame ? frame->GetQueueListCtrl() : nullptr;
-    if (!control)
+    IQueueList *queue = DragQueue();
+    if (!queue)
         return;
-    m_dragList = list;
-    if (m_dragHighlight >= 0) {
-        control->SetItemState(m_dragHighlight, 0, LVIS_DROPHILITED);
-        control->RedrawRow(m_dragHighlight);
-    }
-    // The list's rows lie in its viewport; the hit test takes points of the list window.
-    m_dragHighlight = control->HitTest(list->mapFromGlobal(screenPoint));
-    if (m_dragHighlight >= 0) {
-        control->SetItemState(m_dragHighlight, LVIS_DROPHILITED, LVIS_DROPHILITED);
-        control->RedrawRow(m_dragHighlight);
-    }
-    control->UpdateWindow();
+    m_dragHighlight = queue->RowAtScreenPoint(screenPoint);
+    queue->MarkDropRow(m_dragHighlight);
 }
 
 void CPlandoraView::ClearDropRow()
 {
-    IBoardFrame *frame = GetBoardFrame();
-    CListCtrl *control = frame ? frame->GetQueueListCtrl() : nullptr;
-    if (control && m_dragHighlight >= 0 && m_dragHighlight < control->GetItemCount()) {
-        control->SetItemState(m_dragHighlight, 0, LVIS_DROPHILITED);
-        control->RedrawRow(m_dragHighlight);
-        control->UpdateWindow();
-    }
+    IQueueList *queue = DragQueue();
+    if (queue && m_dragHighlight >= 0)
+        queue->MarkDropRow(-1);
     m_dragHighlight = -1;
 }
 

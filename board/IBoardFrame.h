@@ -5,7 +5,6 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/afx/CString.h"
 
-class CListCtrl;
 class CPlandoraView;
 class CView;
 class IQueueList;
@@ -65,9 +64,6 @@ public:
     // Whether the chart row and the queue row of the splitter are shown.
     virtual bool IsChartRowShown() const { return true; }
     virtual bool IsQueueRowShown() const { return true; }
-    // The queue's list control, where a bar dragged out of the chart is dropped; null when
-    // the frame has none.
-    virtual CListCtrl *GetQueueListCtrl() const { return nullptr; }
     // --- Clipboard: Cut, Copy and Paste ------------------------------------------------
     // The order number (column 2) and the activity line text (column 3) of the queue's
     // first selected row; false when no row is selected.

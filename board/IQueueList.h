@@ -3,6 +3,11 @@
 #include "model/ViewMode.h"
 #include "platform/afx/CString.h"
 
+#include <memory>
+
+class QPoint;
+class QWidget;
+
 class CServiceActivity;
 class CServiceOrder;
 
@@ -37,6 +42,33 @@ public:
     // The row that shows the order (and activity line, when not 0), the hint first; -1
     // when none does. By default a walk of the rows.
     virtual int FindRow(int hint, const CString &orno, int acln = 0) const;
+
+    // A run of changes that takes rows off and places them again (Get Latest Data).
+    // While the guard KeepSelection answers lives, the items selected when it was made stay
+    // the selection wherever their rows come back. While the guard BeginPlacements answers
+    // lives, the document's queue lists may only grow, and each record appended to one is
+    // told to it (Appended) before its row is placed: a placement then finds its record
+    // without a walk of the lists. By default guards that do nothing.
+    class Guard
+    {
+    public:
+        virtual ~Guard() = default;
+    };
+    class Placements : public Guard
+    {
+    public:
+        virtual void Appended(const CServiceOrder &) {}
+        virtual void Appended(const CServiceActivity &) {}
+    };
+    virtual std::unique_ptr<Guard> KeepSelection() { return std::make_unique<Guard>(); }
+    virtual std::unique_ptr<Placements> BeginPlacements() { return std::make_unique<Placements>(); }
+
+    // A bar dragged from the chart over the queue: the queue's list window (none: nullptr),
+    // the row under a screen point (-1: none) and the row marked as the drop target (-1:
+    // none; the mark moves, one row at most carries it).
+    virtual QWidget *GetListWidget() const { return nullptr; }
+    virtual int RowAtScreenPoint(const QPoint &) const { return -1; }
+    virtual void MarkDropRow(int) {}
 
 protected:
     bool RowShows(int row, const CString &orno, int acln) const;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CPlandoraDoc;
@@ -146,6 +147,26 @@ public:
     // when they are a permutation of 0..count-1, the identity order otherwise.
     static std::vector<int> ParseColumnOrder(const CString &text, int count);
     static CString FormatColumnOrder(const std::vector<int> &order);
+
+    // --- Rows as the frame and the board read and change them ------------------------
+    // Column 2 of a row holds its order number, column 3 its activity line.
+    int GetFirstSelectedRow() const;
+    int GetSelectedCount() const;
+    CString GetItemText(int row, int column) const;
+    void DeleteRow(int row);
+    // The row becomes selected and focused (the others keep their state).
+    void SelectRow(int row);
+    // The row that shows the order (and activity line, when not 0) by the list's key index,
+    // -1 when none does; nullopt when the index keeps another key than the one asked.
+    std::optional<int> FindRowByKey(const CString &orderNumber, int activityLine) const;
+    // A bar dragged from the chart over the queue: the row under a screen point (-1 none)
+    // and the row marked as the drop target (-1: none; the mark moves, one row carries it).
+    int RowAtScreenPoint(const QPoint &screenPoint) const;
+    void MarkDropRow(int row);
+    QWidget *GetListWidget() const;
+    // The list takes the keyboard focus, as a click on one of its rows gives it.
+    void TakeKeyboardFocus();
+    void SetRedraw(bool redraw);
 
     // --- Colours and flashing --------------------------------------------------------
     // The colour (0x00BBGGRR) of the order (activity line below 1) or activity; leaves
@@ -364,6 +385,8 @@ public:
     CString m_draggedLine;
     int m_dropRow = -1;
     QPointer<QWidget> m_windowUnderCursor;
+    // The row marked as the target of a bar dragged from the chart.
+    int m_chartDropRow = -1;
 
 private:
     int MapQueueCommands();

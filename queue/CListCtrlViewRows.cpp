@@ -8,6 +8,8 @@
 #include "platform/ui/QtText.h"
 #include "res/Resource.h"
 
+#include <QWidget>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -132,6 +134,81 @@ void CListCtrlView::SetRowStartCells(int row, int image, const QString &label, c
     model->SetRowSwatch(row, SwatchColour(m_lastColor));
     model->SetCellText(row, 1, noText);
     model->SetCellImage(row, 1, -1);
+}
+
+int CListCtrlView::GetFirstSelectedRow() const
+{
+    return m_list.GetNextItem(-1, LVNI_SELECTED);
+}
+
+int CListCtrlView::GetSelectedCount() const
+{
+    return m_list.GetSelectedCount();
+}
+
+CString CListCtrlView::GetItemText(int row, int column) const
+{
+    return m_list.GetItemText(row, column);
+}
+
+void CListCtrlView::DeleteRow(int row)
+{
+    m_list.DeleteItem(row);
+}
+
+void CListCtrlView::SelectRow(int row)
+{
+    m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+std::optional<int> CListCtrlView::FindRowByKey(const CString &orderNumber, int activityLine) const
+{
+    const CListCtrlModel *model = m_list.GetModel();
+    const std::vector<int> keyColumns = activityLine == 0 ? std::vector<int>{2} : std::vector<int>{2, 3};
+    if (!model || model->GetKeyColumns() != keyColumns)
+        return std::nullopt;
+    std::vector<QString> key{ToQString(orderNumber)};
+    if (activityLine != 0)
+        key.push_back(ToQString(IntToString(activityLine)));
+    return model->FindRowByKey(key);
+}
+
+int CListCtrlView::RowAtScreenPoint(const QPoint &screenPoint) const
+{
+    const QWidget *list = m_list.GetWidget();
+    // The list's rows lie in its viewport; the hit test takes points of the list window.
+    return list ? m_list.HitTest(list->mapFromGlobal(screenPoint)) : -1;
+}
+
+void CListCtrlView::MarkDropRow(int row)
+{
+    if (row == m_chartDropRow)
+        return;
+    if (m_chartDropRow >= 0 && m_chartDropRow < m_list.GetItemCount()) {
+        m_list.SetItemState(m_chartDropRow, 0, LVIS_DROPHILITED);
+        m_list.RedrawRow(m_chartDropRow);
+    }
+    m_chartDropRow = row >= 0 && row < m_list.GetItemCount() ? row : -1;
+    if (m_chartDropRow >= 0) {
+        m_list.SetItemState(m_chartDropRow, LVIS_DROPHILITED, LVIS_DROPHILITED);
+        m_list.RedrawRow(m_chartDropRow);
+    }
+    m_list.UpdateWindow();
+}
+
+QWidget *CListCtrlView::GetListWidget() const
+{
+    return m_list.GetWidget();
+}
+
+void CListCtrlView::TakeKeyboardFocus()
+{
+    m_list.SetFocus();
+}
+
+void CListCtrlView::SetRedraw(bool redraw)
+{
+    m_list.SetRedraw(redraw);
 }
 
 CListCtrlView::KeptSelection::KeptSelection(CListCtrlView &view)

@@ -6,19 +6,15 @@
 #include "chart/CGanttChart.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
-#include "platform/ui/CListCtrl.h"
-#include "queue/CListCtrlView.h"
+#include "board/IQueueList.h"
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 namespace {
-
-constexpr int OrderNumberColumn = 2;
-constexpr int ActivityLineColumn = 3;
 
 std::string ActivityKey(const CString &orderNumber, int activityLine)
 {
@@ -58,7 +54,7 @@ CServiceActivity WithoutLine(CServiceActivity activity)
 
 } // namespace
 
-CLatestDataRun::CLatestDataRun(CPlandoraDoc &doc, CGanttChart &chart, CListCtrlView *queue, ViewMode viewMode,
+CLatestDataRun::CLatestDataRun(CPlandoraDoc &doc, CGanttChart &chart, IQueueList *queue, ViewMode viewMode,
                                const CString &viewOrder)
     : m_doc(doc), m_chart(chart), m_queue(queue), m_viewMode(viewMode), m_viewOrder(viewOrder)
 {
@@ -69,21 +65,21 @@ bool CLatestDataRun::IsQueueMode() const
     return m_queue && HasQueue(m_viewMode);
 }
 
-int CLatestDataRun::RemoveListedRows(CListCtrl &list, const CChangeKeyList &keys, bool activities,
+int CLatestDataRun::RemoveListedRows(IQueueList &queue, const CChangeKeyList &keys, bool activities,
                                      const RowRemoved &removed)
 {
     std::unordered_set<std::string> listed;
     ListedItems(keys, activities, listed);
     int count = 0;
-    for (int row = 0; row < list.GetItemCount();) {
-        const CString orderNumber = list.GetItemText(row, OrderNumberColumn);
-        const int activityLine = activities ? StringToInt(list.GetItemText(row, ActivityLineColumn)) : 0;
+    for (int row = 0; row < queue.GetItemCount();) {
+        const CString orderNumber = queue.GetItemText(row, IQueueList::kOrderNumberColumn);
+        const int activityLine = activities ? StringToInt(queue.GetItemText(row, IQueueList::kActivityLineColumn)) : 0;
         if (!listed.count(activities ? ActivityKey(orderNumber, activityLine) : orderNumber.Str())) {
             ++row;
             continue;
         }
         // The next row moves into this index and is examined next.
-        list.DeleteItem(row);
+        queue.DeleteRow(row);
         ++count;
         if (removed)
             removed(orderNumber, activityLine);
@@ -128,9 +124,9 @@ CLatestDataRun::Outcome CLatestDataRun::RunOrders(const COleDateTime &since, con
     }
 
     // The queue's selected items stay selected wherever their rows come back.
-    std::optional<CListCtrlView::KeptSelection> selection;
+    std::unique_ptr<IQueueList::Guard> selection;
     if (IsQueueMode())
-        selection.emplace(*m_queue);
+        selection = m_queue->KeepSelection();
     // The chart and the document's lists change through the board's one update routine; the
     // queue's rows are placed here, with the look-up that keeps the placement quick.
     CChangeSequence sequence(m_chart, m_doc, nullptr);
@@ -141,13 +137,13 @@ CLatestDataRun::Outcome CLatestDataRun::RunOrders(const COleDateTime &since, con
     context.isChanged = [&listed](const CString &orno, int) { return listed.count(orno.Str()) != 0; };
     sequence.Show(entry, ChangeShown::ChangedItemsLeft, context);
     if (IsQueueMode())
-        RemoveListedRows(m_queue->GetListCtrl(), keys, false);
+        RemoveListedRows(*m_queue, keys, false);
 
     const CChangedDataFilter filter(m_doc.m_settings, m_viewMode, m_viewOrder, m_doc.m_settings.cfse);
     m_doc.m_changedOrders.RemoveAll();
-    std::optional<CListCtrlView::PlacementLookup> lookup;
+    std::unique_ptr<IQueueList::Placements> lookup;
     if (IsQueueMode())
-        lookup.emplace(*m_queue);
+        lookup = m_queue->BeginPlacements();
     for (const std::string &number : items) {
         const auto found = current.find(number);
         if (found == current.end())
@@ -234,9 +230,9 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
         orders.emplace(number.Str(), facts);
     }
 
-    std::optional<CListCtrlView::KeptSelection> selection;
+    std::unique_ptr<IQueueList::Guard> selection;
     if (IsQueueMode())
-        selection.emplace(*m_queue);
+        selection = m_queue->KeepSelection();
     CChangeSequence sequence(m_chart, m_doc, nullptr);
     CChangeEntry entry;
     entry.kind = ChangeItemKind::Activity;
@@ -247,14 +243,14 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
     };
     sequence.Show(entry, ChangeShown::ChangedItemsLeft, context);
     if (IsQueueMode())
-        RemoveListedRows(m_queue->GetListCtrl(), keys, true);
+        RemoveListedRows(*m_queue, keys, true);
 
     const CChangedDataFilter filter(m_doc.m_settings, m_viewMode, m_viewOrder, m_doc.m_settings.cfse);
     m_doc.m_changedActivities.RemoveAll();
     const bool objectView = m_viewMode == ViewMode::ActivitiesByObject;
-    std::optional<CListCtrlView::PlacementLookup> lookup;
+    std::unique_ptr<IQueueList::Placements> lookup;
     if (IsQueueMode())
-        lookup.emplace(*m_queue);
+        lookup = m_queue->BeginPlacements();
     for (const std::string &item : items) {
         const auto found = lines.find(item);
         if (found == lines.end())

@@ -8,8 +8,7 @@
 #include <functional>
 
 class CGanttChart;
-class CListCtrl;
-class CListCtrlView;
+class IQueueList;
 class CPlandoraDoc;
 
 // One incremental refresh of the board's items, after the frame has decided that the
@@ -31,7 +30,7 @@ public:
 
     // queue may be null (no rows to take off or put there). viewOrder: the order of
     // Activities by Order.
-    CLatestDataRun(CPlandoraDoc &doc, CGanttChart &chart, CListCtrlView *queue, ViewMode viewMode,
+    CLatestDataRun(CPlandoraDoc &doc, CGanttChart &chart, IQueueList *queue, ViewMode viewMode,
                    const CString &viewOrder);
 
     // The order views (0 and 1) and the activity views (2, 3 and 6); engineers is the IN
@@ -45,7 +44,7 @@ public:
     // next, so neighbouring listed rows all go. removed is told each deleted row's key.
     // Answers the number of rows deleted.
     using RowRemoved = std::function<void(const CString &orderNumber, int activityLine)>;
-    static int RemoveListedRows(CListCtrl &list, const CChangeKeyList &keys, bool activities,
+    static int RemoveListedRows(IQueueList &queue, const CChangeKeyList &keys, bool activities,
                                 const RowRemoved &removed = RowRemoved());
 
 private:
@@ -53,7 +52,7 @@ private:
 
     CPlandoraDoc &m_doc;
     CGanttChart &m_chart;
-    CListCtrlView *m_queue;
+    IQueueList *m_queue;
     ViewMode m_viewMode;
     CString m_viewOrder;
 };

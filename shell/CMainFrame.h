@@ -471,7 +471,6 @@ public:
     int UnassignOrder(CServiceOrder *order, CServiceEmployee *engineer);
     int UnassignActivity(CServiceActivity *activity, CServiceEmployee *engineer);
     void PasteIntoQueue(CClipboardRecord *record);
-    CListCtrl *GetQueueListCtrl() const override;
     CItemCommands &GetItemCommands() { return *m_itemCommands; }
 
 private:

@@ -6,6 +6,7 @@
 #include "shell/CMainFrame.h"
 
 #include "board/CPlandoraView.h"
+#include "board/IQueueList.h"
 #include "document/CPlandoraDoc.h"
 #include "model/CPairList.h"
 #include "model/CServiceActivity.h"
@@ -121,7 +122,7 @@ bool CMainFrame::FindOrderOfActivitiesByOrder(CPlandoraDoc &doc, CServiceOrder &
         order = fromBar;
         centres = "^" + order.cwoc;
     } else if (m_viewMode == ViewMode::OrdersByEngineer && queueActive &&
-               m_pQueueView->GetListCtrl().GetSelectedCount() > 0) {
+               m_queueList->GetFirstSelectedRow() >= 0) {
         CServiceOrder probe;
         probe.orno = SelectedQueueOrderNumber();
         if (probe.orno.IsEmpty() || !doc.m_queueOrders.FindOrder(probe))

@@ -6,9 +6,9 @@
 #include "shell/CMainFrame.h"
 
 #include "board/CPlandoraView.h"
+#include "board/IQueueList.h"
 #include "document/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
-#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CResources.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
@@ -62,13 +62,12 @@ void CMainFrame::OnQueueScheduleNewEngineer()
     CBusyGuard busy(m_busy);
     if (!m_pQueueView)
         return;
-    const CListCtrl &list = m_pQueueView->GetListCtrl();
-    const int row = list.GetNextItem(-1, LVNI_SELECTED);
+    const int row = m_queueList->GetFirstSelectedRow();
     if (row < 0)
         return;
     AssistantJob job;
-    if (AssistantJobCapture::ForQueueRow(job, list.GetItemText(row, kOrderColumn),
-                                         static_cast<int>(StringToLong(list.GetItemText(row, kActivityColumn))),
+    if (AssistantJobCapture::ForQueueRow(job, m_queueList->GetItemText(row, kOrderColumn),
+                                         static_cast<int>(StringToLong(m_queueList->GetItemText(row, kActivityColumn))),
                                          m_viewMode, COleDateTime::GetCurrentTime()))
         StartAssistantJob(job);
 }

@@ -4,7 +4,7 @@
 #include "shell/CMainFrame.h"
 
 #include "board/CPlandoraView.h"
-#include "platform/ui/CListCtrl.h"
+#include "board/IQueueList.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 
@@ -70,12 +70,11 @@ bool CMainFrame::GetQueueSelectionKeys(CString &orderNumber, CString &activityLi
 {
     if (!m_pQueueView)
         return false;
-    const CListCtrl &list = m_pQueueView->GetListCtrl();
-    const int row = list.GetNextItem(-1, LVNI_SELECTED);
+    const int row = m_queueList->GetFirstSelectedRow();
     if (row < 0)
         return false;
-    orderNumber = list.GetItemText(row, 2);
-    activityLine = list.GetItemText(row, 3);
+    orderNumber = m_queueList->GetItemText(row, IQueueList::kOrderNumberColumn);
+    activityLine = m_queueList->GetItemText(row, IQueueList::kActivityLineColumn);
     return true;
 }
 

@@ -8,13 +8,13 @@
 #include "shell/CMainFrame.h"
 
 #include "board/CPlandoraView.h"
+#include "board/IQueueList.h"
 #include "document/CDetailsTakeOver.h"
 #include "document/CPlandoraDoc.h"
 #include "erp/CErpSession.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
-#include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 
@@ -79,12 +79,11 @@ CMainFrame::ErpSelection CMainFrame::GetErpSelection() const
     if (active != m_ownedQueue.get())
         return selection;
     selection.source = ErpSelection::Queue;
-    const CListCtrl &list = m_ownedQueue->GetListCtrl();
-    selection.row = list.GetNextItem(-1, LVNI_SELECTED);
+    selection.row = m_queueList->GetFirstSelectedRow();
     if (selection.row < 0)
         return selection;
-    selection.orno = list.GetItemText(selection.row, QueueOrderColumn);
-    selection.acln = StringToInt(list.GetItemText(selection.row, QueueActivityColumn));
+    selection.orno = m_queueList->GetItemText(selection.row, QueueOrderColumn);
+    selection.acln = StringToInt(m_queueList->GetItemText(selection.row, QueueActivityColumn));
     return selection;
 }
 
@@ -116,7 +115,7 @@ void CMainFrame::RunErpCommand(const char *name, const std::function<void()> &co
     } catch (const std::exception &error) {
         CErpSession::Log(CString(name) + " ended early: " + error.what());
         m_ownedChart->m_chart.SetAutoRedraw(true);
-        m_ownedQueue->GetListCtrl().SetRedraw(true);
+        m_ownedQueue->SetRedraw(true);
     }
 }
 

@@ -25,7 +25,7 @@ void CMainFrame::ActivateQueueView()
     // The queue takes the keyboard focus as well, as a click on its row gives it. Otherwise
     // the focus goes back to the chart when the dialog that asked for the queue closes, the
     // chart becomes the active view again, and the keys act on its bar instead of the row.
-    m_pQueueView->GetListCtrl().SetFocus();
+    m_pQueueView->TakeKeyboardFocus();
 }
 
 void CMainFrame::RunFindRequest(const CString &orderNumber, int lookupInQueue)

@@ -97,8 +97,3 @@ void CMainFrame::RefreshSelectionStates()
         m_pQueueView->UpdateCommandFlags();
     }
 }
-
-CListCtrl *CMainFrame::GetQueueListCtrl() const
-{
-    return m_pQueueView ? &m_pQueueView->GetListCtrl() : nullptr;
-}

@@ -8,7 +8,6 @@
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CWaitCursor.h"
-#include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "shell/CBusyGuard.h"
 #include "shell/CLatestDataRun.h"
@@ -98,7 +97,8 @@ CMainFrame::LatestDataEnd CMainFrame::RunLatestDataPath(CPlandoraDoc &doc, const
     CString engineers;
     if (!doc.m_engineers.IsEmpty())
         BuildQuotedList(engineers);
-    CLatestDataRun run(doc, m_pChartView->m_chart, m_pQueueView, m_viewMode, m_activitiesByOrderOrder.orno);
+    CLatestDataRun run(doc, m_pChartView->m_chart, m_queueList.get(), m_viewMode,
+                       m_activitiesByOrderOrder.orno);
     const CLatestDataRun::Outcome outcome = orders ? run.RunOrders(since, engineers)
                                                    : run.RunActivities(since, engineers);
     switch (outcome) {

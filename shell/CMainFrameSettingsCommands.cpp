@@ -5,6 +5,7 @@
 #include "shell/CMainFrame.h"
 
 #include "board/CPlandoraView.h"
+#include "board/IQueueList.h"
 #include "dialogs/CToolTipFieldsDlg.h"
 #include "dialogs/CUserSettingsDlg.h"
 #include "document/CPlandoraDoc.h"
@@ -141,9 +142,8 @@ CString CMainFrame::SelectedQueueOrderNumber() const
 {
     if (!m_pQueueView)
         return CString();
-    const CListCtrl &list = m_pQueueView->GetListCtrl();
-    const int row = list.GetNextItem(-1, LVNI_SELECTED);
-    return row < 0 ? CString() : list.GetItemText(row, 2);
+    const int row = m_queueList->GetFirstSelectedRow();
+    return row < 0 ? CString() : m_queueList->GetItemText(row, IQueueList::kOrderNumberColumn);
 }
 
 CString CMainFrame::GetOrderProgressOrder() const
@@ -203,7 +203,7 @@ void CMainFrame::OnUpdateViewOrderProgress(CCmdUI *cmdUI)
         return;
     }
     if (m_pQueueView && active == m_pQueueView) {
-        cmdUI->Enable(m_pQueueView->GetListCtrl().GetSelectedCount() > 0);
+        cmdUI->Enable(m_queueList->GetFirstSelectedRow() >= 0);
         return;
     }
     cmdUI->Enable(true);

@@ -1,6 +1,7 @@
 #include "shell/CMainFrame.h"
 
 #include "board/CPlandoraView.h"
+#include "board/IQueueList.h"
 #include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
@@ -394,7 +395,7 @@ void CMainFrame::OnUpdateViewActivitiesByOrder(CCmdUI *cmdUI)
         return;
     }
     if (m_pQueueView && active == m_pQueueView) {
-        cmdUI->Enable(m_pQueueView->GetListCtrl().GetSelectedCount() > 0);
+        cmdUI->Enable(m_queueList->GetFirstSelectedRow() >= 0);
         return;
     }
     cmdUI->Enable(true);

@@ -1,10 +1,32 @@
 #include "shell/CQueueViewList.h"
 
-#include "model/ValueConversions.h"
-#include "platform/ui/CListCtrl.h"
-#include "platform/ui/CListCtrlModel.h"
-#include "platform/ui/QtText.h"
 #include "queue/CListCtrlView.h"
+
+#include <optional>
+
+namespace {
+
+class QueueKeptSelection : public IQueueList::Guard
+{
+public:
+    explicit QueueKeptSelection(CListCtrlView &view) : m_selection(view) {}
+
+private:
+    CListCtrlView::KeptSelection m_selection;
+};
+
+class QueuePlacements : public IQueueList::Placements
+{
+public:
+    explicit QueuePlacements(CListCtrlView &view) : m_lookup(view) {}
+    void Appended(const CServiceOrder &order) override { m_lookup.Appended(order); }
+    void Appended(const CServiceActivity &activity) override { m_lookup.Appended(activity); }
+
+private:
+    CListCtrlView::PlacementLookup m_lookup;
+};
+
+} // namespace
 
 CQueueViewList::CQueueViewList(std::function<CListCtrlView *()> view, std::function<bool()> flashing)
     : m_view(std::move(view)), m_flashing(std::move(flashing))
@@ -18,12 +40,12 @@ int CQueueViewList::GetItemCount() const
 
 int CQueueViewList::GetFirstSelectedRow() const
 {
-    return View() ? View()->GetListCtrl().GetNextItem(-1, LVNI_SELECTED) : -1;
+    return View() ? View()->GetFirstSelectedRow() : -1;
 }
 
 CString CQueueViewList::GetItemText(int row, int column) const
 {
-    return View() ? View()->GetListCtrl().GetItemText(row, column) : CString();
+    return View() ? View()->GetItemText(row, column) : CString();
 }
 
 int CQueueViewList::PlaceOrderRow(const CServiceOrder &order, int index)
@@ -39,7 +61,7 @@ int CQueueViewList::PlaceActivityRow(const CServiceActivity &activity, int index
 void CQueueViewList::DeleteRow(int row)
 {
     if (CListCtrlView *view = View())
-        view->GetListCtrl().DeleteItem(row);
+        view->DeleteRow(row);
 }
 
 void CQueueViewList::RedrawRow(int row)
@@ -51,7 +73,7 @@ void CQueueViewList::RedrawRow(int row)
 void CQueueViewList::SelectRow(int row)
 {
     if (CListCtrlView *view = View())
-        view->GetListCtrl().SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        view->SelectRow(row);
 }
 
 void CQueueViewList::UpdateOrderRow(int row, const CServiceOrder &order)
@@ -76,15 +98,38 @@ void CQueueViewList::UpdateFlashingRows(ViewMode viewMode)
 int CQueueViewList::FindRow(int hint, const CString &orno, int acln) const
 {
     CListCtrlView *view = View();
-    const CListCtrlModel *model = view ? view->GetListCtrl().GetModel() : nullptr;
-    const std::vector<int> keyColumns =
-        acln == 0 ? std::vector<int>{kOrderNumberColumn} : std::vector<int>{kOrderNumberColumn, kActivityLineColumn};
-    if (!model || model->GetKeyColumns() != keyColumns)
+    if (!view || RowShows(hint, orno, acln))
         return IQueueList::FindRow(hint, orno, acln);
-    if (RowShows(hint, orno, acln))
-        return hint;
-    std::vector<QString> key{ToQString(orno)};
-    if (acln != 0)
-        key.push_back(ToQString(IntToString(acln)));
-    return model->FindRowByKey(key);
+    const std::optional<int> row = view->FindRowByKey(orno, acln);
+    return row ? *row : IQueueList::FindRow(hint, orno, acln);
+}
+
+std::unique_ptr<IQueueList::Guard> CQueueViewList::KeepSelection()
+{
+    if (CListCtrlView *view = View())
+        return std::make_unique<QueueKeptSelection>(*view);
+    return IQueueList::KeepSelection();
+}
+
+std::unique_ptr<IQueueList::Placements> CQueueViewList::BeginPlacements()
+{
+    if (CListCtrlView *view = View())
+        return std::make_unique<QueuePlacements>(*view);
+    return IQueueList::BeginPlacements();
+}
+
+QWidget *CQueueViewList::GetListWidget() const
+{
+    return View() ? View()->GetListWidget() : nullptr;
+}
+
+int CQueueViewList::RowAtScreenPoint(const QPoint &screenPoint) const
+{
+    return View() ? View()->RowAtScreenPoint(screenPoint) : -1;
+}
+
+void CQueueViewList::MarkDropRow(int row)
+{
+    if (CListCtrlView *view = View())
+        view->MarkDropRow(row);
 }

@@ -31,6 +31,11 @@ public:
     // of an order row, the number and the line of an activity row): the same row as the
     // walk, without reading every row's texts.
     int FindRow(int hint, const CString &orno, int acln = 0) const override;
+    std::unique_ptr<Guard> KeepSelection() override;
+    std::unique_ptr<Placements> BeginPlacements() override;
+    QWidget *GetListWidget() const override;
+    int RowAtScreenPoint(const QPoint &screenPoint) const override;
+    void MarkDropRow(int row) override;
 
 private:
     CListCtrlView *View() const { return m_view ? m_view() : nullptr; }

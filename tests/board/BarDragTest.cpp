@@ -19,16 +19,32 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kShift = 1;
 
+// The queue a bar is dragged towards: a list window whose rows the board hits by screen
+// points, and a log of the rows it marks as the drop target.
+class ListQueue : public FakeQueueList
+{
+public:
+    QWidget *GetListWidget() const override { return list ? list->GetWidget() : nullptr; }
+    int RowAtScreenPoint(const QPoint &screenPoint) const override
+    {
+        return list ? list->HitTest(list->GetWidget()->mapFromGlobal(screenPoint)) : -1;
+    }
+    void MarkDropRow(int row) override { marks.push_back(row); }
+    CListCtrl *list = nullptr;
+    std::vector<int> marks;
+};
+
 class QueueFrame : public FakeBoardFrame
 {
 public:
-    CListCtrl *GetQueueListCtrl() const override { return list; }
-    CListCtrl *list = nullptr;
+    IQueueList *GetQueueList() const override { return &listQueue; }
+    mutable ListQueue listQueue;
 };
 
 class BarDragTest : public BoardViewTest
@@ -46,7 +62,7 @@ protected:
             m_list.InsertItem(i, CString("Q") + CString(std::to_string(i)));
         m_queueHost.GetWidget()->show();
         QCoreApplication::processEvents();
-        queue.list = &m_list;
+        queue.listQueue.list = &m_list;
         queue.viewMode = ViewMode::OrdersByEngineer;
         view.SetBoardFrame(&queue);
         // Where the cursor is: over the list when asked to be, over nothing else.
@@ -137,10 +153,8 @@ TEST_F(BarDragTest, ReleasedOverTheQueueUnassignsThePressedItemOnce)
 
     MoveOverRow(1);
     EXPECT_EQ(1, view.m_dragHighlight);
-    EXPECT_EQ(LVIS_DROPHILITED, m_list.GetItemState(1, LVIS_DROPHILITED));
     MoveOverRow(2);
-    EXPECT_EQ(0u, m_list.GetItemState(1, LVIS_DROPHILITED));
-    EXPECT_EQ(LVIS_DROPHILITED, m_list.GetItemState(2, LVIS_DROPHILITED));
+    EXPECT_EQ((std::vector<int>{1, 2}), queue.listQueue.marks) << "the mark follows the row under the cursor";
     EXPECT_TRUE(queue.actions.empty());
 
     CMouseCapture::DeliverLeftButtonUp(RowPoint(2));
@@ -149,7 +163,7 @@ TEST_F(BarDragTest, ReleasedOverTheQueueUnassignsThePressedItemOnce)
     EXPECT_FALSE(view.m_dragging);
     EXPECT_EQ(nullptr, CMouseCapture::GetCapture());
     EXPECT_EQ(nullptr, view.m_pDragImage);
-    EXPECT_EQ(0u, m_list.GetItemState(2, LVIS_DROPHILITED)) << "no row stays marked";
+    EXPECT_EQ((std::vector<int>{1, 2, -1}), queue.listQueue.marks) << "no row stays marked";
     EXPECT_EQ(0, queue.busy.Get()) << "the press's busy level ended with the drop";
 }
 

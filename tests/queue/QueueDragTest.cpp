@@ -173,6 +173,30 @@ TEST_F(QueueDrag, OverTheQueueHighlightsTheRowUnderTheCursorAndMovesOnRelease)
     EXPECT_EQ(m_frame.m_busy.Get(), 0);
 }
 
+// A bar dragged from the chart over the queue: the row under the cursor is found by its
+// screen point and carries the mark alone; the mark follows the cursor and -1 clears it.
+TEST_F(QueueDrag, ABarFromTheChartMarksTheRowUnderTheCursorAlone)
+{
+    const QPoint onRow1 = List().GetWidget()->mapToGlobal(List().GetItemRect(1).center());
+    const QPoint onRow3 = List().GetWidget()->mapToGlobal(List().GetItemRect(3).center());
+    ASSERT_EQ(m_view.RowAtScreenPoint(onRow1), 1);
+    ASSERT_EQ(m_view.RowAtScreenPoint(onRow3), 3);
+
+    m_view.MarkDropRow(m_view.RowAtScreenPoint(onRow1));
+    EXPECT_TRUE(List().GetItemState(1, LVIS_DROPHILITED));
+    EXPECT_EQ(Highlighted(), 1);
+    m_view.MarkDropRow(m_view.RowAtScreenPoint(onRow3));
+    EXPECT_TRUE(List().GetItemState(3, LVIS_DROPHILITED));
+    EXPECT_EQ(Highlighted(), 1);
+    m_view.MarkDropRow(-1);
+    EXPECT_EQ(Highlighted(), 0);
+    // A row that went meanwhile is no mark to clear.
+    m_view.MarkDropRow(5);
+    List().DeleteItem(5);
+    m_view.MarkDropRow(-1);
+    EXPECT_EQ(Highlighted(), 0);
+}
+
 TEST_F(QueueDrag, BelowTheLastRowMarksEveryRowAndAppends)
 {
     m_view.OnBeginDrag(1, List().GetItemRect(1).center());

@@ -12,6 +12,7 @@
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "shell/CLatestDataRun.h"
+#include "shell/CQueueViewList.h"
 #include "shell/CAvailabilityBar.h"
 #include "shell/CMainFrame.h"
 #include "tests/support/DemoBoard.h"
@@ -946,7 +947,8 @@ TEST(LatestDataQueueWalk, RemovesEveryListedRow)
     add("SO3", 0, 0); // the line that is no number
     add("SO5", 1, 0);
     std::vector<std::string> removed;
-    const int count = CLatestDataRun::RemoveListedRows(list, keys, true, [&](const CString &orno, int acln) {
+    CQueueViewList queueList([&queue] { return &queue; }, [] { return false; });
+    const int count = CLatestDataRun::RemoveListedRows(queueList, keys, true, [&](const CString &orno, int acln) {
         removed.push_back(orno.Str() + "/" + std::to_string(acln));
     });
     EXPECT_EQ(4, count);
