@@ -7,6 +7,7 @@
 #include "platform/com/AutomationRegistry.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CommandTiming.h"
 #include "platform/ui/CUiScriptDriver.h"
 #include "platform/ui/GrabToPng.h"
 #include "platform/ui/QtText.h"
@@ -60,6 +61,9 @@ CPlandoraApp::~CPlandoraApp()
 
 bool CPlandoraApp::InitInstance()
 {
+    // A timed run (PLANDORA_TIMING) times the open and every command from here on.
+    if (!m_timing)
+        m_timing = CommandTiming::StartFromEnvironment();
     RegisterResources();
     m_uiDispatcher = std::make_unique<UiDispatcher>();
     // 1. The command line; a child's password follows on standard input.

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CMainFrame;
+class CommandTiming;
 class CUiScriptDriver;
 class CPlandoraDoc;
 class QEvent;
@@ -97,6 +98,7 @@ private:
     std::string m_programPath;
     CInstanceService m_instances;
     CString m_instanceError;
+    std::unique_ptr<CommandTiming> m_timing;
     std::unique_ptr<CUiScriptDriver> m_uiScript;
     std::unique_ptr<CPlandoraDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pFrame;
