@@ -27,7 +27,8 @@
 #                 weekly        Options > Capacity Calculator: Calculate, then Calculate Weekly
 #                 growth        the open on companies of 700, 1,400 and 2,100 engineers
 # --keep        the folder for the companies and raw figures (default var/timing); companies
-#               made there are used again by later runs of the same day
+#               made there are used again by later runs of the same day; each run's figures
+#               stay there, its statements' times beside them (PLANDORA_TIMING_STATEMENTS)
 #
 # Each company is made by the build's demo generator (the first build given) for today.
 set -euo pipefail
@@ -63,7 +64,7 @@ touch "${ODBCINI}" "${folder}/odbc/odbcinst.ini"
 # Instances of the board find each other here: other boards on the machine stay apart.
 export XDG_RUNTIME_DIR="${folder}/run"
 export QT_QPA_PLATFORM=offscreen
-unset PLANDORA_UI_SCRIPT PLANDORA_PICTURE PLANDORA_TIMING
+unset PLANDORA_UI_SCRIPT PLANDORA_PICTURE PLANDORA_TIMING PLANDORA_TIMING_STATEMENTS
 driver=""
 for dir in /usr/lib/x86_64-linux-gnu/odbc /usr/lib/aarch64-linux-gnu/odbc /usr/lib/odbc; do
   [ -e "${dir}/libsqlite3odbc.so" ] && driver="${dir}/libsqlite3odbc.so"
@@ -163,7 +164,7 @@ run_board() {
   local build="$1" script="$2" demo="$3" out="$4"
   shift 4
   ( cd "${demo}" && PLANDORA_ERP_STANDIN_DB_FILE="${demo}/standin-connection" PLANDORA_UI_SCRIPT="${script}" \
-      PLANDORA_TIMING="${out}" timeout 300 "${build}/shell/plandora" "$@" < /dev/null > "${out}.log" 2>&1 ) ||
+      PLANDORA_TIMING="${out}" PLANDORA_TIMING_STATEMENTS="${out}.statements" timeout 300 "${build}/shell/plandora" "$@" < /dev/null > "${out}.log" 2>&1 ) ||
     { echo "time-program: a run failed, see ${out}.log" >&2; cat "${out}.log" >&2; return 1; }
 }
 
@@ -177,7 +178,7 @@ run_scenario() {
     switch) run_board "${build}" "${scripts}/switch.uiscript" "${demo}" "${out}" ;;
     open-activities)
       printf demo | ( cd "${demo}" && PLANDORA_ERP_STANDIN_DB_FILE="${demo}/standin-connection" \
-        PLANDORA_UI_SCRIPT="${scripts}/open-activities.uiscript" PLANDORA_TIMING="${out}" timeout 300 \
+        PLANDORA_UI_SCRIPT="${scripts}/open-activities.uiscript" PLANDORA_TIMING="${out}" PLANDORA_TIMING_STATEMENTS="${out}.statements" timeout 300 \
         "${build}/shell/plandora" demo "${dsn}" plandora '___|STDIN|___' 2 DEMO "${demo}/plandora.vxc" localhost \
         > "${out}.log" 2>&1 ) || { echo "time-program: a run failed, see ${out}.log" >&2; return 1; }
       ;;

@@ -14,6 +14,7 @@
 
 class CMainFrame;
 class CommandTiming;
+class StatementTiming;
 class CUiScriptDriver;
 class CPlandoraDoc;
 class QEvent;
@@ -99,6 +100,7 @@ private:
     CInstanceService m_instances;
     CString m_instanceError;
     std::unique_ptr<CommandTiming> m_timing;
+    std::unique_ptr<StatementTiming> m_statementTiming;
     std::unique_ptr<CUiScriptDriver> m_uiScript;
     std::unique_ptr<CPlandoraDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pFrame;
