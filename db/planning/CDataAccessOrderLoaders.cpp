@@ -226,7 +226,11 @@ int CDataAccess::LoadAssignedServiceOrdersOfEngineers(const std::vector<CString>
     if (!BatchesKeyLookups() || !IsSqlServer() || !AnyOrderStatus(settings))
         return 1;
     int ok = 1;
-    for (const std::vector<CString> &batch : KeyBatches(engineers)) {
+    // All engineers in one statement: an engine may well read the window's orders by their
+    // planned start and take the engineers' list as a filter (SQLite does), so that every
+    // further batch would read all of the window's orders again and the reads would grow
+    // with the square of the company.
+    for (const std::vector<CString> &batch : KeyBatches(engineers, engineers.size())) {
         ok &= Guarded(LoadAssignedServiceOrdersLog, [&] {
             std::vector<std::pair<CString, CServiceOrder>> rows;
             COrderColumnsBinding binding;
@@ -236,7 +240,7 @@ int CDataAccess::LoadAssignedServiceOrdersOfEngineers(const std::vector<CString>
             for (; !result->IsEOF(); result->MoveNext()) {
                 CServiceOrder order;
                 order.FromColumnsBinding(binding);
-                rows.emplace_back(result->GetText(EngineerColumn), order);
+                rows.emplace_back(result->GetText(EngineerColumn), std::move(order));
             }
             result->Close();
             BatchedKeyAnswers::AnswerRows(batch, rows, *answers);
