@@ -86,9 +86,13 @@ CSchedOCX::CSchedOCX() = default;
 
 CSchedOCX::~CSchedOCX()
 {
-    // A control that outlives its wrapper (one of a form) tells nobody any more.
-    if (GanttControl *control = GetControl())
+    // A control that outlives its wrapper (one of a form, or one whose deletion waits for
+    // the event loop) tells nobody any more: its events still queued (the end of a move)
+    // would reach a wrapper that is gone.
+    if (GanttControl *control = GetControl()) {
+        QObject::disconnect(control, nullptr, control, nullptr);
         control->setBarRowsHandler({});
+    }
 }
 
 bool CSchedOCX::Create(const CString &windowName, unsigned long style, const QRect &rect, CWnd *parent, int id)
@@ -295,8 +299,10 @@ void CSchedOCX::SetWeekStartDay(int day)
 {
     GanttControl &control = Control();
     control.properties().weekStartDay = day;
-    if (day >= 0 && day <= 6) {
-        control.scale().setWeekStartDay(day);
+    // The ERP's first day of the week counts from Sunday as 1 (Monday is 2); the time
+    // scale counts from Sunday as 0. Another value leaves the weeks as they are.
+    if (day >= 1 && day <= 7) {
+        control.scale().setWeekStartDay(day - 1);
         control.scaleChanged();
     }
 }

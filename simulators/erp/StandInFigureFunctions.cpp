@@ -5,6 +5,7 @@
 #include "simulators/erp/StandInWeeks.h"
 
 #include <algorithm>
+#include <charconv>
 #include <set>
 
 namespace standin {
@@ -55,6 +56,15 @@ double TypeHours(const std::vector<StandInRow> &lines, const std::string *type, 
     return hours;
 }
 
+// Durations in the ERP's unit (days, its parameter data says) to the precision they are
+// stored with: two decimals of a day would be a quarter of an hour off.
+std::string Duration(double days)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, days, std::chars_format::fixed, 6);
+    return std::string(buffer, result.ptr);
+}
+
 std::string Joined(const std::vector<std::string> &pieces)
 {
     std::string text;
@@ -69,7 +79,7 @@ StandInOutcome ActualCapacity(StandInContext &context)
 {
     const long from = context.Long(2);
     const long to = context.Long(3);
-    const auto lines = CalendarLines(context, context.Text(1), from, to);
+    const auto lines = CalendarLines(context, context.Engineer(1), from, to);
     if (!lines || to < from)
         return context.Refuse();
     std::vector<std::string> types;
@@ -90,7 +100,7 @@ StandInOutcome ActualCapacityPerWeek(StandInContext &context)
 {
     const long from = context.Long(2);
     const long to = context.Long(3);
-    const auto lines = CalendarLines(context, context.Text(1), from, to);
+    const auto lines = CalendarLines(context, context.Engineer(1), from, to);
     const std::string type = context.Text(4);
     if (!lines || to < from)
         return context.Refuse();
@@ -153,7 +163,7 @@ StandInOutcome CumulativeOrderDuration(StandInContext &context)
         work += order.Double("ordu");
         travel += order.Double("tvdu");
     }
-    return StandInContext::Answer("0", {{7, StandInWeeks::Hours(work)}, {8, StandInWeeks::Hours(travel)}});
+    return StandInContext::Answer("0", {{7, Duration(work)}, {8, Duration(travel)}});
 }
 
 StandInOutcome CumulativePlansDuration(StandInContext &context)
@@ -179,12 +189,12 @@ StandInOutcome CumulativePlansDuration(StandInContext &context)
         work += plan.Double("adur");
         travel += plan.Double("trtm");
     }
-    return StandInContext::Answer("0", {{6, StandInWeeks::Hours(work)}, {7, StandInWeeks::Hours(travel)}});
+    return StandInContext::Answer("0", {{6, Duration(work)}, {7, Duration(travel)}});
 }
 
 StandInOutcome OvertimeActualTime(StandInContext &context)
 {
-    const std::string engineer = context.Text(1);
+    const std::string engineer = context.Engineer(1);
     const auto lines = CalendarLines(context, engineer, 0, 0);
     StandInWeeks::Week week;
     if (!lines || !StandInWeeks::StartOf(static_cast<int>(context.Long(3)), static_cast<int>(context.Long(2)), week))
@@ -224,7 +234,8 @@ StandInOutcome ActivityProgress(StandInContext &context)
         if (line.Time("astm") && line.Time("aftm"))
             actual += OverlapHours(line.Time("astm"), line.Time("aftm"), 0, 0x7fffffff);
     }
-    return StandInContext::Answer("0", {{3, StandInWeeks::Hours(planned)}, {4, StandInWeeks::Hours(actual)}});
+    // The figures are in the ERP's duration unit, as its parameter data names it (days).
+    return StandInContext::Answer("0", {{3, Duration(planned / 24)}, {4, Duration(actual / 24)}});
 }
 
 namespace {

@@ -122,6 +122,45 @@ TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
         {"rescheduleactivity from the queue adds a line",
          [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO1", 2, 0, 5), Engineer(""), Engineer("E2"), tuesday8, tuesday12, &out, nullptr); },
          "10", {{"SELECT emno FROM tssoc206 WHERE orno = 'SO1' AND asln = 3", "E2"}, {"SELECT asta FROM tssoc210 WHERE orno = 'SO1' AND acln = 2", "10"}}, ""},
+        // The board names no engineer with six blanks (an activity dropped from the queue, a
+        // release from the queue); each function takes them as it takes an empty code.
+        {"rescheduleactivity from the queue with a blank engineer and equal times adds a line of the activity's duration",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO1", 2, 0, 5), Engineer("      "), Engineer("E2"), tuesday8, tuesday8, &out, nullptr); },
+         "10",
+         {{"SELECT emno FROM tssoc206 WHERE orno = 'SO1' AND asln = 3", "E2"},
+          {"SELECT pstm FROM tssoc206 WHERE orno = 'SO1' AND asln = 3", "2024-01-09 08:00:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO1' AND asln = 3", "2024-01-09 20:00:00"},
+          {"SELECT pftm FROM tssoc210 WHERE orno = 'SO1' AND acln = 2", "2024-01-09 20:00:00"},
+          {"SELECT asta FROM tssoc210 WHERE orno = 'SO1' AND acln = 2", "10"}},
+         ""},
+        {"rescheduleactivity without engineers, both blank, moves the times only",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO1", 1, 2, 10), Engineer("      "), Engineer("      "), tuesday8, tuesday12, &out, nullptr); },
+         "0", {{"SELECT pstm FROM tssoc210 WHERE orno = 'SO1' AND acln = 1", "2024-01-09 08:00:00"}, {"SELECT emno FROM tssoc206 WHERE orno = 'SO1' AND asln = 2", "E1"}}, ""},
+        {"rescheduleactivity from an engineer to a blank one",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO1", 1, 2, 10), Engineer("E1"), Engineer("      "), tuesday8, tuesday12, &out, nullptr); },
+         "1", {{"SELECT emno FROM tssoc206 WHERE orno = 'SO1' AND asln = 2", "E1"}}, ""},
+        {"rescheduleorder of a queue order from a blank engineer with equal times",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO1", 10), Engineer("      "), Engineer("E2"), tuesday8, tuesday8, 0, &out, nullptr); },
+         "0",
+         {{"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "E2"},
+          {"SELECT pftm FROM tssoc200 WHERE orno = 'SO1'", "2024-01-09 20:00:00"},
+          {"SELECT emno FROM tssoc206 WHERE orno = 'SO1' AND acln = 0 AND asln = 3", "E2"}},
+         ""},
+        {"rescheduleactivitywithcopy from a blank engineer adds a line",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivityWithCopy(Activity("SO1", 2, 0, 5), Engineer("      "), Engineer("E2"), tuesday8, tuesday12, &out, nullptr); },
+         "0", {{"SELECT emno FROM tssoc206 WHERE orno = 'SO1' AND acln = 2", "E2"}}, ""},
+        {"releaseorder from the queue with a blank engineer keeps the order's engineer",
+         [&](CErpServiceSession &s, CString &out) { return s.ReleaseOrder(Order("SO1", 10), Engineer("      "), monday8, monday8, &out, nullptr); },
+         "0", {{"SELECT osta FROM tssoc200 WHERE orno = 'SO1'", "15"}, {"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "E1"}}, ""},
+        {"releaseactivity with a blank engineer",
+         [&](CErpServiceSession &s, CString &out) { return s.ReleaseActivity(Activity("SO1", 2, 0, 5), Engineer("      "), monday8, monday8, &out, nullptr); },
+         "0", {{"SELECT asta FROM tssoc210 WHERE orno = 'SO1' AND acln = 2", "15"}}, ""},
+        {"Remove.engineerforactivity of a blank engineer",
+         [&](CErpServiceSession &s, CString &out) { return s.RemoveEngineerForActivity(Activity("SO1", 1, 2, 10), "      ", &out); },
+         "1", {{"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1'", "2"}}, ""},
+        {"Get.Actual.Capacity of a blank engineer",
+         [&](CErpServiceSession &s, CString &out) { return s.GetActualCapacity("      ", monday8, tuesday8, &out); },
+         "1", {}, ""},
         {"rescheduleactivity to an engineer who holds a line already",
          [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO1", 1, 0, 10), Engineer(""), Engineer("E1"), tuesday8, tuesday12, &out, nullptr); },
          "1", {{"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1'", "2"}}, ""},
@@ -365,13 +404,14 @@ TEST_P(ErpStandInTest, FiguresFromCalendarsAndLines)
 
     double planned = 0;
     double actual = 0;
+    // The figures are in the ERP's duration unit (days): 4 hours planned, 2.5 worked.
     EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 1, 0, 10), &planned, &actual), "0");
-    EXPECT_DOUBLE_EQ(planned, 4);
-    EXPECT_DOUBLE_EQ(actual, 2.5);
+    EXPECT_NEAR(planned, 4.0 / 24, 1e-6);
+    EXPECT_NEAR(actual, 2.5 / 24, 1e-6);
     // Line 0 is the order as a whole: its order-level line of 12 hours, not worked yet;
     // an order the ERP does not know is refused.
     EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 0, 0, 10), &planned, &actual), "0");
-    EXPECT_DOUBLE_EQ(planned, 12);
+    EXPECT_NEAR(planned, 0.5, 1e-6);
     EXPECT_DOUBLE_EQ(actual, 0);
     EXPECT_EQ(m_session.GetActivityProgress(Activity("SO9", 0, 0, 10), &planned, &actual), "1");
     long recommended = 0;
