@@ -155,12 +155,18 @@ int CDataAccess::LoadAssignedServiceActivitiesOfEngineers(const std::vector<CStr
         ok &= Guarded(LoadAssignedServiceActivitiesLog, [&] {
             std::vector<std::pair<CString, CServiceActivity>> rows;
             CAssignedActivityBinding row;
-            ForEachRow(LoadAssignedServiceActivitiesOfEngineersSql(batch, settings, from, to), row, [&] {
+            CAdoRecordsetPtr result = OpenQuery(LoadAssignedServiceActivitiesOfEngineersSql(batch, settings, from, to));
+            // An activity is large: made room for once, not moved again each time the rows
+            // outgrow their vector.
+            rows.reserve(static_cast<std::size_t>(result->GetRecordCount()));
+            result->Bind(row);
+            for (; !result->IsEOF(); result->MoveNext()) {
                 CServiceActivity activity;
                 activity.FromAssignedBinding(row);
                 CString engineer = activity.emno;
                 rows.emplace_back(std::move(engineer), std::move(activity));
-            });
+            }
+            result->Close();
             BatchedKeyAnswers::AnswerRows(batch, rows, *answers);
         });
     }

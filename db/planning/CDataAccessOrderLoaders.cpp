@@ -235,6 +235,7 @@ int CDataAccess::LoadAssignedServiceOrdersOfEngineers(const std::vector<CString>
             std::vector<std::pair<CString, CServiceOrder>> rows;
             COrderColumnsBinding binding;
             CAdoRecordsetPtr result = OpenQuery(LoadAssignedServiceOrdersOfEngineersSql(batch, settings, from, to));
+            rows.reserve(static_cast<std::size_t>(result->GetRecordCount()));
             result->Bind(binding);
             // The engineer as stored, not as the binding's width keeps it.
             for (; !result->IsEOF(); result->MoveNext()) {
