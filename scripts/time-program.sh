@@ -121,8 +121,6 @@ ${closing}
 EOF
 printf 'wait maximised\nwait idle\nwait 500\nclose\n' > "${scripts}/open-activities.uiscript"
 
-# The demo settings' refresh window starts before the horizon: the first Get Latest Data says
-# so once and moves the From date.
 # 500 activities of the window (250 on engineer rows, 250 unassigned) get an audit row of now,
 # as another board's change would leave them; the board's next Get Latest Data reads them.
 stamp_sql() {
@@ -194,7 +192,7 @@ wait 500
 run "sqlite3 '${folder}/company-${size}.sqlite' < '${scripts}/stamp-${size}.sql'"
 wait 500
 keys "F8"
-messagebox 59793: answer ok
+wait idle
 ${closing}
 EOF
       run_board "${build}" "${scripts}/latest-${size}.uiscript" "${demo}" "${out}"
