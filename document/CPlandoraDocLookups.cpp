@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -105,28 +106,40 @@ ItemKey AssignmentKey(const CServiceActivity &activity)
 // over the chart list removes those copies and places the loaded elements (taken by
 // start; the loader orders assignment lines by their activity's start) after every chart
 // element that does not start later. Answers the number of loaded elements whose item
-// was not on the chart before.
-template<typename List, typename KeyOf>
-int MergeByStart(List &chart, const List &loaded, KeyOf keyOf)
+// was not on the chart before. With Take, the loaded elements move into the chart list
+// instead of being copied (the loaded list is left empty).
+template<bool Take, typename List, typename KeyOf>
+int MergeElementsByStart(List &chart, std::conditional_t<Take, List &, const List &> loaded, KeyOf keyOf)
 {
     using Element = typename std::decay_t<decltype(loaded.GetHead())>;
     struct Loaded
     {
-        const Element *element;
+        POSITION position;
         std::int64_t start;
     };
     std::vector<Loaded> ordered;
     ordered.reserve(static_cast<std::size_t>(loaded.GetCount()));
+    // The keys view the loaded elements' order numbers, which stay where they are when the
+    // elements move.
     std::unordered_set<ItemKey, ItemKeyHash> loadedKeys;
     OrderNumberFilter filter;
     for (POSITION pos = loaded.GetHeadPosition(); pos;) {
+        const POSITION current = pos;
         const Element &element = loaded.GetNext(pos);
-        ordered.push_back(Loaded{&element, element.pstm.GetLinearSeconds()});
+        ordered.push_back(Loaded{current, element.pstm.GetLinearSeconds()});
         loadedKeys.insert(keyOf(element));
         filter.Add(element.orno.View());
     }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Loaded &a, const Loaded &b) { return a.start < b.start; });
+    const auto place = [&](POSITION before, POSITION element) {
+        if constexpr (Take)
+            chart.MoveBefore(before, loaded, element);
+        else if (before)
+            chart.InsertBefore(before, loaded.GetAt(element));
+        else
+            chart.AddTail(loaded.GetAt(element));
+    };
 
     std::size_t next = 0;
     std::unordered_set<ItemKey, ItemKeyHash> replaced;
@@ -146,11 +159,17 @@ int MergeByStart(List &chart, const List &loaded, KeyOf keyOf)
             continue;
         const std::int64_t start = element.pstm.GetLinearSeconds();
         for (; next < ordered.size() && ordered[next].start < start; ++next)
-            chart.InsertBefore(current, *ordered[next].element);
+            place(current, ordered[next].position);
     }
     for (; next < ordered.size(); ++next)
-        chart.AddTail(*ordered[next].element);
+        place(nullptr, ordered[next].position);
     return static_cast<int>(ordered.size() - replaced.size());
+}
+
+template<typename List, typename KeyOf>
+int MergeByStart(List &chart, const List &loaded, KeyOf keyOf)
+{
+    return MergeElementsByStart<false, List>(chart, loaded, keyOf);
 }
 
 // An item key that owns its order number, for keys kept beyond the loaded list.
@@ -225,18 +244,20 @@ public:
     {
         if (m_elements.IsEmpty())
             return;
+        // What was kept is not needed afterwards: it moves into the chart list.
         if (!m_repeated) {
-            MergeByStart(chart, m_elements, keyOf);
+            MergeElementsByStart<true, List>(chart, m_elements, keyOf);
             return;
         }
         List latest;
         std::size_t index = 0;
         for (POSITION pos = m_elements.GetHeadPosition(); pos; ++index) {
+            const POSITION current = pos;
             const auto &element = m_elements.GetNext(pos);
             if (m_lastList[OwnedItemKey(keyOf(element))] == m_listOf[index])
-                latest.AddTail(element);
+                latest.MoveBefore(nullptr, m_elements, current);
         }
-        MergeByStart(chart, latest, keyOf);
+        MergeElementsByStart<true, List>(chart, latest, keyOf);
     }
 
 private:
@@ -269,8 +290,8 @@ bool TakePrefetched(BatchedKeyAnswers::RowAnswers<Item> &prefetched, const CStri
     const auto found = prefetched.find(engineer.Str());
     if (found == prefetched.end())
         return false;
-    for (const Item &item : found->second)
-        rowList.AddTail(item);
+    for (Item &item : found->second)
+        rowList.AddTail(std::move(item));
     prefetched.erase(found);
     return true;
 }

@@ -246,6 +246,28 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
         RemoveListedRows(*m_queue, keys, true);
 
     const CChangedDataFilter filter(m_doc.m_settings, m_viewMode, m_viewOrder, m_doc.m_settings.cfse);
+    // The activities that go to the queue, as the queue shows them: the activity itself,
+    // without a line. The reader lacks the descriptions and the preferred engineer that the
+    // queue's columns show: they are read as the queue's load reads them, all at once.
+    std::unordered_map<std::string, CServiceActivity> queued;
+    if (IsQueueMode()) {
+        std::vector<CServiceActivity *> toRead;
+        for (const std::string &item : items) {
+            const auto found = lines.find(item);
+            if (found == lines.end())
+                continue;
+            const std::vector<CServiceActivity> &records = found->second;
+            bool hasLines = false;
+            for (const CServiceActivity &record : records)
+                hasLines = hasLines || record.asln > 0;
+            CServiceActivity activity = records.front();
+            activity.ClearAssignmentLine();
+            if (filter.IsQueueActivity(activity, orders[records.front().orno.Str()], hasLines))
+                toRead.push_back(&queued.emplace(item, activity).first->second);
+        }
+        access.LoadActivities(toRead);
+    }
+
     m_doc.m_changedActivities.RemoveAll();
     const bool objectView = m_viewMode == ViewMode::ActivitiesByObject;
     std::unique_ptr<IQueueList::Placements> lookup;
@@ -257,16 +279,8 @@ CLatestDataRun::Outcome CLatestDataRun::RunActivities(const COleDateTime &since,
             continue;
         const std::vector<CServiceActivity> &records = found->second;
         const CChangedDataFilter::OrderFacts &facts = orders[records.front().orno.Str()];
-        bool hasLines = false;
-        for (const CServiceActivity &record : records)
-            hasLines = hasLines || record.asln > 0;
-        // The queue shows the activity itself, without a line.
-        CServiceActivity activity = records.front();
-        activity.ClearAssignmentLine();
-        if (IsQueueMode() && filter.IsQueueActivity(activity, facts, hasLines)) {
-            // The reader lacks the descriptions and the preferred engineer that the queue's
-            // columns show: the activity as the queue's load reads it.
-            access.LoadActivity(&activity);
+        if (const auto queuedActivity = queued.find(item); queuedActivity != queued.end()) {
+            CServiceActivity activity = queuedActivity->second;
             activity.ClearAssignmentLine();
             // Nor the time its line was last contacted, which the queue's load never reads.
             activity.ltct.SetStatus(COleDateTime::null);

@@ -4,9 +4,11 @@
 #include "dialogs/CUserSettingsDlg.h"
 #include "document/CPlandoraDoc.h"
 #include "appui/LanguageResources.h"
+#include "platform/ado/StatementTiming.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMessageBoxService.h"
+#include "platform/ui/CommandTiming.h"
 #include "platform/ui/CUiScriptDriver.h"
 #include "platform/ui/GrabToPng.h"
 #include "platform/ui/QtText.h"
@@ -60,6 +62,12 @@ CPlandoraApp::~CPlandoraApp()
 
 bool CPlandoraApp::InitInstance()
 {
+    // A timed run (PLANDORA_TIMING) times the open and every command from here on, and
+    // PLANDORA_TIMING_STATEMENTS every statement.
+    if (!m_timing)
+        m_timing = CommandTiming::StartFromEnvironment();
+    if (!m_statementTiming)
+        m_statementTiming = StatementTiming::StartFromEnvironment();
     RegisterResources();
     m_uiDispatcher = std::make_unique<UiDispatcher>();
     // 1. The command line; a child's password follows on standard input.

@@ -13,6 +13,8 @@
 #include <vector>
 
 class CMainFrame;
+class CommandTiming;
+class StatementTiming;
 class CUiScriptDriver;
 class CPlandoraDoc;
 class QEvent;
@@ -97,6 +99,8 @@ private:
     std::string m_programPath;
     CInstanceService m_instances;
     CString m_instanceError;
+    std::unique_ptr<CommandTiming> m_timing;
+    std::unique_ptr<StatementTiming> m_statementTiming;
     std::unique_ptr<CUiScriptDriver> m_uiScript;
     std::unique_ptr<CPlandoraDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pFrame;

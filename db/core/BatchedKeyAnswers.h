@@ -57,7 +57,7 @@ using RowAnswers = std::map<std::string, std::vector<Value>>;
 
 // As Answer, for keys with any number of rows: a key whose loose form no row shares has no
 // rows; a key whose rows sharing its loose form all name it exactly has those rows; any
-// other key is left unanswered.
+// other key is left unanswered. The answered rows' values are moved into the answers.
 template<class Value>
 void AnswerRows(const std::vector<CString> &keys, std::vector<std::pair<CString, Value>> &rows,
                 RowAnswers<Value> &answers)
@@ -79,7 +79,7 @@ void AnswerRows(const std::vector<CString> &keys, std::vector<std::pair<CString,
         std::vector<Value> &answer = answers[key.Str()];
         answer.clear();
         for (const std::size_t index : found->second)
-            answer.push_back(rows[index].second);
+            answer.push_back(std::move(rows[index].second));
     }
 }
 

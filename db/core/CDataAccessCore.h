@@ -270,8 +270,9 @@ protected:
     CString GetConfigurationDescsSql(const std::vector<CString> &configurations) const;
     // Keys per batched statement.
     static constexpr std::size_t KeyBatchSize = 500;
-    // The distinct keys that are not blank, in chunks of at most KeyBatchSize.
-    static std::vector<std::vector<CString>> KeyBatches(const std::vector<CString> &keys);
+    // The distinct keys that are not blank, in chunks of at most KeyBatchSize (or size).
+    static std::vector<std::vector<CString>> KeyBatches(const std::vector<CString> &keys,
+                                                        std::size_t size = KeyBatchSize);
     // "(" NationalLiteral(key) "," ... ")".
     CString NationalInList(const std::vector<CString> &keys) const;
     CString LaodServiceEmployeesSql(CUserSettings settings, const COleDateTime &from,

@@ -13,7 +13,7 @@ bool CDataAccessCore::BatchesKeyLookups() const
     return engine == SqlEngine::SQLite || engine == SqlEngine::PostgreSQL;
 }
 
-std::vector<std::vector<CString>> CDataAccessCore::KeyBatches(const std::vector<CString> &keys)
+std::vector<std::vector<CString>> CDataAccessCore::KeyBatches(const std::vector<CString> &keys, std::size_t size)
 {
     std::vector<std::vector<CString>> batches;
     std::set<std::string> seen;
@@ -21,7 +21,7 @@ std::vector<std::vector<CString>> CDataAccessCore::KeyBatches(const std::vector<
         CString trimmed = key;
         if (trimmed.TrimLeft().IsEmpty() || !seen.insert(key.Str()).second)
             continue;
-        if (batches.empty() || batches.back().size() == KeyBatchSize)
+        if (batches.empty() || batches.back().size() == size)
             batches.emplace_back();
         batches.back().push_back(key);
     }
@@ -90,12 +90,13 @@ int CDataAccessCore::LoadCalendarLinesOfCalendars(const std::vector<CString> &ca
             std::vector<std::pair<CString, CCalendarLine>> rows;
             CCalendarLineBinding binding;
             CAdoRecordsetPtr result = OpenQuery(LoadCalendarLinesOfCalendarsSql(batch, settings, from, to));
+            rows.reserve(static_cast<std::size_t>(result->GetRecordCount()));
             result->Bind(binding);
             // The key as stored, not as the binding's width keeps it.
             for (; !result->IsEOF(); result->MoveNext()) {
                 CCalendarLine line;
                 line.FromBinding(binding);
-                rows.emplace_back(result->GetText(0), line);
+                rows.emplace_back(result->GetText(0), std::move(line));
             }
             result->Close();
             BatchedKeyAnswers::AnswerRows(batch, rows, *answers);

@@ -111,6 +111,11 @@ public:
                                                  const COleDateTime &from, const COleDateTime &to,
                                                  BatchedKeyAnswers::RowAnswers<CServiceActivity> *answers);
     int LoadActivity(CServiceActivity *activity);
+    // LoadActivity for each of the activities, leaving each as LoadActivity would: on the
+    // engines of BatchesKeyLookups the joined rows of their orders are read in batches, and
+    // an activity whose order the batched read cannot answer for sure (see
+    // BatchedKeyAnswers::AnswerRows), or whose batch failed (logged), is read alone.
+    void LoadActivities(const std::vector<CServiceActivity *> &activities);
     int GetActivitiesForOrder(CServiceOrder order, CString *lines);
     int GetActivitySpecificEngineer(CServiceActivity activity, CString *engineer);
     int LoadAssignmentLine(CServiceActivity *activity);
@@ -177,6 +182,9 @@ protected:
                                          const COleDateTime &from, const COleDateTime &to,
                                          const char *orderBy) const;
     CString LoadActivitySql(const CServiceActivity &activity) const;
+    // LoadActivitySql's joined rows of every activity of the orders (SQL Server dialect),
+    // the order number as the order's row has it last.
+    CString LoadActivitiesOfOrdersSql(const std::vector<CString> &orderNumbers) const;
     CString GetPreferredEngineerForActivitySql(const CServiceActivity &activity) const;
 
     CString UpdateOrderSql(const CServiceOrder &order) const;

@@ -11,6 +11,11 @@
 #include "model/CUserSettings.h"
 #include "model/ValueConversions.h"
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 using namespace PlanningSql;
 
 namespace {
@@ -150,27 +155,34 @@ int CDataAccess::LoadAssignedServiceActivitiesOfEngineers(const std::vector<CStr
         ok &= Guarded(LoadAssignedServiceActivitiesLog, [&] {
             std::vector<std::pair<CString, CServiceActivity>> rows;
             CAssignedActivityBinding row;
-            ForEachRow(LoadAssignedServiceActivitiesOfEngineersSql(batch, settings, from, to), row, [&] {
+            CAdoRecordsetPtr result = OpenQuery(LoadAssignedServiceActivitiesOfEngineersSql(batch, settings, from, to));
+            // An activity is large: made room for once, not moved again each time the rows
+            // outgrow their vector.
+            rows.reserve(static_cast<std::size_t>(result->GetRecordCount()));
+            result->Bind(row);
+            for (; !result->IsEOF(); result->MoveNext()) {
                 CServiceActivity activity;
                 activity.FromAssignedBinding(row);
-                rows.emplace_back(activity.emno, activity);
-            });
+                CString engineer = activity.emno;
+                rows.emplace_back(std::move(engineer), std::move(activity));
+            }
+            result->Close();
             BatchedKeyAnswers::AnswerRows(batch, rows, *answers);
         });
     }
     return ok;
 }
 
-CString CDataAccess::LoadActivitySql(const CServiceActivity &activity) const
+namespace {
+
+// The joined activity statement's select list and joins (SQL Server dialect), up to its
+// WHERE; extra columns come after the ones the joined binding reads.
+CString JoinedActivitySelect(const char *extraColumns)
 {
-    if (!IsSqlServer()) {
-        return "SELECT tssoc210.* FROM tssoc210 WHERE tssoc210.orno = " + NationalLiteral(activity.orno)
-            + " AND tssoc210.acln = " + IntToString(activity.acln);
-    }
     return CString(" SELECT tssoc210.*, tssoc200.blyn, tssoc200.emer, tssoc200.lcad, tssoc200.stna,")
         + "tssoc200.ccfg, x.dsca, y.dsca, z.dsca, tsmdm140.dsca, ISNULL(tscfg220.dsca,''), "
         + "ISNULL(tscfg200.dsca,''), a.nama, a.namc, a.hono, a.name, a.pstc, "
-        + "b.nama, b.namc, b.hono, b.name, b.pstc, c.nama, c.namc, c.hono, c.name, c.pstc "
+        + "b.nama, b.namc, b.hono, b.name, b.pstc, c.nama, c.namc, c.hono, c.name, c.pstc" + extraColumns + " "
         + "FROM tssoc210 LEFT OUTER JOIN tssoc200 ON tssoc210.orno = tssoc200.orno "
         + "LEFT OUTER JOIN tscfg220 ON tssoc200.ccfg = tscfg220.ccfg "
         + "LEFT OUTER JOIN tsmdm140 x ON tscfg220.teca = x.emno "
@@ -181,8 +193,95 @@ CString CDataAccess::LoadActivitySql(const CServiceActivity &activity) const
         + "LEFT OUTER JOIN tsmdm140 ON tscfg200.emno = tsmdm140.emno "
         + "LEFT OUTER JOIN tccom130 a ON a.cadr = tscfg200.cdel "
         + "LEFT OUTER JOIN tccom130 b ON b.cadr = tscfg220.cadr "
-        + "LEFT OUTER JOIN tccom130 c ON c.cadr = tssoc200.lcad " + "WHERE 1 = 1 AND tssoc210.acln = "
-        + IntToString(activity.acln) + " " + "AND tssoc200.orno = " + NationalLiteral(activity.orno) + " ";
+        + "LEFT OUTER JOIN tccom130 c ON c.cadr = tssoc200.lcad ";
+}
+
+// Position (0-based) of tssoc210.acln in the joined row.
+constexpr int JoinedLineColumn = 1;
+
+} // namespace
+
+CString CDataAccess::LoadActivitySql(const CServiceActivity &activity) const
+{
+    if (!IsSqlServer()) {
+        return "SELECT tssoc210.* FROM tssoc210 WHERE tssoc210.orno = " + NationalLiteral(activity.orno)
+            + " AND tssoc210.acln = " + IntToString(activity.acln);
+    }
+    return JoinedActivitySelect("") + "WHERE 1 = 1 AND tssoc210.acln = " + IntToString(activity.acln) + " "
+        + "AND tssoc200.orno = " + NationalLiteral(activity.orno) + " ";
+}
+
+CString CDataAccess::LoadActivitiesOfOrdersSql(const std::vector<CString> &orderNumbers) const
+{
+    return JoinedActivitySelect(", tssoc200.orno") + "WHERE tssoc200.orno IN " + NationalInList(orderNumbers) + " ";
+}
+
+void CDataAccess::LoadActivities(const std::vector<CServiceActivity *> &activities)
+{
+    std::vector<CServiceActivity *> alone;
+    if (!BatchesKeyLookups() || !IsSqlServer()) {
+        alone = activities;
+    } else {
+        std::vector<CString> orderNumbers;
+        for (const CServiceActivity *activity : activities)
+            orderNumbers.push_back(activity->orno);
+        // The activities that the batches answered for sure (with a row of theirs, or with
+        // none where their order has no such line).
+        std::set<std::string> answered;
+        for (const std::vector<CString> &batch : KeyBatches(orderNumbers)) {
+            // What a failed batch did not answer is read alone below.
+            Guarded(LoadActivityLog, [&] {
+                CAdoRecordsetPtr rows = OpenQuery(LoadActivitiesOfOrdersSql(batch));
+                const int keyColumn = rows->GetFieldCount() - 1;
+                // The order number and line of every row, then which orders they answer.
+                std::vector<std::pair<CString, std::size_t>> keyed;
+                std::vector<int> lines;
+                for (; !rows->IsEOF(); rows->MoveNext()) {
+                    keyed.emplace_back(rows->GetText(keyColumn), keyed.size());
+                    lines.push_back(rows->IsNull(JoinedLineColumn) ? 0 : rows->GetInt(JoinedLineColumn));
+                }
+                BatchedKeyAnswers::RowAnswers<std::size_t> answers;
+                BatchedKeyAnswers::AnswerRows(batch, keyed, answers);
+                // The row that each asked activity of an answered order takes; an activity
+                // that two rows name is read alone.
+                std::map<std::size_t, std::vector<CServiceActivity *>> takers;
+                for (CServiceActivity *activity : activities) {
+                    const auto answer = answers.find(activity->orno.Str());
+                    if (answer == answers.end())
+                        continue;
+                    std::vector<std::size_t> matching;
+                    for (const std::size_t row : answer->second) {
+                        if (lines[row] == activity->acln)
+                            matching.push_back(row);
+                    }
+                    if (matching.size() > 1)
+                        continue;
+                    answered.insert(activity->orno.Str() + '\x01' + std::to_string(activity->acln));
+                    if (matching.size() == 1)
+                        takers[matching.front()].push_back(activity);
+                }
+                rows->MoveFirst();
+                CActivityJoinedBinding row;
+                for (std::size_t index = 0; !rows->IsEOF(); rows->MoveNext(), ++index) {
+                    const auto taker = takers.find(index);
+                    if (taker == takers.end())
+                        continue;
+                    rows->Fill(row);
+                    for (CServiceActivity *activity : taker->second) {
+                        const int line = activity->asln;
+                        activity->FromJoinedBinding(row);
+                        activity->asln = line;
+                    }
+                }
+            });
+        }
+        for (CServiceActivity *activity : activities) {
+            if (!answered.count(activity->orno.Str() + '\x01' + std::to_string(activity->acln)))
+                alone.push_back(activity);
+        }
+    }
+    for (CServiceActivity *activity : alone)
+        LoadActivity(activity);
 }
 
 // Both dialects read the activity's row: a missing activity or a failed completion

@@ -226,17 +226,22 @@ int CDataAccess::LoadAssignedServiceOrdersOfEngineers(const std::vector<CString>
     if (!BatchesKeyLookups() || !IsSqlServer() || !AnyOrderStatus(settings))
         return 1;
     int ok = 1;
-    for (const std::vector<CString> &batch : KeyBatches(engineers)) {
+    // All engineers in one statement: an engine may well read the window's orders by their
+    // planned start and take the engineers' list as a filter (SQLite does), so that every
+    // further batch would read all of the window's orders again and the reads would grow
+    // with the square of the company.
+    for (const std::vector<CString> &batch : KeyBatches(engineers, engineers.size())) {
         ok &= Guarded(LoadAssignedServiceOrdersLog, [&] {
             std::vector<std::pair<CString, CServiceOrder>> rows;
             COrderColumnsBinding binding;
             CAdoRecordsetPtr result = OpenQuery(LoadAssignedServiceOrdersOfEngineersSql(batch, settings, from, to));
+            rows.reserve(static_cast<std::size_t>(result->GetRecordCount()));
             result->Bind(binding);
             // The engineer as stored, not as the binding's width keeps it.
             for (; !result->IsEOF(); result->MoveNext()) {
                 CServiceOrder order;
                 order.FromColumnsBinding(binding);
-                rows.emplace_back(result->GetText(EngineerColumn), order);
+                rows.emplace_back(result->GetText(EngineerColumn), std::move(order));
             }
             result->Close();
             BatchedKeyAnswers::AnswerRows(batch, rows, *answers);

@@ -88,7 +88,8 @@ void BindingEntry::SetText(std::string_view utf8) const
     case BindType::Text: {
         bool cut = false;
         const std::size_t length = maxChars > 0 ? Utf8Prefix(utf8, maxChars, cut) : utf8.size();
-        *static_cast<CString *>(buffer) = CString(utf8.substr(0, length));
+        // Assigned in place: the buffer keeps its capacity from row to row.
+        static_cast<CString *>(buffer)->Str().assign(utf8.data(), length);
         SetStatus(cut ? BindStatus::Truncated : BindStatus::Ok);
         return;
     }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <cctype>
 #include <cstring>
 #include <optional>
@@ -113,10 +115,10 @@ private:
     SQLHSTMT m_handle = SQL_NULL_HSTMT;
 };
 
-// Reads one column of the current row as text; nullopt for NULL.
-CAdoRecordset::Cell ReadCell(SQLHSTMT stmt, SQLUSMALLINT column, std::vector<char> &buffer)
+// Reads one column of the current row as text into value; false for NULL.
+bool ReadCell(SQLHSTMT stmt, SQLUSMALLINT column, std::vector<char> &buffer, std::string &value)
 {
-    std::string value;
+    value.clear();
     for (;;) {
         SQLLEN indicator = 0;
         const SQLRETURN rc = SQLGetData(stmt, column, SQL_C_CHAR, buffer.data(),
@@ -126,7 +128,7 @@ CAdoRecordset::Cell ReadCell(SQLHSTMT stmt, SQLUSMALLINT column, std::vector<cha
         if (!SQL_SUCCEEDED(rc))
             throw Diagnostic(SQL_HANDLE_STMT, stmt, "Cannot read a column");
         if (indicator == SQL_NULL_DATA)
-            return std::nullopt;
+            return false;
         const bool more = rc == SQL_SUCCESS_WITH_INFO
                           && (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(buffer.size()));
         if (!more) {
@@ -135,7 +137,7 @@ CAdoRecordset::Cell ReadCell(SQLHSTMT stmt, SQLUSMALLINT column, std::vector<cha
         }
         value.append(buffer.data(), buffer.size() - 1);
     }
-    return value;
+    return true;
 }
 
 // What SQLDescribeCol says of a result column: its SQL type and size in characters.
@@ -145,11 +147,14 @@ struct ColumnSize
     SQLULEN size;
 };
 
-// Reads the columns of the current row as text. Where the driver allows it, every column of
-// a short declared size is bound to a buffer, so that SQLFetch hands the row over in one
-// call instead of one SQLGetData per column and row (that per-call cost is most of what a
-// small statement costs beyond the server's answer). Long and unsized columns, and a value
-// longer than its column declares (SQLite keeps any length), are read with SQLGetData.
+// Reads the columns of the current row as text. Where the driver allows it, every text,
+// number and date column is bound to a buffer, so that SQLFetch hands the row over in one
+// call instead of one SQLGetData per column and row (that per-call cost, through the driver
+// manager's lock each time, is most of what a statement of many rows costs beyond the
+// server's answer). A column of a short declared size gets room for all of it; a long or
+// unsized one (SQLite declares every text column so) room for the short values most of its
+// values are. A value that did not fit (SQLite keeps any length whatever the declaration)
+// is read whole with SQLGetData; binary columns always are.
 class ResultReader
 {
 public:
@@ -178,20 +183,32 @@ public:
         }
     }
 
-    CAdoRecordset::Cell Read(SQLUSMALLINT column)
+    // The column's value of the current row: false for NULL, otherwise true with the text
+    // in value (which stays valid until the next Read).
+    bool Read(SQLUSMALLINT column, std::string_view &value)
     {
         const Bound &bound = m_bound[column - 1];
         if (bound.bytes == 0)
-            return ReadCell(m_stmt, column, m_buffer);
+            return ReadWhole(column, value);
         if (bound.indicator == SQL_NULL_DATA)
-            return std::nullopt;
+            return false;
         if (bound.indicator == SQL_NO_TOTAL || bound.indicator < 0
             || static_cast<std::size_t>(bound.indicator) >= bound.bytes)
-            return ReadCell(m_stmt, column, m_buffer); // cut off: read it whole again
-        return std::string(m_row.data() + bound.offset);
+            return ReadWhole(column, value); // cut off: read it whole again
+        const char *text = m_row.data() + bound.offset;
+        value = std::string_view(text, std::strlen(text));
+        return true;
     }
 
 private:
+    bool ReadWhole(SQLUSMALLINT column, std::string_view &value)
+    {
+        if (!ReadCell(m_stmt, column, m_buffer, m_long))
+            return false;
+        value = m_long;
+        return true;
+    }
+
     struct Bound
     {
         std::size_t offset;
@@ -200,41 +217,49 @@ private:
     };
 
     // Buffer bytes for a column: its characters in UTF-8 and the terminator, at least room
-    // for any number or date text; 0 for long or unsized columns.
+    // for any number or date text; for long or unsized columns room for a short value; 0 for
+    // binary columns.
     static std::size_t BoundBytes(const ColumnSize &column)
     {
         constexpr SQLULEN LongestBound = 1000;
+        constexpr std::size_t ShortValueBytes = 256;
         switch (column.type) {
-        case SQL_LONGVARCHAR:
-        case SQL_WLONGVARCHAR:
         case SQL_LONGVARBINARY:
         case SQL_BINARY:
         case SQL_VARBINARY:
             return 0;
+        case SQL_LONGVARCHAR:
+        case SQL_WLONGVARCHAR:
+            return ShortValueBytes;
         default:
             break;
         }
         if (column.size == 0 || column.size > LongestBound)
-            return 0;
+            return ShortValueBytes;
         return std::max<std::size_t>(column.size * 4 + 1, 64);
     }
 
     SQLHSTMT m_stmt;
     std::vector<char> m_buffer;
+    std::string m_long;
     std::vector<Bound> m_bound;
     std::vector<char> m_row;
 };
 
 // psqlODBC writes the decimal point of a number column in the process locale when it hands
 // the value out as text ("1,5" under de_DE, which a Qt program takes from the environment);
-// every reader of the layer expects the full stop that the other drivers give.
-void UseFullStop(CAdoRecordset::Cell &cell, const std::string &radix)
+// every reader of the layer expects the full stop that the other drivers give. Answers the
+// value with a full stop, in scratch when it had to change.
+std::string_view WithFullStop(std::string_view value, const std::string &radix, std::string &scratch)
 {
-    if (!cell || radix.empty() || radix == ".")
-        return;
-    const std::size_t at = cell->find(radix);
-    if (at != std::string::npos)
-        cell->replace(at, radix.size(), ".");
+    if (radix.empty() || radix == ".")
+        return value;
+    const std::size_t at = value.find(radix);
+    if (at == std::string_view::npos)
+        return value;
+    scratch.assign(value);
+    scratch.replace(at, radix.size(), ".");
+    return scratch;
 }
 
 // The login of a connection string that names only "dsn", "uid" and "pwd" (any case, a
@@ -297,6 +322,37 @@ std::optional<Login> LoginOf(const std::string &text)
     return login;
 }
 
+// Connects with a login (data source, user, password) or else with the connection string.
+SQLRETURN Connect(SQLHDBC dbc, const std::optional<Login> &login, std::string text)
+{
+    if (login) {
+        Login values = *login;
+        return SQLConnect(dbc, reinterpret_cast<SQLCHAR *>(values.dsn.data()), SQL_NTS,
+                          reinterpret_cast<SQLCHAR *>(values.uid.data()), SQL_NTS,
+                          reinterpret_cast<SQLCHAR *>(values.pwd.data()), SQL_NTS);
+    }
+    return SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR *>(text.data()),
+                            static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+}
+
+// The SQLite driver reads a whole result into memory of its own (a block for every value)
+// before it hands out the first row, unless its data source says to step through the
+// result ("StepAPI", read only when connecting): for a result of thousands of rows that copy
+// costs about as much as running the query, and its memory stays with the process. A SQLite
+// data source opened with a login is therefore opened again by its name with that setting
+// (SQLite has no login to pass on). A name that the connection string could not carry
+// whole, or a driver that refuses the setting, keeps the connection as the data source has
+// it. False when neither connection could be made again.
+bool ReopenSteppingSqlite(SQLHDBC dbc, const Login &login)
+{
+    if (login.dsn.find_first_of(";{}=") != std::string::npos)
+        return true;
+    SQLDisconnect(dbc);
+    if (SQL_SUCCEEDED(Connect(dbc, std::nullopt, "DSN=" + login.dsn + ";StepAPI=1")))
+        return true;
+    return SQL_SUCCEEDED(Connect(dbc, login, std::string()));
+}
+
 } // namespace
 
 namespace {
@@ -304,6 +360,8 @@ namespace {
 std::mutex statementObserverMutex;
 CAdoConnection::StatementObserver statementObserver;
 std::atomic<bool> statementObserved{false};
+CAdoConnection::StatementTimer statementTimer;
+std::atomic<bool> statementTimed{false};
 
 void ObserveStatement(const std::string &sql)
 {
@@ -314,7 +372,52 @@ void ObserveStatement(const std::string &sql)
         statementObserver(sql);
 }
 
+// Tells the statement timer how long a statement took, when one is set.
+class StatementClock
+{
+public:
+    explicit StatementClock(const std::string &sql)
+        : m_sql(statementTimed.load(std::memory_order_relaxed) ? &sql : nullptr)
+    {
+        if (!m_sql)
+            return;
+        m_start = std::chrono::steady_clock::now();
+        m_cpuStart = ThreadCpuMs();
+    }
+    void Done(std::size_t rows) const
+    {
+        if (!m_sql)
+            return;
+        CAdoConnection::StatementTime time;
+        time.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
+        time.cpuMs = ThreadCpuMs() - m_cpuStart;
+        time.rows = rows;
+        const std::lock_guard<std::mutex> lock(statementObserverMutex);
+        if (statementTimer)
+            statementTimer(*m_sql, time);
+    }
+
+private:
+    static double ThreadCpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
+    const std::string *m_sql;
+    std::chrono::steady_clock::time_point m_start;
+    double m_cpuStart = 0;
+};
+
 } // namespace
+
+void CAdoConnection::SetStatementTimer(StatementTimer timer)
+{
+    const std::lock_guard<std::mutex> lock(statementObserverMutex);
+    statementTimer = std::move(timer);
+    statementTimed.store(static_cast<bool>(statementTimer), std::memory_order_relaxed);
+}
 
 void CAdoConnection::SetStatementObserver(StatementObserver observer)
 {
@@ -372,15 +475,8 @@ void CAdoConnection::Open(const CString &connectionString)
     // data source, user and password therefore goes to SQLConnect, which hands the three
     // over as separate values; only other strings go to SQLDriverConnect.
     std::string text = connectionString.Str();
-    SQLRETURN rc = SQL_ERROR;
-    if (std::optional<Login> login = LoginOf(text)) {
-        rc = SQLConnect(m_handles->dbc, reinterpret_cast<SQLCHAR *>(login->dsn.data()), SQL_NTS,
-                        reinterpret_cast<SQLCHAR *>(login->uid.data()), SQL_NTS,
-                        reinterpret_cast<SQLCHAR *>(login->pwd.data()), SQL_NTS);
-    } else {
-        rc = SQLDriverConnect(m_handles->dbc, nullptr, reinterpret_cast<SQLCHAR *>(text.data()),
-                              static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
-    }
+    const std::optional<Login> login = LoginOf(text);
+    SQLRETURN rc = Connect(m_handles->dbc, login, text);
     if (!SQL_SUCCEEDED(rc)) {
         CAdoException error = Diagnostic(SQL_HANDLE_DBC, m_handles->dbc, "Cannot connect");
         SQLFreeHandle(SQL_HANDLE_DBC, m_handles->dbc);
@@ -394,6 +490,13 @@ void CAdoConnection::Open(const CString &connectionString)
     if (SQL_SUCCEEDED(SQLGetInfo(m_handles->dbc, SQL_DBMS_NAME, name, sizeof(name), &length)))
         m_dbmsName = CString(reinterpret_cast<const char *>(name));
     m_engine = EngineOf(m_dbmsName.Str());
+    if (m_engine == SqlEngine::SQLite && login && !ReopenSteppingSqlite(m_handles->dbc, *login)) {
+        CAdoException error = Diagnostic(SQL_HANDLE_DBC, m_handles->dbc, "Cannot connect");
+        SQLFreeHandle(SQL_HANDLE_DBC, m_handles->dbc);
+        m_handles->dbc = SQL_NULL_HDBC;
+        m_handles->connected = false;
+        throw error;
+    }
     SQLUINTEGER getDataExtensions = 0;
     const SQLUINTEGER needed = SQL_GD_ANY_COLUMN | SQL_GD_BOUND;
     m_handles->bindShortColumns =
@@ -446,8 +549,7 @@ CAdoRecordsetPtr CAdoConnection::Execute(const CString &commandText, long *rowsA
         std::string sql = m_engine == SqlEngine::Other ? commandText.Str()
                                                         : CSqlDialectBridge::Translate(commandText.View(), m_engine);
         if (sql.empty())
-            return std::make_unique<CAdoRecordset>(std::vector<CAdoRecordset::Column>{},
-                                                   std::vector<std::vector<CAdoRecordset::Cell>>{});
+            return CAdoRecordset::Builder({}).Finish();
         return ExecuteDirect(sql, rowsAffected);
     } catch (const CAdoException &) {
         if (m_transactionDepth > 0)
@@ -463,6 +565,7 @@ CAdoRecordsetPtr CAdoConnection::ExecuteDirect(const std::string &sql, long *row
                    reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(m_commandTimeout)), 0);
 
     ObserveStatement(sql);
+    const StatementClock clock(sql);
     std::string text = sql;
     const SQLRETURN rc = SQLExecDirect(stmt.Get(), reinterpret_cast<SQLCHAR *>(text.data()),
                                        static_cast<SQLINTEGER>(text.size()));
@@ -481,7 +584,6 @@ CAdoRecordsetPtr CAdoConnection::ExecuteDirect(const std::string &sql, long *row
 
     std::vector<CAdoRecordset::Column> columns;
     std::vector<ColumnSize> sizes;
-    std::vector<std::vector<CAdoRecordset::Cell>> rows;
     for (SQLSMALLINT i = 1; i <= columnCount; ++i) {
         SQLCHAR name[256] = {0};
         SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
@@ -495,28 +597,40 @@ CAdoRecordsetPtr CAdoConnection::ExecuteDirect(const std::string &sql, long *row
 
     // Declared after the statement handle, so the bound buffers outlive every call on it.
     ResultReader reader(stmt.Get(), sizes, m_handles->bindShortColumns);
+    std::vector<bool> real;
+    for (const CAdoRecordset::Column &column : columns)
+        real.push_back(column.kind == AdoColumnKind::Real);
+    CAdoRecordset::Builder result(std::move(columns));
     if (columnCount > 0) {
+        // Drivers that read the whole result at once know its rows now.
+        SQLLEN rowCount = 0;
+        if (rc != SQL_NO_DATA && SQL_SUCCEEDED(SQLRowCount(stmt.Get(), &rowCount)) && rowCount > 0)
+            result.ExpectRows(static_cast<std::size_t>(rowCount));
         const std::string radix = nl_langinfo(RADIXCHAR);
+        std::string scratch;
         for (;;) {
             const SQLRETURN fetch = SQLFetch(stmt.Get());
             if (fetch == SQL_NO_DATA)
                 break;
             if (!SQL_SUCCEEDED(fetch))
                 throw Diagnostic(SQL_HANDLE_STMT, stmt.Get(), "Cannot fetch a row");
-            std::vector<CAdoRecordset::Cell> row;
-            row.reserve(static_cast<std::size_t>(columnCount));
             for (SQLSMALLINT i = 1; i <= columnCount; ++i) {
-                row.push_back(reader.Read(static_cast<SQLUSMALLINT>(i)));
-                if (columns[static_cast<std::size_t>(i - 1)].kind == AdoColumnKind::Real)
-                    UseFullStop(row.back(), radix);
+                std::string_view value;
+                if (!reader.Read(static_cast<SQLUSMALLINT>(i), value))
+                    result.AddNull();
+                else if (real[static_cast<std::size_t>(i - 1)])
+                    result.AddText(WithFullStop(value, radix, scratch));
+                else
+                    result.AddText(value);
             }
-            rows.push_back(std::move(row));
         }
     }
     // Later results of a batch are not used; drain them so nothing stays pending.
     while (SQL_SUCCEEDED(SQLMoreResults(stmt.Get()))) {
     }
-    return std::make_unique<CAdoRecordset>(std::move(columns), std::move(rows));
+    CAdoRecordsetPtr rows = result.Finish();
+    clock.Done(static_cast<std::size_t>(rows->GetRecordCount()));
+    return rows;
 }
 
 CString CAdoConnection::GetDefaultDatabase() const

@@ -22,7 +22,8 @@
 //   (CSqlDialectBridge); statements the bridge turns into no-ops do not reach the driver.
 // - While a statement observer is set (SetStatementObserver, process-wide), every statement
 //   text sent to a driver, as sent (after the bridge), goes to it first. Benchmarks use it to
-//   replay what a command read beside the command; nothing else sets one.
+//   replay what a command read beside the command; nothing else sets one. A statement timer
+//   (SetStatementTimer) is told how long each statement took (the program's timing mode).
 // - CommandTimeout (seconds, default 30, 0 = none) is applied to every statement.
 // - SQLite connections run in WAL mode with a busy timeout, so several connections or
 //   processes can share one database file.
@@ -50,6 +51,17 @@ public:
     using StatementObserver = std::function<void(const std::string &sql)>;
     // An empty observer stops the observation.
     static void SetStatementObserver(StatementObserver observer);
+    // Told after every statement that a driver ran (process-wide, as the observer): its text
+    // as sent, the wall and the calling thread's CPU milliseconds from sending it to the
+    // last row read, and the rows of its result. An empty timer stops the timing.
+    struct StatementTime
+    {
+        double wallMs = 0;
+        double cpuMs = 0;
+        std::size_t rows = 0;
+    };
+    using StatementTimer = std::function<void(const std::string &sql, const StatementTime &time)>;
+    static void SetStatementTimer(StatementTimer timer);
 
     // The driver's catalog; on bridged engines, which have one database per connection,
     // putting a name only records it and getting returns the recorded name (or the

@@ -7,7 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The rows of a result as CAdoRecordset keeps them (CAdoRecordset.cpp).
+struct CAdoRecordsetRows;
 
 // Kind of a result column, from the driver's SQL type.
 enum class AdoColumnKind { Text, Integer, Real, DateTime };
@@ -19,6 +23,10 @@ enum class AdoColumnKind { Text, Integer, Real, DateTime };
 // Reading a value at EOF, a column index or name that does not exist, a NULL read as
 // text/number/date, or a value that does not convert raises CAdoException. Column indexes
 // are 0-based; names are matched without regard to ASCII case.
+//
+// The values are kept as their text, all of a result's text in one buffer with each cell
+// a place in it (a result of many rows and columns is not one allocation per cell); clones
+// share the rows, each with a cursor of its own.
 class CAdoRecordset
 {
 public:
@@ -27,16 +35,34 @@ public:
         CString name;
         AdoColumnKind kind = AdoColumnKind::Text;
     };
-    using Cell = std::optional<std::string>; // nullopt: NULL; otherwise the value's text
+
+    // Collects a result cell by cell, row by row (the connection layer fills it).
+    class Builder
+    {
+    public:
+        explicit Builder(std::vector<Column> columns);
+        // How many rows will come, as the driver says (a hint: any number may come); the
+        // storage is made for them once instead of growing row by row.
+        void ExpectRows(std::size_t rows);
+        // The next cell of the current row; a row is complete after one cell per column.
+        void AddText(std::string_view value);
+        void AddNull();
+        // The recordset of the rows added, standing on its first row.
+        std::unique_ptr<CAdoRecordset> Finish();
+
+    private:
+        std::vector<Column> m_columns;
+        std::shared_ptr<CAdoRecordsetRows> m_rows;
+        std::size_t m_expectedRows = 0;
+    };
 
     CAdoRecordset() = default; // closed, no columns, at EOF
-    CAdoRecordset(std::vector<Column> columns, std::vector<std::vector<Cell>> rows);
     CAdoRecordset(const CAdoRecordset &) = delete;
     CAdoRecordset &operator=(const CAdoRecordset &) = delete;
 
     bool IsOpen() const { return m_open; }
     bool IsEOF() const;
-    bool IsBOF() const { return m_rows.empty(); }
+    bool IsBOF() const { return m_rowCount == 0; }
     void MoveFirst();           // at EOF when there are no rows
     void MoveNext();            // raises when already at EOF
     void Close();               // drops the rows; the recordset stays at EOF
@@ -44,7 +70,7 @@ public:
     std::unique_ptr<CAdoRecordset> Clone() const;
 
     int GetFieldCount() const { return static_cast<int>(m_columns.size()); }
-    int GetRecordCount() const { return static_cast<int>(m_rows.size()); }
+    int GetRecordCount() const { return static_cast<int>(m_rowCount); }
     CString GetFieldName(int index) const;
     AdoColumnKind GetFieldKind(int index) const;
     // Index of a column by name, -1 when there is none.
@@ -71,13 +97,15 @@ public:
     void Fill(const CADORecordBinding &binding) const;
 
 private:
-    const Cell &CellAt(int index) const;
-    const std::string &NonNullText(int index) const;
+    // A cell of the current row: its text, or nullopt for NULL.
+    std::optional<std::string_view> CellAt(int index) const;
+    std::string_view NonNullText(int index) const;
     int IndexOf(const char *name) const;
     void Refresh();
 
     std::vector<Column> m_columns;
-    std::vector<std::vector<Cell>> m_rows;
+    std::shared_ptr<const CAdoRecordsetRows> m_rows; // shared with clones
+    std::size_t m_rowCount = 0;
     std::size_t m_position = 0;
     bool m_open = false;
     CADORecordBinding *m_binding = nullptr;

@@ -60,6 +60,8 @@ public:
 
     POSITION AddHead(const T &value) { return InsertNode(new Node{value, nullptr, m_head}); }
     POSITION AddTail(const T &value) { return InsertNode(new Node{value, m_tail, nullptr}); }
+    // Takes the value over instead of copying it.
+    POSITION AddTail(T &&value) { return InsertNode(new Node{std::move(value), m_tail, nullptr}); }
     // Appends copies of all elements of another list (self-append safe).
     void AddTail(const CList &other)
     {
@@ -148,6 +150,20 @@ public:
         return InsertNode(new Node{value, at, at->next});
     }
 
+    // Moves the element at pos of the other list into this one before at (a null at: to the
+    // tail) without copying it: its address, and so any pointer to it, stays the same, and
+    // pos becomes its position here. The other list must not be this one.
+    POSITION MoveBefore(POSITION at, CList &other, POSITION pos)
+    {
+        other.OnRemoving(pos);
+        Node *node = ToNode(pos);
+        other.Detach(node);
+        Node *target = at ? ToNode(at) : nullptr;
+        node->prev = target ? target->prev : m_tail;
+        node->next = target;
+        return InsertNode(node);
+    }
+
     // Position of the first element equal to value after startAfter (from the head when
     // startAfter is null), or nullptr.
     POSITION Find(const T &value, POSITION startAfter = nullptr) const
@@ -202,6 +218,12 @@ private:
     }
     void Unlink(Node *n)
     {
+        Detach(n);
+        delete n;
+    }
+    // Takes the node out of the chain without destroying it.
+    void Detach(Node *n)
+    {
         if (n->prev)
             n->prev->next = n->next;
         else
@@ -211,7 +233,6 @@ private:
         else
             m_tail = n->prev;
         --m_count;
-        delete n;
     }
     void AppendCopies(const CList &other)
     {

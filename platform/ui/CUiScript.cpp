@@ -225,11 +225,14 @@ bool ParseStep(std::string_view line, CUiScript::Step &step, std::string &error)
             }
         } else {
             const std::string what = reader.Word();
-            if (what != "maximised" && what != "maximized") {
-                error = "wait: maximised or a number of milliseconds expected";
+            if (what == "idle") {
+                step.kind = CUiScript::Kind::WaitIdle;
+            } else if (what == "maximised" || what == "maximized") {
+                step.kind = CUiScript::Kind::WaitMaximised;
+            } else {
+                error = "wait: maximised, idle or a number of milliseconds expected";
                 return false;
             }
-            step.kind = CUiScript::Kind::WaitMaximised;
         }
     } else if (keyword == "close") {
         step.kind = CUiScript::Kind::Close;
@@ -249,6 +252,14 @@ bool ParseStep(std::string_view line, CUiScript::Step &step, std::string &error)
         if (step.texts.size() < least) {
             error = step.kind == CUiScript::Kind::Menu ? "menu: the menu's title and its item in quotes expected"
                                                        : "keys: at least one key in quotes expected";
+            return false;
+        }
+    } else if (keyword == "run") {
+        step.kind = CUiScript::Kind::Run;
+        if (!reader.Quoted(step.text, error))
+            return false;
+        if (step.text.IsEmpty()) {
+            error = "run: a command expected";
             return false;
         }
     } else if (keyword == "timeout") {
@@ -341,11 +352,17 @@ CString CUiScript::Step::Describe() const
     case Kind::WaitTime:
         text += "wait " + std::to_string(number);
         break;
+    case Kind::WaitIdle:
+        text += "wait idle";
+        break;
     case Kind::Close:
         text += "close";
         break;
     case Kind::Timeout:
         text += "timeout " + std::to_string(number);
+        break;
+    case Kind::Run:
+        text += "run \"" + this->text.Str() + "\"";
         break;
     case Kind::Menu:
     case Kind::Keys:

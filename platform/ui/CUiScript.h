@@ -28,6 +28,9 @@
 //   filedialog: answer "/path/file.vxc"     or     filedialog: cancel
 //   wait maximised        until the main window is shown maximised
 //   wait 500              500 milliseconds
+//   wait idle             until the event loop waits for events again: the commands given
+//                         before have run to their end (a step that only waits some time may
+//                         run while a long command still pumps events, its window disabled)
 //   close                 closes the main window (as the window manager's close does)
 //   menu "General" "Exit" picks the item of the main window's menu bar with the mouse:
 //                         the menu's title, then the item in each submenu (texts as shown,
@@ -37,6 +40,10 @@
 //                         else the active window's focus
 //   timeout 30            later steps fail after waiting 30 seconds (default 60; at most
 //                         MaxTimeoutSeconds)
+//   run "command"         runs the command with /bin/sh and waits for it (at most the time-out);
+//                         a command that fails (exit code other than 0) fails the script with
+//                         what it wrote to stderr. For changes that another program makes
+//                         meanwhile (a further connection writing to the database, say)
 //
 // Texts are in double quotes with \" and \\ as escapes. A line that does not parse is an
 // error naming the line and what was wrong.
@@ -46,7 +53,9 @@ public:
     // The longest time-out whose milliseconds fit an int (about 24 days).
     static constexpr int MaxTimeoutSeconds = std::numeric_limits<int>::max() / 1000;
 
-    enum class Kind { Dialog, MessageBox, FileDialog, WaitMaximised, WaitTime, Close, Timeout, Menu, Keys };
+    enum class Kind {
+        Dialog, MessageBox, FileDialog, WaitMaximised, WaitTime, WaitIdle, Close, Timeout, Menu, Keys, Run
+    };
     enum class ActionKind { Set, Check, Select, Press };
 
     struct Action
@@ -63,7 +72,7 @@ public:
         int line = 0;
         Kind kind = Kind::Close;
         int id = 0;                // dialog template, message-box string (0: by text or any)
-        CString text;              // message-box text, file path
+        CString text;              // message-box text, file path, Run: the command
         bool anyBox = false;
         int answer = 0;            // message-box button; file dialog: 1 answer, 0 cancel
         int number = 0;            // milliseconds of WaitTime, seconds of Timeout

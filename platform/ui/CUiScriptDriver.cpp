@@ -5,9 +5,12 @@
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/CommandTiming.h"
+#include "platform/ui/EventLoopWork.h"
 #include "platform/ui/QtText.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -21,6 +24,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
 
 #include <cstdio>
@@ -42,6 +46,29 @@ private:
 };
 
 CUiScriptDriver *g_running = nullptr;
+
+} // namespace
+
+// Sees every event of the application before it is delivered.
+class CUiScriptDriver::WorkWatch : public QObject
+{
+public:
+    using Handler = std::function<void(QObject *, QEvent *)>;
+    explicit WorkWatch(Handler handler) : m_handler(std::move(handler)) { qApp->installEventFilter(this); }
+    ~WorkWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        m_handler(watched, event);
+        return false;
+    }
+
+private:
+    Handler m_handler;
+};
+
+namespace {
 
 int FindComboText(const QComboBox *combo, const QString &text)
 {
@@ -127,6 +154,8 @@ CUiScriptDriver::~CUiScriptDriver()
     if (!m_started)
         return;
     m_timer.stop();
+    QObject::disconnect(m_idleConnection);
+    m_workWatch.reset();
     CDialog::SetModalHook(nullptr);
     CMessageBoxService::Install(m_previousBoxes);
     CFileDialog::SetAnswerer(m_previousFileAnswerer);
@@ -144,6 +173,13 @@ void CUiScriptDriver::Start()
     CDialog::SetModalHook([this](CDialog &dialog) { OnModalDialog(dialog); });
     m_previousFileAnswerer = CFileDialog::SetAnswerer(
         [this](const CFileDialog::Request &request, CString &path) { return OnFileDialog(request, path); });
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+        m_idleConnection =
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { m_idleSince = true; });
+    m_workWatch = std::make_unique<WorkWatch>([this](QObject *receiver, QEvent *event) {
+        if (m_idleSince && IsEventLoopWork(receiver, event))
+            m_idleSince = false;
+    });
     m_stepClock.start();
     m_timer.start();
     Poll();
@@ -172,6 +208,7 @@ void CUiScriptDriver::Advance()
 {
     ++m_next;
     m_menuLevel = 0;
+    m_idleSince = false;
     m_stepClock.restart();
     if (IsFinished())
         m_timer.stop();
@@ -226,9 +263,33 @@ void CUiScriptDriver::Poll()
             Advance();
             PressKeys(step);
             continue;
+        case CUiScript::Kind::Run: {
+            Advance();
+            CString error;
+            if (!RunCommand(step, error)) {
+                Fail(step.Describe() + CString(": ") + error);
+                return;
+            }
+            continue;
+        }
         case CUiScript::Kind::WaitTime:
             if (m_stepClock.elapsed() < step.number)
                 return;
+            Advance();
+            continue;
+        case CUiScript::Kind::Dialog:
+            // A step for a dialog that is already open (after a wait, say) runs now; a
+            // dialog that opens later runs it from the modal hook.
+            if (QWidget *open = OpenDialog(step.id)) {
+                const std::size_t current = m_next;
+                RunDialogActions(open, step.id);
+                if (m_next != current)
+                    continue;
+            }
+            break;
+        case CUiScript::Kind::WaitIdle:
+            if (!m_idleSince)
+                break;
             Advance();
             continue;
         case CUiScript::Kind::WaitMaximised: {
@@ -307,6 +368,28 @@ bool CUiScriptDriver::PickMenuLevel(const CUiScript::Step &step, CString &error)
     return true;
 }
 
+bool CUiScriptDriver::RunCommand(const CUiScript::Step &step, CString &error) const
+{
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), ToQString(step.text)});
+    if (!process.waitForStarted(m_timeoutMs)) {
+        error = CString("the command did not start");
+        return false;
+    }
+    if (!process.waitForFinished(m_timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        error = CString("the command did not end within ") + Number(m_timeoutMs / 1000) + CString(" s");
+        return false;
+    }
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return true;
+    const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    error = CString("the command failed (exit code ") + Number(process.exitCode()) + CString(")")
+        + (said.isEmpty() ? CString() : CString(": ") + ToCString(said));
+    return false;
+}
+
 void CUiScriptDriver::PressKeys(const CUiScript::Step &step)
 {
     std::vector<QKeyCombination> keys;
@@ -316,6 +399,13 @@ void CUiScriptDriver::PressKeys(const CUiScript::Step &step)
     // one before it (Alt+G opens a menu, X picks its item).
     QTimer::singleShot(0, &m_timer, [keys] {
         for (const QKeyCombination &key : keys) {
+            // A desktop gives the activation back to the main window when a menu closes;
+            // the offscreen one leaves no window active, and the frame's shortcuts only
+            // work in the active window.
+            if (!QApplication::activePopupWidget() && !QApplication::activeWindow()) {
+                if (CWnd *main = AfxGetMainWnd(); main && main->GetWidget() && main->GetWidget()->isVisible())
+                    QApplication::setActiveWindow(main->GetWidget());
+            }
             if (QWidget *target = KeyboardWidget())
                 QTest::keyClick(target, key.key(), key.keyboardModifiers());
         }
@@ -339,6 +429,13 @@ void CUiScriptDriver::OnModalDialog(CDialog &dialog)
         return;
     }
     QTimer::singleShot(0, window, [this, window, templateId] { RunDialogActions(window, templateId); });
+}
+
+QWidget *CUiScriptDriver::OpenDialog(int templateId)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    auto *dialog = modal ? dynamic_cast<CDialog *>(CWnd::FromWidget(modal)) : nullptr;
+    return dialog && modal->isVisible() && dialog->GetTemplateId() == templateId ? modal : nullptr;
 }
 
 void CUiScriptDriver::RunDialogActions(QWidget *window, int templateId)
@@ -454,6 +551,8 @@ bool CUiScriptDriver::RunAction(QWidget *window, const CUiScript::Action &action
             error = name + CString(" cannot be pressed (disabled or hidden)");
             return false;
         }
+        CommandTiming::NoteInput(QStringLiteral("press on button \"") + button->text().remove(QLatin1Char('&'))
+                                 + QStringLiteral("\" (") + ToQString(name) + QStringLiteral(")"));
         button->click();
         return true;
     }

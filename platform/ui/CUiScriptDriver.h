@@ -58,11 +58,15 @@ private:
     void Poll();
     void Fail(const CString &message);
     void RunDialogActions(QWidget *window, int templateId);
+    // The open modal dialog of that template, or null.
+    static QWidget *OpenDialog(int templateId);
     bool RunAction(QWidget *window, const CUiScript::Action &action, CString &error);
     // One level of a menu step per poll: the menu bar's title, then the item of each menu
     // that opens. False (with error) when the level cannot be taken.
     bool PickMenuLevel(const CUiScript::Step &step, CString &error);
     void PressKeys(const CUiScript::Step &step);
+    // Runs a run step's command to its end; false (with error) when it failed.
+    bool RunCommand(const CUiScript::Step &step, CString &error) const;
     static bool MessageMatches(const CUiScript::Step &step, const MessageBoxRequest &request);
 
     CUiScript m_script;
@@ -71,6 +75,12 @@ private:
     QPointer<QMenu> m_openedMenu; // the menu the menu step's last level opens
     bool m_started = false;
     bool m_failed = false;
+    // The event loop got ready to wait and no work followed since the current step began
+    // (see EventLoopWork.h; not while a command runs, even one that pumps events meanwhile).
+    bool m_idleSince = false;
+    QMetaObject::Connection m_idleConnection;
+    class WorkWatch;
+    std::unique_ptr<WorkWatch> m_workWatch;
     int m_timeoutMs = 60000;
     QElapsedTimer m_stepClock;
     QTimer m_timer;

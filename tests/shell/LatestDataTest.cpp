@@ -3,6 +3,7 @@
 #include "document/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
 #include "model/ViewMode.h"
+#include "platform/ado/CAdoConnection.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CListCtrl.h"
@@ -762,6 +763,35 @@ TEST_P(LatestData, ChangedQueueRowsTakeTheirNewColours)
     for (const std::vector<CString> &key : keys)
         EXPECT_GE(list.FindItemByKey(key), 0) << key[0].Str() << "/" << key[1].Str();
     ExpectFreshLoad(m_a, "after the three changes");
+}
+
+// The changed queue activities' descriptions are read in one statement for all of them,
+// not one statement each, and the rows still come back as a fresh load shows them.
+TEST_P(LatestData, ChangedQueueActivitiesAreReadTogether)
+{
+    LoadBoth(ViewMode::ActivitiesByEngineer);
+    CListCtrl &list = m_a.Queue().GetListCtrl();
+    ASSERT_GE(list.GetItemCount(), 8);
+    Step();
+    for (int row = 0; row < 8; ++row) {
+        CServiceActivity activity;
+        activity.orno = list.GetItemText(row, 2);
+        activity.acln = StringToInt(list.GetItemText(row, 3));
+        ASSERT_EQ(1, m_b.doc.m_dataAccess.LoadActivity(&activity));
+        activity.asta = activity.asta == OrderStatusFree ? OrderStatusPlanned : OrderStatusFree;
+        ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteActivity(activity));
+    }
+    std::vector<std::string> singleReads;
+    CAdoConnection::SetStatementObserver([&singleReads](const std::string &sql) {
+        if (sql.find("tssoc210.acln = ") != std::string::npos && sql.find("tssoc200.orno = ") != std::string::npos)
+            singleReads.push_back(sql);
+    });
+    Refresh(m_a);
+    CAdoConnection::SetStatementObserver({});
+    EXPECT_TRUE(singleReads.empty()) << singleReads.size() << " activities read one by one, the first: "
+                                     << singleReads.front();
+    EXPECT_EQ(m_a.doc.m_changedActivities.GetCount(), 8);
+    ExpectFreshLoad(m_a, "after the eight changes");
 }
 
 // Random peer edits with a refresh after each, every round against a fresh load. The seed

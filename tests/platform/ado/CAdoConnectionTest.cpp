@@ -1,4 +1,5 @@
 #include "platform/ado/CAdoConnection.h"
+#include "platform/ado/StatementTiming.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -266,6 +267,34 @@ TEST_P(CAdoConnectionTest, StatementObserverSeesTheStatementsSentToTheDriver)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_NE(seen[0].find("FROM tccom130"), std::string::npos);
     EXPECT_EQ(seen[0].find("ISNULL("), std::string::npos) << seen[0];
+}
+
+// The statement timer is told of each statement a driver ran, as sent, with the rows of its
+// result; the timing mode's line gives the figures and the text on one line.
+TEST_P(CAdoConnectionTest, StatementTimerIsToldTheRowsOfEachStatement)
+{
+    m_db->Execute("INSERT INTO tccom130 (cadr, nama) VALUES ('A1', 'x')");
+    m_db->Execute("INSERT INTO tccom130 (cadr, nama) VALUES ('A2', 'y')");
+    std::vector<std::pair<std::string, std::size_t>> timed;
+    CAdoConnection::SetStatementTimer([&timed](const std::string &sql, const CAdoConnection::StatementTime &time) {
+        EXPECT_GE(time.wallMs, 0);
+        EXPECT_GE(time.cpuMs, 0);
+        timed.emplace_back(sql, time.rows);
+    });
+    m_connection->Execute("SELECT cadr FROM tccom130 ORDER BY cadr");
+    m_connection->Execute("SELECT cadr FROM tccom130 WHERE cadr = 'none'");
+    CAdoConnection::SetStatementTimer({});
+    m_connection->Execute("SELECT 1");
+    ASSERT_EQ(timed.size(), 2u);
+    EXPECT_NE(timed[0].first.find("ORDER BY cadr"), std::string::npos);
+    EXPECT_EQ(timed[0].second, 2u);
+    EXPECT_EQ(timed[1].second, 0u);
+
+    CAdoConnection::StatementTime time;
+    time.wallMs = 1.5;
+    time.cpuMs = 0.25;
+    time.rows = 7;
+    EXPECT_EQ(StatementTiming::Line("  SELECT a,\n\t b  FROM t \r\n", time), "1.50\t0.25\t7\tSELECT a, b FROM t");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CAdoConnectionTest, testing::ValuesIn(TestEngines()), TestEngineName());

@@ -51,6 +51,32 @@ TEST(CListTest, EditingKeepsBothDirectionsConsistent)
     EXPECT_EQ(list.GetTailPosition(), nullptr);
 }
 
+// An element moved to another list keeps its address (pointers to it stay good) and both
+// lists stay whole in both directions, wherever it goes: before an element, or to the tail.
+TEST(CListTest, MovingAnElementToAnotherListKeepsItsAddress)
+{
+    CList<int> from;
+    const POSITION one = from.AddTail(1);
+    const POSITION two = from.AddTail(2);
+    const POSITION three = from.AddTail(3);
+    const int *twoAddress = &from.GetAt(two);
+    CList<int> to;
+    const POSITION ten = to.AddTail(10);
+    to.AddTail(20);
+
+    EXPECT_EQ(to.MoveBefore(ten, from, two), two);
+    EXPECT_EQ(&to.GetAt(two), twoAddress);
+    to.MoveBefore(nullptr, from, three);
+    to.MoveBefore(to.GetHeadPosition(), from, one);
+
+    EXPECT_EQ(Forward(to), (std::vector<int>{1, 2, 10, 20, 3}));
+    EXPECT_EQ(Backward(to), (std::vector<int>{3, 20, 10, 2, 1}));
+    EXPECT_EQ(to.GetCount(), 5);
+    EXPECT_TRUE(from.IsEmpty());
+    EXPECT_EQ(from.GetHeadPosition(), nullptr);
+    EXPECT_EQ(from.GetTailPosition(), nullptr);
+}
+
 TEST(CListTest, RemovingTheLastElementsEmptiesBothEnds)
 {
     CList<int> list;

@@ -9,7 +9,9 @@
 #include "platform/ui/CWinApp.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QEventLoop>
 #include <QTimer>
 #include <QTest>
@@ -83,6 +85,27 @@ TEST(UiScriptTest, ParsesEveryKindOfStep)
     EXPECT_EQ(steps[11].texts, (std::vector<CString>{"Alt+G", "X", "Ctrl+Shift+F5"}));
 }
 
+TEST(UiScriptTest, ParsesWaitingForIdleAndRunningACommand)
+{
+    CString error;
+    const auto script = CUiScript::Parse("wait idle\nrun \"printf 'a b' > \\\"/tmp/x\\\"\"\n", error);
+    ASSERT_TRUE(script) << error.Str();
+    const auto &steps = script->Steps();
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].kind, CUiScript::Kind::WaitIdle);
+    EXPECT_EQ(steps[0].Describe(), CString("line 1 (wait idle)"));
+    EXPECT_EQ(steps[1].kind, CUiScript::Kind::Run);
+    EXPECT_EQ(steps[1].text, CString("printf 'a b' > \"/tmp/x\""));
+    for (const auto &[text, expected] : std::vector<std::pair<const char *, const char *>>{
+             {"run", "line 1: a text in double quotes expected"},
+             {"run \"\"", "line 1: run: a command expected"},
+             {"run \"true\" now", "line 1: unexpected text at the end of the line"},
+             {"wait busy", "line 1: wait: maximised, idle or a number of milliseconds expected"}}) {
+        EXPECT_FALSE(CUiScript::Parse(text, error)) << text;
+        EXPECT_EQ(error, CString(expected)) << text;
+    }
+}
+
 TEST(UiScriptTest, BadLinesNameTheLineAndTheFault)
 {
     const std::pair<const char *, const char *> cases[] = {
@@ -100,7 +123,7 @@ TEST(UiScriptTest, BadLinesNameTheLineAndTheFault)
         {"messagebox 59544 answer 6", "line 1: messagebox: \": answer\" expected"},
         {"messagebox: answer 6", "line 1: messagebox: a string id, a text in quotes or * expected"},
         {"filedialog: open", "line 1: filedialog: answer \"path\" or cancel expected"},
-        {"wait forever", "line 1: wait: maximised or a number of milliseconds expected"},
+        {"wait forever", "line 1: wait: maximised, idle or a number of milliseconds expected"},
         {"timeout 0", "line 1: timeout: a number of seconds above 0 expected"},
         {"close now", "line 1: unexpected text at the end of the line"},
         {"close\nfrobnicate 3", "line 2: unknown step \"frobnicate\""},
@@ -160,7 +183,7 @@ TEST(UiScriptTest, EnvironmentWithoutScriptIsInertAndBadScriptsAreReported)
     std::ofstream(path) << "close\nwait\n";
     qputenv(CUiScriptDriver::kEnvironmentVariable, QByteArray::fromStdString(path));
     EXPECT_EQ(CUiScriptDriver::StartFromEnvironment(error), nullptr);
-    EXPECT_EQ(error, CString(path + ": line 2: wait: maximised or a number of milliseconds expected"));
+    EXPECT_EQ(error, CString(path + ": line 2: wait: maximised, idle or a number of milliseconds expected"));
     qunsetenv(CUiScriptDriver::kEnvironmentVariable);
     std::remove(path.c_str());
 }
@@ -299,6 +322,21 @@ TEST_F(UiScriptDriverTest, TheUnexpectedFailsOnceAndNothingWaitsForAPerson)
     EXPECT_EQ(CMessageBoxService::Current(), before);
 }
 
+// Runs the event loop as the program does (it waits for events when there is nothing to
+// do) until the script has finished or failed, at most the given time.
+void RunLoopUntilFinished(const CUiScriptDriver &driver, const std::vector<std::string> &failures, int ms)
+{
+    QEventLoop loop;
+    QTimer check;
+    check.callOnTimeout([&] {
+        if (driver.IsFinished() || !failures.empty())
+            loop.quit();
+    });
+    check.start(20);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 class ScriptApp : public CWinApp
 {
 };
@@ -306,13 +344,26 @@ class ScriptApp : public CWinApp
 class ScriptFrame : public CFrameWnd
 {
 public:
-    // File > Exit asks as closing does; Edit > Count counts.
+    // File > Exit asks as closing does; Edit > Count counts; Edit > Load keeps the window
+    // disabled while it pumps events for a while, as a load under its progress window does.
     ScriptFrame()
     {
         MapCommand(9499, [this] { OnClose(); });
         MapCommand(9498, [this] { ++m_counted; });
+        MapCommand(9497, [this] {
+            GetWidget()->setEnabled(false);
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 400) {
+                QCoreApplication::processEvents();
+                QThread::msleep(5);
+            }
+            GetWidget()->setEnabled(true);
+            ++m_loaded;
+        });
     }
     int m_counted = 0;
+    int m_loaded = 0;
 
 protected:
     void OnClose() override
@@ -326,8 +377,9 @@ void RegisterScriptFrameMenu()
 {
     CMenuTemplate menu;
     menu.id = kScriptFrame;
-    menu.items = {{"&File", 0, {{"E&xit", 9499}}}, {"&Edit", 0, {{"C&ount\tCtrl+K", 9498}}}};
+    menu.items = {{"&File", 0, {{"E&xit", 9499}}}, {"&Edit", 0, {{"C&ount\tCtrl+K", 9498}, {"&Load", 9497}}}};
     CResources::Instance().RegisterMenu(menu);
+    CResources::Instance().RegisterAccelerators(CAcceleratorTable{kScriptFrame, {{"Ctrl+K", 9498}}});
 }
 
 TEST_F(UiScriptDriverTest, WaitsForTheMaximisedFrameAndClosesIt)
@@ -379,6 +431,64 @@ TEST_F(UiScriptDriverTest, PicksMenuItemsWithTheMouseAndTheKeysAndExitEndsTheLoo
     EXPECT_FALSE(frame->IsWindow());
     EXPECT_TRUE(m_failures.empty()) << m_failures.front();
     app.m_pMainWnd = nullptr;
+}
+
+// A step after "wait idle" runs once the command before it has ended, even one that pumps
+// events with its window disabled meanwhile; keys after a menu reach the frame's shortcuts,
+// as a desktop gives the activation back to the main window when the menu closes.
+TEST_F(UiScriptDriverTest, WaitsForIdleBetweenCommandsAndKeysReachTheShortcuts)
+{
+    ScriptApp app;
+    RegisterScriptFrameMenu();
+    auto frame = std::make_unique<ScriptFrame>();
+    ASSERT_TRUE(frame->LoadFrame(kScriptFrame));
+    app.m_pMainWnd = frame.get();
+    frame->GetWidget()->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame->GetWidget()));
+    auto driver = Driver("timeout 10\nwait maximised\nmenu \"Edit\" \"Load\"\nwait idle\nmenu \"Edit\" \"Count\"\n"
+                         "wait idle\nkeys \"Ctrl+K\"\nwait idle\n");
+    RunLoopUntilFinished(*driver, m_failures, 15000);
+    EXPECT_TRUE(driver->IsFinished());
+    EXPECT_TRUE(m_failures.empty()) << m_failures.front();
+    EXPECT_EQ(frame->m_loaded, 1);
+    EXPECT_EQ(frame->m_counted, 2);
+    frame->DestroyWindow();
+    app.m_pMainWnd = nullptr;
+}
+
+// A dialog step after other steps (a wait) works on the dialog that is open.
+TEST_F(UiScriptDriverTest, AStepForAnOpenDialogRunsAfterAWait)
+{
+    auto driver = Driver("timeout 3\ndialog 9400: set 1001 \"Plan B\"\nwait 50\ndialog 9400: check 1002 1; press 1\n");
+    ScriptDialog dialog;
+    // A dialog that the script leaves open must not keep the test waiting.
+    QTimer::singleShot(8000, [&dialog] {
+        if (dialog.IsWindow())
+            dialog.EndDialog(IDABORT);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_name, CString("Plan B"));
+    EXPECT_EQ(dialog.m_active, 1);
+    EXPECT_TRUE(driver->IsFinished());
+    EXPECT_TRUE(m_failures.empty()) << m_failures.front();
+}
+
+// A run step waits for its command; a command that fails fails the script with its words.
+TEST_F(UiScriptDriverTest, RunsCommandsAndReportsTheOneThatFails)
+{
+    const QString folder =
+        QDir::temp().filePath(QStringLiteral("ui-script-run-%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(folder);
+    const std::string file = (folder + QStringLiteral("/ran")).toStdString();
+    const std::string script = "run \"sleep 0.1; printf done > '" + file + "'\"\nrun \"echo refused >&2; exit 3\"\n";
+    auto driver = Driver(script.c_str());
+    std::ifstream written(file);
+    std::string content;
+    std::getline(written, content);
+    EXPECT_EQ(content, "done");
+    ASSERT_EQ(m_failures.size(), 1u);
+    EXPECT_EQ(m_failures[0], "line 2 (run \"echo refused >&2; exit 3\"): the command failed (exit code 3): refused");
+    QDir(folder).removeRecursively();
 }
 
 // A main window gone while no loop runs (a test's frame, a start that failed before the
