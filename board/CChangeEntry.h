@@ -162,8 +162,7 @@ enum class ChangeShown {
     // An order the ERP's record shows still interrupted stands in the queue, where a load of
     // orders by engineer puts it: every bar of it and its chart-list element go; its
     // queue-list element takes the changed record (or the order joins the queue as the
-    // queue's load reads it) and its row shows it again, in its place. An activity of an
-    // interrupted order stays in the queue as its load reads it now, in its row's place.
+    // queue's load reads it) and its row shows it again, in its place.
     InterruptedQueued,
 };
 
@@ -213,9 +212,8 @@ struct CChangeEntry
     // error raised) is told whatever this says: the planner must not take it for the ERP's
     // answer.
     bool refusalTold = true;
-    // An order the ERP's record shows interrupted after the change (an activity whose order is
-    // stored interrupted) stands in the queue, as a load of the view shows it, in place of
-    // what `shown` says (InterruptedQueued).
+    // An order the ERP's record shows interrupted after the change stands in the queue, as a
+    // load of orders by engineer shows it, in place of what `shown` says (InterruptedQueued).
     bool queuesInterruptedOrder = false;
     ChangeFailureAction failureAction = ChangeFailureAction::Nothing;
 };

@@ -496,7 +496,7 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
     for (const ChangeDoneStep step : entry.doneSteps) {
         switch (step) {
         case ChangeDoneStep::Chart:
-            if (entry.queuesInterruptedOrder && OrderStaysInterrupted(entry, context)) {
+            if (entry.queuesInterruptedOrder && entry.kind == ChangeItemKind::Order && context.order.ityn != 0) {
                 Show(entry, ChangeShown::InterruptedQueued, context);
                 break;
             }
@@ -525,23 +525,6 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
     ShowStoredLines(context);
     if (!writesOk)
         context.writeFailed = true;
-}
-
-bool CChangeSequence::OrderStaysInterrupted(const CChangeEntry &entry, const CChangeContext &context) const
-{
-    switch (entry.kind) {
-    case ChangeItemKind::Order:
-        return context.order.ityn != 0;
-    case ChangeItemKind::Activity: {
-        // An activity's record does not tell its order's interruption: the stored order does.
-        CServiceOrder order;
-        order.orno = context.activity.orno;
-        return m_doc.m_dataAccess.GetOrder(order) == 1 && order.ityn != 0;
-    }
-    case ChangeItemKind::Planned:
-        return false;
-    }
-    return false;
 }
 
 bool CChangeSequence::WriteItem(ChangeItemKind kind, CChangeContext &context)

@@ -168,10 +168,6 @@ private:
     void ChartQueueItem(ChangeItemKind kind, const CChangeContext &context);
     void RemoveChangedItems(ChangeItemKind kind, const CChangeContext &context);
     void QueueInterruptedOrder(CChangeContext &context);
-    void QueueInterruptedActivity(const CChangeContext &context);
-    // Whether the item's order is interrupted once the change is done: an order as its
-    // changed record says, an activity's order as stored.
-    bool OrderStaysInterrupted(const CChangeEntry &entry, const CChangeContext &context) const;
 
     CGanttChart &m_chart;
     CPlandoraDoc &m_doc;

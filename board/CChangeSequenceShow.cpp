@@ -142,8 +142,6 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
     case ChangeShown::InterruptedQueued:
         if (entry.kind == ChangeItemKind::Order)
             QueueInterruptedOrder(context);
-        else if (entry.kind == ChangeItemKind::Activity)
-            QueueInterruptedActivity(context);
         return;
     }
 }
@@ -172,36 +170,6 @@ void CChangeSequence::QueueInterruptedOrder(CChangeContext &context)
     if (row >= 0)
         m_queue->DeleteRow(row);
     const int placed = m_queue->PlaceOrderRow(queued, row);
-    if (placed < 0)
-        return;
-    m_queue->RedrawRow(placed);
-    if (selected)
-        m_queue->SelectRow(placed);
-}
-
-void CChangeSequence::QueueInterruptedActivity(const CChangeContext &context)
-{
-    // The engineers' rows show no activity of an interrupted order: the activity stays in
-    // the queue, as the queue's load reads it now (no assignment line of its own).
-    CServiceActivity queued = context.activity;
-    queued.ClearAssignmentLine();
-    if (!m_doc.m_dataAccess.LoadActivity(&queued))
-        return;
-    queued.ClearAssignmentLine();
-    // Nor the time its line was last contacted, which the queue's load never reads.
-    queued.ltct.SetStatus(COleDateTime::null);
-    CServiceActivity listed = queued;
-    if (m_doc.m_queueActivities.FindActivity(listed))
-        m_doc.m_queueActivities.ReplaceActivity(listed, queued);
-    else
-        m_doc.m_queueActivities.AddActivity(queued);
-    if (!m_queue)
-        return;
-    const int row = m_queue->FindRow(m_queue->GetFirstSelectedRow(), queued.orno, queued.acln);
-    const bool selected = row >= 0 && row == m_queue->GetFirstSelectedRow();
-    if (row >= 0)
-        m_queue->DeleteRow(row);
-    const int placed = m_queue->PlaceActivityRow(queued, row);
     if (placed < 0)
         return;
     m_queue->RedrawRow(placed);

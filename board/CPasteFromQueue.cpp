@@ -220,9 +220,6 @@ void CPlandoraView::RunQueueActivityPaste(const QueuePaste &paste, const CServic
                    ChangeShown::LeftQueue};
     entry.notSavedId = IDS_ACTIVITY_NOT_SAVED;
     entry.refusalTold = false;
-    // An activity of an interrupted order stays in the queue with its new times, as a load
-    // of the activity views shows it: the paste does not resume the order.
-    entry.queuesInterruptedOrder = true;
 
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {

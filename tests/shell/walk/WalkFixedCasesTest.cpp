@@ -381,55 +381,6 @@ TEST_P(WalkFixedCase, AnInterruptedOrderWhoseDropTheErpRefusesGoesResumedToItsEn
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
-// Found by the walk of seed 1 on SQLite and PostgreSQL (step 168).
-TEST_P(WalkFixedCase, AQueuedActivityOfAnInterruptedOrderDroppedOnARowStaysInTheQueue)
-{
-    // A free activity of an interrupted order stands in the queue of activities by engineer.
-    // Dropped on an engineer's row, the ERP gives it the engineer and the times; the order
-    // stays interrupted, so the activity stays in the queue with its new status and times,
-    // as a load shows it, and no bar is drawn.
-    SwitchTo(ViewMode::ActivitiesByEngineer);
-    CListCtrl &list = QueueView().GetListCtrl();
-    std::string orno;
-    std::string acln;
-    for (int row = 0; row < list.GetItemCount() && orno.empty(); ++row) {
-        const std::string number = list.GetItemText(row, 2).Str();
-        const std::string line = list.GetItemText(row, 3).Str();
-        if (Read("SELECT asta FROM tssoc210 WHERE orno = '" + number + "' AND acln = " + line) == "5"
-            && Read("SELECT blyn FROM tssoc200 WHERE orno = '" + number + "'") == "0") {
-            orno = number;
-            acln = line;
-        }
-    }
-    ASSERT_FALSE(orno.empty()) << "no free activity in the queue";
-    Execute("UPDATE tssoc200 SET ityn = 1 WHERE orno = '" + orno + "'");
-    SwitchTo(ViewMode::ActivitiesByEngineer);
-    GiveTheChartRoom();
-    const std::vector<CString> key{CString(orno.c_str()), CString(acln.c_str())};
-    const int queued = list.FindItemByKey(key);
-    ASSERT_GE(queued, 0) << "the activity stands in the queue";
-    const std::vector<int> rows = RowsOnScreen();
-    ASSERT_FALSE(rows.empty());
-    const std::string engineer = Trimmed(Gantt().GetRowUser1(rows.front()));
-    const std::optional<QPoint> target = PointOnRow(rows.front(), 0.5);
-    ASSERT_TRUE(target);
-    TakeNotes();
-
-    WalkInput::DragQueueRowOntoChart(*this, queued, *target);
-    Settle();
-
-    const std::string notes = TakeNotes();
-    ASSERT_NE(notes.find("Save Activity?\": yes"), std::string::npos) << notes;
-    EXPECT_EQ(Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "' AND acln = " + acln + " AND emno = '"
-                   + engineer + "'"),
-              "1")
-        << "the ERP gave the activity the engineer";
-    EXPECT_EQ(Read("SELECT asta FROM tssoc210 WHERE orno = '" + orno + "' AND acln = " + acln), "10");
-    EXPECT_EQ(Read("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "1");
-    EXPECT_GE(list.FindItemByKey(key), 0) << "the activity stays in the queue";
-    EXPECT_EQ(CompareWithFreshLoad(), "");
-}
-
 // Found by the walk of seed 9013 on SQLite (step 3608).
 TEST_P(WalkFixedCase, ACutOrderThatWentToAnotherEngineerMeanwhileLeavesThatRowWhenPasted)
 {
