@@ -8,6 +8,7 @@
 // walks with their report.
 
 #include "WalkBoard.h"
+#include "WalkTour.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -66,10 +67,21 @@ TEST_P(RandomWalk, EqualsAFreshLoadAfterEveryAction)
         walk.seed = std::strtoull(seed, nullptr, 10);
     if (const char *steps = std::getenv("PLANDORA_WALK_STEPS"))
         walk.steps = std::atoi(steps);
-    Walk(walk.seed, walk.steps);
+    // The tour of every kind comes first; PLANDORA_WALK_TOUR=0 walks without it (a replay of
+    // a long walk's random part, a search for what a random walk meets first).
+    const char *tour = std::getenv("PLANDORA_WALK_TOUR");
+    const bool touring = !tour || std::string(tour) != "0";
+    Walk(walk.seed, walk.steps, touring);
+    if (HasFailure() || !touring)
+        return;
+    // Every kind the demo data allows ended done at least once.
+    const std::string missed = WalkTour::Missed(LastReport(), WalkTour::Floor());
+    EXPECT_EQ(missed, "") << "Random walk on " << walk.engine << ", seed " << walk.seed
+                          << ": kinds that never ended done (outcome counts):" << missed;
 }
 
-// The walks CI runs: a few seeds of a few hundred actions on each engine.
+// The walks CI runs: a few seeds of a few hundred actions on each engine, under both
+// planning methods (an odd seed walks by order, an even one by activity).
 INSTANTIATE_TEST_SUITE_P(Walks, RandomWalk,
-                         ::testing::Values("sqlite 1 200", "sqlite 2 200", "postgresql 1 200", "postgresql 3 200"),
+                         ::testing::Values("sqlite 1 200", "sqlite 2 200", "postgresql 1 200", "postgresql 2 200"),
                          WalkName);

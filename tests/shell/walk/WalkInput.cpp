@@ -52,9 +52,14 @@ GanttControl *Control(WalkBoard &board)
 
 } // namespace
 
-void DragOnChart(WalkBoard &board, const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers)
+bool DragOnChart(WalkBoard &board, const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers)
 {
     QWidget *chart = board.Driver().Chart();
+    bool began = false;
+    GanttControl *control = Control(board);
+    const QMetaObject::Connection watch =
+        control ? QObject::connect(control, &GanttControl::moveBegins, [&began](int, int, int) { began = true; })
+                : QMetaObject::Connection();
     QTest::mousePress(chart, Qt::LeftButton, modifiers, from);
     const QPoint step = (to - from) / 4;
     QTest::mouseMove(chart, from + QPoint(step.x() == 0 ? 6 : step.x(), step.y()));
@@ -62,6 +67,8 @@ void DragOnChart(WalkBoard &board, const QPoint &from, const QPoint &to, Qt::Key
     QTest::mouseMove(chart, to);
     QTest::mouseRelease(chart, Qt::LeftButton, modifiers, to);
     Settle();
+    QObject::disconnect(watch);
+    return began;
 }
 
 void DragBarOntoQueue(WalkBoard &board, int bar, int row, Qt::KeyboardModifiers modifiers)
@@ -83,7 +90,7 @@ void DragBarOntoQueue(WalkBoard &board, int bar, int row, Qt::KeyboardModifiers 
     ReleaseHeldMouse(chart, global, modifiers);
 }
 
-void DragQueueRowOntoChart(WalkBoard &board, int row, const QPoint &chartPoint)
+bool DragQueueRowOntoChart(WalkBoard &board, int row, const QPoint &chartPoint)
 {
     QTableView *list = board.Driver().QueueList();
     QWidget *viewport = list->viewport();
@@ -91,11 +98,13 @@ void DragQueueRowOntoChart(WalkBoard &board, int row, const QPoint &chartPoint)
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, press);
     QTest::mouseMove(viewport, press - QPoint(0, 2 * QApplication::startDragDistance()));
     Settle();
+    const bool started = QWidget::mouseGrabber() != nullptr;
     QWidget *chart = board.Driver().Chart();
     const QPoint global = chart->mapToGlobal(chartPoint);
     MoveHeldMouse(viewport, chart->mapToGlobal(chartPoint + QPoint(-10, 0)));
     MoveHeldMouse(viewport, global);
     ReleaseHeldMouse(viewport, global);
+    return started;
 }
 
 void DragQueueRowWithinQueue(WalkBoard &board, int row, int onto)

@@ -15,13 +15,15 @@ class WalkBoard;
 
 namespace WalkInput {
 
-// Press at from, a few moves, release at to, all on the chart control.
-void DragOnChart(WalkBoard &board, const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers = {});
+// Press at from, a few moves, release at to, all on the chart control; false when the
+// control started no move of a bar (a fixed bar, a press beside the bars).
+bool DragOnChart(WalkBoard &board, const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers = {});
 // A press on a bar with a modifier, moves that the board's mouse hold receives, a release
 // over the queue row (or below the last row when row is -1).
 void DragBarOntoQueue(WalkBoard &board, int bar, int row, Qt::KeyboardModifiers modifiers);
-// A queue row pressed and dragged to a point of the chart (in the chart's coordinates).
-void DragQueueRowOntoChart(WalkBoard &board, int row, const QPoint &chartPoint);
+// A queue row pressed and dragged to a point of the chart (in the chart's coordinates);
+// false when the queue did not start the drag (it held no mouse after the press).
+bool DragQueueRowOntoChart(WalkBoard &board, int row, const QPoint &chartPoint);
 // A queue row pressed and dragged onto another queue row.
 void DragQueueRowWithinQueue(WalkBoard &board, int row, int onto);
 // The point of a bar's end that stretches it; none when the bar does not stretch there.

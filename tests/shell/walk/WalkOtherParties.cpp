@@ -5,6 +5,7 @@
 
 #include "WalkActions.h"
 #include "WalkBoard.h"
+#include "WalkItems.h"
 
 #include "chart/ChartDateText.h"
 #include "model/ViewMode.h"
@@ -14,6 +15,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <ctime>
 #include <map>
 #include <set>
@@ -90,6 +92,7 @@ bool ErpChangesAnOrder(WalkBoard &board)
     const std::map<int, int> linesBefore = LinesOf(board, orno);
     CErpServiceSession &erp = board.OwnErpSession();
     WalkRandom &random = board.Random();
+    board.OtherParty();
     CString text, reason;
     std::string what;
     CString answer;
@@ -133,6 +136,7 @@ bool ErpChangesAnOrder(WalkBoard &board)
 bool AnotherBoardChanges(WalkBoard &board)
 {
     const FreshLoadOracle::KeptSortColumn keptSortColumn;
+    board.OtherParty();
     CMainFrame &peer = board.Fresh().Frame();
     CPlandoraDoc &doc = board.Fresh().Document();
     WalkRandom &random = board.Random();
@@ -190,13 +194,28 @@ bool AnotherBoardChanges(WalkBoard &board)
 
 // The assistant's answer line for an item: the order, the activity line, a start within
 // the next days and a finish a few hours later, and an engineer: one of a shown row, or
-// now and then one the chart has no row for.
+// now and then one the chart has no row for. What the line proposes is what the action
+// asks: the item held by that engineer from that start on.
 std::string ProposalLine(WalkBoard &board, const std::string &order, int line, const std::string &engineer)
 {
     const COleDateTime now = COleDateTime::GetCurrentTime();
     const COleDateTime start = COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 7, 0, 0)
                              + COleDateTimeSpan(board.Random().Below(10), board.Random().Below(10), 0, 0);
     const COleDateTime finish = start + COleDateTimeSpan(0, 1 + board.Random().Below(4), 0, 0);
+    WalkItem item;
+    item.kind = line > 0 ? WalkItem::Kind::Activity : WalkItem::Kind::Order;
+    item.orno = order;
+    item.acln = line;
+    const double proposed = Seconds(start.Format("%Y-%m-%d %H:%M:%S").Str());
+    board.Watch(item);
+    board.Asks(item.KindName(), [&board, item, engineer, proposed] {
+        const ItemState after = StateOf(board, item);
+        if (item.kind == WalkItem::Kind::Activity) {
+            const std::optional<ItemState::Line> held = after.LineOf(engineer);
+            return held && std::abs(held->start - proposed) <= 60.0;
+        }
+        return after.engineer == engineer && std::abs(after.start - proposed) <= 60.0;
+    });
     return order + ";" + std::to_string(line) + ";" + start.Format("%Y/%m/%d %H:%M:%S").Str() + ";"
          + finish.Format("%Y/%m/%d %H:%M:%S").Str() + ";" + engineer;
 }
@@ -216,8 +235,10 @@ bool Assistant(WalkBoard &board)
     if (!HasEngineerRows(mode))
         return false;
     WalkRandom &random = board.Random();
-    const bool afterSwitch = random.Chance(30);
-    const int way = random.Below(3);
+    const bool drawnSwitch = random.Chance(30);
+    const int drawnWay = random.Below(3);
+    const bool afterSwitch = board.Steer().way < 0 && drawnSwitch;
+    const int way = board.Steer().way >= 0 ? board.Steer().way : drawnWay;
     using Pick = FrameInputDriver::Pick;
     Pick pick = Pick::Missing;
     std::string proposed, engineer;
@@ -237,6 +258,7 @@ bool Assistant(WalkBoard &board)
                                                  + "' AND acln = " + std::to_string(line));
             otherLine = !first.empty() && first != Trimmed(board.Chart().GetBlockUser4(bar));
         }
+        board.Kind("the assistant: Schedule New Engineer from a bar");
         board.PlanAssistantAnswer(ProposalLine(board, proposed, line, engineer), afterSwitch ? 400 : 0);
         board.Note("Schedule New Engineer from the menu of " + board.BarText(bar));
         pick = board.Driver().ContextMenuOnBar(bar, ID_SCHEDULE_NEW_ENGINEER);
@@ -245,9 +267,15 @@ bool Assistant(WalkBoard &board)
         const CListCtrl &list = board.QueueView().GetListCtrl();
         const int line = ShowsActivities(mode) ? std::atoi(list.GetItemText(row, 3).Str().c_str()) : 0;
         proposed = Trimmed(list.GetItemText(row, 2));
+        // The queue row's menu offers Schedule New Engineer; Schedule New Order now and then,
+        // as far as the menu offers it there.
+        const bool newOrder = random.Chance(15);
+        board.Kind(std::string("the assistant: ") + (newOrder ? "Schedule New Order" : "Schedule New Engineer")
+                   + " from a queue row");
         board.PlanAssistantAnswer(ProposalLine(board, proposed, line, SomeEngineer(board)), afterSwitch ? 400 : 0);
-        board.Note("Schedule New Engineer from the menu of " + board.QueueRowText(row));
-        pick = board.Driver().ContextMenuOnRow(row, ID_QUEUE_SCHEDULE_NEW_ENGINEER);
+        board.Note(std::string(newOrder ? "Schedule New Order" : "Schedule New Engineer") + " from the menu of "
+                   + board.QueueRowText(row));
+        pick = board.Driver().ContextMenuOnRow(row, newOrder ? ID_SCHEDULE_NEW_ORDER : ID_SCHEDULE_NEW_ENGINEER);
     } else {
         const std::vector<int> rows = board.RowsOnScreen();
         if (rows.empty() || board.QueueRowCount() == 0)
@@ -257,6 +285,7 @@ bool Assistant(WalkBoard &board)
         const CListCtrl &list = board.QueueView().GetListCtrl();
         const int line = ShowsActivities(mode) ? std::atoi(list.GetItemText(queueRow, 3).Str().c_str()) : 0;
         proposed = Trimmed(list.GetItemText(queueRow, 2));
+        board.Kind("the assistant: Schedule New Order from a row");
         board.PlanAssistantAnswer(ProposalLine(board, proposed, line, Trimmed(board.Chart().GetRowUser1(row))),
                                   afterSwitch ? 400 : 0);
         board.Note("Schedule New Order from the menu of " + board.RowKey(row) + " (the wizard proposes "
@@ -264,6 +293,7 @@ bool Assistant(WalkBoard &board)
         pick = board.Driver().ContextMenuOnChartRow(row, ID_SCHEDULE_NEW_ORDER);
     }
     board.Note(pick == Pick::Chosen ? "chosen" : pick == Pick::Grey ? "grey" : "not offered");
+    board.Offered(pick, "the assistant's command");
     const bool shown = pick == Pick::Chosen && !afterSwitch;
     if (shown && way == 0)
         board.MovedByAssistant().insert(proposed);
