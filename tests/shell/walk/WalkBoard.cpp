@@ -9,6 +9,7 @@
 #include "platform/com/AutomationRegistry.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/CWindowFromPoint.h"
 #include "platform/ui/WindowConstants.h"
 #include "services/UiDispatcher.h"
@@ -89,6 +90,10 @@ void WalkBoard::SetUp()
     if (HasFatalFailure())
         return;
     m_dispatcher = std::make_unique<UiDispatcher>();
+    // The frame is the application's main window, as in the program: what looks for the
+    // main window (Find, the dialogs' owner) finds it.
+    m_app = std::make_unique<CWinApp>();
+    m_app->m_pMainWnd = m_frame.get();
     // The loaders read the frame's view state (Activities by Order's order), as the
     // application connects them.
     m_doc.SetViewState(m_frame.get());
@@ -164,6 +169,9 @@ void WalkBoard::TearDown()
     m_fresh.Document().m_erpSession.Disconnect();
     m_fresh.Close();
     m_reads.reset();
+    if (m_app)
+        m_app->m_pMainWnd = nullptr;
+    m_app.reset();
     m_doc.SetViewState(nullptr);
     FrameInput::TearDown();
     m_session.Disconnect();

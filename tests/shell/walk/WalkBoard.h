@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+class CWinApp;
 class QDialog;
 
 class WalkBoard : public FrameInput
@@ -237,4 +238,5 @@ private:
     // Where the assistant's worker hands its proposal back to this thread.
     std::unique_ptr<UiDispatcher> m_dispatcher;
     CAdoConnectionPtr m_reads;
+    std::unique_ptr<CWinApp> m_app;
 };

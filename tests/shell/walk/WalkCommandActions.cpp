@@ -14,7 +14,13 @@
 #include "platform/ui/CListCtrl.h"
 #include "res/Resource.h"
 
+#include "platform/ui/CWnd.h"
+
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QTest>
@@ -411,12 +417,96 @@ bool ActivitiesByOrder(WalkBoard &board)
     return true;
 }
 
+// Find (Ctrl+F) an item of the screen by its keys, a queue row's with "Unassigned Queue"
+// ticked, and then an item command by its keys on what Find selected, as a planner's hands
+// stay on the keyboard.
+bool FindThenKeys(WalkBoard &board)
+{
+    const ViewMode mode = board.Frame().m_viewMode;
+    if (mode != ViewMode::OrdersByEngineer && mode != ViewMode::ActivitiesByEngineer)
+        return false;
+    const int rows = board.QueueRowCount();
+    const std::vector<int> bars = board.BarsOnScreen();
+    const bool queue = rows > 0 && (bars.empty() || board.Random().Chance(50));
+    if (!queue && bars.empty())
+        return false;
+    const int pick = queue ? board.Random().Below(std::min(rows, 40)) : board.Random().Pick(bars);
+    const WalkItem item = queue ? ItemOfQueueRow(board, pick) : ItemOfBar(board, pick);
+    board.AnswerNextDialog([&board, item, queue](QDialog &dialog) {
+        const CWnd *window = CWnd::FromWidget(&dialog);
+        auto *key1 = window ? qobject_cast<QLineEdit *>(window->GetDlgItemWidget(IDC_FIND_KEY1)) : nullptr;
+        auto *key2 = window ? qobject_cast<QLineEdit *>(window->GetDlgItemWidget(IDC_FIND_KEY2)) : nullptr;
+        auto *inQueue = window ? qobject_cast<QAbstractButton *>(window->GetDlgItemWidget(IDC_FIND_SEARCH_QUEUE))
+                               : nullptr;
+        if (!key1 || !key2 || !inQueue) {
+            dialog.reject();
+            return;
+        }
+        QTest::keyClicks(key1, QString::fromStdString(item.orno));
+        if (item.kind == WalkItem::Kind::Activity)
+            QTest::keyClicks(key2, QString::number(item.acln));
+        if (queue)
+            QTest::mouseClick(inQueue, Qt::LeftButton);
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (button->text().remove('&') == "OK") {
+                QTest::mouseClick(button, Qt::LeftButton);
+                break;
+            }
+        }
+        // Not found: the box said so and the dialog waits for other keys.
+        if (dialog.isVisible()) {
+            board.Note("Cancel");
+            dialog.reject();
+        }
+    });
+    board.Note("Find " + item.Name() + (queue ? " in the queue" : "") + " by Ctrl+F");
+    board.Driver().Keys(QKeySequence("Ctrl+F"));
+    // What Find selected: the queue row of a queue item, the chart's bar otherwise.
+    Target target;
+    CString orno, line;
+    if (board.Frame().GetActiveView() == &board.QueueView() && board.Frame().GetQueueSelectionKeys(orno, line)) {
+        target.item = item;
+        target.item.orno = Trimmed(orno);
+        target.item.acln = std::atoi(line.Str().c_str());
+    } else if (board.Chart().m_selectedBar >= 0 && board.Chart().m_selectedBar < board.Chart().GetBlockCount()) {
+        target.bar = board.Chart().m_selectedBar;
+        target.item = ItemOfBar(board, target.bar);
+    }
+    board.Kind("find, then an item command by its keys");
+    board.Watch(item);
+    if (target.item.orno != item.orno || target.item.acln != item.acln) {
+        board.Note("Find selected " + (target.item.orno.empty() ? std::string("nothing") : target.item.Name()));
+        board.Asks(item.KindName(), [] { return false; });
+        return true;
+    }
+    std::vector<Command> enabled;
+    for (const Command &command : kItemCommands) {
+        if (board.Enabled(command.id))
+            enabled.push_back(command);
+    }
+    if (enabled.empty()) {
+        board.NotOffered("no item command enabled");
+        return true;
+    }
+    const Command command = board.Random().Pick(enabled);
+    const std::vector<PlanKey> open = command.id == ID_TRANSFER ? TransferablePlans(board) : std::vector<PlanKey>();
+    board.Kind(std::string("find, then ") + command.name + " by its keys");
+    board.Asks(command.id == ID_TRANSFER ? (open.empty() ? "nothing open" : "planned activity") : item.KindName(),
+               CommandDone(board, command.id, target, StateOf(board, target.item), open));
+    board.Note(std::string(command.name) + " by " + command.keys);
+    board.Driver().Keys(QKeySequence(command.keys));
+    if (command.id == ID_TRANSFER)
+        NoteTransferred(board, open);
+    return true;
+}
+
 } // namespace
 
 std::vector<WalkAction> Commands()
 {
     return {
         {"item command", 20, Faults::Any, ItemCommand},
+        {"find, then an item command by its keys", 3, Faults::Any, FindThenKeys},
         {"details", 6, Faults::Any, Details},
         {"activities by order", 2, Faults::None, ActivitiesByOrder},
     };
