@@ -289,8 +289,6 @@ struct CChangeHooks
     // After a done ERP call and before the rebuild (a paste copies a list match over the
     // working record here).
     std::function<void(CChangeContext &)> beforeRebuild;
-    // Takes a source bar off the chart once the change is done.
-    std::function<void(CChangeContext &)> removeSourceBar;
     // After every step of a saved change (a queue row removed, say), before the order's
     // other lines are shown as stored.
     std::function<void(CChangeContext &)> afterDone;

@@ -3,13 +3,12 @@
 #include "document/CPlandoraDoc.h"
 #include "erp/CRecordTakeOver.h"
 #include "chart/CGanttChart.h"
-#include "chart/IChartProgress.h"
+#include "chart/CViewProgress.h"
 #include "model/ValueConversions.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/WindowConstants.h"
 #include "res/Resource.h"
-#include "appui/CProgressRunner.h"
 #include "appui/ShowMessage.h"
 
 #include <algorithm>
@@ -19,18 +18,6 @@ namespace {
 
 constexpr int kStartsTooEarly = 1;
 constexpr int kEndsTooLate = 2;
-
-// The progress window over the board view.
-class ViewProgress : public IChartProgress
-{
-public:
-    void Begin(int upper, int step, const CString &text) override { m_runner.BeginProgressOverView(upper, step, text); }
-    bool Step(const CString &text) override { return m_runner.StepProgress(text); }
-
-private:
-    CProgressRunner m_runner;
-};
-
 } // namespace
 
 // The keys of the item's bar and of the two rows, captured once the item is read.
@@ -97,7 +84,7 @@ bool CChangeSequence::RunSteps(const CChangeEntry &entry, const CChangeHooks &ho
     if (hooks.afterQuestion && !hooks.afterQuestion(context))
         return Fail(entry, hooks, context, ChangeStop::Refused);
     if (!entry.progressText.IsEmpty()) {
-        m_progress = m_progressFactory ? m_progressFactory() : std::make_unique<ViewProgress>();
+        m_progress = m_progressFactory ? m_progressFactory() : std::make_unique<CViewProgress>();
         if (m_progress)
             m_progress->Begin(2, 1, entry.progressText);
     }
@@ -436,8 +423,6 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
             break;
         }
     }
-    if (hooks.removeSourceBar)
-        hooks.removeSourceBar(context);
     if (entry.lanes)
         RelayoutLanes(entry, context);
     if (hooks.afterDone)

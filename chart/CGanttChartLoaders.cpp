@@ -1,7 +1,7 @@
 #include "chart/CGanttChart.h"
 
 #include "chart/CChartLookupMemo.h"
-#include "chart/IChartProgress.h"
+#include "chart/CViewProgress.h"
 #include "chart/IChartView.h"
 #include "chart/RedrawOffScope.h"
 #include "db/core/CErrorLog.h"
@@ -19,7 +19,6 @@
 #include "platform/gantt/GanttCallError.h"
 #include "platform/ui/CResources.h"
 #include "res/Resource.h"
-#include "appui/CProgressRunner.h"
 
 #include <exception>
 #include <optional>
@@ -39,18 +38,6 @@ CString Trimmed(CString text)
     text.TrimRight(' ');
     return text;
 }
-
-// The progress window over the planning board view.
-class ViewProgress : public IChartProgress
-{
-public:
-    void Begin(int upper, int step, const CString &text) override { m_runner.BeginProgressOverView(upper, step, text); }
-    bool Step(const CString &text) override { return m_runner.StepProgress(text); }
-
-private:
-    CProgressRunner m_runner;
-};
-
 } // namespace
 
 void CGanttChart::Log(const CString &line) const
@@ -223,7 +210,7 @@ void CGanttChart::LoadEngineers(bool orders)
         RedrawOffScope redraw(*this);
         LookupRun run(*this);
         std::unique_ptr<IChartProgress> progress =
-            m_progressFactory ? m_progressFactory() : std::make_unique<ViewProgress>();
+            m_progressFactory ? m_progressFactory() : std::make_unique<CViewProgress>();
         progress->Begin(static_cast<int>(m_doc->m_engineers.GetCount()), 1, AfxLoadString(IDS_LOADING_ENGINEERS));
         if (m_doc->m_reloadPending == 1) {
             for (POSITION pos = m_doc->m_engineers.GetHeadPosition(); pos;)

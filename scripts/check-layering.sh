@@ -39,6 +39,8 @@ fi
 folders=$(awk '!/^[[:space:]]*(#|$)/ { print $2 }' "${table}")
 # Classes that only tests and benchmarks may define (friends of the program's classes).
 test_only="PlanningWritesProbe"
+# Attributes that may stand between the class key and the name ("[[...]]", "alignas(...)").
+attributes='((\[\[[^]]*\]\]|alignas\([^)]*\))[[:space:]]*)*'
 
 # One line per include: "folder<TAB>file:line<TAB>included header", quotes or angles kept.
 includes() {
@@ -56,10 +58,12 @@ includes() {
     grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' ${files} /dev/null \
       | sed -E "s#^${root}/##; s#^([^:]+:[0-9]+):[[:space:]]*\#[[:space:]]*include[[:space:]]*([<\"][^>\"]*[>\"]).*#\1\t\2#" \
       | awk -v folder="${folder}" -F'\t' '{ print folder "\t" $1 "\t" $2 }'
-    # A definition of a test-only class, as "folder<TAB>file:line<TAB>class <name>".
+    # A definition of a test-only class, as "folder<TAB>file:line<TAB>class <name>": the
+    # class key, attributes, the name, "final", then a base clause, a body, a comment or the
+    # line's end (a declaration ends in ";" and a friend declaration starts with "friend").
     # shellcheck disable=SC2086
-    { grep -HnE "^[[:space:]]*(class|struct)[[:space:]]+(${test_only// /|})[[:space:]]*([:{].*)?$" ${files} /dev/null || true; } \
-      | sed -E "s#^${root}/##; s#^([^:]+:[0-9]+):[[:space:]]*(class|struct)[[:space:]]+([A-Za-z0-9_]+).*#\1\tclass \3#" \
+    { grep -HnE "^[[:space:]]*(class|struct)[[:space:]]+${attributes}(${test_only// /|})([[:space:]]+final)?[[:space:]]*([:{].*|//.*)?$" ${files} /dev/null || true; } \
+      | sed -E "s#^${root}/##; s#^([^:]+:[0-9]+):.*[[:space:]](${test_only// /|})([^A-Za-z0-9_].*)?\$#\1\tclass \2#" \
       | awk -v folder="${folder}" -F'\t' '{ print folder "\t" $1 "\t" $2 }'
   done
 }
@@ -142,6 +146,11 @@ BEGIN {
     next
   }
   path = substr(header, 2, length(header) - 2)
+  # A path relative to the including file ("../board/X.h") names the header it reaches.
+  if (path ~ /^\.\.?\//) {
+    path = resolve(where, path)
+    if (path == "") { fail(where ": includes " header ", which lies outside the source tree"); next }
+  }
   if (index(path, "tests/") == 1) { fail(where ": includes " path ", a header of the tests"); next }
   g = owner(path)
   if (g == "" || g == f) next
@@ -199,6 +208,23 @@ END {
   }
   if (failures) { print "layering: " failures " violation(s)"; exit 1 }
   print "layering: ok (" rows " folders, " count " includes)"
+}
+# The root-relative path of an include relative to the folder of file (where is "file:line"),
+# or "" when it climbs above the root.
+function resolve(where, path,   file, n, i, parts, depth, out, k) {
+  file = where; sub(/:[0-9]+$/, "", file)
+  n = split(file, parts, "/")
+  depth = 0
+  for (i = 1; i < n; i++) out[++depth] = parts[i]
+  n = split(path, parts, "/")
+  for (i = 1; i <= n; i++) {
+    if (parts[i] == "." || parts[i] == "") continue
+    if (parts[i] == "..") { if (depth == 0) return ""; depth--; continue }
+    out[++depth] = parts[i]
+  }
+  path = ""
+  for (k = 1; k <= depth; k++) path = path (k > 1 ? "/" : "") out[k]
+  return path
 }
 function same(a, b,   n, i, x) {
   n = split(a, x, " "); for (i = 1; i <= n; i++) if (!has(b, x[i])) return 0

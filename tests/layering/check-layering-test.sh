@@ -68,6 +68,45 @@ printf 'class PlanningWritesProbe;\nclass Low { friend class PlanningWritesProbe
 printf 'class PlanningWritesProbe : public Low\n{\n};\n' >> "${work}/probe/mid/Mid.cpp"
 expect probe 1 "mid/Mid.cpp:3: defines PlanningWritesProbe, a class of the tests"
 
+# Every way of writing the definition is caught: "final", a base clause, attributes, a
+# struct; declarations and friend declarations are not definitions.
+probe_case=0
+while IFS= read -r definition; do
+  probe_case=$((probe_case + 1))
+  make_tree "${work}/probe${probe_case}"
+  printf '%s\n{\n};\n' "${definition}" >> "${work}/probe${probe_case}/mid/Mid.cpp"
+  expect "probe${probe_case}" 1 "mid/Mid.cpp:3: defines PlanningWritesProbe, a class of the tests"
+done <<'DEFINITIONS'
+class PlanningWritesProbe final : public Low
+class PlanningWritesProbe final
+struct PlanningWritesProbe final : Low
+class [[maybe_unused]] PlanningWritesProbe : public Low
+class alignas(8) PlanningWritesProbe
+class PlanningWritesProbe: public Low, private Other // the probe
+DEFINITIONS
+
+make_tree "${work}/declarations"
+printf 'class PlanningWritesProbe;\nclass Low { friend class PlanningWritesProbe; };\nstruct PlanningWritesProbe;\n' \
+  >> "${work}/declarations/mid/Mid.cpp"
+expect declarations 0 "layering: ok"
+
+# An include relative to the including file names the header it reaches.
+make_tree "${work}/relative"
+printf '#include "../top/Top.h"\n' >> "${work}/relative/mid/Mid.cpp"
+expect relative 1 "mid/Mid.cpp:3: includes top/Top.h, a header of the upper layer top"
+
+make_tree "${work}/relativeunlinked"
+printf '#include "./../side/Side.h"\n' >> "${work}/relativeunlinked/mid/Mid.cpp"
+expect relativeunlinked 1 "mid/Mid.cpp:3: includes side/Side.h but mid does not link side"
+
+make_tree "${work}/relativeown"
+printf '#include "../low/Low.h"\n#include "./Mid.h"\n' >> "${work}/relativeown/mid/Mid.cpp"
+expect relativeown 0 "layering: ok"
+
+make_tree "${work}/relativeout"
+printf '#include "../../elsewhere/X.h"\n' >> "${work}/relativeout/mid/Mid.cpp"
+expect relativeout 1 "mid/Mid.cpp:3: includes \"../../elsewhere/X.h\", which lies outside the source tree"
+
 make_tree "${work}/unused"
 printf '#include "mid/Mid.h"\n' > "${work}/unused/mid/Mid.cpp"
 printf '#pragma once\n' > "${work}/unused/mid/Mid.h"
