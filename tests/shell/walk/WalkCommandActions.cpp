@@ -244,6 +244,9 @@ bool ItemCommand(WalkBoard &board)
     board.Kind(std::string("item command: ") + command.name);
     const ItemState before = StateOf(board, target->item);
     board.Watch(target->item);
+    // The enable rules offer Unassign in orders by configuration, where it acts on nothing.
+    if (command.id == ID_UNASSIGN && board.Frame().m_viewMode == ViewMode::OrdersByConfiguration)
+        board.BoardRule("", "Unassign acts in the engineer views only");
     board.Asks(command.id == ID_TRANSFER ? (open.empty() ? "nothing open" : "planned activity") : target->item.KindName(),
                CommandDone(board, command.id, *target, before, open));
     Send(board, *target, command.id, command.name, command.keys);
@@ -468,8 +471,9 @@ bool FindThenKeys(WalkBoard &board)
         target.item = item;
         target.item.orno = Trimmed(orno);
         target.item.acln = std::atoi(line.Str().c_str());
-    } else if (board.Chart().m_selectedBar >= 0 && board.Chart().m_selectedBar < board.Chart().GetBlockCount()) {
-        target.bar = board.Chart().m_selectedBar;
+    } else if (const int selected = board.Frame().GetChartView()->m_selectedBar;
+               selected >= 0 && selected < board.Chart().GetBlockCount()) {
+        target.bar = selected;
         target.item = ItemOfBar(board, target.bar);
     }
     board.Kind("find, then an item command by its keys");

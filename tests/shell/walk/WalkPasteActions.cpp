@@ -118,7 +118,26 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
         WalkRules::OntoRow(board, item, engineer, target.time.value_or(0.0));
         return;
     }
-    if (target.queue && (mode == ViewMode::OrdersByEngineer || record.m_cut == 1)) {
+    if (mode != ViewMode::OrdersByEngineer && record.m_cut == 0) {
+        // A copied activity gets a further engineer wherever it is pasted: the chart's
+        // selected row's, at the copied bar's times.
+        const int row = target.queue ? board.Frame().GetChartView()->m_selectedRow : target.row;
+        const std::string further = row >= 0 && row < board.Chart().GetRowCount() ? board.RowEngineer(row) : "";
+        board.Kind("paste a copied bar onto a row");
+        board.Watch(item);
+        const bool held = before.LineOf(further).has_value();
+        if (further.empty())
+            board.BoardRule("", "no engineer row selected on the chart");
+        if (held) {
+            board.BoardRule("Activity is already assigned to the Engineer.", "the engineer holds the activity");
+            board.BoardRule("", "the engineer holds the activity");
+        }
+        board.Asks(item.KindName(), [&board, item, further, held] {
+            return !held && StateOf(board, item).LineOf(further).has_value();
+        });
+        return;
+    }
+    if (target.queue) {
         board.Kind("paste a bar into the queue");
         WalkItem line = item;
         // The row engineer's own line of the activity leaves.
@@ -127,23 +146,6 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
                 line.asln = asln;
         }
         WalkRules::IntoQueue(board, line, before);
-        return;
-    }
-    if (target.queue) {
-        board.Kind("paste a copied bar into the queue");
-        board.NotOffered("a copied activity is not pasted into the queue");
-        return;
-    }
-    if (mode != ViewMode::OrdersByEngineer && record.m_cut == 0) {
-        // A copied activity: a further engineer's line at the copied bar's times.
-        board.Kind("paste a copied bar onto a row");
-        if (before.LineOf(engineer))
-            board.BoardRule("Activity is already assigned to the Engineer.", "the engineer holds the activity");
-        board.Watch(item);
-        const bool held = before.LineOf(engineer).has_value();
-        board.Asks(item.KindName(), [&board, item, engineer, held] {
-            return !held && StateOf(board, item).LineOf(engineer).has_value();
-        });
         return;
     }
     board.Kind("paste a bar between rows");
