@@ -32,7 +32,9 @@ WalkCase CaseOf(const std::string &parameter)
 }
 
 // The sanitizer build runs the walk many times slower (a step takes well over a second):
-// its walks are a tenth as long, so that they run in about the same time.
+// its walks are a tenth as long, so that they run in about the same time, and take no tour:
+// the regular build's walks hold every kind to its floor, the sanitizer's look for memory
+// faults on the way.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kStepDivisor = 10;
 #elif defined(__has_feature)
@@ -44,6 +46,7 @@ constexpr int kStepDivisor = 1;
 #else
 constexpr int kStepDivisor = 1;
 #endif
+constexpr bool kTour = kStepDivisor == 1;
 
 class RandomWalk : public WalkBoard
 {
@@ -70,7 +73,7 @@ TEST_P(RandomWalk, EqualsAFreshLoadAfterEveryAction)
     // The tour of every kind comes first; PLANDORA_WALK_TOUR=0 walks without it (a replay of
     // a long walk's random part, a search for what a random walk meets first).
     const char *tour = std::getenv("PLANDORA_WALK_TOUR");
-    const bool touring = !tour || std::string(tour) != "0";
+    const bool touring = tour ? std::string(tour) != "0" : kTour;
     Walk(walk.seed, walk.steps, touring);
     if (HasFailure() || !touring)
         return;
