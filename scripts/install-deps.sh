@@ -15,7 +15,7 @@ packages=(
   locales tzdata
   # The clipboard test between two program processes and the main window's on-screen tests
   # run on a virtual X display; the pictures of the main window add a window manager.
-  xvfb xauth openbox imagemagick xdotool
+  xvfb xauth openbox imagemagick xdotool x11-utils
   breeze-icon-theme libqt6svg6  # the toolbar's pictures (Breeze is SVG: Qt's SVG icon engine draws it)
 )
 

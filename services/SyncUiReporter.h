@@ -6,7 +6,7 @@
 
 // Reports a synchronisation through the user-interface thread: the status text goes to the
 // sink there (posted, so it shows at once and never from the worker), the messages are
-// ownerless, non-modal boxes the worker waits on. After shutdown both are no-ops (questions
+// non-modal boxes in front of the main window (UiAsk) the worker waits on. After shutdown both are no-ops (questions
 // answer No).
 class SyncUiReporter : public ISyncReporter
 {

@@ -2,6 +2,8 @@
 
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CResources.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/CWnd.h"
 #include "platform/ui/UiThread.h"
 #include "services/UiDispatcher.h"
 #include "appui/ShowMessage.h"
@@ -80,7 +82,11 @@ int UiAsk(CString text, int kind, unsigned buttons)
     const int ticket = UiDispatcher::AddShutdownListener([pending, buttons] {
         pending->Give(UiAskShutdownAnswer(buttons));
     });
-    const bool posted = UiDispatcher::Post([pending, request] {
+    const bool posted = UiDispatcher::Post([pending, request]() mutable {
+        // The main window owns the box, so that the box stays in front of it while the
+        // planner works on in the window; the box blocks nothing.
+        if (CWnd *main = AfxGetMainWnd())
+            request.owner = main->GetWidget();
         CMessageBoxService::Current()->ShowNonModal(request, [pending](int answer) { pending->Give(answer); });
     });
     if (!posted)

@@ -1,7 +1,7 @@
 // The synchronisation commands of the frame: Synchronize Planning Data (F7) and the
 // procedure behind the planning board view's Update Calendar. Both only capture values on
 // the user-interface thread and register a job; the job reports back through posted status
-// texts and ownerless questions.
+// texts and non-modal questions in front of the main window.
 
 #include "shell/CMainFrame.h"
 

@@ -29,9 +29,11 @@ class CMessageBoxService
 public:
     virtual ~CMessageBoxService() = default;
     virtual int Show(const MessageBoxRequest &request) = 0;
-    // Shows the box without blocking the user-interface thread (the main window stays
-    // usable) and calls done with the answer once the box is closed. The default answers
-    // at once through Show. Runs on the user-interface thread.
+    // Shows the box without blocking the user-interface thread or any window (the main
+    // window stays usable) and calls done with the answer once the box is closed; the
+    // request's owner, when given, keeps the box in front of it (a box its owner takes
+    // along answers as its close button does). The default answers at once through Show.
+    // Runs on the user-interface thread.
     virtual void ShowNonModal(const MessageBoxRequest &request, std::function<void(int answer)> done)
     {
         done(Show(request));

@@ -11,6 +11,8 @@
 #include <QSpacerItem>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include <vector>
 
@@ -107,20 +109,26 @@ void Configure(QMessageBox &box, const MessageBoxRequest &request)
                       grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The answer of a box closed without a button pressed: its escape button's, else 0.
+int EscapeAnswerOf(const MessageBoxRequest &request)
+{
+    const QMessageBox::StandardButton escape = EscapeButtonOf(request.Buttons());
+    for (const ButtonDef &def : ButtonsOf(request.Buttons())) {
+        if (def.button == escape)
+            return def.answer;
+    }
+    return 0;
+}
+
 int AnswerOf(const QMessageBox &box, const MessageBoxRequest &request)
 {
     const std::vector<ButtonDef> buttons = ButtonsOf(request.Buttons());
-    const QMessageBox::StandardButton escape = EscapeButtonOf(request.Buttons());
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
     for (const ButtonDef &def : buttons) {
         if (def.button == pressed)
             return def.answer;
     }
-    for (const ButtonDef &def : buttons) {
-        if (def.button == escape)
-            return def.answer;
-    }
-    return 0;
+    return EscapeAnswerOf(request);
 }
 
 } // namespace
@@ -152,17 +160,26 @@ void CQtMessageBoxService::ShowNonModal(const MessageBoxRequest &request, std::f
         done(0);
         return;
     }
-    // Owned by nobody, so that no window is blocked; deleted once closed.
-    auto *box = new QMessageBox();
+    // Non-modal, so that no window is blocked; an owner keeps the box in front of its
+    // window (the window manager stacks it above its owner). Deleted once closed.
+    auto *box = new QMessageBox(request.owner);
     Configure(*box, request);
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     OpenNonModalBoxes().push_back(box);
     const MessageBoxRequest kept = request;
-    QObject::connect(box, &QMessageBox::finished, box, [box, kept, done = std::move(done)](int) {
+    auto answered = std::make_shared<std::function<void(int)>>(std::move(done));
+    QObject::connect(box, &QMessageBox::finished, box, [box, kept, answered](int) {
         auto &open = OpenNonModalBoxes();
         open.erase(std::remove(open.begin(), open.end(), box), open.end());
-        done(AnswerOf(*box, kept));
+        if (auto give = std::exchange(*answered, nullptr))
+            give(AnswerOf(*box, kept));
+    });
+    // An owner that goes takes its box along unanswered: the asker gets the answer of the
+    // box's close button rather than wait for good.
+    QObject::connect(box, &QObject::destroyed, [answered, kept] {
+        if (auto give = std::exchange(*answered, nullptr))
+            give(EscapeAnswerOf(kept));
     });
     box->show();
 }

@@ -1,6 +1,7 @@
 #include "simulators/sync/SyncStandIn.h"
 
 #include "simulators/erp/StandInDatabase.h"
+#include "simulators/sync/SyncStandInMarks.h"
 
 #include <chrono>
 #include <cstdio>
@@ -130,8 +131,7 @@ AutomationReply SyncStandIn::StartTask(const std::string &key, int method, const
     task.key = key;
     task.method = method;
     task.startTime = StandInDatabase::Timestamp(static_cast<long>(std::time(nullptr)));
-    m_tasks[id] = task;
-    MarkInUse(task, true);
+    MarkInUse(m_tasks[id] = task, true);
     return AutomationReply::Success(AutomationValue::FromInt(id));
 }
 
@@ -177,23 +177,17 @@ StandInDatabase *SyncStandIn::Database()
     return m_database.get();
 }
 
-void SyncStandIn::MarkInUse(const Task &task, bool inUse)
+void SyncStandIn::MarkInUse(Task &task, bool inUse)
 {
     const std::string table = task.key == "calendar" ? std::string("tcccp030") : TableOfTask(std::atoi(task.key.c_str()));
     StandInDatabase *database = Database();
-    if (!database || table.empty())
+    if (!database || table.empty() || task.marked == inUse)
         return;
-    try {
-        const std::string name = StandInDatabase::Text(table);
-        if (database->QueryOne("SELECT in_use FROM tstables WHERE tablename = " + name))
-            database->Execute("UPDATE tstables SET in_use = " + std::string(inUse ? "1" : "0")
-                              + " WHERE tablename = " + name);
-        else
-            database->Execute("INSERT INTO tstables (tablename, in_use) VALUES (" + name + ", "
-                              + (inUse ? "1" : "0") + ")");
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "sync stand-in: tstables: %s\n", error.what());
-    }
+    task.marked = inUse;
+    if (inUse)
+        SyncStandInMarks::Instance().Hold(table, *database);
+    else
+        SyncStandInMarks::Instance().Release(table, *database);
 }
 
 void SyncStandIn::RecordFullSync(const Task &task)

@@ -7,7 +7,9 @@
 //   21 StartCalendarTask(logon id, engineer, text, 1) -> task id
 //   23 GetTaskState(logon id, task id) -> state, or no value
 // following the scenario (SyncStandInScenario). While a table task runs, its table is marked
-// in use in tstables; a full-table task (method 1) that finishes adds its tsfullsyncs row.
+// in use in tstables (SyncStandInMarks: the task runs on when its client goes, until a poll
+// reports its end or the stand-in stops); a full-table task (method 1) that finishes adds its
+// tsfullsyncs row.
 // Every call goes to the call log, without the logon text.
 
 #include "platform/com/AutomationMemberTable.h"
@@ -38,6 +40,7 @@ private:
         int method = 0;
         std::size_t polls = 0;
         bool ended = false;
+        bool marked = false; // holds its table in use
         std::string startTime;
     };
 
@@ -47,7 +50,7 @@ private:
     // hang and crash; answers true when the call goes on.
     bool Act(const std::string &action);
     void Log(const std::string &line);
-    void MarkInUse(const Task &task, bool inUse);
+    void MarkInUse(Task &task, bool inUse);
     void RecordFullSync(const Task &task);
     StandInDatabase *Database();
 

@@ -1,9 +1,12 @@
 // The synchronisation-server stand-in: a local automation server started by the first
 // creation of its ProgID (see the program's server registry), or by hand with a TCP port
-// for a server on "another machine".
+// for a server on "another machine". When it stops, the tables its running tasks still held
+// in use are free again.
 
 #include "platform/com/AutomationServer.h"
+#include "simulators/erp/StandInDatabase.h"
 #include "simulators/sync/SyncStandIn.h"
+#include "simulators/sync/SyncStandInMarks.h"
 
 #include <cstdio>
 #include <ctime>
@@ -26,5 +29,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "sync stand-in: %s\n", error.c_str());
         return 2;
     }
-    return server.Run();
+    const int exitCode = server.Run();
+    // The tasks still running stop with the server: the tables they held are free again.
+    if (SyncStandInMarks::Instance().HoldsAny()) {
+        StandInDatabase database;
+        if (database.Open(error))
+            SyncStandInMarks::Instance().ReleaseAll(database);
+        else
+            std::fprintf(stderr, "sync stand-in: %s\n", error.c_str());
+    }
+    return exitCode;
 }

@@ -9,11 +9,13 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -153,6 +155,43 @@ TEST(QtMessageBoxTest, AShortTextStillGivesABoxAsWideAsItsTitle)
     bold.setBold(true);
     EXPECT_GT(needed, QFontMetrics(bold).horizontalAdvance(QStringLiteral("Zef Service Plandora")));
     EXPECT_GE(width, needed);
+}
+
+// A non-modal box stands in front of its owner and blocks nothing; an owner that goes takes the
+// box along and the asker gets the close button's answer, rather than wait for good.
+TEST(QtMessageBoxTest, ANonModalBoxBelongsToItsOwnerAndAnswersWhenTheOwnerGoes)
+{
+    CQtMessageBoxService service;
+    auto owner = std::make_unique<QWidget>();
+    owner->show();
+    int answer = -1;
+    service.ShowNonModal({"Wait a little longer?", "Caption", MB_YESNO | MB_ICONASTERISK, owner.get()},
+                         [&](int given) { answer = given; });
+    QMessageBox *box = owner->findChild<QMessageBox *>();
+    ASSERT_NE(box, nullptr) << "the box is not the owner's";
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->isWindow());
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(answer, -1);
+    owner.reset();
+    EXPECT_EQ(answer, IDNO);
+
+    // Answered by its button, the box answers once.
+    owner = std::make_unique<QWidget>();
+    owner->show();
+    int answers = 0;
+    service.ShowNonModal({"Go on?", "Caption", MB_YESNO, owner.get()}, [&](int given) {
+        answer = given;
+        ++answers;
+    });
+    box = owner->findChild<QMessageBox *>();
+    ASSERT_NE(box, nullptr);
+    box->button(QMessageBox::Yes)->click();
+    owner.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answer, IDYES);
+    EXPECT_EQ(answers, 1);
 }
 
 } // namespace
