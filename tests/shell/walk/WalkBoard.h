@@ -68,6 +68,8 @@ public:
     void AimsAt(const std::string &order);
     // The item whose stored state a refusal's finding shows, before and after.
     void Watch(const WalkItem &item);
+    // What the action works from is older than the stored item: why.
+    void Stale(const std::string &why) { m_action.stale = why; }
     // The command was not offered (shown grey, missing from its menu, a drag that did not
     // start): why.
     void NotOffered(const std::string &why);

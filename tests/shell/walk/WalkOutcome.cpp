@@ -124,6 +124,9 @@ Judgement Judge(const ActionRecord &record)
         causes.push_back("scripted fault (" + record.fault + ")");
     if (record.changedElsewhere)
         causes.push_back("changed elsewhere");
+    if (!record.stale.empty())
+        causes.push_back(record.stale);
+    const bool stale = record.changedElsewhere || !record.stale.empty();
     bool erpExplained = false;
     for (const ErpRefusal &refusal : record.refusals) {
         if (record.otherParty) {
@@ -132,7 +135,7 @@ Judgement Judge(const ActionRecord &record)
         } else if (refusal.ErpRule()) {
             causes.push_back("the ERP's rule: " + refusal.condition);
             erpExplained = true;
-        } else if (refusal.StaleItem() && (record.changedElsewhere || !record.fault.empty())) {
+        } else if (refusal.StaleItem() && (stale || !record.fault.empty())) {
             causes.push_back("the ERP: " + refusal.condition + " (changed elsewhere)");
             erpExplained = true;
         } else if (record.fault.empty()) {
@@ -148,7 +151,7 @@ Judgement Judge(const ActionRecord &record)
             causes.push_back("the board's rule: " + rule->second);
             continue;
         }
-        if (!box.Failure() || !record.fault.empty() || record.changedElsewhere || erpExplained || record.otherParty)
+        if (!box.Failure() || !record.fault.empty() || stale || erpExplained || record.otherParty)
             continue;
         find("a box the walk did not provoke: \"" + box.text + "\"");
     }

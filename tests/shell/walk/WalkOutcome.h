@@ -87,6 +87,9 @@ struct ActionRecord
     // The orders the action aims at were changed by another party since the board last
     // fetched the changes.
     bool changedElsewhere = false;
+    // What the action works from is older than the stored item (a clipboard record taken
+    // before the item changed): why ("" when it is not).
+    std::string stale;
 };
 
 // The outcome of an action and what the walk put its refusals and failure boxes down to.

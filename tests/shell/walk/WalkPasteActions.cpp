@@ -90,6 +90,16 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
     const WalkItem item = ItemOfRecord(record);
     const ItemState before = StateOf(board, item);
     board.AimsAt(item.orno);
+    // A record taken before its item changed (a line gone, another status): the ERP may
+    // refuse what it names.
+    const int status = item.kind == WalkItem::Kind::Order ? record.m_osta
+                     : item.kind == WalkItem::Kind::Activity ? record.m_asta
+                                                             : record.m_stat;
+    const auto line = before.lines.find(record.m_asln);
+    if (!before.found || before.status != status
+        || (item.kind == WalkItem::Kind::Activity && record.m_asln > 0
+            && (line == before.lines.end() || line->second.engineer != Trimmed(record.m_rowEngineer))))
+        board.Stale("the clipboard's record is older than the item");
     const ViewMode mode = record.m_viewMode;
     const std::string engineer = target.row >= 0 ? board.RowEngineer(target.row) : std::string();
     const double tolerance = board.TimeTolerance();
