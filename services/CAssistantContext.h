@@ -42,8 +42,8 @@ struct CAssistantContext
     std::function<void(int stringId, const CString &text)> showMessage;
 
     // Set by whoever owns the run (the job registry at exit, a cancelled
-    // job): the run stops waiting for the wizard (never kills it) and ends
-    // without reading an answer.
+    // job): the run ends the wizard it started and ends without reading an
+    // answer.
     std::shared_ptr<std::atomic<bool>> cancelFlag;
 
     bool IsCancelled() const { return cancelFlag && cancelFlag->load(); }

@@ -1,6 +1,7 @@
 #include "services/CAssistantWizardLauncher.h"
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -9,6 +10,37 @@
 #include <unistd.h>
 
 extern char **environ;
+
+namespace {
+
+// Waits up to the time for the child to end and collects it; true when it has.
+bool Collect(pid_t child, std::chrono::milliseconds time)
+{
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    for (;;) {
+        int status = 0;
+        const pid_t done = ::waitpid(child, &status, WNOHANG);
+        if (done == child || (done < 0 && errno == ECHILD))
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// Ends the wizard: asked first, killed when it stays.
+void End(pid_t child)
+{
+    ::kill(child, SIGTERM);
+    if (Collect(child, CAssistantWizardLauncher::TerminateGrace))
+        return;
+    ::kill(child, SIGKILL);
+    int ignored = 0;
+    while (::waitpid(child, &ignored, 0) < 0 && errno == EINTR) {
+    }
+}
+
+} // namespace
 
 int CAssistantWizardLauncher::Run(const CString &program, const std::vector<std::string> &arguments,
                                   const std::atomic<bool> *cancelFlag)
@@ -40,12 +72,7 @@ int CAssistantWizardLauncher::Run(const CString &program, const std::vector<std:
         if (done < 0 && errno != EINTR)
             return Crashed;
         if (cancelFlag && cancelFlag->load()) {
-            // Leave the wizard to the planner; collect its end when it comes.
-            std::thread([child] {
-                int ignored = 0;
-                while (::waitpid(child, &ignored, 0) < 0 && errno == EINTR) {
-                }
-            }).detach();
+            End(child);
             return Abandoned;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

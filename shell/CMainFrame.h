@@ -535,6 +535,9 @@ public:
 
 private:
     void MapAssistantCommands();
+    // The message pane's note of the latest job: the text given, or the assistant's earlier
+    // note taken back when the text is empty.
+    void ShowAssistantNote(const CString &note);
     CZEFThread::Assistant m_assistant = CZEFThread::DefaultAssistant();
     // Alive while the frame is: a proposal posted after it has gone is dropped.
     std::shared_ptr<CMainFrame *> m_assistantAlive = std::make_shared<CMainFrame *>(this);

@@ -9,6 +9,7 @@
 #include "document/CPlandoraDoc.h"
 #include "model/ValueConversions.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CResources.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "services/jobs/AssistantJobCapture.h"
@@ -96,14 +97,24 @@ CAssistantJobApply::Outcome CMainFrame::ApplyAssistantProposal(const AssistantJo
     apply.SetChart(m_pChartView ? &m_pChartView->m_chart : nullptr);
     apply.SetQueue(m_queueList.get());
     apply.SetViewModeSource([this] { return m_viewMode; });
-    apply.SetStatusShower([this](const CString &text) { SetStatusPaneText(PaneMessage, text); });
+    apply.SetStatusShower([this](const CString &note) { ShowAssistantNote(note); });
     return apply.Apply(job, proposal);
+}
+
+void CMainFrame::ShowAssistantNote(const CString &note)
+{
+    // Only the assistant's own note is taken back; what other commands said stays.
+    if (note.IsEmpty() && m_wndStatusBar.GetPaneText(PaneMessage) != AfxLoadString(CAssistantJobApply::NotShownStatus))
+        return;
+    SetStatusPaneText(PaneMessage, note.IsEmpty() ? CString(" ") : note);
 }
 
 bool CMainFrame::StartAssistantJob(AssistantJob job)
 {
     if (!m_pDoc || job.kind == 0)
         return false;
+    // An earlier job's note is not this job's state.
+    ShowAssistantNote(CString());
     // The worker holds copies of the login values and settings, never the document.
     job.context = AssistantJobCapture::ContextOf(*m_pDoc);
     job.context.showMessage = [](int /*stringId*/, const CString &text) {

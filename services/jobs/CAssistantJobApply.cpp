@@ -64,8 +64,10 @@ CAssistantJobApply::Outcome CAssistantJobApply::Apply(const AssistantJob &job, c
     const Outcome outcome = job.viewMode == ViewMode::OrdersByEngineer ? RunJob<CServiceOrder>(job, proposal)
                                                                        : RunJob<CServiceActivity>(job, proposal);
     EndSteps();
-    if (outcome == Outcome::ScreenSkipped && m_showStatus)
-        m_showStatus(AfxLoadString(NotShownStatus));
+    // The status bar tells this job's outcome: the note when its change is not shown, and
+    // none otherwise, so that an earlier job's note does not stand for this one.
+    if (m_showStatus)
+        m_showStatus(outcome == Outcome::ScreenSkipped ? AfxLoadString(NotShownStatus) : CString());
     return outcome;
 }
 
@@ -161,7 +163,7 @@ struct JobSteps<CServiceOrder>
 {
     // Writing an order changes no other bar.
     static constexpr bool storedLines = false;
-    // The queue list's copy takes the new engineer, and the row is placed again.
+    // The queue list's element takes the order as stored, and the row is placed again.
     static constexpr ChangeShown stayingInQueue = ChangeShown::QueueRowPlacedAgain;
     // The queue row of the job: an order's row shows no activity line.
     static int Line(const AssistantJob &) { return 0; }
@@ -399,15 +401,17 @@ CAssistantJobApply::Stop CAssistantJobApply::ReadForQueueRow(const AssistantJob 
 {
     const CServiceOrder key = OrderKey(job.orderNumber);
     m_data.RefreshOrder(key);
-    CServiceOrder stored = key;
-    m_data.GetOrder(stored);
-    if (WithoutTrailingBlanks(stored.emno).IsEmpty() || !SameEngineer(stored.emno, proposal.engineer))
+    order = key;
+    if (!m_data.GetOrder(order) || WithoutTrailingBlanks(order.emno).IsEmpty()
+        || !SameEngineer(order.emno, proposal.engineer))
         return Outcome::Ended;
     Step(IDS_UPDATING_DATA);
-    order = key;
-    m_doc.m_queueOrders.FindOrder(order);
-    order.emno = proposal.engineer;
     ReadBackOrder(key);
+    // The order is shown as it is stored now: the assistant gave it its engineer, its
+    // times and its status, none of which the queue list's copy holds. The completion adds
+    // the joined fields a load gives it.
+    m_data.LoadAssignedOrder(order);
+    order.orno = job.orderNumber;
     return std::nullopt;
 }
 

@@ -64,7 +64,8 @@ public:
     void SetProgressFactory(ProgressFactory factory) { m_progressFactory = std::move(factory); }
     // How a message of the string table is shown (by default a warning box with OK).
     void SetMessageShower(MessageShower shower) { m_showMessage = std::move(shower); }
-    // Where the outcome the planner would otherwise not see goes (the frame's status bar).
+    // Where the outcome the planner would otherwise not see goes (the frame's status bar):
+    // the note of a change not shown, or an empty text when the job leaves no note.
     void SetStatusShower(StatusShower shower) { m_showStatus = std::move(shower); }
 
     // Runs the job's steps for the proposal; jobs 3 and 4 have none.

@@ -41,7 +41,7 @@ public:
     static void Run(const AssistantJob &job, const Assistant &assistant, const Delivery &deliver);
 
     // Starts the worker of one job on a thread of the registry. Cancelling the job (the
-    // registry does at exit) stops its wait for the wizard, never the wizard itself, and
-    // hands nothing back. False when the registry no longer starts jobs.
+    // registry does at exit) ends the wizard the job started and hands nothing back.
+    // False when the registry no longer starts jobs.
     static bool Start(JobRegistry &registry, AssistantJob job, Assistant assistant, Delivery deliver);
 };

@@ -82,6 +82,8 @@ AutomationReply AssistantEngineObject::Invoke(const AutomationCall &call, std::c
         state.Log("Apply");
         Misbehave("Apply");
         state.SetQuestion(m_puts);
+        // A new question has no answer until a wizard gives one.
+        state.SetAnswer(std::string());
         return AutomationReply::Success();
     }
     if (id > ParametersBase && id < ParametersBase + 100) {

@@ -20,7 +20,7 @@
 //   exit = <n>            the wizard's exit code (default 0)
 //   wizard-crash = 1      the wizard ends by a signal
 //   wizard-hang-ms = <n>  the wizard stays open that long before it proposes
-//   commit = 0            the wizard proposes but writes nothing
+//   commit = 0            the wizard proposes but writes nothing, even when accepted
 
 #include <string>
 #include <vector>

@@ -377,9 +377,11 @@ TEST_P(AssistantEngineTest, ACancelledRunStopsWaitingForTheWizardAndProposesNoth
     canceller.join();
     EXPECT_STREQ(engineer, "unchanged");
     EXPECT_TRUE(m_messages.empty());
-    // The run came back while the wizard was still open: nothing of the wizard's work is
-    // in the tables yet, and nothing is taken over from it.
+    // The run ended the wizard while it was still open: nothing of its work is taken over,
+    // and nothing reaches the tables, not even once its time in the window would have run out.
+    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
     EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO7'"), "");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO7'"), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AssistantEngineTest, ::testing::ValuesIn(TestEngines()), TestEngineName());

@@ -3,6 +3,7 @@
 
 #include "res/Resource.h"
 #include "services/CAssistantWizardCommand.h"
+#include "services/CAssistantWizardLauncher.h"
 #include "services/RunAssistantWizard.h"
 #include "tests/support/ScopedTempDir.h"
 
@@ -156,25 +157,39 @@ TEST_F(AssistantWizardRun, AWizardEndedBySignalIsAnError)
     EXPECT_EQ(m_messages[0].first, IDS_ZEF_WIZARD_ERROR);
 }
 
-TEST_F(AssistantWizardRun, CancellingStopsWaitingWithoutEndingTheWizard)
+// The board that asked is closing: the wizard ends with it, asked first and killed when it
+// does not go, so that nothing it shows can still be accepted and written afterwards.
+TEST_F(AssistantWizardRun, CancellingEndsTheWizard)
 {
-    const std::string path = m_folder.Path().string() + "/ZEFWizard.exe";
-    const std::string mark = m_folder.Path().string() + "/closed";
-    std::ofstream(path) << "#!/bin/sh\nsleep 1\ntouch '" << mark << "'\n";
-    ::chmod(path.c_str(), 0700);
-    CAssistantContext context = Context();
-    context.cancelFlag = std::make_shared<std::atomic<bool>>(false);
-    std::thread canceller([flag = context.cancelFlag] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        flag->store(true);
-    });
-    EXPECT_EQ(RunAssistantWizard(context, 0, AssistantKindGlobalOrders), 0);
-    canceller.join();
-    EXPECT_TRUE(m_messages.empty());
-    EXPECT_FALSE(std::filesystem::exists(mark)); // the run did not wait for the wizard
-    for (int tries = 0; tries < 100 && !std::filesystem::exists(mark); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(std::filesystem::exists(mark)); // and the wizard was left to end by itself
+    struct Case
+    {
+        const char *name;
+        const char *onTerminate; // what the wizard does when asked to end
+    };
+    const Case cases[] = {{"it ends when asked", ""}, {"it ignores the request", "trap '' TERM\n"}};
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string path = m_folder.Path().string() + "/ZEFWizard.exe";
+        const std::string mark = m_folder.Path().string() + "/written";
+        std::filesystem::remove(mark);
+        std::ofstream(path, std::ios::trunc) << "#!/bin/sh\n" << test.onTerminate << "sleep 3\ntouch '" << mark << "'\n";
+        ::chmod(path.c_str(), 0700);
+        CAssistantContext context = Context();
+        context.cancelFlag = std::make_shared<std::atomic<bool>>(false);
+        std::thread canceller([flag = context.cancelFlag] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            flag->store(true);
+        });
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(RunAssistantWizard(context, 0, AssistantKindGlobalOrders), 0);
+        canceller.join();
+        EXPECT_LT(std::chrono::steady_clock::now() - start,
+                  CAssistantWizardLauncher::TerminateGrace + std::chrono::milliseconds(1000));
+        EXPECT_TRUE(m_messages.empty());
+        // Past the wizard's own time (longer than the grace), it has written nothing.
+        std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+        EXPECT_FALSE(std::filesystem::exists(mark)) << "the wizard outlived the run";
+    }
 }
 
 } // namespace

@@ -3,13 +3,15 @@
 // the title bar's close button (a window manager's: Xvfb with openbox, driven by xdotool),
 // and a further view's own Exit. Each time the process ends with 0 within a few seconds, the
 // outside programs it started (the ERP client stand-in) end with it, and the next start opens
-// its main window instead of handing its command line to a copy without a window.
+// its main window instead of handing its command line to a copy without a window. Exit while
+// the scheduling assistant's wizard shows its window ends the wizard and its engine too.
 #include "platform/afx/COleDateTime.h"
 #include "tests/support/DemoBoard.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <optional>
@@ -403,6 +406,87 @@ TEST_P(ProgramExit, EndsWithZeroEndsItsOutsideProgramsAndLetsTheNextStartOpenIts
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(OutsideProgramsEnd());
 }
+
+// The board's assistant wizard (its window open, not headless) and engine stand-ins.
+class ProgramExitWithWizard : public ProgramExit
+{
+protected:
+    void SetUp() override
+    {
+        ProgramExit::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_database->Execute(std::string("UPDATE tslmt003 SET zefpath = '") + PLANDORA_ASSISTANT_WIZARD_DIR
+                            + "' WHERE seco = 'DEMO'");
+        m_environment.remove("PLANDORA_ASSISTANT_HEADLESS");
+        m_environment.remove("PLANDORA_ASSISTANT_SCENARIO");
+    }
+    void TearDown() override
+    {
+        for (const int pid : Wizards())
+            ::kill(pid, SIGKILL);
+        ProgramExit::TearDown();
+    }
+
+    // The wizard programs started for this test (they run with its runtime folder).
+    std::vector<int> Wizards() const
+    {
+        std::vector<int> found;
+        const QByteArray runtime = "PLANDORA_COM_RUNTIME_DIR=" + QByteArray::fromStdString(Path("com"));
+        const QString wizard = QFileInfo(QString(PLANDORA_ASSISTANT_WIZARD_DIR) + "/ZEFWizard.exe").canonicalFilePath();
+        for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
+            bool number = false;
+            const int pid = entry.toInt(&number);
+            if (!number || QFileInfo("/proc/" + entry + "/exe").canonicalFilePath() != wizard)
+                continue;
+            QFile environment("/proc/" + entry + "/environ");
+            QFile stat("/proc/" + entry + "/stat");
+            const bool zombie = stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z ");
+            if (!zombie && environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(runtime))
+                found.push_back(pid);
+        }
+        return found;
+    }
+    bool WaitFor(const std::function<bool()> &done, std::chrono::milliseconds time) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < time.count()) {
+            if (done())
+                return true;
+            QThread::msleep(100);
+        }
+        return done();
+    }
+};
+
+TEST_P(ProgramExitWithWizard, ExitEndsTheOpenWizardAndItsEngine)
+{
+    // The planner starts a global schedule; its wizard shows its window, which nobody
+    // accepts or closes, and the planner leaves the board.
+    const std::string script = LoginScript()
+        + "menu \"Start\" \"Service Plandora Assistant\" \"Global Schedule - Service Orders\"\nwait 6000\n"
+          "menu \"General\" \"Exit\"\nmessagebox 59544: answer yes\n";
+    const QString picture = m_folder.filePath("first.png");
+    QProcess &board = Start(script, picture, false, m_environment);
+    ASSERT_TRUE(WaitForMainWindow(board, picture))
+        << "the main window never showed (the program ended with " << board.exitCode() << ")";
+    ASSERT_TRUE(WaitFor([&] { return !Wizards().empty(); }, 20s)) << "the board started no wizard";
+
+    ASSERT_TRUE(board.waitForFinished(static_cast<int>(std::chrono::milliseconds(EndTime + 10s).count())))
+        << "the program still runs after it was closed";
+    EXPECT_EQ(board.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(board.exitCode(), 0);
+    EXPECT_TRUE(WaitFor([&] { return Wizards().empty(); }, 5s)) << "the wizard outlives the board";
+    EXPECT_TRUE(OutsideProgramsEnd()) << "an outside program the board started (the engine) still runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramExitWithWizard,
+                         ::testing::Combine(::testing::ValuesIn(TestEngines()),
+                                            ::testing::Values(ExitCase{"Menu", Way::Menu})),
+                         [](const ::testing::TestParamInfo<ProgramExit::ParamType> &info) {
+                             return std::get<0>(info.param);
+                         });
 
 void PrintTo(const ExitCase &way, std::ostream *out)
 {

@@ -164,7 +164,12 @@ TEST_P(JobEndToEndTest, ScheduleNewEngineerOnAnUnplannedQueueOrderReplacesTheRow
     QueueOrder("SO1");
     QueueOrder("SO6");
     QueueOrder("SO9");
-    Answer("SO6;0;2024/01/08 10:00:00;2024/01/08 12:00:00;E2");
+    // The ERP gives the order the proposed engineer and no planned times: it stays unplanned.
+    m_database->ExecuteScript("UPDATE tssoc200 SET emno = 'E2' WHERE orno = 'SO6'");
+    {
+        std::ofstream file(ScenarioPath(), std::ios::trunc);
+        file << "answer = SO6;0;2024/01/08 10:00:00;2024/01/08 12:00:00;E2\nanswer =\ncommit = 0\n";
+    }
 
     EXPECT_EQ(Outcome::Applied, RunJob(Job(AssistantJob::EngineerForQueueRow, "SO6")));
 
@@ -191,8 +196,8 @@ TEST_P(JobEndToEndTest, AWizardFailureEndsTheJobWithItsMessage)
 }
 
 // The board closes while a job's wizard is open: the registry cancels the job, whose
-// worker stops waiting for the wizard (which it never kills) and ends at once, handing
-// nothing back.
+// worker ends the wizard and ends at once, handing nothing back; the proposal the wizard
+// showed was never accepted and is not stored.
 TEST_P(JobEndToEndTest, ExitWithAnOpenWizardEndsCleanly)
 {
     Reset(ViewMode::OrdersByEngineer);
@@ -217,9 +222,11 @@ TEST_P(JobEndToEndTest, ExitWithAnOpenWizardEndsCleanly)
         // The wizard stays open for 8 s: only a shutdown that ends it leaves no job running
         // within the 5 s it is given.
         EXPECT_EQ(0, registry.Shutdown(std::chrono::milliseconds(5000))) << "every job ended in time";
+        EXPECT_FALSE(WizardRuns()) << "the wizard outlives the board";
     }
     EXPECT_EQ(0, delivered.load());
     EXPECT_EQ(1, Bars("SO1", 0));
+    EXPECT_EQ("E1", Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, JobEndToEndTest, testing::ValuesIn(TestEngines()), TestEngineName());
