@@ -123,6 +123,8 @@ public:
         int way = -1;       // the way the action goes (its own numbering)
         int timescale = -1; // the timescale to switch to (the frame's numbering)
         int target = -1;    // what an item command aims at: 0 a bar, 1 a queue row
+        // The items an item command or a drag may aim at (any when empty).
+        std::function<bool(const ItemState &state)> item;
     };
     Steering &Steer() { return m_steer; }
 

@@ -136,9 +136,16 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end)
     return true;
 }
 
+// The bars on the screen whose item the tour's steering lets a drag aim at.
+std::vector<int> DraggableBars(WalkBoard &board)
+{
+    const auto wanted = board.Steer().item;
+    return board.BarsOnScreen([&](int bar) { return !wanted || wanted(StateOf(board, ItemOfBar(board, bar))); });
+}
+
 bool MoveInTime(WalkBoard &board)
 {
-    const std::vector<int> bars = board.BarsOnScreen();
+    const std::vector<int> bars = DraggableBars(board);
     if (bars.empty())
         return false;
     const int bar = board.Random().Pick(bars);
@@ -147,7 +154,7 @@ bool MoveInTime(WalkBoard &board)
 
 bool MoveToAnotherRow(WalkBoard &board)
 {
-    const std::vector<int> bars = board.BarsOnScreen();
+    const std::vector<int> bars = DraggableBars(board);
     const std::vector<int> rows = board.RowsOnScreen();
     if (bars.empty() || rows.size() < 2)
         return false;

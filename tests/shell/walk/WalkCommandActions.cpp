@@ -91,7 +91,9 @@ std::optional<Target> SelectTarget(WalkBoard &board, int queuePercent = 35)
         board.AimsAt(target.item.orno);
         return target;
     }
-    const std::vector<int> bars = board.BarsOnScreen();
+    const auto wanted = board.Steer().item;
+    const std::vector<int> bars =
+        board.BarsOnScreen([&](int bar) { return !wanted || wanted(StateOf(board, ItemOfBar(board, bar))); });
     if (bars.empty())
         return std::nullopt;
     target.bar = board.Random().Pick(bars);

@@ -47,6 +47,19 @@ WalkBoard::Steering Way(int way)
     return steering;
 }
 
+// An item the ERP lets change: Free or Planned, not interrupted (a plan: not Final, linked
+// to no order).
+bool Changeable(const ItemState &state)
+{
+    return state.found && (state.status == 5 || state.status == 10) && !state.interrupted && state.linkedOrder.empty();
+}
+
+WalkBoard::Steering OnChangeable(WalkBoard::Steering steering = {})
+{
+    steering.item = Changeable;
+    return steering;
+}
+
 // The view mode from the View menu.
 WalkAction View(int command, ViewMode mode)
 {
@@ -117,12 +130,12 @@ std::vector<TourStep> Steps(int planningMethod)
 
     Add(steps, View(ID_VIEW_ORDERS_BY_ENGINEER, ViewMode::OrdersByEngineer), "switch the view mode", "", 1);
     Add(steps, Steered("drop a queue row on the chart"), "drop a queue row on the chart", "order", 6);
-    Add(steps, Steered("move a bar in time"), "move a bar in time", "order", 6);
-    Add(steps, Steered("move a bar to another row"), "move a bar to another row", "order", 6);
+    Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "order", 6);
+    Add(steps, Steered("move a bar to another row", OnChangeable()), "move a bar to another row", "order", 6);
     ItemCommands(steps, planningMethod == 10);
-    Add(steps, Steered("item command", Command(ID_EDIT_CUT, 0)), "item command: Cut");
+    Add(steps, Steered("item command", OnChangeable(Command(ID_EDIT_CUT, 0))), "item command: Cut");
     Add(steps, Steered("paste", Way(5)), "paste a bar between rows");
-    Add(steps, Steered("item command", Command(ID_EDIT_CUT, 0)), "item command: Cut");
+    Add(steps, Steered("item command", OnChangeable(Command(ID_EDIT_CUT, 0))), "item command: Cut");
     Add(steps, Steered("paste", Way(0)), "paste a bar into the queue");
     Add(steps, Steered("item command", Command(ID_EDIT_COPY, 1)), "item command: Copy");
     Add(steps, Steered("paste", Way(5)), "paste a queue row onto a row");
@@ -133,13 +146,13 @@ std::vector<TourStep> Steps(int planningMethod)
 
     Add(steps, View(ID_VIEW_ACTIVITIES_BY_ENGINEER, ViewMode::ActivitiesByEngineer), "switch the view mode", "", 1);
     Add(steps, Steered("drop a queue row on the chart"), "drop a queue row on the chart", "activity", 6);
-    Add(steps, Steered("move a bar in time"), "move a bar in time", "activity", 6);
-    Add(steps, Steered("move a bar to another row"), "move a bar to another row", "activity", 6);
+    Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "activity", 6);
+    Add(steps, Steered("move a bar to another row", OnChangeable()), "move a bar to another row", "activity", 6);
     if (planningMethod != 10) {
         Add(steps, Steered("item command", Command(ID_MAKE_APPOINTMENT)), "item command: Appointment");
         Add(steps, Steered("item command", Command(ID_REMOVE_APPOINTMENT)), "item command: Remove Appointment");
     }
-    Add(steps, Steered("item command", Command(ID_EDIT_COPY, 0)), "item command: Copy");
+    Add(steps, Steered("item command", OnChangeable(Command(ID_EDIT_COPY, 0))), "item command: Copy");
     Add(steps, Steered("paste", Way(5)), "paste a copied bar onto a row");
     Add(steps, Steered("details"), "details", "activity");
     Add(steps, Steered("the assistant proposes", Way(0)), "the assistant: Schedule New Engineer from a bar");
@@ -147,11 +160,11 @@ std::vector<TourStep> Steps(int planningMethod)
 
     Add(steps, View(ID_VIEW_PLANNED_BY_CONFIGURATION, ViewMode::PlannedActivitiesByConfiguration),
         "switch the view mode", "", 1);
-    Add(steps, Steered("move a bar in time"), "move a bar in time", "planned activity", 6);
+    Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "planned activity", 6);
     Add(steps, Steered("details"), "details", "planned activity");
-    Add(steps, Steered("item command", Command(ID_TRANSFER)), "item command: Transfer");
-    Add(steps, Steered("item command", Command(ID_EDIT_CUT, 0)), "item command: Cut");
+    Add(steps, Steered("item command", OnChangeable(Command(ID_EDIT_CUT, 0))), "item command: Cut");
     Add(steps, Steered("paste", Way(5)), "paste onto its own row");
+    Add(steps, Steered("item command", Command(ID_TRANSFER)), "item command: Transfer");
 
     Add(steps, View(ID_VIEW_ORDERS_BY_ENGINEER, ViewMode::OrdersByEngineer), "switch the view mode", "", 1);
     return steps;
