@@ -295,8 +295,10 @@ void CSchedOCX::SetWeekStartDay(int day)
 {
     GanttControl &control = Control();
     control.properties().weekStartDay = day;
-    if (day >= 0 && day <= 6) {
-        control.scale().setWeekStartDay(day);
+    // The ERP's first day of the week counts from Sunday as 1 (Monday is 2); the time
+    // scale counts from Sunday as 0. Another value leaves the weeks as they are.
+    if (day >= 1 && day <= 7) {
+        control.scale().setWeekStartDay(day - 1);
         control.scaleChanged();
     }
 }

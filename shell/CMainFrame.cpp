@@ -313,6 +313,9 @@ void CMainFrame::ApplySettingsToFrame()
     m_applyingFirstSettings = firstApplication;
     OnCmdMsg(TimescaleCommand(m_pDoc->m_settings.vitt), CN_COMMAND);
     m_applyingFirstSettings = 0;
+    // The custom timescale leaves the pickers as they were, and the horizon may have moved
+    // (recomputed around today, changed in the settings): the window starts inside it.
+    KeepPickersInsideHorizon();
     OnCmdMsg(ViewModeCommand(m_pDoc->m_settings.vidt), CN_COMMAND);
 
     if (m_splash) {

@@ -129,6 +129,13 @@ public:
     // puts From before To. The pickers hold days, so a picker on the horizon's first or
     // last day is inside. 0 when the window cannot be used, else 1.
     int CheckRefreshWindow();
+    // The days from and to cut to the planning horizon's days (both left alone when the
+    // horizon is not a valid period).
+    void KeepInsideHorizon(COleDateTime &from, COleDateTime &to) const;
+    // The pickers moved inside the planning horizon without a word: a window the board set
+    // itself (a timescale's period, the settings' horizon changed under it) never earns the
+    // messages that Get Latest Data keeps for dates the planner chose.
+    void KeepPickersInsideHorizon();
 
     // --- Members ----------------------------------------------------------------------
     int m_timescaleMode = 0;

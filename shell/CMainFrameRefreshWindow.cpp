@@ -35,6 +35,40 @@ void CMainFrame::TellRefreshWindowCorrection(const CString &text)
     AfxMessageBox(text, MB_OK);
 }
 
+void CMainFrame::KeepInsideHorizon(COleDateTime &from, COleDateTime &to) const
+{
+    const CPlandoraDoc *doc = ActiveDocument();
+    if (!doc)
+        return;
+    const COleDateTime &start = doc->m_settings.pbst;
+    const COleDateTime &end = doc->m_settings.pbet;
+    if (!start.IsValid() || !end.IsValid() || end < start || !from.IsValid() || !to.IsValid())
+        return;
+    // Whole days, as the pickers show them: the horizon's first and last day are inside.
+    const COleDateTime first = DayOf(start);
+    const COleDateTime last = DayOf(end);
+    const auto inside = [&](const COleDateTime &day) { return day < first ? first : last < day ? last : day; };
+    from = inside(DayOf(from));
+    to = inside(DayOf(to));
+}
+
+void CMainFrame::KeepPickersInsideHorizon()
+{
+    CDateTimeCtrl &fromPicker = m_wndAvailabilityBar.GetFromPicker();
+    CDateTimeCtrl &toPicker = m_wndAvailabilityBar.GetToPicker();
+    COleDateTime from;
+    COleDateTime to;
+    if (!fromPicker.GetTime(from) || !toPicker.GetTime(to))
+        return;
+    COleDateTime keptFrom = from;
+    COleDateTime keptTo = to;
+    KeepInsideHorizon(keptFrom, keptTo);
+    if (DayOf(keptFrom) != DayOf(from))
+        fromPicker.SetTime(keptFrom);
+    if (DayOf(keptTo) != DayOf(to))
+        toPicker.SetTime(keptTo);
+}
+
 int CMainFrame::CheckRefreshWindow()
 {
     if (!m_pDoc)

@@ -84,11 +84,13 @@ void CMainFrame::ApplyTimescalePreset(int preset)
     // runs whenever that load would (engineer views only) and throws its blocks away to
     // read the whole window around the visible start again, so the calendars are read once.
 
-    // The pickers take the preset's period from the chart's first shown date; Get Latest
-    // Data holds them against the planning horizon.
-    const COleDateTime start = m_pChartView->m_chart.GetScaleStartTime(0);
+    // The pickers take the preset's period from the chart's first shown date, cut to the
+    // planning horizon: a quarter or a year reaches past a relative horizon, and Get Latest
+    // Data keeps its messages for dates the planner chose.
+    COleDateTime start = m_pChartView->m_chart.GetScaleStartTime(0);
     COleDateTime end = start + COleDateTimeSpan(PresetWindowDays(preset), 0, 0, 0);
     end.SetStatus(COleDateTime::valid);
+    KeepInsideHorizon(start, end);
     m_wndAvailabilityBar.SetDateRange(start, end);
     OnReloadCalendars();
 }

@@ -122,6 +122,8 @@ void CMainFrame::RestoreSettingsOfActivitiesByOrder(CPlandoraDoc &doc)
     doc.m_settings = doc.m_savedSettings;
     doc.m_timescale = doc.m_savedTimescale;
     m_timescaleMode = doc.m_savedTimescale;
+    // A timescale chosen there set the pickers inside the widened horizon.
+    KeepPickersInsideHorizon();
 }
 
 void CMainFrame::ReapplyTimescaleAfterActivitiesByOrder()

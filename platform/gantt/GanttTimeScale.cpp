@@ -48,14 +48,33 @@ GanttTime GanttTimeScale::endFor(GanttTime start) const
 
 GanttTime GanttTimeScale::clamp(GanttTime start) const
 {
+    const GanttTime wanted = start;
     if (m_maxDate) {
         const GanttTime span = endFor(start) - start;
         if (start + span > *m_maxDate)
             start = *m_maxDate - span;
     }
-    if (m_minDate && start < *m_minDate)
-        start = *m_minDate;
+    if (m_minDate && start < *m_minDate) {
+        // A first visible date asked for before the minimum moves on by whole columns, to
+        // the column that holds the minimum: the columns stay on the grid they were asked
+        // for (the 1st of the month at midnight, say) instead of taking the minimum's time
+        // of day, and a span longer than the bounds shows their start in its first column.
+        start = wanted < *m_minDate ? columnHolding(wanted, *m_minDate) : *m_minDate;
+    }
     return start;
+}
+
+GanttTime GanttTimeScale::columnHolding(GanttTime first, GanttTime time) const
+{
+    const auto column = [&](qint64 index) {
+        return GanttTimeMath::addUnits(first, m_minorUnit, index * m_count);
+    };
+    qint64 index = qMax<qint64>(0, (time - first) / columnSeconds());
+    while (index > 0 && column(index) > time)
+        --index;
+    while (column(index + 1) <= time)
+        ++index;
+    return column(index);
 }
 
 void GanttTimeScale::setStart(GanttTime start)

@@ -10,7 +10,8 @@
 // The time axis of the chart: which period is visible and how it is divided. The visible
 // period runs from the first visible date over `ticks` columns of `count` minor units; a
 // time maps to an x position linearly over that period. The first visible date is kept
-// inside the minimum and maximum dates when they are set. Knows nothing of rows.
+// inside the minimum and maximum dates when they are set; one before the minimum moves on
+// by whole columns to the column that holds it. Knows nothing of rows.
 class GanttTimeScale
 {
 public:
@@ -63,6 +64,8 @@ public:
 private:
     GanttTime endFor(GanttTime start) const;
     GanttTime clamp(GanttTime start) const;
+    // The start of the column that holds time, columns counted from first (at or before it).
+    GanttTime columnHolding(GanttTime first, GanttTime time) const;
     GanttTime scrollOrigin() const;
     GanttTime scrollLimit() const;
     qint64 columnSeconds() const;

@@ -5,6 +5,7 @@
 #include "simulators/erp/StandInWeeks.h"
 
 #include <algorithm>
+#include <charconv>
 #include <set>
 
 namespace standin {
@@ -53,6 +54,15 @@ double TypeHours(const std::vector<StandInRow> &lines, const std::string *type, 
             hours += OverlapHours(line.Time("ustm"), line.Time("uftm"), from, to);
     }
     return hours;
+}
+
+// Durations in the ERP's unit (days, its parameter data says) to the precision they are
+// stored with: two decimals of a day would be a quarter of an hour off.
+std::string Duration(double days)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, days, std::chars_format::fixed, 6);
+    return std::string(buffer, result.ptr);
 }
 
 std::string Joined(const std::vector<std::string> &pieces)
@@ -153,7 +163,7 @@ StandInOutcome CumulativeOrderDuration(StandInContext &context)
         work += order.Double("ordu");
         travel += order.Double("tvdu");
     }
-    return StandInContext::Answer("0", {{7, StandInWeeks::Hours(work)}, {8, StandInWeeks::Hours(travel)}});
+    return StandInContext::Answer("0", {{7, Duration(work)}, {8, Duration(travel)}});
 }
 
 StandInOutcome CumulativePlansDuration(StandInContext &context)
@@ -179,7 +189,7 @@ StandInOutcome CumulativePlansDuration(StandInContext &context)
         work += plan.Double("adur");
         travel += plan.Double("trtm");
     }
-    return StandInContext::Answer("0", {{6, StandInWeeks::Hours(work)}, {7, StandInWeeks::Hours(travel)}});
+    return StandInContext::Answer("0", {{6, Duration(work)}, {7, Duration(travel)}});
 }
 
 StandInOutcome OvertimeActualTime(StandInContext &context)

@@ -488,6 +488,28 @@ TEST_F(CSchedOCXTest, SnapIntervalsAreReadFromTheirText)
     EXPECT_EQ(ocx.GetControl()->snapMinutes(), 30);
 }
 
+// The first day of the week as the ERP gives it (1 Sunday, 2 Monday, ... 7 Saturday): the
+// weeks of the time scale begin on that day, so a week band ends on the last day of its
+// week. A value outside 1 to 7 leaves the weeks as they were.
+TEST_F(CSchedOCXTest, WeeksBeginOnTheErpsFirstDayOfTheWeek)
+{
+    const GanttTime thursday = GanttTimeMath::fromCivil(GanttCivil{2026, 12, 17, 10, 0, 0});
+    const auto weekStart = [&] {
+        const GanttCivil c = GanttTimeMath::toCivil(
+            GanttTimeMath::floorToUnit(thursday, GanttUnit::Week, ocx.GetControl()->scale().weekStartDay()));
+        return std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day);
+    };
+    for (const auto &[day, start] : std::vector<std::pair<int, const char *>>{{1, "2026-12-13"},
+                                                                              {2, "2026-12-14"},
+                                                                              {4, "2026-12-16"},
+                                                                              {7, "2026-12-12"},
+                                                                              {0, "2026-12-12"},
+                                                                              {8, "2026-12-12"}}) {
+        ocx.SetWeekStartDay(day);
+        EXPECT_EQ(weekStart(), start) << day;
+    }
+}
+
 TEST_F(CSchedOCXTest, AMoveReachesTheEventSinkInOrder)
 {
     Recorder recorder;

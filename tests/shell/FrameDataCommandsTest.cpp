@@ -583,11 +583,11 @@ TEST_P(FrameData, OrderProgressTakesTheOrderOfTheSelectedBarAsTheModeReadsIt)
 
 // A board started in each timescale (the demo's relative horizon: seven days before the
 // start-up's time of day to 21 days after). The presets set the refresh window to the
-// period the chart shows, which may reach past the horizon (a quarter or a year from its start):
-// F8 then tells each side it corrects, once; the corrected window passes the next F8; the
-// timescale's own key sets the period again and F8 tells it again, and the refresh timer's
-// runs ask nothing. A window the planner puts before the horizon gets the message once;
-// the corrected window passes; the timer's run tells its correction in the status bar.
+// period the chart shows, cut to the horizon (a quarter or a year from its start reaches
+// past it): F8 runs without a word, and so does the next F8 after the timescale's own key
+// set the period again, and the refresh timer's runs. A window the planner puts before the
+// horizon gets the message once; the corrected window passes; the timer's run tells its
+// correction in the status bar.
 TEST_P(FrameData, GetLatestDataHoldsThePresetsWindowsAgainstTheHorizon)
 {
     const CString fromMessage("The From date cannot be earlier than the Start Date. Please refer to the User Settings.");
@@ -597,7 +597,7 @@ TEST_P(FrameData, GetLatestDataHoldsThePresetsWindowsAgainstTheHorizon)
         int vitt;
         Qt::Key key; // the timescale's accelerator with Ctrl; none for the custom timescale
     };
-    // The messages the window on the pickers earns, by whole days against the horizon.
+    // The messages the window on the pickers would earn, by whole days against the horizon.
     const auto corrections = [&] {
         COleDateTime from;
         COleDateTime to;
@@ -610,15 +610,7 @@ TEST_P(FrameData, GetLatestDataHoldsThePresetsWindowsAgainstTheHorizon)
             texts.push_back(toMessage);
         return texts;
     };
-    const auto shownSince = [&](int count) {
-        const std::vector<CScriptedMessageBox::Shown> all = m_boxes->Requests();
-        std::vector<CString> texts;
-        for (std::size_t i = static_cast<std::size_t>(count); i < all.size(); ++i)
-            texts.push_back(all[i].request.text);
-        return texts;
-    };
     const CUserSettings stored = m_doc.m_settings;
-    std::size_t corrected = 0;
     for (const Preset preset : {Preset{0, Qt::Key_D}, Preset{1, Qt::Key_W}, Preset{2, Qt::Key_M},
                                 Preset{3, Qt::Key_Q}, Preset{4, Qt::Key_Y}, Preset{5, Qt::Key_unknown}}) {
         SCOPED_TRACE("timescale " + std::to_string(preset.vitt));
@@ -636,29 +628,21 @@ TEST_P(FrameData, GetLatestDataHoldsThePresetsWindowsAgainstTheHorizon)
         m_frame->GetWidget()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame->GetWidget()));
 
-        std::vector<CString> expected = corrections();
-        corrected += expected.size();
+        EXPECT_EQ(corrections(), std::vector<CString>{}) << "the start-up's window lies inside the horizon";
         QTest::keyClick(m_frame->GetWidget(), Qt::Key_F8);
-        EXPECT_EQ(shownSince(0), expected);
-        int shown = m_boxes->Count();
-        QTest::keyClick(m_frame->GetWidget(), Qt::Key_F8);
-        EXPECT_EQ(m_boxes->Count(), shown) << "the corrected window passes";
+        EXPECT_EQ(m_boxes->Count(), 0) << (m_boxes->Count() ? m_boxes->Last().request.text.Str() : "");
         if (preset.key != Qt::Key_unknown) {
             QTest::keyClick(m_frame->GetWidget(), preset.key, Qt::ControlModifier);
             ASSERT_EQ(m_frame->m_timescaleMode, preset.vitt);
-            expected = corrections();
+            EXPECT_EQ(corrections(), std::vector<CString>{}) << "the preset's window lies inside the horizon";
             QTest::keyClick(m_frame->GetWidget(), Qt::Key_F8);
-            EXPECT_EQ(shownSince(shown), expected);
-            shown = m_boxes->Count();
-            // The timer's runs over the preset's window ask nothing.
-            QTest::keyClick(m_frame->GetWidget(), preset.key, Qt::ControlModifier);
+            EXPECT_EQ(m_boxes->Count(), 0) << (m_boxes->Count() ? m_boxes->Last().request.text.Str() : "");
         }
         for (int tick = 0; tick < 10; ++tick)
             Tick().OnTimer(CMainFrame::RefreshTimerId);
-        EXPECT_EQ(m_boxes->Count(), shown) << (m_boxes->Count() > shown ? m_boxes->Last().request.text.Str() : "");
+        EXPECT_EQ(m_boxes->Count(), 0) << (m_boxes->Count() ? m_boxes->Last().request.text.Str() : "");
         EXPECT_EQ(m_frame->m_busy.Get(), 0);
     }
-    EXPECT_GT(corrected, 0u) << "no preset reached past the horizon: the messages went untested";
 
     // The planner's window before the horizon: the message once, then the corrected
     // window passes.

@@ -450,8 +450,12 @@ TEST_P(Timescales, PresetsSetTheChartTheAvailabilityWindowAndThePreviousTimescal
         COleDateTime from;
         COleDateTime to;
         frame.GetAvailabilityBar().GetDateRange(&from, &to);
-        EXPECT_EQ(Midnight(from), Midnight(start));
-        EXPECT_EQ(Midnight(to), Midnight(start + COleDateTimeSpan(preset.days, 0, 0, 0)));
+        // The preset's period, cut to the days of the planning horizon.
+        const COleDateTime first = Midnight(m_doc.m_settings.pbst);
+        const COleDateTime last = Midnight(m_doc.m_settings.pbet);
+        const auto inside = [&](const COleDateTime &day) { return day < first ? first : last < day ? last : day; };
+        EXPECT_EQ(Midnight(from), inside(Midnight(start)));
+        EXPECT_EQ(Midnight(to), inside(Midnight(start + COleDateTimeSpan(preset.days, 0, 0, 0))));
         EXPECT_EQ(frame.m_busy.Get(), 0);
         // The check mark on menu item and toolbar button alike.
         frame.UpdateCommandUI();

@@ -121,8 +121,10 @@ protected:
         EXPECT_EQ("", calculation.GetPlanTravelByWeek().Str());
     }
 
-    // The figures of the fixture's week of 8 January 2024 for E1 and E2.
-    const std::vector<std::string> m_weekFigures = {"34.00", "3.50", "0.25", "3.75", "1.00", "0.10", "1.10", "4.85"};
+    // The figures of the fixture's week of 8 January 2024 for E1 and E2: the available hours,
+    // and the stand-in's durations in days (3.5 days of order work) shown as hours.
+    const std::vector<std::string> m_weekFigures = {"34.00", "84.00", "6.00",  "90.00",
+                                                    "24.00", "2.40",  "26.40", "116.40"};
     const std::vector<std::string> m_weekLines = {"E1 AV 16.00", "E1 TR 4.00", "E2 AV 8.00", "E2  6.00"};
 
     std::shared_ptr<CScriptedMessageBox> m_boxes;
@@ -133,7 +135,7 @@ protected:
 
 TEST_P(CapacityCalculatorErp, CalculateShowsTheStandInsFiguresAndTheTypesAndTheirSums)
 {
-    EXPECT_EQ("Required Capacity for Service Order ( Days )",
+    EXPECT_EQ("Required Capacity for Service Order ( Hrs )",
               m_dialog.GetDlgItemText(IDC_CAPACITY_ORDER_LABEL).Str());
     EXPECT_EQ(0, m_dialog.GetDlgItem(IDC_CAPACITY_TYPES)->IsWindowVisible()) << "hidden until the first Calculate";
     m_dialog.OnCalculate();
@@ -173,7 +175,7 @@ TEST_P(CapacityCalculatorErp, SkillsAndPlacesReachTheStandInAndAQuotedSkillCodeI
     mode->SetCurSel(CCapacityQuery::FullSkillMatch);
     m_dialog.OnCalculate();
     // Only SO2 (centre C1) has an activity whose one skill is O'B; no plan has a skill.
-    EXPECT_EQ((std::vector<std::string>{"34.00", "1.00", "0.00", "1.00", "0.00", "0.00", "0.00", "1.00"}), Shown());
+    EXPECT_EQ((std::vector<std::string>{"34.00", "24.00", "0.00", "24.00", "0.00", "0.00", "0.00", "24.00"}), Shown());
 
     // More than three skills in a full match: the required figures show 0.00, unasked.
     m_doc.m_settings.skse = "^S1^S2^S3^S4";
@@ -268,7 +270,7 @@ TEST_P(CapacityCalculatorErp, FailedCallsLeaveNoFigureOfAnotherEngineerOrRunAndA
     EXPECT_EQ((std::vector<std::string>{"E1 AV 16.00 16.00", "E1 TR 4.00 4.00", "E2 AV 8.00 8.00",
                                         "E2  6.00 6.00"}),
               Lines(m_dialog.GetCalculation().GetWeeklyLines()));
-    EXPECT_EQ("3.50\x01", m_dialog.GetCalculation().GetOrderWorkByWeek().Str());
+    EXPECT_EQ("84.00\x01", m_dialog.GetCalculation().GetOrderWorkByWeek().Str());
 
     // The session is lost on the second engineer; the answer carries the first one's text.
     struct Failure
@@ -315,7 +317,7 @@ TEST_P(CapacityCalculatorErp, FailedCallsLeaveNoFigureOfAnotherEngineerOrRunAndA
     EXPECT_EQ(m_weekFigures, Shown());
     EXPECT_EQ(4u, TypeItems().size());
     EXPECT_EQ(4u, Lines(m_dialog.GetCalculation().GetWeeklyLines()).size());
-    EXPECT_EQ("1.00\x01", m_dialog.GetCalculation().GetPlanWorkByWeek().Str());
+    EXPECT_EQ("24.00\x01", m_dialog.GetCalculation().GetPlanWorkByWeek().Str());
     EXPECT_EQ(0, m_boxes->Count());
 }
 
@@ -338,8 +340,8 @@ TEST_P(CapacityCalculatorErp, DetailsAndWeeklyViewShowTheLastRuns)
     EXPECT_EQ("Engineer\tAV\tTR\t[BLANK]\n[ TOTAL ]\t24.00\t4.00\t6.00\n", details);
     EXPECT_EQ("Engineer\tAvailability Types\t2\n"
               "[ TOTAL ]\t\t34.00\n\t\t\n\t\t\n"
-              "Order\t\t3.50\nOrder Travel\t\t0.25\nPlanned Activity\t\t1.00\nPlanned Activity Travel\t\t0.10\n"
-              "[ TOTAL ]\t\t4.85\n\t\t\n[ GAP ]\t\t29.15\n\t\t\n",
+              "Order\t\t84.00\nOrder Travel\t\t6.00\nPlanned Activity\t\t24.00\nPlanned Activity Travel\t\t2.40\n"
+              "[ TOTAL ]\t\t116.40\n\t\t\n[ GAP ]\t\t-82.40\n\t\t\n",
               weekly);
 }
 

@@ -72,3 +72,39 @@ TEST(GanttTimeScale, StartSetBeforeTheSpanShrinksIsShownOnceItFits)
     EXPECT_EQ(scale.start(), at(2024, 6, 9));
     EXPECT_EQ(scale.end(), at(2024, 6, 16));
 }
+
+// A relative planning horizon starts at the time of day of the board's start: a first visible
+// date asked for before it moves on by whole columns to the column that holds the start, so
+// the column lines stay at midnight (or on the month) where the preset put them; a span
+// longer than the horizon shows the horizon's start in its first column.
+TEST(GanttTimeScale, AFirstDateBeforeTheMinimumKeepsItsColumnGrid)
+{
+    struct Case
+    {
+        const char *name;
+        GanttUnit minor;
+        int ticks;
+        GanttTime wanted;
+        GanttTime shown;
+    };
+    const GanttTime minimum = at(2026, 12, 7, 5, 50);
+    const Case cases[] = {
+        {"month in weeks from the 1st", GanttUnit::Week, 5, at(2026, 12, 1), at(2026, 12, 1)},
+        {"weeks from a month earlier", GanttUnit::Week, 5, at(2026, 11, 1), at(2026, 12, 6)},
+        {"quarter in months", GanttUnit::Month, 3, at(2026, 10, 1), at(2026, 12, 1)},
+        {"year in quarters", GanttUnit::Quarter, 4, at(2026, 1, 1), at(2026, 10, 1)},
+        {"days", GanttUnit::Day, 7, at(2026, 11, 29), at(2026, 12, 7)},
+        {"two-hour columns", GanttUnit::Hour, 12, at(2026, 12, 6), at(2026, 12, 7, 4)},
+        {"after the minimum", GanttUnit::Day, 7, at(2026, 12, 8, 3), at(2026, 12, 8, 3)},
+    };
+    for (const Case &c : cases) {
+        GanttTimeScale scale;
+        scale.setMinorUnit(c.minor);
+        scale.setTicks(c.ticks);
+        scale.setCount(c.minor == GanttUnit::Hour ? 2 : 1);
+        scale.setMinDate(minimum);
+        scale.setMaxDate(at(2027, 1, 4, 23, 59, 59));
+        scale.setStart(c.wanted);
+        EXPECT_EQ(scale.start(), c.shown) << c.name;
+    }
+}

@@ -5,7 +5,10 @@
 
 #include "dialogs/CCapacityCalculatorDlg.h"
 #include "dialogs/CCapacityQuery.h"
+#include "dialogs/CCapacityTable.h"
+#include "dialogs/CWeeklyAnalysisDlg.h"
 #include "model/ValueConversions.h"
+#include "platform/afx/COleDateTimeSpan.h"
 #include "res/Resource.h"
 
 #include <QAbstractButton>
@@ -81,13 +84,113 @@ TEST_P(CapacityCalculatorCommand, TheCommandOpensTheCalculatorBusyAndCalculateGi
 
     EXPECT_TRUE(busy);
     EXPECT_FALSE(m_frame->GetBusyCount().IsBusy());
-    EXPECT_EQ((std::vector<std::string>{DoubleToString(available).Str(), DoubleToString(orderWork).Str(),
-                                        DoubleToString(orderTravel).Str(), DoubleToString(planWork).Str(),
-                                        DoubleToString(planTravel).Str(),
-                                        DoubleToString(orderWork + orderTravel + planWork + planTravel).Str()}),
+    // The stand-in's durations are days (its parameter data says so); the calculator shows
+    // them as hours beside the available hours.
+    const double day = 24;
+    const double required = orderWork * day + orderTravel * day + planWork * day + planTravel * day;
+    EXPECT_EQ((std::vector<std::string>{DoubleToString(available).Str(), DoubleToString(orderWork * day).Str(),
+                                        DoubleToString(orderTravel * day).Str(), DoubleToString(planWork * day).Str(),
+                                        DoubleToString(planTravel * day).Str(), DoubleToString(required).Str()}),
               shown);
     EXPECT_TRUE(weeklyFilled);
     EXPECT_TRUE(m_messages.empty());
+}
+
+// The demo ERP keeps durations in days (its parameter data names the unit) and capacity in
+// hours: the calculator shows the required capacity in hours, and each week's gap in the
+// Weekly View is the available hours less the hours the week's orders and planned
+// activities require, as the demo company stores them.
+TEST_P(CapacityCalculatorCommand, TheWeeklyGapIsAvailableHoursLessRequiredHours)
+{
+    CErpServiceSession &erp = m_doc.m_erpSession;
+    CString parameters;
+    ASSERT_EQ("0", erp.GetParameterData(&parameters).Str());
+    ASSERT_EQ(parameters.Left(parameters.Find('\x01')).Str(), "Days");
+
+    // Three whole weeks from this week's Monday.
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    COleDateTime monday;
+    monday.SetDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
+    monday -= COleDateTimeSpan((now.GetDayOfWeek() + 5) % 7, 0, 0, 0);
+    const COleDateTime end = monday + COleDateTimeSpan(20, 23, 59, 59);
+    // The hours a week requires: the stored durations of the orders and free planned
+    // activities that start in it, at 24 hours a day.
+    const auto requiredHours = [&](int week) {
+        const COleDateTime from = monday + COleDateTimeSpan(7 * week, 0, 0, 0);
+        const std::string window = " >= '" + DateText(from) + "' AND {} <= '"
+                                   + DateText(from + COleDateTimeSpan(6, 23, 59, 59)) + "'";
+        const auto within = [&](const std::string &column) {
+            std::string text = window;
+            text.replace(text.find("{}"), 2, column);
+            return column + text;
+        };
+        const auto sum = [&](const std::string &sql) {
+            const std::string value = Value(sql);
+            return value.empty() ? 0.0 : std::stod(value);
+        };
+        return 24.0 * (sum("SELECT SUM(ordu + tvdu) FROM tssoc200 WHERE " + within("pstm"))
+                       + sum("SELECT SUM(adur + trtm) FROM tsspc200 WHERE COALESCE(TRIM(orno), '') = '' AND "
+                             + within("psct")));
+    };
+
+    std::string orderLabel, planLabel, orderWork;
+    CCapacityTable::Row titles;
+    std::vector<CCapacityTable::Row> rows;
+    CDialog::SetModalHook([&](CDialog &dialog) {
+        if (auto *weekly = dynamic_cast<CWeeklyAnalysisDlg *>(&dialog)) {
+            for (const CCapacityTable::Column &column : weekly->GetTable().GetColumns())
+                titles.push_back(column.title);
+            rows = weekly->GetTable().GetRows();
+            QTimer::singleShot(0, [&dialog] { dialog.EndDialog(IDOK); });
+            return;
+        }
+        auto *calculator = dynamic_cast<CCapacityCalculatorDlg *>(&dialog);
+        if (!calculator)
+            return;
+        calculator->SetWindow(monday, end);
+        const auto press = [&dialog](int id) { qobject_cast<QAbstractButton *>(dialog.GetDlgItemWidget(id))->click(); };
+        press(IDC_CAPACITY_CALCULATE);
+        orderLabel = dialog.GetDlgItemText(IDC_CAPACITY_ORDER_LABEL).Str();
+        planLabel = dialog.GetDlgItemText(IDC_CAPACITY_PLAN_LABEL).Str();
+        orderWork = dialog.GetDlgItemText(IDC_CAPACITY_ORDER_WORK).Str();
+        press(IDC_CAPACITY_CALCULATE_WEEKLY);
+        press(IDC_CAPACITY_WEEKLY_VIEW);
+        QTimer::singleShot(0, [&dialog] { dialog.EndDialog(IDOK); });
+    });
+    Run(ID_CAPACITY_CALCULATOR);
+    CDialog::SetModalHook(nullptr);
+
+    EXPECT_EQ(orderLabel, "Required Capacity for Service Order ( Hrs )");
+    EXPECT_EQ(planLabel, "Required Capacity for Planned Activity ( Hrs )");
+    double orderDays = 0, travelDays = 0;
+    const CCapacityQuery query = CCapacityQuery::Build(m_doc.m_settings, CCapacityQuery::AnySkill, m_doc.m_dataAccess);
+    CString orderClause = query.orderClause;
+    ASSERT_EQ("0", erp.GetCumulativeOrderDurationByWeek(orderClause, query.skillCondition, OleDateTimeToTime(monday),
+                                                        OleDateTimeToTime(end), &orderDays, &travelDays).Str());
+    EXPECT_EQ(orderWork, DoubleToString(orderDays * 24).Str());
+
+    // The table: engineers, the available total, the requirements with their total, the gap.
+    ASSERT_EQ(titles.size(), 5u) << "three weeks";
+    std::vector<const CCapacityTable::Row *> totals;
+    const CCapacityTable::Row *gap = nullptr;
+    for (const CCapacityTable::Row &row : rows) {
+        if (row[0] == "[ TOTAL ]")
+            totals.push_back(&row);
+        if (row[0] == "[ GAP ]")
+            gap = &row;
+    }
+    ASSERT_EQ(totals.size(), 2u);
+    ASSERT_TRUE(gap);
+    double required = 0;
+    for (std::size_t column = 2; column < titles.size(); ++column) {
+        SCOPED_TRACE("week " + titles[column].Str());
+        const double available = std::stod((*totals[0])[column].Str());
+        const double expected = requiredHours(static_cast<int>(column) - 2);
+        required += expected;
+        EXPECT_NEAR(std::stod((*totals[1])[column].Str()), expected, 0.02);
+        EXPECT_NEAR(std::stod((*gap)[column].Str()), available - expected, 0.02);
+    }
+    EXPECT_GT(required, 0) << "the demo weeks hold work";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CapacityCalculatorCommand, ::testing::ValuesIn(TestEngines()), TestEngineName());

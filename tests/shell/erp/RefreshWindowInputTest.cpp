@@ -1,0 +1,182 @@
+// The availability bar's From and To against the planning horizon, driven by real input: the
+// board sets the pickers itself at start-up and with every timescale, and F8 (Get Latest
+// Data) then runs without a word and brings in what another planner changed; a From date the
+// planner steps back before the horizon gets the message and is put on the horizon's start.
+
+#include "FrameInputFixture.h"
+
+#include "chart/ChartDateText.h"
+#include "dialogs/CCustomTimescaleDlg.h"
+#include "platform/afx/COleDateTimeSpan.h"
+#include "platform/ui/CDialog.h"
+#include "res/Resource.h"
+#include "shell/CAvailabilityBar.h"
+
+#include <QAbstractButton>
+#include <QDateTimeEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char *FromMessage =
+    "The From date cannot be earlier than the Start Date. Please refer to the User Settings.";
+
+COleDateTime DayOf(const COleDateTime &value)
+{
+    return COleDateTime(value.GetYear(), value.GetMonth(), value.GetDay(), 0, 0, 0);
+}
+
+std::string DayText(const COleDateTime &value)
+{
+    return value.Format("%Y-%m-%d").Str();
+}
+
+class RefreshWindowInput : public FrameInput
+{
+protected:
+    void TearDown() override
+    {
+        CDialog::SetModalHook(nullptr);
+        FrameInput::TearDown();
+    }
+
+    CAvailabilityBar &Bar() { return m_frame->GetAvailabilityBar(); }
+    QDateTimeEdit *FromEdit() { return qobject_cast<QDateTimeEdit *>(Bar().GetFromPicker().GetWidget()); }
+    COleDateTime Picked(CDateTimeCtrl &picker)
+    {
+        COleDateTime value;
+        EXPECT_TRUE(picker.GetTime(value));
+        return DayOf(value);
+    }
+    std::vector<std::string> Boxes()
+    {
+        std::vector<std::string> texts;
+        for (const CScriptedMessageBox::Shown &shown : m_boxes->Requests())
+            texts.push_back(shown.request.text.Str());
+        return texts;
+    }
+    // The pickers show days of the planning horizon.
+    void ExpectPickersInsideHorizon()
+    {
+        const COleDateTime first = DayOf(m_doc.m_settings.pbst);
+        const COleDateTime last = DayOf(m_doc.m_settings.pbet);
+        const COleDateTime from = Picked(Bar().GetFromPicker());
+        const COleDateTime to = Picked(Bar().GetToPicker());
+        EXPECT_FALSE(from < first) << DayText(from) << " before " << DayText(first);
+        EXPECT_FALSE(last < to) << DayText(to) << " after " << DayText(last);
+        EXPECT_FALSE(to < from) << DayText(from) << " to " << DayText(to);
+    }
+
+    // Another planner moves an order of today's engineer rows half an hour later: its row and
+    // its audit row are written (through a write door of its own), the board has not seen it
+    // yet.
+    std::string MoveAnOrderElsewhere()
+    {
+        const COleDateTime now = COleDateTime::GetCurrentTime();
+        const COleDateTime today = DayOf(now);
+        const COleDateTime lastStart = today + COleDateTimeSpan(0, 22, 0, 0);
+        for (POSITION pos = m_doc.m_chartOrders.GetHeadPosition(); pos;) {
+            CServiceOrder order = m_doc.m_chartOrders.GetNext(pos);
+            if (order.osta > 15 || order.ityn || order.astm.IsValid() || !order.pstm.IsValid()
+                || !order.pftm.IsValid() || DayOf(order.pstm) != today || lastStart < order.pstm
+                || Trimmed(order.emno).empty())
+                continue;
+            const COleDateTimeSpan halfHour(0, 0, 30, 0);
+            order.pstm += halfHour;
+            order.pftm += halfHour;
+            if (CPlanningWrites(m_doc.m_dataAccess).WriteOrder(order) != WriteOutcome::Done)
+                continue;
+            m_moved = Trimmed(order.orno);
+            m_movedStart = DateText(order.pstm);
+            return m_moved;
+        }
+        return std::string();
+    }
+    // The bar of the moved order as the board shows it now.
+    std::string MovedBarStart()
+    {
+        for (POSITION pos = m_doc.m_chartOrders.GetHeadPosition(); pos;) {
+            const CServiceOrder &order = m_doc.m_chartOrders.GetNext(pos);
+            if (Trimmed(order.orno) == m_moved)
+                return DateText(order.pstm);
+        }
+        return "-";
+    }
+
+    // F8 with the keyboard: no message box, and the run brought the change in.
+    void GetLatestDataRunsWithoutABox(const std::string &when)
+    {
+        SCOPED_TRACE(when);
+        ASSERT_NO_FATAL_FAILURE(ExpectPickersInsideHorizon());
+        const std::string moved = MoveAnOrderElsewhere();
+        ASSERT_NE(moved, "") << "no order of today on the engineer rows to move";
+        m_boxes->Clear();
+        Input().Keys(QKeySequence(Qt::Key_F8));
+        EXPECT_EQ(Boxes(), std::vector<std::string>{});
+        EXPECT_EQ(MovedBarStart(), m_movedStart) << moved << " did not come in";
+        const int bar = FindBar([&](int b) { return BarOrder(b) == moved; });
+        ASSERT_GE(bar, 0) << moved << " has no bar";
+        EXPECT_EQ(DateText(ChartDateText::FromText(Gantt().GetBlockStart(bar))), m_movedStart);
+        EXPECT_EQ(m_frame->m_busy.Get(), 0);
+        EXPECT_EQ(m_doc.m_getLatest, 0);
+    }
+
+    std::string m_moved;
+    std::string m_movedStart;
+};
+
+TEST_P(RefreshWindowInput, TheBoardsOwnWindowsPassGetLatestDataAndATypedFromDateIsCorrected)
+{
+    ASSERT_EQ(m_frame->m_timescaleMode, 2) << "the demo settings start in the current month";
+    ASSERT_NO_FATAL_FAILURE(GetLatestDataRunsWithoutABox("start-up"));
+
+    for (const char *keys : {"Ctrl+D", "Ctrl+W", "Ctrl+M", "Ctrl+Q", "Ctrl+Y"}) {
+        Input().Keys(QKeySequence(keys));
+        ASSERT_NO_FATAL_FAILURE(GetLatestDataRunsWithoutABox(keys));
+    }
+    // The custom timescale, its dialog confirmed with OK: the pickers stay as they were.
+    int dialogs = 0;
+    CDialog::SetModalHook([&](CDialog &dialog) {
+        if (!dynamic_cast<CCustomTimescaleDlg *>(&dialog))
+            return;
+        ++dialogs;
+        QTimer::singleShot(0, dialog.GetWidget(), [&dialog] {
+            auto *ok = qobject_cast<QAbstractButton *>(dialog.GetDlgItemWidget(IDOK));
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+    });
+    Input().Keys(QKeySequence("Ctrl+U"));
+    CDialog::SetModalHook(nullptr);
+    ASSERT_EQ(dialogs, 1);
+    ASSERT_EQ(m_frame->m_timescaleMode, 5);
+    ASSERT_NO_FATAL_FAILURE(GetLatestDataRunsWithoutABox("Ctrl+U"));
+
+    // The planner steps the From picker's month back, before the horizon: F8 tells it once,
+    // puts From on the horizon's first day and runs on.
+    QDateTimeEdit *from = FromEdit();
+    ASSERT_TRUE(from && from->isVisible());
+    QTest::mouseClick(from, Qt::LeftButton, {}, QPoint(8, from->height() / 2));
+    for (int tab = 0; tab < 3 && from->currentSection() != QDateTimeEdit::MonthSection; ++tab)
+        QTest::keyClick(from, Qt::Key_Tab);
+    ASSERT_EQ(from->currentSection(), QDateTimeEdit::MonthSection);
+    QTest::keyClick(from, Qt::Key_Down);
+    ASSERT_TRUE(Picked(Bar().GetFromPicker()) < DayOf(m_doc.m_settings.pbst));
+    ASSERT_FALSE(MoveAnOrderElsewhere().empty());
+    m_boxes->Clear();
+    Input().Keys(QKeySequence(Qt::Key_F8));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{FromMessage});
+    EXPECT_EQ(DayText(Picked(Bar().GetFromPicker())), DayText(m_doc.m_settings.pbst));
+    EXPECT_EQ(m_doc.m_refreshFrom, m_doc.m_settings.pbst);
+    EXPECT_EQ(MovedBarStart(), m_movedStart) << "the corrected window did not run";
+
+    // The corrected window passes the next F8 without a word.
+    ASSERT_NO_FATAL_FAILURE(GetLatestDataRunsWithoutABox("the corrected window"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RefreshWindowInput, ::testing::ValuesIn(TestEngines()), TestEngineName());
+
+} // namespace
