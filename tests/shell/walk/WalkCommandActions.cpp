@@ -83,15 +83,18 @@ std::optional<Target> SelectTarget(WalkBoard &board, int queuePercent = 35)
     const int rows = board.QueueRowCount();
     Target target;
     const bool queue = board.Random().Chance(queuePercent);
+    const auto wanted = board.Steer().item;
     if (rows > 0 && (board.Steer().target >= 0 ? board.Steer().target == 1 : queue)) {
         target.row = board.Random().Below(std::min(rows, 40));
+        for (int attempt = 0; wanted && attempt < 40 && !wanted(StateOf(board, ItemOfQueueRow(board, target.row)));
+             ++attempt)
+            target.row = board.Random().Below(std::min(rows, 40));
         target.item = ItemOfQueueRow(board, target.row);
         board.Note("click " + board.QueueRowText(target.row));
         board.Driver().ClickRow(target.row);
         board.AimsAt(target.item.orno);
         return target;
     }
-    const auto wanted = board.Steer().item;
     const std::vector<int> bars =
         board.BarsOnScreen([&](int bar) { return !wanted || wanted(StateOf(board, ItemOfBar(board, bar))); });
     if (bars.empty())

@@ -97,19 +97,57 @@ void Add(std::vector<TourStep> &steps, WalkAction action, const std::string &kin
     steps.push_back({std::move(action), kind, item, attempts});
 }
 
-// The item commands and pastes of one engineer view.
+// An item command aimed at an item its enable rule offers it for.
+WalkAction ItemCommand(int id, bool (*offered)(const ItemState &state), int target = -1)
+{
+    WalkBoard::Steering steering = Command(id, target);
+    steering.item = offered;
+    return Steered("item command", steering);
+}
+
+bool Releasable(const ItemState &state)
+{
+    return Changeable(state);
+}
+
+bool Interruptible(const ItemState &state)
+{
+    return state.status == 15 && !state.interrupted;
+}
+
+bool Interrupted(const ItemState &state)
+{
+    return state.status == 15 && state.interrupted;
+}
+
+bool WithoutAppointment(const ItemState &state)
+{
+    return state.found && state.status <= 15 && !state.appointment;
+}
+
+bool WithAppointment(const ItemState &state)
+{
+    return state.found && state.status <= 15 && state.appointment;
+}
+
+bool Unassignable(const ItemState &state)
+{
+    return state.found && state.status <= 15 && !state.engineer.empty();
+}
+
+// The item commands of one engineer view.
 void ItemCommands(std::vector<TourStep> &steps, bool appointments)
 {
     // A released order or activity to interrupt, an interruption to remove, and an item to
     // unassign.
-    Add(steps, Steered("item command", Command(ID_RELEASE)), "item command: Release");
-    Add(steps, Steered("item command", Command(ID_INTERRUPT)), "item command: Interrupt");
-    Add(steps, Steered("item command", Command(ID_REMOVE_INTERRUPT)), "item command: Remove Interruption");
+    Add(steps, ItemCommand(ID_RELEASE, Releasable), "item command: Release");
+    Add(steps, ItemCommand(ID_INTERRUPT, Interruptible), "item command: Interrupt");
+    Add(steps, ItemCommand(ID_REMOVE_INTERRUPT, Interrupted), "item command: Remove Interruption");
     if (appointments) {
-        Add(steps, Steered("item command", Command(ID_MAKE_APPOINTMENT)), "item command: Appointment");
-        Add(steps, Steered("item command", Command(ID_REMOVE_APPOINTMENT)), "item command: Remove Appointment");
+        Add(steps, ItemCommand(ID_MAKE_APPOINTMENT, WithoutAppointment), "item command: Appointment");
+        Add(steps, ItemCommand(ID_REMOVE_APPOINTMENT, WithAppointment), "item command: Remove Appointment");
     }
-    Add(steps, Steered("item command", Command(ID_UNASSIGN)), "item command: Unassign");
+    Add(steps, ItemCommand(ID_UNASSIGN, Unassignable), "item command: Unassign");
 }
 
 } // namespace
@@ -133,11 +171,12 @@ std::vector<TourStep> Steps(int planningMethod)
     Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "order", 6);
     Add(steps, Steered("move a bar to another row", OnChangeable()), "move a bar to another row", "order", 6);
     ItemCommands(steps, planningMethod == 10);
-    Add(steps, Steered("item command", OnChangeable(Command(ID_EDIT_CUT, 0))), "item command: Cut");
+    Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 0), "item command: Cut");
     Add(steps, Steered("paste", Way(5)), "paste a bar between rows");
-    Add(steps, Steered("item command", OnChangeable(Command(ID_EDIT_CUT, 0))), "item command: Cut");
+    Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 0), "item command: Cut");
     Add(steps, Steered("paste", Way(0)), "paste a bar into the queue");
-    Add(steps, Steered("item command", Command(ID_EDIT_COPY, 1)), "item command: Copy");
+    // Orders by engineer offers Cut alone, in the queue too.
+    Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 1), "item command: Cut");
     Add(steps, Steered("paste", Way(5)), "paste a queue row onto a row");
     Add(steps, Steered("details"), "details", "order");
     Add(steps, Steered("the assistant proposes", Way(0)), "the assistant: Schedule New Engineer from a bar");
@@ -149,10 +188,10 @@ std::vector<TourStep> Steps(int planningMethod)
     Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "activity", 6);
     Add(steps, Steered("move a bar to another row", OnChangeable()), "move a bar to another row", "activity", 6);
     if (planningMethod != 10) {
-        Add(steps, Steered("item command", Command(ID_MAKE_APPOINTMENT)), "item command: Appointment");
-        Add(steps, Steered("item command", Command(ID_REMOVE_APPOINTMENT)), "item command: Remove Appointment");
+        Add(steps, ItemCommand(ID_MAKE_APPOINTMENT, WithoutAppointment), "item command: Appointment");
+        Add(steps, ItemCommand(ID_REMOVE_APPOINTMENT, WithAppointment), "item command: Remove Appointment");
     }
-    Add(steps, Steered("item command", OnChangeable(Command(ID_EDIT_COPY, 0))), "item command: Copy");
+    Add(steps, ItemCommand(ID_EDIT_COPY, Changeable, 0), "item command: Copy");
     Add(steps, Steered("paste", Way(5)), "paste a copied bar onto a row");
     Add(steps, Steered("details"), "details", "activity");
     Add(steps, Steered("the assistant proposes", Way(0)), "the assistant: Schedule New Engineer from a bar");
@@ -162,7 +201,7 @@ std::vector<TourStep> Steps(int planningMethod)
         "switch the view mode", "", 1);
     Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "planned activity", 6);
     Add(steps, Steered("details"), "details", "planned activity");
-    Add(steps, Steered("item command", OnChangeable(Command(ID_EDIT_CUT, 0))), "item command: Cut");
+    Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 0), "item command: Cut");
     Add(steps, Steered("paste", Way(5)), "paste onto its own row");
     Add(steps, Steered("item command", Command(ID_TRANSFER)), "item command: Transfer");
 
