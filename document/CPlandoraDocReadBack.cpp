@@ -165,8 +165,8 @@ std::optional<std::vector<CString>> WholeRecords(const char *operation, const CS
                                           static_cast<int>(i + 1), order.orno.GetString(), why.GetString()));
         return std::nullopt;
     }
-    if (records.empty())
-        Log(operation, CString::Formatted("the ERP lists no %s of order %s", format.what, order.orno.GetString()));
+    // An empty list is an answer too: an order taken from the queue has no assignment or
+    // engineer line yet. Nothing to write, and nothing wrong to log.
     return records;
 }
 

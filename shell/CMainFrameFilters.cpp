@@ -19,8 +19,13 @@ int CMainFrame::LocateOnChart(const CString &key1, const CString &key2, const CS
 
 void CMainFrame::ActivateQueueView()
 {
-    if (m_pQueueView)
-        SetActiveView(m_pQueueView);
+    if (!m_pQueueView)
+        return;
+    SetActiveView(m_pQueueView);
+    // The queue takes the keyboard focus as well, as a click on its row gives it. Otherwise
+    // the focus goes back to the chart when the dialog that asked for the queue closes, the
+    // chart becomes the active view again, and the keys act on its bar instead of the row.
+    m_pQueueView->GetListCtrl().SetFocus();
 }
 
 void CMainFrame::RunFindRequest(const CString &orderNumber, int lookupInQueue)

@@ -68,6 +68,13 @@ bool BadTimes(long start, long finish)
     return start == 0 || finish < start;
 }
 
+// The finish stored for a change that names equal times (a drop from the queue sends the
+// dropped time twice): the item's duration, in days, after the start.
+long FinishOf(long start, long finish, double durationDays)
+{
+    return finish == start ? start + std::lround(durationDays * SecondsPerDay) : finish;
+}
+
 // The order as the call names it: known, with the status the caller saw,
 // not completed and not blocked.
 std::optional<StandInRow> ChangeableOrder(StandInContext &context, const std::string &orno, long status)
@@ -102,8 +109,7 @@ StandInOutcome MoveOrder(StandInContext &context, const std::string &orno, long 
     const auto order = ChangeableOrder(context, orno, status);
     if (!order || BadTimes(start, finish) || UnknownEngineer(db, from) || UnknownEngineer(db, to))
         return context.Refuse();
-    if (finish == start)
-        finish = start + std::lround(order->Double("ordu") * SecondsPerDay);
+    finish = FinishOf(start, finish, order->Double("ordu"));
     const long oldStart = order->Time("pstm");
     const long newStatus = status == Free && !to.empty() ? Planned : status;
     db.Execute("UPDATE tssoc200 SET emno = " + DB::Text(to) + ", pstm = " + DB::Timestamp(start) + ", pftm = "
@@ -147,19 +153,19 @@ void SetActivityTimes(StandInDatabase &db, const std::string &orno, long acln, l
 
 StandInOutcome RescheduleOrder(StandInContext &context)
 {
-    return MoveOrder(context, context.Text(1), context.Long(2), context.Text(3), context.Text(4), context.Long(5),
-                     context.Long(6));
+    return MoveOrder(context, context.Text(1), context.Long(2), context.Engineer(3), context.Engineer(4),
+                     context.Long(5), context.Long(6));
 }
 
 StandInOutcome RescheduleOrderForCopy(StandInContext &context)
 {
     const std::string orno = context.Text(1);
     const long status = context.Long(3);
-    const std::string to = context.Text(5);
+    const std::string to = context.Engineer(5);
     const long start = context.Long(6);
     const long finish = context.Long(7);
-    if (!context.Text(2).empty())
-        return MoveOrder(context, orno, status, context.Text(4), to, start, finish);
+    if (!context.Engineer(2).empty())
+        return MoveOrder(context, orno, status, context.Engineer(4), to, start, finish);
     StandInDatabase &db = context.Db();
     if (!ChangeableOrder(context, orno, status) || BadTimes(start, finish) || to.empty()
         || UnknownEngineer(db, to) || HoldsActivityLine(db, orno, 0, to))
@@ -174,14 +180,14 @@ StandInOutcome RescheduleActivity(StandInContext &context)
     const long acln = context.Long(2);
     long asln = context.Long(3);
     const long status = context.Long(4);
-    const std::string from = context.Text(5);
-    const std::string to = context.Text(6);
+    const std::string from = context.Engineer(5);
+    const std::string to = context.Engineer(6);
     const long start = context.Long(7);
-    const long finish = context.Long(8);
     StandInDatabase &db = context.Db();
     const auto activity = ChangeableActivity(context, orno, acln, status);
-    if (!activity || BadTimes(start, finish) || UnknownEngineer(db, to))
+    if (!activity || BadTimes(start, context.Long(8)) || UnknownEngineer(db, to))
         return context.Refuse();
+    const long finish = FinishOf(start, context.Long(8), activity->Double("acdu"));
     const std::string activityCondition = Where(orno) + " AND acln = " + std::to_string(acln);
 
     if (from.empty() && to.empty()) {
@@ -219,8 +225,8 @@ StandInOutcome RescheduleActivityWithCopy(StandInContext &context)
     const long acln = context.Long(2);
     const long copied = context.Long(3);
     const long status = context.Long(4);
-    const std::string from = context.Text(5);
-    const std::string to = context.Text(6);
+    const std::string from = context.Engineer(5);
+    const std::string to = context.Engineer(6);
     const long start = context.Long(7);
     const long finish = context.Long(8);
     StandInDatabase &db = context.Db();
@@ -244,7 +250,7 @@ StandInOutcome ReleaseOrder(StandInContext &context)
 {
     const std::string orno = context.Text(1);
     const long status = context.Long(2);
-    const std::string engineer = context.Text(3);
+    const std::string engineer = context.Engineer(3);
     const auto order = ChangeableOrder(context, orno, status);
     if (!order || status == Released || UnknownEngineer(context.Db(), engineer))
         return context.Refuse();
@@ -263,7 +269,7 @@ StandInOutcome ReleaseActivity(StandInContext &context)
     const long status = context.Long(4);
     StandInDatabase &db = context.Db();
     if (!ChangeableActivity(context, orno, acln, status) || status == Released
-        || UnknownEngineer(db, context.Text(5)))
+        || UnknownEngineer(db, context.Engineer(5)))
         return context.Refuse();
     if (asln > 0) {
         const auto line = context.Records().Line(orno, asln);
@@ -350,7 +356,7 @@ StandInOutcome RemoveEngineerForActivity(StandInContext &context)
     const std::string orno = context.Text(1);
     const long acln = context.Long(2);
     const long asln = context.Long(3);
-    const std::string engineer = context.Text(4);
+    const std::string engineer = context.Engineer(4);
     StandInDatabase &db = context.Db();
     const auto order = context.Records().Order(orno);
     const auto activity = context.Records().Activity(orno, acln);

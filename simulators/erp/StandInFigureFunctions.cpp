@@ -79,7 +79,7 @@ StandInOutcome ActualCapacity(StandInContext &context)
 {
     const long from = context.Long(2);
     const long to = context.Long(3);
-    const auto lines = CalendarLines(context, context.Text(1), from, to);
+    const auto lines = CalendarLines(context, context.Engineer(1), from, to);
     if (!lines || to < from)
         return context.Refuse();
     std::vector<std::string> types;
@@ -100,7 +100,7 @@ StandInOutcome ActualCapacityPerWeek(StandInContext &context)
 {
     const long from = context.Long(2);
     const long to = context.Long(3);
-    const auto lines = CalendarLines(context, context.Text(1), from, to);
+    const auto lines = CalendarLines(context, context.Engineer(1), from, to);
     const std::string type = context.Text(4);
     if (!lines || to < from)
         return context.Refuse();
@@ -194,7 +194,7 @@ StandInOutcome CumulativePlansDuration(StandInContext &context)
 
 StandInOutcome OvertimeActualTime(StandInContext &context)
 {
-    const std::string engineer = context.Text(1);
+    const std::string engineer = context.Engineer(1);
     const auto lines = CalendarLines(context, engineer, 0, 0);
     StandInWeeks::Week week;
     if (!lines || !StandInWeeks::StartOf(static_cast<int>(context.Long(3)), static_cast<int>(context.Long(2)), week))

@@ -126,6 +126,12 @@ long StandInContext::Long(int index) const
     return std::lround(Double(index));
 }
 
+std::string StandInContext::Engineer(int index) const
+{
+    const std::string &code = Text(index);
+    return code.find_first_not_of(' ') == std::string::npos ? std::string() : code;
+}
+
 double StandInContext::Double(int index) const
 {
     double value = 0;

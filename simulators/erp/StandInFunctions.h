@@ -38,6 +38,10 @@ public:
     const std::string &Text(int index) const { return m_call.arguments.at(static_cast<std::size_t>(index)).value; }
     long Long(int index) const;
     double Double(int index) const;
+    // The engineer code an argument names. A code of blanks names no engineer, as an
+    // empty one does: the board sends six blanks for an item that has none (an activity
+    // assigned from the queue).
+    std::string Engineer(int index) const;
 
     StandInDatabase &Db() { return m_database; }
     StandInRecords &Records() { return m_records; }

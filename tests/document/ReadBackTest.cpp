@@ -478,15 +478,16 @@ TEST_P(ReadBackTest, BlankListAndRecordsWithStraySeparatorsWriteNothing)
     {
         std::string text;
         int answer;
+        std::size_t logLines;
     };
     std::vector<std::string> noLine = FirstActivity("0");
     noLine[0] = "0";
     const Case cases[] = {
-        {"   ", 1}, // the ERP lists nothing: nothing to write, and said so in the log
-        {Join(FirstActivity("0"), F) + F, 0},           // one field too many
-        {Join(FirstActivity("0"), F) + R + R + "x", 0}, // a record that is no record
-        {Join(FirstActivity("8 a.m."), F), 0},          // not a time
-        {Join(noLine, F), 0},                           // no activity line
+        {"   ", 1, 0}, // the ERP lists nothing: nothing to write, and nothing wrong to log
+        {Join(FirstActivity("0"), F) + F, 0, 1},           // one field too many
+        {Join(FirstActivity("0"), F) + R + R + "x", 0, 1}, // a record that is no record
+        {Join(FirstActivity("8 a.m."), F), 0, 1},          // not a time
+        {Join(noLine, F), 0, 1},                           // no activity line
     };
     for (const Case &c : cases) {
         ClearLog();
@@ -495,7 +496,7 @@ TEST_P(ReadBackTest, BlankListAndRecordsWithStraySeparatorsWriteNothing)
         EXPECT_EQ(c.answer, m_document->SyncOrderActivitiesFromErp(Order("SO1"))) << c.text;
         EXPECT_TRUE(before == Snapshot()) << "rows changed: " << c.text;
         EXPECT_EQ(0, AuditRows());
-        EXPECT_EQ(1u, ReadBackLog().size()) << c.text;
+        EXPECT_EQ(c.logLines, ReadBackLog().size()) << c.text;
     }
 }
 

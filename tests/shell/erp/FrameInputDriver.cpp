@@ -164,6 +164,29 @@ void FrameInputDriver::DoubleClickRow(int row)
     Settle();
 }
 
+void FrameInputDriver::DragRowOntoChart(int row, const QPoint &chartPoint)
+{
+    QWidget *viewport = QueueList()->viewport();
+    const QPoint press = RowPoint(row);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, press);
+    Settle();
+    QTest::mouseMove(viewport, press - QPoint(0, 2 * QApplication::startDragDistance()));
+    Settle();
+    auto held = [viewport] {
+        QWidget *grabber = QWidget::mouseGrabber();
+        return grabber ? grabber : viewport;
+    };
+    const QPoint target = Chart()->mapToGlobal(chartPoint);
+    for (const QPoint &global : {target - QPoint(40, 0), target - QPoint(10, 0), target}) {
+        QWidget *widget = held();
+        QTest::mouseMove(widget, widget->mapFromGlobal(global));
+        Settle();
+    }
+    QWidget *widget = held();
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, widget->mapFromGlobal(target));
+    Settle();
+}
+
 void FrameInputDriver::Keys(const QKeySequence &keys)
 {
     // The offscreen desktop does not hand the activation back to the frame after a popup

@@ -55,6 +55,10 @@ public:
     void DoubleClickBar(int bar);
     void ClickRow(int row);
     void DoubleClickRow(int row);
+    // The left button pressed on the queue row and the row dragged with it held down to the
+    // point of the chart (in the chart's coordinates), where the button is let go. Once the
+    // drag begins the queue view holds the mouse, and the moves and the release go to it.
+    void DragRowOntoChart(int row, const QPoint &chartPoint);
     // The keys to whichever widget has the focus (the frame's window when none has).
     void Keys(const QKeySequence &keys);
 

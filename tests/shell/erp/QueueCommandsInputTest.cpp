@@ -1,0 +1,114 @@
+// The item commands on a queue row, reached by real input: the row that Find selected takes
+// the keys as a clicked row does, and a release from the queue leaves the error log alone.
+
+#include "FreshLoadInputFixture.h"
+
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CListCtrl.h"
+#include "queue/CFindDlg.h"
+#include "res/Resource.h"
+#include "tests/support/ErrorLogText.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+
+namespace {
+
+class QueueCommandsInput : public FreshLoadInput
+{
+protected:
+    void TearDown() override
+    {
+        CDialog::SetModalHook(nullptr);
+        FreshLoadInput::TearDown();
+    }
+
+    int RowOf(const std::string &orno)
+    {
+        return FindRow([&](int row) { return RowOrder(row) == orno; });
+    }
+
+    // Ctrl+F, the order number typed, "Unassigned Queue" ticked and OK clicked, as the planner
+    // does it in the dialog.
+    void FindInQueue(const std::string &orno)
+    {
+        // The frame's Find dialog answers to the frame (the program's main window).
+        m_frame->m_findDlg.SetFrame(m_frame.get());
+        bool shown = false;
+        CDialog::SetModalHook([&](CDialog &dialog) {
+            auto *find = dynamic_cast<CFindDlg *>(&dialog);
+            ASSERT_NE(find, nullptr);
+            shown = true;
+            QTimer::singleShot(0, dialog.GetWidget(), [find, orno] {
+                QTest::keyClicks(find->GetDlgItemWidget(IDC_FIND_KEY1), QString::fromStdString(orno));
+                QTest::mouseClick(find->GetDlgItemWidget(IDC_FIND_SEARCH_QUEUE), Qt::LeftButton);
+                QTest::mouseClick(find->GetDlgItemWidget(IDOK), Qt::LeftButton);
+                if (find->IsWindow() && find->IsWindowVisible())
+                    find->EndDialog(IDCANCEL);
+            });
+        });
+        Input().Keys(QKeySequence("Ctrl+F"));
+        CDialog::SetModalHook(nullptr);
+        ASSERT_TRUE(shown) << "Ctrl+F opened Find";
+    }
+};
+
+} // namespace
+
+TEST_P(QueueCommandsInput, CtrlRRemovesTheInterruptionOfTheQueueRowThatFindSelected)
+{
+    GiveTheChartRoom();
+    // A released order on the screen, interrupted elsewhere: it stands in the queue.
+    const int shown = VisibleBar([](const CServiceOrder &order) { return order.osta == 15 && !order.blyn; });
+    ASSERT_GE(shown, 0);
+    const std::string orno = BarOrder(shown);
+    const std::string engineer = Trimmed(Gantt().GetRowUser1(Gantt().GetBlockRow(shown)));
+    Execute("UPDATE tssoc200 SET ityn = 1 WHERE orno = '" + orno + "'");
+    ASSERT_EQ(Input().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
+    ASSERT_GE(RowOf(orno), 0) << "the interrupted order stands in the queue";
+
+    // The planner works on the chart, then finds the order in the queue.
+    const int other = VisibleBar([](const CServiceOrder &) { return true; });
+    ASSERT_GE(other, 0);
+    Input().ClickBar(other);
+    ASSERT_NO_FATAL_FAILURE(FindInQueue(orno));
+    const int found = Queue().GetListCtrl().GetNextItem(-1, LVNI_SELECTED);
+    ASSERT_GE(found, 0) << "Find selected a queue row";
+    ASSERT_EQ(RowOrder(found), orno);
+
+    Input().Keys(QKeySequence("Ctrl+R"));
+
+    EXPECT_EQ(Value("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "0") << "the interruption was removed";
+    EXPECT_LT(RowOf(orno), 0) << "the order left the queue";
+    CServiceOrder order;
+    order.orno = orno.c_str();
+    EXPECT_GE(Gantt().FindBarOnRow(Gantt().FindRow(engineer.c_str()), order), 0) << "its bar on its engineer's row";
+    ExpectFreshLoad("after Ctrl+R on the found row");
+}
+
+TEST_P(QueueCommandsInput, AReleaseFromTheQueueOfAnOrderWithoutLinesLogsNothing)
+{
+    // A free or planned order of the queue with no assignment line: nothing wrong is
+    // found in releasing it.
+    const int row = FindRow([&](int candidate) {
+        const std::string orno = "'" + RowOrder(candidate) + "'";
+        return Count("SELECT COUNT(*) FROM tssoc200 WHERE orno = " + orno + " AND osta IN (5, 10) AND blyn = 0") == 1
+            && Count("SELECT COUNT(*) FROM tssoc206 WHERE orno = " + orno) == 0;
+    });
+    ASSERT_GE(row, 0) << "no free order without lines in the queue";
+    const std::string orno = RowOrder(row);
+    const std::string logBefore = ReadErrorLog();
+
+    Input().ClickRow(row);
+    Input().Keys(QKeySequence("Ctrl+L"));
+
+    EXPECT_EQ(Value("SELECT osta FROM tssoc200 WHERE orno = '" + orno + "'"), "15") << "the order was released";
+    ASSERT_GE(RowOf(orno), 0) << "the released order stays in the queue";
+    EXPECT_EQ(ReadErrorLog(), logBefore) << "nothing written to the error log";
+    ExpectFreshLoad("after the release from the queue");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, QueueCommandsInput, ::testing::ValuesIn(TestEngines()), TestEngineName());
