@@ -22,7 +22,7 @@ struct StandInOutcome
     std::map<int, std::string> outputs;
     bool refused = false;
     // The condition that refused the call, in a few words ("status differs", "blocked
-    // order"); a refusal that names none says so.
+    // order").
     std::string condition;
 };
 
@@ -54,7 +54,6 @@ public:
         outcome.condition = std::move(condition);
         return outcome;
     }
-    StandInOutcome Refuse() const { return Refuse("no condition named"); }
     static StandInOutcome Answer(std::string value, std::map<int, std::string> outputs = {})
     {
         StandInOutcome outcome;
