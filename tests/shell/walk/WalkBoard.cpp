@@ -473,19 +473,19 @@ void WalkBoard::ArmFault(bool erpCallsOnly)
 std::string WalkBoard::DisarmFaults()
 {
     // A refused write is met by the board's own writes, which the walk cannot count; an
-    // ERP fault is met when the stand-in used its script.
-    std::string met = m_scriptsArmed == 0 || ScriptsLeft() < m_scriptsArmed ? m_armedFault : std::string();
+    // ERP fault is met by the board's first ERP call (the stand-in's next call takes it).
+    const std::string met = m_scriptsArmed == 0 || !m_tap->Calls().empty() ? m_armedFault : std::string();
     for (const std::string &table : m_refusedTables)
         AllowInsertsInto(*m_database, table);
     m_refusedTables.clear();
     if (m_plansRefused)
         AllowUpdatesOf(*m_database, "tsspc200");
     m_plansRefused = false;
-    if (m_scriptsArmed > 0) {
-        AutomationDriver control;
-        if (control.AttachActive("Vorn.Application") == AutomationStatus::Ok)
-            control.InvokeMethod(102, {});
-    }
+    // What the action left scripted (a fault it did not meet, a screen's edit for a details
+    // session that did not open) goes with it.
+    AutomationDriver control;
+    if (control.AttachActive("Vorn.Application") == AutomationStatus::Ok)
+        control.InvokeMethod(102, {});
     m_scriptsArmed = 0;
     m_armedFault.clear();
     return met;

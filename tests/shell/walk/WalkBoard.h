@@ -68,6 +68,9 @@ public:
     void AimsAt(const std::string &order);
     // The item whose stored state a refusal's finding shows, before and after.
     void Watch(const WalkItem &item);
+    // Runs once the action ended done (the walk notes what the board then shows apart from
+    // a fresh load).
+    void WhenDone(std::function<void()> note) { m_action.whenDone = std::move(note); }
     // What the action works from is older than the stored item: why.
     void Stale(const std::string &why) { m_action.stale = why; }
     // The command was not offered (shown grey, missing from its menu, a drag that did not

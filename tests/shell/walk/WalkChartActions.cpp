@@ -119,14 +119,15 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end)
             return false;
         if (!sameRow && !engineerRows)
             return false; // another configuration's or object's row: the item stays in its own
+        // A stretched end stops at the start: the control keeps a bar's end after its start.
+        const double finish = std::max(barEnd + shift, barStart);
         if (item.kind == WalkItem::Kind::Activity && engineerRows) {
             const std::optional<ItemState::Line> line = after.LineOf(engineer);
-            return line && (end ? Near(line->finish, barEnd + shift, tolerance)
-                                : Near(line->start, barStart + shift, tolerance));
+            return line && (end ? Near(line->finish, finish, tolerance) : Near(line->start, barStart + shift, tolerance));
         }
         if (engineerRows && after.engineer != engineer)
             return false;
-        return end ? Near(after.finish, barEnd + shift, tolerance) : Near(after.start, barStart + shift, tolerance);
+        return end ? Near(after.finish, finish, tolerance) : Near(after.start, barStart + shift, tolerance);
     });
     board.Note(std::string(end ? "stretch " : "drag ") + board.BarText(bar)
                + (targetRow == barRow ? std::string() : " onto " + board.RowKey(targetRow)) + " by "
@@ -140,7 +141,9 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end)
 std::vector<int> DraggableBars(WalkBoard &board)
 {
     const auto wanted = board.Steer().item;
-    return board.BarsOnScreen([&](int bar) { return !wanted || wanted(StateOf(board, ItemOfBar(board, bar))); });
+    if (!wanted)
+        return board.BarsOnScreen();
+    return WalkInput::FindBars(board, [&](int bar) { return wanted(StateOf(board, ItemOfBar(board, bar))); });
 }
 
 bool MoveInTime(WalkBoard &board)
@@ -154,6 +157,8 @@ bool MoveInTime(WalkBoard &board)
 
 bool MoveToAnotherRow(WalkBoard &board)
 {
+    if (board.RowsOnScreen().size() < 2 && WalkInput::ShowAnotherRow(board))
+        board.Note("turn the wheel until another row shows");
     const std::vector<int> bars = DraggableBars(board);
     const std::vector<int> rows = board.RowsOnScreen();
     if (bars.empty() || rows.size() < 2)

@@ -4,6 +4,7 @@
 
 #include "WalkActions.h"
 #include "WalkBoard.h"
+#include "WalkInput.h"
 #include "WalkItems.h"
 
 #include "board/CClipboardRecord.h"
@@ -78,32 +79,61 @@ struct Target
     WalkItem item;
 };
 
-std::optional<Target> SelectTarget(WalkBoard &board, int queuePercent = 35)
+void Click(WalkBoard &board, const Target &target)
 {
-    const int rows = board.QueueRowCount();
-    Target target;
-    const bool queue = board.Random().Chance(queuePercent);
-    const auto wanted = board.Steer().item;
-    if (rows > 0 && (board.Steer().target >= 0 ? board.Steer().target == 1 : queue)) {
-        target.row = board.Random().Below(std::min(rows, 40));
-        for (int attempt = 0; wanted && attempt < 40 && !wanted(StateOf(board, ItemOfQueueRow(board, target.row)));
-             ++attempt)
-            target.row = board.Random().Below(std::min(rows, 40));
-        target.item = ItemOfQueueRow(board, target.row);
+    if (target.row >= 0) {
         board.Note("click " + board.QueueRowText(target.row));
         board.Driver().ClickRow(target.row);
-        board.AimsAt(target.item.orno);
-        return target;
+    } else {
+        board.Note("click " + board.BarText(target.bar));
+        board.Driver().ClickBar(target.bar);
     }
-    const std::vector<int> bars =
-        board.BarsOnScreen([&](int bar) { return !wanted || wanted(StateOf(board, ItemOfBar(board, bar))); });
-    if (bars.empty())
-        return std::nullopt;
-    target.bar = board.Random().Pick(bars);
-    target.item = ItemOfBar(board, target.bar);
-    board.Note("click " + board.BarText(target.bar));
-    board.Driver().ClickBar(target.bar);
     board.AimsAt(target.item.orno);
+}
+
+// A target the tour's steering asks for: a queue row or a bar whose item passes its test
+// (the rows scrolled to find a bar when the screen shows none), in the place it names.
+std::optional<Target> SteeredTarget(WalkBoard &board)
+{
+    const auto &wanted = board.Steer().item;
+    const int place = board.Steer().target;
+    std::vector<Target> targets;
+    if (place != 0) {
+        for (int row = 0; row < std::min(board.QueueRowCount(), 40); ++row) {
+            const WalkItem item = ItemOfQueueRow(board, row);
+            if (!wanted || wanted(StateOf(board, item)))
+                targets.push_back({-1, row, item});
+        }
+    }
+    if (place != 1) {
+        const auto test = [&](int bar) { return !wanted || wanted(StateOf(board, ItemOfBar(board, bar))); };
+        for (int bar : targets.empty() ? WalkInput::FindBars(board, test) : board.BarsOnScreen(test))
+            targets.push_back({bar, -1, ItemOfBar(board, bar)});
+    }
+    if (targets.empty())
+        return std::nullopt;
+    const Target target = board.Random().Pick(targets);
+    Click(board, target);
+    return target;
+}
+
+std::optional<Target> SelectTarget(WalkBoard &board, int queuePercent = 35)
+{
+    if (board.Steer().item || board.Steer().target >= 0)
+        return SteeredTarget(board);
+    const int rows = board.QueueRowCount();
+    Target target;
+    if (rows > 0 && board.Random().Chance(queuePercent)) {
+        target.row = board.Random().Below(std::min(rows, 40));
+        target.item = ItemOfQueueRow(board, target.row);
+    } else {
+        const std::vector<int> bars = board.BarsOnScreen();
+        if (bars.empty())
+            return std::nullopt;
+        target.bar = board.Random().Pick(bars);
+        target.item = ItemOfBar(board, target.bar);
+    }
+    Click(board, target);
     return target;
 }
 

@@ -149,6 +149,46 @@ void TurnWheel(WalkBoard &board, int notches, bool horizontal)
     Settle();
 }
 
+bool ShowAnotherRow(WalkBoard &board)
+{
+    for (int turn = 0; turn < 6 && board.RowsOnScreen().size() < 2; ++turn)
+        TurnWheel(board, 1, false);
+    return board.RowsOnScreen().size() >= 2;
+}
+
+bool ShowRow(WalkBoard &board, int row)
+{
+    GanttControl *control = Control(board);
+    for (int turn = 0; control && turn < 40 && !board.Driver().RowHeaderPoint(row); ++turn) {
+        const int top = control->topRow();
+        TurnWheel(board, row > top ? 1 : -1, false);
+        if (control->topRow() == top)
+            break;
+    }
+    return board.Driver().RowHeaderPoint(row).has_value();
+}
+
+std::vector<int> FindBars(WalkBoard &board, const std::function<bool(int bar)> &test)
+{
+    std::vector<int> bars = board.BarsOnScreen(test);
+    GanttControl *control = Control(board);
+    bool fromFirst = false;
+    for (int turn = 0; control && bars.empty() && turn < 30; ++turn) {
+        const int top = control->topRow();
+        TurnWheel(board, fromFirst ? 2 : 3, false);
+        if (control->topRow() == top) {
+            if (fromFirst)
+                break;
+            // At the last rows: once more from the first.
+            fromFirst = true;
+            for (int back = 0; back < 60 && control->topRow() > 0; ++back)
+                TurnWheel(board, -4, false);
+        }
+        bars = board.BarsOnScreen(test);
+    }
+    return bars;
+}
+
 bool ClickChartScrollBar(WalkBoard &board, bool horizontal, bool towardsEnd)
 {
     GanttControl *control = Control(board);

@@ -8,7 +8,9 @@
 #include <QPoint>
 #include <Qt>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 class WalkBoard;
@@ -31,6 +33,14 @@ std::optional<QPoint> BarEndPoint(WalkBoard &board, int bar);
 // Turns the wheel over the chart: notches (negative towards earlier times or upwards),
 // across the timescale when horizontal.
 void TurnWheel(WalkBoard &board, int notches, bool horizontal);
+// Turns the wheel over the rows until a second row shows (a row with many lanes can fill
+// the chart); false when none does.
+bool ShowAnotherRow(WalkBoard &board);
+// Turns the wheel over the rows until the row's header shows; false when it does not.
+bool ShowRow(WalkBoard &board, int row);
+// The bars on the screen that pass the test; when none does, the wheel turns the rows on,
+// down to the last and again from the first, until some do (a planner looking for one).
+std::vector<int> FindBars(WalkBoard &board, const std::function<bool(int bar)> &test);
 // Clicks a scroll bar of the chart beside its handle (a page), towards the end or not.
 bool ClickChartScrollBar(WalkBoard &board, bool horizontal, bool towardsEnd);
 // Clicks the queue's column header of a column (scrolled into view first).

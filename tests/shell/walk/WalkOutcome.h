@@ -67,6 +67,8 @@ struct ActionRecord
     // (for a refusal's finding).
     std::string before;
     std::function<std::string()> after;
+    // What the walk notes of a change once it is done (what a fresh load shows otherwise).
+    std::function<void()> whenDone;
     // Why the command was not offered (shown grey, not in its menu, the drag did not start).
     std::string notOffered;
     // The walk cancelled a dialog the command opened.

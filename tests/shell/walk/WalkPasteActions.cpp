@@ -8,6 +8,7 @@
 
 #include "WalkActions.h"
 #include "WalkBoard.h"
+#include "WalkInput.h"
 #include "WalkItems.h"
 #include "WalkRules.h"
 
@@ -172,7 +173,7 @@ int OwnRow(WalkBoard &board, const CClipboardRecord &record)
     for (int bar = 0; bar < board.Chart().GetBlockCount(); ++bar) {
         const WalkItem item = ItemOfBar(board, bar);
         if (item.orno == wanted.orno && item.acln == wanted.acln && item.ccfg == wanted.ccfg
-            && item.crac == wanted.crac && item.aseq == wanted.aseq && board.Driver().RowHeaderPoint(board.Chart().GetBlockRow(bar)))
+            && item.crac == wanted.crac && item.aseq == wanted.aseq)
             return board.Chart().GetBlockRow(bar);
     }
     return -1;
@@ -208,14 +209,27 @@ bool Paste(WalkBoard &board)
         }
         return true;
     }
+    // A copied activity goes to a further engineer: the planner looks for another row.
+    const bool copied = !HasConfigurationOrObjectRows(record->m_viewMode) && record->m_viewMode != ViewMode::OrdersByEngineer
+                     && record->m_source == 0 && record->m_cut == 0;
+    if (copied && board.RowsOnScreen().size() < 2 && WalkInput::ShowAnotherRow(board))
+        board.Note("turn the wheel until another row shows");
     const std::vector<int> chartRows = board.RowsOnScreen();
     if (chartRows.empty())
         return false;
     int row = board.Random().Pick(chartRows);
+    std::vector<int> further;
+    for (int each : chartRows) {
+        if (board.RowEngineer(each) != Trimmed(record->m_rowEngineer))
+            further.push_back(each);
+    }
+    if (copied && !further.empty() && board.Random().Chance(80))
+        row = board.Random().Pick(further);
     // In a configuration or object view the planner mostly reschedules the item on its own
-    // row (any other refuses it).
+    // row (any other refuses it), scrolled into view.
     const int own = OwnRow(board, *record);
-    if (own >= 0 && board.Random().Chance(80))
+    const bool toOwn = board.Random().Chance(80) || board.Steer().way >= 0;
+    if (own >= 0 && toOwn && WalkInput::ShowRow(board, own))
         row = own;
     if (way == 2) {
         // The row's header menu: the paste takes the present moment.

@@ -39,6 +39,10 @@ void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer
         board.BoardRule("Activity is already assigned to the Engineer.", "the engineer holds the activity");
     if (item.kind == WalkItem::Kind::Order && !before.engineer.empty() && before.engineer == engineer)
         board.BoardRule("Order is already assigned to the Engineer.", "the engineer holds the order");
+    // An interrupted order's activity placed on a row shows there; a full load lists it in
+    // the queue with its order.
+    if (item.kind == WalkItem::Kind::Activity && before.interrupted)
+        board.WhenDone([&board, order = item.orno] { board.InterruptedAsBars().insert(order); });
     board.Asks(item.KindName(), [&board, item, engineer, time, tolerance] {
         const ItemState after = StateOf(board, item);
         if (!after.found)

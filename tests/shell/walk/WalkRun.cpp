@@ -87,6 +87,12 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
     // The report of the steps walked, on the output and appended to PLANDORA_WALK_REPORT's
     // file (a walk that stops at a difference reports the steps before it).
     const auto writeReport = [&](int stoppedAt) {
+        // PLANDORA_WALK_LOG names a file for every step's line of the walk.
+        if (const char *path = std::getenv("PLANDORA_WALK_LOG")) {
+            std::ofstream file(path, std::ios::app);
+            for (const std::string &line : log)
+                file << line << "\n";
+        }
         std::string text = report.Text(Engine(), seed, steps);
         if (stoppedAt > 0)
             text += "stopped by a finding at step " + std::to_string(stoppedAt) + "\n";
@@ -195,9 +201,13 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
             const std::string faultMet = DisarmFaults();
             const ActionRecord record = TakeAction(faultMet);
             notes = TakeNotes();
+            for (const ErpRefusal &refusal : record.refusals)
+                notes += "; the ERP refused " + refusal.Function() + " (" + refusal.condition + ")";
             if (sent) {
                 sentKind = (touring ? "tour: " : "") + record.kind;
                 judgement = Judge(record);
+                if (judgement.outcome == Outcome::Done && record.whenDone)
+                    record.whenDone();
                 report.Sent(record.kind, SecondsSince(start));
                 report.Ended(record, judgement);
                 notes += " => " + std::string(OutcomeName(judgement.outcome))
