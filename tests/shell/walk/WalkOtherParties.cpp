@@ -29,6 +29,18 @@ std::string Quoted(const std::string &text)
     return "'" + text + "'";
 }
 
+// An order another party changed, and the planned activities linked to it (a planned
+// activity's view shows the status of its order's activity): the board shows them as it had
+// them until it fetches the changes.
+void ChangedElsewhere(WalkBoard &board, const std::string &order)
+{
+    board.OrdersChangedElsewhere().insert(order);
+    for (CAdoRecordsetPtr plans = board.Query("SELECT ccfg, crac, aseq FROM tsspc200 WHERE orno = " + Quoted(order));
+         !plans->IsEOF(); plans->MoveNext())
+        board.OrdersChangedElsewhere().insert(
+            BoardPicture::PlanKey(Trimmed(plans->GetText(0)), Trimmed(plans->GetText(1)), plans->GetInt(2)));
+}
+
 // An order of the selection that the ERP may still change, at random.
 std::string OpenOrder(WalkBoard &board)
 {
@@ -127,7 +139,7 @@ bool ErpChangesAnOrder(WalkBoard &board)
     }
     board.Note("the ERP " + what + " of " + orno + ": " + answer.Str());
     StampAuditRows(board, orno, linesBefore);
-    board.OrdersChangedElsewhere().insert(orno);
+    ChangedElsewhere(board, orno);
     return true;
 }
 
@@ -186,7 +198,7 @@ bool AnotherBoardChanges(WalkBoard &board)
         peer.UpdateCommandUI();
         peer.RunFrameCommand(command.id);
     }
-    board.OrdersChangedElsewhere().insert(order);
+    ChangedElsewhere(board, order);
     if (mode == ViewMode::OrdersByEngineer && std::atoi(board.Read(activityLines).c_str()) < activityLinesBefore)
         board.ActivityLinesGoneUnaudited().insert(order);
     return true;
@@ -302,7 +314,7 @@ bool Assistant(WalkBoard &board)
     // A new engineer for a bar whom the board shows no row for: the board tells so and
     // leaves the bar; the proposal reaches it as any change made elsewhere.
     if (shown && way == 0 && (board.Chart().FindRow(engineer.c_str()) < 0 || otherLine))
-        board.OrdersChangedElsewhere().insert(proposed);
+        ChangedElsewhere(board, proposed);
     if (pick == Pick::Chosen && afterSwitch) {
         // While the wizard is open the planner switches the view.
         const int target = random.Chance(50) ? ID_VIEW_ORDERS_BY_ENGINEER : ID_VIEW_ACTIVITIES_BY_ENGINEER;
@@ -312,7 +324,7 @@ bool Assistant(WalkBoard &board)
         board.FullLoadDone();
         // The wizard writes its proposal after the load: it reaches the board with the next
         // Get Latest Data when the board's view no longer takes it.
-        board.OrdersChangedElsewhere().insert(proposed);
+        ChangedElsewhere(board, proposed);
     }
     return true;
 }
