@@ -159,6 +159,11 @@ enum class ChangeShown {
     // The changed records the chart takes (the context's changedOrders or
     // changedActivities) get their bars where the view mode puts them.
     ChangedItemsCharted,
+    // An order the ERP's record shows still interrupted stands in the queue, where a load of
+    // orders by engineer puts it: every bar of it and its chart-list element go; its
+    // queue-list element takes the changed record (or the order joins the queue as the
+    // queue's load reads it) and its row shows it again, in its place.
+    InterruptedQueued,
 };
 
 // The steps of a saved change after the ERP call, in the order an entry lists them.
@@ -202,6 +207,14 @@ struct CChangeEntry
     std::vector<ChangeShown> shownAtList;
     bool lanes = false;          // recompute the lanes of the old and the new row when saved
     int notSavedId = 0;          // string id of the not-saved message
+    // Whether the ERP's own refusal (an answer of a call that ran, not done by the entry's
+    // rule) is told with notSavedId. A call that did not run (not connected, timed out, an
+    // error raised) is told whatever this says: the planner must not take it for the ERP's
+    // answer.
+    bool refusalTold = true;
+    // An order the ERP's record shows interrupted after the change stands in the queue, as a
+    // load of orders by engineer shows it, in place of what `shown` says (InterruptedQueued).
+    bool queuesInterruptedOrder = false;
     ChangeFailureAction failureAction = ChangeFailureAction::Nothing;
 };
 

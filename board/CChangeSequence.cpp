@@ -67,6 +67,7 @@ CChangeResult CChangeSequence::Run(const CChangeEntry &entry, const CChangeHooks
         hooks.end(context, done);
     m_progress.reset();
     m_keys.reset();
+    m_planReadBack.reset();
     return {done, context.writeFailed, context.stop};
 }
 
@@ -101,16 +102,35 @@ bool CChangeSequence::RunSteps(const CChangeEntry &entry, const CChangeHooks &ho
         context.stop = ChangeStop::ItemGone;
         return false;
     }
-    // An answer that holds no record of the item (cut short, or another item's) cannot be
-    // taken over: the board cannot tell what the ERP did, so the change counts as not
-    // carried out and nothing on the board or in the planning tables follows it.
-    if (!CallErp(entry, context) || !AnswerHoldsItem(entry, context)) {
-        if (entry.notSavedId != 0)
-            ShowMessageId(entry.notSavedId, MessageKindWarning, MB_OK);
+    if (!CallErp(entry, context)) {
+        TellNotDone(entry, context);
         return Fail(entry, hooks, context, ChangeStop::ErpFailed);
+    }
+    // The ERP carried the change out, but its answer holds no record of the item (cut
+    // short, or another item's): nothing is taken from it, and the item as the ERP now
+    // holds it is read back instead.
+    if (!AnswerHoldsItem(entry, context)) {
+        switch (ReadItemBack(entry, context)) {
+        case ReadBack::CarriedOut:
+            break;
+        case ReadBack::NotCarriedOut:
+            TellNotDone(entry, context);
+            return Fail(entry, hooks, context, ChangeStop::ErpFailed);
+        case ReadBack::Unread:
+            // What the ERP made of the item is unknown here: the board keeps what it
+            // showed, and the planner hears that the planning data lags behind the ERP.
+            m_doc.m_writes.NoteNotStored();
+            return Fail(entry, hooks, context, ChangeStop::ErpFailed);
+        }
     }
     RunDoneSteps(entry, hooks, context);
     return true;
+}
+
+void CChangeSequence::TellNotDone(const CChangeEntry &entry, const CChangeContext &context) const
+{
+    if (entry.notSavedId != 0 && (entry.refusalTold || IsFailedCall(context.erpReturn)))
+        ShowMessageId(entry.notSavedId, MessageKindWarning, MB_OK);
 }
 
 // --- Keys ------------------------------------------------------------------------------
@@ -358,6 +378,71 @@ bool CChangeSequence::AnswerHoldsItem(const CChangeEntry &entry, const CChangeCo
     return false;
 }
 
+CChangeSequence::ReadBack CChangeSequence::ReadItemBack(const CChangeEntry &entry, CChangeContext &context)
+{
+    CErpServiceSession &erp = m_doc.m_erpSession;
+    auto done = [](const CString &answer) {
+        CString text = answer;
+        text.Trim();
+        return !text.IsEmpty() && !IsFailedCall(text) && StringToLong(text) == 0;
+    };
+    CString text;
+    switch (entry.kind) {
+    case ChangeItemKind::Order: {
+        if (!done(erp.GetFullOrderDetails(context.order, &text)))
+            return ReadBack::Unread;
+        const std::optional<CServiceOrder> read = CRecordTakeOver::Order(text, context.order);
+        if (!read)
+            return ReadBack::Unread;
+        if (!StandsAsAsked(read->pstm, read->emno, context))
+            return ReadBack::NotCarriedOut;
+        context.outputText = text;
+        return ReadBack::CarriedOut;
+    }
+    case ChangeItemKind::Activity: {
+        // The line of the engineer the activity went to, which the ERP may have made just now.
+        CServiceActivity asked = context.activity;
+        CString lines;
+        CServiceOrder order;
+        order.orno = asked.orno;
+        if (!CString(context.to.emno).Trim().IsEmpty() && done(erp.GetAllAssignmentsDetails(order, &lines))) {
+            if (const std::optional<int> line = CRecordTakeOver::EngineerLine(lines, asked.acln, context.to.emno))
+                asked.asln = *line;
+        }
+        if (!done(erp.GetFullActivityDetails(asked, &text)))
+            return ReadBack::Unread;
+        const std::optional<CServiceActivity> read = CRecordTakeOver::Activity(text, asked);
+        if (!read)
+            return ReadBack::Unread;
+        const bool lineStarts = StandsAsAsked(read->pstm, read->emno, context);
+        const bool activityStarts = StandsAsAsked(read->activityPstm, read->emno, context);
+        if (!lineStarts && !activityStarts)
+            return ReadBack::NotCarriedOut;
+        context.outputText = text;
+        return ReadBack::CarriedOut;
+    }
+    case ChangeItemKind::Planned: {
+        // The ERP reads out no planned activity; the planning tables it keeps hold it.
+        CSpcPlan read = context.plan;
+        if (m_doc.m_dataAccess.GetPlan(read) != 1)
+            return ReadBack::Unread;
+        if (OleDateTimeToTime(read.psct) != OleDateTimeToTime(context.start))
+            return ReadBack::NotCarriedOut;
+        m_planReadBack = read;
+        return ReadBack::CarriedOut;
+    }
+    }
+    return ReadBack::Unread;
+}
+
+bool CChangeSequence::StandsAsAsked(const COleDateTime &start, const CString &engineer, const CChangeContext &context)
+{
+    if (start.GetStatus() != COleDateTime::valid || OleDateTimeToTime(start) != OleDateTimeToTime(context.start))
+        return false;
+    const CString asked = CString(context.to.emno).Trim();
+    return asked.IsEmpty() || CString(engineer).Trim() == asked;
+}
+
 bool CChangeSequence::IsFailedCall(const CString &answer)
 {
     CString text = answer;
@@ -392,7 +477,10 @@ void CChangeSequence::Rebuild(const CChangeEntry &entry, CChangeContext &context
         context.activity.FromString(context.outputText);
         break;
     case ChangeItemKind::Planned:
-        context.plan.FromString(context.outputText);
+        if (m_planReadBack)
+            context.plan = *m_planReadBack;
+        else
+            context.plan.FromString(context.outputText);
         break;
     }
 }
@@ -408,6 +496,10 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
     for (const ChangeDoneStep step : entry.doneSteps) {
         switch (step) {
         case ChangeDoneStep::Chart:
+            if (entry.queuesInterruptedOrder && entry.kind == ChangeItemKind::Order && context.order.ityn != 0) {
+                Show(entry, ChangeShown::InterruptedQueued, context);
+                break;
+            }
             for (const ChangeShown change : entry.shown)
                 Show(entry, change, context);
             break;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CBusyCount;
@@ -38,6 +39,14 @@ struct CChangeResult
 //
 // What a done change did to its item (ChangeShown) is put on the screen by one routine,
 // Show: the document's list, the chart's bar and the queue's row together.
+//
+// A done call whose record text the board cannot take over (cut short, blank, another
+// item's) is not taken for a failure: the ERP said it carried the change out. Nothing is
+// taken from the text; the item is read back from the ERP (a planned activity, which the
+// ERP offers no read of, from the planning tables it keeps), and when that record shows the
+// change made the saved steps run with it, so that the planning tables (with their audit
+// rows) and the board follow the ERP. A record that shows the item as it was counts as the
+// ERP's refusal; an item that cannot be read back is told with the not-stored notice.
 //
 // Every write goes through the document's write door (CPlanningWrites) and is checked:
 // when a write is refused after a done ERP call, the chart keeps what the ERP returned
@@ -103,6 +112,15 @@ private:
     bool AskOverlap(const CChangeEntry &entry, CChangeContext &context);
     int CheckWindow(const CChangeEntry &entry, const CChangeContext &context) const;
     bool Fail(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context, ChangeStop stop);
+    // The entry's not-saved message for a change the ERP did not carry out: always after a
+    // call that did not run, after the ERP's refusal only when the entry tells refusals.
+    void TellNotDone(const CChangeEntry &entry, const CChangeContext &context) const;
+    // The item read back after a done call whose record text could not be taken over.
+    enum class ReadBack { CarriedOut, NotCarriedOut, Unread };
+    ReadBack ReadItemBack(const CChangeEntry &entry, CChangeContext &context);
+    // True when the record read back stands at the asked start (and with the asked engineer,
+    // where the change names one).
+    static bool StandsAsAsked(const COleDateTime &start, const CString &engineer, const CChangeContext &context);
     void RunDoneSteps(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
     // The parts of the update routine.
     void ReplaceInChartList(const CChangeEntry &entry, bool activityByKey, CChangeContext &context);
@@ -149,6 +167,7 @@ private:
     void RedrawOnRow(const CChangeEntry &entry, CChangeContext &context);
     void ChartQueueItem(ChangeItemKind kind, const CChangeContext &context);
     void RemoveChangedItems(ChangeItemKind kind, const CChangeContext &context);
+    void QueueInterruptedOrder(CChangeContext &context);
 
     CGanttChart &m_chart;
     CPlandoraDoc &m_doc;
@@ -157,4 +176,7 @@ private:
     std::unique_ptr<IChartProgress> m_progress;
     std::unique_ptr<Keys> m_keys;
     IQueueList *m_queue = nullptr;
+    // A planned activity read back from the planning tables, which the rebuild takes in
+    // place of the ERP's record text.
+    std::optional<CSpcPlan> m_planReadBack;
 };

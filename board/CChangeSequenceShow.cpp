@@ -139,7 +139,42 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
         else if (entry.kind == ChangeItemKind::Activity)
             m_chart.AddChangedActivityBars(context.changedActivities, context.viewMode);
         return;
+    case ChangeShown::InterruptedQueued:
+        if (entry.kind == ChangeItemKind::Order)
+            QueueInterruptedOrder(context);
+        return;
     }
+}
+
+void CChangeSequence::QueueInterruptedOrder(CChangeContext &context)
+{
+    // No bar of it stays: orders by engineer show no interrupted order on the chart.
+    m_chart.FindBarByOrder(context.order);
+    RemoveBars(m_chart.m_twinBars);
+    context.bar = -1;
+    CServiceOrder charted = context.order;
+    if (m_doc.m_chartOrders.FindOrder(charted))
+        m_doc.m_chartOrders.RemoveOrder(context.order);
+    // The queue shows it with the descriptions and addresses its load reads, as stored now.
+    CServiceOrder queued = context.order;
+    m_doc.m_dataAccess.ReadQueueOrder(queued);
+    CServiceOrder listed = queued;
+    if (m_doc.m_queueOrders.FindOrder(listed))
+        m_doc.m_queueOrders.UpdateOrder(queued, queued);
+    else
+        m_doc.m_queueOrders.AddOrder(queued);
+    if (!m_queue)
+        return;
+    const int row = m_queue->FindRow(m_queue->GetFirstSelectedRow(), queued.orno);
+    const bool selected = row >= 0 && row == m_queue->GetFirstSelectedRow();
+    if (row >= 0)
+        m_queue->DeleteRow(row);
+    const int placed = m_queue->PlaceOrderRow(queued, row);
+    if (placed < 0)
+        return;
+    m_queue->RedrawRow(placed);
+    if (selected)
+        m_queue->SelectRow(placed);
 }
 
 void CChangeSequence::RemoveChangedItems(ChangeItemKind kind, const CChangeContext &context)
@@ -373,7 +408,8 @@ void CChangeSequence::RemoveQueueRow(const CString &orno, int acln)
         m_queue->DeleteRow(row);
 }
 
-// A row where the queue's order puts the record, unless a row shows the item already.
+// A row where the queue's sort puts the record, or the last row of a queue in no column's
+// sort, unless a row shows the item already.
 void CChangeSequence::PlaceQueueRow(const CServiceOrder *order, const CServiceActivity *activity)
 {
     if (!m_queue)
@@ -472,8 +508,11 @@ void CChangeSequence::ShowQueueRow(ChangeItemKind kind, bool placeAgain, const C
         m_queue->RedrawRow(row);
         return;
     }
+    // In a queue sorted by a column the row goes where the sort puts it, otherwise back to
+    // its own index.
     m_queue->DeleteRow(row);
-    const int placed = order ? m_queue->PlaceOrderRow(context.order) : m_queue->PlaceActivityRow(context.activity);
+    const int placed =
+        order ? m_queue->PlaceOrderRow(context.order, row) : m_queue->PlaceActivityRow(context.activity, row);
     m_queue->RedrawRow(placed);
     m_queue->SelectRow(placed);
 }

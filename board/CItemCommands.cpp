@@ -17,7 +17,6 @@
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CWaitCursor.h"
 #include "res/Resource.h"
-#include "appui/ShowMessage.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -71,19 +70,12 @@ CChangeEntry CItemCommands::CommandEntry(ChangeItemKind kind, ChangeErpFunction 
     entry.doneRule = rule;
     entry.rebuild = false;
     entry.doneSteps = {};
-    // A command the ERP did not carry out by the entry's done rule (a call that did not run,
-    // and for most commands a refusal) changes nothing, and the planner is told so.
+    // A command the ERP did not carry out by the entry's done rule changes nothing. The
+    // commands ask nothing and tell nothing of the ERP's own answer (the ERP client shows
+    // its own screen); a call that did not run at all is told.
     entry.notSavedId = kind == ChangeItemKind::Activity ? IDS_ACTIVITY_NOT_SAVED : IDS_ORDER_NOT_SAVED;
+    entry.refusalTold = false;
     return entry;
-}
-
-// The ERP answered the command with a text that holds no record of the item (another
-// item's, or one cut short): the board cannot tell what the ERP did and takes nothing over,
-// so the command counts as not carried out.
-void CItemCommands::TellNotTakenOver(const CChangeEntry &entry)
-{
-    if (entry.notSavedId != 0)
-        ShowMessageId(entry.notSavedId, MessageKindWarning, MB_OK);
 }
 
 CChangeSequence CItemCommands::NewSequence()
@@ -202,11 +194,18 @@ std::optional<Record> CItemCommands::StoreFromErp(const Record &asked, BlankReco
 template std::optional<CServiceOrder> CItemCommands::StoreFromErp(const CServiceOrder &, BlankRecord);
 
 template <class Record>
-bool CItemCommands::TakeOverAnswer(const CChangeEntry &entry, CChangeContext &context)
+bool CItemCommands::TakeOverAnswer(CChangeContext &context)
 {
-    const std::optional<Record> record = Store(context.outputText, context.Item<Record>());
+    std::optional<Record> record = Store(context.outputText, context.Item<Record>());
+    // The ERP carried the command out, but its text holds no record of the item (another
+    // item's, or one cut short): nothing is taken from it, and the item is read back from
+    // the ERP instead, so that the planning tables and the board follow the ERP.
+    if (!record)
+        record = StoreFromErp(context.Item<Record>(), BlankRecord::WritesNothing);
     if (!record) {
-        TellNotTakenOver(entry);
+        // Neither gives the record: the board keeps what it shows, and the planner hears
+        // that the planning data lags behind the ERP.
+        Doc()->m_writes.NoteNotStored();
         return false;
     }
     context.Item<Record>() = *record;
@@ -332,7 +331,7 @@ void CItemCommands::ReleaseOrder(ViewMode mode, bool fromChart)
             return true;
         },
         [&](CChangeSequence &sequence, const CChangeEntry &entry, CChangeContext &doneContext) {
-            if (!TakeOverAnswer<CServiceOrder>(entry, doneContext))
+            if (!TakeOverAnswer<CServiceOrder>(doneContext))
                 return;
             const CServiceOrder released = doneContext.order;
             if (fromChart)
@@ -380,7 +379,7 @@ void CItemCommands::ReleaseActivity(ViewMode mode)
         [&](CChangeSequence &sequence, const CChangeEntry &doneEntry, CChangeContext &doneContext) {
             const CServiceOrder order = OrderOf(doneContext.activity.orno);
             if (StringToInt(doneContext.erpReturn) == 0) {
-                if (!TakeOverAnswer<CServiceActivity>(doneEntry, doneContext))
+                if (!TakeOverAnswer<CServiceActivity>(doneContext))
                     return;
                 sequence.Show(doneEntry, ChangeShown::BarReplaced, doneContext);
                 doc.RefreshOrderFromErp(order);

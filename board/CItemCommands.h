@@ -26,10 +26,12 @@ class IQueueList;
 // through the write door, and a refused write is told once at the end of the command.
 //
 // An ERP call that was not done ("-20") or ran out of time ("-10") changes nothing: no
-// record is rebuilt or written, no list, bar or queue row moves. Neither does an answer
-// that holds no whole record of the item asked (blank, cut short, or of other keys): the
-// stored record stays as it is. A write the planning tables refuse after a done call is
-// told to the planner once; the board then shows what the ERP holds.
+// record is rebuilt or written, no list, bar or queue row moves, and the planner is told.
+// The ERP's own refusal changes nothing either and is told only where the command's
+// message for it is one of its own (an unassign's). A done command whose answer holds no
+// whole record of the item (cut short, or of other keys) takes nothing from it: the item
+// is read back from the ERP and stored as read. A write the planning tables refuse after a
+// done call is told to the planner once; the board then shows what the ERP holds.
 class CItemCommands
 {
 public:
@@ -64,10 +66,9 @@ public:
 private:
     // The change sequence over the board view's chart, the document and the queue.
     CChangeSequence NewSequence();
-    // The entry's not-saved message, for an answer whose record the board cannot take over.
-    static void TellNotTakenOver(const CChangeEntry &entry);
     // The entry of an item command: no rule checks, no question, no rebuild from the ERP's
-    // text and no saving steps of the sequence's own; the command's hooks say what follows.
+    // text and no saving steps of the sequence's own, and the ERP's refusal untold; the
+    // command's hooks say what follows.
     static CChangeEntry CommandEntry(ChangeItemKind kind, ChangeErpFunction function, ChangeDoneRule rule);
     // Runs entry as one change in a sequence of its own: read builds the item in the
     // context, done follows a done call with the sequence to show it by.
@@ -106,10 +107,11 @@ private:
     // The same for the record read again from the ERP; none when the read did not run.
     template <class Record>
     std::optional<Record> StoreFromErp(const Record &asked, BlankRecord blank = BlankRecord::WrittenBack);
-    // The context's item taken over from the ERP's answer text and stored; false (and the
-    // entry's not-saved message told) when the text holds no record of it.
+    // The context's item taken over from the ERP's answer text and stored; a text that
+    // holds no record of it gives the item as read back from the ERP. False (and the
+    // not-stored notice counted) when neither gives it.
     template <class Record>
-    bool TakeOverAnswer(const CChangeEntry &entry, CChangeContext &context);
+    bool TakeOverAnswer(CChangeContext &context);
 
     void ChangeAppointment(int flag);
     template <class Record>
@@ -121,7 +123,8 @@ private:
     void RemoveInterruption(bool fromChart);
 
     // The unassign of an order as an entry: Remove.only.header.engineer for a released
-    // order (its failure told with 59605), Remove.allengineers for a free or planned one,
+    // order (its failure told with 59605), Remove.allengineers for a free or planned one
+    // (its refusal untold, a call that did not run told with 59605),
     // then the database work; done, the order record follows the change and onDone gets it
     // in the context, its bar to be found again by the sequence (bar -1: none of its own).
     bool RunUnassignOrder(CServiceOrder &order, int bar, const DoneStep &onDone);

@@ -12,7 +12,7 @@
 #include "platform/ui/CBusyGuard.h"
 
 // Only the answer 1 interrupts; anything else (a refusal, a call that was not done)
-// changes nothing.
+// changes nothing. Only a call that did not run is told.
 void CItemCommands::OnInterrupt()
 {
     CBusyGuard busy(m_frame.GetBusyCount());
@@ -61,7 +61,8 @@ void CItemCommands::OnRemoveInterruption()
 }
 
 // The new interruption state the ERP reports is 0 or 1; anything else (a refusal, a call
-// that was not done) is no state at all and changes nothing. On the chart the bar stays
+// that was not done) is no state at all and changes nothing, told only when the call did
+// not run. On the chart the bar stays
 // where it is while the record and the flag follow the ERP; from the queue an order no
 // longer interrupted goes to its engineer's row.
 void CItemCommands::RemoveInterruption(bool fromChart)

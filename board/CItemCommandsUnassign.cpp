@@ -47,7 +47,10 @@ bool CItemCommands::RunUnassignOrder(CServiceOrder &order, int bar, const DoneSt
                                                : ChangeErpFunction::RemoveAllEngineers,
                                       released ? ChangeDoneRule::ZeroText : ChangeDoneRule::Values);
     entry.doneValues = {0};
+    // A released order keeps its header engineer with the message; a free or planned order
+    // that the ERP keeps assigned stays so without one.
     entry.notSavedId = IDS_ORDER_NOT_UNASSIGNED;
+    entry.refusalTold = released;
     CChangeContext context;
     const CChangeResult result = RunCommand(
         entry, context,
@@ -111,6 +114,7 @@ int CItemCommands::RunUnassignActivity(CServiceActivity &activity, const CServic
         CommandEntry(ChangeItemKind::Activity, ChangeErpFunction::RemoveEngineerForActivity, ChangeDoneRule::Values);
     entry.doneValues = {0, 10, 20};
     entry.notSavedId = failureMessage;
+    entry.refusalTold = true;
     CChangeContext context;
     RunCommand(
         entry, context,

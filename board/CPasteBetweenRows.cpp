@@ -3,6 +3,11 @@
 // the ERP reschedules the item from the source engineer to the target engineer with its
 // duration kept, and the rebuilt item is stored and drawn on the target row. A failed
 // reschedule puts the bar back on its source row.
+//
+// The planner answered "Save Order?" and nothing more: the paste asks the ERP for the
+// reschedule alone. An order interrupted since it was cut (by this board or elsewhere) is
+// rescheduled as it is and stays interrupted; it then stands where a load of orders by
+// engineer shows an interrupted order, in the queue with its new engineer and times.
 
 #include "board/CPlandoraView.h"
 
@@ -154,10 +159,10 @@ void CPlandoraView::PasteItemBetweenRows(const CClipboardRecord &record, const C
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
     entry.shown = Kind::Shown();
     entry.notSavedId = Kind::notSavedId;
+    entry.queuesInterruptedOrder = std::is_same_v<Record, CServiceOrder>;
     entry.failureAction = ChangeFailureAction::PutBack;
 
     CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());
-    bool resumed = false;
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
         Record &item = context.Item<Record>();
@@ -172,12 +177,6 @@ void CPlandoraView::PasteItemBetweenRows(const CClipboardRecord &record, const C
         return true;
     };
     hooks.afterQuestion = [&](CChangeContext &context) {
-        // An order interrupted since it was cut waits in the queue: it is resumed first, as a
-        // paste from the queue does.
-        if constexpr (std::is_same_v<Record, CServiceOrder>) {
-            if (!RemoveInterruptionForPaste(sequence, entry, context.order, resumed))
-                return false;
-        }
         const Record &item = context.Item<Record>();
         const int targetRow = FindEngineerRow(target.emno);
         if (targetRow >= 0 && (m_chart.*Kind::RowHas)(targetRow, item)) {
@@ -202,8 +201,7 @@ void CPlandoraView::PasteItemBetweenRows(const CClipboardRecord &record, const C
     };
 
     CChangeContext context;
-    if (!sequence.Run(entry, hooks, context).done && resumed)
-        ShowResumedOrder(sequence, entry, record.m_orno);
+    sequence.Run(entry, hooks, context);
 }
 
 int CPlandoraView::TakeSourceBars(const CClipboardRecord &record, int targetRow, const CServiceOrder &order,

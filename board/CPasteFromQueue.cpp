@@ -93,8 +93,12 @@ void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEm
     // A paste of an item the chart shows already draws no second bar; a drop does.
     entry.shown = {paste.drop ? ChangeShown::BarAddedEvenIfCharted : ChangeShown::BarAddedUnlessCharted,
                    ChangeShown::LeftQueue};
-    // A planner who said Yes to "Save Order?" hears when the ERP did not carry it out.
+    // An order the ERP keeps interrupted (its interruption not removed) stays in the queue.
+    entry.queuesInterruptedOrder = true;
+    // The paste and the drop end silently on the ERP's refusal; a call that did not run is
+    // told to the planner who said Yes to "Save Order?".
     entry.notSavedId = IDS_ORDER_NOT_SAVED;
+    entry.refusalTold = false;
 
     CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());
     CChangeHooks hooks;
@@ -120,7 +124,7 @@ void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEm
     };
     bool resumed = false;
     hooks.afterQuestion = [&](CChangeContext &context) {
-        return RemoveInterruptionForPaste(sequence, entry, context.order, resumed);
+        return RemoveInterruptionForPaste(sequence, entry, context.order, paste.drop, resumed);
     };
     hooks.afterDone = [&](CChangeContext &context) { AdviseOrderCrew(context.order); };
 
@@ -130,19 +134,25 @@ void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEm
 }
 
 bool CPlandoraView::RemoveInterruptionForPaste(CChangeSequence &sequence, const CChangeEntry &entry,
-                                               CServiceOrder &order, bool &resumed)
+                                               CServiceOrder &order, bool drop, bool &resumed)
 {
     if (!order.ityn)
         return true;
     CPlandoraDoc &doc = *GetPlandoraDoc();
-    const long answer = StringToLong(doc.m_erpSession.InterruptOrder(order, order.osta, 0));
+    const CString reply = doc.m_erpSession.InterruptOrder(order, order.osta, 0);
+    if (CChangeSequence::IsFailedCall(reply)) {
+        // Not connected or timed out: nothing changes anywhere, and the planner who said Yes
+        // is told.
+        ShowMessageId(IDS_ORDER_NOT_SAVED, MessageKindWarning, MB_OK);
+        return false;
+    }
+    const long answer = StringToLong(reply);
     if (answer == 1)
         return true;
     if (answer != 0) {
-        // Not connected, timed out or refused: nothing changes anywhere, and the planner who
-        // said Yes is told.
-        ShowMessageId(IDS_ORDER_NOT_SAVED, MessageKindWarning, MB_OK);
-        return false;
+        // The ERP kept the interruption: a drop ends here silently; a paste goes on to the
+        // reschedule, and the order, still interrupted, stays in the queue.
+        return !drop;
     }
     // The ERP holds the interruption removed from now on, whatever the reschedule does.
     order.ityn = 0;
@@ -209,6 +219,7 @@ void CPlandoraView::RunQueueActivityPaste(const QueuePaste &paste, const CServic
     entry.shown = {paste.drop ? ChangeShown::BarAddedEvenIfCharted : ChangeShown::BarAddedUnlessCharted,
                    ChangeShown::LeftQueue};
     entry.notSavedId = IDS_ACTIVITY_NOT_SAVED;
+    entry.refusalTold = false;
 
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {

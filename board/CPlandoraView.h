@@ -257,9 +257,11 @@ private:
     void RunQueueOrderPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
     void RunQueueActivityPaste(const QueuePaste &paste, const CServiceEmployee &target, const COleDateTime &time);
     // Removes an order's interruption before it is rescheduled from the queue; resumed tells
-    // whether the planning tables hold it removed.
+    // whether the planning tables hold it removed. False stops the change: a call that did
+    // not run (told), or for a drop the ERP keeping the interruption (silent); a paste goes
+    // on whatever the ERP answered.
     bool RemoveInterruptionForPaste(CChangeSequence &sequence, const CChangeEntry &entry, CServiceOrder &order,
-                                    bool &resumed);
+                                    bool drop, bool &resumed);
     void ShowResumedOrder(CChangeSequence &sequence, const CChangeEntry &entry, const CString &orderNumber);
     void AdviseOrderCrew(const CServiceOrder &order);
     void AdviseActivityCrew(const CServiceActivity &activity);

@@ -75,6 +75,8 @@ void CPlandoraView::OnRowHeightChanged(int row, int height)
 
 void CPlandoraView::OnGanttEvent35(int row, int height)
 {
+    // The row keeps the planner's height when its lanes are laid out again.
+    m_chart.KeepPlannerRowHeight(row, height);
     if (height <= kDefaultRowHeight)
         return;
     m_chart.SetRowFontSize(row, kFontSizeTimesHeight / height);

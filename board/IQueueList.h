@@ -20,9 +20,11 @@ public:
     // The first selected row, -1 when none.
     virtual int GetFirstSelectedRow() const = 0;
     virtual CString GetItemText(int row, int column) const = 0;
-    // A row for the record where the queue's order puts it; answers the row's index.
-    virtual int PlaceOrderRow(const CServiceOrder &order) = 0;
-    virtual int PlaceActivityRow(const CServiceActivity &activity) = 0;
+    // A row for the record: where the queue's sort puts it when the queue is sorted by a
+    // column, otherwise at index (-1, or an index past the rows: after the last row).
+    // Answers the row's index (-1 when the applied filter keeps the record out).
+    virtual int PlaceOrderRow(const CServiceOrder &order, int index = -1) = 0;
+    virtual int PlaceActivityRow(const CServiceActivity &activity, int index = -1) = 0;
     virtual void DeleteRow(int row) = 0;
     virtual void RedrawRow(int row) = 0;
     virtual void SelectRow(int row) = 0;

@@ -198,6 +198,10 @@ public:
     int ApplyLanes(COverlapSlotList &slotList, bool force);
     int RelayoutRowLanes(const int &oldRow, CString key, CString name, const int &newRow, COleDateTime start,
                          COleDateTime end);
+    // The height the planner gave a row with the row list's resize: the row's lanes never
+    // lay it out lower (a row keeps the larger of that and the height its lanes need), until
+    // the rows are built again.
+    void KeepPlannerRowHeight(int row, int height);
     // Slots in the order of start, end and item keys, counted into lanes. One order for
     // every layout: a row's lanes depend on its bars alone, never on the order in which
     // loads, changes and refreshes put them there.
@@ -393,6 +397,8 @@ private:
     // Right-trimmed user text 1 -> first row; (user 1, user 2, number of user 3) -> first row.
     std::unordered_map<std::string, int> m_rowsByKey;
     std::unordered_map<std::string, int> m_rowsByObject;
+    // Row -> the line height the planner gave it.
+    std::unordered_map<int, int> m_plannerRowHeights;
     std::unique_ptr<CChartLookupMemo> m_memo;
     int m_memoDepth = 0;
 };

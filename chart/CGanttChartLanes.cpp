@@ -21,7 +21,8 @@ constexpr int LaneArea = 60;
 constexpr int LaneTop = 20;
 constexpr int MaxLanes = 60;
 // A row of one lane is 20 units high; its bar takes 12 of them. A row of several lanes
-// grows until its thinnest lane has 10 units: room for a label and for the mouse.
+// grows until its thinnest lane has 10 units (15 pixels, as the control draws 20 units in
+// 30): room for a label and for the mouse.
 constexpr int RowLineHeight = 20;
 constexpr int MinLaneUnits = 10;
 // Line height times the row list's font size, as at 20 units and 90 % (the text keeps
@@ -143,12 +144,21 @@ void CGanttChart::RelayoutRow(int row)
 
 void CGanttChart::FitRowToLanes(int row, int thinnestLane)
 {
-    // The line height at which a lane of that height (in percent of the row) has its units.
-    const int height = std::max(RowLineHeight, (MinLaneUnits * 100 + thinnestLane - 1) / thinnestLane);
+    // The line height at which a lane of that height (in percent of the row) has its units,
+    // or the planner's own height of the row when that is larger.
+    int height = std::max(RowLineHeight, (MinLaneUnits * 100 + thinnestLane - 1) / thinnestLane);
+    if (const auto planner = m_plannerRowHeights.find(row); planner != m_plannerRowHeights.end())
+        height = std::max(height, planner->second);
     if (GetRowLineHeight(row) == height)
         return;
     SetRowLineHeight(row, height);
     SetRowFontSize(row, (RowFontTimesHeight + height - 1) / height);
+}
+
+void CGanttChart::KeepPlannerRowHeight(int row, int height)
+{
+    if (row >= 0)
+        m_plannerRowHeights[row] = height;
 }
 
 void CGanttChart::OnBarRowsChanged(const std::vector<int> &rows)

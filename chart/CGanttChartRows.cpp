@@ -87,6 +87,7 @@ void CGanttChart::ClearRowIndex()
 {
     m_rowsByKey.clear();
     m_rowsByObject.clear();
+    m_plannerRowHeights.clear();
 }
 
 void CGanttChart::AddEngineerRow(CServiceEmployee engineer)

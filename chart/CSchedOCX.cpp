@@ -86,9 +86,13 @@ CSchedOCX::CSchedOCX() = default;
 
 CSchedOCX::~CSchedOCX()
 {
-    // A control that outlives its wrapper (one of a form) tells nobody any more.
-    if (GanttControl *control = GetControl())
+    // A control that outlives its wrapper (one of a form, or one whose deletion waits for
+    // the event loop) tells nobody any more: its events still queued (the end of a move)
+    // would reach a wrapper that is gone.
+    if (GanttControl *control = GetControl()) {
+        QObject::disconnect(control, nullptr, control, nullptr);
         control->setBarRowsHandler({});
+    }
 }
 
 bool CSchedOCX::Create(const CString &windowName, unsigned long style, const QRect &rect, CWnd *parent, int id)

@@ -52,6 +52,11 @@ public:
     // The lines of one engineer on an order's activity line (0: of the order as a whole).
     WriteOutcome DeleteEngineerLines(const CString &orderNumber, int activityLine, const CString &engineer);
 
+    // A change the ERP carried out whose record the board could not get to write at all
+    // (its answer and its read-back both unreadable): it counts as a refused write, so the
+    // action's notice tells the planner that the planning data lags behind the ERP.
+    void NoteNotStored() { Count(false); }
+
     // Refused writes since the document was made; a notice compares it before and after.
     int GetRefusedCount() const { return m_refused; }
 

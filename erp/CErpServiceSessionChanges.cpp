@@ -130,12 +130,13 @@ CString CErpServiceSession::InterruptOrder(CServiceOrder order, int status, int 
                                         {Arg::Whole(m_company), Arg::Text(order.orno), Arg::Whole(status),
                                          Arg::Whole(interrupt)},
                                         CallKind::Change, result);
-    // The callers take the answer for the order's new state: anything but a
-    // clean 0 or 1 must read as "refused".
+    // The callers take the answer for the order's new state: any other answer
+    // of the ERP must read as "refused". A call that was not made or ran out of
+    // time keeps its own code, so that the callers can tell it from a refusal.
     result.Trim();
-    if (!completed || (result != "0" && result != "1"))
-        return "-1";
-    return result;
+    if (!completed || result == "0" || result == "1" || result == "-20" || result == "-10")
+        return result;
+    return "-1";
 }
 
 CString CErpServiceSession::SetAppointment(CServiceOrder order, int line, int status, int appointment)

@@ -2,6 +2,10 @@
 
 #include "erp/CErpSession.h"
 #include "model/CRecordText.h"
+#include "model/ValueConversions.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,4 +96,31 @@ std::optional<CSpcPlan> CRecordTakeOver::Plan(const CString &text, const CSpcPla
         return std::nullopt;
     }
     return plan;
+}
+
+std::optional<int> CRecordTakeOver::EngineerLine(const CString &assignments, int activityLine, const CString &engineer)
+{
+    const CString wanted = Trimmed(engineer);
+    if (wanted.IsEmpty())
+        return std::nullopt;
+    std::vector<std::string> fields(1);
+    auto match = [&]() -> std::optional<int> {
+        if (fields.size() < 3 || StringToLong(fields[1].c_str()) != activityLine
+            || Trimmed(fields[2].c_str()) != wanted)
+            return std::nullopt;
+        const long line = StringToLong(fields[0].c_str());
+        return line > 0 ? std::optional<int>(static_cast<int>(line)) : std::nullopt;
+    };
+    for (char c : Trimmed(assignments).Str()) {
+        if (c == CRecordText::FieldSeparator) {
+            if (const auto line = match())
+                return line;
+            fields.assign(1, std::string());
+        } else if (c == CRecordText::AlternateSeparator) {
+            fields.emplace_back();
+        } else {
+            fields.back().push_back(c);
+        }
+    }
+    return match();
 }

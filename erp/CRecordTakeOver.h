@@ -39,4 +39,9 @@ public:
     // The fields of a text as the record parsers split it (0x01, and 0x02
     // unless fieldSeparatorOnly); 0 for an empty or blank text.
     static int CountFields(const CString &text, bool fieldSeparatorOnly);
+
+    // The assignment line of an order's assignment list (records separated by
+    // 0x01, fields by 0x02: assignment line, activity line, engineer, ...)
+    // that gives the engineer the activity line; none when no record does.
+    static std::optional<int> EngineerLine(const CString &assignments, int activityLine, const CString &engineer);
 };

@@ -86,12 +86,13 @@ public:
     // row's index.
     int InsertOrderRow(int index, const CServiceOrder &order);
     int InsertActivityRow(int index, const CServiceActivity &activity);
-    // Inserts the record as a row where the queue's order puts it, as a fill would: by the
-    // sort column in its direction, rows of equal keys (and all rows of a queue in the
-    // order of its list) by planned start, order number and activity line. Answers the
-    // row's index, -1 when the applied saved filter does not pass the record.
-    int PlaceOrderRow(const CServiceOrder &order);
-    int PlaceActivityRow(const CServiceActivity &activity);
+    // Inserts the record as a row. In a queue sorted by a column it goes where the sort puts
+    // it, as a fill would: by the sort column in its direction, rows of equal keys by planned
+    // start, order number and activity line. A queue in no column's sort lists its rows in
+    // the order they came: the row goes to index (-1, or past the rows: after the last).
+    // Answers the row's index, -1 when the applied saved filter does not pass the record.
+    int PlaceOrderRow(const CServiceOrder &order, int index = -1);
+    int PlaceActivityRow(const CServiceActivity &activity, int index = -1);
     // Rows placed one by one while it lives (a run of Get Latest Data) find their records'
     // colours through one look-up of the document's queue lists instead of a walk each;
     // the lists may only grow meanwhile, and each record appended to one is told to it
@@ -250,14 +251,18 @@ private:
     int NextColorImage(int color);
     // A row that a change put in or rewrote (outside a fill) stands where a fill of the
     // queue shows its record: taken out when the applied saved filter does not pass the
-    // record, otherwise at its place in the queue's sort. Answers the row's index now (-1
+    // record, otherwise at its place in the queue's sort, if any. Answers the row's index now (-1
     // when it was taken out).
     int PlaceChangedRow(int row, const CServiceOrder *order, const CServiceActivity *activity);
     bool PassesAppliedFilter(const CServiceOrder *order, const CServiceActivity *activity);
     void SortRows(int column, bool ascending, int compareType);
     std::vector<CSortClass::Tie> SortTies() const;
-    // Moves the row to where the queue's order puts it; answers its new index.
+    // Moves the row to where the queue's sort column puts it (a queue in no column's sort
+    // leaves it where it is); answers its new index.
     int PlaceRow(int row);
+    // Where a placed row is inserted: index when it lies within the rows or just after them,
+    // otherwise after the last row.
+    int InsertIndex(int index) const;
     COleDateTime Now() const;
 
     CListCtrl m_list;

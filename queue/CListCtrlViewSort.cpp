@@ -65,10 +65,9 @@ int CListCtrlView::GetCompareType(int column) const
     return column;
 }
 
-// Rows that the sort column finds equal, and the rows of a queue in no sort, go by planned
-// start (the order in which the queue's items are read), then by order number and
-// activity line: one order for every way a row comes into the queue, fills and single
-// rows alike.
+// Rows that the sort column finds equal go by planned start (the order in which the queue's
+// items are read), then by order number and activity line: one order for every way a row
+// comes into a sorted queue, fills and single rows alike.
 std::vector<CSortClass::Tie> CListCtrlView::SortTies() const
 {
     if (m_activityColumns)
@@ -90,22 +89,29 @@ void CListCtrlView::SortRows(int column, bool ascending, int compareType)
 
 int CListCtrlView::PlaceRow(int row)
 {
-    if (!m_list.IsWindow() || row < 0)
-        return row;
+    // Only a sort column places a row; without one the row stays where it was inserted.
     const bool sorted = m_sortedColumn >= 0 && m_sortedColumn < m_list.GetColumnCount();
-    CSortClass sort(&m_list, sorted ? m_sortedColumn : -1);
+    if (!m_list.IsWindow() || row < 0 || !sorted)
+        return row;
+    CSortClass sort(&m_list, m_sortedColumn);
     sort.SetTies(SortTies());
-    return sort.Place(row, !sorted || m_sortAscending != 0, static_cast<ListCompareType>(m_sortCompareType));
+    return sort.Place(row, m_sortAscending != 0, static_cast<ListCompareType>(m_sortCompareType));
 }
 
-int CListCtrlView::PlaceOrderRow(const CServiceOrder &order)
+int CListCtrlView::InsertIndex(int index) const
 {
-    return PlaceChangedRow(InsertOrderRow(m_list.GetItemCount(), order), &order, nullptr);
+    const int count = m_list.GetItemCount();
+    return index >= 0 && index <= count ? index : count;
 }
 
-int CListCtrlView::PlaceActivityRow(const CServiceActivity &activity)
+int CListCtrlView::PlaceOrderRow(const CServiceOrder &order, int index)
 {
-    return PlaceChangedRow(InsertActivityRow(m_list.GetItemCount(), activity), nullptr, &activity);
+    return PlaceChangedRow(InsertOrderRow(InsertIndex(index), order), &order, nullptr);
+}
+
+int CListCtrlView::PlaceActivityRow(const CServiceActivity &activity, int index)
+{
+    return PlaceChangedRow(InsertActivityRow(InsertIndex(index), activity), nullptr, &activity);
 }
 
 void CListCtrlView::OnColumnClick(int column, int button)

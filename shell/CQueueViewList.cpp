@@ -26,14 +26,14 @@ CString CQueueViewList::GetItemText(int row, int column) const
     return View() ? View()->GetListCtrl().GetItemText(row, column) : CString();
 }
 
-int CQueueViewList::PlaceOrderRow(const CServiceOrder &order)
+int CQueueViewList::PlaceOrderRow(const CServiceOrder &order, int index)
 {
-    return View() ? View()->PlaceOrderRow(order) : -1;
+    return View() ? View()->PlaceOrderRow(order, index) : -1;
 }
 
-int CQueueViewList::PlaceActivityRow(const CServiceActivity &activity)
+int CQueueViewList::PlaceActivityRow(const CServiceActivity &activity, int index)
 {
-    return View() ? View()->PlaceActivityRow(activity) : -1;
+    return View() ? View()->PlaceActivityRow(activity, index) : -1;
 }
 
 void CQueueViewList::DeleteRow(int row)

@@ -19,8 +19,8 @@ public:
     int GetItemCount() const override;
     int GetFirstSelectedRow() const override;
     CString GetItemText(int row, int column) const override;
-    int PlaceOrderRow(const CServiceOrder &order) override;
-    int PlaceActivityRow(const CServiceActivity &activity) override;
+    int PlaceOrderRow(const CServiceOrder &order, int index = -1) override;
+    int PlaceActivityRow(const CServiceActivity &activity, int index = -1) override;
     void DeleteRow(int row) override;
     void RedrawRow(int row) override;
     void SelectRow(int row) override;

@@ -1,15 +1,10 @@
 #include "platform/com/AutomationRuntime.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -33,14 +28,14 @@ std::uint64_t Mix(std::uint64_t hash, const char *text)
 std::string ServerStem(const std::string &executable)
 {
     // The name alone is readable; the hash keeps two builds of one server apart, and two
-    // environments (in any order of their variables) of one server.
-    std::vector<const char *> variables;
-    for (char **entry = environ; entry && *entry; ++entry)
-        variables.push_back(*entry);
-    std::sort(variables.begin(), variables.end(), [](const char *a, const char *b) { return std::strcmp(a, b) < 0; });
+    // servers of one build that serve different data. An unset variable and an empty one
+    // serve alike.
     std::uint64_t hash = Mix(14695981039346656037ull, executable.c_str());
-    for (const char *variable : variables)
-        hash = Mix(hash, variable);
+    for (const std::string &name : AutomationRuntime::ServedVariables()) {
+        const char *value = std::getenv(name.c_str());
+        hash = Mix(hash, name.c_str());
+        hash = Mix(hash, value ? value : "");
+    }
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, "-%016llx", static_cast<unsigned long long>(hash));
     std::string name = BaseName(executable);
@@ -50,6 +45,15 @@ std::string ServerStem(const std::string &executable)
 }
 
 } // namespace
+
+const std::vector<std::string> &AutomationRuntime::ServedVariables()
+{
+    static const std::vector<std::string> variables = {
+        "PLANDORA_ERP_STANDIN_DB_FILE", "ODBCINI",    "ODBCSYSINI", "TZ", "PLANDORA_ASSISTANT_SCENARIO",
+        "PLANDORA_SYNC_SCENARIO",
+    };
+    return variables;
+}
 
 std::string AutomationRuntime::Directory()
 {

@@ -234,7 +234,8 @@ StandInOutcome ActivityProgress(StandInContext &context)
         if (line.Time("astm") && line.Time("aftm"))
             actual += OverlapHours(line.Time("astm"), line.Time("aftm"), 0, 0x7fffffff);
     }
-    return StandInContext::Answer("0", {{3, StandInWeeks::Hours(planned)}, {4, StandInWeeks::Hours(actual)}});
+    // The figures are in the ERP's duration unit, as its parameter data names it (days).
+    return StandInContext::Answer("0", {{3, Duration(planned / 24)}, {4, Duration(actual / 24)}});
 }
 
 namespace {

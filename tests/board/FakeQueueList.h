@@ -9,8 +9,9 @@
 #include <tuple>
 #include <vector>
 
-// The unassigned queue's list in memory: one order number and activity line per row, in
-// the order of order number and activity line; it keeps a log of what was done to it.
+// The unassigned queue's list in memory: one order number and activity line per row, sorted
+// by order number and activity line (or in no sort, when sorted is false); it keeps a log of
+// what was done to it.
 class FakeQueueList : public IQueueList
 {
 public:
@@ -28,10 +29,13 @@ public:
             return CString();
         return column == kOrderNumberColumn ? CString(rows[row].orno) : CString(std::to_string(rows[row].acln));
     }
-    int PlaceOrderRow(const CServiceOrder &order) override { return Place({order.orno.Str(), 0, order.emno.Str()}); }
-    int PlaceActivityRow(const CServiceActivity &activity) override
+    int PlaceOrderRow(const CServiceOrder &order, int index = -1) override
     {
-        return Place({activity.orno.Str(), activity.acln, activity.emno.Str()});
+        return Place({order.orno.Str(), 0, order.emno.Str()}, index);
+    }
+    int PlaceActivityRow(const CServiceActivity &activity, int index = -1) override
+    {
+        return Place({activity.orno.Str(), activity.acln, activity.emno.Str()}, index);
     }
     void DeleteRow(int row) override
     {
@@ -47,8 +51,13 @@ public:
     }
     void RecolorRows(ViewMode) override { ++recoloured; }
     void UpdateFlashingRows(ViewMode) override { ++flashUpdates; }
-    int Place(Row row)
+    int Place(Row row, int index = -1)
     {
+        if (!sorted) {
+            const int at = index >= 0 && index <= GetItemCount() ? index : GetItemCount();
+            rows.insert(rows.begin() + at, row);
+            return at;
+        }
         const auto at = std::find_if(rows.begin(), rows.end(), [&](const Row &other) {
             return std::tie(row.orno, row.acln) < std::tie(other.orno, other.acln);
         });
@@ -72,6 +81,7 @@ public:
     }
 
     std::vector<Row> rows;
+    bool sorted = true;
     int selected = -1;
     // The rows deleted, by order number (and "/" activity line).
     std::vector<std::string> deleted;

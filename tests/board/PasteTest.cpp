@@ -215,24 +215,22 @@ TEST_P(PasteTest, PB0RefusedByTheErpPutsTheBarBackOnItsSourceRow)
     EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E1");
 }
 
-// A bar cut before its order was interrupted: the order waits in the queue, and the paste
-// resumes it first, as a paste from the queue does. A refused resume stops the paste with
-// nothing written; a resume followed by a failed reschedule leaves the order resumed, on its
-// engineer's row.
-TEST_P(PasteTest, PB0AnOrderInterruptedSinceItWasCutIsResumedFirst)
+// A bar cut before its order was interrupted: the order waits in the queue. The planner
+// answered "Save Order?" and nothing more, so the paste asks the ERP for the reschedule
+// alone: the order stays interrupted, and in the queue, as a load shows an interrupted
+// order, with the engineer and the times the ERP gave it. A refused reschedule changes
+// nothing.
+TEST_P(PasteTest, PB0AnOrderInterruptedSinceItWasCutIsRescheduledAndStaysQueued)
 {
     const struct
     {
         const char *name;
-        const char *resume;
-        const char *reschedule; // none: the paste stops before it
+        const char *reschedule; // scripted; none lets the ERP reschedule
         std::vector<std::string> texts;
-        const char *stored;
-        std::vector<int> bars;
-        bool queued;
+        const char *engineer;
     } cases[] = {
-        {"resume refused", "-1", nullptr, {"Save Order?", "Order not saved."}, "1", {}, true},
-        {"resumed, reschedule failed", "0", "-20", {"Save Order?", "Order not saved."}, "0", {0}, false},
+        {"rescheduled", nullptr, {"Save Order?"}, "E3"},
+        {"reschedule refused", "1", {"Save Order?", "Order not saved."}, "E1"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,23 +239,27 @@ TEST_P(PasteTest, PB0AnOrderInterruptedSinceItWasCutIsResumedFirst)
         CMessageBoxService::Install(m_boxes);
         doc.m_queueOrders.RemoveAll();
         frame.queue.rows.clear();
-        m_database->ExecuteScript("UPDATE tssoc200 SET ityn = 1 WHERE orno = 'SO1'");
+        m_database->ExecuteScript("UPDATE tssoc200 SET ityn = 1, emno = 'E1' WHERE orno = 'SO1'");
         const CServiceOrder queued = StoredOrder("SO1");
         doc.m_queueOrders.AddOrder(queued);
         frame.queue.PlaceOrderRow(queued);
         CClipboardRecord record = CutOrder("SO1", "E1");
         Target(2, At(2024, 1, 9, 9, 0, 0));
         m_boxes->PlanAnswer(IDYES);
-        Script("interruptorder", "return", c.resume);
+        ClearScreenLog();
         if (c.reschedule)
             Script("rescheduleorder", "return", c.reschedule);
         view.PasteBetweenRows(record);
         EXPECT_EQ(Texts(), c.texts);
-        EXPECT_EQ(Value("SELECT ityn FROM tssoc200 WHERE orno = 'SO1'"), c.stored);
-        EXPECT_EQ(OrderBarRows("SO1"), c.bars);
+        EXPECT_EQ(CallLog().find(".interruptorder("), std::string::npos) << CallLog();
+        EXPECT_EQ(Value("SELECT ityn FROM tssoc200 WHERE orno = 'SO1'"), "1");
+        EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), c.engineer);
+        EXPECT_TRUE(OrderBarRows("SO1").empty());
         CServiceOrder probe;
         probe.orno = "SO1";
-        EXPECT_EQ(doc.m_queueOrders.FindOrder(probe) != 0, c.queued);
+        ASSERT_TRUE(doc.m_queueOrders.FindOrder(probe));
+        EXPECT_EQ(std::string(CString(probe.emno).Trim().Str()), c.engineer) << "the queue's record";
+        EXPECT_EQ(frame.queue.Count("SO1"), 1);
         EXPECT_EQ(ScriptsLeft(), 0);
     }
 }

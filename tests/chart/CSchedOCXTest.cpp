@@ -17,6 +17,7 @@
 #include <clocale>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -531,6 +532,52 @@ TEST_F(CSchedOCXTest, AMoveReachesTheEventSinkInOrder)
     QTest::mouseClick(widget, Qt::LeftButton, {}, pointAt(1, 11, 30));
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"down", "15:0", "up"}));
     ocx.SetEventSink(nullptr);
+}
+
+// The control outlives its wrapper until the event loop deletes it. The end of a move that
+// the control posted before the chart went (a board closed right after a drag) reaches no
+// handler: the wrapper that would pass it on is gone.
+TEST(CSchedOCXLifetime, AMoveEndingAfterTheChartWentReachesNoHandler)
+{
+    Recorder recorder;
+    auto chart = std::make_unique<CSchedOCX>();
+    ASSERT_TRUE(chart->Create("chart", visible, QRect(0, 0, 1000, 300), nullptr, 1000));
+    chart->SetAutoRedraw(false);
+    chart->SetRowCount(2);
+    for (int row = 0; row < 2; ++row)
+        chart->SetRowData(row, "Row", 0, "E0", "SC", "AREA", "CAL", 20, 0xFFFFFF, 0, "Arial", 90, false, false);
+    chart->SetScaleMinorUnit(0, 5);
+    chart->SetScaleTicks(0, 10);
+    chart->SetScaleCount(0, 1);
+    chart->SetScaleStart(0, text(2024, 5, 1, 8, 0, 0));
+    chart->SetBlockCount(1);
+    chart->SetStyleCount(3);
+    chart->SetStyleData(2, "label", 60, 20, 0xC08000, 0, 2, 5, 14, "", true, 0, "Arial", 90, false, false, 0, 0,
+                        0xC08000, 60, 20, 0, 0, 0xC08000, 60, 20);
+    const CString start = text(2024, 5, 1, 9, 0, 0);
+    const CString end = text(2024, 5, 1, 10, 0, 0);
+    chart->SetBlockData(0, 0, start, end, "", 2, 0, "1000", "E01", "label", "1.50");
+    chart->SetBlockFlag(0, 1);
+    chart->SetBlockStart(0, start);
+    chart->SetBlockEnd(0, end);
+    chart->SetAutoRedraw(true);
+    recorder.ocx = chart.get();
+    chart->SetEventSink(&recorder);
+
+    GanttControl *control = chart->GetControl();
+    const QRect bar = control->barRectangle(0).toAlignedRect();
+    const QPoint from = bar.center();
+    QTest::mousePress(control, Qt::LeftButton, {}, from);
+    QTest::mouseMove(control, from + QPoint(0, 3));
+    QTest::mouseMove(control, from + QPoint(60, 3));
+    QTest::mouseRelease(control, Qt::LeftButton, {}, from + QPoint(60, 3));
+    ASSERT_FALSE(recorder.events.empty());
+    ASSERT_EQ(recorder.events.back(), "up") << "the move's end is still to come";
+
+    chart.reset();
+    QTest::qWait(50);
+    EXPECT_EQ(std::count(recorder.events.begin(), recorder.events.end(), "33"), 0)
+        << "the end of the move reached a handler of the chart that went";
 }
 
 TEST_F(CSchedOCXTest, BarListColumnsShowTheBoundFields)

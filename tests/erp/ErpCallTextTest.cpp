@@ -220,7 +220,7 @@ TEST_P(ErpCallTextTest, TextThatTheCallCannotCarryIsNeverSent)
         m_order.orno = orno;
         CString text = "previous";
         EXPECT_EQ(m_session.RescheduleOrder(m_order, m_from, m_to, 1000, 2000, 0, &text, nullptr), "-20");
-        EXPECT_EQ(m_session.InterruptOrder(m_order, 15, 1), "-1");
+        EXPECT_EQ(m_session.InterruptOrder(m_order, 15, 1), "-20");
         EXPECT_TRUE(text.IsEmpty());
         text = "previous";
         EXPECT_EQ(m_session.ShowOrderDetails(m_order, &text), "-20");

@@ -247,15 +247,17 @@ TEST_F(ErpSessionResultTest, ActivityAndPlanScreensCheckEveryKeySent)
 
 TEST_F(ErpSessionResultTest, InterruptOrderAnswersTheNewStateOrRefused)
 {
+    // An answer that is no number is no answer of the ERP: the call reads as not made (-20),
+    // as it does for every other function, and so does a call that failed.
     const std::pair<std::string, std::string> cases[] = {
-        {"1", "1"}, {"0", "0"}, {" 1", "1"}, {"2", "-1"}, {"", "-1"}, {"-1", "-1"}, {"x", "-1"}};
+        {"1", "1"}, {"0", "0"}, {" 1", "1"}, {"2", "-1"}, {"", "-20"}, {"-1", "-1"}, {"x", "-20"}, {"-10", "-10"}};
     for (const auto &[answer, expected] : cases) {
         m_client->returnValue = answer;
         EXPECT_EQ(m_session.InterruptOrder(m_order, 15, 1), expected.c_str()) << answer;
     }
     m_client->returnValue = "1";
     m_client->code = 3;
-    EXPECT_EQ(m_session.InterruptOrder(m_order, 15, 1), "-1");
+    EXPECT_EQ(m_session.InterruptOrder(m_order, 15, 1), "-20");
 }
 
 TEST_F(ErpSessionResultTest, FailedCallsLeaveNumberOutputsAlone)

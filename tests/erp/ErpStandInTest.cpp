@@ -409,13 +409,14 @@ TEST_P(ErpStandInTest, FiguresFromCalendarsAndLines)
 
     double planned = 0;
     double actual = 0;
+    // The figures are in the ERP's duration unit (days): 4 hours planned, 2.5 worked.
     EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 1, 0, 10), &planned, &actual), "0");
-    EXPECT_DOUBLE_EQ(planned, 4);
-    EXPECT_DOUBLE_EQ(actual, 2.5);
+    EXPECT_NEAR(planned, 4.0 / 24, 1e-6);
+    EXPECT_NEAR(actual, 2.5 / 24, 1e-6);
     // Line 0 is the order as a whole: its order-level line of 12 hours, not worked yet;
     // an order the ERP does not know is refused.
     EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 0, 0, 10), &planned, &actual), "0");
-    EXPECT_DOUBLE_EQ(planned, 12);
+    EXPECT_NEAR(planned, 0.5, 1e-6);
     EXPECT_DOUBLE_EQ(actual, 0);
     EXPECT_EQ(m_session.GetActivityProgress(Activity("SO9", 0, 0, 10), &planned, &actual), "1");
     long recommended = 0;

@@ -492,10 +492,9 @@ TEST_P(ItemCommandsTest, AppointmentWithABlankRecordWritesTheItemBackUnchanged)
 
 // --- Record answers --------------------------------------------------------------------------
 
-// An answer of the ERP that holds no whole record of the item asked writes nothing: the
-// stored record stays as the ERP left it and no audit row tells other boards of a change.
-// When it is the command's own answer (a release's), the command counts as not carried out
-// and the planner is told; a read after a done change tells nothing.
+// A read of the ERP after a done command (the appointment's details, the unassigned order's
+// details) that holds no whole record of the item asked writes nothing: the stored record
+// stays as the ERP left it, no audit row tells other boards of a change, and nothing is told.
 // (An order's text names no order, so only activities can answer for other keys.)
 TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
 {
@@ -512,7 +511,6 @@ TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
         std::vector<Answer> answers;
     };
     const auto appointment = [](CItemCommands &c) { c.OnMakeAppointment(); };
-    const auto release = [](CItemCommands &c) { c.OnRelease(); };
     const auto unassign = [](CItemCommands &c) { c.OnUnassign(); };
     // A release or an appointment answered with a blank record is no such answer: it writes
     // the item back unchanged (ReleaseWithABlankRecordWritesTheItemBackUnchanged,
@@ -522,10 +520,6 @@ TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
          {Answer::Short}},
         {"activity appointment", ViewMode::ActivitiesByEngineer, true, "Get.Full.Activity.Details", 4, nullptr,
          appointment, {Answer::OtherKeys, Answer::Short}},
-        {"order release", ViewMode::OrdersByEngineer, false, "releaseorder", 6, "Order not saved.", release,
-         {Answer::Short}},
-        {"activity release", ViewMode::ActivitiesByEngineer, true, "releaseactivity", 8, "Activity not saved.",
-         release, {Answer::OtherKeys, Answer::Short}},
         {"order unassign", ViewMode::OrdersByEngineer, false, "Get.Full.Order.Details", 2, nullptr, unassign,
          {Answer::Blank, Answer::Short}},
     };
@@ -564,6 +558,68 @@ TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
                 << what;
             EXPECT_EQ(0, frame.busy.Get()) << what;
         }
+    }
+}
+
+// A release the ERP carried out but answered with a text that holds no whole record of the
+// item (cut short, or another activity's): nothing is taken from the text; the item is read
+// back from the ERP and stored with its audit row (Get Latest Data of other boards finds
+// it), the chart's list and bar show it released, and nothing is told.
+TEST_P(ItemCommandsTest, ReleaseAnsweredWithoutAWholeRecordStoresTheItemAsReadBack)
+{
+    enum class Answer { OtherKeys, Short };
+    struct Case
+    {
+        const char *name;
+        bool activity;
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"order, its record cut short", false, Answer::Short},
+        {"activity, another activity's record", true, Answer::OtherKeys},
+        {"activity, its record cut short", true, Answer::Short},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshWorld();
+        m_boxes->Clear();
+        Reset(c.activity ? ViewMode::ActivitiesByEngineer : ViewMode::OrdersByEngineer);
+        // SO1 keeps a second open activity, so that the release of line 1 answers 0.
+        const int bar = c.activity ? PlaceActivity("SO1", 1, 2, "E1", 0) : PlaceOrder("SO1", 0);
+        Select(bar);
+        const std::string text = c.answer == Answer::OtherKeys
+            ? ActivityText("SO1", 2, 0)
+            : WithoutLastField(c.activity ? ActivityText("SO1", 1, 2) : OrderText("SO1"));
+        ClearScreenLog();
+        Script(c.activity ? "releaseactivity" : "releaseorder", "output",
+               std::to_string(c.activity ? 8 : 6) + "=" + text);
+
+        commands.OnRelease();
+
+        EXPECT_NE(std::string::npos,
+                  CallLog().find(c.activity ? ".Get.Full.Activity.Details(" : ".Get.Full.Order.Details("))
+            << "the item was not read back";
+        if (c.activity) {
+            EXPECT_EQ("15", Value("SELECT asta FROM tssoc210 WHERE orno = 'SO1' AND acln = 1"));
+            EXPECT_EQ("1", Count("tssoc210_audit WHERE orno = 'SO1' AND acln = 1"));
+            CServiceActivity listed;
+            listed.orno = "SO1";
+            listed.acln = 1;
+            listed.asln = 2;
+            ASSERT_TRUE(doc.m_chartActivities.FindActivityExact(listed));
+            EXPECT_EQ(15, listed.asta);
+            EXPECT_EQ("5", Value("SELECT asta FROM tssoc210 WHERE orno = 'SO1' AND acln = 2"))
+                << "the other activity's record was taken for this one";
+        } else {
+            EXPECT_EQ("15", Value("SELECT osta FROM tssoc200 WHERE orno = 'SO1'"));
+            EXPECT_EQ("1", Count("tssoc200_audit WHERE orno = 'SO1'"));
+            CServiceOrder listed = OrderOf("SO1");
+            ASSERT_TRUE(doc.m_chartOrders.FindOrder(listed));
+            EXPECT_EQ(15, listed.osta);
+        }
+        EXPECT_EQ(1, Bars("SO1"));
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(0, frame.busy.Get());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/ProcessWait.h"
 
 #include <clocale>
+#include <cstdlib>
 #include <csignal>
 #include <fstream>
 #include <string>
@@ -197,6 +198,44 @@ TEST_F(LocalServerTest, CallWithoutAnswerTimesOutAndClosesItsConnection)
     EXPECT_FALSE(driver.IsAlive());
     // The late answer is never read as a later call's.
     EXPECT_EQ(driver.InvokeMethod(1, {AutomationValue::FromInt(1)}, &result), AutomationStatus::NotConnected);
+}
+
+// A board and its further views reach one server whatever else their environments hold;
+// only the values that decide what a server serves (its data source, say) choose another.
+TEST_F(LocalServerTest, OnlyTheServedVariablesChooseTheServer)
+{
+    AutomationDriver first;
+    ASSERT_EQ(first.CreateDispatch("Test.Echo"), AutomationStatus::Ok) << first.GetLastErrorText();
+    const int pid = ServerPid(first);
+
+    ::setenv("PLANDORA_UI_SCRIPT", "/tmp/a-further-view.uiscript", 1);
+    AutomationDriver unrelated;
+    const AutomationStatus reached = unrelated.CreateDispatch("Test.Echo");
+    const int unrelatedPid = reached == AutomationStatus::Ok ? ServerPid(unrelated) : 0;
+    ::unsetenv("PLANDORA_UI_SCRIPT");
+    ASSERT_EQ(reached, AutomationStatus::Ok) << unrelated.GetLastErrorText();
+    EXPECT_EQ(unrelatedPid, pid) << "an unrelated variable started a server of its own";
+    if (unrelatedPid != pid && unrelatedPid > 0) {
+        ::kill(unrelatedPid, SIGKILL);
+        TestProcess::WaitUntilEnded(unrelatedPid);
+    }
+
+    const char *odbc = std::getenv("ODBCINI");
+    const std::string savedOdbc = odbc ? odbc : "";
+    ::setenv("ODBCINI", "/tmp/another-data-source/odbc.ini", 1);
+    AutomationDriver otherData;
+    const AutomationStatus started = otherData.CreateDispatch("Test.Echo");
+    const int otherPid = started == AutomationStatus::Ok ? ServerPid(otherData) : 0;
+    if (odbc)
+        ::setenv("ODBCINI", savedOdbc.c_str(), 1);
+    else
+        ::unsetenv("ODBCINI");
+    ASSERT_EQ(started, AutomationStatus::Ok) << otherData.GetLastErrorText();
+    EXPECT_NE(otherPid, pid) << "another data source reached the first server";
+    if (otherPid != pid && otherPid > 0) {
+        ::kill(otherPid, SIGKILL);
+        TestProcess::WaitUntilEnded(otherPid);
+    }
 }
 
 TEST_F(LocalServerTest, RunningObjectLookUpDoesNotStartTheServer)

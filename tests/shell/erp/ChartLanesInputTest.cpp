@@ -172,4 +172,47 @@ TEST_P(ChartLanesInput, GetLatestDataLaysTheRowOutAgain)
     ExpectFreshLoad("after Get Latest Data");
 }
 
+// The planner makes a row taller by dragging its lower border in the row list; a bar of the
+// row moved later lays the row's lanes out again, and the row keeps the planner's height.
+TEST_P(ChartLanesInput, ARowThePlannerMadeTallerKeepsItsHeightWhenItsBarMoves)
+{
+    const int moved = PlannedBarOnScreen();
+    ASSERT_GE(moved, 0);
+    const std::string orno = BarOrder(moved);
+    const int row = Gantt().GetBlockRow(moved);
+    const std::optional<QPoint> header = Input().RowHeaderPoint(row);
+    ASSERT_TRUE(header);
+    // The first pixel below the row, found down the time area (the row list's rows are the same).
+    const int timeX = Control().chartArea().left() + 5;
+    int border = header->y();
+    while (border < Control().height() && Control().rowAtPoint(QPoint(timeX, border)) == row)
+        ++border;
+    ASSERT_LT(border, Control().height());
+    QWidget *chart = Input().Chart();
+    const int before = Gantt().GetRowLineHeight(row);
+    QTest::mousePress(chart, Qt::LeftButton, {}, QPoint(header->x(), border));
+    QTest::mouseMove(chart, QPoint(header->x(), border + 20));
+    QTest::mouseMove(chart, QPoint(header->x(), border + 45));
+    QTest::mouseRelease(chart, Qt::LeftButton, {}, QPoint(header->x(), border + 45));
+    const int planner = Gantt().GetRowLineHeight(row);
+    ASSERT_GT(planner, before + 20) << "the row did not grow under the mouse";
+
+    // The bar dragged a little later on its own row.
+    const std::optional<QPoint> from = Input().BarPoint(moved);
+    ASSERT_TRUE(from);
+    const int boxes = m_boxes->Count();
+    QTest::mousePress(chart, Qt::LeftButton, {}, *from);
+    QTest::mouseMove(chart, QPoint(from->x() + 10, from->y()));
+    QTest::mouseMove(chart, QPoint(from->x() + 30, from->y()));
+    QTest::mouseRelease(chart, Qt::LeftButton, {}, QPoint(from->x() + 30, from->y()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_boxes->Count() > boxes; }, 10000)) << "the move never asked";
+    ASSERT_TRUE(Chart().m_moveSaved);
+    const int bar = BarOf(orno);
+    ASSERT_GE(bar, 0);
+    ASSERT_EQ(Gantt().GetBlockRow(bar), row);
+
+    EXPECT_EQ(Gantt().GetRowLineHeight(row), planner) << "the lanes laid the planner's row out lower";
+    ExpectEveryBarInSight("after the move");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ChartLanesInput, ::testing::ValuesIn(TestEngines()), TestEngineName());

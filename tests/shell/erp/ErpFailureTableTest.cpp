@@ -1,14 +1,23 @@
 // Every command that calls the ERP, on the real frame with the ERP stand-in in its own
-// process, when the ERP does not carry it out: the call fails (the ERP raises an error), the
-// ERP answers with its refusal, or it answers with the record of another item (an activity
-// or planned activity: an order's record text names no order). The planner is told with the
-// command's not-saved message (an appointment and an order's release take a refusal as an
-// answer, as any answer of a call that ran), and the chart, the queue and the document's lists show what a
-// fresh load of the same view shows: nothing changed. The details screens show no message
-// (the screen itself is what the planner sees) and take nothing over.
+// process, when the ERP does not carry it out as asked: the call fails (the ERP raises an
+// error), the ERP answers with its refusal, or it answers done with the record of another
+// item (an activity or planned activity: an order's record text names no order); and when
+// the ERP carries it out but answers with a record text that cannot be read.
+//
+// A call that did not run is told with the command's not-saved message. The ERP's own
+// answer is told only where the command's Part tells it: a move and the pastes between and
+// onto rows tell a refusal; a paste or a drop from the queue and the item commands end
+// silently (an unassign tells its own message). An answer done with another item's record
+// has the item read back from the ERP: a move or a paste that the record shows not made is
+// the ERP's refusal; a release stores the item as read. An answer done with a broken
+// record is neither told nor refused: the item is read back and stored with its audit row,
+// where Get Latest Data of other boards finds it. Either way the chart, the queue and the
+// document's lists show what a fresh load of the same view shows. The details screens show
+// no message (the screen itself is what the planner sees) and take nothing over.
 #include "BoardWriterFixture.h"
 
 #include "model/ValueConversions.h"
+#include "platform/ui/WindowConstants.h"
 
 #include <functional>
 #include <string>
@@ -59,6 +68,32 @@ protected:
         Input().ClickBar(bar);
         ASSERT_EQ(Input().FrameMenu(command), FrameInputDriver::Pick::Chosen);
     }
+    // A released order of the screen, interrupted by another party, as the view shows it
+    // once loaded again: a bar in orders by configuration, a queue row in orders by engineer.
+    // The warnings told with an OK button since the boxes were cleared (the questions and
+    // the crew-size advice aside).
+    int Told()
+    {
+        int told = 0;
+        for (const CScriptedMessageBox::Shown &box : m_boxes->Requests())
+            told += box.request.Buttons() == MB_OK && box.request.Icon() == MB_ICONEXCLAMATION ? 1 : 0;
+        return told;
+    }
+    std::string InterruptedReleasedOrder(ViewMode mode)
+    {
+        SwitchTo(mode);
+        const int bar = ReleasedOrderBarOnScreen();
+        if (bar < 0)
+            return {};
+        const std::string orno = BarOrder(bar);
+        Execute("UPDATE tssoc200 SET ityn = 1 WHERE orno = '" + orno + "'");
+        SwitchTo(mode);
+        return orno;
+    }
+    int QueueRowOf(const std::string &orno)
+    {
+        return FindRow([&](int row) { return RowOrder(row) == orno; });
+    }
     void DropQueueRow(int queueRow, bool activity)
     {
         ASSERT_GE(queueRow, 0);
@@ -72,10 +107,9 @@ protected:
 };
 
 // One command: its view mode, the ERP function it calls, the answer that refuses it, the
-// output argument of its record (0: none, or an order's, which names no order), the message
-// that tells it was not carried out (0: none) and the planner's action. An appointment and
-// an order's release take any answer of a call that ran and show what the ERP then holds:
-// a refusal changes nothing and tells nothing.
+// output argument of the record its answer carries (0: none), whether that record names its
+// item (an order's does not), the message that tells a call that did not run (0: none),
+// whether the ERP's refusal is told as well, and the planner's action.
 struct ErpWriter
 {
     const char *name;
@@ -83,39 +117,66 @@ struct ErpWriter
     const char *function;
     const char *refusal;
     int recordOutput;
+    bool namesItem;
     int notSavedId;
+    bool refusalTold;
     std::function<void()> act;
-    bool takesAnyAnswer = false;
+    // The command's answer is a change's (a screen's record is a read of its own).
+    bool change = true;
+    // An answer done with another item's record counts as the ERP's refusal (a move or a
+    // paste that the record read back shows not made); a release stores what it reads back.
+    bool otherIsRefusal = true;
+    // The stand-in carries the change out when nothing is scripted. It refuses the first
+    // engineer of a queue activity, whose previous engineer the board names with six
+    // blanks, so a drop of an activity has no carried-out change to answer for.
+    bool carriedOut = true;
 };
 
-enum class Answer { Fails, Refuses, OtherItem };
+enum class Answer { Fails, Refuses, OtherItem, BrokenRecord };
+
+const char *AnswerName(Answer answer)
+{
+    switch (answer) {
+    case Answer::Fails:
+        return ": the call fails";
+    case Answer::Refuses:
+        return ": refused";
+    case Answer::OtherItem:
+        return ": another item's record";
+    case Answer::BrokenRecord:
+        return ": done, its record broken";
+    }
+    return "";
+}
 
 } // namespace
 
-TEST_P(ErpFailureTable, EveryCommandTellsItsMessageAndChangesNothing)
+TEST_P(ErpFailureTable, EveryCommandTellsWhatItsPartTellsAndShowsWhatTheErpHolds)
 {
     auto &m = *this;
+    std::string orno; // the interrupted order of the interruption rows
     const std::vector<ErpWriter> writers = {
-        {"move of an order", ViewMode::OrdersByEngineer, "rescheduleorder", "1", 0, IDS_ORDER_NOT_SAVED,
+        {"move of an order", ViewMode::OrdersByEngineer, "rescheduleorder", "1", 8, false, IDS_ORDER_NOT_SAVED, true,
          [&] {
              const int bar = m.PlannedOrderBarOnScreen();
              ASSERT_GE(bar, 0);
              m.DragBar(bar, m.OtherRow({m.Gantt().GetBlockRow(bar)}));
          }},
-        {"move of an activity", ViewMode::ActivitiesByEngineer, "rescheduleactivity", "1", 9, IDS_ACTIVITY_NOT_SAVED,
+        {"move of an activity", ViewMode::ActivitiesByEngineer, "rescheduleactivity", "1", 9, true,
+         IDS_ACTIVITY_NOT_SAVED, true,
          [&] {
              const int bar = m.ActivityBar(true, true);
              ASSERT_GE(bar, 0);
              m.DragBar(bar, m.OtherRow({m.Gantt().GetBlockRow(bar)}));
          }},
         {"move of a planned activity", ViewMode::PlannedActivitiesByConfiguration, "rescheduleplannedactivity", "1",
-         7, IDS_PLANNED_NOT_SAVED,
+         7, true, IDS_PLANNED_NOT_SAVED, true,
          [&] {
              const int bar = m.PlannedActivityBarOnScreen(true);
              ASSERT_GE(bar, 0);
              m.DragBar(bar, m.Gantt().GetBlockRow(bar));
          }},
-        {"paste between rows", ViewMode::OrdersByEngineer, "rescheduleorder", "1", 0, IDS_ORDER_NOT_SAVED,
+        {"paste between rows", ViewMode::OrdersByEngineer, "rescheduleorder", "1", 8, false, IDS_ORDER_NOT_SAVED, true,
          [&] {
              const int bar = m.PlannedOrderBarOnScreen();
              ASSERT_GE(bar, 0);
@@ -123,7 +184,8 @@ TEST_P(ErpFailureTable, EveryCommandTellsItsMessageAndChangesNothing)
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
              m.PasteOnto(row);
          }},
-        {"paste onto a row", ViewMode::OrdersByConfiguration, "rescheduleorder", "1", 0, IDS_ORDER_NOT_SAVED,
+        {"paste onto a row", ViewMode::OrdersByConfiguration, "rescheduleorder", "1", 8, false, IDS_ORDER_NOT_SAVED,
+         true,
          [&] {
              const int bar = m.PlannedOrderBarOnScreen();
              ASSERT_GE(bar, 0);
@@ -131,77 +193,193 @@ TEST_P(ErpFailureTable, EveryCommandTellsItsMessageAndChangesNothing)
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
              m.PasteOnto(row);
          }},
-        {"paste from the queue", ViewMode::OrdersByEngineer, "rescheduleorder", "1", 0, IDS_ORDER_NOT_SAVED,
+        {"paste from the queue", ViewMode::OrdersByEngineer, "rescheduleorder", "1", 8, false, IDS_ORDER_NOT_SAVED,
+         false,
          [&] {
              const int queueRow = m.FreeQueueRow();
              ASSERT_GE(queueRow, 0);
              ASSERT_EQ(m.Input().ContextMenuOnRow(queueRow, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
              m.PasteOnto(m.OtherRow({}));
          }},
-        {"drop of an order from the queue", ViewMode::OrdersByEngineer, "rescheduleorder", "1", 0,
-         IDS_ORDER_NOT_SAVED, [&] { m.DropQueueRow(m.FreeQueueRow(), false); }},
-        {"drop of an activity from the queue", ViewMode::ActivitiesByEngineer, "rescheduleactivity", "1", 9,
-         IDS_ACTIVITY_NOT_SAVED, [&] { m.DropQueueRow(m.FreeQueueActivityRow(), true); }},
-        {"Make Appointment", ViewMode::OrdersByEngineer, "setappointment", "1", 0, IDS_ORDER_NOT_SAVED,
-         [&] { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_MAKE_APPOINTMENT); }, true},
-        {"Release of an order", ViewMode::OrdersByEngineer, "releaseorder", "1", 0, IDS_ORDER_NOT_SAVED,
-         [&] { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_RELEASE); }, true},
-        {"Release of an activity", ViewMode::ActivitiesByEngineer, "releaseactivity", "1", 8, IDS_ACTIVITY_NOT_SAVED,
-         [&] { m.CommandOnBar(m.ActivityBar(true, true), ID_RELEASE); }},
-        {"Interrupt", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, IDS_ORDER_NOT_SAVED,
+        {"drop of an order from the queue", ViewMode::OrdersByEngineer, "rescheduleorder", "1", 8, false,
+         IDS_ORDER_NOT_SAVED, false, [&] { m.DropQueueRow(m.FreeQueueRow(), false); }},
+        {"drop of an activity from the queue", ViewMode::ActivitiesByEngineer, "rescheduleactivity", "1", 9, true,
+         IDS_ACTIVITY_NOT_SAVED, false, [&] { m.DropQueueRow(m.FreeQueueActivityRow(), true); }, true, true, false},
+        // The interruption that a paste or a drop from the queue removes first: kept by the
+        // ERP, the paste goes on (the order stays in the queue, interrupted), the drop stops.
+        {"paste from the queue of an interrupted order", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, false,
+         IDS_ORDER_NOT_SAVED, false,
+         [&] {
+             orno = m.InterruptedReleasedOrder(ViewMode::OrdersByEngineer);
+             const int queueRow = m.QueueRowOf(orno);
+             ASSERT_GE(queueRow, 0);
+             ASSERT_EQ(m.Input().ContextMenuOnRow(queueRow, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
+             m.PasteOnto(m.OtherRow({}));
+         }},
+        {"drop of an interrupted order from the queue", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, false,
+         IDS_ORDER_NOT_SAVED, false,
+         [&] {
+             orno = m.InterruptedReleasedOrder(ViewMode::OrdersByEngineer);
+             m.DropQueueRow(m.QueueRowOf(orno), false);
+         }},
+        // An appointment and an order's release take any answer of a call that ran.
+        {"Make Appointment", ViewMode::OrdersByEngineer, "setappointment", "1", 0, false, IDS_ORDER_NOT_SAVED, false,
+         [&] { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_MAKE_APPOINTMENT); }},
+        {"Release of an order", ViewMode::OrdersByEngineer, "releaseorder", "1", 6, false, IDS_ORDER_NOT_SAVED, false,
+         [&] { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_RELEASE); }},
+        {"Release of an activity", ViewMode::ActivitiesByEngineer, "releaseactivity", "1", 8, true,
+         IDS_ACTIVITY_NOT_SAVED, false, [&] { m.CommandOnBar(m.ActivityBar(true, true), ID_RELEASE); }, true, false},
+        {"Interrupt", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, false, IDS_ORDER_NOT_SAVED, false,
          [&] { m.CommandOnBar(m.ReleasedOrderBarOnScreen(), ID_INTERRUPT); }},
-        {"Unassign of an order", ViewMode::OrdersByEngineer, "Remove.allengineers", "1", 0, IDS_ORDER_NOT_UNASSIGNED,
-         [&] { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_UNASSIGN); }},
-        {"Unassign of an activity", ViewMode::ActivitiesByEngineer, "Remove.engineerforactivity", "1", 0,
-         IDS_ACTIVITY_NOT_SAVED, [&] { m.CommandOnBar(m.ActivityBar(true, true), ID_UNASSIGN); }},
-        {"Details of an order", ViewMode::OrdersByConfiguration, "show.order.details", "1", 0, 0,
+        {"Interrupt answered 0", ViewMode::OrdersByEngineer, "interruptorder", "0", 0, false, IDS_ORDER_NOT_SAVED,
+         false, [&] { m.CommandOnBar(m.ReleasedOrderBarOnScreen(), ID_INTERRUPT); }},
+        {"Remove Interruption from a bar", ViewMode::OrdersByConfiguration, "interruptorder", "-1", 0, false,
+         IDS_ORDER_NOT_SAVED, false,
+         [&] {
+             orno = m.InterruptedReleasedOrder(ViewMode::OrdersByConfiguration);
+             const int bar = m.FindBar([&](int b) { return m.BarOrder(b) == orno && m.Input().BarPoint(b); });
+             ASSERT_GE(bar, 0);
+             m.Input().ClickBar(bar);
+             ASSERT_EQ(m.Input().FrameMenu(ID_REMOVE_INTERRUPT), FrameInputDriver::Pick::Chosen);
+         }},
+        {"Remove Interruption from the queue", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, false,
+         IDS_ORDER_NOT_SAVED, false,
+         [&] {
+             orno = m.InterruptedReleasedOrder(ViewMode::OrdersByEngineer);
+             const int queueRow = m.QueueRowOf(orno);
+             ASSERT_GE(queueRow, 0);
+             m.Input().ClickRow(queueRow);
+             ASSERT_EQ(m.Input().FrameMenu(ID_REMOVE_INTERRUPT), FrameInputDriver::Pick::Chosen);
+         }},
+        {"Unassign of a planned order", ViewMode::OrdersByEngineer, "Remove.allengineers", "1", 0, false,
+         IDS_ORDER_NOT_UNASSIGNED, false, [&] { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_UNASSIGN); }},
+        {"Unassign of a released order", ViewMode::OrdersByEngineer, "Remove.only.header.engineer", "1", 0, false,
+         IDS_ORDER_NOT_UNASSIGNED, true, [&] { m.CommandOnBar(m.ReleasedOrderBarOnScreen(), ID_UNASSIGN); }},
+        {"Unassign of an activity", ViewMode::ActivitiesByEngineer, "Remove.engineerforactivity", "1", 0, false,
+         IDS_ACTIVITY_NOT_SAVED, true, [&] { m.CommandOnBar(m.ActivityBar(true, true), ID_UNASSIGN); }},
+        {"Details of an order", ViewMode::OrdersByConfiguration, "show.order.details", "1", 0, false, 0, false,
          [&] {
              const int bar = m.OrderBarOnScreen();
              ASSERT_GE(bar, 0);
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_ROW_DETAILS), FrameInputDriver::Pick::Chosen);
-         }},
-        {"Details of an activity", ViewMode::ActivitiesByEngineer, "show.activity.details", "1", 4, 0,
+         },
+         false},
+        {"Details of an activity", ViewMode::ActivitiesByEngineer, "show.activity.details", "1", 4, true, 0, false,
          [&] {
              const int bar = m.ActivityBar(true, false);
              ASSERT_GE(bar, 0);
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_ROW_DETAILS), FrameInputDriver::Pick::Chosen);
-         }},
+         },
+         false},
         {"Details of a planned activity", ViewMode::PlannedActivitiesByConfiguration, "show.planned.activity.details",
-         "1", 4, 0,
+         "1", 4, true, 0, false,
          [&] {
              const int bar = m.PlannedActivityBarOnScreen(false);
              ASSERT_GE(bar, 0);
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_PLANNED_ACTIVITY_DETAILS), FrameInputDriver::Pick::Chosen);
-         }},
+         },
+         false},
     };
     for (const ErpWriter &writer : writers) {
-        for (const Answer answer : {Answer::Fails, Answer::Refuses, Answer::OtherItem}) {
-            if (answer == Answer::OtherItem && writer.recordOutput == 0)
+        for (const Answer answer : {Answer::Fails, Answer::Refuses, Answer::OtherItem, Answer::BrokenRecord}) {
+            if (answer == Answer::OtherItem && (writer.recordOutput == 0 || !writer.namesItem))
                 continue;
-            const std::string what = std::string(writer.name)
-                + (answer == Answer::Fails ? ": the call fails" : answer == Answer::Refuses ? ": refused" : ": another item's record");
+            if (answer == Answer::BrokenRecord && (writer.recordOutput == 0 || !writer.change || !writer.carriedOut))
+                continue;
+            const std::string what = std::string(writer.name) + AnswerName(answer);
             SCOPED_TRACE(what);
             SwitchTo(writer.mode);
             m_boxes->Clear();
+            orno.clear();
             if (answer == Answer::Fails)
                 Script(writer.function, "fail");
             else if (answer == Answer::Refuses)
                 Script(writer.function, "return", writer.refusal);
-            else
+            else if (answer == Answer::OtherItem)
                 Script(writer.function, "other", std::to_string(writer.recordOutput));
+            else
+                Script(writer.function, "output", std::to_string(writer.recordOutput) + "=broken");
             writer.act();
             if (HasFatalFailure())
                 return;
             EXPECT_EQ(ScriptsLeft(), 0) << what << ": the command never called " << writer.function;
-            const bool told = writer.notSavedId != 0 && !(answer == Answer::Refuses && writer.takesAnyAnswer);
-            if (told)
+            const bool told = answer == Answer::Fails
+                || (answer == Answer::Refuses && writer.refusalTold)
+                || (answer == Answer::OtherItem && writer.otherIsRefusal && writer.refusalTold);
+            if (told && writer.notSavedId != 0)
                 EXPECT_EQ(Shown(writer.notSavedId), 1) << what;
-            else
-                EXPECT_EQ(m_boxes->Count(), 0) << what;
+            EXPECT_EQ(Told(), told && writer.notSavedId != 0 ? 1 : 0) << what;
             EXPECT_EQ(NoticesShown(), 0) << what;
             m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, what);
             EXPECT_EQ(m_frame->m_busy.Get(), 0) << what;
         }
+    }
+}
+
+// A change the ERP carried out but answered with a record text the board cannot read: the
+// board takes nothing from the text and reads the item back, so that the planning tables
+// carry the change with its audit row (another board's Get Latest Data finds it) and the
+// board shows the item where the ERP put it.
+TEST_P(ErpFailureTable, AChangeAnsweredWithABrokenRecordIsReadBackAndStored)
+{
+    struct Case
+    {
+        const char *name;
+        ViewMode mode;
+        const char *function;
+        int recordOutput;
+        bool activity;
+    };
+    const Case cases[] = {
+        {"move of an order", ViewMode::OrdersByEngineer, "rescheduleorder", 8, false},
+        {"move of an activity", ViewMode::ActivitiesByEngineer, "rescheduleactivity", 9, true},
+        {"release of an order", ViewMode::OrdersByEngineer, "releaseorder", 6, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SwitchTo(c.mode);
+        m_boxes->Clear();
+        std::string item;
+        std::string target;
+        int line = 0; // the moved activity's line
+        Script(c.function, "output", std::to_string(c.recordOutput) + "=broken");
+        if (std::string(c.function) == "rescheduleorder") {
+            const int bar = PlannedOrderBarOnScreen();
+            ASSERT_GE(bar, 0);
+            item = BarOrder(bar);
+            const int row = OtherRow({Gantt().GetBlockRow(bar)});
+            target = Trimmed(Gantt().GetRowUser1(row));
+            DragBar(bar, row);
+        } else if (c.activity) {
+            const int bar = ActivityBar(true, true);
+            ASSERT_GE(bar, 0);
+            item = BarOrder(bar);
+            line = StringToInt(Gantt().GetBlockUser2(bar));
+            const int row = OtherRow({Gantt().GetBlockRow(bar)});
+            target = Trimmed(Gantt().GetRowUser1(row));
+            DragBar(bar, row);
+        } else {
+            const int bar = PlannedOrderBarOnScreen();
+            ASSERT_GE(bar, 0);
+            item = BarOrder(bar);
+            CommandOnBar(bar, ID_RELEASE);
+        }
+        EXPECT_EQ(ScriptsLeft(), 0);
+        EXPECT_EQ(Told(), 0) << "the ERP carried it out: nothing to tell";
+        if (std::string(c.function) == "releaseorder") {
+            EXPECT_EQ(Value("SELECT osta FROM tssoc200 WHERE orno = '" + item + "'"), "15");
+        } else if (c.activity) {
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + item + "' AND acln = "
+                            + std::to_string(line) + " AND emno = '" + target + "'"),
+                      1);
+        } else {
+            EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = '" + item + "'"), target);
+        }
+        const char *audit = c.activity ? "tssoc210_audit" : "tssoc200_audit";
+        EXPECT_GT(Count(std::string("SELECT COUNT(*) FROM ") + audit + " WHERE orno = '" + item + "'"), 0)
+            << "no audit row for Get Latest Data to find";
+        m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, c.name);
+        EXPECT_EQ(m_frame->m_busy.Get(), 0);
     }
 }
 

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 
 class FrameProgress : public ErpCommandsFixture
@@ -88,6 +90,42 @@ TEST_P(FrameProgress, OrderProgressShowsTheSelectedActivitysOrderWithTheStandIns
     EXPECT_EQ(RunWithDialog<COrderProgressDlg>([&] { m_frame->ExecuteAction(190); }, [](COrderProgressDlg &) {}), 1);
     SelectBar(-1);
     EXPECT_EQ(RunWithDialog<COrderProgressDlg>([&] { Run(ID_ORDER_PROGRESS); }, [](COrderProgressDlg &) {}), 0);
+}
+
+// The figures are in the unit the labels name, the ERP's duration unit: an activity of one
+// planned line shows that line's length in days, not its hours under a "Days" label.
+TEST_P(FrameProgress, OrderProgressShowsThePlannedLineInTheUnitItsLabelNames)
+{
+    Mode(ViewMode::ActivitiesByEngineer);
+    const auto lines = [&](const CServiceActivity &activity) {
+        return Count("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + Trimmed(activity.orno)
+                     + "' AND acln = " + std::to_string(activity.acln));
+    };
+    CServiceActivity activity;
+    const int bar = FindBar([&](int b) {
+        Gantt().GetActivityFromBar(b, activity);
+        return activity.acln > 0 && lines(activity) == 1;
+    });
+    ASSERT_GE(bar, 0);
+    Gantt().GetActivityFromBar(bar, activity);
+    const std::string line = " FROM tssoc206 WHERE orno = '" + Trimmed(activity.orno) + "' AND acln = " + std::to_string(activity.acln);
+    const auto stored = [&](const char *column) {
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+        std::sscanf(Value(std::string("SELECT ") + column + line).c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day,
+                    &hour, &minute, &second);
+        return COleDateTime(year, month, day, hour, minute, second).GetOleDate();
+    };
+    const double days = stored("pftm") - stored("pstm");
+    ASSERT_GT(days, 0.0);
+    SelectBar(bar);
+    const int opened = RunWithDialog<COrderProgressDlg>([&] { Run(ID_ORDER_PROGRESS); }, [&](COrderProgressDlg &dialog) {
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_ORDER_PROGRESS_PLANNED_LABEL), CString("Planned ( Days ) "));
+        auto *combo = qobject_cast<QComboBox *>(dialog.GetDlgItemWidget(IDC_ORDER_PROGRESS_ACTIVITY));
+        combo->setCurrentIndex(combo->findText(QString::number(activity.acln)));
+        Press(dialog, IDC_ORDER_PROGRESS_SHOW);
+        EXPECT_EQ(Text(dialog, IDC_ORDER_PROGRESS_PLANNED).toStdString(), FloatToString(static_cast<float>(days)).Str());
+    });
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_P(FrameProgress, OrderProgressFromTheQueueTakesTheRowsOrder)

@@ -26,7 +26,7 @@ protected:
     }
     int RowOf(const std::string &orno)
     {
-        return QueueRow([&](int row) { return RowOrder(row) == orno; });
+        return FindRow([&](int row) { return RowOrder(row) == orno; });
     }
 };
 
@@ -81,6 +81,48 @@ TEST_P(QueueOrderInput, RowsThatGetLatestDataBringsBackStandWhereTheSortPutsThem
     EXPECT_NE(RowOf(appointedOrno), last);
     EXPECT_NE(RowOf(releasedOrno), last);
     ExpectFreshLoad("after Get Latest Data");
+}
+
+// A queue in no sort (the settings give no sort direction) lists its rows in the order they
+// came: an order unassigned from the chart or interrupted there comes last, and a row
+// released from the queue keeps its place, selected.
+TEST_P(QueueOrderInput, AQueueInNoSortPutsNewRowsLastAndKeepsAReleasedRowInPlace)
+{
+    GiveTheChartRoom();
+    m_doc.m_settings.dspr = 0;
+    Input().Keys(QKeySequence(Qt::Key_F5));
+    ASSERT_GT(Queue().GetItemCount(), 3);
+
+    // A planned order's only bar, unassigned by its key.
+    const int planned = VisibleBar([&](const CServiceOrder &order) {
+        return order.osta == 10 && !order.blyn && !order.ityn && Gantt().FindBarByOrder(order) == 1;
+    });
+    ASSERT_GE(planned, 0);
+    const std::string unassigned = BarOrder(planned);
+    Input().ClickBar(planned);
+    Input().Keys(QKeySequence("Ctrl+G"));
+    ASSERT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = '" + unassigned + "'"), "") << "not unassigned";
+    const int last = Queue().GetItemCount() - 1;
+    EXPECT_EQ(RowOf(unassigned), last) << "the unassigned order is not the last row";
+
+    // Released from the queue, it keeps that place, selected.
+    Input().ClickRow(last);
+    ASSERT_EQ(Input().FrameMenu(ID_RELEASE), FrameInputDriver::Pick::Chosen);
+    ASSERT_EQ(RowStatus(RowOf(unassigned)), 15) << "not released";
+    EXPECT_EQ(RowOf(unassigned), last) << "the released row left its place";
+    EXPECT_EQ(Queue().GetListCtrl().GetNextItem(-1, LVNI_SELECTED), RowOf(unassigned));
+
+    // A released order interrupted on the chart comes last.
+    const int released = VisibleBar([&](const CServiceOrder &order) {
+        return order.osta == 15 && !order.blyn && !order.ityn && Gantt().FindBarByOrder(order) == 1;
+    });
+    ASSERT_GE(released, 0);
+    const std::string interrupted = BarOrder(released);
+    Input().ClickBar(released);
+    ASSERT_EQ(Input().FrameMenu(ID_INTERRUPT), FrameInputDriver::Pick::Chosen);
+    ASSERT_EQ(Value("SELECT ityn FROM tssoc200 WHERE orno = '" + interrupted + "'"), "1");
+    EXPECT_EQ(RowOf(interrupted), Queue().GetItemCount() - 1) << "the interrupted order is not the last row";
+    ExpectFreshLoad("in a queue in no sort");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, QueueOrderInput, ::testing::ValuesIn(TestEngines()), TestEngineName());

@@ -346,8 +346,9 @@ TEST_P(WalkFixedCase, AnItemCommandOnOneLineShowsTheFurtherEngineersLineAsStored
 TEST_P(WalkFixedCase, AnInterruptedOrderWhoseDropTheErpRefusesGoesResumedToItsEngineersRow)
 {
     // A released order, interrupted and blocked, stands in the queue. Dropped on the chart,
-    // its interruption is removed first; the ERP then refuses to reschedule a blocked order.
-    // Resumed for good, the order goes to its engineer's row, as a load shows it.
+    // its interruption is removed first; the ERP then refuses to reschedule a blocked order,
+    // which the drop takes silently. Resumed for good, the order goes to its engineer's row,
+    // as a load shows it.
     GiveTheChartRoom();
     const int shown = VisibleBar([](const CServiceOrder &order) { return order.osta == 15 && !order.blyn; });
     ASSERT_GE(shown, 0);
@@ -369,7 +370,9 @@ TEST_P(WalkFixedCase, AnInterruptedOrderWhoseDropTheErpRefusesGoesResumedToItsEn
     WalkInput::DragQueueRowOntoChart(*this, queued, *target);
     Settle();
 
-    ASSERT_NE(TakeNotes().find("told \"Order not saved.\""), std::string::npos) << "the ERP refused the reschedule";
+    const std::string notes = TakeNotes();
+    ASSERT_NE(notes.find("asked \"Save Order?\": yes"), std::string::npos) << notes;
+    EXPECT_EQ(notes.find("told"), std::string::npos) << "a refused drop tells nothing: " << notes;
     EXPECT_EQ(Read("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "0");
     EXPECT_LT(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0) << "the order left the queue";
     CServiceOrder order;
@@ -430,11 +433,12 @@ TEST_P(WalkFixedCase, ACutOrderThatWentToAnotherEngineerMeanwhileLeavesThatRowWh
 }
 
 // Found by the walk of seed 9013 on SQLite (step 3216).
-TEST_P(WalkFixedCase, ACutOrderInterruptedBeforeItIsPastedIsResumedByThePaste)
+TEST_P(WalkFixedCase, ACutOrderInterruptedBeforeItIsPastedStaysInterruptedInTheQueue)
 {
     // A released order's bar is cut, then the order is interrupted: it leaves the chart for
-    // the queue. The paste resumes it first, as a paste from the queue does, and the order
-    // stands on the row it was pasted on, no longer interrupted, as a load shows it.
+    // the queue. The paste between rows asks the ERP for nothing but the reschedule the
+    // planner confirmed: the order takes the new engineer and times, stays interrupted and
+    // stands in the queue, as a load shows it.
     GiveTheChartRoom();
     const int cut = VisibleBar([&](const CServiceOrder &order) {
         return order.osta == 15 && !order.blyn && !order.ityn && Gantt().FindBarByOrder(order) == 1;
@@ -451,12 +455,16 @@ TEST_P(WalkFixedCase, ACutOrderInterruptedBeforeItIsPastedIsResumedByThePaste)
     ASSERT_EQ(Read("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "1");
     ASSERT_GE(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0) << "the order went to the queue";
 
+    const std::string engineer = Trimmed(Gantt().GetRowUser1(row));
+    const std::string start = Read("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'");
     ASSERT_NE(PasteAtFreeTime(row).find("Save Order?\": yes"), std::string::npos) << "the paste was confirmed";
-    EXPECT_EQ(Read("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "0");
+    EXPECT_EQ(Read("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "1");
+    EXPECT_EQ(Read("SELECT emno FROM tssoc200 WHERE orno = '" + orno + "'"), engineer);
+    EXPECT_NE(Read("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'"), start) << "the ERP rescheduled it";
     CServiceOrder order;
     order.orno = orno.c_str();
-    EXPECT_GE(Gantt().FindBarOnRow(row, order), 0);
-    EXPECT_LT(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0);
+    EXPECT_LT(Gantt().FindBarOnRow(row, order), 0);
+    EXPECT_GE(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0);
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
