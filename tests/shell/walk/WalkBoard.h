@@ -71,6 +71,8 @@ public:
     // Runs once the action ended done (the walk notes what the board then shows apart from
     // a fresh load).
     void WhenDone(std::function<void()> note) { m_action.whenDone = std::move(note); }
+    // Runs once the action met the fault the walk armed (whatever its outcome).
+    void WhenFaultMet(std::function<void()> note) { m_action.whenFaultMet = std::move(note); }
     // What the action works from is older than the stored item: why.
     void Stale(const std::string &why) { m_action.stale = why; }
     // The command was not offered (shown grey, missing from its menu, a drag that did not

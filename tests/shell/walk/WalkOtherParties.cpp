@@ -287,6 +287,11 @@ bool Assistant(WalkBoard &board)
         board.PlanAssistantAnswer(ProposalLine(board, proposed, line, SomeEngineer(board)), afterSwitch ? 400 : 0);
         board.Note(std::string(newOrder ? "Schedule New Order" : "Schedule New Engineer") + " from the menu of "
                    + board.QueueRowText(row));
+        // A queue activity's job reads the activity from the ERP before it shows anything: a
+        // failed call ends the job and the row stays as it was, while the wizard has written
+        // its proposal; that reaches the board as any change made elsewhere.
+        if (line > 0)
+            board.WhenFaultMet([&board, proposed] { ChangedElsewhere(board, proposed); });
         pick = board.Driver().ContextMenuOnRow(row, newOrder ? ID_SCHEDULE_NEW_ORDER : ID_SCHEDULE_NEW_ENGINEER);
     } else {
         const std::vector<int> rows = board.RowsOnScreen();

@@ -69,6 +69,8 @@ struct ActionRecord
     std::function<std::string()> after;
     // What the walk notes of a change once it is done (what a fresh load shows otherwise).
     std::function<void()> whenDone;
+    // What the walk notes of the action when it met the fault the walk armed.
+    std::function<void()> whenFaultMet;
     // Why the command was not offered (shown grey, not in its menu, the drag did not start).
     std::string notOffered;
     // The walk cancelled a dialog the command opened.

@@ -29,8 +29,9 @@ void WalkReport::Sent(const std::string &kind, double seconds)
     entry.seconds += seconds;
 }
 
-void WalkReport::Settled(double seconds, int passes)
+void WalkReport::Settled(const std::string &kind, double seconds, int passes)
 {
+    m_kinds[kind].settleSeconds += seconds;
     ++m_settles;
     m_settleSeconds += seconds;
     m_settlePasses += passes;
@@ -89,10 +90,10 @@ std::string WalkReport::Text(const std::string &engine, std::uint64_t seed, int 
     }
     char line[300];
     text << "Random walk on " << engine << ", seed " << seed << ": " << actions << " of " << steps
-         << " actions sent\n\nactions by kind                              count   ms per action\n";
+         << " actions sent\n\nactions by kind                              count   ms per action   of which settling\n";
     for (const auto &[kind, entry] : m_kinds) {
-        std::snprintf(line, sizeof line, "  %-42s %6d %12.1f\n", kind.c_str(), entry.count,
-                      1000.0 * entry.seconds / entry.count);
+        std::snprintf(line, sizeof line, "  %-42s %6d %12.1f %12.1f\n", kind.c_str(), entry.count,
+                      1000.0 * entry.seconds / entry.count, 1000.0 * entry.settleSeconds / entry.count);
         text << line;
     }
     std::snprintf(line, sizeof line, "  %-42s %6d %12.1f\n", "all", actions, actions ? 1000.0 * seconds / actions : 0.0);

@@ -18,9 +18,9 @@ class WalkReport
 {
 public:
     void Sent(const std::string &kind, double seconds);
-    // The time the walk waited for what an action started (part of the action's time), and
-    // the frames' update-UI passes meanwhile.
-    void Settled(double seconds, int passes);
+    // The time the walk waited for what an action of the kind started (part of the action's
+    // time), and the frames' update-UI passes meanwhile.
+    void Settled(const std::string &kind, double seconds, int passes);
     // The outcome of an action sent, with the boxes it met.
     void Ended(const ActionRecord &record, const Judgement &judgement);
     void Compared(double seconds, const std::vector<std::string> &setAside, int erpItems);
@@ -38,6 +38,7 @@ private:
     {
         int count = 0;
         double seconds = 0.0;
+        double settleSeconds = 0.0;
     };
     struct Box
     {

@@ -196,10 +196,12 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
             const auto settling = std::chrono::steady_clock::now();
             const int passes = IdleUpdateTrigger::PassCount();
             Settle();
-            if (sent)
-                report.Settled(SecondsSince(settling), IdleUpdateTrigger::PassCount() - passes);
+            const double settled = SecondsSince(settling);
+            const int settlePasses = IdleUpdateTrigger::PassCount() - passes;
             const std::string faultMet = DisarmFaults();
             const ActionRecord record = TakeAction(faultMet);
+            if (!record.fault.empty() && record.whenFaultMet)
+                record.whenFaultMet();
             notes = TakeNotes();
             for (const ErpRefusal &refusal : record.refusals)
                 notes += "; the ERP refused " + refusal.Function() + " (" + refusal.condition + ")";
@@ -209,6 +211,7 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
                 if (judgement.outcome == Outcome::Done && record.whenDone)
                     record.whenDone();
                 report.Sent(record.kind, SecondsSince(start));
+                report.Settled(record.kind, settled, settlePasses);
                 report.Ended(record, judgement);
                 notes += " => " + std::string(OutcomeName(judgement.outcome))
                        + (judgement.cause.empty() ? "" : " (" + judgement.cause + ")");
