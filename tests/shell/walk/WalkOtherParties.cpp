@@ -292,6 +292,10 @@ bool Assistant(WalkBoard &board)
         // its proposal; that reaches the board as any change made elsewhere.
         if (line > 0)
             board.WhenFaultMet([&board, proposed] { ChangedElsewhere(board, proposed); });
+        // An interrupted order's activity goes to the proposed engineer's row, as a drop from
+        // the queue takes it there; a full load lists it in the queue with its order.
+        if (line > 0 && board.Interrupted(proposed))
+            board.WhenDone([&board, proposed] { board.InterruptedAsBars().insert(proposed); });
         pick = board.Driver().ContextMenuOnRow(row, newOrder ? ID_SCHEDULE_NEW_ORDER : ID_SCHEDULE_NEW_ENGINEER);
     } else {
         const std::vector<int> rows = board.RowsOnScreen();
