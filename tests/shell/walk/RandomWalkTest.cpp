@@ -77,14 +77,17 @@ TEST_P(RandomWalk, EqualsAFreshLoadAfterEveryAction)
     Walk(walk.seed, walk.steps, touring);
     if (HasFailure() || !touring)
         return;
-    // Every kind the demo data allows ended done at least once.
+    // Every kind the demo data allows ended done at least once (a replay that stops inside
+    // the tour holds no floor).
+    if (!TourTaken() && std::getenv("PLANDORA_WALK_STEPS"))
+        return;
     const std::string missed = WalkTour::Missed(LastReport(), WalkTour::Floor());
     EXPECT_EQ(missed, "") << "Random walk on " << walk.engine << ", seed " << walk.seed
                           << ": kinds that never ended done (outcome counts):" << missed;
 }
 
-// The walks CI runs: a few seeds of a few hundred actions on each engine, under both
-// planning methods (an odd seed walks by order, an even one by activity).
+// The walks CI runs: a few seeds of a few hundred actions (the tour's among them) on each
+// engine, under both planning methods (an odd seed walks by order, an even one by activity).
 INSTANTIATE_TEST_SUITE_P(Walks, RandomWalk,
                          ::testing::Values("sqlite 1 200", "sqlite 2 200", "postgresql 1 200", "postgresql 2 200"),
                          WalkName);

@@ -191,11 +191,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs a walk of steps actions from seed (after the tour of every kind of action when
-    // asked); stops at the first difference or finding with a test failure that tells the
-    // seed, the step and the actions so far. Its report stays for the caller.
+    // Runs a walk of steps actions from seed (the tour of every kind of action first when
+    // asked, its actions among the steps); stops at the first difference or finding with a
+    // test failure that tells the seed, the step and the actions so far. Its report stays
+    // for the caller.
     void Walk(std::uint64_t seed, int steps, bool tour = false);
     const WalkReport &LastReport() const { return m_report; }
+    // The last walk took its tour to the end.
+    bool TourTaken() const { return m_tourTaken; }
     // The seed the boxes' answers come from, for a case that sends its own actions.
     void Answering(std::uint64_t seed) { m_random = std::make_unique<WalkRandom>(seed); }
     // Every difference of the board from a fresh load and of the database from what the ERP
@@ -230,6 +233,7 @@ private:
     std::string m_notes;
     ActionRecord m_action;
     WalkReport m_report;
+    bool m_tourTaken = false;
     std::size_t m_refusalsSeen = 0;
     std::string m_armedFault;
     int m_scriptsArmed = 0;

@@ -175,11 +175,10 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
     AnswerYesPercent(tourSteps.empty() ? 85 : 100);
     if (!compare(0))
         return;
-    int walked = 0;
-    for (int step = 1; tourStep < tourSteps.size() || walked < steps; ++step) {
+    // The tour's actions count among the walk's steps: a replay of step N stops at step N.
+    m_tourTaken = false;
+    for (int step = 1; step <= steps; ++step) {
         const bool touring = tourStep < tourSteps.size();
-        if (!touring)
-            ++walked;
         bool sent = false;
         std::string sentKind = "nothing to do";
         std::string notes;
@@ -235,5 +234,6 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
         if (step % kProgressSteps == 0)
             std::cout << Engine() << " seed " << seed << ": " << step << " steps" << std::endl;
     }
+    m_tourTaken = tour && tourStep >= tourSteps.size();
     writeReport(0);
 }
