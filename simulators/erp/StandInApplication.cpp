@@ -15,7 +15,7 @@ namespace {
 
 enum Member { CallTimeout = 1, ExtraResult = 2, ReturnValue = 3, OutputCall = 4, CloseSession = 7, CallFunctionId = 8,
               Script = 100, ProcessId = 101, ClearScripts = 102, ScreenLog = 103, ClearScreenLog = 104,
-              CallLog = 105, ScriptsLeft = 106 };
+              CallLog = 105, ScriptsLeft = 106, RefusalLog = 107 };
 
 constexpr int ScriptedExitCode = 9;
 
@@ -74,6 +74,7 @@ StandInApplication::StandInApplication()
     m_members.Add(ClearScreenLog, "ClearScreenLog");
     m_members.Add(CallLog, "CallLog");
     m_members.Add(ScriptsLeft, "ScriptsLeft");
+    m_members.Add(RefusalLog, "RefusalLog");
 }
 
 AutomationReply StandInApplication::Invoke(const AutomationCall &call, std::chrono::milliseconds)
@@ -123,14 +124,23 @@ AutomationReply StandInApplication::Invoke(const AutomationCall &call, std::chro
     case ClearScreenLog:
         StandInScreenLog::Instance().Clear();
         StandInScreenLog::Calls().Clear();
+        StandInScreenLog::Refusals().Clear();
         return AutomationReply::Success();
     case CallLog:
         return AutomationReply::Success(AutomationValue::FromText(StandInScreenLog::Calls().Text()));
     case ScriptsLeft:
         return AutomationReply::Success(AutomationValue::FromInt(StandInScripts::Instance().Count()));
+    case RefusalLog:
+        return AutomationReply::Success(AutomationValue::FromText(StandInScreenLog::Refusals().Text()));
     default:
         return AutomationReply::Failure(AutomationStatus::UnknownMember);
     }
+}
+
+AutomationReply StandInApplication::Refused(const std::string &text, const std::string &condition)
+{
+    StandInScreenLog::Refusals().Append(text + "\t" + condition);
+    return AutomationReply::Success(AutomationValue::FromInt(0));
 }
 
 bool StandInApplication::EnsureDatabase()
@@ -167,7 +177,7 @@ AutomationReply StandInApplication::CallFunction(const std::string &library, con
         Log("call refused: " + error);
         m_returnValue.assign(1, '1');
         m_outputCall = text;
-        return AutomationReply::Success(AutomationValue::FromInt(0));
+        return Refused(text, "unreadable call: " + error);
     }
     StandInScreenLog::Calls().Append(text);
     const StandInFunction *function = FindStandInFunction(call.function);
@@ -181,10 +191,10 @@ AutomationReply StandInApplication::CallFunction(const std::string &library, con
     m_returnValue = refusal;
     if (!function || library != Library || !MatchesSignature(*function, call)) {
         Log("call refused (unknown function, library or arguments): " + text);
-        return AutomationReply::Success(AutomationValue::FromInt(0));
+        return Refused(text, !function ? "unknown function" : library != Library ? "wrong library" : "wrong arguments");
     }
     if (!EnsureDatabase())
-        return AutomationReply::Success(AutomationValue::FromInt(0));
+        return Refused(text, "no database");
 
     const auto started = std::chrono::steady_clock::now();
     StandInContext context(call, *m_database, refusal);
@@ -195,7 +205,7 @@ AutomationReply StandInApplication::CallFunction(const std::string &library, con
             const auto parameters = m_database->QueryOne("SELECT comp FROM tsparameters");
             if (!parameters || parameters->Long("comp") != context.Long(0)) {
                 Log("call refused (company): " + text);
-                return AutomationReply::Success(AutomationValue::FromInt(0));
+                return Refused(text, "wrong company");
             }
         }
         if (action == "other") {
@@ -220,13 +230,15 @@ AutomationReply StandInApplication::CallFunction(const std::string &library, con
     } catch (const std::exception &exception) {
         m_database->Rollback();
         Log(std::string("call refused (database): ") + exception.what());
-        outcome = context.Refuse();
+        outcome = context.Refuse(std::string("database error: ") + exception.what());
     }
     if (timedOut) {
         m_returnValue.clear();
         m_outputCall.clear();
         return AutomationReply::Success(AutomationValue::FromInt(-10));
     }
+    if (outcome.refused)
+        StandInScreenLog::Refusals().Append(text + "\t" + outcome.condition);
     if (action == "commit-die")
         ::_exit(ScriptedExitCode);
 

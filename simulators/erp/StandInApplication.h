@@ -12,8 +12,11 @@
 //   101 ProcessId    property
 //   102 ClearScripts method
 //   103 ScreenLog    property: the screen calls so far, one a line
-//   104 ClearScreenLog method (the call log too)
+//   104 ClearScreenLog method (the call and refusal logs too)
 //   105 CallLog      property: every function call text so far, one a line
+//   106 ScriptsLeft  property: the scripts no call has used yet
+//   107 RefusalLog   property: every call refused so far with the condition
+//                    that refused it, "<call text><tab><condition>" a line
 //
 // Properties 2 to 4 are cleared at the start of every call. A function that
 // changes data runs in one transaction.
@@ -38,6 +41,8 @@ public:
 
 private:
     AutomationReply CallFunction(const std::string &library, const std::string &text);
+    // Answers the refusal of a call and logs the condition that refused it.
+    AutomationReply Refused(const std::string &text, const std::string &condition);
     std::string Refusal(const std::string &function) const;
     bool EnsureDatabase();
 

@@ -68,6 +68,23 @@ bool BadTimes(long start, long finish)
     return start == 0 || finish < start;
 }
 
+// The condition that refuses a change, named for the stand-in's refusal log: the first of
+// the checks that holds, in the order given ("" when none does).
+struct Check
+{
+    bool holds;
+    const char *condition;
+};
+
+std::string FirstHolding(std::initializer_list<Check> checks)
+{
+    for (const Check &check : checks) {
+        if (check.holds)
+            return check.condition;
+    }
+    return {};
+}
+
 // The finish stored for a change that names equal times (a drop from the queue sends the
 // dropped time twice): the item's duration, in days, after the start.
 long FinishOf(long start, long finish, double durationDays)
@@ -76,11 +93,16 @@ long FinishOf(long start, long finish, double durationDays)
 }
 
 // The order as the call names it: known, with the status the caller saw,
-// not completed and not blocked.
-std::optional<StandInRow> ChangeableOrder(StandInContext &context, const std::string &orno, long status)
+// not completed and not blocked; why not, when it is not.
+std::optional<StandInRow> ChangeableOrder(StandInContext &context, const std::string &orno, long status,
+                                          std::string &why)
 {
     auto order = context.Records().Order(orno);
-    if (!order || order->Long("osta") != status || status >= Completed || order->Flag("blyn"))
+    why = !order ? "unknown order"
+                 : FirstHolding({{order->Long("osta") != status, "status differs"},
+                                 {status >= Completed, "completed item"},
+                                 {order->Flag("blyn"), "blocked order"}});
+    if (!why.empty())
         return std::nullopt;
     return order;
 }
@@ -93,7 +115,7 @@ StandInOutcome AnswerWithRecord(StandInContext &context, const std::string &valu
                                 const std::optional<std::string> &record, int index)
 {
     if (!record)
-        return context.Refuse();
+        return context.Refuse("record not writable as text");
     return StandInContext::Answer(value, {{index, *record}, {index + 1, ""}});
 }
 
@@ -106,9 +128,13 @@ StandInOutcome MoveOrder(StandInContext &context, const std::string &orno, long 
                          const std::string &to, long start, long finish)
 {
     StandInDatabase &db = context.Db();
-    const auto order = ChangeableOrder(context, orno, status);
-    if (!order || BadTimes(start, finish) || UnknownEngineer(db, from) || UnknownEngineer(db, to))
-        return context.Refuse();
+    std::string why;
+    const auto order = ChangeableOrder(context, orno, status, why);
+    if (why.empty())
+        why = FirstHolding({{BadTimes(start, finish), "bad times"},
+                            {UnknownEngineer(db, from) || UnknownEngineer(db, to), "unknown engineer"}});
+    if (!why.empty())
+        return context.Refuse(why);
     finish = FinishOf(start, finish, order->Double("ordu"));
     const long oldStart = order->Time("pstm");
     const long newStatus = status == Free && !to.empty() ? Planned : status;
@@ -128,11 +154,19 @@ StandInOutcome MoveOrder(StandInContext &context, const std::string &orno, long 
     return AnswerWithOrder(context, orno, 8);
 }
 
-std::optional<StandInRow> ChangeableActivity(StandInContext &context, const std::string &orno, long acln, long status)
+// The activity as the call names it: known, with the status the caller saw, not completed,
+// its order not blocked; why not, when it is not.
+std::optional<StandInRow> ChangeableActivity(StandInContext &context, const std::string &orno, long acln, long status,
+                                             std::string &why)
 {
     const auto order = context.Records().Order(orno);
     auto activity = context.Records().Activity(orno, acln);
-    if (!order || !activity || activity->Long("asta") != status || status >= Completed || order->Flag("blyn"))
+    why = !order      ? "unknown order"
+        : !activity   ? "unknown activity"
+                      : FirstHolding({{activity->Long("asta") != status, "status differs"},
+                                      {status >= Completed, "completed item"},
+                                      {order->Flag("blyn"), "blocked order"}});
+    if (!why.empty())
         return std::nullopt;
     return activity;
 }
@@ -167,9 +201,14 @@ StandInOutcome RescheduleOrderForCopy(StandInContext &context)
     if (!context.Engineer(2).empty())
         return MoveOrder(context, orno, status, context.Engineer(4), to, start, finish);
     StandInDatabase &db = context.Db();
-    if (!ChangeableOrder(context, orno, status) || BadTimes(start, finish) || to.empty()
-        || UnknownEngineer(db, to) || HoldsActivityLine(db, orno, 0, to))
-        return context.Refuse();
+    std::string why;
+    if (ChangeableOrder(context, orno, status, why))
+        why = FirstHolding({{BadTimes(start, finish), "bad times"},
+                            {to.empty(), "no engineer"},
+                            {UnknownEngineer(db, to), "unknown engineer"},
+                            {HoldsActivityLine(db, orno, 0, to), "engineer holds the order already"}});
+    if (!why.empty())
+        return context.Refuse(why);
     InsertLine(db, orno, NextAssignmentLine(db, orno), 0, to, start, finish);
     return AnswerWithOrder(context, orno, 8);
 }
@@ -184,9 +223,12 @@ StandInOutcome RescheduleActivity(StandInContext &context)
     const std::string to = context.Engineer(6);
     const long start = context.Long(7);
     StandInDatabase &db = context.Db();
-    const auto activity = ChangeableActivity(context, orno, acln, status);
-    if (!activity || BadTimes(start, context.Long(8)) || UnknownEngineer(db, to))
-        return context.Refuse();
+    std::string why;
+    const auto activity = ChangeableActivity(context, orno, acln, status, why);
+    if (why.empty())
+        why = FirstHolding({{BadTimes(start, context.Long(8)), "bad times"}, {UnknownEngineer(db, to), "unknown engineer"}});
+    if (!why.empty())
+        return context.Refuse(why);
     const long finish = FinishOf(start, context.Long(8), activity->Double("acdu"));
     const std::string activityCondition = Where(orno) + " AND acln = " + std::to_string(acln);
 
@@ -198,21 +240,23 @@ StandInOutcome RescheduleActivity(StandInContext &context)
         return AnswerWithActivity(context, "0", orno, acln, asln, 9);
     }
     if (to.empty())
-        return context.Refuse();
+        return context.Refuse("no engineer");
     const long newStatus = status == Free ? Planned : status;
     if (from.empty()) {
         if (HoldsActivityLine(db, orno, acln, to))
-            return context.Refuse();
+            return context.Refuse("engineer holds the activity already");
         asln = NextAssignmentLine(db, orno);
         InsertLine(db, orno, asln, acln, to, start, finish);
         SetActivityTimes(db, orno, acln, start, finish, newStatus);
         return AnswerWithActivity(context, "10", orno, acln, asln, 9);
     }
     const auto line = context.Records().Line(orno, asln);
-    if (!line || line->Long("acln") != acln || line->Text("emno") != from)
-        return context.Refuse();
+    if (!line || line->Long("acln") != acln)
+        return context.Refuse("unknown line");
+    if (line->Text("emno") != from)
+        return context.Refuse("from holds no such line");
     if (to != from && HoldsActivityLine(db, orno, acln, to))
-        return context.Refuse();
+        return context.Refuse("engineer holds the activity already");
     db.Execute("UPDATE tssoc206 SET emno = " + DB::Text(to) + ", pstm = " + DB::Timestamp(start) + ", pftm = "
                + DB::Timestamp(finish) + Where(orno) + " AND asln = " + std::to_string(asln));
     SetActivityTimes(db, orno, acln, start, finish, newStatus);
@@ -230,14 +274,21 @@ StandInOutcome RescheduleActivityWithCopy(StandInContext &context)
     const long start = context.Long(7);
     const long finish = context.Long(8);
     StandInDatabase &db = context.Db();
-    if (!ChangeableActivity(context, orno, acln, status) || BadTimes(start, finish) || to.empty()
-        || UnknownEngineer(db, to) || HoldsActivityLine(db, orno, acln, to))
-        return context.Refuse();
+    std::string why;
+    if (ChangeableActivity(context, orno, acln, status, why))
+        why = FirstHolding({{BadTimes(start, finish), "bad times"},
+                            {to.empty(), "no engineer"},
+                            {UnknownEngineer(db, to), "unknown engineer"},
+                            {HoldsActivityLine(db, orno, acln, to), "engineer holds the activity already"}});
+    if (!why.empty())
+        return context.Refuse(why);
     if (!from.empty()) {
         // The line copied must be the from-engineer's line of this activity.
         const auto line = context.Records().Line(orno, copied);
-        if (!line || line->Long("acln") != acln || line->Text("emno") != from)
-            return context.Refuse();
+        if (!line || line->Long("acln") != acln)
+            return context.Refuse("unknown line");
+        if (line->Text("emno") != from)
+            return context.Refuse("from holds no such line");
     }
     const long asln = NextAssignmentLine(db, orno);
     InsertLine(db, orno, asln, acln, to, start, finish);
@@ -251,9 +302,12 @@ StandInOutcome ReleaseOrder(StandInContext &context)
     const std::string orno = context.Text(1);
     const long status = context.Long(2);
     const std::string engineer = context.Engineer(3);
-    const auto order = ChangeableOrder(context, orno, status);
-    if (!order || status == Released || UnknownEngineer(context.Db(), engineer))
-        return context.Refuse();
+    std::string why;
+    if (ChangeableOrder(context, orno, status, why))
+        why = FirstHolding({{status == Released, "released already"},
+                            {UnknownEngineer(context.Db(), engineer), "unknown engineer"}});
+    if (!why.empty())
+        return context.Refuse(why);
     std::string set = "osta = " + std::to_string(Released);
     if (!engineer.empty())
         set += ", emno = " + DB::Text(engineer);
@@ -268,13 +322,16 @@ StandInOutcome ReleaseActivity(StandInContext &context)
     const long asln = context.Long(3);
     const long status = context.Long(4);
     StandInDatabase &db = context.Db();
-    if (!ChangeableActivity(context, orno, acln, status) || status == Released
-        || UnknownEngineer(db, context.Engineer(5)))
-        return context.Refuse();
+    std::string why;
+    if (ChangeableActivity(context, orno, acln, status, why))
+        why = FirstHolding({{status == Released, "released already"},
+                            {UnknownEngineer(db, context.Engineer(5)), "unknown engineer"}});
+    if (!why.empty())
+        return context.Refuse(why);
     if (asln > 0) {
         const auto line = context.Records().Line(orno, asln);
         if (!line || line->Long("acln") != acln)
-            return context.Refuse();
+            return context.Refuse("unknown line");
     }
     db.Execute("UPDATE tssoc210 SET asta = " + std::to_string(Released) + Where(orno) + " AND acln = " + std::to_string(acln));
     const auto open = db.QueryOne("SELECT COUNT(*) AS open FROM tssoc210" + Where(orno) + " AND asta < "
@@ -294,10 +351,13 @@ StandInOutcome InterruptOrder(StandInContext &context)
     const long status = context.Long(2);
     const long interrupt = context.Long(3);
     const auto order = context.Records().Order(orno);
-    if (!order || order->Long("osta") != status || status >= Completed || (interrupt != 0 && interrupt != 1))
-        return context.Refuse();
-    if (interrupt == 1 && status != Released)
-        return context.Refuse();
+    const std::string why = !order ? "unknown order"
+                                   : FirstHolding({{order->Long("osta") != status, "status differs"},
+                                                   {status >= Completed, "completed item"},
+                                                   {interrupt != 0 && interrupt != 1, "bad flag"},
+                                                   {interrupt == 1 && status != Released, "order not released"}});
+    if (!why.empty())
+        return context.Refuse(why);
     context.Db().Execute("UPDATE tssoc200 SET ityn = " + std::to_string(interrupt) + Where(orno));
     return StandInContext::Answer(std::to_string(interrupt));
 }
@@ -309,18 +369,23 @@ StandInOutcome SetAppointment(StandInContext &context)
     const long status = context.Long(3);
     const long appointment = context.Long(4);
     if (appointment != 0 && appointment != 1)
-        return context.Refuse();
+        return context.Refuse("bad flag");
     const auto order = context.Records().Order(orno);
     if (!order)
-        return context.Refuse();
+        return context.Refuse("unknown order");
     if (line == 0) {
-        if (order->Long("osta") != status || status >= Completed)
-            return context.Refuse();
+        const std::string why = FirstHolding({{order->Long("osta") != status, "status differs"},
+                                              {status >= Completed, "completed item"}});
+        if (!why.empty())
+            return context.Refuse(why);
         context.Db().Execute("UPDATE tssoc200 SET appo = " + std::to_string(appointment) + Where(orno));
     } else {
         const auto activity = context.Records().Activity(orno, line);
-        if (!activity || activity->Long("asta") != status || status >= Completed)
-            return context.Refuse();
+        const std::string why = !activity ? "unknown activity"
+                                          : FirstHolding({{activity->Long("asta") != status, "status differs"},
+                                                          {status >= Completed, "completed item"}});
+        if (!why.empty())
+            return context.Refuse(why);
         context.Db().Execute("UPDATE tssoc210 SET appo = " + std::to_string(appointment) + Where(orno) + " AND acln = "
                              + std::to_string(line));
     }
@@ -331,8 +396,12 @@ StandInOutcome RemoveAllEngineers(StandInContext &context)
 {
     const std::string orno = context.Text(1);
     const auto order = context.Records().Order(orno);
-    if (!order || (order->Long("osta") != Free && order->Long("osta") != Planned))
-        return context.Refuse();
+    if (!order)
+        return context.Refuse("unknown order");
+    if (order->Long("osta") >= Completed)
+        return context.Refuse("completed item");
+    if (order->Long("osta") != Free && order->Long("osta") != Planned)
+        return context.Refuse("order released");
     StandInDatabase &db = context.Db();
     db.Execute("UPDATE tssoc200 SET emno = '', osta = " + std::to_string(Free) + Where(orno));
     db.Execute("DELETE FROM tssoc206" + Where(orno));
@@ -343,8 +412,12 @@ StandInOutcome RemoveOnlyHeaderEngineer(StandInContext &context)
 {
     const std::string orno = context.Text(1);
     const auto order = context.Records().Order(orno);
-    if (!order || order->Long("osta") != Released)
-        return context.Refuse();
+    if (!order)
+        return context.Refuse("unknown order");
+    if (order->Long("osta") >= Completed)
+        return context.Refuse("completed item");
+    if (order->Long("osta") != Released)
+        return context.Refuse("order not released");
     StandInDatabase &db = context.Db();
     db.Execute("DELETE FROM tssoc206" + Where(orno) + " AND acln = 0 AND emno = " + DB::Text(order->Text("emno")));
     db.Execute("UPDATE tssoc200 SET emno = ''" + Where(orno));
@@ -361,9 +434,15 @@ StandInOutcome RemoveEngineerForActivity(StandInContext &context)
     const auto order = context.Records().Order(orno);
     const auto activity = context.Records().Activity(orno, acln);
     const auto line = context.Records().Line(orno, asln);
-    if (!order || !activity || !line || activity->Long("asta") >= Completed || line->Long("acln") != acln
-        || line->Text("emno") != engineer || engineer.empty())
-        return context.Refuse();
+    const std::string why = !order      ? "unknown order"
+                          : !activity   ? "unknown activity"
+                          : !line || line->Long("acln") != acln
+                              ? "unknown line"
+                              : FirstHolding({{activity->Long("asta") >= Completed, "completed item"},
+                                              {engineer.empty(), "no engineer"},
+                                              {line->Text("emno") != engineer, "from holds no such line"}});
+    if (!why.empty())
+        return context.Refuse(why);
     std::string answer;
     if (order->Text("emno") == engineer) {
         // The header engineer leaves the whole order.
@@ -399,9 +478,13 @@ StandInOutcome MovePlan(StandInContext &context, bool keepDuration)
     const long start = context.Long(5);
     const long finish = context.Long(6);
     const auto plan = context.Records().Plan(ccfg, crac, aseq);
-    if (!plan || plan->Long("stat") != status || status == PlanFinal || !plan->Text("orno").empty()
-        || BadTimes(start, finish))
-        return context.Refuse();
+    const std::string why = !plan ? "unknown plan"
+                                  : FirstHolding({{plan->Long("stat") != status, "status differs"},
+                                                  {status == PlanFinal, "plan final"},
+                                                  {!plan->Text("orno").empty(), "plan linked to an order"},
+                                                  {BadTimes(start, finish), "bad times"}});
+    if (!why.empty())
+        return context.Refuse(why);
     std::string set;
     if (keepDuration) {
         set = "psct = " + DB::Timestamp(start) + ", pfct = "

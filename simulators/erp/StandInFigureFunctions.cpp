@@ -81,7 +81,7 @@ StandInOutcome ActualCapacity(StandInContext &context)
     const long to = context.Long(3);
     const auto lines = CalendarLines(context, context.Engineer(1), from, to);
     if (!lines || to < from)
-        return context.Refuse();
+        return context.Refuse(!lines ? "unknown engineer" : "bad times");
     std::vector<std::string> types;
     for (const StandInRow &line : *lines) {
         if (std::find(types.begin(), types.end(), line.Text("ract")) == types.end())
@@ -103,7 +103,7 @@ StandInOutcome ActualCapacityPerWeek(StandInContext &context)
     const auto lines = CalendarLines(context, context.Engineer(1), from, to);
     const std::string type = context.Text(4);
     if (!lines || to < from)
-        return context.Refuse();
+        return context.Refuse(!lines ? "unknown engineer" : "bad times");
     std::vector<std::string> pieces;
     for (const StandInWeeks::Week &week : StandInWeeks::WeeksBetween(from, to))
         pieces.push_back(StandInWeeks::Hours(
@@ -116,7 +116,7 @@ StandInOutcome ActualWeeks(StandInContext &context)
     const long from = context.Long(1);
     const long to = context.Long(2);
     if (to < from)
-        return context.Refuse();
+        return context.Refuse("bad times");
     std::vector<std::string> pieces;
     for (const StandInWeeks::Week &week : StandInWeeks::WeeksBetween(from, to))
         pieces.push_back(std::to_string(week.number));
@@ -133,7 +133,7 @@ StandInOutcome StartOfFirstWeek(StandInContext &context)
 {
     StandInWeeks::Week week;
     if (!StandInWeeks::StartOf(static_cast<int>(context.Long(1)), static_cast<int>(context.Long(2)), week))
-        return context.Refuse();
+        return context.Refuse("invalid week");
     return StandInContext::Answer("0", {{3, std::to_string(week.start)}, {4, std::to_string(week.end)}});
 }
 
@@ -142,7 +142,7 @@ StandInOutcome CumulativeOrderDuration(StandInContext &context)
     const std::string clause = context.Text(1);
     const auto filter = StandInCapacityFilter::FromOrderClause(clause, context.Text(2));
     if (!filter || context.Long(3) != static_cast<long>(clause.size()) || context.Long(4) != 1)
-        return context.Refuse();
+        return context.Refuse(!filter ? "fragment outside the grammar" : "bad fragment length");
     const long from = context.Long(5);
     const long to = context.Long(6);
     double work = 0;
@@ -171,7 +171,7 @@ StandInOutcome CumulativePlansDuration(StandInContext &context)
     const std::string clause = context.Text(1);
     const auto filter = StandInCapacityFilter::FromPlanClause(clause);
     if (!filter || context.Long(2) != static_cast<long>(clause.size()) || context.Long(3) != 1)
-        return context.Refuse();
+        return context.Refuse(!filter ? "fragment outside the grammar" : "bad fragment length");
     const long from = context.Long(4);
     const long to = context.Long(5);
     double work = 0;
@@ -198,7 +198,7 @@ StandInOutcome OvertimeActualTime(StandInContext &context)
     const auto lines = CalendarLines(context, engineer, 0, 0);
     StandInWeeks::Week week;
     if (!lines || !StandInWeeks::StartOf(static_cast<int>(context.Long(3)), static_cast<int>(context.Long(2)), week))
-        return context.Refuse();
+        return context.Refuse(!lines ? "unknown engineer" : "invalid week");
     double actual = 0;
     std::set<int> days;
     for (const StandInRow &line : context.Db().Query("SELECT astm, aftm FROM tssoc206 WHERE emno = " + DB::Text(engineer))) {
@@ -225,7 +225,7 @@ StandInOutcome ActivityProgress(StandInContext &context)
     const bool known =
         acln == 0 ? context.Records().Order(orno).has_value() : context.Records().Activity(orno, acln).has_value();
     if (!known)
-        return context.Refuse();
+        return context.Refuse(acln == 0 ? "unknown order" : "unknown activity");
     double planned = 0;
     double actual = 0;
     for (const StandInRow &line : context.Db().Query("SELECT * FROM tssoc206 WHERE orno = " + DB::Text(orno)
@@ -256,7 +256,7 @@ StandInOutcome EfficiencyForOrder(StandInContext &context)
 {
     const std::string orno = context.Text(1);
     if (!context.Records().Order(orno))
-        return context.Refuse();
+        return context.Refuse("unknown order");
     // One engineer per open activity of the order.
     const auto open = context.Db().QueryOne("SELECT COUNT(*) AS n FROM tssoc210 WHERE orno = " + DB::Text(orno)
                                             + " AND asta < 20");
@@ -271,7 +271,7 @@ StandInOutcome EfficiencyForActivity(StandInContext &context)
     const long acln = context.Long(2);
     const auto activity = context.Records().Activity(orno, acln);
     if (!activity)
-        return context.Refuse();
+        return context.Refuse("unknown activity");
     // One engineer per skill the activity asks for.
     long recommended = 0;
     for (const char *column : {"skla", "sklb", "sklc"})

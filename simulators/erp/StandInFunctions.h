@@ -4,9 +4,10 @@
 // sees: its arguments and the database.
 //
 // A function answers its return value and the output arguments it fills;
-// a refusal answers the function's refusal value and fills nothing. A
-// function that changes data runs inside one transaction that the caller
-// commits when the function did not refuse.
+// a refusal answers the function's refusal value and fills nothing, and
+// names the condition that refused it (for the stand-in's refusal log, never
+// in an output argument). A function that changes data runs inside one
+// transaction that the caller commits when the function did not refuse.
 
 #include "simulators/erp/StandInCall.h"
 #include "simulators/erp/StandInDatabase.h"
@@ -20,6 +21,9 @@ struct StandInOutcome
     std::string returnValue;
     std::map<int, std::string> outputs;
     bool refused = false;
+    // The condition that refused the call, in a few words ("status differs", "blocked
+    // order").
+    std::string condition;
 };
 
 class StandInContext
@@ -42,11 +46,12 @@ public:
     StandInDatabase &Db() { return m_database; }
     StandInRecords &Records() { return m_records; }
 
-    StandInOutcome Refuse() const
+    StandInOutcome Refuse(std::string condition) const
     {
         StandInOutcome outcome;
         outcome.returnValue = m_refusal;
         outcome.refused = true;
+        outcome.condition = std::move(condition);
         return outcome;
     }
     static StandInOutcome Answer(std::string value, std::map<int, std::string> outputs = {})

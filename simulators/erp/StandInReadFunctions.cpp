@@ -7,8 +7,9 @@ namespace {
 
 StandInOutcome RecordAnswer(StandInContext &context, const std::optional<std::string> &text, int index)
 {
+    // No text: the item is unknown, or a value of it holds a separator byte.
     if (!text)
-        return context.Refuse();
+        return context.Refuse("unknown item");
     return StandInContext::Answer("0", {{index, *text}});
 }
 
@@ -32,21 +33,21 @@ StandInOutcome FullActivityDetails(StandInContext &context)
 StandInOutcome AllActivitiesDetails(StandInContext &context)
 {
     if (!OrderExists(context, context.Text(1)))
-        return context.Refuse();
+        return context.Refuse("unknown order");
     return RecordAnswer(context, context.Records().ActivitiesList(context.Text(1)), 2);
 }
 
 StandInOutcome AllAssignmentsDetails(StandInContext &context)
 {
     if (!OrderExists(context, context.Text(1)))
-        return context.Refuse();
+        return context.Refuse("unknown order");
     return RecordAnswer(context, context.Records().AssignmentsList(context.Text(1)), 2);
 }
 
 StandInOutcome AllEngineerDetails(StandInContext &context)
 {
     if (!OrderExists(context, context.Text(1)))
-        return context.Refuse();
+        return context.Refuse("unknown order");
     return RecordAnswer(context, context.Records().EngineersList(context.Text(1)), 2);
 }
 

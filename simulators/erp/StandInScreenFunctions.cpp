@@ -13,7 +13,7 @@ StandInOutcome ScreenRecord(StandInContext &context, const std::optional<std::st
 {
     StandInScreenLog::Instance().Append(context.Call().text);
     if (!text)
-        return context.Refuse();
+        return context.Refuse("unknown item");
     return StandInContext::Answer("0", {{index, *text}});
 }
 

@@ -12,6 +12,12 @@ StandInScreenLog &StandInScreenLog::Calls()
     return log;
 }
 
+StandInScreenLog &StandInScreenLog::Refusals()
+{
+    static StandInScreenLog log;
+    return log;
+}
+
 void StandInScreenLog::Append(const std::string &callText)
 {
     std::lock_guard lock(m_mutex);

@@ -130,6 +130,15 @@ std::string ErpStandInFixture::CallLog()
     return log.AsText();
 }
 
+std::string ErpStandInFixture::RefusalLog()
+{
+    AutomationDriver control;
+    EXPECT_EQ(control.AttachActive("Vorn.Application"), AutomationStatus::Ok);
+    AutomationValue log;
+    EXPECT_EQ(control.GetProperty(107, log), AutomationStatus::Ok);
+    return log.AsText();
+}
+
 void ErpStandInFixture::ClearScreenLog()
 {
     AutomationDriver control;

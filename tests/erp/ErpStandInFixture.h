@@ -32,6 +32,9 @@ public:
     void ClearScreenLog();
     // Every function call the stand-in has taken since the screen log was last cleared.
     std::string CallLog();
+    // Every call the stand-in refused since the screen log was last cleared, one a line:
+    // the call text, a tab and the condition that refused it.
+    std::string RefusalLog();
     // The single value the query answers, as text ("" for NULL or no row).
     std::string Value(const std::string &sql);
 

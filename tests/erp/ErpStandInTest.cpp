@@ -83,6 +83,11 @@ struct Case
     std::string expectedOutput; // "" when not checked
 };
 
+std::string Trimmed(CString text)
+{
+    return text.Trim().Str();
+}
+
 } // namespace
 
 TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
@@ -446,6 +451,68 @@ TEST_P(ErpStandInTest, WrongCompanyAndUncarriableTextChangeNothing)
     for (const auto &[text, expected] : cases) {
         EXPECT_EQ(m_session.RunFunction(text.c_str(), "ovodeveve400021", 600000), 0);
         EXPECT_EQ(m_session.GetReturnValue(), expected.c_str()) << text;
+    }
+}
+
+// Each refusal names the condition that refused it in the stand-in's refusal log, one line
+// of the call text and the condition; the output arguments stay as sent and the database
+// as it was, and a call carried out adds no line.
+TEST_P(ErpStandInTest, ARefusalNamesItsConditionInTheRefusalLog)
+{
+    const long monday8 = LocalTime("2024-01-08 08:00:00");
+    const long tuesday8 = LocalTime("2024-01-09 08:00:00");
+    const long tuesday12 = LocalTime("2024-01-09 12:00:00");
+    struct Refusal
+    {
+        const char *name;
+        std::function<CString(CErpServiceSession &, CString &output)> call;
+        const char *condition; // "" for a call carried out
+    };
+    const Refusal refusals[] = {
+        {"a move carried out", [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO1", 10), Engineer("E1"), Engineer("E2"), tuesday8, tuesday12, 0, &out, nullptr); }, ""},
+        {"a completed order", [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO3", 20), Engineer("E1"), Engineer("E2"), tuesday8, tuesday12, 0, &out, nullptr); }, "completed item"},
+        {"a status the ERP does not hold", [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO1", 5), Engineer("E1"), Engineer("E2"), tuesday8, tuesday12, 0, &out, nullptr); }, "status differs"},
+        {"a blocked order", [&](CErpServiceSession &s, CString &out) { return s.ReleaseOrder(Order("SO4", 10), Engineer("E1"), tuesday8, tuesday8, &out, nullptr); }, "blocked order"},
+        {"an unknown engineer", [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO1", 10), Engineer("E1"), Engineer("E9"), tuesday8, tuesday12, 0, &out, nullptr); }, "unknown engineer"},
+        {"a finish before the start", [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO1", 10), Engineer("E1"), Engineer("E2"), tuesday12, tuesday8, 0, &out, nullptr); }, "bad times"},
+        {"an engineer who holds the activity", [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO1", 1, 0, 10), Engineer(""), Engineer("E1"), tuesday8, tuesday12, &out, nullptr); }, "engineer holds the activity already"},
+        {"a line the engineer does not hold", [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO1", 1, 2, 10), Engineer("E2"), Engineer("E1"), tuesday8, tuesday12, &out, nullptr); }, "from holds no such line"},
+        {"an unknown activity line", [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO1", 9, 0, 10), Engineer(""), Engineer("E2"), tuesday8, tuesday12, &out, nullptr); }, "unknown activity"},
+        {"a released order released again", [&](CErpServiceSession &s, CString &out) { return s.ReleaseOrder(Order("SO2", 15), Engineer("E1"), monday8, monday8, &out, nullptr); }, "released already"},
+        {"an interruption of an order not released", [&](CErpServiceSession &s, CString &) { return s.InterruptOrder(Order("SO1", 10), 10, 1); }, "order not released"},
+        {"all engineers of a released order", [&](CErpServiceSession &s, CString &) { return s.RemoveAllEngineers(Order("SO2", 15)); }, "order released"},
+        {"the header engineer of an order not released", [&](CErpServiceSession &s, CString &) { return s.RemoveOnlyHeaderEngineer(Order("SO1", 10)); }, "order not released"},
+        {"a final plan", [&](CErpServiceSession &s, CString &out) { return s.ReschedulePlannedActivity(Plan(2, 15), tuesday8, tuesday8, &out); }, "plan final"},
+        {"a plan linked to an order", [&](CErpServiceSession &s, CString &out) { return s.ReschedulePlannedActivity(Plan(4, 10), tuesday8, tuesday8, &out); }, "plan linked to an order"},
+        {"an unknown plan", [&](CErpServiceSession &s, CString &out) { return s.ReschedulePlannedActivity(Plan(9, 5), tuesday8, tuesday8, &out); }, "unknown plan"},
+        {"the details of an unknown order", [&](CErpServiceSession &s, CString &out) { return s.GetFullOrderDetails(Order("SO9", 10), &out); }, "unknown item"},
+        {"another company", [&](CErpServiceSession &s, CString &) {
+             s.SetCompany(99);
+             const CString answer = s.RemoveAllEngineers(Order("SO1", 10));
+             s.SetCompany(100);
+             return answer;
+         }, "wrong company"},
+    };
+    for (const Refusal &refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        ASSERT_TRUE(SetUpWorld(GetParam()));
+        const std::string rowsBefore = Value("SELECT COUNT(*) FROM tssoc206") + "/" + Value("SELECT SUM(osta) FROM tssoc200");
+        ClearScreenLog();
+        CString output;
+        const CString answer = refusal.call(m_session, output);
+        const std::string log = RefusalLog();
+        if (std::string(refusal.condition).empty()) {
+            EXPECT_EQ(log, "");
+            continue;
+        }
+        EXPECT_NE(answer, "0");
+        // One line: the call text, a tab, the condition.
+        const std::size_t tab = log.find('\t');
+        ASSERT_NE(tab, std::string::npos) << log;
+        EXPECT_NE(log.find("vodeveve400021."), std::string::npos) << log;
+        EXPECT_EQ(log.substr(tab + 1), std::string(refusal.condition) + "\n");
+        EXPECT_EQ(Trimmed(output), "") << "a refusal fills no output";
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM tssoc206") + "/" + Value("SELECT SUM(osta) FROM tssoc200"), rowsBefore);
     }
 }
 

@@ -8,6 +8,7 @@
 // walks with their report.
 
 #include "WalkBoard.h"
+#include "WalkTour.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -31,7 +32,9 @@ WalkCase CaseOf(const std::string &parameter)
 }
 
 // The sanitizer build runs the walk many times slower (a step takes well over a second):
-// its walks are a tenth as long, so that they run in about the same time.
+// its walks are a tenth as long, so that they run in about the same time, and take no tour:
+// the regular build's walks hold every kind to its floor, the sanitizer's look for memory
+// faults on the way.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kStepDivisor = 10;
 #elif defined(__has_feature)
@@ -43,6 +46,7 @@ constexpr int kStepDivisor = 1;
 #else
 constexpr int kStepDivisor = 1;
 #endif
+constexpr bool kTour = kStepDivisor == 1;
 
 class RandomWalk : public WalkBoard
 {
@@ -66,10 +70,24 @@ TEST_P(RandomWalk, EqualsAFreshLoadAfterEveryAction)
         walk.seed = std::strtoull(seed, nullptr, 10);
     if (const char *steps = std::getenv("PLANDORA_WALK_STEPS"))
         walk.steps = std::atoi(steps);
-    Walk(walk.seed, walk.steps);
+    // The tour of every kind comes first; PLANDORA_WALK_TOUR=0 walks without it (a replay of
+    // a long walk's random part, a search for what a random walk meets first).
+    const char *tour = std::getenv("PLANDORA_WALK_TOUR");
+    const bool touring = tour ? std::string(tour) != "0" : kTour;
+    Walk(walk.seed, walk.steps, touring);
+    if (HasFailure() || !touring)
+        return;
+    // Every kind the demo data allows ended done at least once (a replay that stops inside
+    // the tour holds no floor).
+    if (!TourTaken() && std::getenv("PLANDORA_WALK_STEPS"))
+        return;
+    const std::string missed = WalkTour::Missed(LastReport(), WalkTour::Floor());
+    EXPECT_EQ(missed, "") << "Random walk on " << walk.engine << ", seed " << walk.seed
+                          << ": kinds that never ended done (outcome counts):" << missed;
 }
 
-// The walks CI runs: a few seeds of a few hundred actions on each engine.
+// The walks CI runs: a few seeds of a few hundred actions (the tour's among them) on each
+// engine, under both planning methods (an odd seed walks by order, an even one by activity).
 INSTANTIATE_TEST_SUITE_P(Walks, RandomWalk,
-                         ::testing::Values("sqlite 1 200", "sqlite 2 200", "postgresql 1 200", "postgresql 3 200"),
+                         ::testing::Values("sqlite 1 200", "sqlite 2 200", "postgresql 1 200", "postgresql 2 200"),
                          WalkName);

@@ -6,7 +6,7 @@ const std::vector<WalkAction> &All()
 {
     static const std::vector<WalkAction> all = [] {
         std::vector<WalkAction> table;
-        for (std::vector<WalkAction> part : {Chart(), Commands(), Queue(), Frame(), OtherParties()})
+        for (std::vector<WalkAction> part : {Chart(), Commands(), Pastes(), Queue(), Frame(), OtherParties()})
             table.insert(table.end(), part.begin(), part.end());
         return table;
     }();

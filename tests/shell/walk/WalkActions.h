@@ -28,8 +28,10 @@ namespace WalkActions {
 
 // Moves, stretches and drags of bars; clicks and context menus on the chart.
 std::vector<WalkAction> Chart();
-// The item commands, cut, copy and paste from every place.
+// The item commands, cut and copy, the details sessions and Activities by Order.
 std::vector<WalkAction> Commands();
+// Paste from every place.
+std::vector<WalkAction> Pastes();
 // The queue: its rows, its sort and its filters.
 std::vector<WalkAction> Queue();
 // View modes, timescales, scrolling, reloads and Get Latest Data.
@@ -38,5 +40,9 @@ std::vector<WalkAction> Frame();
 std::vector<WalkAction> OtherParties();
 
 const std::vector<WalkAction> &All();
+
+// Get Latest Data from its menu, its toolbar button or F8 (also right after a timescale
+// switch, as the step after it).
+bool GetLatestData(WalkBoard &board);
 
 } // namespace WalkActions

@@ -1,9 +1,15 @@
 #include "WalkBoard.h"
 
+#include "WalkItems.h"
+
+#include "chart/ChartDateText.h"
+#include "model/ViewMode.h"
+
 #include "platform/com/AutomationDriver.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/CWindowFromPoint.h"
 #include "platform/ui/WindowConstants.h"
 #include "services/UiDispatcher.h"
@@ -13,14 +19,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTest>
-#include <QTimer>
+
+#include <QAction>
 
 #include <chrono>
 #include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 
 namespace {
 
@@ -39,12 +48,52 @@ QWidget *FrameChildAt(CMainFrame *frame, const QPoint &screenPoint)
 
 } // namespace
 
+// Answers each modal dialog once it shows, from inside the dialog's own loop. It watches for
+// the dialog's show rather than polling with a timer: a timer's every tick would count as
+// work the frames' update-UI pass runs after, and the walk would spend its waits re-running
+// that pass.
+class WalkBoard::ModalDialogWatcher : public QObject
+{
+public:
+    explicit ModalDialogWatcher(std::function<void(QDialog *)> answer) : m_answer(std::move(answer))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~ModalDialogWatcher() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = event->type() == QEvent::Show ? qobject_cast<QDialog *>(watched) : nullptr;
+        if (dialog && dialog->isModal()) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, shown = QPointer<QDialog>(dialog)] {
+                    if (shown && shown == QApplication::activeModalWidget())
+                        m_answer(shown);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QDialog *)> m_answer;
+};
+
+WalkBoard::WalkBoard() = default;
+WalkBoard::~WalkBoard() = default;
+
 void WalkBoard::SetUp()
 {
     FrameInput::SetUp();
     if (HasFatalFailure())
         return;
     m_dispatcher = std::make_unique<UiDispatcher>();
+    // The frame is the application's main window, as in the program: what looks for the
+    // main window (Find, the dialogs' owner) finds it.
+    m_app = std::make_unique<CWinApp>();
+    m_app->m_pMainWnd = m_frame.get();
     // The loaders read the frame's view state (Activities by Order's order), as the
     // application connects them.
     m_doc.SetViewState(m_frame.get());
@@ -93,13 +142,7 @@ void WalkBoard::SetUp()
     CWindowFromPoint::SetHook([this](const QPoint &point) { return FrameChildAt(m_frame.get(), point); });
     CListCtrlView::SetWidgetAtHook([this](const QPoint &point) { return FrameChildAt(m_frame.get(), point); });
     m_boxes->SetOnShow([this](const MessageBoxRequest &request, int index) { Answer(request, index); });
-    m_dialogs = std::make_unique<QTimer>();
-    m_dialogs->setInterval(0);
-    QObject::connect(m_dialogs.get(), &QTimer::timeout, [this] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            AnswerDialog(dialog);
-    });
-    m_dialogs->start();
+    m_dialogs = std::make_unique<ModalDialogWatcher>([this](QDialog *dialog) { AnswerDialog(dialog); });
 
     ASSERT_TRUE(m_fresh.Open(m_database->ConnectionString(), m_database->Dsn(), m_doc.m_settings));
     // The second board also works as another planner's board, with an ERP session of its own.
@@ -116,8 +159,7 @@ void WalkBoard::SetUp()
 
 void WalkBoard::TearDown()
 {
-    if (m_dialogs)
-        m_dialogs->stop();
+    m_dialogs.reset();
     if (m_frame)
         m_frame->GetJobRegistry().WaitIdle(std::chrono::seconds(30));
     if (m_boxes)
@@ -126,6 +168,10 @@ void WalkBoard::TearDown()
     CListCtrlView::SetWidgetAtHook(nullptr);
     m_fresh.Document().m_erpSession.Disconnect();
     m_fresh.Close();
+    m_reads.reset();
+    if (m_app)
+        m_app->m_pMainWnd = nullptr;
+    m_app.reset();
     m_doc.SetViewState(nullptr);
     FrameInput::TearDown();
     m_session.Disconnect();
@@ -145,6 +191,120 @@ std::string WalkBoard::TakeNotes()
     std::string notes;
     notes.swap(m_notes);
     return notes;
+}
+
+std::string WalkBoard::Read(const std::string &sql)
+{
+    CAdoRecordsetPtr result = Query(sql);
+    if (result->IsEOF() || result->IsNull(0))
+        return {};
+    return result->GetText(0).Str();
+}
+
+CAdoRecordsetPtr WalkBoard::Query(const std::string &sql)
+{
+    if (!m_reads)
+        m_reads = m_database->Connect();
+    return m_reads->Execute(sql.c_str());
+}
+
+// --- What the action asks ----------------------------------------------------------------
+
+void WalkBoard::Asks(const std::string &item, std::function<bool()> done)
+{
+    m_action.item = item;
+    m_action.done = std::move(done);
+}
+
+void WalkBoard::AimsAt(const std::string &order)
+{
+    if (!order.empty())
+        m_action.orders.insert(order);
+}
+
+void WalkBoard::Watch(const WalkItem &item)
+{
+    AimsAt(item.orno);
+    m_action.before = StateOf(*this, item).Text();
+    m_action.after = [this, item] { return StateOf(*this, item).Text(); };
+}
+
+void WalkBoard::NotOffered(const std::string &why)
+{
+    m_action.notOffered = why;
+    Note("not offered: " + why);
+}
+
+bool WalkBoard::Offered(FrameInputDriver::Pick pick, const std::string &what)
+{
+    using Pick = FrameInputDriver::Pick;
+    if (pick == Pick::Chosen || pick == Pick::Enabled)
+        return true;
+    NotOffered(what + (pick == Pick::Grey ? " shown grey" : " not in its menu"));
+    return false;
+}
+
+void WalkBoard::BoardRule(const std::string &text, const std::string &condition)
+{
+    m_action.boardRules.emplace_back(text, condition);
+}
+
+bool WalkBoard::Enabled(int id)
+{
+    m_frame->UpdateCommandUI();
+    const QAction *action = m_frame->FindCommandAction(id);
+    return action && action->isEnabled();
+}
+
+bool WalkBoard::ErpCalled(const std::string &function, const std::string &text)
+{
+    for (const std::string &call : m_tap->Calls()) {
+        if (call.find("." + function + "(") != std::string::npos && call.find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+void WalkBoard::BeginAction(const std::string &kind)
+{
+    m_tap->ClearCalls();
+    std::lock_guard lock(g_notes);
+    m_action = ActionRecord();
+    m_action.kind = kind;
+    m_changedBefore = m_changedElsewhere;
+}
+
+ActionRecord WalkBoard::TakeAction(const std::string &faultMet)
+{
+    std::vector<ErpRefusal> refusals = TakeErpRefusals();
+    std::lock_guard lock(g_notes);
+    ActionRecord record = std::move(m_action);
+    m_action = ActionRecord();
+    record.refusals = std::move(refusals);
+    record.fault = faultMet;
+    for (const std::string &order : record.orders) {
+        if (m_changedBefore.count(order) || m_changedElsewhere.count(order))
+            record.changedElsewhere = true;
+    }
+    return record;
+}
+
+std::vector<ErpRefusal> WalkBoard::TakeErpRefusals()
+{
+    std::vector<ErpRefusal> refusals;
+    std::istringstream log(RefusalLog());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);)
+        lines.push_back(line);
+    // A log cleared meanwhile starts again from its first line.
+    if (lines.size() < m_refusalsSeen)
+        m_refusalsSeen = 0;
+    for (std::size_t i = m_refusalsSeen; i < lines.size(); ++i) {
+        const std::size_t tab = lines[i].find('\t');
+        refusals.push_back({lines[i].substr(0, tab), tab == std::string::npos ? "" : lines[i].substr(tab + 1)});
+    }
+    m_refusalsSeen = lines.size();
+    return refusals;
 }
 
 // --- What the actions aim at -----------------------------------------------------------
@@ -186,6 +346,29 @@ std::optional<QPoint> WalkBoard::PointOnRow(int row, double fraction)
     return QPoint(area.left() + 2 + static_cast<int>((area.width() - 4) * fraction), header->y());
 }
 
+std::optional<double> WalkBoard::TimeAt(const QPoint &point)
+{
+    auto *control = dynamic_cast<GanttControl *>(Input().Chart());
+    const std::optional<GanttTime> time = control ? control->dateAtPoint(point) : std::nullopt;
+    if (!time)
+        return std::nullopt;
+    return static_cast<double>(*time);
+}
+
+double WalkBoard::TimeTolerance()
+{
+    auto *control = dynamic_cast<GanttControl *>(Input().Chart());
+    if (!control)
+        return 0.0;
+    const QPoint middle = control->chartArea().center();
+    const std::optional<GanttTime> here = control->dateAtPoint(middle);
+    const std::optional<GanttTime> there = control->dateAtPoint(middle + QPoint(1, 0));
+    const double pixel = here && there ? static_cast<double>(*there - *here) : 0.0;
+    // The press in Today's timescale snaps a start to the grid (at most an hour's step).
+    const double grid = m_frame->m_timescaleMode == 0 && m_doc.m_settings.grid > 0 ? 3600.0 : 0.0;
+    return 3 * pixel + 60.0 * control->snapMinutes() + grid;
+}
+
 int WalkBoard::QueueRowCount()
 {
     return HasQueue(m_frame->m_viewMode) && m_frame->IsQueueRowShown() ? Queue().GetItemCount() : 0;
@@ -197,6 +380,21 @@ std::string WalkBoard::BarText(int bar)
     return Trimmed(chart.GetBlockUser1(bar)) + "/" + Trimmed(chart.GetBlockUser2(bar)) + "/"
          + Trimmed(chart.GetBlockUser4(bar)) + " on " + RowKey(chart.GetBlockRow(bar)) + " "
          + chart.GetBlockStart(bar).Str() + "-" + chart.GetBlockEnd(bar).Str();
+}
+
+double WalkBoard::BarStart(int bar)
+{
+    return Seconds(ChartDateText::FromText(Gantt().GetBlockStart(bar)).Format("%Y-%m-%d %H:%M:%S").Str());
+}
+
+double WalkBoard::BarEnd(int bar)
+{
+    return Seconds(ChartDateText::FromText(Gantt().GetBlockEnd(bar)).Format("%Y-%m-%d %H:%M:%S").Str());
+}
+
+std::string WalkBoard::RowEngineer(int row)
+{
+    return HasEngineerRows(m_frame->m_viewMode) ? Trimmed(Gantt().GetRowUser1(row)) : std::string();
 }
 
 std::string WalkBoard::RowKey(int row)
@@ -241,6 +439,7 @@ void WalkBoard::ArmFault(bool erpCallsOnly)
         if (ShowsPlannedActivities(m_frame->m_viewMode)) {
             RefuseUpdatesKeeping(*m_database, "tsspc200", {"psct", "pfct"});
             m_plansRefused = true;
+            m_armedFault = "the planned activity's rewrite refused";
             Note("fault: the planned activity's rewrite is refused");
             return;
         }
@@ -248,6 +447,7 @@ void WalkBoard::ArmFault(bool erpCallsOnly)
         const std::string table = random.Pick(tables);
         RefuseInsertsInto(*m_database, table);
         m_refusedTables.push_back(table);
+        m_armedFault = "inserts into " + table + " refused";
         Note("fault: inserts into " + table + " refused");
         return;
     }
@@ -260,23 +460,35 @@ void WalkBoard::ArmFault(bool erpCallsOnly)
     const ErpFault fault = random.Pick(faults);
     // "1" refuses every planning call but Interrupt, where it tells that the order is now
     // interrupted: an ERP that says so has done it. Interrupt gets its own refusal instead.
-    if (std::string(fault.action) == "return" && std::string(fault.parameter) == "1")
+    m_scriptsArmed = 1;
+    if (std::string(fault.action) == "return" && std::string(fault.parameter) == "1") {
         ScriptErp("interruptorder", "return", "-1");
+        m_scriptsArmed = 2;
+    }
     ScriptErp("*", fault.action, fault.parameter);
+    m_armedFault = std::string("the ERP's next call ") + fault.action + " " + fault.parameter;
     Note(std::string("fault: the ERP's next call ") + fault.action + " " + fault.parameter);
 }
 
-void WalkBoard::DisarmFaults()
+std::string WalkBoard::DisarmFaults()
 {
+    // A refused write is met by the board's own writes, which the walk cannot count; an
+    // ERP fault is met by the board's first ERP call (the stand-in's next call takes it).
+    const std::string met = m_scriptsArmed == 0 || !m_tap->Calls().empty() ? m_armedFault : std::string();
     for (const std::string &table : m_refusedTables)
         AllowInsertsInto(*m_database, table);
     m_refusedTables.clear();
     if (m_plansRefused)
         AllowUpdatesOf(*m_database, "tsspc200");
     m_plansRefused = false;
+    // What the action left scripted (a fault it did not meet, a screen's edit for a details
+    // session that did not open) goes with it.
     AutomationDriver control;
     if (control.AttachActive("Vorn.Application") == AutomationStatus::Ok)
         control.InvokeMethod(102, {});
+    m_scriptsArmed = 0;
+    m_armedFault.clear();
+    return met;
 }
 
 // --- Other parties -----------------------------------------------------------------------
@@ -329,13 +541,17 @@ void WalkBoard::Answer(const MessageBoxRequest &request, int)
     std::string text = request.text.Str();
     for (char &c : text)
         c = c == '\n' ? ' ' : c;
+    WalkBox box{text, request.style, IDOK};
     if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) {
-        const bool yes = Random().AnswerYes(85);
+        const bool yes = Random().AnswerYes(m_yesPercent);
         m_boxes->PlanAnswer(yes ? IDYES : IDNO);
+        box.answer = yes ? IDYES : IDNO;
         Note("asked \"" + text + "\": " + (yes ? "yes" : "no"));
-        return;
+    } else {
+        Note("told \"" + text + "\"");
     }
-    Note("told \"" + text + "\"");
+    std::lock_guard lock(g_notes);
+    m_action.boxes.push_back(std::move(box));
 }
 
 void WalkBoard::AnswerDialog(QDialog *dialog)

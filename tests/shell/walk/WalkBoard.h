@@ -8,7 +8,10 @@
 // asks is answered from the walk's seed.
 
 #include "ErpLedger.h"
+#include "WalkItems.h"
+#include "WalkOutcome.h"
 #include "WalkRandom.h"
+#include "WalkReport.h"
 
 #include "services/UiDispatcher.h"
 #include "tests/erp/ErpTap.h"
@@ -24,12 +27,15 @@
 #include <string>
 #include <vector>
 
+class CWinApp;
 class QDialog;
-class QTimer;
 
 class WalkBoard : public FrameInput
 {
 public:
+    WalkBoard();
+    ~WalkBoard() override;
+
     CMainFrame &Frame() { return *m_frame; }
     CPlandoraDoc &Doc() { return m_doc; }
     FrameInputDriver &Driver() { return Input(); }
@@ -41,11 +47,50 @@ public:
     WalkRandom &Random() { return *m_random; }
     ErpCommandsFixture &Fixture() { return *this; }
     void Sql(const std::string &sql) { Execute(sql); }
-    std::string Read(const std::string &sql) { return Value(sql); }
+    // The single value the query answers ("" for NULL or no row), and the rows of a query,
+    // read through the walk's own connection.
+    std::string Read(const std::string &sql);
+    CAdoRecordsetPtr Query(const std::string &sql);
 
     // What the step does, in words, for the walk's log.
     void Note(const std::string &text);
     std::string TakeNotes();
+
+    // --- What the action asks ----------------------------------------------------------
+    // The action's record: what it asks, what the walk sees of it.
+    ActionRecord &Action() { return m_action; }
+    // The kind the report counts the action under (the action table's kind by default).
+    void Kind(const std::string &kind) { m_action.kind = kind; }
+    // The item kind ("order", "activity", "planned activity") and the check that the
+    // planning tables or the ERP changed as the action asks.
+    void Asks(const std::string &item, std::function<bool()> done);
+    // The order the action aims at (changes of other parties to it explain a refusal).
+    void AimsAt(const std::string &order);
+    // The item whose stored state a refusal's finding shows, before and after.
+    void Watch(const WalkItem &item);
+    // Runs once the action ended done (the walk notes what the board then shows apart from
+    // a fresh load).
+    void WhenDone(std::function<void()> note) { m_action.whenDone = std::move(note); }
+    // Runs once the action met the fault the walk armed (whatever its outcome).
+    void WhenFaultMet(std::function<void()> note) { m_action.whenFaultMet = std::move(note); }
+    // What the action works from is older than the stored item: why.
+    void Stale(const std::string &why) { m_action.stale = why; }
+    // The command was not offered (shown grey, missing from its menu, a drag that did not
+    // start): why.
+    void NotOffered(const std::string &why);
+    // The command's item in a menu or the toolbar: chosen (true), or not offered (false).
+    bool Offered(FrameInputDriver::Pick pick, const std::string &what);
+    // The walk cancelled a dialog the command opened.
+    void Cancelled() { m_action.cancelled = true; }
+    // A box the board shows by a rule of its own, whose condition holds for the target.
+    void BoardRule(const std::string &text, const std::string &condition);
+    // The action is another party's.
+    void OtherParty() { m_action.otherParty = true; }
+    // Whether the command is enabled in the frame now (its update handlers run first).
+    bool Enabled(int id);
+    // The board called the ERP function since the action began, with the text among its
+    // arguments.
+    bool ErpCalled(const std::string &function, const std::string &text);
 
     // --- What the actions aim at -------------------------------------------------------
     // Bars whose middle the mouse can reach, that pass the test.
@@ -55,8 +100,17 @@ public:
     // A point on the chart in the row, at a fraction (0 to 1) of the chart's time area.
     std::optional<QPoint> PointOnRow(int row, double fraction);
     int QueueRowCount();
+    // The chart's time at a point of the chart (none outside its time area), and how far a
+    // stored time may lie from the time a gesture aims at (the snapping, a few pixels).
+    std::optional<double> TimeAt(const QPoint &point);
+    double TimeTolerance();
     std::string BarText(int bar);
+    // The bar's start and end as the chart's wall-clock seconds.
+    double BarStart(int bar);
+    double BarEnd(int bar);
     std::string RowKey(int row);
+    // The engineer code of an engineer row ("" for another row).
+    std::string RowEngineer(int row);
     std::string QueueRowText(int row);
 
     // --- Waiting -------------------------------------------------------------------------
@@ -66,14 +120,32 @@ public:
 
     // The next modal dialog a command opens is answered so (any other one is closed).
     void AnswerNextDialog(std::function<void(QDialog &dialog)> answer) { m_nextDialog = std::move(answer); }
+    // What the tour before a walk's random part asks of the next action; unset fields leave
+    // the choice to the seed.
+    struct Steering
+    {
+        int command = 0;    // the item command to send
+        int way = -1;       // the way the action goes (its own numbering)
+        int timescale = -1; // the timescale to switch to (the frame's numbering)
+        int target = -1;    // what an item command aims at: 0 a bar, 1 a queue row
+        // The items an item command or a drag may aim at (any when empty).
+        std::function<bool(const ItemState &state)> item;
+    };
+    Steering &Steer() { return m_steer; }
+
+    // The walk's next step sends this action (a planner's usual next step), not a drawn one.
+    void FollowWith(std::function<bool(WalkBoard &board)> next) { m_followUp = std::move(next); }
+    // How often the walk answers a question Yes, in percent (85 unless set).
+    void AnswerYesPercent(int percent) { m_yesPercent = percent; }
 
     // --- Faults --------------------------------------------------------------------------
     // Makes the next change fail somewhere (the database refusing the board's write, the
     // ERP refusing or failing the call, or only the latter), chosen from the seed; the
     // walk's notes say which.
     void ArmFault(bool erpCallsOnly);
-    // Takes every armed fault away again (what the action did not use included).
-    void DisarmFaults();
+    // Takes every armed fault away again (what the action did not use included); answers
+    // the fault the action met ("" when none was armed or the armed one was not used).
+    std::string DisarmFaults();
     // Scripts the stand-in's next call of function.
     void ScriptErp(const std::string &function, const std::string &action, const std::string &parameter = {});
 
@@ -119,14 +191,26 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs a walk of steps actions from seed; stops at the first difference with a test
-    // failure that tells the seed, the step and the actions so far.
-    void Walk(std::uint64_t seed, int steps);
+    // Runs a walk of steps actions from seed (the tour of every kind of action first when
+    // asked, its actions among the steps); stops at the first difference or finding with a
+    // test failure that tells the seed, the step and the actions so far. Its report stays
+    // for the caller.
+    void Walk(std::uint64_t seed, int steps, bool tour = false);
+    const WalkReport &LastReport() const { return m_report; }
+    // The last walk took its tour to the end.
+    bool TourTaken() const { return m_tourTaken; }
     // The seed the boxes' answers come from, for a case that sends its own actions.
     void Answering(std::uint64_t seed) { m_random = std::make_unique<WalkRandom>(seed); }
     // Every difference of the board from a fresh load and of the database from what the ERP
     // holds ("" when none); the intended differences it set aside in m_lastSetAside.
     std::string CompareWithFreshLoad();
+
+    // Starts the record of an action of kind; TakeAction ends it with what the walk saw
+    // (the boxes, the ERP's refusals, the fault met, changes of others to its orders).
+    void BeginAction(const std::string &kind);
+    ActionRecord TakeAction(const std::string &faultMet);
+    // The calls the ERP stand-in refused since the last look.
+    std::vector<ErpRefusal> TakeErpRefusals();
 
 private:
     // A box the frame shows: questions are answered from the seed.
@@ -139,11 +223,22 @@ private:
     std::unique_ptr<ErpLedger> m_ledger;
     std::shared_ptr<ErpTap> m_tap;
     std::unique_ptr<WalkRandom> m_random;
-    std::unique_ptr<QTimer> m_dialogs;
+    class ModalDialogWatcher;
+    std::unique_ptr<ModalDialogWatcher> m_dialogs;
     std::function<void(QDialog &)> m_nextDialog;
     bool m_answeringDialog = false;
+    int m_yesPercent = 85;
+    std::function<bool(WalkBoard &)> m_followUp;
+    Steering m_steer;
     std::string m_notes;
+    ActionRecord m_action;
+    WalkReport m_report;
+    bool m_tourTaken = false;
+    std::size_t m_refusalsSeen = 0;
+    std::string m_armedFault;
+    int m_scriptsArmed = 0;
     std::set<std::string> m_changedElsewhere;
+    std::set<std::string> m_changedBefore;
     std::set<std::string> m_transferred;
     std::set<std::string> m_movedByAssistant;
     std::set<std::string> m_interruptedAsBars;
@@ -155,4 +250,6 @@ private:
     std::string m_scenarioPath;
     // Where the assistant's worker hands its proposal back to this thread.
     std::unique_ptr<UiDispatcher> m_dispatcher;
+    CAdoConnectionPtr m_reads;
+    std::unique_ptr<CWinApp> m_app;
 };

@@ -1,13 +1,18 @@
 // The chart under the mouse: bars dragged in time and onto other rows, stretched at their
 // end, dragged with a modifier onto the queue, clicked, and a context menu opened and left.
+// A drag asks for the item at the time (and on the row) the mouse let go of it.
 
 #include "WalkActions.h"
 #include "WalkBoard.h"
 #include "WalkInput.h"
+#include "WalkItems.h"
+#include "WalkRules.h"
 
 #include "model/ViewMode.h"
+#include "platform/gantt/GanttControl.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace WalkActions {
 
@@ -20,22 +25,141 @@ int Distance(WalkRandom &random)
     return random.Chance(50) ? pixels : -pixels;
 }
 
+// The point the mouse lets go at: dx from the press, kept inside the chart's time area and
+// far enough from the press for the change to show past the snapping.
+QPoint Release(WalkBoard &board, const QPoint &from, int dx, int y)
+{
+    auto *control = dynamic_cast<GanttControl *>(board.Driver().Chart());
+    const QRect area = control->chartArea();
+    const double tolerance = board.TimeTolerance();
+    QPoint to(std::clamp(from.x() + dx, area.left() + 2, area.right() - 2), y);
+    for (int grow = 0; grow < 6; ++grow) {
+        const std::optional<double> there = board.TimeAt(to);
+        const std::optional<double> here = board.TimeAt(QPoint(from.x(), y));
+        if (here && there && std::abs(*there - *here) > 2 * tolerance)
+            break;
+        const int sign = to.x() >= from.x() && to.x() < area.right() - 4 ? 1 : -1;
+        to.setX(std::clamp(from.x() + sign * (std::abs(to.x() - from.x()) * 2 + 8), area.left() + 2, area.right() - 2));
+    }
+    return to;
+}
+
+double Shift(WalkBoard &board, const QPoint &from, const QPoint &to)
+{
+    const std::optional<double> here = board.TimeAt(QPoint(from.x(), to.y()));
+    const std::optional<double> there = board.TimeAt(to);
+    return here && there ? *there - *here : 0.0;
+}
+
+bool Near(double stored, double expected, double tolerance)
+{
+    return std::abs(stored - expected) <= tolerance;
+}
+
+// The board's own rules that refuse a drag of the item onto another row of a configuration
+// or object view.
+void OtherRowRules(WalkBoard &board)
+{
+    switch (board.Frame().m_viewMode) {
+    case ViewMode::OrdersByConfiguration:
+        board.BoardRule("Order cannot be moved between different configurations", "another configuration's row");
+        break;
+    case ViewMode::ActivitiesByObject:
+        board.BoardRule("Activity cannot be moved between different objects.", "another object's row");
+        break;
+    case ViewMode::PlannedActivitiesByConfiguration:
+        board.BoardRule("Planned Activity cannot be moved between different configurations",
+                        "another configuration's row");
+        break;
+    case ViewMode::PlannedActivitiesByObject:
+        board.BoardRule("Planned Activity cannot be moved between different objects", "another object's row");
+        break;
+    default:
+        break;
+    }
+}
+
+// The rules that hold for an activity line before a move: the engineer rejected it (a move
+// on its own row goes back without a word).
+void ActivityRules(WalkBoard &board, const WalkItem &item, const ItemState &before, bool sameRow)
+{
+    if (item.kind == WalkItem::Kind::Activity && sameRow && before.rejected)
+        board.BoardRule("", "the engineer rejected the assignment");
+}
+
+// A drag of the bar from its middle (or its end) by dx onto row (its own when -1).
+bool Drag(WalkBoard &board, int bar, int dx, int row, bool end)
+{
+    const std::optional<QPoint> press = end ? WalkInput::BarEndPoint(board, bar) : board.Driver().BarPoint(bar);
+    if (!press)
+        return false;
+    const int barRow = board.Chart().GetBlockRow(bar);
+    const int targetRow = row < 0 ? barRow : row;
+    const int y = targetRow == barRow ? press->y() : board.Driver().RowHeaderPoint(targetRow)->y();
+    const QPoint to = Release(board, *press, dx, y);
+    const WalkItem item = ItemOfBar(board, bar);
+    const ItemState before = StateOf(board, item);
+    const double shift = Shift(board, *press, to);
+    const double tolerance = board.TimeTolerance();
+    const double barStart = board.BarStart(bar);
+    const double barEnd = board.BarEnd(bar);
+    const std::string engineer = targetRow == barRow ? before.engineer : board.RowEngineer(targetRow);
+    board.Watch(item);
+    ActivityRules(board, item, before, targetRow == barRow);
+    if (targetRow != barRow) {
+        OtherRowRules(board);
+        if (item.kind == WalkItem::Kind::Activity && before.LineOf(engineer) && HasEngineerRows(board.Frame().m_viewMode))
+            board.BoardRule("Activity is already assigned to the Engineer.", "the engineer holds the activity");
+    }
+    const bool engineerRows = HasEngineerRows(board.Frame().m_viewMode);
+    board.Asks(item.KindName(), [&board, item, before, shift, tolerance, barStart, barEnd, engineer, end,
+                                 engineerRows, sameRow = targetRow == barRow] {
+        const ItemState after = StateOf(board, item);
+        if (!after.found)
+            return false;
+        if (!sameRow && !engineerRows)
+            return false; // another configuration's or object's row: the item stays in its own
+        // A stretched end stops at the start: the control keeps a bar's end after its start.
+        const double finish = std::max(barEnd + shift, barStart);
+        if (item.kind == WalkItem::Kind::Activity && engineerRows) {
+            const std::optional<ItemState::Line> line = after.LineOf(engineer);
+            return line && (end ? Near(line->finish, finish, tolerance) : Near(line->start, barStart + shift, tolerance));
+        }
+        if (engineerRows && after.engineer != engineer)
+            return false;
+        return end ? Near(after.finish, finish, tolerance) : Near(after.start, barStart + shift, tolerance);
+    });
+    board.Note(std::string(end ? "stretch " : "drag ") + board.BarText(bar)
+               + (targetRow == barRow ? std::string() : " onto " + board.RowKey(targetRow)) + " by "
+               + std::to_string(to.x() - press->x()) + " px");
+    if (!WalkInput::DragOnChart(board, *press, to))
+        board.NotOffered("the chart started no move of the bar");
+    return true;
+}
+
+// The bars on the screen whose item the tour's steering lets a drag aim at.
+std::vector<int> DraggableBars(WalkBoard &board)
+{
+    const auto wanted = board.Steer().item;
+    if (!wanted)
+        return board.BarsOnScreen();
+    return WalkInput::FindBars(board, [&](int bar) { return wanted(StateOf(board, ItemOfBar(board, bar))); });
+}
+
 bool MoveInTime(WalkBoard &board)
 {
-    const std::vector<int> bars = board.BarsOnScreen();
+    const std::vector<int> bars = DraggableBars(board);
     if (bars.empty())
         return false;
     const int bar = board.Random().Pick(bars);
-    const QPoint from = *board.Driver().BarPoint(bar);
-    const QPoint to(from.x() + Distance(board.Random()), from.y());
-    board.Note("drag " + board.BarText(bar) + " by " + std::to_string(to.x() - from.x()) + " px");
-    WalkInput::DragOnChart(board, from, to);
-    return true;
+    return Drag(board, bar, Distance(board.Random()), -1, false);
 }
 
 bool MoveToAnotherRow(WalkBoard &board)
 {
-    const std::vector<int> bars = board.BarsOnScreen();
+    if (board.RowsOnScreen().size() < 2 && WalkInput::ShowAnotherRow(board))
+        board.Note("turn the wheel until another row shows");
+    const std::vector<int> bars = DraggableBars(board);
     const std::vector<int> rows = board.RowsOnScreen();
     if (bars.empty() || rows.size() < 2)
         return false;
@@ -43,12 +167,7 @@ bool MoveToAnotherRow(WalkBoard &board)
     int row = board.Random().Pick(rows);
     if (row == board.Chart().GetBlockRow(bar))
         row = rows[(std::find(rows.begin(), rows.end(), row) - rows.begin() + 1) % rows.size()];
-    const QPoint from = *board.Driver().BarPoint(bar);
-    const QPoint to(from.x() + Distance(board.Random()) / 2, board.Driver().RowHeaderPoint(row)->y());
-    board.Note("drag " + board.BarText(bar) + " onto " + board.RowKey(row) + " by " + std::to_string(to.x() - from.x())
-               + " px");
-    WalkInput::DragOnChart(board, from, to);
-    return true;
+    return Drag(board, bar, Distance(board.Random()) / 2, row, false);
 }
 
 bool Stretch(WalkBoard &board)
@@ -58,11 +177,7 @@ bool Stretch(WalkBoard &board)
     if (bars.empty())
         return false;
     const int bar = board.Random().Pick(bars);
-    const QPoint from = *WalkInput::BarEndPoint(board, bar);
-    const QPoint to(from.x() + Distance(board.Random()) / 2, from.y());
-    board.Note("stretch " + board.BarText(bar) + " at its end by " + std::to_string(to.x() - from.x()) + " px");
-    WalkInput::DragOnChart(board, from, to);
-    return true;
+    return Drag(board, bar, Distance(board.Random()) / 2, -1, true);
 }
 
 bool DragOntoQueue(WalkBoard &board)
@@ -77,6 +192,13 @@ bool DragOntoQueue(WalkBoard &board)
     const Qt::KeyboardModifiers modifiers = board.Random().Pick(keys);
     const int count = board.QueueRowCount();
     const int row = count > 0 && board.Random().Chance(80) ? board.Random().Below(std::min(count, 30)) : -1;
+    const WalkItem item = ItemOfBar(board, bar);
+    const ItemState before = StateOf(board, item);
+    board.AimsAt(item.orno);
+    if (!WalkRules::MayLeaveEngineer(before))
+        board.BoardRule(item.kind == WalkItem::Kind::Order ? "Order cannot be moved." : "Activity cannot be moved.",
+                        "status " + std::to_string(before.status));
+    WalkRules::IntoQueue(board, item, before);
     board.Note("drag " + board.BarText(bar) + " with " + (modifiers == Qt::ShiftModifier     ? "Shift"
                                                            : modifiers == Qt::ControlModifier ? "Ctrl"
                                                                                               : "Alt")

@@ -4,7 +4,10 @@
 
 #include "WalkActions.h"
 #include "WalkBoard.h"
+#include "WalkInput.h"
+#include "WalkItems.h"
 
+#include "board/CClipboardRecord.h"
 #include "chart/CGanttChart.h"
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTimeSpan.h"
@@ -12,7 +15,13 @@
 #include "platform/ui/CListCtrl.h"
 #include "res/Resource.h"
 
+#include "platform/ui/CWnd.h"
+
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QTest>
@@ -57,46 +66,89 @@ const char *PickName(Pick pick)
     return "?";
 }
 
-bool Enabled(WalkBoard &board, int id)
+struct PlanKey
 {
-    board.Frame().UpdateCommandUI();
-    const QAction *action = board.Frame().FindCommandAction(id);
-    return action && action->isEnabled();
-}
+    std::string ccfg, crac, aseq;
+};
 
 // What the planner works on: a bar on the screen or a queue row, selected with a click.
 struct Target
 {
     int bar = -1;
     int row = -1;
+    WalkItem item;
 };
+
+void Click(WalkBoard &board, const Target &target)
+{
+    if (target.row >= 0) {
+        board.Note("click " + board.QueueRowText(target.row));
+        board.Driver().ClickRow(target.row);
+    } else {
+        board.Note("click " + board.BarText(target.bar));
+        board.Driver().ClickBar(target.bar);
+    }
+    board.AimsAt(target.item.orno);
+}
+
+// A target the tour's steering asks for: a queue row or a bar whose item passes its test
+// (the rows scrolled to find a bar when the screen shows none), in the place it names.
+std::optional<Target> SteeredTarget(WalkBoard &board)
+{
+    const auto &wanted = board.Steer().item;
+    const int place = board.Steer().target;
+    std::vector<Target> targets;
+    if (place != 0) {
+        for (int row = 0; row < std::min(board.QueueRowCount(), 40); ++row) {
+            const WalkItem item = ItemOfQueueRow(board, row);
+            if (!wanted || wanted(StateOf(board, item)))
+                targets.push_back({-1, row, item});
+        }
+    }
+    if (place != 1) {
+        const auto test = [&](int bar) { return !wanted || wanted(StateOf(board, ItemOfBar(board, bar))); };
+        for (int bar : targets.empty() ? WalkInput::FindBars(board, test) : board.BarsOnScreen(test))
+            targets.push_back({bar, -1, ItemOfBar(board, bar)});
+    }
+    if (targets.empty())
+        return std::nullopt;
+    const Target target = board.Random().Pick(targets);
+    Click(board, target);
+    return target;
+}
 
 std::optional<Target> SelectTarget(WalkBoard &board, int queuePercent = 35)
 {
+    if (board.Steer().item || board.Steer().target >= 0)
+        return SteeredTarget(board);
     const int rows = board.QueueRowCount();
     Target target;
     if (rows > 0 && board.Random().Chance(queuePercent)) {
         target.row = board.Random().Below(std::min(rows, 40));
-        board.Note("click " + board.QueueRowText(target.row));
-        board.Driver().ClickRow(target.row);
-        return target;
+        target.item = ItemOfQueueRow(board, target.row);
+    } else {
+        const std::vector<int> bars = board.BarsOnScreen();
+        if (bars.empty())
+            return std::nullopt;
+        target.bar = board.Random().Pick(bars);
+        target.item = ItemOfBar(board, target.bar);
     }
-    const std::vector<int> bars = board.BarsOnScreen();
-    if (bars.empty())
-        return std::nullopt;
-    target.bar = board.Random().Pick(bars);
-    board.Note("click " + board.BarText(target.bar));
-    board.Driver().ClickBar(target.bar);
+    Click(board, target);
     return target;
 }
 
-// Sends command id the way the seed picks; a context menu opens on the target.
+// Sends command id the way the seed picks; a context menu opens on the target. A command
+// shown grey (or by keys, disabled) is not offered.
 void Send(WalkBoard &board, const Target &target, int id, const char *name, const char *keys)
 {
     const int way = board.Random().Below(4);
     Pick pick = Pick::Missing;
     if (way == 0 && keys) {
         board.Note(std::string(name) + " by " + keys);
+        if (!board.Enabled(id)) {
+            board.NotOffered(std::string(name) + " disabled");
+            return;
+        }
         board.Driver().Keys(QKeySequence(keys));
         return;
     }
@@ -104,6 +156,7 @@ void Send(WalkBoard &board, const Target &target, int id, const char *name, cons
         pick = board.Driver().ToolBar(id);
         if (pick != Pick::Missing) {
             board.Note(std::string(name) + " from the toolbar: " + PickName(pick));
+            board.Offered(pick, name);
             return;
         }
     }
@@ -112,17 +165,68 @@ void Send(WalkBoard &board, const Target &target, int id, const char *name, cons
                                : board.Driver().ContextMenuOnRow(target.row, id);
         if (pick != Pick::Missing) {
             board.Note(std::string(name) + " from the context menu: " + PickName(pick));
+            board.Offered(pick, name);
             return;
         }
     }
     pick = board.Driver().FrameMenu(id);
     board.Note(std::string(name) + " from the frame's menu: " + PickName(pick));
+    board.Offered(pick, name);
 }
 
-struct PlanKey
+// The item the clipboard holds now names the item.
+bool OnClipboard(WalkBoard &board, const WalkItem &item, bool cut)
 {
-    std::string ccfg, crac, aseq;
-};
+    const auto bytes = board.Frame().GetClipboardFile();
+    const std::optional<CClipboardRecord> record = bytes ? CClipboardRecord::Load(*bytes) : std::nullopt;
+    if (!record || record->m_cut != (cut ? 1 : 0))
+        return false;
+    if (item.kind == WalkItem::Kind::Plan)
+        return Trimmed(record->m_ccfg) == item.ccfg && Trimmed(record->m_crac) == item.crac && record->m_aseq == item.aseq;
+    return Trimmed(record->m_orno) == item.orno && (item.kind != WalkItem::Kind::Activity || record->m_acln == item.acln);
+}
+
+// What the command asks of the target: the check that it was carried out.
+std::function<bool()> CommandDone(WalkBoard &board, int id, const Target &target, const ItemState &before,
+                                  const std::vector<PlanKey> &open)
+{
+    const WalkItem item = target.item;
+    const std::string engineer = target.bar >= 0 ? board.RowEngineer(board.Chart().GetBlockRow(target.bar)) : "";
+    const auto after = [&board, item] { return StateOf(board, item); };
+    switch (id) {
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+        return [&board, item, cut = id == ID_EDIT_CUT] { return OnClipboard(board, item, cut); };
+    case ID_INTERRUPT: return [after] { return after().interrupted; };
+    case ID_REMOVE_INTERRUPT: return [after] { return !after().interrupted; };
+    case ID_MAKE_APPOINTMENT: return [after] { const ItemState state = after(); return state.appointment || state.orderAppointment; };
+    case ID_REMOVE_APPOINTMENT:
+        return [after, before] {
+            const ItemState state = after();
+            return before.appointment ? !state.appointment : !state.orderAppointment;
+        };
+    case ID_RELEASE: return [after] { return after().status == 15; };
+    case ID_TRANSFER:
+        return [&board, open] {
+            for (const PlanKey &plan : open) {
+                if (board.Read("SELECT orno FROM tsspc200 WHERE ccfg = '" + plan.ccfg + "' AND crac = '" + plan.crac
+                               + "' AND aseq = " + plan.aseq)
+                        .empty())
+                    return false;
+            }
+            return true;
+        };
+    case ID_UNASSIGN:
+        return [after, item, engineer] {
+            const ItemState state = after();
+            if (item.kind == WalkItem::Kind::Order)
+                return state.engineer.empty();
+            return !state.LineOf(engineer);
+        };
+    default:
+        return {};
+    }
+}
 
 // The planned activities a Transfer turns into orders: released and linked to none.
 std::vector<PlanKey> TransferablePlans(WalkBoard &board)
@@ -152,97 +256,37 @@ void NoteTransferred(WalkBoard &board, const std::vector<PlanKey> &plans)
 
 bool ItemCommand(WalkBoard &board)
 {
-    const std::optional<Target> target = SelectTarget(board);
+    // The tour asks for one command: targets are clicked until one offers it.
+    const int wanted = board.Steer().command;
+    std::optional<Target> target = SelectTarget(board);
+    for (int attempt = 0; wanted != 0 && target && !board.Enabled(wanted) && attempt < 12; ++attempt)
+        target = SelectTarget(board);
     if (!target)
         return false;
     std::vector<Command> enabled;
     for (const Command &command : kItemCommands) {
-        if (Enabled(board, command.id))
+        if (board.Enabled(command.id) && (wanted == 0 || command.id == wanted))
             enabled.push_back(command);
     }
     if (enabled.empty()) {
         board.Note("no item command enabled");
+        board.Kind("item command");
+        board.NotOffered("no item command enabled");
         return true;
     }
     const Command command = board.Random().Pick(enabled);
     const std::vector<PlanKey> open = command.id == ID_TRANSFER ? TransferablePlans(board) : std::vector<PlanKey>();
+    board.Kind(std::string("item command: ") + command.name);
+    const ItemState before = StateOf(board, target->item);
+    board.Watch(target->item);
+    // The enable rules offer Unassign in orders by configuration, where it acts on nothing.
+    if (command.id == ID_UNASSIGN && board.Frame().m_viewMode == ViewMode::OrdersByConfiguration)
+        board.BoardRule("", "Unassign acts in the engineer views only");
+    board.Asks(command.id == ID_TRANSFER ? (open.empty() ? "nothing open" : "planned activity") : target->item.KindName(),
+               CommandDone(board, command.id, *target, before, open));
     Send(board, *target, command.id, command.name, command.keys);
     if (command.id == ID_TRANSFER)
         NoteTransferred(board, open);
-    return true;
-}
-
-// A point on a row of the chart where no bar lies, for a paste at that time.
-std::optional<QPoint> EmptyPointOnRow(WalkBoard &board, int row)
-{
-    auto *control = dynamic_cast<GanttControl *>(board.Driver().Chart());
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const std::optional<QPoint> point = board.PointOnRow(row, (board.Random().Below(90) + 5) / 100.0);
-        if (point && control->barAtPoint(*point) < 0)
-            return point;
-    }
-    return std::nullopt;
-}
-
-bool Paste(WalkBoard &board)
-{
-    if (!board.Frame().GetClipboardFile())
-        return false;
-    const int way = board.Random().Below(10);
-    const int rows = board.QueueRowCount();
-    if (way < 2 && rows > 0) {
-        // Into the queue: a row clicked, then the queue's own ways.
-        const int row = board.Random().Below(std::min(rows, 40));
-        board.Note("click " + board.QueueRowText(row));
-        board.Driver().ClickRow(row);
-        if (way == 0) {
-            board.Note("Paste by Ctrl+V");
-            board.Driver().Keys(QKeySequence("Ctrl+V"));
-        } else {
-            board.Note(std::string("Paste from the queue row's menu: ")
-                       + PickName(board.Driver().ContextMenuOnRow(row, ID_EDIT_PASTE)));
-        }
-        return true;
-    }
-    const std::vector<int> chartRows = board.RowsOnScreen();
-    if (chartRows.empty())
-        return false;
-    const int row = board.Random().Pick(chartRows);
-    if (way == 2) {
-        // The row's header menu.
-        board.Note("Paste from the menu of " + board.RowKey(row) + ": "
-                   + PickName(board.Driver().ContextMenuOnChartRow(row, ID_EDIT_PASTE)));
-        return true;
-    }
-    if (way == 3) {
-        // A bar's menu, pasting where the right button went down.
-        const std::vector<int> bars = board.BarsOnScreen();
-        if (bars.empty())
-            return false;
-        const int bar = board.Random().Pick(bars);
-        board.Note("Paste from the menu of " + board.BarText(bar) + ": "
-                   + PickName(board.Driver().ContextMenuOnBar(bar, ID_EDIT_PASTE)));
-        return true;
-    }
-    const std::optional<QPoint> point = EmptyPointOnRow(board, row);
-    if (!point)
-        return false;
-    if (way == 4) {
-        board.Note("Paste from the menu at " + board.RowKey(row) + " x " + std::to_string(point->x()) + ": "
-                   + PickName(board.Driver().ContextMenuOnChart(*point, ID_EDIT_PASTE)));
-        return true;
-    }
-    board.Note("click " + board.RowKey(row) + " at x " + std::to_string(point->x()));
-    QTest::mouseClick(board.Driver().Chart(), Qt::LeftButton, {}, *point);
-    QCoreApplication::processEvents();
-    if (way < 7) {
-        board.Note("Paste by Ctrl+V");
-        board.Driver().Keys(QKeySequence("Ctrl+V"));
-    } else if (way < 9) {
-        board.Note(std::string("Paste from the toolbar: ") + PickName(board.Driver().ToolBar(ID_EDIT_PASTE)));
-    } else {
-        board.Note(std::string("Paste from the Edit menu: ") + PickName(board.Driver().FrameMenu(ID_EDIT_PASTE)));
-    }
     return true;
 }
 
@@ -343,6 +387,10 @@ bool Details(WalkBoard &board)
         board.Note(std::string("the screen will change ") + edit);
         board.ScriptErp(screen, "edit", edit);
     }
+    // The details screen of the item opened (what the planner changed there the ledger and
+    // the fresh load hold the board to).
+    const std::string key = target->item.kind == WalkItem::Kind::Plan ? target->item.ccfg : target->item.orno;
+    board.Asks(target->item.KindName(), [&board, screen, key] { return board.ErpCalled(screen, key); });
     const int way = board.Random().Below(3);
     // From the chart in the order views only the double click places a changed order anew.
     if (way != 0 && target->bar >= 0 && ShowsOrders(mode))
@@ -363,8 +411,11 @@ bool Details(WalkBoard &board)
         const Pick pick = target->bar >= 0 ? board.Driver().ContextMenuOnBar(target->bar, id)
                                            : board.Driver().ContextMenuOnRow(target->row, id);
         board.Note(std::string("Details from the context menu: ") + PickName(pick));
+        board.Offered(pick, "Details");
     } else {
-        board.Note(std::string("Details from the Start menu: ") + PickName(board.Driver().FrameMenu(id)));
+        const Pick pick = board.Driver().FrameMenu(id);
+        board.Note(std::string("Details from the Start menu: ") + PickName(pick));
+        board.Offered(pick, "Details");
     }
     return true;
 }
@@ -378,20 +429,113 @@ bool ActivitiesByOrder(WalkBoard &board)
     if (!target)
         return false;
     const int way = board.Random().Below(3);
+    board.Asks(target->item.KindName(), [&board, order = target->item.orno] {
+        return board.Frame().m_viewMode == ViewMode::ActivitiesByOrder
+            && Trimmed(board.Frame().m_activitiesByOrderOrder.orno) == order;
+    });
     if (way == 0) {
         board.Note("Activities by Order by Ctrl+O");
-        board.Driver().Keys(QKeySequence("Ctrl+O"));
+        if (board.Enabled(ID_VIEW_ACTIVITIES_BY_ORDER))
+            board.Driver().Keys(QKeySequence("Ctrl+O"));
+        else
+            board.NotOffered("Activities by Order disabled");
     } else if (way == 1) {
-        board.Note(std::string("Activities by Order from the View menu: ")
-                   + PickName(board.Driver().FrameMenu(ID_VIEW_ACTIVITIES_BY_ORDER)));
+        const Pick pick = board.Driver().FrameMenu(ID_VIEW_ACTIVITIES_BY_ORDER);
+        board.Note(std::string("Activities by Order from the View menu: ") + PickName(pick));
+        board.Offered(pick, "Activities by Order");
     } else {
         const Pick pick = target->bar >= 0 ? board.Driver().ContextMenuOnBar(target->bar, ID_ACTIVITIES_BY_ORDER)
                                            : board.Driver().ContextMenuOnRow(target->row, ID_ACTIVITIES_BY_ORDER);
         board.Note(std::string("Activities by Order from the context menu: ") + PickName(pick));
+        board.Offered(pick, "Activities by Order");
     }
     if (board.Frame().m_viewMode == ViewMode::ActivitiesByOrder) {
         board.FullLoadDone();
     }
+    return true;
+}
+
+// Find (Ctrl+F) an item of the screen by its keys, a queue row's with "Unassigned Queue"
+// ticked, and then an item command by its keys on what Find selected, as a planner's hands
+// stay on the keyboard.
+bool FindThenKeys(WalkBoard &board)
+{
+    const ViewMode mode = board.Frame().m_viewMode;
+    if (mode != ViewMode::OrdersByEngineer && mode != ViewMode::ActivitiesByEngineer)
+        return false;
+    const int rows = board.QueueRowCount();
+    const std::vector<int> bars = board.BarsOnScreen();
+    const bool queue = rows > 0 && (bars.empty() || board.Random().Chance(50));
+    if (!queue && bars.empty())
+        return false;
+    const int pick = queue ? board.Random().Below(std::min(rows, 40)) : board.Random().Pick(bars);
+    const WalkItem item = queue ? ItemOfQueueRow(board, pick) : ItemOfBar(board, pick);
+    board.AnswerNextDialog([&board, item, queue](QDialog &dialog) {
+        const CWnd *window = CWnd::FromWidget(&dialog);
+        auto *key1 = window ? qobject_cast<QLineEdit *>(window->GetDlgItemWidget(IDC_FIND_KEY1)) : nullptr;
+        auto *key2 = window ? qobject_cast<QLineEdit *>(window->GetDlgItemWidget(IDC_FIND_KEY2)) : nullptr;
+        auto *inQueue = window ? qobject_cast<QAbstractButton *>(window->GetDlgItemWidget(IDC_FIND_SEARCH_QUEUE))
+                               : nullptr;
+        if (!key1 || !key2 || !inQueue) {
+            dialog.reject();
+            return;
+        }
+        QTest::keyClicks(key1, QString::fromStdString(item.orno));
+        if (item.kind == WalkItem::Kind::Activity)
+            QTest::keyClicks(key2, QString::number(item.acln));
+        if (queue)
+            QTest::mouseClick(inQueue, Qt::LeftButton);
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (button->text().remove('&') == "OK") {
+                QTest::mouseClick(button, Qt::LeftButton);
+                break;
+            }
+        }
+        // Not found: the box said so and the dialog waits for other keys.
+        if (dialog.isVisible()) {
+            board.Note("Cancel");
+            dialog.reject();
+        }
+    });
+    board.Note("Find " + item.Name() + (queue ? " in the queue" : "") + " by Ctrl+F");
+    board.Driver().Keys(QKeySequence("Ctrl+F"));
+    // What Find selected: the queue row of a queue item, the chart's bar otherwise.
+    Target target;
+    CString orno, line;
+    if (board.Frame().GetActiveView() == &board.QueueView() && board.Frame().GetQueueSelectionKeys(orno, line)) {
+        target.item = item;
+        target.item.orno = Trimmed(orno);
+        target.item.acln = std::atoi(line.Str().c_str());
+    } else if (const int selected = board.Frame().GetChartView()->m_selectedBar;
+               selected >= 0 && selected < board.Chart().GetBlockCount()) {
+        target.bar = selected;
+        target.item = ItemOfBar(board, target.bar);
+    }
+    board.Kind("find, then an item command by its keys");
+    board.Watch(item);
+    if (target.item.orno != item.orno || target.item.acln != item.acln) {
+        board.Note("Find selected " + (target.item.orno.empty() ? std::string("nothing") : target.item.Name()));
+        board.Asks(item.KindName(), [] { return false; });
+        return true;
+    }
+    std::vector<Command> enabled;
+    for (const Command &command : kItemCommands) {
+        if (board.Enabled(command.id))
+            enabled.push_back(command);
+    }
+    if (enabled.empty()) {
+        board.NotOffered("no item command enabled");
+        return true;
+    }
+    const Command command = board.Random().Pick(enabled);
+    const std::vector<PlanKey> open = command.id == ID_TRANSFER ? TransferablePlans(board) : std::vector<PlanKey>();
+    board.Kind(std::string("find, then ") + command.name + " by its keys");
+    board.Asks(command.id == ID_TRANSFER ? (open.empty() ? "nothing open" : "planned activity") : item.KindName(),
+               CommandDone(board, command.id, target, StateOf(board, target.item), open));
+    board.Note(std::string(command.name) + " by " + command.keys);
+    board.Driver().Keys(QKeySequence(command.keys));
+    if (command.id == ID_TRANSFER)
+        NoteTransferred(board, open);
     return true;
 }
 
@@ -401,7 +545,7 @@ std::vector<WalkAction> Commands()
 {
     return {
         {"item command", 20, Faults::Any, ItemCommand},
-        {"paste", 14, Faults::Any, Paste},
+        {"find, then an item command by its keys", 3, Faults::Any, FindThenKeys},
         {"details", 6, Faults::Any, Details},
         {"activities by order", 2, Faults::None, ActivitiesByOrder},
     };

@@ -9,10 +9,14 @@
 #include "model/ViewMode.h"
 #include "res/Resource.h"
 
+#include "document/CPlandoraDoc.h"
+
 #include <QDialog>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace WalkActions {
 
@@ -20,28 +24,85 @@ namespace {
 
 using Pick = FrameInputDriver::Pick;
 
+struct Timescale
+{
+    int id;
+    int mode;
+    const char *name;
+    const char *keys;
+};
+
+const std::vector<Timescale> kTimescales = {
+    {ID_TIMESCALE_TODAY, 0, "Today", "Ctrl+D"},           {ID_TIMESCALE_WEEK, 1, "Current Week", "Ctrl+W"},
+    {ID_TIMESCALE_MONTH, 2, "Current Month", "Ctrl+M"},   {ID_TIMESCALE_QUARTER, 3, "Current Quarter", "Ctrl+Q"},
+    {ID_TIMESCALE_YEAR, 4, "Current Year", "Ctrl+Y"},     {ID_TIMESCALE_CUSTOM, 5, "Custom Timescale", "Ctrl+U"},
+};
+
+ViewMode ModeOf(int command)
+{
+    switch (command) {
+    case ID_VIEW_ORDERS_BY_CONFIGURATION: return ViewMode::OrdersByConfiguration;
+    case ID_VIEW_ACTIVITIES_BY_ENGINEER: return ViewMode::ActivitiesByEngineer;
+    case ID_VIEW_ACTIVITIES_BY_OBJECT: return ViewMode::ActivitiesByObject;
+    case ID_VIEW_PLANNED_BY_CONFIGURATION: return ViewMode::PlannedActivitiesByConfiguration;
+    case ID_VIEW_PLANNED_BY_OBJECT: return ViewMode::PlannedActivitiesByObject;
+    default: return ViewMode::OrdersByEngineer;
+    }
+}
+
 const char *PickName(Pick pick)
 {
     return pick == Pick::Chosen ? "chosen" : pick == Pick::Grey ? "grey" : pick == Pick::Enabled ? "enabled" : "not offered";
 }
 
-// A command from the toolbar, the frame's menu or its keys (keys may be null).
-void Run(WalkBoard &board, int id, const char *name, const char *keys)
+// A command from the toolbar, the frame's menu or its keys (keys may be null); false when
+// the command was not offered.
+bool Run(WalkBoard &board, int id, const char *name, const char *keys)
 {
     const int way = board.Random().Below(keys ? 3 : 2);
     if (way == 2) {
         board.Note(std::string(name) + " by " + keys);
+        if (!board.Enabled(id)) {
+            board.NotOffered(std::string(name) + " disabled");
+            return false;
+        }
         board.Driver().Keys(QKeySequence(keys));
-        return;
+        return true;
     }
     if (way == 1) {
         const Pick pick = board.Driver().ToolBar(id);
         if (pick != Pick::Missing) {
             board.Note(std::string(name) + " from the toolbar: " + PickName(pick));
-            return;
+            return board.Offered(pick, name);
         }
     }
-    board.Note(std::string(name) + " from the frame's menu: " + PickName(board.Driver().FrameMenu(id)));
+    const Pick pick = board.Driver().FrameMenu(id);
+    board.Note(std::string(name) + " from the frame's menu: " + PickName(pick));
+    return board.Offered(pick, name);
+}
+
+// The load the command asks for happened: the board stamped its last load anew, at the
+// time the command began at the earliest (the stamp has whole seconds: a load in the same
+// second as the one before keeps its value), and Get Latest Data did not say it could not
+// read the changes.
+void AsksALoad(WalkBoard &board, std::function<bool()> more = {})
+{
+    // The planned activities' views keep no last load (they have no Get Latest Data).
+    if (ShowsPlannedActivities(board.Frame().m_viewMode)) {
+        board.Asks("", std::move(more));
+        return;
+    }
+    const COleDateTime before = board.Doc().m_lastLoadTime;
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime began(now.GetYear(), now.GetMonth(), now.GetDay(), now.GetHour(), now.GetMinute(),
+                             now.GetSecond());
+    board.Asks("", [&board, before, began, more] {
+        const COleDateTime after = board.Doc().m_lastLoadTime;
+        const bool stamped = after.IsValid() && ((before.IsValid() && after != before) || !(after < began));
+        const bool read = board.Frame().GetStatusBar().GetPaneText(CMainFrame::PaneMessage).Str()
+                       != "Latest data could not be read.";
+        return stamped && read && (!more || more());
+    });
 }
 
 bool SwitchViewMode(WalkBoard &board)
@@ -63,8 +124,12 @@ bool SwitchViewMode(WalkBoard &board)
     int draw = board.Random().Below(20);
     for (const Mode &mode : modes) {
         if (draw < mode.weight) {
-            Run(board, mode.id, mode.name, nullptr);
-            board.FullLoadDone();
+            if (ShowsPlannedActivities(ModeOf(mode.id)))
+                board.Asks("", [&board, id = mode.id] { return board.Frame().m_viewMode == ModeOf(id); });
+            else
+                AsksALoad(board, [&board, id = mode.id] { return board.Frame().m_viewMode == ModeOf(id); });
+            if (Run(board, mode.id, mode.name, nullptr))
+                board.FullLoadDone();
             return true;
         }
         draw -= mode.weight;
@@ -74,23 +139,17 @@ bool SwitchViewMode(WalkBoard &board)
 
 bool SwitchTimescale(WalkBoard &board)
 {
-    struct Timescale
-    {
-        int id;
-        const char *name;
-        const char *keys;
-    };
-    const std::vector<Timescale> timescales = {
-        {ID_TIMESCALE_TODAY, "Today", "Ctrl+D"},           {ID_TIMESCALE_WEEK, "Current Week", "Ctrl+W"},
-        {ID_TIMESCALE_MONTH, "Current Month", "Ctrl+M"},   {ID_TIMESCALE_QUARTER, "Current Quarter", "Ctrl+Q"},
-        {ID_TIMESCALE_YEAR, "Current Year", "Ctrl+Y"},     {ID_TIMESCALE_CUSTOM, "Custom Timescale", "Ctrl+U"},
-    };
-    const Timescale timescale = board.Random().Pick(timescales);
+    const Timescale drawn = board.Random().Pick(kTimescales);
+    const int steered = board.Steer().timescale;
+    const Timescale timescale = steered >= 0 && steered < static_cast<int>(kTimescales.size())
+                                  ? kTimescales[static_cast<std::size_t>(steered)] : drawn;
     if (timescale.id == ID_TIMESCALE_CUSTOM) {
         // The dialog as it opens, confirmed or cancelled.
         board.AnswerNextDialog([&board](QDialog &dialog) {
             const bool ok = board.Random().Chance(70);
             board.Note(ok ? "OK" : "Cancel");
+            if (!ok)
+                board.Cancelled();
             for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
                 if (button->text().remove('&') == (ok ? "OK" : "Cancel")) {
                     QTest::mouseClick(button, Qt::LeftButton);
@@ -100,7 +159,12 @@ bool SwitchTimescale(WalkBoard &board)
             dialog.reject();
         });
     }
-    Run(board, timescale.id, timescale.name, timescale.keys);
+    board.Asks("", [&board, mode = timescale.mode] { return board.Frame().m_timescaleMode == mode; });
+    const bool followed = board.Random().Chance(40);
+    if (Run(board, timescale.id, timescale.name, timescale.keys) && followed && steered < 0) {
+        // A planner often fetches the changes right after switching the timescale.
+        board.FollowWith(GetLatestData);
+    }
     return true;
 }
 
@@ -121,21 +185,28 @@ bool Scroll(WalkBoard &board)
 
 bool ReloadAllData(WalkBoard &board)
 {
-    Run(board, ID_RELOAD_ALL_DATA, "Reload All Data", "F5");
-    board.FullLoadDone();
+    AsksALoad(board);
+    if (Run(board, ID_RELOAD_ALL_DATA, "Reload All Data", "F5"))
+        board.FullLoadDone();
     return true;
 }
+
+} // namespace
 
 bool GetLatestData(WalkBoard &board)
 {
     if (ShowsPlannedActivities(board.Frame().m_viewMode))
         return false;
-    Run(board, ID_GET_LATEST_DATA, "Get Latest Data", "F8");
-    board.ChangesFetched();
+    const int mode = board.Frame().m_timescaleMode;
+    const auto timescale = std::find_if(kTimescales.begin(), kTimescales.end(),
+                                        [&](const Timescale &each) { return each.mode == mode; });
+    board.Kind(std::string("get latest data in the ") + (timescale != kTimescales.end() ? timescale->name : "?")
+               + " timescale");
+    AsksALoad(board);
+    if (Run(board, ID_GET_LATEST_DATA, "Get Latest Data", "F8"))
+        board.ChangesFetched();
     return true;
 }
-
-} // namespace
 
 std::vector<WalkAction> Frame()
 {

@@ -52,9 +52,14 @@ GanttControl *Control(WalkBoard &board)
 
 } // namespace
 
-void DragOnChart(WalkBoard &board, const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers)
+bool DragOnChart(WalkBoard &board, const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers)
 {
     QWidget *chart = board.Driver().Chart();
+    bool began = false;
+    GanttControl *control = Control(board);
+    const QMetaObject::Connection watch =
+        control ? QObject::connect(control, &GanttControl::moveBegins, [&began](int, int, int) { began = true; })
+                : QMetaObject::Connection();
     QTest::mousePress(chart, Qt::LeftButton, modifiers, from);
     const QPoint step = (to - from) / 4;
     QTest::mouseMove(chart, from + QPoint(step.x() == 0 ? 6 : step.x(), step.y()));
@@ -62,6 +67,8 @@ void DragOnChart(WalkBoard &board, const QPoint &from, const QPoint &to, Qt::Key
     QTest::mouseMove(chart, to);
     QTest::mouseRelease(chart, Qt::LeftButton, modifiers, to);
     Settle();
+    QObject::disconnect(watch);
+    return began;
 }
 
 void DragBarOntoQueue(WalkBoard &board, int bar, int row, Qt::KeyboardModifiers modifiers)
@@ -83,7 +90,7 @@ void DragBarOntoQueue(WalkBoard &board, int bar, int row, Qt::KeyboardModifiers 
     ReleaseHeldMouse(chart, global, modifiers);
 }
 
-void DragQueueRowOntoChart(WalkBoard &board, int row, const QPoint &chartPoint)
+bool DragQueueRowOntoChart(WalkBoard &board, int row, const QPoint &chartPoint)
 {
     QTableView *list = board.Driver().QueueList();
     QWidget *viewport = list->viewport();
@@ -91,11 +98,13 @@ void DragQueueRowOntoChart(WalkBoard &board, int row, const QPoint &chartPoint)
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, press);
     QTest::mouseMove(viewport, press - QPoint(0, 2 * QApplication::startDragDistance()));
     Settle();
+    const bool started = QWidget::mouseGrabber() != nullptr;
     QWidget *chart = board.Driver().Chart();
     const QPoint global = chart->mapToGlobal(chartPoint);
     MoveHeldMouse(viewport, chart->mapToGlobal(chartPoint + QPoint(-10, 0)));
     MoveHeldMouse(viewport, global);
     ReleaseHeldMouse(viewport, global);
+    return started;
 }
 
 void DragQueueRowWithinQueue(WalkBoard &board, int row, int onto)
@@ -138,6 +147,46 @@ void TurnWheel(WalkBoard &board, int notches, bool horizontal)
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(control, &wheel);
     Settle();
+}
+
+bool ShowAnotherRow(WalkBoard &board)
+{
+    for (int turn = 0; turn < 6 && board.RowsOnScreen().size() < 2; ++turn)
+        TurnWheel(board, 1, false);
+    return board.RowsOnScreen().size() >= 2;
+}
+
+bool ShowRow(WalkBoard &board, int row)
+{
+    GanttControl *control = Control(board);
+    for (int turn = 0; control && turn < 40 && !board.Driver().RowHeaderPoint(row); ++turn) {
+        const int top = control->topRow();
+        TurnWheel(board, row > top ? 1 : -1, false);
+        if (control->topRow() == top)
+            break;
+    }
+    return board.Driver().RowHeaderPoint(row).has_value();
+}
+
+std::vector<int> FindBars(WalkBoard &board, const std::function<bool(int bar)> &test)
+{
+    std::vector<int> bars = board.BarsOnScreen(test);
+    GanttControl *control = Control(board);
+    bool fromFirst = false;
+    for (int turn = 0; control && bars.empty() && turn < 30; ++turn) {
+        const int top = control->topRow();
+        TurnWheel(board, fromFirst ? 2 : 3, false);
+        if (control->topRow() == top) {
+            if (fromFirst)
+                break;
+            // At the last rows: once more from the first.
+            fromFirst = true;
+            for (int back = 0; back < 60 && control->topRow() > 0; ++back)
+                TurnWheel(board, -4, false);
+        }
+        bars = board.BarsOnScreen(test);
+    }
+    return bars;
 }
 
 bool ClickChartScrollBar(WalkBoard &board, bool horizontal, bool towardsEnd)

@@ -8,20 +8,24 @@
 #include <QPoint>
 #include <Qt>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 class WalkBoard;
 
 namespace WalkInput {
 
-// Press at from, a few moves, release at to, all on the chart control.
-void DragOnChart(WalkBoard &board, const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers = {});
+// Press at from, a few moves, release at to, all on the chart control; false when the
+// control started no move of a bar (a fixed bar, a press beside the bars).
+bool DragOnChart(WalkBoard &board, const QPoint &from, const QPoint &to, Qt::KeyboardModifiers modifiers = {});
 // A press on a bar with a modifier, moves that the board's mouse hold receives, a release
 // over the queue row (or below the last row when row is -1).
 void DragBarOntoQueue(WalkBoard &board, int bar, int row, Qt::KeyboardModifiers modifiers);
-// A queue row pressed and dragged to a point of the chart (in the chart's coordinates).
-void DragQueueRowOntoChart(WalkBoard &board, int row, const QPoint &chartPoint);
+// A queue row pressed and dragged to a point of the chart (in the chart's coordinates);
+// false when the queue did not start the drag (it held no mouse after the press).
+bool DragQueueRowOntoChart(WalkBoard &board, int row, const QPoint &chartPoint);
 // A queue row pressed and dragged onto another queue row.
 void DragQueueRowWithinQueue(WalkBoard &board, int row, int onto);
 // The point of a bar's end that stretches it; none when the bar does not stretch there.
@@ -29,6 +33,14 @@ std::optional<QPoint> BarEndPoint(WalkBoard &board, int bar);
 // Turns the wheel over the chart: notches (negative towards earlier times or upwards),
 // across the timescale when horizontal.
 void TurnWheel(WalkBoard &board, int notches, bool horizontal);
+// Turns the wheel over the rows until a second row shows (a row with many lanes can fill
+// the chart); false when none does.
+bool ShowAnotherRow(WalkBoard &board);
+// Turns the wheel over the rows until the row's header shows; false when it does not.
+bool ShowRow(WalkBoard &board, int row);
+// The bars on the screen that pass the test; when none does, the wheel turns the rows on,
+// down to the last and again from the first, until some do (a planner looking for one).
+std::vector<int> FindBars(WalkBoard &board, const std::function<bool(int bar)> &test);
 // Clicks a scroll bar of the chart beside its handle (a page), towards the end or not.
 bool ClickChartScrollBar(WalkBoard &board, bool horizontal, bool towardsEnd);
 // Clicks the queue's column header of a column (scrolled into view first).

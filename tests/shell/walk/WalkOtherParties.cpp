@@ -5,6 +5,7 @@
 
 #include "WalkActions.h"
 #include "WalkBoard.h"
+#include "WalkItems.h"
 
 #include "chart/ChartDateText.h"
 #include "model/ViewMode.h"
@@ -14,6 +15,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <ctime>
 #include <map>
 #include <set>
@@ -25,6 +27,18 @@ namespace {
 std::string Quoted(const std::string &text)
 {
     return "'" + text + "'";
+}
+
+// An order another party changed, and the planned activities linked to it (a planned
+// activity's view shows the status of its order's activity): the board shows them as it had
+// them until it fetches the changes.
+void ChangedElsewhere(WalkBoard &board, const std::string &order)
+{
+    board.OrdersChangedElsewhere().insert(order);
+    for (CAdoRecordsetPtr plans = board.Query("SELECT ccfg, crac, aseq FROM tsspc200 WHERE orno = " + Quoted(order));
+         !plans->IsEOF(); plans->MoveNext())
+        board.OrdersChangedElsewhere().insert(
+            BoardPicture::PlanKey(Trimmed(plans->GetText(0)), Trimmed(plans->GetText(1)), plans->GetInt(2)));
 }
 
 // An order of the selection that the ERP may still change, at random.
@@ -90,6 +104,7 @@ bool ErpChangesAnOrder(WalkBoard &board)
     const std::map<int, int> linesBefore = LinesOf(board, orno);
     CErpServiceSession &erp = board.OwnErpSession();
     WalkRandom &random = board.Random();
+    board.OtherParty();
     CString text, reason;
     std::string what;
     CString answer;
@@ -124,7 +139,7 @@ bool ErpChangesAnOrder(WalkBoard &board)
     }
     board.Note("the ERP " + what + " of " + orno + ": " + answer.Str());
     StampAuditRows(board, orno, linesBefore);
-    board.OrdersChangedElsewhere().insert(orno);
+    ChangedElsewhere(board, orno);
     return true;
 }
 
@@ -133,6 +148,7 @@ bool ErpChangesAnOrder(WalkBoard &board)
 bool AnotherBoardChanges(WalkBoard &board)
 {
     const FreshLoadOracle::KeptSortColumn keptSortColumn;
+    board.OtherParty();
     CMainFrame &peer = board.Fresh().Frame();
     CPlandoraDoc &doc = board.Fresh().Document();
     WalkRandom &random = board.Random();
@@ -182,7 +198,7 @@ bool AnotherBoardChanges(WalkBoard &board)
         peer.UpdateCommandUI();
         peer.RunFrameCommand(command.id);
     }
-    board.OrdersChangedElsewhere().insert(order);
+    ChangedElsewhere(board, order);
     if (mode == ViewMode::OrdersByEngineer && std::atoi(board.Read(activityLines).c_str()) < activityLinesBefore)
         board.ActivityLinesGoneUnaudited().insert(order);
     return true;
@@ -190,13 +206,28 @@ bool AnotherBoardChanges(WalkBoard &board)
 
 // The assistant's answer line for an item: the order, the activity line, a start within
 // the next days and a finish a few hours later, and an engineer: one of a shown row, or
-// now and then one the chart has no row for.
+// now and then one the chart has no row for. What the line proposes is what the action
+// asks: the item held by that engineer from that start on.
 std::string ProposalLine(WalkBoard &board, const std::string &order, int line, const std::string &engineer)
 {
     const COleDateTime now = COleDateTime::GetCurrentTime();
     const COleDateTime start = COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 7, 0, 0)
                              + COleDateTimeSpan(board.Random().Below(10), board.Random().Below(10), 0, 0);
     const COleDateTime finish = start + COleDateTimeSpan(0, 1 + board.Random().Below(4), 0, 0);
+    WalkItem item;
+    item.kind = line > 0 ? WalkItem::Kind::Activity : WalkItem::Kind::Order;
+    item.orno = order;
+    item.acln = line;
+    const double proposed = Seconds(start.Format("%Y-%m-%d %H:%M:%S").Str());
+    board.Watch(item);
+    board.Asks(item.KindName(), [&board, item, engineer, proposed] {
+        const ItemState after = StateOf(board, item);
+        if (item.kind == WalkItem::Kind::Activity) {
+            const std::optional<ItemState::Line> held = after.LineOf(engineer);
+            return held && std::abs(held->start - proposed) <= 60.0;
+        }
+        return after.engineer == engineer && std::abs(after.start - proposed) <= 60.0;
+    });
     return order + ";" + std::to_string(line) + ";" + start.Format("%Y/%m/%d %H:%M:%S").Str() + ";"
          + finish.Format("%Y/%m/%d %H:%M:%S").Str() + ";" + engineer;
 }
@@ -216,8 +247,10 @@ bool Assistant(WalkBoard &board)
     if (!HasEngineerRows(mode))
         return false;
     WalkRandom &random = board.Random();
-    const bool afterSwitch = random.Chance(30);
-    const int way = random.Below(3);
+    const bool drawnSwitch = random.Chance(30);
+    const int drawnWay = random.Below(3);
+    const bool afterSwitch = board.Steer().way < 0 && drawnSwitch;
+    const int way = board.Steer().way >= 0 ? board.Steer().way : drawnWay;
     using Pick = FrameInputDriver::Pick;
     Pick pick = Pick::Missing;
     std::string proposed, engineer;
@@ -237,6 +270,7 @@ bool Assistant(WalkBoard &board)
                                                  + "' AND acln = " + std::to_string(line));
             otherLine = !first.empty() && first != Trimmed(board.Chart().GetBlockUser4(bar));
         }
+        board.Kind("the assistant: Schedule New Engineer from a bar");
         board.PlanAssistantAnswer(ProposalLine(board, proposed, line, engineer), afterSwitch ? 400 : 0);
         board.Note("Schedule New Engineer from the menu of " + board.BarText(bar));
         pick = board.Driver().ContextMenuOnBar(bar, ID_SCHEDULE_NEW_ENGINEER);
@@ -245,9 +279,24 @@ bool Assistant(WalkBoard &board)
         const CListCtrl &list = board.QueueView().GetListCtrl();
         const int line = ShowsActivities(mode) ? std::atoi(list.GetItemText(row, 3).Str().c_str()) : 0;
         proposed = Trimmed(list.GetItemText(row, 2));
+        // The queue row's menu offers Schedule New Engineer; Schedule New Order now and then,
+        // as far as the menu offers it there.
+        const bool newOrder = random.Chance(15);
+        board.Kind(std::string("the assistant: ") + (newOrder ? "Schedule New Order" : "Schedule New Engineer")
+                   + " from a queue row");
         board.PlanAssistantAnswer(ProposalLine(board, proposed, line, SomeEngineer(board)), afterSwitch ? 400 : 0);
-        board.Note("Schedule New Engineer from the menu of " + board.QueueRowText(row));
-        pick = board.Driver().ContextMenuOnRow(row, ID_QUEUE_SCHEDULE_NEW_ENGINEER);
+        board.Note(std::string(newOrder ? "Schedule New Order" : "Schedule New Engineer") + " from the menu of "
+                   + board.QueueRowText(row));
+        // A queue activity's job reads the activity from the ERP before it shows anything: a
+        // failed call ends the job and the row stays as it was, while the wizard has written
+        // its proposal; that reaches the board as any change made elsewhere.
+        if (line > 0)
+            board.WhenFaultMet([&board, proposed] { ChangedElsewhere(board, proposed); });
+        // An interrupted order's activity goes to the proposed engineer's row, as a drop from
+        // the queue takes it there; a full load lists it in the queue with its order.
+        if (line > 0 && board.Interrupted(proposed))
+            board.WhenDone([&board, proposed] { board.InterruptedAsBars().insert(proposed); });
+        pick = board.Driver().ContextMenuOnRow(row, newOrder ? ID_SCHEDULE_NEW_ORDER : ID_SCHEDULE_NEW_ENGINEER);
     } else {
         const std::vector<int> rows = board.RowsOnScreen();
         if (rows.empty() || board.QueueRowCount() == 0)
@@ -257,6 +306,7 @@ bool Assistant(WalkBoard &board)
         const CListCtrl &list = board.QueueView().GetListCtrl();
         const int line = ShowsActivities(mode) ? std::atoi(list.GetItemText(queueRow, 3).Str().c_str()) : 0;
         proposed = Trimmed(list.GetItemText(queueRow, 2));
+        board.Kind("the assistant: Schedule New Order from a row");
         board.PlanAssistantAnswer(ProposalLine(board, proposed, line, Trimmed(board.Chart().GetRowUser1(row))),
                                   afterSwitch ? 400 : 0);
         board.Note("Schedule New Order from the menu of " + board.RowKey(row) + " (the wizard proposes "
@@ -264,6 +314,7 @@ bool Assistant(WalkBoard &board)
         pick = board.Driver().ContextMenuOnChartRow(row, ID_SCHEDULE_NEW_ORDER);
     }
     board.Note(pick == Pick::Chosen ? "chosen" : pick == Pick::Grey ? "grey" : "not offered");
+    board.Offered(pick, "the assistant's command");
     const bool shown = pick == Pick::Chosen && !afterSwitch;
     if (shown && way == 0)
         board.MovedByAssistant().insert(proposed);
@@ -272,7 +323,7 @@ bool Assistant(WalkBoard &board)
     // A new engineer for a bar whom the board shows no row for: the board tells so and
     // leaves the bar; the proposal reaches it as any change made elsewhere.
     if (shown && way == 0 && (board.Chart().FindRow(engineer.c_str()) < 0 || otherLine))
-        board.OrdersChangedElsewhere().insert(proposed);
+        ChangedElsewhere(board, proposed);
     if (pick == Pick::Chosen && afterSwitch) {
         // While the wizard is open the planner switches the view.
         const int target = random.Chance(50) ? ID_VIEW_ORDERS_BY_ENGINEER : ID_VIEW_ACTIVITIES_BY_ENGINEER;
@@ -282,7 +333,7 @@ bool Assistant(WalkBoard &board)
         board.FullLoadDone();
         // The wizard writes its proposal after the load: it reaches the board with the next
         // Get Latest Data when the board's view no longer takes it.
-        board.OrdersChangedElsewhere().insert(proposed);
+        ChangedElsewhere(board, proposed);
     }
     return true;
 }

@@ -5,6 +5,8 @@
 #include "WalkActions.h"
 #include "WalkBoard.h"
 #include "WalkInput.h"
+#include "WalkItems.h"
+#include "WalkRules.h"
 
 #include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
@@ -41,11 +43,15 @@ bool DropOnChart(WalkBoard &board)
         return false;
     const int chartRow = board.Random().Pick(chartRows);
     const std::optional<QPoint> point = board.PointOnRow(chartRow, (board.Random().Below(90) + 5) / 100.0);
-    if (!point)
+    const std::optional<double> time = point ? board.TimeAt(*point) : std::nullopt;
+    if (!point || !time)
         return false;
+    const WalkItem item = ItemOfQueueRow(board, row);
+    WalkRules::OntoRow(board, item, board.RowEngineer(chartRow), *time);
     board.Note("drag " + board.QueueRowText(row) + " onto " + board.RowKey(chartRow) + " at x "
                + std::to_string(point->x()));
-    WalkInput::DragQueueRowOntoChart(board, row, *point);
+    if (!WalkInput::DragQueueRowOntoChart(board, row, *point))
+        board.NotOffered("the queue did not start the drag");
     return true;
 }
 
@@ -102,6 +108,7 @@ bool SortDialog(WalkBoard &board)
             (combo->count() > 3 ? field : direction) = combo;
         if (!field || !direction || board.Random().Chance(10)) {
             board.Note("Cancel");
+            board.Cancelled();
             Press(dialog, "Cancel");
             return;
         }
@@ -114,9 +121,10 @@ bool SortDialog(WalkBoard &board)
                    + direction->itemText(directionIndex).toStdString() + ", OK");
         Press(dialog, "OK");
     });
-    board.Note(std::string("Sort Unassigned View from the Options menu: ")
-               + PickName(board.Driver().FrameMenu(ID_SORT_UNASSIGNED_VIEW)));
-    board.m_queueMovedByHand = false;
+    const FrameInputDriver::Pick pick = board.Driver().FrameMenu(ID_SORT_UNASSIGNED_VIEW);
+    board.Note(std::string("Sort Unassigned View from the Options menu: ") + PickName(pick));
+    if (board.Offered(pick, "Sort Unassigned View"))
+        board.m_queueMovedByHand = false;
     return true;
 }
 
@@ -127,9 +135,11 @@ bool ApplyFilter(WalkBoard &board)
     if (row < 0 || filters == 0)
         return false;
     const int filter = board.Random().Below(filters);
-    board.Note("filter " + std::to_string(filter) + " from the menu of " + board.QueueRowText(row) + ": "
-               + PickName(board.Driver().ContextMenuOnRow(row, ID_FIRST_CASCADING_FILTER + filter)));
-    board.m_queueMovedByHand = false;
+    const std::string rowText = board.QueueRowText(row);
+    const FrameInputDriver::Pick pick = board.Driver().ContextMenuOnRow(row, ID_FIRST_CASCADING_FILTER + filter);
+    board.Note("filter " + std::to_string(filter) + " from the menu of " + rowText + ": " + PickName(pick));
+    if (board.Offered(pick, "the filter"))
+        board.m_queueMovedByHand = false;
     return true;
 }
 
@@ -138,9 +148,11 @@ bool UndoFilter(WalkBoard &board)
     const int row = AnyQueueRow(board);
     if (row < 0 || board.Doc().m_activeFilter < 0)
         return false;
-    board.Note("Undo Filter from the menu of " + board.QueueRowText(row) + ": "
-               + PickName(board.Driver().ContextMenuOnRow(row, ID_UNDO_FILTER)));
-    board.m_queueMovedByHand = false;
+    const std::string rowText = board.QueueRowText(row);
+    const FrameInputDriver::Pick pick = board.Driver().ContextMenuOnRow(row, ID_UNDO_FILTER);
+    board.Note("Undo Filter from the menu of " + rowText + ": " + PickName(pick));
+    if (board.Offered(pick, "Undo Filter"))
+        board.m_queueMovedByHand = false;
     return true;
 }
 

@@ -1,19 +1,35 @@
 #pragma once
 
-// The walk's short report: the actions sent by kind with their time, the comparisons made
-// with the time they took, the intended differences they set aside, and the ERP's items
-// held against the database.
+// The walk's report: the actions sent by kind with their time and their outcomes (per item
+// kind where the kind has items), what the refusals were put down to, every message box
+// by its text, the comparisons made with the time they took, the intended differences
+// they set aside, and the ERP's items held against the database.
 
+#include "WalkOutcome.h"
+
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class WalkReport
 {
 public:
     void Sent(const std::string &kind, double seconds);
+    // The time the walk waited for what an action of the kind started (part of the action's
+    // time), and the frames' update-UI passes meanwhile.
+    void Settled(const std::string &kind, double seconds, int passes);
+    // The outcome of an action sent, with the boxes it met.
+    void Ended(const ActionRecord &record, const Judgement &judgement);
     void Compared(double seconds, const std::vector<std::string> &setAside, int erpItems);
+
+    // The outcomes of a kind (and item kind, "" for all item kinds of it).
+    using Counts = std::array<int, 5>;
+    Counts OutcomesOf(const std::string &kind, const std::string &item) const;
+    // The outcome counts as a line: "done 3, refused and told 1, ...".
+    static std::string CountsText(const Counts &counts);
 
     std::string Text(const std::string &engine, std::uint64_t seed, int steps) const;
 
@@ -22,9 +38,22 @@ private:
     {
         int count = 0;
         double seconds = 0.0;
+        double settleSeconds = 0.0;
+    };
+    struct Box
+    {
+        int count = 0;
+        bool failure = false;
+        std::map<std::string, int> answers;
     };
     std::map<std::string, Kind> m_kinds;
+    std::map<std::pair<std::string, std::string>, Counts> m_outcomes;
+    std::map<std::string, int> m_causes;
+    std::map<std::string, Box> m_boxes;
     std::map<std::string, int> m_setAside;
+    double m_settleSeconds = 0.0;
+    int m_settles = 0;
+    int m_settlePasses = 0;
     int m_comparisons = 0;
     double m_compareSeconds = 0.0;
     int m_erpItems = 0;

@@ -4,6 +4,9 @@
 #include "WalkActions.h"
 #include "WalkBoard.h"
 #include "WalkReport.h"
+#include "WalkTour.h"
+
+#include "platform/ui/IdleUpdateTrigger.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -53,7 +56,7 @@ std::string WalkBoard::CompareWithFreshLoad()
     return outcome.differences + ledger;
 }
 
-void WalkBoard::Walk(std::uint64_t seed, int steps)
+void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
 {
     m_random = std::make_unique<WalkRandom>(seed);
     // The ERP's planning method decides whose appointments the board offers: the orders'
@@ -61,30 +64,54 @@ void WalkBoard::Walk(std::uint64_t seed, int steps)
     // second, so that both kinds of appointment are walked.
     m_doc.m_planningMethod = seed % 2 != 0 ? 10 : 5;
     Fresh().Document().m_planningMethod = m_doc.m_planningMethod;
-    WalkReport report;
+    m_report = WalkReport();
+    WalkReport &report = m_report;
     std::vector<std::string> log;
-    const std::vector<WalkAction> &actions = WalkActions::All();
+    // PLANDORA_WALK_LEAVE_OUT names action kinds the random part does not draw (commas
+    // between them): to look past a finding whose mend is still to come.
+    std::vector<WalkAction> actions = WalkActions::All();
+    if (const char *leaveOut = std::getenv("PLANDORA_WALK_LEAVE_OUT")) {
+        const std::string kinds = std::string(",") + leaveOut + ",";
+        for (WalkAction &action : actions) {
+            if (kinds.find(std::string(",") + action.kind + ",") != std::string::npos)
+                action.weight = 0;
+        }
+    }
     int totalWeight = 0;
     for (const WalkAction &action : actions)
         totalWeight += action.weight;
+    const std::vector<TourStep> tourSteps = tour ? WalkTour::Steps(m_doc.m_planningMethod) : std::vector<TourStep>();
+    std::size_t tourStep = 0;
+    int tourAttempts = 0;
 
     // The report of the steps walked, on the output and appended to PLANDORA_WALK_REPORT's
     // file (a walk that stops at a difference reports the steps before it).
     const auto writeReport = [&](int stoppedAt) {
+        // PLANDORA_WALK_LOG names a file for every step's line of the walk.
+        if (const char *path = std::getenv("PLANDORA_WALK_LOG")) {
+            std::ofstream file(path, std::ios::app);
+            for (const std::string &line : log)
+                file << line << "\n";
+        }
         std::string text = report.Text(Engine(), seed, steps);
         if (stoppedAt > 0)
-            text += "stopped by a difference at step " + std::to_string(stoppedAt) + "\n";
+            text += "stopped by a finding at step " + std::to_string(stoppedAt) + "\n";
         std::cout << text;
         if (const char *path = std::getenv("PLANDORA_WALK_REPORT")) {
             std::ofstream file(path, std::ios::app);
             file << text << "\n";
         }
     };
-    const auto fail = [&](int step, const std::string &what) {
+    const auto fail = [&](int step, const std::string &headline, const std::string &what) {
         writeReport(step);
         std::ostringstream text;
-        text << "Random walk on " << Engine() << ", seed " << seed << ", step " << step << " of " << steps
-             << " differs from a fresh load.\nReplay: PLANDORA_WALK_SEED=" << seed << " PLANDORA_WALK_STEPS=" << step
+        std::string knobs;
+        for (const char *knob : {"PLANDORA_WALK_TOUR", "PLANDORA_WALK_LEAVE_OUT"}) {
+            if (const char *value = std::getenv(knob))
+                knobs += std::string(knob) + "=\"" + value + "\" ";
+        }
+        text << "Random walk on " << Engine() << ", seed " << seed << ", step " << step << " of " << steps << " "
+             << headline << ".\nReplay: " << knobs << "PLANDORA_WALK_SEED=" << seed << " PLANDORA_WALK_STEPS=" << step
              << " build/tests/shell/walk/test_shell_walk --gtest_filter='" << CurrentTestName() << "'\n";
         if (log.size() > kListedActions) {
             const std::string path = "/tmp/plandora-walk-" + std::to_string(seed) + ".log";
@@ -96,7 +123,7 @@ void WalkBoard::Walk(std::uint64_t seed, int steps)
         text << "Actions so far:\n";
         for (std::size_t i = log.size() > kListedActions ? log.size() - kListedActions : 0; i < log.size(); ++i)
             text << log[i] << "\n";
-        text << "What differs:" << what;
+        text << what;
         ADD_FAILURE() << text.str();
     };
 
@@ -108,48 +135,105 @@ void WalkBoard::Walk(std::uint64_t seed, int steps)
         report.Compared(SecondsSince(start), m_lastSetAside, erpItems);
         // What the fresh load's own commands showed belongs to no action of the walk.
         TakeNotes();
+        TakeErpRefusals();
         if (!differences.empty())
-            fail(step, differences);
+            fail(step, "differs from a fresh load", "What differs:" + differences);
         return differences.empty();
     };
+    // The next action: the tour's while it lasts, a follow-up an action asked for, or one
+    // drawn from the table by its weight.
+    const auto draw = [&](WalkAction &followUp) -> const WalkAction * {
+        if (tourStep < tourSteps.size())
+            return &tourSteps[tourStep].action;
+        followUp = WalkAction{"follow-up", 0, Faults::None, std::move(m_followUp)};
+        m_followUp = nullptr;
+        if (followUp.send)
+            return &followUp;
+        int weight = m_random->Below(totalWeight);
+        for (const WalkAction &candidate : actions) {
+            if (weight < candidate.weight)
+                return &candidate;
+            weight -= candidate.weight;
+        }
+        return &actions.front();
+    };
+    // The tour goes on once its step ended done, or its attempts are used up.
+    const auto advanceTour = [&](const ActionRecord &record, const Judgement &judgement) {
+        if (tourStep >= tourSteps.size())
+            return;
+        const TourStep &wanted = tourSteps[tourStep];
+        const bool reached = wanted.kind.empty()
+                          || (record.kind == wanted.kind && (wanted.item.empty() || record.item == wanted.item)
+                              && judgement.outcome == Outcome::Done);
+        if (reached || ++tourAttempts >= wanted.attempts) {
+            ++tourStep;
+            tourAttempts = 0;
+        }
+        AnswerYesPercent(tourStep < tourSteps.size() ? 100 : 85);
+    };
 
+    AnswerYesPercent(tourSteps.empty() ? 85 : 100);
     if (!compare(0))
         return;
+    // The tour's actions count among the walk's steps: a replay of step N stops at step N.
+    m_tourTaken = false;
     for (int step = 1; step <= steps; ++step) {
-        const WalkAction *sent = nullptr;
+        const bool touring = tourStep < tourSteps.size();
+        bool sent = false;
+        std::string sentKind = "nothing to do";
         std::string notes;
+        Judgement judgement;
         for (int attempt = 0; attempt < 30 && !sent && !HasFailure(); ++attempt) {
-            int draw = m_random->Below(totalWeight);
-            const WalkAction *action = &actions.front();
-            for (const WalkAction &candidate : actions) {
-                if (draw < candidate.weight) {
-                    action = &candidate;
-                    break;
-                }
-                draw -= candidate.weight;
-            }
+            WalkAction followUp;
+            const WalkAction *action = draw(followUp);
             TakeNotes();
+            BeginAction(action->kind);
             const auto start = std::chrono::steady_clock::now();
             if (action->faults != Faults::None && m_random->Chance(kFaultPercent))
                 ArmFault(action->faults == Faults::ErpCalls);
-            const bool done = action->send(*this);
+            sent = action->send(*this);
+            const auto settling = std::chrono::steady_clock::now();
+            const int passes = IdleUpdateTrigger::PassCount();
             Settle();
-            DisarmFaults();
+            const double settled = SecondsSince(settling);
+            const int settlePasses = IdleUpdateTrigger::PassCount() - passes;
+            const std::string faultMet = DisarmFaults();
+            const ActionRecord record = TakeAction(faultMet);
+            if (!record.fault.empty() && record.whenFaultMet)
+                record.whenFaultMet();
             notes = TakeNotes();
-            if (done) {
-                sent = action;
-                report.Sent(action->kind, SecondsSince(start));
+            for (const ErpRefusal &refusal : record.refusals)
+                notes += "; the ERP refused " + refusal.Function() + " (" + refusal.condition + ")";
+            if (sent) {
+                sentKind = (touring ? "tour: " : "") + record.kind;
+                judgement = Judge(record);
+                if (judgement.outcome == Outcome::Done && record.whenDone)
+                    record.whenDone();
+                report.Sent(record.kind, SecondsSince(start));
+                report.Settled(record.kind, settled, settlePasses);
+                report.Ended(record, judgement);
+                notes += " => " + std::string(OutcomeName(judgement.outcome))
+                       + (judgement.cause.empty() ? "" : " (" + judgement.cause + ")");
+                advanceTour(record, judgement);
+            } else if (touring) {
+                // Nothing to do for the tour's step on this board: the tour goes on.
+                advanceTour(record, Judgement{Outcome::NotOffered, "", ""});
             }
         }
-        log.push_back(std::to_string(step) + ". " + (sent ? sent->kind : "nothing to do") + ": " + notes);
+        log.push_back(std::to_string(step) + ". " + sentKind + ": " + notes);
         if (HasFailure()) {
-            fail(step, "\n  the action failed (see above)");
+            fail(step, "failed", "\n  the action failed (see above)");
+            return;
+        }
+        if (!judgement.finding.empty()) {
+            fail(step, "met a finding", "The finding: " + judgement.finding);
             return;
         }
         if (!compare(step))
             return;
         if (step % kProgressSteps == 0)
-            std::cout << Engine() << " seed " << seed << ": " << step << " of " << steps << " steps" << std::endl;
+            std::cout << Engine() << " seed " << seed << ": " << step << " steps" << std::endl;
     }
+    m_tourTaken = tour && tourStep >= tourSteps.size();
     writeReport(0);
 }

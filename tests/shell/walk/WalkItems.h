@@ -1,0 +1,69 @@
+#pragma once
+
+// The items the walk's actions aim at (an order, an activity's assignment line or a planned
+// activity, taken from a bar or a queue row) and what the planning tables hold of them: the
+// state an action's check compares before and after.
+
+#include <map>
+#include <optional>
+#include <string>
+
+class WalkBoard;
+
+struct WalkItem
+{
+    enum class Kind { None, Order, Activity, Plan };
+    Kind kind = Kind::None;
+    std::string orno;
+    int acln = 0;
+    int asln = 0; // the assignment line of an activity's bar (0 in the queue)
+    std::string ccfg, crac;
+    int aseq = 0;
+    // An activity of an object row: its own times count, not a line's.
+    bool activityTimes = false;
+
+    // "order", "activity", "planned activity" ("" for none).
+    std::string KindName() const;
+    // For the walk's log: "SO0000012", "SO0000012/10 line 3", "CFG/PM/1".
+    std::string Name() const;
+};
+
+// The item of a bar or a queue row as the view mode shows it.
+WalkItem ItemOfBar(WalkBoard &board, int bar);
+WalkItem ItemOfQueueRow(WalkBoard &board, int row);
+
+// What the planning tables hold of an item. Times in seconds (0 for none).
+struct ItemState
+{
+    bool found = false;
+    int status = 0;
+    bool interrupted = false;
+    bool appointment = false;
+    // An activity's order has an appointment.
+    bool orderAppointment = false;
+    // The order's engineer; an activity line's engineer (the line the item names).
+    std::string engineer;
+    double start = 0, finish = 0;
+    // An activity's assignment lines (an order's order-level lines): line -> engineer,
+    // start, finish.
+    struct Line
+    {
+        std::string engineer;
+        double start = 0, finish = 0;
+    };
+    std::map<int, Line> lines;
+    // A planned activity's order ("" when it is linked to none).
+    std::string linkedOrder;
+    // The engineer rejected the activity's line.
+    bool rejected = false;
+
+    // The line of the engineer, if any.
+    std::optional<Line> LineOf(const std::string &engineer) const;
+    // In words, for a finding.
+    std::string Text() const;
+};
+
+ItemState StateOf(WalkBoard &board, const WalkItem &item);
+
+// A time of the planning tables as the chart's wall-clock seconds ("" or NULL as 0).
+double Seconds(const std::string &stored);

@@ -1,0 +1,23 @@
+#pragma once
+
+// The board's own rules that refuse a change of an item, as the walk knows them from the
+// item's stored state before the action, and the checks of the changes that several
+// actions ask alike (an item taken into the queue).
+
+#include "WalkItems.h"
+
+class WalkBoard;
+
+namespace WalkRules {
+
+// Free, Planned and Released items may leave their engineer or move.
+bool MayLeaveEngineer(const ItemState &state);
+// The item taken off its engineer into the queue (a drag onto the queue, a paste into it):
+// the board's refusals for items that may not leave, and the check that it left.
+void IntoQueue(WalkBoard &board, const WalkItem &item, const ItemState &before);
+// The item placed on an engineer's row at a time (a drop from the queue, a paste onto a
+// row): the board's refusals, and the check that the engineer holds it from that time on,
+// for its duration.
+void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer, double time);
+
+} // namespace WalkRules

@@ -1,0 +1,256 @@
+#include "WalkTour.h"
+
+#include "WalkBoard.h"
+
+#include "model/ViewMode.h"
+#include "res/Resource.h"
+
+#include <stdexcept>
+
+namespace WalkTour {
+
+namespace {
+
+const WalkAction &ActionOf(const std::string &kind)
+{
+    for (const WalkAction &action : WalkActions::All()) {
+        if (kind == action.kind)
+            return action;
+    }
+    throw std::logic_error("no walk action " + kind);
+}
+
+// The table's action, sent with the tour's steering.
+WalkAction Steered(const std::string &kind, WalkBoard::Steering steering = {})
+{
+    const WalkAction &action = ActionOf(kind);
+    return {action.kind, 0, Faults::None, [send = action.send, steering](WalkBoard &board) {
+                board.Steer() = steering;
+                const bool sent = send(board);
+                board.Steer() = {};
+                return sent;
+            }};
+}
+
+WalkBoard::Steering Command(int id, int target = -1)
+{
+    WalkBoard::Steering steering;
+    steering.command = id;
+    steering.target = target;
+    return steering;
+}
+
+WalkBoard::Steering Way(int way)
+{
+    WalkBoard::Steering steering;
+    steering.way = way;
+    return steering;
+}
+
+// An item the ERP lets change: Free or Planned, not interrupted (a plan: not Final, linked
+// to no order).
+bool Changeable(const ItemState &state)
+{
+    return state.found && (state.status == 5 || state.status == 10) && !state.interrupted && state.linkedOrder.empty();
+}
+
+WalkBoard::Steering OnChangeable(WalkBoard::Steering steering = {})
+{
+    steering.item = Changeable;
+    return steering;
+}
+
+// The view mode from the View menu.
+WalkAction View(int command, ViewMode mode)
+{
+    return {"switch the view mode", 0, Faults::None, [command, mode](WalkBoard &board) {
+                board.Asks("", [&board, mode] { return board.Frame().m_viewMode == mode; });
+                const FrameInputDriver::Pick pick = board.Driver().FrameMenu(command);
+                board.Note("the tour switches the view mode from the View menu");
+                if (board.Offered(pick, "the view mode"))
+                    board.FullLoadDone();
+                return true;
+            }};
+}
+
+WalkAction LatestData(const char *kind = nullptr)
+{
+    return {"get latest data", 0, Faults::None, [kind](WalkBoard &board) {
+                const bool sent = WalkActions::GetLatestData(board);
+                if (kind)
+                    board.Kind(kind);
+                return sent;
+            }};
+}
+
+const char *const kTimescaleNames[] = {"Today", "Current Week", "Current Month", "Current Quarter", "Current Year",
+                                       "Custom Timescale"};
+
+std::string LatestKind(int timescale)
+{
+    return std::string("get latest data in the ") + kTimescaleNames[timescale] + " timescale";
+}
+
+void Add(std::vector<TourStep> &steps, WalkAction action, const std::string &kind, const std::string &item = "",
+         int attempts = 4)
+{
+    steps.push_back({std::move(action), kind, item, attempts});
+}
+
+// An item command aimed at an item its enable rule offers it for.
+WalkAction ItemCommand(int id, bool (*offered)(const ItemState &state), int target = -1)
+{
+    WalkBoard::Steering steering = Command(id, target);
+    steering.item = offered;
+    return Steered("item command", steering);
+}
+
+bool Releasable(const ItemState &state)
+{
+    return Changeable(state);
+}
+
+bool Interruptible(const ItemState &state)
+{
+    return state.status == 15 && !state.interrupted;
+}
+
+bool Interrupted(const ItemState &state)
+{
+    return state.status == 15 && state.interrupted;
+}
+
+bool WithoutAppointment(const ItemState &state)
+{
+    return state.found && state.status <= 15 && !state.appointment;
+}
+
+bool WithAppointment(const ItemState &state)
+{
+    return state.found && state.status <= 15 && state.appointment;
+}
+
+bool Unassignable(const ItemState &state)
+{
+    return state.found && state.status <= 15 && !state.engineer.empty();
+}
+
+// The item commands of one engineer view.
+void ItemCommands(std::vector<TourStep> &steps, bool appointments)
+{
+    // A released order or activity to interrupt, an interruption to remove, and an item to
+    // unassign.
+    Add(steps, ItemCommand(ID_RELEASE, Releasable), "item command: Release");
+    Add(steps, ItemCommand(ID_INTERRUPT, Interruptible), "item command: Interrupt");
+    Add(steps, ItemCommand(ID_REMOVE_INTERRUPT, Interrupted), "item command: Remove Interruption");
+    if (appointments) {
+        Add(steps, ItemCommand(ID_MAKE_APPOINTMENT, WithoutAppointment), "item command: Appointment");
+        Add(steps, ItemCommand(ID_REMOVE_APPOINTMENT, WithAppointment), "item command: Remove Appointment");
+    }
+    Add(steps, ItemCommand(ID_UNASSIGN, Unassignable), "item command: Unassign");
+}
+
+} // namespace
+
+std::vector<TourStep> Steps(int planningMethod)
+{
+    std::vector<TourStep> steps;
+    // Get Latest Data on the board as it opened.
+    Add(steps, LatestData("get latest data right after start-up"), "get latest data right after start-up", "", 1);
+    // Every timescale, each followed at once by Get Latest Data; the month last, where the
+    // chart shows the most work.
+    for (int timescale : {0, 1, 3, 4, 5, 2}) {
+        WalkBoard::Steering steering;
+        steering.timescale = timescale;
+        Add(steps, Steered("switch the timescale", steering), "switch the timescale", "", 3);
+        Add(steps, LatestData(), LatestKind(timescale), "", 1);
+    }
+
+    Add(steps, View(ID_VIEW_ORDERS_BY_ENGINEER, ViewMode::OrdersByEngineer), "switch the view mode", "", 1);
+    Add(steps, Steered("drop a queue row on the chart"), "drop a queue row on the chart", "order", 6);
+    Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "order", 6);
+    Add(steps, Steered("move a bar to another row", OnChangeable()), "move a bar to another row", "order", 6);
+    ItemCommands(steps, planningMethod == 10);
+    Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 0), "item command: Cut");
+    Add(steps, Steered("paste", Way(5)), "paste a bar between rows");
+    Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 0), "item command: Cut");
+    Add(steps, Steered("paste", Way(0)), "paste a bar into the queue");
+    // Orders by engineer offers Cut alone, in the queue too.
+    Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 1), "item command: Cut");
+    Add(steps, Steered("paste", Way(5)), "paste a queue row onto a row");
+    Add(steps, Steered("details"), "details", "order");
+    Add(steps, Steered("the assistant proposes", Way(0)), "the assistant: Schedule New Engineer from a bar");
+    Add(steps, Steered("the assistant proposes", Way(1)), "the assistant: Schedule New Engineer from a queue row");
+    Add(steps, Steered("the assistant proposes", Way(2)), "the assistant: Schedule New Order from a row");
+
+    Add(steps, View(ID_VIEW_ACTIVITIES_BY_ENGINEER, ViewMode::ActivitiesByEngineer), "switch the view mode", "", 1);
+    Add(steps, Steered("drop a queue row on the chart"), "drop a queue row on the chart", "activity", 6);
+    Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "activity", 6);
+    Add(steps, Steered("move a bar to another row", OnChangeable()), "move a bar to another row", "activity", 6);
+    if (planningMethod != 10) {
+        Add(steps, ItemCommand(ID_MAKE_APPOINTMENT, WithoutAppointment), "item command: Appointment");
+        Add(steps, ItemCommand(ID_REMOVE_APPOINTMENT, WithAppointment), "item command: Remove Appointment");
+    }
+    Add(steps, ItemCommand(ID_EDIT_COPY, Changeable, 0), "item command: Copy");
+    Add(steps, Steered("paste", Way(5)), "paste a copied bar onto a row");
+    Add(steps, Steered("details"), "details", "activity");
+    Add(steps, Steered("the assistant proposes", Way(0)), "the assistant: Schedule New Engineer from a bar");
+    Add(steps, Steered("the assistant proposes", Way(1)), "the assistant: Schedule New Engineer from a queue row");
+
+    Add(steps, View(ID_VIEW_PLANNED_BY_CONFIGURATION, ViewMode::PlannedActivitiesByConfiguration),
+        "switch the view mode", "", 1);
+    Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "planned activity", 6);
+    Add(steps, Steered("details"), "details", "planned activity");
+    Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 0), "item command: Cut");
+    Add(steps, Steered("paste", Way(5)), "paste onto its own row");
+    Add(steps, Steered("item command", Command(ID_TRANSFER)), "item command: Transfer");
+
+    Add(steps, View(ID_VIEW_ORDERS_BY_ENGINEER, ViewMode::OrdersByEngineer), "switch the view mode", "", 1);
+    return steps;
+}
+
+std::vector<FloorKind> Floor()
+{
+    std::vector<FloorKind> floor = {
+        {"get latest data right after start-up", ""},
+        {"drop a queue row on the chart", "order"},
+        {"drop a queue row on the chart", "activity"},
+        {"move a bar in time", "order"},
+        {"move a bar in time", "activity"},
+        {"move a bar in time", "planned activity"},
+        {"move a bar to another row", "order"},
+        {"move a bar to another row", "activity"},
+        {"paste a bar between rows", ""},
+        {"paste a bar into the queue", ""},
+        {"paste a queue row onto a row", ""},
+        {"paste a copied bar onto a row", ""},
+        {"paste onto its own row", ""},
+        {"details", "order"},
+        {"details", "activity"},
+        {"details", "planned activity"},
+        {"the assistant: Schedule New Engineer from a bar", ""},
+        {"the assistant: Schedule New Engineer from a queue row", ""},
+        {"the assistant: Schedule New Order from a row", ""},
+    };
+    for (const char *command : {"Cut", "Copy", "Interrupt", "Remove Interruption", "Appointment", "Remove Appointment",
+                                "Release", "Transfer", "Unassign"})
+        floor.push_back({std::string("item command: ") + command, ""});
+    for (int timescale = 0; timescale < 6; ++timescale)
+        floor.push_back({LatestKind(timescale), ""});
+    return floor;
+}
+
+std::string Missed(const WalkReport &report, const std::vector<FloorKind> &floor)
+{
+    std::string missed;
+    for (const FloorKind &kind : floor) {
+        const WalkReport::Counts counts = report.OutcomesOf(kind.kind, kind.item);
+        if (counts[static_cast<std::size_t>(Outcome::Done)] > 0)
+            continue;
+        missed += "\n  " + kind.kind + (kind.item.empty() ? "" : " [" + kind.item + "]") + ": "
+                + WalkReport::CountsText(counts);
+    }
+    return missed;
+}
+
+} // namespace WalkTour
