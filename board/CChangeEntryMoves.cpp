@@ -23,8 +23,9 @@ CChangeEntry OrderMove(ViewMode viewMode)
     entry.readBacks = ReadBackOrderActivities | ReadBackOrderAssignments;
     if (viewMode == ViewMode::OrdersByConfiguration)
         entry.readBacks |= ReadBackEngineerDetails;
-    entry.shown = {ChangeShown::BarTakesRecord};
-    entry.shownAtList = {ChangeShown::ListTakesRecord};
+    // The list and the bar take the record once the read-backs wrote what hangs on it.
+    entry.shown = {};
+    entry.shownAtList = {ChangeShown::StoredAnew};
     entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::List};
     entry.lanes = true;
     entry.notSavedId = IDS_ORDER_NOT_SAVED;
@@ -42,8 +43,9 @@ CChangeEntry EngineerActivityMove()
     entry.erpFunction = ChangeErpFunction::RescheduleActivity;
     entry.doneValues = {0, 10};
     entry.readBacks = ReadBackRefreshSavedOrder | ReadBackAssignmentLine;
-    entry.shown = {ChangeShown::BarTakesRecord};
-    entry.shownAtList = {ChangeShown::ListTakesRecord};
+    // The list and the bar take the record once the read-backs wrote what hangs on it.
+    entry.shown = {};
+    entry.shownAtList = {ChangeShown::StoredAnew};
     entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::List};
     entry.lanes = true;
     entry.notSavedId = IDS_ACTIVITY_NOT_SAVED;
@@ -57,6 +59,9 @@ CChangeEntry ObjectActivityMove()
     entry.progressText = AfxLoadString(IDS_CHECKING_OVERLAP);
     entry.doneValues = {0};
     entry.readBacks = ReadBackRefreshOrder | ReadBackEngineerDetails;
+    // The element is found by order and line, and by assignment line only when the moved
+    // bar has one; the bar takes the record last.
+    entry.shown = {ChangeShown::BarTakesRecord};
     entry.shownAtList = {ChangeShown::ListTakesRecordByKey};
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::List, ChangeDoneStep::Chart};
     return entry;
@@ -74,8 +79,9 @@ CChangeEntry PlannedMove(bool lengthChanged)
         lengthChanged ? ChangeErpFunction::ReschedulePlannedWithDuration : ChangeErpFunction::ReschedulePlanned;
     entry.doneValues = {0};
     entry.readBacks = ReadBackNone;
-    entry.shown = {ChangeShown::BarTakesRecord};
-    entry.shownAtList = {ChangeShown::ListTakesRecord};
+    // The list and the bar take the record once the read-backs wrote what hangs on it.
+    entry.shown = {};
+    entry.shownAtList = {ChangeShown::StoredAnew};
     entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::List};
     entry.lanes = true;
     entry.notSavedId = IDS_PLANNED_NOT_SAVED;
