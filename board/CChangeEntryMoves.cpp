@@ -23,9 +23,8 @@ CChangeEntry OrderMove(ViewMode viewMode)
     entry.readBacks = ReadBackOrderActivities | ReadBackOrderAssignments;
     if (viewMode == ViewMode::OrdersByConfiguration)
         entry.readBacks |= ReadBackEngineerDetails;
-    // The list and the bar take the record once the read-backs wrote what hangs on it.
-    entry.shown = {};
-    entry.shownAtList = {ChangeShown::StoredAnew};
+    entry.shown = {ChangeShown::BarTakesRecord};
+    entry.shownAtList = {ChangeShown::ListTakesRecord};
     entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::List};
     entry.lanes = true;
     entry.notSavedId = IDS_ORDER_NOT_SAVED;
@@ -43,9 +42,8 @@ CChangeEntry EngineerActivityMove()
     entry.erpFunction = ChangeErpFunction::RescheduleActivity;
     entry.doneValues = {0, 10};
     entry.readBacks = ReadBackRefreshSavedOrder | ReadBackAssignmentLine;
-    // The list and the bar take the record once the read-backs wrote what hangs on it.
-    entry.shown = {};
-    entry.shownAtList = {ChangeShown::StoredAnew};
+    entry.shown = {ChangeShown::BarTakesRecord};
+    entry.shownAtList = {ChangeShown::ListTakesRecord};
     entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::List};
     entry.lanes = true;
     entry.notSavedId = IDS_ACTIVITY_NOT_SAVED;
@@ -59,9 +57,6 @@ CChangeEntry ObjectActivityMove()
     entry.progressText = AfxLoadString(IDS_CHECKING_OVERLAP);
     entry.doneValues = {0};
     entry.readBacks = ReadBackRefreshOrder | ReadBackEngineerDetails;
-    // The element is found by order and line, and by assignment line only when the moved
-    // bar has one; the bar takes the record last.
-    entry.shown = {ChangeShown::BarTakesRecord};
     entry.shownAtList = {ChangeShown::ListTakesRecordByKey};
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::List, ChangeDoneStep::Chart};
     return entry;
@@ -79,9 +74,8 @@ CChangeEntry PlannedMove(bool lengthChanged)
         lengthChanged ? ChangeErpFunction::ReschedulePlannedWithDuration : ChangeErpFunction::ReschedulePlanned;
     entry.doneValues = {0};
     entry.readBacks = ReadBackNone;
-    // The list and the bar take the record once the read-backs wrote what hangs on it.
-    entry.shown = {};
-    entry.shownAtList = {ChangeShown::StoredAnew};
+    entry.shown = {ChangeShown::BarTakesRecord};
+    entry.shownAtList = {ChangeShown::ListTakesRecord};
     entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::List};
     entry.lanes = true;
     entry.notSavedId = IDS_PLANNED_NOT_SAVED;
