@@ -62,8 +62,16 @@ enum ChangeReadBack : unsigned {
 // the chart's bar and the queue's row. An entry lists what its change always does; a hook
 // whose outcome depends on the ERP's answer (an item command's) shows it by the same routine.
 enum class ChangeShown {
-    // The item's bar takes the changed record; so does its element of the chart list.
-    BarReplaced,
+    // The item's keys are stored anew, and every copy that shows them takes the stored record
+    // (the context's item): times, texts, colour and label. An item that came from a bar (a
+    // change run's item with a bar, else one whose context names a bar): the chart list's
+    // element of the record set aside (an activity's by order, line and assignment line) and
+    // the bar; then, in the engineer activity views, every bar of the order shows its line as
+    // stored, the item's own included (within a change run once everything is written, at
+    // the run's end). An item without a bar stands in the queue: its element of the queue
+    // list (an activity's found by the one set aside) and its row, where it stands.
+    // An entry whose bars keep their place shows the record's state on the bar alone.
+    StoredAnew,
     // The item's bar takes the changed record; its list element is left to a later step.
     BarTakesRecord,
     // The chart list's element of the record set aside before the change takes the changed
@@ -87,12 +95,9 @@ enum class ChangeShown {
     // The item leaves the chart only: its bar and its chart-list element (for an activity,
     // the element of this very assignment line) go; the queue is left as it is.
     LeftChart,
-    // The item stays in the queue with the changed record: its element of the queue list
-    // takes it (the activity set aside before the change is the one replaced) and its
-    // queue row shows it where it is.
-    QueueRowReplaced,
-    // As QueueRowReplaced, but the row goes and comes back where the queue's order puts the
-    // changed record, selected (a release from the queue, which gives the item its times).
+    // As StoredAnew for a queue item, but the row goes and comes back where the queue's order
+    // puts the changed record, selected (a release from the queue, which gives the item its
+    // times).
     QueueRowPlacedAgain,
     // As QueueRowPlacedAgain for the row alone: the queue list keeps its element as it was
     // (the assistant's new engineer for a queued activity that stays in the queue).
@@ -143,8 +148,9 @@ enum class ChangeShown {
     // the target row (newRow) and the item's bar goes. The chart list keeps its former copy
     // of an order; an activity's line of the new engineer joins the list beside the former.
     BarRedrawnOnRow,
-    // Every bar of the activity's order shows its line as stored: the change gave the
-    // activity's other assignment lines its times as well.
+    // Every bar of the activity's order but the item's own shows its line as stored: the
+    // change gave the activity's other assignment lines its times as well. A change run ends
+    // with it once everything is written.
     StoredLinesShown,
     // The assistant's placement of a queue item on an engineer's row: the item's element of
     // the queue list and its queue row go; when there is a target row (newRow) the record
@@ -215,6 +221,10 @@ struct CChangeEntry
     // An order the ERP's record shows interrupted after the change stands in the queue, as a
     // load of orders by engineer shows it, in place of what `shown` says (InterruptedQueued).
     bool queuesInterruptedOrder = false;
+    // The change leaves every bar where it stands, and the chart list its element: a record
+    // stored anew shows only its state on the bar (colours and symbols), not its place or
+    // length (the global planning run).
+    bool barsKeepPlace = false;
     ChangeFailureAction failureAction = ChangeFailureAction::Nothing;
 };
 

@@ -204,6 +204,11 @@ bool CChangeSequence::BarHasKeys(int bar) const
     return true;
 }
 
+bool CChangeSequence::CameFromBar(const CChangeContext &context) const
+{
+    return m_keys ? m_keys->hasBar : context.bar >= 0;
+}
+
 int CChangeSequence::FindItemBar(const CChangeEntry & /*entry*/, CChangeContext &context)
 {
     if (!m_keys)
@@ -522,7 +527,7 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
     // Every write of an activity gives all its lines the activity's planned times, and an
     // item command writes in its afterDone step: the order's other lines show as stored
     // once everything is written.
-    ShowStoredLines(context);
+    Show(entry, ChangeShown::StoredLinesShown, context);
     if (!writesOk)
         context.writeFailed = true;
 }

@@ -123,6 +123,10 @@ private:
     static bool StandsAsAsked(const COleDateTime &start, const CString &engineer, const CChangeContext &context);
     void RunDoneSteps(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
     // The parts of the update routine.
+    void ShowStoredAnew(const CChangeEntry &entry, CChangeContext &context);
+    // Whether the item had a bar when its change began: a run's item by its captured keys,
+    // else one whose context names a bar.
+    bool CameFromBar(const CChangeContext &context) const;
     void ReplaceInChartList(const CChangeEntry &entry, bool activityByKey, CChangeContext &context);
     void ReplaceTwinBar(const CChangeContext &context);
     void ReplaceBar(ChangeItemKind kind, int bar, const CChangeContext &context);
@@ -150,10 +154,6 @@ private:
     // changed record, or the record is added; true when the list held the item.
     bool ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context, bool bySetAside, ListMatch match);
     void RelayoutLanes(const CChangeEntry &entry, CChangeContext &context);
-    // In the engineer activity views, the bars of the order's other assignment lines show
-    // the times stored for them now: writing an activity gives every line of it the
-    // activity's planned times, and the order's read-backs write each of its activities.
-    void ShowStoredLines(const CChangeContext &context);
     void SetAside(const CChangeEntry &entry, CChangeContext &context);
     void RemoveBars(std::vector<int> bars);
     void TakeEngineerOffOrder(const CChangeEntry &entry, CChangeContext &context);

@@ -36,9 +36,8 @@ CServiceActivity AtLineTimes(CServiceActivity activity)
 void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChangeContext &context)
 {
     switch (change) {
-    case ChangeShown::BarReplaced:
-        Show(entry, ChangeShown::ListTakesRecord, context);
-        Show(entry, ChangeShown::BarTakesRecord, context);
+    case ChangeShown::StoredAnew:
+        ShowStoredAnew(entry, context);
         return;
     case ChangeShown::BarTakesRecord: {
         const int bar = FindItemBar(entry, context);
@@ -68,9 +67,6 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
         return;
     case ChangeShown::LeftChart:
         TakeOffChart(entry, context);
-        return;
-    case ChangeShown::QueueRowReplaced:
-        ReplaceInQueue(entry.kind, false, context);
         return;
     case ChangeShown::QueueRowPlacedAgain:
         ReplaceInQueue(entry.kind, true, context);
@@ -119,7 +115,8 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
         RedrawOnRow(entry, context);
         return;
     case ChangeShown::StoredLinesShown:
-        ShowStoredLines(context);
+        m_chart.ShowStoredLines(!context.activity.orno.IsEmpty() ? context.activity.orno : context.order.orno,
+                                context.activity);
         return;
     case ChangeShown::QueueItemCharted:
         ChartQueueItem(entry.kind, context);
@@ -144,6 +141,28 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
             QueueInterruptedOrder(context);
         return;
     }
+}
+
+void CChangeSequence::ShowStoredAnew(const CChangeEntry &entry, CChangeContext &context)
+{
+    if (!CameFromBar(context)) {
+        ReplaceInQueue(entry.kind, false, context);
+        return;
+    }
+    const int bar = FindItemBar(entry, context);
+    if (entry.barsKeepPlace) {
+        if (bar >= 0 && entry.kind == ChangeItemKind::Order)
+            m_chart.UpdateOrderBarStyle(bar, context.order);
+        return;
+    }
+    ReplaceInChartList(entry, false, context);
+    if (bar >= 0)
+        ReplaceBar(entry.kind, bar, context);
+    // Writing an activity gives every line of it the activity's planned times, and an order's
+    // read-backs write each of its activities. A change run shows the other lines once
+    // everything is written, at its end; a change shown on its own shows them now.
+    if (!m_keys && entry.kind == ChangeItemKind::Activity)
+        m_chart.ShowStoredLines(context.activity.orno, CServiceActivity());
 }
 
 void CChangeSequence::QueueInterruptedOrder(CChangeContext &context)
@@ -601,12 +620,6 @@ CChangeSequence::EngineerLines CChangeSequence::FindEngineerLines(const CChangeE
                      [&](const CServiceActivity &line) { return IsSameLine(line, activity); }))
         found.lines.push_back(activity);
     return found;
-}
-
-void CChangeSequence::ShowStoredLines(const CChangeContext &context)
-{
-    const CString orderNumber = !context.activity.orno.IsEmpty() ? context.activity.orno : context.order.orno;
-    m_chart.ShowStoredLines(orderNumber, context.activity);
 }
 
 void CChangeSequence::TakeEngineerOffOrder(const CChangeEntry &entry, CChangeContext &context)

@@ -273,8 +273,7 @@ void CItemCommands::Appointment(int flag, bool fromChart)
                 if (!fromChart)
                     Doc()->m_dataAccess.LoadActivity(&*appointed);
             doneContext.Item<Record>() = *appointed;
-            sequence.Show(doneEntry, fromChart ? ChangeShown::BarReplaced : ChangeShown::QueueRowReplaced,
-                          doneContext);
+            sequence.Show(doneEntry, ChangeShown::StoredAnew, doneContext);
             if constexpr (isActivity)
                 if (!fromChart && flag == 1 && RecolorsByPriority() &&
                     FindQueueRow(selected, appointed->orno, appointed->acln) >= 0)
@@ -335,7 +334,7 @@ void CItemCommands::ReleaseOrder(ViewMode mode, bool fromChart)
                 return;
             const CServiceOrder released = doneContext.order;
             if (fromChart)
-                sequence.Show(entry, ChangeShown::BarReplaced, doneContext);
+                sequence.Show(entry, ChangeShown::StoredAnew, doneContext);
             doc.SyncOrderActivitiesFromErp(released);
             doc.SyncOrderAssignmentsFromErp(released);
             doc.SyncEngineerDetailsFromErp(released);
@@ -381,7 +380,7 @@ void CItemCommands::ReleaseActivity(ViewMode mode)
             if (StringToInt(doneContext.erpReturn) == 0) {
                 if (!TakeOverAnswer<CServiceActivity>(doneContext))
                     return;
-                sequence.Show(doneEntry, ChangeShown::BarReplaced, doneContext);
+                sequence.Show(doneEntry, ChangeShown::StoredAnew, doneContext);
                 doc.RefreshOrderFromErp(order);
                 doc.SyncEngineerDetailsFromErp(order);
                 sequence.Show(doneEntry, ChangeShown::LineBarsReleased, doneContext);

@@ -99,7 +99,7 @@ void CItemCommands::RemoveInterruption(bool fromChart)
             const int engineerRow = state == 0 ? FindEngineerRow(order.emno) : -1;
             if (engineerRow < 0) {
                 // Still interrupted, or no row for its engineer: the order stays in the queue.
-                sequence.Show(doneEntry, ChangeShown::QueueRowReplaced, doneContext);
+                sequence.Show(doneEntry, ChangeShown::StoredAnew, doneContext);
                 return;
             }
             sequence.Show(doneEntry, ChangeShown::LeftQueue, doneContext);

@@ -165,7 +165,7 @@ bool CPlandoraView::RemoveInterruptionForPaste(CChangeSequence &sequence, const 
     queued.order = order;
     if (doc.m_queueOrders.FindOrder(queued.order)) {
         queued.order.ityn = 0;
-        sequence.Show(entry, ChangeShown::QueueRowReplaced, queued);
+        sequence.Show(entry, ChangeShown::StoredAnew, queued);
     }
     return true;
 }

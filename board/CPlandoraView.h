@@ -392,25 +392,36 @@ private:
     bool IsBar(int bar) const;
 
 public:
-    // Shows a done change of an item outside a change sequence's run (a details session's)
-    // by the sequence's one update routine.
+    // Shows a done change of an item outside a change sequence's run (a details session's,
+    // the global planning run's) by the sequence's one update routine.
     void ShowChange(ChangeItemKind kind, std::initializer_list<ChangeShown> changes, CChangeContext &context);
-    // The bar and its list element take the changed record of the item that was before.
+    // The same for the item as it was before (found by its keys) and as it is now; bar is the
+    // item's bar (-1 for a queue item), newRow the row a new bar is drawn on.
     template <class Record>
-    void ShowBarReplaced(int bar, const Record &before, const Record &changed)
+    void ShowChange(std::initializer_list<ChangeShown> changes, const Record &before, const Record &changed,
+                    int bar = -1, int newRow = -1)
     {
         CChangeContext context;
         context.bar = bar;
+        context.newRow = newRow;
         context.SetAside<Record>() = before;
         context.Item<Record>() = changed;
-        ShowChange(KindOf<Record>(), {ChangeShown::BarReplaced}, context);
-        // The write gave every line of an activity its planned times, the order's refresh
-        // its other activities theirs.
-        if constexpr (std::is_same_v<Record, CServiceActivity>)
-            m_chart.ShowStoredLines(changed.orno, CServiceActivity());
+        ShowChange(KindOf<Record>(), changes, context);
     }
+    // The item's keys are stored anew: every bar, list element and queue row that shows them
+    // takes the stored record.
+    template <class Record>
+    void ShowStoredAnew(int bar, const Record &before, const Record &stored)
+    {
+        ShowChange({ChangeShown::StoredAnew}, before, stored, bar);
+    }
+    // The order of the bar is stored anew by a change that leaves its bars where they stand:
+    // the bar shows the stored record's state (colours and symbols), not its place or length.
+    void ShowStoredInPlace(int bar, const CServiceOrder &stored);
 
 private:
+    void ShowChange(const CChangeEntry &entry, std::initializer_list<ChangeShown> changes, CChangeContext &context);
+
     // --- Tooltips, context menu and the drag of a bar onto the queue ---------------------
 public:
     static constexpr int IDT_TOOLTIP_HOVER = 1005;

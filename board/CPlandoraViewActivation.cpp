@@ -87,17 +87,35 @@ void CPlandoraView::ActivateOrderByEngineer(int bar)
     if (context.order.osta >= ReleasedStatus && context.order.ityn != 0)
         ShowChange(ChangeItemKind::Order, {ChangeShown::AllBarsMovedToQueue}, context);
     else
-        ShowChange(ChangeItemKind::Order, {ChangeShown::BarReplaced, ChangeShown::BarFollowsEngineer}, context);
+        ShowChange(ChangeItemKind::Order, {ChangeShown::StoredAnew, ChangeShown::BarFollowsEngineer}, context);
 }
 
 void CPlandoraView::ShowChange(ChangeItemKind kind, std::initializer_list<ChangeShown> changes, CChangeContext &context)
 {
-    IBoardFrame *frame = GetBoardFrame();
-    CChangeSequence sequence(m_chart, *GetPlandoraDoc(), nullptr, frame ? frame->GetQueueList() : nullptr);
     CChangeEntry entry;
     entry.kind = kind;
+    ShowChange(entry, changes, context);
+}
+
+void CPlandoraView::ShowChange(const CChangeEntry &entry, std::initializer_list<ChangeShown> changes,
+                               CChangeContext &context)
+{
+    IBoardFrame *frame = GetBoardFrame();
+    CChangeSequence sequence(m_chart, *GetPlandoraDoc(), nullptr, frame ? frame->GetQueueList() : nullptr);
     for (const ChangeShown change : changes)
         sequence.Show(entry, change, context);
+}
+
+void CPlandoraView::ShowStoredInPlace(int bar, const CServiceOrder &stored)
+{
+    CChangeEntry entry;
+    entry.kind = ChangeItemKind::Order;
+    entry.barsKeepPlace = true;
+    CChangeContext context;
+    context.bar = bar;
+    context.setAsideOrder = stored;
+    context.order = stored;
+    ShowChange(entry, {ChangeShown::StoredAnew}, context);
 }
 
 void CPlandoraView::ActivateOrderByConfiguration(int bar)
@@ -112,7 +130,7 @@ void CPlandoraView::ActivateOrderByConfiguration(int bar)
         return;
     }
     // The configuration views keep every order on its row, whatever its status.
-    ShowBarReplaced(bar, order, *outcome.record);
+    ShowStoredAnew(bar, order, *outcome.record);
 }
 
 void CPlandoraView::ActivateActivity(int bar)
@@ -131,7 +149,7 @@ void CPlandoraView::ActivateActivity(int bar)
         }
         return;
     }
-    ShowBarReplaced(bar, activity, *outcome.record);
+    ShowStoredAnew(bar, activity, *outcome.record);
 }
 
 void CPlandoraView::ActivatePlanned(int bar)
@@ -142,5 +160,5 @@ void CPlandoraView::ActivatePlanned(int bar)
     const CDetailsOutcome<CSpcPlan> outcome = CDetailsTakeOver(*doc).PlanDetails(plan);
     if (!outcome.record)
         return;
-    ShowBarReplaced(bar, plan, *outcome.record);
+    ShowStoredAnew(bar, plan, *outcome.record);
 }

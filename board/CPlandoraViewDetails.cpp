@@ -155,21 +155,21 @@ void CPlandoraView::RunBarDetails()
         m_chart.GetOrderFromBar(bar, order);
         const std::optional<CServiceOrder> changed = RunOrderDetails(order);
         if (const std::optional<CServiceOrder> shown = changed ? store.StoreOrder(*changed) : std::nullopt) {
-            ShowBarReplaced(bar, order, *shown);
+            ShowStoredAnew(bar, order, *shown);
         }
     } else if (ShowsActivities(mode)) {
         CServiceActivity activity;
         m_chart.GetActivityFromBar(bar, activity);
         const std::optional<CServiceActivity> changed = RunActivityDetails(activity);
         if (const std::optional<CServiceActivity> shown = changed ? store.StoreActivity(*changed) : std::nullopt) {
-            ShowBarReplaced(bar, activity, *shown);
+            ShowStoredAnew(bar, activity, *shown);
         }
     } else if (ShowsPlannedActivities(mode)) {
         CSpcPlan plan;
         m_chart.GetPlannedFromBar(bar, plan);
         const std::optional<CSpcPlan> changed = RunPlannedDetails(plan);
         if (const std::optional<CSpcPlan> shown = changed ? store.StorePlan(*changed) : std::nullopt) {
-            ShowBarReplaced(bar, plan, *shown);
+            ShowStoredAnew(bar, plan, *shown);
         }
     }
     // A bar of an item without length shows no mark of its own; the highlight goes.

@@ -72,7 +72,7 @@ void CMainFrame::OrderDetailsFromChart(int bar)
         // Kept as the board always did: from the chart the order neither follows an
         // engineer change to another row nor goes to the queue when interrupted.
         m_pDoc->m_dataAccess.LoadAssignedOrder(*taken);
-        m_ownedChart->ShowBarReplaced(bar, order, *taken);
+        m_ownedChart->ShowStoredAnew(bar, order, *taken);
         return;
     }
     if (!ShowsActivities(m_viewMode))
@@ -87,10 +87,9 @@ void CMainFrame::OrderDetailsFromChart(int bar)
     if (!takeOver.OrderDetails(order).record)
         return;
     // The bar is drawn again from what it holds.
-    CChangeContext context;
-    chart.GetActivityFromBar(bar, context.activity);
-    context.bar = bar;
-    m_ownedChart->ShowChange(ChangeItemKind::Activity, {ChangeShown::BarTakesRecord}, context);
+    CServiceActivity shown;
+    chart.GetActivityFromBar(bar, shown);
+    m_ownedChart->ShowChange({ChangeShown::BarTakesRecord}, shown, shown, bar);
 }
 
 void CMainFrame::OrderDetailsFromQueue(const ErpSelection &selection)
@@ -107,23 +106,22 @@ void CMainFrame::OrderDetailsFromQueue(const ErpSelection &selection)
     if (!taken || m_viewMode != ViewMode::OrdersByEngineer)
         return;
 
-    CChangeContext context;
-    context.order = *taken;
+    CServiceOrder changed = *taken;
     const bool assigned = !Trimmed(taken->emno).IsEmpty() && taken->ityn == 0 && IsSet(taken->pstm);
     if (assigned) {
         // The ERP screen gave it an engineer and a start: it leaves the queue, and goes on
         // that engineer's row when the chart has one.
-        m_ownedChart->ShowChange(ChangeItemKind::Order, {ChangeShown::LeftQueue}, context);
-        context.newRow = m_ownedChart->m_chart.FindRow(taken->emno);
-        if (context.newRow >= 0) {
-            m_pDoc->m_dataAccess.LoadAssignedOrder(context.order);
-            m_ownedChart->ShowChange(ChangeItemKind::Order, {ChangeShown::BarAddedEvenIfCharted}, context);
+        m_ownedChart->ShowChange({ChangeShown::LeftQueue}, listed, changed);
+        const int row = m_ownedChart->m_chart.FindRow(taken->emno);
+        if (row >= 0) {
+            m_pDoc->m_dataAccess.LoadAssignedOrder(changed);
+            m_ownedChart->ShowChange({ChangeShown::BarAddedEvenIfCharted}, listed, changed, -1, row);
         }
         return;
     }
     if (m_pDoc->m_dataAccess.GetDialect() == CDataAccessCore::Oracle)
-        m_pDoc->m_dataAccess.GetRemainingOrderFields(context.order, 1);
-    m_ownedChart->ShowChange(ChangeItemKind::Order, {ChangeShown::QueueRowPlacedAgain}, context);
+        m_pDoc->m_dataAccess.GetRemainingOrderFields(changed, 1);
+    m_ownedChart->ShowChange({ChangeShown::QueueRowPlacedAgain}, listed, changed);
     m_queueList->UpdateFlashingRows(m_viewMode);
 }
 
@@ -139,7 +137,7 @@ void CMainFrame::ActivityDetailsFromChart(int bar)
         std::optional<CServiceActivity> taken = takeOver.ActivityDetails(activity).record;
         if (!taken)
             return;
-        m_ownedChart->ShowBarReplaced(bar, activity, *taken);
+        m_ownedChart->ShowStoredAnew(bar, activity, *taken);
         return;
     }
     if (ShowsPlannedActivities(m_viewMode)) {
@@ -148,7 +146,7 @@ void CMainFrame::ActivityDetailsFromChart(int bar)
         std::optional<CSpcPlan> taken = takeOver.PlanDetails(plan).record;
         if (!taken)
             return;
-        m_ownedChart->ShowBarReplaced(bar, plan, *taken);
+        m_ownedChart->ShowStoredAnew(bar, plan, *taken);
     }
 }
 
@@ -170,13 +168,11 @@ void CMainFrame::ActivityDetailsFromQueue(const ErpSelection &selection)
     taken->configurationDescription = listed.configurationDescription;
     taken->objectDescription = listed.objectDescription;
     taken->preferredEngineer = listed.preferredEngineer;
-    CChangeContext context;
-    context.setAsideActivity = listed;
-    context.activity = *taken;
+    CServiceActivity changed = *taken;
     // As a load of the queue gives it on Oracle, the list element and the row alike.
     if (m_pDoc->m_dataAccess.GetDialect() == CDataAccessCore::Oracle)
-        m_pDoc->m_dataAccess.GetRemainingActyFields(&context.activity, 2);
-    m_ownedChart->ShowChange(ChangeItemKind::Activity, {ChangeShown::QueueRowPlacedAgain}, context);
+        m_pDoc->m_dataAccess.GetRemainingActyFields(&changed, 2);
+    m_ownedChart->ShowChange({ChangeShown::QueueRowPlacedAgain}, listed, changed);
     m_queueList->UpdateFlashingRows(m_viewMode);
 }
 
@@ -205,7 +201,7 @@ void CMainFrame::OnGlobalSrp()
         CDetailsTakeOver takeOver(*m_pDoc);
         std::optional<CServiceOrder> taken = takeOver.GlobalSrp(order).record;
         if (taken && orderOfBar)
-            chart.UpdateOrderBarStyle(selection.bar, *taken);
+            m_ownedChart->ShowStoredInPlace(selection.bar, *taken);
     });
     RefreshSelectionStates();
 }

@@ -79,7 +79,7 @@ TEST_F(MainFrameQueueList, AnOrderMovedToTheQueueBecomesItsLastRow)
 // record (an activity's found by the one set aside) and its row shows it, an order's where
 // it is, an activity's placed again and selected; the other rows and the chart's list are
 // left alone.
-TEST_F(MainFrameQueueList, QueueRowReplacedKeepsTheQueueListAndRowOnly)
+TEST_F(MainFrameQueueList, AQueueItemStoredAnewChangesTheQueueListAndRowOnly)
 {
     queue->SetupOrderColumns();
     CServiceOrder queued;
@@ -98,7 +98,7 @@ TEST_F(MainFrameQueueList, QueueRowReplacedKeepsTheQueueListAndRowOnly)
     CChangeContext orderContext;
     orderContext.order = queued;
     orderContext.order.ityn = 1;
-    sequence->Show(orderEntry, ChangeShown::QueueRowReplaced, orderContext);
+    sequence->Show(orderEntry, ChangeShown::StoredAnew, orderContext);
 
     CServiceOrder orderProbe;
     orderProbe.orno = "SO7";
@@ -127,7 +127,7 @@ TEST_F(MainFrameQueueList, QueueRowReplacedKeepsTheQueueListAndRowOnly)
     activityContext.activity = line;
     activityContext.activity.appo = 1;
     activityContext.activity.dsca = "After";
-    sequence->Show(activityEntry, ChangeShown::QueueRowReplaced, activityContext);
+    sequence->Show(activityEntry, ChangeShown::StoredAnew, activityContext);
 
     CServiceActivity activityProbe;
     activityProbe.orno = "SO8";
