@@ -30,6 +30,16 @@ bool IsDate(const COleDateTime &date)
     return date.GetStatus() == COleDateTime::valid;
 }
 
+// The planned length a pasted item keeps. An item whose planned times are gone since the cut
+// (its bar went to the queue meanwhile) keeps none: its start is sent as its finish too, and
+// the ERP gives it its duration.
+COleDateTimeSpan PlannedLength(const COleDateTime &start, const COleDateTime &finish)
+{
+    if (!IsDate(start) || !IsDate(finish) || finish < start)
+        return COleDateTimeSpan();
+    return finish - start;
+}
+
 // What a paste between rows does differently for an order and for an activity: the entry's
 // values, the chart's look-ups of the item's bar, how the item is read, and when it takes
 // its times. Which source bars go is CPlandoraView::TakeSourceBars, per kind below.
@@ -65,7 +75,7 @@ struct BetweenRows<CServiceOrder>
         const CServiceOrder &order = context.order;
         context.orderFlag = IsDate(order.astm) && IsDate(order.aftm) && !frame.IsPlannedProgress() ? 1 : 0;
         context.start = time;
-        context.finish = time + (order.pftm - order.pstm);
+        context.finish = time + PlannedLength(order.pstm, order.pftm);
     }
     static void TimesAfterBarsTaken(CPlandoraDoc &, const COleDateTime &, CChangeContext &, CServiceOrder &) {}
 };
@@ -118,7 +128,10 @@ struct BetweenRows<CServiceActivity>
             activity = probe;
         working = activity;
         context.start = time;
-        context.finish = time + (activity.pftm - activity.pstm);
+        // The line's times; an activity without a line any more has its own.
+        context.finish = time
+            + (IsDate(activity.pstm) ? PlannedLength(activity.pstm, activity.pftm)
+                                     : PlannedLength(activity.activityPstm, activity.activityPftm));
     }
 };
 

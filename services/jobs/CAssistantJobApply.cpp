@@ -412,6 +412,11 @@ CAssistantJobApply::Stop CAssistantJobApply::ReadForQueueRow(const AssistantJob 
     // the joined fields a load gives it.
     m_data.LoadAssignedOrder(order);
     order.orno = job.orderNumber;
+    // Nor does it hold the project, which the queue's load reads and the assistant never
+    // changes: the queue's copy keeps it for a row that stays.
+    CServiceOrder listed = key;
+    if (m_doc.m_queueOrders.FindOrder(listed))
+        order.project = listed.project;
     return std::nullopt;
 }
 

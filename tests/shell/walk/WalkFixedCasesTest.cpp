@@ -381,6 +381,87 @@ TEST_P(WalkFixedCase, AnInterruptedOrderWhoseDropTheErpRefusesGoesResumedToItsEn
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
+// Found by the walk of seed 3 on PostgreSQL (step 731).
+TEST_P(WalkFixedCase, ACutActivityThatWentToTheQueueMeanwhileIsPastedWithRealTimes)
+{
+    // An activity's only bar is cut, then dragged onto the queue: its line is gone, and with
+    // it the planned times the cut saw. Pasted between rows, the paste sends a finish no
+    // earlier than its start (none was sent as a time of no date): whatever the ERP makes of
+    // the stale line, it does not refuse the times.
+    GiveTheChartRoom();
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    CGanttChart &chart = Gantt();
+    const auto onlyBarOfItsActivity = [&](int bar) {
+        return FindBar([&](int other) {
+                   return other != bar && chart.GetBlockUser1(other) == chart.GetBlockUser1(bar)
+                       && chart.GetBlockUser2(other) == chart.GetBlockUser2(bar);
+               })
+            < 0;
+    };
+    const auto changeable = [&](int bar) {
+        return Read("SELECT COUNT(*) FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.orno = '"
+                    + Trimmed(chart.GetBlockUser1(bar)) + "' AND a.acln = " + Trimmed(chart.GetBlockUser2(bar))
+                    + " AND a.asta < 15 AND o.blyn = 0 AND o.ityn = 0")
+            == "1";
+    };
+    std::string orno;
+    std::string acln;
+    int row = -1;
+    const int cut = FindBar([&](int bar) {
+        if (!Input().BarPoint(bar) || !onlyBarOfItsActivity(bar) || !changeable(bar))
+            return false;
+        orno = Trimmed(chart.GetBlockUser1(bar));
+        acln = Trimmed(chart.GetBlockUser2(bar));
+        row = chart.GetBlockRow(bar);
+        Driver().ClickBar(bar);
+        Driver().Keys(QKeySequence("Ctrl+X"));
+        return Frame().GetClipboardFile().has_value();
+    });
+    ASSERT_GE(cut, 0) << "no activity on the screen with one bar that the ERP may move";
+    WalkInput::DragBarOntoQueue(*this, cut, -1, Qt::ShiftModifier);
+    Settle();
+    ASSERT_EQ(Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "' AND acln = " + acln), "0")
+        << "the drag onto the queue took the activity's line";
+    TakeErpRefusals();
+
+    ASSERT_NE(PasteAtFreeTime(row).find("Save Activity?\": yes"), std::string::npos) << "the paste was confirmed";
+
+    for (const ErpRefusal &refusal : TakeErpRefusals())
+        EXPECT_EQ(refusal.condition.find("bad times"), std::string::npos) << refusal.call;
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
+// Found by the walk of seed 5 on SQLite (step 1473).
+TEST_P(WalkFixedCase, AnInterruptedQueueOrderTheAssistantGivesAnEngineerKeepsItsProject)
+{
+    // An interrupted released order with a project stands in the queue. Schedule New Engineer
+    // from its row, while the ERP fails the read-back of the order: the proposal is stored,
+    // the order stays interrupted in the queue, and its row keeps the project a load shows.
+    SwitchTo(ViewMode::OrdersByEngineer);
+    const std::string orno = Read("SELECT MIN(orno) FROM tssoc200 WHERE osta = 15 AND blyn = 0 AND cprj <> ''");
+    ASSERT_FALSE(orno.empty()) << "no released order with a project";
+    Execute("UPDATE tssoc200 SET ityn = 1 WHERE orno = '" + orno + "'");
+    SwitchTo(ViewMode::OrdersByEngineer);
+    const int queued = QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())});
+    ASSERT_GE(queued, 0) << "the interrupted order stands in the queue";
+    const std::string engineer = Read("SELECT MIN(emno) FROM tsmdm140");
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime start(now.GetYear(), now.GetMonth(), now.GetDay(), 9, 0, 0);
+    PlanAssistantAnswer(orno + ";0;" + start.Format("%Y/%m/%d %H:%M:%S").Str() + ";"
+                            + (start + COleDateTimeSpan(0, 2, 0, 0)).Format("%Y/%m/%d %H:%M:%S").Str() + ";"
+                            + engineer,
+                        0);
+    MovedByAssistant().insert(orno);
+    ScriptErp("Get.Full.Order.Details", "return", "-1");
+
+    ASSERT_EQ(Driver().ContextMenuOnRow(queued, ID_SCHEDULE_NEW_ENGINEER), FrameInputDriver::Pick::Chosen);
+    Settle();
+
+    EXPECT_EQ(Read("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "1");
+    EXPECT_GE(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0) << "the order stays in the queue";
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
 // Found by the walk of seed 9013 on SQLite (step 3608).
 TEST_P(WalkFixedCase, ACutOrderThatWentToAnotherEngineerMeanwhileLeavesThatRowWhenPasted)
 {
