@@ -335,23 +335,10 @@ SQLRETURN Connect(SQLHDBC dbc, const std::optional<Login> &login, std::string te
                             static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
 }
 
-// The SQLite driver reads a whole result into memory of its own (a block for every value)
-// before it hands out the first row, unless its data source says to step through the
-// result ("StepAPI", read only when connecting): for a result of thousands of rows that copy
-// costs about as much as running the query, and its memory stays with the process. A SQLite
-// data source opened with a login is therefore opened again by its name with that setting
-// (SQLite has no login to pass on). A name that the connection string could not carry
-// whole, or a driver that refuses the setting, keeps the connection as the data source has
-// it. False when neither connection could be made again.
-bool ReopenSteppingSqlite(SQLHDBC dbc, const Login &login)
-{
-    if (login.dsn.find_first_of(";{}=") != std::string::npos)
-        return true;
-    SQLDisconnect(dbc);
-    if (SQL_SUCCEEDED(Connect(dbc, std::nullopt, "DSN=" + login.dsn + ";StepAPI=1")))
-        return true;
-    return SQL_SUCCEEDED(Connect(dbc, login, std::string()));
-}
+// The SQLite driver reads a whole result into memory before it hands out the first row. Its
+// setting that steps through results instead ("StepAPI") is left off: with it the driver
+// does not carry out a data change written as a common table expression ("WITH ... INSERT")
+// and answers success, so a write would be lost without a word.
 
 } // namespace
 
@@ -490,13 +477,6 @@ void CAdoConnection::Open(const CString &connectionString)
     if (SQL_SUCCEEDED(SQLGetInfo(m_handles->dbc, SQL_DBMS_NAME, name, sizeof(name), &length)))
         m_dbmsName = CString(reinterpret_cast<const char *>(name));
     m_engine = EngineOf(m_dbmsName.Str());
-    if (m_engine == SqlEngine::SQLite && login && !ReopenSteppingSqlite(m_handles->dbc, *login)) {
-        CAdoException error = Diagnostic(SQL_HANDLE_DBC, m_handles->dbc, "Cannot connect");
-        SQLFreeHandle(SQL_HANDLE_DBC, m_handles->dbc);
-        m_handles->dbc = SQL_NULL_HDBC;
-        m_handles->connected = false;
-        throw error;
-    }
     SQLUINTEGER getDataExtensions = 0;
     const SQLUINTEGER needed = SQL_GD_ANY_COLUMN | SQL_GD_BOUND;
     m_handles->bindShortColumns =
