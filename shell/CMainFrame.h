@@ -26,7 +26,6 @@
 // Saved filters and Find.
 #include "queue/CFindDlg.h"
 
-class CListCtrl;
 class CDialog;
 class CListCtrlView;
 class CServiceActivity;

@@ -8,7 +8,6 @@
 #include "document/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
-#include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "shell/CQueueViewList.h"

@@ -93,6 +93,24 @@ protected:
         Load(m_b, mode);
     }
 
+    // Board b turns each of the first count activities of board a's queue Free <-> Planned;
+    // answers their keys (order number, activity line) as a's rows show them.
+    std::vector<std::vector<CString>> ToggleFirstQueueActivities(int count)
+    {
+        CListCtrl &list = m_a.Queue().GetListCtrl();
+        std::vector<std::vector<CString>> keys;
+        for (int row = 0; row < count; ++row) {
+            CServiceActivity activity;
+            activity.orno = list.GetItemText(row, 2);
+            activity.acln = StringToInt(list.GetItemText(row, 3));
+            EXPECT_EQ(1, m_b.doc.m_dataAccess.LoadActivity(&activity));
+            activity.asta = activity.asta == OrderStatusFree ? OrderStatusPlanned : OrderStatusFree;
+            EXPECT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteActivity(activity));
+            keys.push_back({list.GetItemText(row, 2), list.GetItemText(row, 3)});
+        }
+        return keys;
+    }
+
     static BoardPicture Picture(Board &board)
     {
         BoardPicture picture;
@@ -748,17 +766,9 @@ TEST_P(LatestData, ChangedQueueRowsTakeTheirNewColours)
     LoadBoth(ViewMode::ActivitiesByEngineer);
     CListCtrl &list = m_a.Queue().GetListCtrl();
     ASSERT_GE(list.GetItemCount(), 3);
-    std::vector<std::vector<CString>> keys;
     Step();
-    for (int row = 0; row < 3; ++row) {
-        CServiceActivity activity;
-        activity.orno = list.GetItemText(row, 2);
-        activity.acln = StringToInt(list.GetItemText(row, 3));
-        ASSERT_EQ(1, m_b.doc.m_dataAccess.LoadActivity(&activity));
-        activity.asta = activity.asta == OrderStatusFree ? OrderStatusPlanned : OrderStatusFree;
-        ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteActivity(activity));
-        keys.push_back({list.GetItemText(row, 2), list.GetItemText(row, 3)});
-    }
+    const std::vector<std::vector<CString>> keys = ToggleFirstQueueActivities(3);
+    ASSERT_FALSE(HasFailure());
     Refresh(m_a);
     for (const std::vector<CString> &key : keys)
         EXPECT_GE(list.FindItemByKey(key), 0) << key[0].Str() << "/" << key[1].Str();
@@ -773,14 +783,8 @@ TEST_P(LatestData, ChangedQueueActivitiesAreReadTogether)
     CListCtrl &list = m_a.Queue().GetListCtrl();
     ASSERT_GE(list.GetItemCount(), 8);
     Step();
-    for (int row = 0; row < 8; ++row) {
-        CServiceActivity activity;
-        activity.orno = list.GetItemText(row, 2);
-        activity.acln = StringToInt(list.GetItemText(row, 3));
-        ASSERT_EQ(1, m_b.doc.m_dataAccess.LoadActivity(&activity));
-        activity.asta = activity.asta == OrderStatusFree ? OrderStatusPlanned : OrderStatusFree;
-        ASSERT_EQ(WriteOutcome::Done, m_b.doc.m_writes.WriteActivity(activity));
-    }
+    ToggleFirstQueueActivities(8);
+    ASSERT_FALSE(HasFailure());
     std::vector<std::string> singleReads;
     CAdoConnection::SetStatementObserver([&singleReads](const std::string &sql) {
         if (sql.find("tssoc210.acln = ") != std::string::npos && sql.find("tssoc200.orno = ") != std::string::npos)
