@@ -160,6 +160,10 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
         return;
     }
     board.Kind("paste a bar between rows");
+    // Pasted back onto its own engineer's row, a line the engineer rejected stays where it
+    // is, without a word.
+    if (item.kind == WalkItem::Kind::Activity && before.rejected && engineer == Trimmed(record.m_rowEngineer))
+        board.BoardRule("", "the engineer rejected the assignment");
     WalkRules::OntoRow(board, item, engineer, target.time.value_or(0.0));
 }
 
