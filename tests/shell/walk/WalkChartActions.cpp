@@ -103,7 +103,10 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end)
     const double tolerance = board.TimeTolerance();
     const double barStart = board.BarStart(bar);
     const double barEnd = board.BarEnd(bar);
-    const std::string engineer = targetRow == barRow ? before.engineer : board.RowEngineer(targetRow);
+    // On engineer rows the move names the row's engineer to the ERP, also on its own row: an
+    // order's bar on a further engineer's row makes that engineer the order's.
+    const std::string engineer =
+        HasEngineerRows(board.Frame().m_viewMode) ? board.RowEngineer(targetRow) : before.engineer;
     board.Watch(item);
     ActivityRules(board, item, before, targetRow == barRow);
     if (targetRow != barRow) {
