@@ -149,7 +149,7 @@ private:
     void ShowChartedOrderOnRow(const CChangeContext &context);
     // How an activity's element is found: by order, line and assignment line; by order and
     // line, and assignment line when the probe has one; by order and line only.
-    enum class ListMatch { Exact, ByKey, ByLine };
+    enum class ListMatch { Exact, ByKey };
     // The chart list's element found by the changed record (or the one set aside) takes the
     // changed record, or the record is added; true when the list held the item.
     bool ReplaceOrAddInChartList(ChangeItemKind kind, const CChangeContext &context, bool bySetAside, ListMatch match);

@@ -298,8 +298,6 @@ bool CChangeSequence::ReplaceOrAddInChartList(ChangeItemKind kind, const CChange
     }
     case ChangeItemKind::Activity: {
         CServiceActivity probe = bySetAside ? context.setAsideActivity : context.activity;
-        if (match == ListMatch::ByLine)
-            probe.asln = 0;
         const bool found = match == ListMatch::Exact ? m_doc.m_chartActivities.FindActivityExact(probe) != 0
                                                      : m_doc.m_chartActivities.FindActivity(probe) != 0;
         if (found)
@@ -541,7 +539,10 @@ void CChangeSequence::AddToChart(const CChangeEntry &entry, bool evenIfCharted, 
     if (entry.kind == ChangeItemKind::Planned)
         return;
     FindItemBar(entry, context);
-    const bool charted = ReplaceOrAddInChartList(entry.kind, context, false, ListMatch::ByLine);
+    // An activity is charted when the chart list holds the very assignment line the ERP gave
+    // it: a new line for a further engineer is an element and a bar of its own beside the
+    // activity's other lines.
+    const bool charted = ReplaceOrAddInChartList(entry.kind, context, false, ListMatch::Exact);
     const int row = context.newRow;
     if (row < 0)
         return;

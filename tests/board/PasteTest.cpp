@@ -742,6 +742,53 @@ TEST_P(PasteTest, PQDropAssignsTheItemOfItsKeysAtTheReleasePoint)
     EXPECT_EQ(frame.queue.deleted, std::vector<std::string>{"SO2"});
 }
 
+// An activity from the queue that the chart shows on another engineer's row already: the ERP
+// gives the target engineer a line of his own, which is drawn on his row and kept in the chart
+// list beside the line the chart showed, whether the item came by a paste or a drop.
+TEST_P(PasteTest, PQAQueueActivityChartedOnAnotherRowGetsABarForItsNewLine)
+{
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "drop" : "paste");
+        Reset(ViewMode::ActivitiesByEngineer);
+        m_database->Execute("DELETE FROM tssoc206 WHERE orno = 'SO1' AND asln > 2");
+        doc.m_chartActivities.RemoveAll();
+        doc.m_queueActivities.RemoveAll();
+        m_boxes->Clear();
+        AddActivityBar(2, "E1", 0, false);
+        CServiceActivity queued;
+        queued.orno = "SO1";
+        queued.acln = 1;
+        ASSERT_EQ(doc.m_dataAccess.LoadActivity(&queued), 1);
+        doc.m_queueActivities.AddActivity(queued);
+        frame.queue.rows = {{"SO1", 1}};
+        m_boxes->PlanAnswer(IDYES);
+        if (drop) {
+            const QRect area = view.m_chart.GetControl()->chartArea();
+            int y = area.top() + 1;
+            while (y < area.bottom() && view.m_chart.GetRowAtPoint(area.left() + 40, y) != 2)
+                ++y;
+            ASSERT_EQ(view.m_chart.GetRowAtPoint(area.left() + 40, y), 2);
+            view.DropFromQueue("SO1", "1", area.left() + 40, y);
+        } else {
+            CClipboardRecord record;
+            record.m_viewMode = ViewMode::ActivitiesByEngineer;
+            record.m_source = 1;
+            record.m_orno = "SO1";
+            record.m_acln = 1;
+            Target(2, At(2024, 1, 9, 9, 0, 0));
+            view.PasteFromQueue(record);
+        }
+        const std::string newLine = Value("SELECT asln FROM tssoc206 WHERE orno = 'SO1' AND acln = 1 AND emno = 'E3'");
+        ASSERT_FALSE(newLine.empty()) << "the ERP gave E3 no line";
+        EXPECT_EQ(OrderBarRows("SO1"), (std::vector<int>{0, 2}));
+        std::vector<int> listed;
+        for (POSITION pos = doc.m_chartActivities.GetHeadPosition(); pos;)
+            listed.push_back(doc.m_chartActivities.GetNext(pos).asln);
+        EXPECT_EQ(listed, (std::vector<int>{2, std::stoi(newLine)}));
+        EXPECT_EQ(doc.m_queueActivities.GetCount(), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PasteTest, ::testing::ValuesIn(TestEngines()), TestEngineName());
 INSTANTIATE_TEST_SUITE_P(Engines, PasteStopsBeforeTheQuestion, ::testing::ValuesIn(TestEngines()), TestEngineName());
 

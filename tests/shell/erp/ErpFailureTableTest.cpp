@@ -5,7 +5,7 @@
 // the ERP carries it out but answers with a record text that cannot be read.
 //
 // A call that did not run is told with the command's not-saved message. The ERP's own
-// answer is told only where the command's Part tells it: a move and the pastes between and
+// answer is told only where the command tells it: a move and the pastes between and
 // onto rows tell a refusal; a paste or a drop from the queue and the item commands end
 // silently (an unassign tells its own message). An answer done with another item's record
 // has the item read back from the ERP: a move or a paste that the record shows not made is
@@ -151,7 +151,7 @@ const char *AnswerName(Answer answer)
 
 } // namespace
 
-TEST_P(ErpFailureTable, EveryCommandTellsWhatItsPartTellsAndShowsWhatTheErpHolds)
+TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
 {
     auto &m = *this;
     std::string orno; // the interrupted order of the interruption rows

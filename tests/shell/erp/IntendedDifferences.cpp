@@ -82,8 +82,8 @@ const std::vector<IntendedDifferences::Rule> kRules = {
      "Get Latest Data in the activity views brings a changed activity of an interrupted order back as a bar where its "
      "engineer has a row (the queue takes it only when no row does), Schedule New Order puts the order or activity "
      "the assistant proposes on the row whatever its order, and Schedule New Engineer from a queue row, a drop or "
-     "a paste from the queue put an activity on the engineer's row (only an order's own drop or paste removes its "
-     "interruption); a full load lists an interrupted order and its activities in the queue.",
+     "a paste from the queue or of a copied activity put an activity on the engineer's row (only an order's own drop "
+     "or paste removes its interruption); a full load lists an interrupted order and its activities in the queue.",
      [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
          bool found = false;
          for (auto *lines : {&board.bars, &board.queueRows, &board.lists, &fresh.bars, &fresh.queueRows, &fresh.lists})

@@ -143,6 +143,10 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
             board.BoardRule("Activity is already assigned to the Engineer.", "the engineer holds the activity");
             board.BoardRule("", "the engineer holds the activity");
         }
+        // The further engineer's line of an interrupted order's activity shows as a bar; a
+        // full load lists the activity in the queue with its order.
+        if (before.interrupted)
+            board.WhenDone([&board, order = item.orno] { board.InterruptedAsBars().insert(order); });
         board.Asks(item.KindName(), [&board, item, further, held] {
             return !held && StateOf(board, item).LineOf(further).has_value();
         });
