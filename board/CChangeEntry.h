@@ -102,11 +102,12 @@ enum class ChangeShown {
     // As QueueRowPlacedAgain for the row alone: the queue list keeps its element as it was
     // (the assistant's new engineer for a queued activity that stays in the queue).
     QueueRowOnlyPlacedAgain,
-    // The chart list's element of the item (found by order, and line whatever its
-    // assignment line) takes the changed record, or the record is added; a new bar is drawn
-    // on the target row (newRow) unless the list held the item already: a paste of an item
-    // the chart shows draws no second bar; an order's bar then takes the changed record on
-    // the target row.
+    // The chart list's element of the item (an activity's found by order, line and the
+    // assignment line the ERP gave it) takes the changed record, or the record is added; a
+    // new bar is drawn on the target row (newRow) unless the list held the item already: a
+    // paste of an item the chart shows draws no second bar (a further engineer's new line of
+    // an activity is not shown yet, so it gets its bar); an order's bar then takes the
+    // changed record on the target row.
     BarAddedUnlessCharted,
     // As BarAddedUnlessCharted, but the new bar is drawn whether or not the list held the
     // item (a drop from the queue).
