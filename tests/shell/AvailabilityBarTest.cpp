@@ -2,9 +2,9 @@
 // their handlers, and the frame's refresh-window check.
 #include "BarTestSupport.h"
 
-#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
+#include "tests/support/LanguageStrings.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -226,13 +226,14 @@ TEST(RefreshWindow, IsClampedToTheHorizonAndPutInOrder)
     }
 
     // The two messages are the language's texts, as a language library gives them.
-    CResources::Instance().SetLanguageStrings(
-        {{IDS_FROM_BEFORE_HORIZON, "Von liegt vor dem Start."}, {IDS_TO_AFTER_HORIZON, "Bis liegt nach dem Ende."}});
-    boxes->Clear();
-    doc.m_getLatest = 1;
-    frame.GetAvailabilityBar().SetDateRange(Day(12, 20), Day(2, 10));
-    frame.CheckRefreshWindow();
-    CResources::Instance().ClearLanguageStrings();
+    {
+        const LanguageStringsScope german(
+            {{IDS_FROM_BEFORE_HORIZON, "Von liegt vor dem Start."}, {IDS_TO_AFTER_HORIZON, "Bis liegt nach dem Ende."}});
+        boxes->Clear();
+        doc.m_getLatest = 1;
+        frame.GetAvailabilityBar().SetDateRange(Day(12, 20), Day(2, 10));
+        frame.CheckRefreshWindow();
+    }
     std::vector<CString> shown;
     for (const auto &box : boxes->Requests())
         shown.push_back(box.request.text);
