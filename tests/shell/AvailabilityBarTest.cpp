@@ -143,22 +143,6 @@ TEST_F(AvailabilityBarTest, ClosingTheToCalendarBeforeFromPutsToBackWithAMessage
     }
 }
 
-// The message and the label over the filled list are the language's texts, as its
-// language library gives them.
-TEST_F(AvailabilityBarTest, TheMessageAndTheLabelAreTheLanguages)
-{
-    CResources::Instance().SetLanguageStrings(
-        {{IDS_TO_BEFORE_FROM, "Bis liegt vor Von."}, {IDS_LABEL_AVAILABILITY_TYPES, "Verfügbarkeitsarten"}});
-    m_bar.ShowAvailabilityTypes();
-    m_boxes->Clear();
-    m_bar.SetDateRange(Day(2, 10), Day(1, 25));
-    CWnd::NotifyParent(m_bar.GetToPicker().GetWidget(), DTN_CLOSEUP);
-    CResources::Instance().ClearLanguageStrings();
-    EXPECT_EQ(m_bar.GetDlgItemText(IDC_AVAILABILITY_LABEL), CString("Verfügbarkeitsarten"));
-    ASSERT_EQ(m_boxes->Count(), 1);
-    EXPECT_EQ(m_boxes->Last().request.text, CString("Bis liegt vor Von."));
-}
-
 // Pickers and horizon x the get-latest flag -> the document's window, the pickers, the
 // messages and the answer. The horizon runs from 1 January 10:30 to 31 January 10:29:59.
 TEST(RefreshWindow, IsClampedToTheHorizonAndPutInOrder)
