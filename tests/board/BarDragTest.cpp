@@ -8,10 +8,8 @@
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CMouseCapture.h"
-#include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "platform/ui/CWindowFromPoint.h"
-#include "res/Resource.h"
 
 #include <QCoreApplication>
 
@@ -113,33 +111,6 @@ TEST_F(BarDragTest, ACompletedOrderCannotBeDraggedAndLeavesNothingHeld)
     const QPoint p = BarPoint(bar);
     view.OnGanttMouseUp(1, kShift, p.x(), p.y());
     EXPECT_EQ(0, queue.busy.Get());
-}
-
-// The refusal of an order and of an activity is the language's text, as its language
-// library gives it.
-TEST_F(BarDragTest, TheRefusalIsTheLanguagesText)
-{
-    CResources::Instance().SetLanguageStrings({{IDS_ORDER_CANNOT_BE_MOVED, "Auftrag nicht verschiebbar."},
-                                               {IDS_ACTIVITY_CANNOT_BE_MOVED, "Tätigkeit nicht verschiebbar."}});
-    Press(AddOrder("SO1", 20, At(2024, 5, 15, 9), At(2024, 5, 15, 12)));
-    const std::string order = m_boxes->Count() == 1 ? m_boxes->Last().request.text.Str() : std::string();
-
-    Reset(ViewMode::ActivitiesByEngineer);
-    queue.viewMode = ViewMode::ActivitiesByEngineer;
-    CServiceActivity activity;
-    activity.orno = "SO2";
-    activity.acln = 1;
-    activity.asln = 1;
-    activity.asta = 20;
-    activity.emno = "E1";
-    activity.pstm = activity.activityPstm = At(2024, 5, 15, 9);
-    activity.pftm = activity.activityPftm = At(2024, 5, 15, 12);
-    Press(AddActivity(activity));
-    CResources::Instance().ClearLanguageStrings();
-    EXPECT_EQ("Auftrag nicht verschiebbar.", order);
-    ASSERT_EQ(2, m_boxes->Count());
-    EXPECT_EQ("Tätigkeit nicht verschiebbar.", m_boxes->Last().request.text.Str());
-    EXPECT_FALSE(view.m_dragging);
 }
 
 TEST_F(BarDragTest, ReleasedOverTheQueueUnassignsThePressedItemOnce)

@@ -1,12 +1,10 @@
 #include "BoardOpsTestSupport.h"
 
-#include "board/CChangeEntryMoves.h"
 #include "board/CChangeSequence.h"
 #include "chart/ChartDateText.h"
 #include "chart/IChartProgress.h"
 #include "model/ValueConversions.h"
 #include "platform/com/AutomationRegistry.h"
-#include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "res/Resource.h"
 
@@ -212,23 +210,6 @@ protected:
 };
 
 } // namespace
-
-// The progress texts of the moves that check the overlap first (orders by configuration,
-// activities by object, planned activities) are the language's, as its language library
-// gives them.
-TEST(MoveChangeEntries, TheProgressTextsAreTheLanguages)
-{
-    CResources::Instance().SetLanguageStrings(
-        {{IDS_CHECKING_OVERLAP, "Prüfe Überlappung"}, {IDS_SAVING_ORDER, "Speichere Auftrag"}});
-    const CChangeEntry order = MoveChangeEntry(ViewMode::OrdersByConfiguration, false);
-    const CChangeEntry activity = MoveChangeEntry(ViewMode::ActivitiesByObject, false);
-    const CChangeEntry planned = MoveChangeEntry(ViewMode::PlannedActivitiesByObject, true);
-    CResources::Instance().ClearLanguageStrings();
-    EXPECT_EQ("Prüfe Überlappung", order.progressText.Str());
-    EXPECT_EQ("Speichere Auftrag", order.progressStepText.Str());
-    EXPECT_EQ("Prüfe Überlappung", activity.progressText.Str());
-    EXPECT_EQ("Prüfe Überlappung", planned.progressText.Str());
-}
 
 TEST_F(ChangeSequenceTest, ConfirmedChangeCallsTheErpAndSavesToChartAndList)
 {

@@ -5,12 +5,10 @@
 
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CMenu.h"
-#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -245,20 +243,3 @@ TEST_F(ContextMenuTest, KeyboardMenuConcernsTheLastPressAndOpensAtItsPoint)
     EXPECT_EQ(0, rows.busy.Get());
 }
 
-// The Overlapped submenu's title and the activity views' Schedule New Activity are the
-// language's texts, as its language library gives them.
-TEST_F(ContextMenuTest, TheOverlappedTitleAndScheduleNewActivityAreTheLanguages)
-{
-    CResources::Instance().SetLanguageStrings(
-        {{IDS_OVERLAPPED_ORDERS, "Überlappende Aufträge"}, {IDS_SCHEDULE_NEW_ACTIVITY, "Neue Tätigkeit planen"}});
-    const int bar = AddOrder("SO1", 10, At(2024, 5, 15, 9), At(2024, 5, 15, 12));
-    RightClick(BarPoint(bar));
-    const std::vector<std::string> orderMenus = shown ? shown->submenus : std::vector<std::string>();
-    SetMode(ViewMode::ActivitiesByEngineer);
-    RightClick(EmptyPoint());
-    CResources::Instance().ClearLanguageStrings();
-    ASSERT_TRUE(shown);
-    EXPECT_NE(orderMenus.end(), std::find(orderMenus.begin(), orderMenus.end(), "Überlappende Aufträge"))
-        << ::testing::PrintToString(orderMenus);
-    EXPECT_EQ("Neue Tätigkeit planen", shown->texts.at(ID_SCHEDULE_NEW_ORDER));
-}

@@ -7,8 +7,8 @@
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"
 #include "platform/afx/COleDateTimeSpan.h"
-#include "platform/ui/CResources.h"
 #include "res/Resource.h"
+#include "tests/support/LanguageStrings.h"
 
 namespace {
 
@@ -189,9 +189,10 @@ TEST_F(ChartLanesTest, OverlapTextNamesTheFirstOverlappingBar)
     EXPECT_EQ("unchanged", text);
     (void)a;
     // The words are the language's, as its language library gives them.
-    CResources::Instance().SetLanguageStrings({{IDS_OVERLAPPED_WITH, "Überlappt mit"}});
-    EXPECT_TRUE(chart.GetOverlapText(c, text));
-    CResources::Instance().ClearLanguageStrings();
+    {
+        const LanguageStringsScope german({{IDS_OVERLAPPED_WITH, "Überlappt mit"}});
+        EXPECT_TRUE(chart.GetOverlapText(c, text));
+    }
     EXPECT_EQ("Überlappt mit 1234", text);
 }
 

@@ -12,8 +12,8 @@
 #include "model/CSpcPlan.h"
 #include "model/CodeLookup.h"
 #include "platform/afx/COleDateTimeSpan.h"
-#include "platform/ui/CResources.h"
 #include "res/Resource.h"
+#include "tests/support/LanguageStrings.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <set>
@@ -296,13 +296,16 @@ TEST_P(ChartEngineerLoadersTest, TheProgressTextsAreTheLanguages)
     doc.LoadActivitiesByEngineerData();
     cancelAt = 1;
     chart.SetupEngineerActivityView();
-    CResources::Instance().SetLanguageStrings(
-        {{IDS_LOADING_ENGINEERS, "Lade Techniker"}, {IDS_LOADING_ENGINEER_ACTIVITIES, "Lade Tätigkeiten von %s"}});
-    chart.LoadEngineersWithActivities();
-    CResources::Instance().ClearLanguageStrings();
-    ASSERT_EQ(2u, progress.size());
-    EXPECT_EQ("begin " + std::to_string(doc.m_engineers.GetCount()) + " Lade Techniker", progress.front());
-    EXPECT_EQ("Lade Tätigkeiten von " + doc.m_engineers.GetHead().dsca.Str(), progress.at(1));
+    const LanguageCase<> place = {
+        "the window's title, then the first engineer's step",
+        {{IDS_LOADING_ENGINEERS, "Lade Techniker"}, {IDS_LOADING_ENGINEER_ACTIVITIES, "Lade Tätigkeiten von %s"}},
+        [this](ShownTexts &shown) {
+            chart.LoadEngineersWithActivities();
+            shown = progress;
+        },
+        {"begin " + std::to_string(doc.m_engineers.GetCount()) + " Lade Techniker",
+         "Lade Tätigkeiten von " + doc.m_engineers.GetHead().dsca.Str()}};
+    ExpectTheLanguagesTexts(place);
 }
 
 // A stale engineer list (no reload pending): the engineer without a row is skipped with

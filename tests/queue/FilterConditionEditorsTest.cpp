@@ -4,7 +4,6 @@
 
 #include "document/CPlandoraDoc.h"
 #include "platform/grid/GridDesign.h"
-#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 #include "tests/dialogs/DialogTestSupport.h"
 
@@ -19,18 +18,6 @@ using Dlg = CFilterConditionDlg;
 int RunOpen(Dlg &dialog, const std::function<void(Dlg &)> &whileOpen)
 {
     return RunModal<Dlg>(dialog, whileOpen);
-}
-
-// A new filter's name is the language's text, as its language library gives it.
-TEST(FilterConditionEditors, ANewFiltersNameIsTheLanguages)
-{
-    CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
-    CResources::Instance().SetLanguageStrings({{IDS_NEW_FILTER_NAME, "<Filtername hier eingeben>"}});
-    Dlg dialog(nullptr, &doc, ViewMode::ActivitiesByEngineer);
-    std::string shown;
-    RunOpen(dialog, [&](Dlg &d) { shown = d.m_nameEdit.GetWindowText().Str(); });
-    CResources::Instance().ClearLanguageStrings();
-    EXPECT_EQ("<Filtername hier eingeben>", shown);
 }
 
 TEST(FilterConditionEditors, EachColumnOffersItsEditorOverTheCell)

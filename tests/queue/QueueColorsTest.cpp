@@ -2,8 +2,8 @@
 #include "QueueTestSupport.h"
 
 #include "platform/afx/COleDateTimeSpan.h"
-#include "platform/ui/CResources.h"
 #include "res/Resource.h"
+#include "tests/support/LanguageStrings.h"
 
 #include <map>
 #include <optional>
@@ -217,9 +217,9 @@ TEST_F(QueueTest, RemoveActivityRowByOrderAndLineInBothActivityModes)
 // user's column order.
 TEST_F(QueueTest, RemovalDoesNotDependOnHeaderTextsOrColumnOrder)
 {
-    CResources::Instance().SetLanguageStrings({{IDS_ORDER_COLUMN_SERVICE_ORDER, "Auftrag"},
-                                               {IDS_ACTIVITY_COLUMN_SERVICE_ORDER, "Serviceauftrag"},
-                                               {IDS_ACTIVITY_COLUMN_ACTIVITY, "Position"}});
+    const LanguageStringsScope german({{IDS_ORDER_COLUMN_SERVICE_ORDER, "Auftrag"},
+                                       {IDS_ACTIVITY_COLUMN_SERVICE_ORDER, "Serviceauftrag"},
+                                       {IDS_ACTIVITY_COLUMN_ACTIVITY, "Position"}});
     CString acpo = "03";
     for (int i = 0; i < 39; ++i)
         if (i != 3)
@@ -235,5 +235,4 @@ TEST_F(QueueTest, RemovalDoesNotDependOnHeaderTextsOrColumnOrder)
     SetupMode(ViewMode::OrdersByEngineer);
     view.InsertOrderRow(-1, MakeOrder("SO1"));
     EXPECT_EQ(1, view.RemoveOrderRow("SO1"));
-    CResources::Instance().ClearLanguageStrings();
 }

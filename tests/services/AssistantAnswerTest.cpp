@@ -2,9 +2,8 @@
 // and the code lists put to the engine.
 
 #include "AllocationCount.h"
+#include "AssistantResultPieces.h"
 
-#include "platform/ui/CResources.h"
-#include "res/Resource.h"
 #include "services/AssistantCallError.h"
 #include "services/CAssistantResultLine.h"
 #include "services/CAssistantResultReader.h"
@@ -83,57 +82,6 @@ TEST(AssistantResultLine, ReadsBothDates)
     EXPECT_STREQ(line.GetPlannedStartText(), "2024/03/04 10:15:30");
 }
 
-// A result object in this process that hands out scripted pieces, then
-// empty ones (or the same piece for ever, or a failure).
-class PieceObject : public AutomationObject
-{
-public:
-    std::vector<std::string> pieces;
-    bool endless = false;
-    bool notText = false; // answers a number
-    int failAt = -1;
-    int calls = 0;
-
-    AutomationReply Invoke(const AutomationCall &call, std::chrono::milliseconds) override
-    {
-        EXPECT_EQ(call.dispId, AssistantSlot(AssistantInterface::Result, IAssistantResult::GetTextSlot));
-        EXPECT_EQ(call.arguments.at(0).AsInt(), 800);
-        const int index = calls++;
-        if (index == failAt)
-            return AutomationReply::Failure(AutomationStatus::Exception, "result object broke\r\n");
-        if (notText)
-            return AutomationReply::Success(AutomationValue::FromInt(7));
-        if (endless)
-            return AutomationReply::Success(AutomationValue::FromText(pieces.at(0)));
-        if (index < static_cast<int>(pieces.size()))
-            return AutomationReply::Success(AutomationValue::FromText(pieces[static_cast<std::size_t>(index)]));
-        return AutomationReply::Success(AutomationValue::FromText(""));
-    }
-};
-
-struct ReadOutcome
-{
-    std::vector<std::string> lines;
-    CAssistantResultReader::Outcome last;
-    CString error;
-    int calls = 0;
-};
-
-ReadOutcome ReadAll(std::shared_ptr<PieceObject> object)
-{
-    CAssistantResultReader reader;
-    reader.SetResultObject(std::make_shared<IAssistantResult>(object, std::chrono::milliseconds(1000)));
-    ReadOutcome outcome;
-    CString line;
-    while ((outcome.last = reader.GetNextLine(line)) == CAssistantResultReader::Outcome::Line)
-        outcome.lines.push_back(line.Str());
-    // Asking again after the end changes nothing.
-    EXPECT_EQ(reader.GetNextLine(line), outcome.last);
-    outcome.error = reader.GetErrorText();
-    outcome.calls = object->calls;
-    return outcome;
-}
-
 TEST(AssistantResultReader, JoinsLinesSplitBetweenPiecesAndStopsAtTheEnd)
 {
     struct Case
@@ -170,24 +118,6 @@ TEST(AssistantResultReader, GivesUpAnEndlessResultAfterItsPieceLimit)
     EXPECT_EQ(outcome.calls, CAssistantResultReader::MaxPieces);
     EXPECT_EQ(outcome.lines.size(), static_cast<std::size_t>(CAssistantResultReader::MaxPieces));
     EXPECT_STREQ(outcome.error, "the answer did not end after 1000 pieces");
-}
-
-// The reader's own failure texts are the language's, as its language library gives them.
-TEST(AssistantResultReader, ItsOwnFailureTextsAreTheLanguages)
-{
-    CResources::Instance().SetLanguageStrings({{IDS_ZEF_ANSWER_NOT_ENDED, "kein Ende nach %d Teilen"},
-                                               {IDS_ZEF_ANSWER_NOT_TEXT, "die Antwort ist kein Text"}});
-    auto endless = std::make_shared<PieceObject>();
-    endless->endless = true;
-    endless->pieces = {"SO1;1;2024/01/08 08:00:00;2024/01/08 12:00:00;E1\n"};
-    const ReadOutcome notEnded = ReadAll(endless);
-    auto number = std::make_shared<PieceObject>();
-    number->notText = true;
-    const ReadOutcome notText = ReadAll(number);
-    CResources::Instance().ClearLanguageStrings();
-    EXPECT_EQ(notEnded.error, CString("kein Ende nach 1000 Teilen"));
-    EXPECT_EQ(notText.last, CAssistantResultReader::Outcome::Failed);
-    EXPECT_EQ(notText.error, CString("die Antwort ist kein Text"));
 }
 
 // A long line in many pieces is appended piece by piece, never copied whole again for

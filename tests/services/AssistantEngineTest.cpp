@@ -5,9 +5,9 @@
 #include "platform/com/AutomationDriver.h"
 #include "platform/com/AutomationRegistry.h"
 #include "model/ValueConversions.h"
-#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 #include "services/RunAssistantWizard.h"
+#include "tests/support/LanguageStrings.h"
 #include "tests/support/TestDatabase.h"
 
 #include <cstdlib>
@@ -282,19 +282,22 @@ TEST_P(AssistantEngineTest, ScenariosGiveTheirProposalsMessagesAndRows)
 TEST_P(AssistantEngineTest, TheNoteOnAnAnswerWithoutAUsableLineIsTheLanguages)
 {
     WriteScenario("commit = 0\nanswer = SO7;0;2024/03/04\n");
-    CResources::Instance().SetLanguageStrings({{IDS_ZEF_CALL_FAILED, "Assistent: "},
-                                               {IDS_ZEF_NO_USABLE_LINE, "keine brauchbare Zeile: "}});
-    CString order = "SO7";
-    int line = 0;
-    CString engineer;
-    COleDateTime start = ParseDateTimeString(kUnset);
-    COleDateTime finish = start;
-    const int result = ScheduleWithAssistant(Context(), order, line, engineer, start, finish,
-                                             AssistantKindOrderEngineer, COleDateTime(2024, 3, 4, 9, 0, 0));
-    CResources::Instance().ClearLanguageStrings();
-    EXPECT_EQ(0, result);
-    ASSERT_EQ(1u, m_messages.size());
-    EXPECT_EQ("Assistent: keine brauchbare Zeile: SO7;0;2024/03/04", m_messages[0].second);
+    const LanguageCase<> place = {
+        "the note on the answer's line",
+        {{IDS_ZEF_CALL_FAILED, "Assistent: "}, {IDS_ZEF_NO_USABLE_LINE, "keine brauchbare Zeile: "}},
+        [this](ShownTexts &shown) {
+            CString order = "SO7";
+            int line = 0;
+            CString engineer;
+            COleDateTime start = ParseDateTimeString(kUnset);
+            COleDateTime finish = start;
+            EXPECT_EQ(0, ScheduleWithAssistant(Context(), order, line, engineer, start, finish,
+                                               AssistantKindOrderEngineer, COleDateTime(2024, 3, 4, 9, 0, 0)));
+            for (const auto &[id, text] : m_messages)
+                shown.push_back(text);
+        },
+        {"Assistent: keine brauchbare Zeile: SO7;0;2024/03/04"}};
+    ExpectTheLanguagesTexts(place);
 }
 
 TEST_P(AssistantEngineTest, TheEngineGetsTheQuestionInOrderAndNeverLogsThePassword)

@@ -5,7 +5,6 @@
 
 #include "platform/afx/UiThreadCheck.h"
 #include "platform/com/AutomationRegistry.h"
-#include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "res/Resource.h"
 #include "services/ISyncServer.h"
@@ -13,6 +12,7 @@
 #include "services/SyncRunner.h"
 #include "services/SyncUiReporter.h"
 #include "services/UiDispatcher.h"
+#include "tests/support/LanguageStrings.h"
 #include "tests/support/ScopedTempDir.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -277,39 +277,33 @@ TEST_F(SyncScenarioTest, EveryRowOfTheFailureTable)
 // The status texts are the language's, as its language library gives them.
 TEST_F(SyncScenarioTest, TheStatusTextsAreTheLanguages)
 {
-    struct Case
-    {
-        const char *ini; // nullptr: no file
-        const char *scenario;
-        std::vector<int> answers;
-        std::vector<std::string> statuses;
+    const std::map<int, CString> german = {{IDS_SYNC_BUSY, "Läuft"},
+                                           {IDS_SYNC_DONE, "Fertig"},
+                                           {IDS_SYNC_FAILED, "Fehlgeschlagen"},
+                                           {IDS_SYNC_TIMEOUT, "Zeit abgelaufen"}};
+    // A synchronisation with its ini file (nullptr: no file), the server's scenario and the
+    // planner's answers; the statuses it showed.
+    const auto synchronise = [this](const char *ini, const char *scenario, std::vector<int> answers) {
+        return [this, ini, scenario, answers](ShownTexts &shown) {
+            std::filesystem::remove(m_start / "ZARIRA.INI");
+            if (ini)
+                WriteIni(ini);
+            WriteScenario(scenario);
+            m_boxes->Clear();
+            for (int answer : answers)
+                m_boxes->PlanAnswer(answer);
+            RecordingReporter reporter;
+            Run(Job(), reporter);
+            shown = reporter.Statuses();
+        };
     };
-    const Case cases[] = {
-        {"localhost 1", "", {}, {"Läuft", "Fertig"}},
-        {nullptr, "", {}, {"Läuft", "Fehlgeschlagen"}},
-        {"localhost 1", "states.12 = 2", {IDNO}, {"Läuft", "Zeit abgelaufen"}},
+    const LanguageCase<> cases[] = {
+        {"done", german, synchronise("localhost 1", "", {}), {"Läuft", "Fertig"}},
+        {"without ini file", german, synchronise(nullptr, "", {}), {"Läuft", "Fehlgeschlagen"}},
+        {"timed out", german, synchronise("localhost 1", "states.12 = 2", {IDNO}), {"Läuft", "Zeit abgelaufen"}},
     };
-    CResources::Instance().SetLanguageStrings({{IDS_SYNC_BUSY, "Läuft"},
-                                               {IDS_SYNC_DONE, "Fertig"},
-                                               {IDS_SYNC_FAILED, "Fehlgeschlagen"},
-                                               {IDS_SYNC_TIMEOUT, "Zeit abgelaufen"}});
-    std::vector<std::vector<std::string>> shown;
-    for (const Case &c : cases) {
-        std::filesystem::remove(m_start / "ZARIRA.INI");
-        if (c.ini)
-            WriteIni(c.ini);
-        WriteScenario(c.scenario);
-        m_boxes->Clear();
-        for (int answer : c.answers)
-            m_boxes->PlanAnswer(answer);
-        RecordingReporter reporter;
-        Run(Job(), reporter);
-        shown.push_back(reporter.Statuses());
-    }
-    CResources::Instance().ClearLanguageStrings();
-    ASSERT_EQ(shown.size(), std::size(cases));
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        EXPECT_EQ(shown[i], cases[i].statuses) << i;
+    for (const LanguageCase<> &c : cases)
+        ExpectTheLanguagesTexts(c);
 }
 
 TEST_F(SyncScenarioTest, StartsTheTickedTablesInOrderWithChangedDataAndNeverLogsTheLogonText)

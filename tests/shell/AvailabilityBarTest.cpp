@@ -2,9 +2,9 @@
 // their handlers, and the frame's refresh-window check.
 #include "BarTestSupport.h"
 
-#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
+#include "tests/support/LanguageStrings.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -143,22 +143,6 @@ TEST_F(AvailabilityBarTest, ClosingTheToCalendarBeforeFromPutsToBackWithAMessage
     }
 }
 
-// The message and the label over the filled list are the language's texts, as its
-// language library gives them.
-TEST_F(AvailabilityBarTest, TheMessageAndTheLabelAreTheLanguages)
-{
-    CResources::Instance().SetLanguageStrings(
-        {{IDS_TO_BEFORE_FROM, "Bis liegt vor Von."}, {IDS_LABEL_AVAILABILITY_TYPES, "Verfügbarkeitsarten"}});
-    m_bar.ShowAvailabilityTypes();
-    m_boxes->Clear();
-    m_bar.SetDateRange(Day(2, 10), Day(1, 25));
-    CWnd::NotifyParent(m_bar.GetToPicker().GetWidget(), DTN_CLOSEUP);
-    CResources::Instance().ClearLanguageStrings();
-    EXPECT_EQ(m_bar.GetDlgItemText(IDC_AVAILABILITY_LABEL), CString("Verfügbarkeitsarten"));
-    ASSERT_EQ(m_boxes->Count(), 1);
-    EXPECT_EQ(m_boxes->Last().request.text, CString("Bis liegt vor Von."));
-}
-
 // Pickers and horizon x the get-latest flag -> the document's window, the pickers, the
 // messages and the answer. The horizon runs from 1 January 10:30 to 31 January 10:29:59.
 TEST(RefreshWindow, IsClampedToTheHorizonAndPutInOrder)
@@ -226,13 +210,14 @@ TEST(RefreshWindow, IsClampedToTheHorizonAndPutInOrder)
     }
 
     // The two messages are the language's texts, as a language library gives them.
-    CResources::Instance().SetLanguageStrings(
-        {{IDS_FROM_BEFORE_HORIZON, "Von liegt vor dem Start."}, {IDS_TO_AFTER_HORIZON, "Bis liegt nach dem Ende."}});
-    boxes->Clear();
-    doc.m_getLatest = 1;
-    frame.GetAvailabilityBar().SetDateRange(Day(12, 20), Day(2, 10));
-    frame.CheckRefreshWindow();
-    CResources::Instance().ClearLanguageStrings();
+    {
+        const LanguageStringsScope german(
+            {{IDS_FROM_BEFORE_HORIZON, "Von liegt vor dem Start."}, {IDS_TO_AFTER_HORIZON, "Bis liegt nach dem Ende."}});
+        boxes->Clear();
+        doc.m_getLatest = 1;
+        frame.GetAvailabilityBar().SetDateRange(Day(12, 20), Day(2, 10));
+        frame.CheckRefreshWindow();
+    }
     std::vector<CString> shown;
     for (const auto &box : boxes->Requests())
         shown.push_back(box.request.text);

@@ -7,12 +7,12 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMessageBoxService.h"
-#include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "shell/CBusyGuard.h"
 #include "shell/CMainFrame.h"
+#include "tests/support/LanguageStrings.h"
 #include "tests/support/ScopedTempDir.h"
 
 #include <QTimer>
@@ -291,9 +291,10 @@ TEST_F(FrameCommands, HelpHandsTheLanguagesHelpFileToTheDesktopAndContextHelpDoe
     EXPECT_EQ(m_boxes->Last().request.text,
               CString("The help file " + expectedPath + " could not be opened: the desktop has no program to show it."));
     // In the planner's language, as its language library gives the text.
-    CResources::Instance().SetLanguageStrings({{IDS_HELP_FILE_NOT_SHOWN, "Kein Programm zeigt die Hilfedatei %s."}});
-    m_frame->OnCmdMsg(ID_HELP, CN_COMMAND);
-    CResources::Instance().ClearLanguageStrings();
+    {
+        const LanguageStringsScope german({{IDS_HELP_FILE_NOT_SHOWN, "Kein Programm zeigt die Hilfedatei %s."}});
+        m_frame->OnCmdMsg(ID_HELP, CN_COMMAND);
+    }
     EXPECT_EQ(m_boxes->Last().request.text, CString("Kein Programm zeigt die Hilfedatei " + expectedPath + "."));
     EXPECT_EQ(m_frame->m_busy.Get(), 0);
 }

@@ -8,7 +8,6 @@
 #include "model/ViewMode.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "platform/ui/CStatusBar.h"
 #include "queue/CListCtrlView.h"
@@ -17,6 +16,7 @@
 #include "shell/CAvailabilityBar.h"
 #include "shell/CMainFrame.h"
 #include "tests/support/DemoBoard.h"
+#include "tests/support/LanguageStrings.h"
 
 #include <QTest>
 #include <QTimer>
@@ -211,9 +211,10 @@ TEST_P(FrameData, ReloadAllDataWarnsOnceForTheModesTablesInUseAndKeepsOnlyASyncN
     m_frame->RunViewModeCommand(ViewMode::OrdersByEngineer);
     m_database->Execute("DELETE FROM tstables");
     m_database->Execute("INSERT INTO tstables (tablename, in_use) VALUES ('tssoc206', 1)");
-    CResources::Instance().SetLanguageStrings({{IDS_DATASET_INCOMPLETE, "Daten vielleicht unvollständig."}});
-    m_frame->OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND);
-    CResources::Instance().ClearLanguageStrings();
+    {
+        const LanguageStringsScope german({{IDS_DATASET_INCOMPLETE, "Daten vielleicht unvollständig."}});
+        m_frame->OnCmdMsg(ID_RELOAD_ALL_DATA, CN_COMMAND);
+    }
     EXPECT_EQ(Pane0(), CString("Daten vielleicht unvollständig."));
 }
 

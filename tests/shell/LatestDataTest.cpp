@@ -7,7 +7,6 @@
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CListCtrl.h"
-#include "platform/ui/CResources.h"
 #include "platform/ui/CMessageBoxService.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "queue/CListCtrlView.h"
@@ -17,6 +16,7 @@
 #include "shell/CAvailabilityBar.h"
 #include "shell/CMainFrame.h"
 #include "tests/support/DemoBoard.h"
+#include "tests/support/LanguageStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -491,17 +491,20 @@ TEST_P(LatestDataFullSync, TheTimerAsksNothingAndSaysWhy)
 TEST_P(LatestDataFullSync, TheQuestionAndTheNoteAreTheLanguages)
 {
     LoadBoth(ViewMode::OrdersByEngineer);
-    CResources::Instance().SetLanguageStrings(
-        {{IDS_FULL_SYNC_QUESTION, "Alles neu laden?"}, {IDS_FULL_SYNC_NOTE, "Nach der Synchronisation nicht anwendbar."}});
-    FinishSynchronisationNow();
-    m_boxes->PlanAnswer(IDNO);
-    Refresh(m_a);
-    FinishSynchronisationNow();
-    Refresh(m_a, true);
-    CResources::Instance().ClearLanguageStrings();
-    ASSERT_EQ(1, m_boxes->Count());
-    EXPECT_EQ("Alles neu laden?", Text(m_boxes->Last().request.text));
-    EXPECT_EQ("Nach der Synchronisation nicht anwendbar.", Text(m_a.Pane(CMainFrame::PaneMessage)));
+    const LanguageCase<> place = {
+        "the planner's question, then the automatic run's note",
+        {{IDS_FULL_SYNC_QUESTION, "Alles neu laden?"}, {IDS_FULL_SYNC_NOTE, "Nach der Synchronisation nicht anwendbar."}},
+        [this](ShownTexts &shown) {
+            FinishSynchronisationNow();
+            m_boxes->PlanAnswer(IDNO);
+            Refresh(m_a);
+            FinishSynchronisationNow();
+            Refresh(m_a, true);
+            ASSERT_EQ(1, m_boxes->Count());
+            shown = {Text(m_boxes->Last().request.text), Text(m_a.Pane(CMainFrame::PaneMessage))};
+        },
+        {"Alles neu laden?", "Nach der Synchronisation nicht anwendbar."}};
+    ExpectTheLanguagesTexts(place);
 }
 
 // A synchronisation that started and has no finish is still running.

@@ -84,24 +84,6 @@ TEST_F(LoginDialog, WithoutPlatformItOffersSqlServerAndKeepsTheTemplateLabels)
     EXPECT_TRUE(masked);
 }
 
-// The platforms are the language's texts, as its language library gives them; the platform
-// is the item's index whatever its text.
-TEST_F(LoginDialog, ThePlatformsAreTheLanguages)
-{
-    CResources::Instance().SetLanguageStrings(
-        {{IDS_PLATFORM_ORACLE, "Oracle-Datenbank"}, {IDS_PLATFORM_SQL_SERVER, "SQL-Server-Datenbank"}});
-    CLoginDlg dialog;
-    QStringList items;
-    RunOpen(dialog, [&](CLoginDlg &d) {
-        const auto *combo = qobject_cast<QComboBox *>(d.GetDlgItemWidget(IDC_LOGIN_PLATFORM));
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-    });
-    CResources::Instance().ClearLanguageStrings();
-    EXPECT_EQ(items, QStringList({QStringLiteral("Oracle-Datenbank"), QStringLiteral("SQL-Server-Datenbank")}));
-    EXPECT_EQ(dialog.m_platform, CString("1"));
-}
-
 TEST_F(LoginDialog, ChoosingAPlatformRelabelsTheFields)
 {
     CLoginDlg dialog;

@@ -3,7 +3,6 @@
 #include "BarTestSupport.h"
 
 #include "model/ViewMode.h"
-#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 
 #include <QAbstractItemView>
@@ -180,25 +179,6 @@ TEST_F(SelectionBarTest, EachViewModeShowsItsCombosAndLabels)
     }
     EXPECT_EQ(m_bar.GetAreaCombo().GetLBText(0), CString("[ ] - "));
     EXPECT_EQ(m_bar.GetCenterCombo().GetLBText(0), CString("[A] - Centre A"));
-}
-
-// The labels over the filled lists are the language's texts, as its language library
-// gives them.
-TEST_F(SelectionBarTest, TheLabelsAreTheLanguages)
-{
-    CResources::Instance().SetLanguageStrings({{IDS_LABEL_SERVICE_CENTERS, "Servicezentren"},
-                                               {IDS_LABEL_SERVICE_AREAS, "Servicegebiete"},
-                                               {IDS_LABEL_SKILLS, "Fähigkeiten"},
-                                               {IDS_LABEL_CONFIGURATION, "Konfiguration"}});
-    RefillFor(m_bar, ViewMode::OrdersByEngineer);
-    const std::vector<CString> engineerLabels = {LabelText(m_bar, IDC_SELECTION_CENTER_LABEL),
-                                                 LabelText(m_bar, IDC_SELECTION_AREA_LABEL),
-                                                 LabelText(m_bar, IDC_SELECTION_THIRD_LABEL)};
-    RefillFor(m_bar, ViewMode::ActivitiesByObject);
-    const CString objectThird = LabelText(m_bar, IDC_SELECTION_THIRD_LABEL);
-    CResources::Instance().ClearLanguageStrings();
-    EXPECT_EQ(engineerLabels, (std::vector<CString>{"Servicezentren", "Servicegebiete", "Fähigkeiten"}));
-    EXPECT_EQ(objectThird, CString("Konfiguration"));
 }
 
 TEST_F(SelectionBarTest, TheOpenListIsEightPixelsPerCharacterOfTheLongestItem)

@@ -9,10 +9,10 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
 #include "queue/CListCtrlView.h"
-#include "platform/ui/CResources.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
 #include "tests/support/DemoBoard.h"
+#include "tests/support/LanguageStrings.h"
 
 #include <QAction>
 #include <QTimer>
@@ -539,9 +539,10 @@ TEST_P(Timescales, ReloadCalendarDataKeepsItsWindowInsideTheHorizon)
     EXPECT_EQ(frame.GetStatusBar().GetPaneText(CMainFrame::PaneMessage),
               CString("Dataset might be incomplete due to the last Synchronization."));
     // The note is the language's text, as its language library gives it.
-    CResources::Instance().SetLanguageStrings({{IDS_DATASET_INCOMPLETE, "Daten vielleicht unvollständig."}});
-    frame.OnReloadCalendars();
-    CResources::Instance().ClearLanguageStrings();
+    {
+        const LanguageStringsScope german({{IDS_DATASET_INCOMPLETE, "Daten vielleicht unvollständig."}});
+        frame.OnReloadCalendars();
+    }
     EXPECT_EQ(frame.GetStatusBar().GetPaneText(CMainFrame::PaneMessage), CString("Daten vielleicht unvollständig."));
 }
 

@@ -10,10 +10,10 @@
 #include "model/ValueConversions.h"
 #include "platform/ui/CCheckComboBox.h"
 #include "platform/ui/CMessageBoxService.h"
-#include "platform/ui/CResources.h"
 #include "platform/ui/CScriptedMessageBox.h"
 #include "res/Resource.h"
 #include "tests/erp/ErpStandInFixture.h"
+#include "tests/support/LanguageStrings.h"
 
 #include <QTimer>
 
@@ -205,28 +205,30 @@ TEST_P(CapacityCalculatorErp, AQueryBeyondTheLimitShowsTheMessageAndAsksForNoDur
 // gives them.
 TEST_P(CapacityCalculatorErp, TheSkillConditionsAndTheMessageAreTheLanguages)
 {
-    CResources::Instance().SetLanguageStrings({{IDS_SKILL_ANY, "Irgendeine"},
-                                               {IDS_SKILL_FULL_MATCH, "Alle"},
-                                               {IDS_SKILL_WITHIN_RANGE, "Im Bereich"},
-                                               {IDS_QUERY_TOO_LONG, "Abfrage zu lang"}});
-    CCapacityCalculatorDlg dialog;
-    dialog.m_pDoc = &m_doc;
-    std::vector<std::string> conditions;
-    if (dialog.Create(IDD_CAPACITY_CALCULATOR)) {
-        const auto *mode = dynamic_cast<CComboBox *>(dialog.GetDlgItem(IDC_CAPACITY_SKILL_MODE));
-        for (int i = 0; mode && i < mode->GetCount(); ++i)
-            conditions.push_back(mode->GetLBText(i).Str());
-        dialog.DestroyWindow();
-    }
-    CString centres;
-    for (int i = 0; i < 700; ++i)
-        centres += CString::Formatted("^C%04d", i);
-    m_doc.m_settings.scse = centres;
-    m_dialog.OnCalculate();
-    CResources::Instance().ClearLanguageStrings();
-    EXPECT_EQ((std::vector<std::string>{"Irgendeine", "Alle", "Im Bereich"}), conditions);
-    ASSERT_EQ(1, m_boxes->Count());
-    EXPECT_EQ("Abfrage zu lang", m_boxes->Last().request.text.Str());
+    const LanguageCase<> place = {
+        "the skill conditions of a new dialog, then the message on a query beyond the limit",
+        {{IDS_SKILL_ANY, "Irgendeine"},
+         {IDS_SKILL_FULL_MATCH, "Alle"},
+         {IDS_SKILL_WITHIN_RANGE, "Im Bereich"},
+         {IDS_QUERY_TOO_LONG, "Abfrage zu lang"}},
+        [this](ShownTexts &shown) {
+            CCapacityCalculatorDlg dialog;
+            dialog.m_pDoc = &m_doc;
+            ASSERT_TRUE(dialog.Create(IDD_CAPACITY_CALCULATOR));
+            const auto *mode = dynamic_cast<CComboBox *>(dialog.GetDlgItem(IDC_CAPACITY_SKILL_MODE));
+            for (int i = 0; mode && i < mode->GetCount(); ++i)
+                shown.push_back(mode->GetLBText(i).Str());
+            dialog.DestroyWindow();
+            CString centres;
+            for (int i = 0; i < 700; ++i)
+                centres += CString::Formatted("^C%04d", i);
+            m_doc.m_settings.scse = centres;
+            m_dialog.OnCalculate();
+            ASSERT_EQ(1, m_boxes->Count());
+            shown.push_back(m_boxes->Last().request.text.Str());
+        },
+        {"Irgendeine", "Alle", "Im Bereich", "Abfrage zu lang"}};
+    ExpectTheLanguagesTexts(place);
 }
 
 TEST_P(CapacityCalculatorErp, TheWeekWalkCrossesTheYearAndAsksForEachWeek)

@@ -1,8 +1,8 @@
 #include "platform/afx/COleDateTime.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CListCtrlModel.h"
-#include "platform/ui/CResources.h"
 #include "platform/ui/CSortClass.h"
+#include "tests/support/LanguageStrings.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QSignalSpy>
@@ -11,6 +11,7 @@
 
 #include <clocale>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,10 +100,11 @@ TEST_F(SortClassTest, EqualKeysKeepTheirOrderInBothDirections)
 
 TEST_F(SortClassTest, StatusNamesFollowTheLanguageLayer)
 {
-    CResources::Instance().SetLanguageStrings({{59276, "Frei"}, {59281, "Abgeschlossen"}});
-    Fill({"Abgeschlossen", "Free", "Frei", "Released"});
-    CSortClass(&m_list, 1).Sort(true, CompareStatus);
-    CResources::Instance().ClearLanguageStrings();
+    {
+        const LanguageStringsScope german({{59276, "Frei"}, {59281, "Abgeschlossen"}});
+        Fill({"Abgeschlossen", "Free", "Frei", "Released"});
+        CSortClass(&m_list, 1).Sort(true, CompareStatus);
+    }
     EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3, 0}));
 }
 
@@ -119,19 +121,20 @@ TEST_F(SortClassTest, KeptKeysAreReadAgainWhenTheTextOrItsReadingChanges)
         std::vector<std::string> texts;
         std::vector<int> first; // original positions after the first sort
         std::function<void(CListCtrl &)> change;
+        std::map<int, CString> secondLanguage; // the language layer of the second sort
         int secondType;
         std::vector<int> second; // after the change and a second sort
     };
     const std::vector<Case> cases = {
         {"a changed text", CompareInteger, {"3", "1", "2"}, {1, 2, 0},
-         [](CListCtrl &list) { list.SetItemText(0, 1, "9"); }, CompareInteger, {2, 0, 1}},
+         [](CListCtrl &list) { list.SetItemText(0, 1, "9"); }, {}, CompareInteger, {2, 0, 1}},
         {"the same text again", CompareDecimal, {"2.5", "1.5"}, {1, 0},
-         [](CListCtrl &list) { list.SetItemText(0, 1, "1.5"); }, CompareDecimal, {1, 0}},
-        {"another compare type", CompareDecimal, {"1.5", "1"}, {1, 0}, [](CListCtrl &) {}, CompareInteger, {0, 1}},
+         [](CListCtrl &list) { list.SetItemText(0, 1, "1.5"); }, {}, CompareDecimal, {1, 0}},
+        {"another compare type", CompareDecimal, {"1.5", "1"}, {1, 0}, [](CListCtrl &) {}, {}, CompareInteger, {0, 1}},
         {"dates read in another locale", CompareDateTime, {DateText(2024, 3, 1, 0, 0), DateText(2024, 2, 2, 0, 0)},
-         {1, 0}, [](CListCtrl &) { std::setlocale(LC_ALL, "en_GB.utf8"); }, CompareDateTime, {0, 1}},
-        {"status names of a language layer", CompareStatus, {"Frei", "Free"}, {0, 1},
-         [](CListCtrl &) { CResources::Instance().SetLanguageStrings({{59276, "Frei"}}); }, CompareStatus, {1, 0}},
+         {1, 0}, [](CListCtrl &) { std::setlocale(LC_ALL, "en_GB.utf8"); }, {}, CompareDateTime, {0, 1}},
+        {"status names of a language layer", CompareStatus, {"Frei", "Free"}, {0, 1}, [](CListCtrl &) {},
+         {{59276, "Frei"}}, CompareStatus, {1, 0}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,8 +143,10 @@ TEST_F(SortClassTest, KeptKeysAreReadAgainWhenTheTextOrItsReadingChanges)
         CSortClass(&m_list, 1).Sort(true, static_cast<ListCompareType>(c.type));
         EXPECT_EQ(Order(), c.first);
         c.change(m_list);
-        CSortClass(&m_list, 1).Sort(true, static_cast<ListCompareType>(c.secondType));
-        CResources::Instance().ClearLanguageStrings();
+        {
+            const LanguageStringsScope language(c.secondLanguage);
+            CSortClass(&m_list, 1).Sort(true, static_cast<ListCompareType>(c.secondType));
+        }
         EXPECT_EQ(Order(), c.second);
     }
 }
