@@ -1,13 +1,20 @@
 // The capacity calculator on the large demo company (700 engineers), SQLite, with the ERP
 // stand-in in its own process answering over its socket; each figure beside its floor
-// measured in the same run:
-//   Calculate          Calculate of the dialog over a window of 10 weeks: the capacity of
-//                      every engineer and both required durations (goal: within 1.2x
+// measured in the same run, over two windows (the argument: days from the company's first
+// day, a Monday):
+//   22 days   the window the dialog opens with: today through the end of the demo settings'
+//             horizon, 21 days ahead (four weeks from a Monday). The program's own timing of
+//             Calculate and Calculate Weekly (scripts/time-program.sh) runs this window.
+//   70 days   ten weeks, a planner's longer look ahead: Calculate Weekly's ERP calls grow
+//             with the weeks, and it takes about three times as long as over 22 days.
+// The benchmarks:
+//   Calculate          Calculate of the dialog over the window: the capacity of every
+//                      engineer and both required durations (goal: within 1.2x
 //                      CalculateBare and under 2 s)
 //   CalculateBare      the same ERP calls made directly, their answers unread (floor)
-//   CalculateWeekly    Calculate Weekly of the dialog over the same 10 weeks, after one
+//   CalculateWeekly    Calculate Weekly of the dialog over the same window, after one
 //                      Calculate: each capacity line's weeks and the durations of each week
-//                      (goal: within 1.3x CalculateWeeklyBare and under 2.5 s)
+//                      (goal: within 1.3x CalculateWeeklyBare, and under 2.5 s for ten weeks)
 //   CalculateWeeklyBare the same ERP calls made directly (floor)
 //   WeeklyTable        the weekly table of 700 engineers x 10 weeks built and shown in the
 //                      weekly dialog's list (goal < 100 ms)
@@ -43,11 +50,15 @@
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
 const char *const Dsn = "bench_capacity_sqlite";
-constexpr int Weeks = 10;
+// The dialog's own window on the company's first day, and ten weeks.
+constexpr int DefaultWindowDays = 22;
+constexpr int TenWeeksDays = 70;
+constexpr int WeeklyTableWeeks = 10;
 
 // A document on the large company: its engineers, connected to the stand-in.
 struct CapacityBench
@@ -78,12 +89,17 @@ struct CapacityBench
             throw std::runtime_error("the ERP stand-in does not start");
         doc.m_erpSession.SetCompany(100);
 
-        // Ten weeks from the Monday the large company's planning starts on.
-        start.SetDateTime(2024, 3, 4, 0, 0, 0);
-        end = start + COleDateTimeSpan(Weeks * 7 - 1, 23, 59, 59);
         dialog.m_pDoc = &doc;
         if (!dialog.Create(IDD_CAPACITY_CALCULATOR))
             throw std::runtime_error("the calculator does not open");
+    }
+
+    // The window of that many days from the Monday the large company's planning starts on
+    // (its "today"), in the dialog as the planner would set it.
+    void UseWindow(int days)
+    {
+        start.SetDateTime(2024, 3, 4, 0, 0, 0);
+        end = start + COleDateTimeSpan(days - 1, 23, 59, 59);
         dialog.SetWindow(start, end);
     }
 
@@ -99,12 +115,26 @@ CapacityBench &Bench()
     return *bench;
 }
 
+// The bench with the window of the benchmark's argument.
+CapacityBench &BenchOverWindow(const benchmark::State &state)
+{
+    CapacityBench &bench = Bench();
+    bench.UseWindow(static_cast<int>(state.range(0)));
+    return bench;
+}
+
+// The weeks a window of that many days from a Monday touches.
+int WeeksOf(const benchmark::State &state)
+{
+    return static_cast<int>((state.range(0) + 6) / 7);
+}
+
 long From() { return OleDateTimeToTime(Bench().start); }
 long To() { return OleDateTimeToTime(Bench().end); }
 
 void Calculate(benchmark::State &state)
 {
-    CapacityBench &bench = Bench();
+    CapacityBench &bench = BenchOverWindow(state);
     for (auto _ : state)
         bench.dialog.OnCalculate();
     if (bench.dialog.GetCalculation().GetLines().IsEmpty())
@@ -115,7 +145,7 @@ void Calculate(benchmark::State &state)
 
 void CalculateBare(benchmark::State &state)
 {
-    CapacityBench &bench = Bench();
+    CapacityBench &bench = BenchOverWindow(state);
     CErpServiceSession &erp = bench.doc.m_erpSession;
     const CCapacityQuery query = CCapacityQuery::Build(bench.doc.m_settings, CCapacityQuery::AnySkill,
                                                        bench.doc.m_dataAccess);
@@ -136,19 +166,19 @@ void CalculateBare(benchmark::State &state)
 
 void CalculateWeekly(benchmark::State &state)
 {
-    CapacityBench &bench = Bench();
+    CapacityBench &bench = BenchOverWindow(state);
     bench.dialog.OnCalculate();
     for (auto _ : state)
         bench.dialog.OnCalculateWeekly();
     const CCapacityCalculation &calculation = bench.dialog.GetCalculation();
-    if (CCapacityTable::Pieces(calculation.GetWeekNumbers()).size() != Weeks)
-        state.SkipWithError("not ten weeks");
-    state.counters["calls"] = calculation.GetLines().GetCount() + 2 + Weeks * 3;
+    if (CCapacityTable::Pieces(calculation.GetWeekNumbers()).size() != static_cast<std::size_t>(WeeksOf(state)))
+        state.SkipWithError("not the weeks of the window");
+    state.counters["calls"] = calculation.GetLines().GetCount() + 2 + WeeksOf(state) * 3;
 }
 
 void CalculateWeeklyBare(benchmark::State &state)
 {
-    CapacityBench &bench = Bench();
+    CapacityBench &bench = BenchOverWindow(state);
     bench.dialog.OnCalculate();
     CErpServiceSession &erp = bench.doc.m_erpSession;
     const CAvailabilityLineList lines = bench.dialog.GetCalculation().GetLines();
@@ -175,7 +205,7 @@ void CalculateWeeklyBare(benchmark::State &state)
             erp.GetCumulativePlansDurationByWeek(planClause, first, last, &work, &travel);
         }
     }
-    state.counters["calls"] = lines.GetCount() + 2 + Weeks * 3;
+    state.counters["calls"] = lines.GetCount() + 2 + WeeksOf(state) * 3;
 }
 
 // 700 engineers, one line each, ten weeks, and the four requirement texts.
@@ -185,7 +215,7 @@ CWeeklyAnalysisDlg &WeeklyInput()
         auto *weekly = new CWeeklyAnalysisDlg;
         CString weekHours;
         CString required;
-        for (int week = 0; week < Weeks; ++week) {
+        for (int week = 0; week < WeeklyTableWeeks; ++week) {
             weekly->m_weekNumbers += CString::Formatted("%d\x01", 10 + week);
             weekHours += CString::Formatted("%.2f\x01", 30.0 + week);
             required += CString::Formatted("%.2f\x01", 1000.0 + 10 * week);
@@ -234,10 +264,10 @@ void WeeklyTableData(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(Calculate)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CalculateBare)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(CalculateWeekly)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(CalculateWeeklyBare)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Calculate)->Arg(DefaultWindowDays)->Arg(TenWeeksDays)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CalculateBare)->Arg(DefaultWindowDays)->Arg(TenWeeksDays)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(CalculateWeekly)->Arg(DefaultWindowDays)->Arg(TenWeeksDays)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CalculateWeeklyBare)->Arg(DefaultWindowDays)->Arg(TenWeeksDays)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(WeeklyTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(WeeklyTableData)->Unit(benchmark::kMillisecond);
 
@@ -254,13 +284,22 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     RegisterResources();
     benchmark::Initialize(&argc, argv);
-    RatioReport::Ratio calculate("Calculate/iterations:5", "CalculateBare/iterations:5", 1.2);
-    calculate.byWall = true;
-    calculate.limit = 2.0;
-    RatioReport::Ratio weekly("CalculateWeekly/iterations:3", "CalculateWeeklyBare/iterations:3", 1.3);
-    weekly.byWall = true;
-    weekly.limit = 2.5;
-    RatioReport report({calculate, weekly, RatioReport::Limit({"WeeklyTable"}, 0.100)});
+    std::vector<RatioReport::Ratio> goals;
+    for (int days : {DefaultWindowDays, TenWeeksDays}) {
+        const std::string window = "/" + std::to_string(days);
+        RatioReport::Ratio calculate("Calculate" + window + "/iterations:5", "CalculateBare" + window + "/iterations:5",
+                                     1.2);
+        calculate.byWall = true;
+        calculate.limit = 2.0;
+        RatioReport::Ratio weekly("CalculateWeekly" + window + "/iterations:3",
+                                  "CalculateWeeklyBare" + window + "/iterations:3", 1.3);
+        weekly.byWall = true;
+        weekly.limit = days == TenWeeksDays ? 2.5 : 0;
+        goals.push_back(calculate);
+        goals.push_back(weekly);
+    }
+    goals.push_back(RatioReport::Limit({"WeeklyTable"}, 0.100));
+    RatioReport report(goals);
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     CMessageBoxService::Install(nullptr);

@@ -1,8 +1,14 @@
-// Get Latest Data on the large demo company (SQLite) in Activities by Engineer, each beside
-// its floor measured in the same run:
+// Get Latest Data on the large demo company (SQLite) in Activities by Engineer, on the main
+// window shown maximised as the program shows it, each beside its floor measured in the same
+// run:
 //   LatestDataChanged     the whole command after another connection changed 500 activities
 //                         (half of them bars, half queue rows): audit list, reader, order
-//                         look-ups, bars and rows off, placement
+//                         look-ups, bars and rows off, placement, and then what the command
+//                         left to the event loop (the painting of the window, the update-UI
+//                         pass) up to its next idle, as the program's timing mode times the
+//                         key press (wall time to the idle; CPU time of the whole process in
+//                         the counter cpu_ms, the thread's in the CPU column; the wall time
+//                         to the command's return alone in command_ms)
 //   LatestDataReads       the command's two reads made directly: the audit list and the
 //                         reader of the changed rows
 //   LatestDataKeyedReads  the floor: the audit list and the changed activities' rows (every
@@ -10,11 +16,12 @@
 //                         statement, on a connection of its own
 //   LatestDataUnchanged   the whole command when nothing changed since the last load
 // Targets: the changed run and the reads each within 1.3 times the floor, the changed run
-// under 300 ms; the unchanged run under 20 ms. The changed runs and the reads run in repetitions and count with their
-// medians.
+// under 300 ms; the unchanged run under 20 ms. The changed runs and the reads run in
+// repetitions and count with their medians.
 //
 //   build/bench/shell/bench_shell_latest [--benchmark_min_time=1]
 #include "ChartDemoLoad.h"
+#include "EventLoopIdle.h"
 #include "LargeDemoDatabase.h"
 #include "RatioReport.h"
 #include "RunObjects.h"
@@ -76,7 +83,6 @@ struct Board
         doc.m_settings.flyn = 0;
         doc.m_settings.aurf = 0;
         frame.CreateFrame(&doc, false, false);
-        frame.GetMainWindow()->resize(1600, 900);
         frame.FindViewsAndShowHost();
         doc.SetViewState(&frame);
         CPlandoraView &chart = *frame.GetChartView();
@@ -91,6 +97,8 @@ struct Board
         // The refresh window inside the company's horizon, so the window check is silent.
         frame.GetAvailabilityBar().GetFromPicker().SetTime(doc.m_settings.pbst);
         frame.GetAvailabilityBar().GetToPicker().SetTime(doc.m_settings.pbet);
+        frame.GetMainWindow()->showMaximized();
+        TimeToIdle([] {});
         ChooseChanged();
         floorConnection.Open(CString(source.c_str()));
     }
@@ -136,18 +144,24 @@ Board &TheBoard()
 void LatestDataChanged(benchmark::State &state)
 {
     Board &board = TheBoard();
+    std::vector<double> cpu, command;
     for (auto _ : state) {
         state.PauseTiming();
         board.ChangeActivities();
         state.ResumeTiming();
-        board.frame.GetLatestData(false);
+        const Timed timed
+            = TimeToIdle([&] { command.push_back(Time([&] { board.frame.GetLatestData(false); }).wall); });
+        state.SetIterationTime(timed.wall / 1e3);
+        cpu.push_back(timed.cpu);
     }
+    state.counters["cpu_ms"] = Median(cpu);
+    state.counters["command_ms"] = Median(command);
     state.counters["keys"] = static_cast<double>(board.doc.m_changedActivityKeys.GetCount());
     state.counters["placed"] = static_cast<double>(board.doc.m_changedActivities.GetCount());
     state.counters["bars"] = board.frame.GetChartView()->m_chart.GetBlockCount();
     state.counters["queue"] = board.frame.GetQueueView()->GetItemCount();
 }
-BENCHMARK(LatestDataChanged)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5);
+BENCHMARK(LatestDataChanged)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->UseManualTime();
 
 // Untimed: the other connection changes the activities; timed: the audit list of the
 // changes, as the command reads it first.
@@ -258,7 +272,7 @@ int main(int argc, char **argv)
     // No message box may wait for an answer inside a measurement.
     CMessageBoxService::Install(std::make_shared<CScriptedMessageBox>());
     benchmark::Initialize(&argc, argv);
-    RatioReport report({RatioReport::WithLimit({"LatestDataChanged/iterations:5/repeats:5",
+    RatioReport report({RatioReport::WithLimit({"LatestDataChanged/iterations:5/repeats:5/manual_time",
                                                 "LatestDataKeyedReads/iterations:5/repeats:5", 1.3},
                                                0.300),
                         {"LatestDataReads/iterations:5/repeats:5", "LatestDataKeyedReads/iterations:5/repeats:5", 1.3},

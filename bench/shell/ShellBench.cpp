@@ -5,7 +5,6 @@
 #include "document/CPlandoraDoc.h"
 #include "res/Resources.h"
 #include "shell/CMainFrame.h"
-#include "bench/shell/FirstSwitchChild.h"
 #include "bench/support/RatioReport.h"
 #include "bench/support/RunObjects.h"
 
@@ -70,12 +69,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (!qEnvironmentVariableIsEmpty(FirstSwitchChildVariable))
-        return RunFirstSwitchChild();
     benchmark::Initialize(&argc, argv);
+    // The program's own open (its start included, as its timing mode times it) beside the
+    // floors with a program's start.
     RatioReport::Ratio withProgramStart(
-        std::vector<std::string>{"BM_BoardOpenToPaintedWindow/iterations:1/repeats:7",
-                                 "BM_BareQtProgramStart/iterations:1/repeats:7"},
+        "BM_ProgramOpen/iterations:1/repeats:7/manual_time",
         std::vector<std::string>{"BM_FloorBoardOpenSelectsReplayed/iterations:1/repeats:7",
                                  "BM_FloorBareQtProgramWindowPainted/iterations:1/repeats:7"},
         2.5);

@@ -10,16 +10,21 @@
 // SELECTs the board ran, recorded once from the connection layer and replayed through the
 // sqlite3 library on the same database file (every column of every row read as text), and a
 // bare Qt main window shown maximised and painted. Target: at most 2.0 times that sum, in
-// process (CPU time), and at most 2.5 times with a program's start on both sides (a bare Qt
-// program beside the board; one that shows and paints its window in the floor; wall time,
-// as those run in processes of their own).
+// process (CPU time). The open in process is not what a dispatcher waits for: it leaves out
+// the program's start, the login and settings-code dialogs and what the first open of a
+// process pays alone, and that part is more than a bare Qt program's start. The program's
+// own open is timed by the program (BM_ProgramOpen: its timing mode, from the start of its
+// process to the first idle with the window painted), and its target is at most 2.5 times
+// the floors with a program's start (the SELECTs replayed and a bare Qt program that shows
+// and paints its window; wall time, as those run in processes of their own).
 //
 // Growth: the same board open on companies of 700, 1,400 and 2,100 engineers (the demo
 // generator's --engineers). Target: at most 150 ms of CPU time per further 700 engineers.
 //
-// First switch: on the board just opened, the switch into activities by engineer to the
-// chart painted again, beside the later switches. Targets: at most 1.3 times a later one,
-// and under 1.2 s.
+// First switch: the program itself, in its timing mode, on the board just opened: the switch
+// into activities by engineer from the View menu, from the menu input to the next idle with
+// the painting (as the program times it), beside the later switches. Targets: at most 1.3
+// times a later one, and under 1.2 s.
 #include "document/CPlandoraDoc.h"
 #include "document/CStartupExit.h"
 #include "document/IDocumentStartupUi.h"
@@ -32,8 +37,7 @@
 #include "board/CPlandoraView.h"
 #include "bench/support/RunObjects.h"
 #include "bench/support/Timing.h"
-#include "bench/shell/FirstSwitchChild.h"
-#include "model/ViewMode.h"
+#include "res/Resource.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -44,13 +48,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -307,6 +310,8 @@ struct RecordedBoardOpen
     std::vector<std::string> selects;
 };
 
+// A warm open in this process, InitInstance to the chart painted (see above for what it
+// leaves out; the program's own figure is BM_ProgramOpen's).
 void BM_BoardOpenToPaintedWindow(benchmark::State &state)
 {
     const std::size_t selects = RunObject<RecordedBoardOpen>().selects.size();
@@ -432,65 +437,152 @@ void BM_BoardOpenGrowth(benchmark::State &state)
 }
 BENCHMARK(BM_BoardOpenGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The resident set of this process in MB.
-double ResidentMegabytes()
+// One measurement of the program's timing file: wall and CPU milliseconds, resident MB at its end.
+struct TimedCommand
 {
-    long pages = 0;
-    long resident = 0;
-    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
+    std::string what;
+    double wall = 0;
+    double cpu = 0;
+    double resident = 0;
+};
+
+std::vector<TimedCommand> ReadTimingFile(const fs::path &file)
+{
+    std::vector<TimedCommand> lines;
+    std::ifstream input(file);
+    std::string line;
+    std::getline(input, line); // the columns' names
+    while (std::getline(input, line)) {
+        std::vector<std::string> fields;
+        std::size_t from = 0;
+        for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', from)) {
+            fields.push_back(line.substr(from, tab - from));
+            from = tab + 1;
+        }
+        fields.push_back(line.substr(from));
+        if (fields.size() >= 4)
+            lines.push_back({fields[0], std::stod(fields[1]), std::stod(fields[2]), std::stod(fields[3])});
     }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    return lines;
 }
 
-// One switch into the view mode on the open board, to the chart painted again.
-Timed SwitchTo(CMainFrame &frame, ViewMode mode)
+// Runs the program (a main instance) in the company's folder with the UI script, in its
+// timing mode writing to the timing file; answers whether it ran the script to its end.
+bool RunProgramTimed(const Company &company, const fs::path &script, const fs::path &timing)
 {
-    PaintWatch watch;
-    bool painted = false;
-    const Timed timed = Time([&] {
-        frame.RunViewModeCommand(mode);
-        painted = ProcessEventsUntilPainted(watch, frame.GetChartView()->GetWidget());
-    });
-    if (!painted)
-        throw std::runtime_error("the chart was not painted after the switch");
-    return timed;
+    QProcess board;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PLANDORA_UI_SCRIPT", QString::fromStdString(script.string()));
+    environment.insert("PLANDORA_TIMING", QString::fromStdString(timing.string()));
+    environment.remove("PLANDORA_TIMING_STATEMENTS");
+    board.setProcessEnvironment(environment);
+    board.setWorkingDirectory(QString::fromStdString(company.folder.string()));
+    board.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    board.start(QString::fromLocal8Bit(PLANDORA_PATH), {});
+    board.closeWriteChannel();
+    return board.waitForFinished(300000) && board.exitStatus() == QProcess::NormalExit && board.exitCode() == 0;
+}
+
+// The start of every UI script of a program run: the main instance's login and settings-code
+// dialogs answered, the board open and idle.
+std::string OpeningScript()
+{
+    return "dialog " + std::to_string(IDD_LOGIN) + ": press " + std::to_string(IDOK) + "\ndialog "
+        + std::to_string(IDD_USER_SETTINGS) + ": press " + std::to_string(IDOK) + "\nwait maximised\nwait idle\n";
+}
+
+// The end of every UI script of a program run: the board closed, the close question answered.
+std::string ClosingScript()
+{
+    return "wait idle\nwait 500\nclose\nmessagebox " + std::to_string(IDS_CLOSE_QUESTION) + ": answer yes\n";
+}
+
+// The board open as the program times it: from the start of its process (the program's start,
+// the answered login and settings-code dialogs) to the first idle with the main window painted,
+// each round a program of its own. Wall time (manual time); the process's CPU time in cpu_ms.
+void BM_ProgramOpen(benchmark::State &state)
+{
+    const Company &company = PrepareCompany(700);
+    QTemporaryDir folder;
+    const fs::path script = fs::path(folder.path().toStdString()) / "open.uiscript";
+    std::ofstream(script) << OpeningScript() + ClosingScript();
+    std::vector<double> cpu;
+    int round = 0;
+    for (auto _ : state) {
+        const fs::path timing = fs::path(folder.path().toStdString()) / ("open-" + std::to_string(round++) + ".tsv");
+        const std::vector<TimedCommand> lines
+            = RunProgramTimed(company, script, timing) ? ReadTimingFile(timing) : std::vector<TimedCommand>{};
+        // The open's line names the commands it ran in brackets after the word.
+        if (lines.empty() || (lines.front().what != "open" && lines.front().what.rfind("open ", 0) != 0)) {
+            state.SkipWithError("the program did not open and close as its script says");
+            return;
+        }
+        state.SetIterationTime(lines.front().wall / 1e3);
+        cpu.push_back(lines.front().cpu);
+    }
+    state.counters["cpu_ms"] = Median(cpu);
+}
+BENCHMARK(BM_ProgramOpen)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->UseManualTime();
+
+// The UI script of a first-switch round: the main instance's login and settings-code dialogs
+// answered, the board open and idle, then the switch into activities by engineer from the
+// View menu and three times back into orders by engineer and into it again, each given once
+// the board was idle; then the board closed and the close question answered.
+std::string FirstSwitchScript()
+{
+    const std::string into = "wait 500\nmenu \"View\" \"Activities by Engineer\"\nwait idle\n";
+    const std::string back = "wait 500\nmenu \"View\" \"Service Orders by Engineer\"\nwait idle\n";
+    std::string script = OpeningScript() + into;
+    for (int round = 0; round < 3; ++round)
+        script += back + into;
+    return script + ClosingScript();
 }
 
 // The first switch from orders by engineer (the demo settings' view) into activities by
-// engineer on a board just opened to its painted chart, each round in a process of its own
-// (this program again, see RunFirstSwitchChild), so that no cache and no heap of an earlier
-// round helps; beside it the later switches of the same process (back and into it again,
-// three times, their median). Counters: the medians of the rounds (ms; CPU time of the
-// switching thread) and the resident set around the first switch. Goals: the first switch
-// at most 1.3 times a later one (CPU) and under 1.2 s.
+// engineer on a board just opened, timed by the program itself: each round starts the
+// program (a process of its own, so that no cache and no heap of an earlier round helps) in
+// its timing mode (PLANDORA_TIMING) with the UI script above, and reads the measurements
+// whose commands were the switch alone; beside the first one the later switches of the same
+// process (their median). What each figure spans is the program's: the menu input to the next
+// idle, the painting included, and the CPU time of the whole process. Counters: the medians
+// of the rounds (ms) and the resident set before and after the first switch (MB). Goals: the
+// first switch at most 1.3 times a later one (CPU) and under 1.2 s.
 void BM_FirstSwitchIntoActivities(benchmark::State &state)
 {
-    PrepareCompany(700);
+    const Company &company = PrepareCompany(700);
+    QTemporaryDir folder;
+    const fs::path script = fs::path(folder.path().toStdString()) / "first-switch.uiscript";
+    std::ofstream(script) << FirstSwitchScript();
+    const std::string switchCommand = "[" + std::to_string(ID_VIEW_ACTIVITIES_BY_ENGINEER) + "]";
     std::vector<double> coldWall, coldCpu, warmWall, warmCpu, before, after;
     for (auto _ : state) {
         for (int round = 0; round < 7; ++round) {
-            QProcess child;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(FirstSwitchChildVariable, "1");
-            child.setProcessEnvironment(environment);
-            child.start(QCoreApplication::applicationFilePath(), {});
-            double figures[6] = {};
-            if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0
-                || std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %lf %lf %lf %lf", &figures[0],
-                               &figures[1], &figures[2], &figures[3], &figures[4], &figures[5])
-                       != 6) {
-                state.SkipWithError("the switching board did not run to its end");
+            const fs::path timing = fs::path(folder.path().toStdString()) / ("round-" + std::to_string(round) + ".tsv");
+            if (!RunProgramTimed(company, script, timing)) {
+                state.SkipWithError("the program did not run its switching script to its end");
                 return;
             }
-            coldWall.push_back(figures[0]);
-            coldCpu.push_back(figures[1]);
-            warmWall.push_back(figures[2]);
-            warmCpu.push_back(figures[3]);
-            before.push_back(figures[4]);
-            after.push_back(figures[5]);
+            const std::vector<TimedCommand> lines = ReadTimingFile(timing);
+            std::vector<double> laterWall, laterCpu;
+            for (std::size_t index = 0; index < lines.size(); ++index) {
+                if (lines[index].what.find(switchCommand) == std::string::npos)
+                    continue;
+                if (coldWall.size() == static_cast<std::size_t>(round) && index > 0) {
+                    coldWall.push_back(lines[index].wall);
+                    coldCpu.push_back(lines[index].cpu);
+                    before.push_back(lines[index - 1].resident);
+                    after.push_back(lines[index].resident);
+                } else {
+                    laterWall.push_back(lines[index].wall);
+                    laterCpu.push_back(lines[index].cpu);
+                }
+            }
+            if (coldWall.size() != static_cast<std::size_t>(round) + 1 || laterWall.size() != 3) {
+                state.SkipWithError("the program's timing lacks one of the four switches");
+                return;
+            }
+            warmWall.push_back(Median(laterWall));
+            warmCpu.push_back(Median(laterCpu));
         }
     }
     state.counters["cold_ms"] = Median(coldWall);
@@ -541,26 +633,3 @@ void BM_FloorBareQtProgramWindowPainted(benchmark::State &state)
 BENCHMARK(BM_FloorBareQtProgramWindowPainted)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
 } // namespace
-
-int RunFirstSwitchChild()
-{
-    PaintWatch watch;
-    std::unique_ptr<AnsweredApp> app;
-    if (!OpenBoardToPaintedChart(app, watch))
-        return 1;
-    CMainFrame &frame = *app->GetMainFrame();
-    const double residentBefore = ResidentMegabytes();
-    const Timed cold = SwitchTo(frame, ViewMode::ActivitiesByEngineer);
-    const double residentAfter = ResidentMegabytes();
-    std::vector<double> warmWall, warmCpu;
-    for (int round = 0; round < 3; ++round) {
-        SwitchTo(frame, ViewMode::OrdersByEngineer);
-        const Timed warm = SwitchTo(frame, ViewMode::ActivitiesByEngineer);
-        warmWall.push_back(warm.wall);
-        warmCpu.push_back(warm.cpu);
-    }
-    std::printf("%f %f %f %f %f %f\n", cold.wall, cold.cpu, Median(warmWall), Median(warmCpu), residentBefore,
-                residentAfter);
-    CloseBoard(app);
-    return 0;
-}
