@@ -147,8 +147,8 @@ private:
     void PlaceQueueRow(const CServiceOrder *order, const CServiceActivity *activity);
     void AddToChart(const CChangeEntry &entry, bool evenIfCharted, CChangeContext &context);
     void ShowChartedOrderOnRow(const CChangeContext &context);
-    // How an activity's element is found: by order, line and assignment line; by order and
-    // line, and assignment line when the probe has one; by order and line only.
+    // How an activity's element is found: by order, line and assignment line; or by order and
+    // line, and assignment line when the probe has one.
     enum class ListMatch { Exact, ByKey };
     // The chart list's element found by the changed record (or the one set aside) takes the
     // changed record, or the record is added; true when the list held the item.

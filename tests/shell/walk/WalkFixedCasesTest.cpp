@@ -24,6 +24,14 @@ protected:
         Answering(1);
     }
 
+    // Another bar than bar of the same activity (order and activity line), any line.
+    bool OfTheSameActivity(int other, int bar)
+    {
+        CGanttChart &chart = Gantt();
+        return other != bar && chart.GetBlockUser1(other) == chart.GetBlockUser1(bar)
+            && chart.GetBlockUser2(other) == chart.GetBlockUser2(bar);
+    }
+
     // A point of the row where no bar stands; none when the row is full.
     std::optional<QPoint> FreePointOnRow(int row)
     {
@@ -223,9 +231,7 @@ TEST_P(WalkFixedCase, AnActivityPastedBackOntoItsRowLeavesTheOtherEngineersBarIt
     CGanttChart &chart = Gantt();
     const auto otherLineOf = [&](int bar) {
         return FindBar([&](int other) {
-            return other != bar && chart.GetBlockUser1(other) == chart.GetBlockUser1(bar)
-                && chart.GetBlockUser2(other) == chart.GetBlockUser2(bar)
-                && chart.GetBlockUser4(other) != chart.GetBlockUser4(bar)
+            return OfTheSameActivity(other, bar) && chart.GetBlockUser4(other) != chart.GetBlockUser4(bar)
                 && chart.GetBlockRow(other) != chart.GetBlockRow(bar);
         });
     };
@@ -392,11 +398,7 @@ TEST_P(WalkFixedCase, ACutActivityThatWentToTheQueueMeanwhileIsPastedWithRealTim
     SwitchTo(ViewMode::ActivitiesByEngineer);
     CGanttChart &chart = Gantt();
     const auto onlyBarOfItsActivity = [&](int bar) {
-        return FindBar([&](int other) {
-                   return other != bar && chart.GetBlockUser1(other) == chart.GetBlockUser1(bar)
-                       && chart.GetBlockUser2(other) == chart.GetBlockUser2(bar);
-               })
-            < 0;
+        return FindBar([&](int other) { return OfTheSameActivity(other, bar); }) < 0;
     };
     const auto changeable = [&](int bar) {
         return Read("SELECT COUNT(*) FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.orno = '"
