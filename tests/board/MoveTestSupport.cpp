@@ -177,11 +177,7 @@ void MoveBoard::Move(int bar, int row, const COleDateTime &start, const COleDate
 
 std::string MoveBoard::Value(const std::string &sql) const
 {
-    CAdoConnectionPtr connection = m_database.Connect();
-    CAdoRecordsetPtr result = connection->Execute(sql.c_str());
-    if (result->IsEOF() || result->IsNull(0))
-        return {};
-    return result->GetText(0).Str();
+    return m_database.Value(sql);
 }
 
 COleDateTime MoveBoard::DateValue(const std::string &sql) const

@@ -161,9 +161,5 @@ void ErpStandInFixture::KillServer()
 
 std::string ErpStandInFixture::Value(const std::string &sql)
 {
-    CAdoConnectionPtr connection = m_database->Connect();
-    CAdoRecordsetPtr result = connection->Execute(sql.c_str());
-    if (result->IsEOF() || result->IsNull(0))
-        return {};
-    return result->GetText(0).Str();
+    return m_database->Value(sql);
 }

@@ -84,11 +84,7 @@ protected:
 
     std::string Value(const std::string &sql)
     {
-        CAdoConnectionPtr connection = m_database->Connect();
-        CAdoRecordsetPtr result = connection->Execute(sql.c_str());
-        if (result->IsEOF() || result->IsNull(0))
-            return {};
-        return result->GetText(0).Str();
+        return m_database->Value(sql);
     }
 
     std::string CallLog()

@@ -100,10 +100,7 @@ protected:
 
     std::string Value(const std::string &sql)
     {
-        CAdoRecordsetPtr result = m_database->Connect()->Execute(sql.c_str());
-        if (result->IsEOF() || result->IsNull(0))
-            return {};
-        return result->GetText(0).Str();
+        return m_database->Value(sql);
     }
     // The rows the proposal writes.
     std::string Stored()

@@ -56,7 +56,7 @@ protected:
 
     std::string Value(const std::string &sql)
     {
-        CAdoRecordsetPtr result = m_database->Connect()->Execute(sql.c_str());
+        CAdoRecordsetPtr result = m_database->Query(sql);
         if (result->IsEOF() || result->IsNull(0))
             return {};
         CString text = result->GetText(0);

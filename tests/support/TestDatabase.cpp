@@ -434,9 +434,22 @@ CAdoConnectionPtr TestDatabase::Connect() const
     return connection;
 }
 
-void TestDatabase::Execute(const std::string &sql)
+void TestDatabase::Execute(const std::string &sql) const
 {
     m_connection->Execute(sql.c_str());
+}
+
+CAdoRecordsetPtr TestDatabase::Query(const std::string &sql) const
+{
+    return m_connection->Execute(sql.c_str());
+}
+
+std::string TestDatabase::Value(const std::string &sql) const
+{
+    CAdoRecordsetPtr result = Query(sql);
+    if (result->IsEOF() || result->IsNull(0))
+        return {};
+    return result->GetText(0).Str();
 }
 
 void TestDatabase::ExecuteScript(const std::string &script)

@@ -26,10 +26,17 @@ public:
     const std::string &Dsn() const { return m_dsn; }
     // "dsn=<Dsn()>;uid=...;pwd=..." as the program's login writes it.
     std::string ConnectionString() const;
-    // A new, open connection to this database.
+    // A new, open connection to this database, for a test that needs a session of its own.
+    // A test's own reads and writes go through Execute, Query and Value instead: on
+    // PostgreSQL every new connection is a new server process, which costs more than the
+    // statement it runs.
     CAdoConnectionPtr Connect() const;
     // Runs one statement (fixtures: inserts, updates); raises CAdoException on failure.
-    void Execute(const std::string &sql);
+    void Execute(const std::string &sql) const;
+    // The rows of a query, read on the test's own connection.
+    CAdoRecordsetPtr Query(const std::string &sql) const;
+    // The first column of a query's first row as text; "" when there is no row or it is NULL.
+    std::string Value(const std::string &sql) const;
     // Runs a ";"-separated script.
     void ExecuteScript(const std::string &script);
     // SQLite: the database file; PostgreSQL: the database name.

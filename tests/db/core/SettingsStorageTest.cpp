@@ -43,8 +43,7 @@ protected:
 
     int Rows(const char *table, const char *code)
     {
-        auto rows = m_database->Connect()->Execute(std::string("SELECT COUNT(*) FROM ") + table
-                                                   + " WHERE seco = '" + code + "'");
+        auto rows = m_database->Query(std::string("SELECT COUNT(*) FROM ") + table + " WHERE seco = '" + code + "'");
         return rows->GetInt(0);
     }
 };

@@ -30,8 +30,7 @@ protected:
     // One value of a row, as text ("<null>" for NULL, "<none>" without a row).
     std::string Value(const std::string &sql)
     {
-        CAdoConnectionPtr connection = m_database->Connect();
-        CAdoRecordsetPtr rows = connection->Execute(sql.c_str());
+        CAdoRecordsetPtr rows = m_database->Query(sql);
         if (rows->IsEOF())
             return "<none>";
         return rows->IsNull(0) ? "<null>" : rows->GetText(0).Str();

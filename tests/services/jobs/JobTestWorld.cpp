@@ -125,7 +125,7 @@ int JobTestWorld::Bars(const char *orno, int row)
 std::map<std::string, std::string> JobTestWorld::Row(const std::string &sql)
 {
     std::map<std::string, std::string> row;
-    CAdoRecordsetPtr rows = m_database->Connect()->Execute(sql.c_str());
+    CAdoRecordsetPtr rows = m_database->Query(sql);
     if (rows->IsEOF())
         return row;
     for (int column = 0; column < rows->GetFieldCount(); ++column)

@@ -64,7 +64,7 @@ protected:
         ClearScreenLog();
     }
 
-    void Execute(const std::string &sql) { m_database->Connect()->Execute(sql.c_str()); }
+    void Execute(const std::string &sql) { m_database->Execute(sql); }
 
     CServiceOrder OrderOfBar(int bar)
     {

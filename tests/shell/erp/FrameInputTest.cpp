@@ -101,8 +101,8 @@ TEST_P(FrameInput, ARightClickLeavesTheBarWhereItWas)
     const int shown = VisibleBar([](const CServiceOrder &order) { return order.osta == 10 && !order.astm.IsValid(); });
     ASSERT_GE(shown, 0);
     const std::string orno = BarOrder(shown);
-    m_database->Connect()->Execute(("UPDATE tssoc200 SET pstm = '" + DateText(start) + "', pftm = '" + DateText(finish) +
-                                    "' WHERE orno = '" + orno + "'").c_str());
+    m_database->Execute("UPDATE tssoc200 SET pstm = '" + DateText(start) + "', pftm = '" + DateText(finish) +
+                        "' WHERE orno = '" + orno + "'");
     ASSERT_EQ(Input().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
     const int bar = VisibleBar([&](const CServiceOrder &order) { return Trimmed(order.orno) == orno; });
     ASSERT_GE(bar, 0) << "bar loaded: " << FindBar([&](int b) { return BarOrder(b) == orno; }) << " of " << orno;

@@ -232,7 +232,7 @@ std::function<bool()> CommandDone(WalkBoard &board, int id, const Target &target
 std::vector<PlanKey> TransferablePlans(WalkBoard &board)
 {
     std::vector<PlanKey> plans;
-    CAdoRecordsetPtr rows = board.Database().Connect()->Execute(
+    CAdoRecordsetPtr rows = board.Database().Query(
         "SELECT ccfg, crac, aseq FROM tsspc200 WHERE stat = 10 AND (orno IS NULL OR TRIM(orno) = '')");
     for (; !rows->IsEOF(); rows->MoveNext())
         plans.push_back({Trimmed(rows->GetText(0)), Trimmed(rows->GetText(1)), Trimmed(rows->GetText(2))});

@@ -57,8 +57,7 @@ std::string OpenOrder(WalkBoard &board)
 std::map<int, int> LinesOf(WalkBoard &board, const std::string &order)
 {
     std::map<int, int> lines;
-    CAdoRecordsetPtr rows =
-        board.Database().Connect()->Execute(("SELECT asln, acln FROM tssoc206 WHERE orno = " + Quoted(order)).c_str());
+    CAdoRecordsetPtr rows = board.Database().Query("SELECT asln, acln FROM tssoc206 WHERE orno = " + Quoted(order));
     for (; !rows->IsEOF(); rows->MoveNext())
         lines[rows->GetInt(0)] = rows->IsNull(1) ? 0 : rows->GetInt(1);
     return lines;
