@@ -19,7 +19,31 @@ function(plandora_library name)
   endif()
 endfunction()
 
-# plandora_test(<name> [OWN_MAIN] [MAIN <options...>] [DEPS <targets...>])
+# The test programs' own code is compiled without optimisation: at -O2 a file of test cases
+# takes three to four times as long to compile, and almost all of a test's run time is spent
+# in the code under test and in waiting for other processes, which keep the build's options.
+# The sanitizer build keeps its -O1 everywhere: instrumented code without optimisation runs
+# too slowly for what compiling it saves.
+if(PLANDORA_SANITIZE)
+  set(PLANDORA_TEST_CODE_OPTIONS "")
+else()
+  set(PLANDORA_TEST_CODE_OPTIONS -O0)
+endif()
+string(TOUPPER "${CMAKE_BUILD_TYPE}" _plandora_config)
+string(REGEX MATCH "-O[0-3gsz]" PLANDORA_BUILD_OPTIMIZATION "${CMAKE_CXX_FLAGS_${_plandora_config}}")
+
+# plandora_optimized_test_sources(<target> <sources...>)
+# Test code whose own run time counts (comparing a whole board, say) keeps the build's
+# optimisation; it is compiled without the test programs' precompiled header, which is not.
+function(plandora_optimized_test_sources target)
+  if(NOT PLANDORA_TEST_CODE_OPTIONS OR NOT PLANDORA_BUILD_OPTIMIZATION)
+    return()
+  endif()
+  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES
+    SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS ${PLANDORA_BUILD_OPTIMIZATION})
+endfunction()
+
+# plandora_test(<name> [OWN_MAIN] [OPTIMIZED] [MAIN <options...>] [DEPS <targets...>])
 # One GoogleTest program per test folder, from the folder's .cpp files, with GoogleTest's own
 # main() unless it says otherwise:
 #   MAIN <options...>  the shared main() of tests/support/TestMain.cpp, set up with the options
@@ -29,14 +53,21 @@ endfunction()
 #   OWN_MAIN           the folder brings its own main(); one that creates a QApplication must
 #                      default QT_QPA_PLATFORM to "offscreen", since the test list is read by
 #                      running the program right after it is built
+#   OPTIMIZED          the program's own code keeps the build's options instead of
+#                      PLANDORA_TEST_CODE_OPTIONS (a test whose own code is much of its run time)
 # Tests run with the offscreen Qt platform and a pinned time zone unless a test says otherwise.
 function(plandora_test name)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "MAIN;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN;OPTIMIZED" "" "MAIN;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
+  if(ARG_OPTIMIZED)
+    set_target_properties(${name} PROPERTIES PLANDORA_OPTIMIZED_TEST ON)
+  else()
+    target_compile_options(${name} PRIVATE ${PLANDORA_TEST_CODE_OPTIONS})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   if(ARG_MAIN)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
@@ -119,10 +150,11 @@ endfunction()
 # a compile. Each is compiled once into one of four shared precompiled headers, which every
 # other target reuses (REUSE_FROM) by what it links: the Qt-free layers get the standard
 # headers alone (so model/ and db/ still see no Qt), Qt users get Qt's too, and test
-# programs also get GoogleTest's. A target reusing a header must be compiled with the same
-# options as its owner (position-independent code, sanitizers) and define at least the
-# macros it was built with, which is why the split follows Qt: Qt's targets add -fPIC and
-# their QT_*_LIB macros to everything that links them.
+# programs also get GoogleTest's (built, like the test code, with PLANDORA_TEST_CODE_OPTIONS).
+# A target reusing a header must be compiled with the same options as its owner
+# (optimisation, position-independent code, sanitizers) and define at least the macros it
+# was built with, which is why the split follows Qt: Qt's targets add -fPIC and their
+# QT_*_LIB macros to everything that links them.
 set(PLANDORA_PCH_STD
   <algorithm> <array> <atomic> <chrono> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
   <ctime> <exception> <filesystem> <fstream> <functional> <map> <memory> <mutex> <optional>
@@ -160,6 +192,7 @@ function(plandora_add_precompiled_headers)
     endif()
     if(variant MATCHES "^test")
       target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock)
+      target_compile_options(${target} PRIVATE ${PLANDORA_TEST_CODE_OPTIONS})
       list(APPEND headers ${PLANDORA_PCH_TEST})
     endif()
     target_precompile_headers(${target} PRIVATE ${headers})
@@ -199,12 +232,19 @@ function(plandora_use_precompiled_headers)
         # Built with other options than either header (Qt adds -fPIC) and without Widgets.
         continue()
       endif()
-      if(links MATCHES "(^|;)GTest::" AND TARGET plandora_pch_test)
+      # Test code (everything under tests/ that links GoogleTest) shares the test programs'
+      # options with their headers; a benchmark that links a test fixture and an optimized
+      # test program keep their own, and the header without GoogleTest.
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      string(FIND "${source_dir}/" "${PROJECT_SOURCE_DIR}/tests/" under_tests)
+      get_target_property(optimized ${target} PLANDORA_OPTIMIZED_TEST)
+      if(links MATCHES "(^|;)GTest::" AND TARGET plandora_pch_test AND under_tests EQUAL 0 AND NOT optimized)
         if(variant STREQUAL "qt")
           set(variant test_qt)
         else()
           set(variant test)
         endif()
+        target_compile_options(${target} PRIVATE ${PLANDORA_TEST_CODE_OPTIONS})
       endif()
       target_precompile_headers(${target} REUSE_FROM plandora_pch_${variant})
     endforeach()
