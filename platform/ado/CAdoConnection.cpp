@@ -19,6 +19,9 @@
 namespace {
 
 constexpr long SqliteBusyTimeoutMs = 30000;
+// Up to this much of a database file is read through a memory mapping (the demo and test
+// companies are far smaller; a larger file is read the usual way beyond it).
+constexpr long long SqliteMapBytes = 256LL * 1024 * 1024;
 
 CAdoException Diagnostic(SQLSMALLINT handleType, SQLHANDLE handle, const char *fallback)
 {
@@ -503,6 +506,10 @@ void CAdoConnection::PrepareSqlite()
     // writer wait for the other's commit instead of failing at once.
     ExecuteDirect("PRAGMA busy_timeout = " + std::to_string(SqliteBusyTimeoutMs), nullptr);
     ExecuteDirect("PRAGMA journal_mode = WAL", nullptr);
+    // Pages are read from a mapping of the file instead of being copied into the
+    // connection's cache: a board's first load of a large company reads the whole planning
+    // tables once, and that first read took about twice as long as any later one.
+    ExecuteDirect("PRAGMA mmap_size = " + std::to_string(SqliteMapBytes), nullptr);
 }
 
 void CAdoConnection::Close()
