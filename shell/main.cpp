@@ -23,6 +23,7 @@ namespace {
 #define PLANDORA_OWN_ALLOCATOR 1
 #endif
 
+#ifndef PLANDORA_OWN_ALLOCATOR
 constexpr const char *Tunables = "GLIBC_TUNABLES";
 constexpr const char *HugePages = "glibc.malloc.hugetlb";
 // Set while the program starts itself again: the tunables as the caller had them ("-" for none).
@@ -37,7 +38,6 @@ constexpr const char *CallersTunables = "PLANDORA_CALLERS_GLIBC_TUNABLES";
 // turn get the environment the caller gave.
 void StartWithTheHeapOnHugePages(char **argv)
 {
-#ifndef PLANDORA_OWN_ALLOCATOR
     if (const char *callers = std::getenv(CallersTunables)) {
         // The second start: the caller's setting back for the programs started from here.
         if (std::strcmp(callers, "-") == 0)
@@ -62,10 +62,11 @@ void StartWithTheHeapOnHugePages(char **argv)
     else
         ::setenv(Tunables, callers.c_str(), 1);
     ::unsetenv(CallersTunables);
-#else
-    (void)argv;
-#endif
 }
+#else
+// The sanitizer's allocator takes no such setting.
+void StartWithTheHeapOnHugePages(char **) {}
+#endif
 
 } // namespace
 
