@@ -4,14 +4,8 @@
 # UndefinedBehaviorSanitizer in ./build-asan, whose suite also runs each fuzz target
 # for a few seconds (ctest label "fuzz").
 #
-# The sanitizer build is compiled while the first suite runs, at the lowest priority: many
-# tests wait for other processes (the stand-ins, the database server, a program starting or
-# ending), and the compiler takes the processor time they leave. Its output is shown once
-# the suite has run.
-#
 # Each phase starts with a line "--- phase: <name>" (install, build, tests, sanitizer-build,
 # sanitizer-tests) that names the previous phase's wall time; scripts/time-ci.sh reads them.
-# The sanitizer-build phase is what remains of that build after the first suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,21 +33,10 @@ bash scripts/install-deps.sh
 phase build
 bash scripts/build.sh
 phase tests
-mkdir -p build-asan
-nice -n 19 bash scripts/build-sanitized.sh >build-asan/build.log 2>&1 &
-sanitizer_build=$!
-tests_status=0
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)") || tests_status=$?
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 
 phase sanitizer-build
-sanitizer_build_status=0
-wait "${sanitizer_build}" || sanitizer_build_status=$?
-cat build-asan/build.log
-if [ "${tests_status}" -ne 0 ] || [ "${sanitizer_build_status}" -ne 0 ]; then
-  [ "${tests_status}" -eq 0 ] || echo "The tests of ./build failed." >&2
-  [ "${sanitizer_build_status}" -eq 0 ] || echo "The sanitizer build in ./build-asan failed." >&2
-  exit 1
-fi
+bash scripts/build-sanitized.sh
 phase sanitizer-tests
 # shellcheck source=scripts/sanitizer-env.sh
 . scripts/sanitizer-env.sh

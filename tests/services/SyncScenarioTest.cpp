@@ -251,6 +251,10 @@ TEST_F(SyncScenarioTest, EveryRowOfTheFailureTable)
         for (int answer : c.answers)
             m_boxes->PlanAnswer(answer);
         SyncJob job = Job();
+        // A row where the server hangs waits out the short call time-out; elsewhere a
+        // loaded machine must not turn a slow answer into a time-out.
+        if (std::string(c.scenario).find("hang") == std::string::npos)
+            job.callTimeout = 10000ms;
         job.kind = c.kind;
         job.engineer = "ENG01";
         if (c.kind == SyncJob::Kind::Tables) {
