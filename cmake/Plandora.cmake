@@ -22,8 +22,8 @@ endfunction()
 # The test programs' own code is compiled without optimisation: at -O2 a file of test cases
 # takes three to four times as long to compile, and almost all of a test's run time is spent
 # in the code under test and in waiting for other processes, which keep the build's options.
-# The sanitizer build keeps its -O1 everywhere: instrumented code without optimisation runs
-# too slowly for what compiling it saves.
+# The sanitizer build keeps its -O1 for the test code too: instrumented code at -O0 runs
+# several times slower, and the sanitizer suite is already the longer of the two.
 if(PLANDORA_SANITIZE)
   set(PLANDORA_TEST_CODE_OPTIONS "")
 else()
