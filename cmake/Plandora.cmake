@@ -22,8 +22,8 @@ endfunction()
 # The test programs' own code is compiled without optimisation: at -O2 a file of test cases
 # takes three to four times as long to compile, and almost all of a test's run time is spent
 # in the code under test and in waiting for other processes, which keep the build's options.
-# The sanitizer build keeps its -O1 for the test code too: instrumented code at -O0 runs
-# several times slower, and the sanitizer suite is already the longer of the two.
+# The sanitizer build keeps its -O1 for the test code too: with the test code at -O0 the
+# frame tests' instrumented run took twice as long, more than the faster compile saves.
 if(PLANDORA_SANITIZE)
   set(PLANDORA_TEST_CODE_OPTIONS "")
 else()
@@ -55,9 +55,13 @@ endfunction()
 #                      running the program right after it is built
 #   OPTIMIZED          the program's own code keeps the build's options instead of
 #                      PLANDORA_TEST_CODE_OPTIONS (a test whose own code is much of its run time)
+#   SANITIZED_ON_BOTH_ENGINES
+#                      the sanitizer build runs the program's PostgreSQL variants too (the
+#                      database and ERP layers, whose code differs by engine); the others run
+#                      there on SQLite only (TestEngines() in tests/support/TestDatabase.h)
 # Tests run with the offscreen Qt platform and a pinned time zone unless a test says otherwise.
 function(plandora_test name)
-  cmake_parse_arguments(ARG "OWN_MAIN;OPTIMIZED" "" "MAIN;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN;OPTIMIZED;SANITIZED_ON_BOTH_ENGINES" "" "MAIN;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -69,6 +73,9 @@ function(plandora_test name)
     target_compile_options(${name} PRIVATE ${PLANDORA_TEST_CODE_OPTIONS})
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  if(PLANDORA_SANITIZE AND NOT ARG_SANITIZED_ON_BOTH_ENGINES)
+    target_compile_definitions(${name} PRIVATE PLANDORA_TEST_SQLITE_ONLY=1)
+  endif()
   if(ARG_MAIN)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
     if("ASSISTANT" IN_LIST ARG_MAIN)

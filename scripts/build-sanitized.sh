@@ -9,6 +9,7 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 . scripts/sanitizer-env.sh
 # shellcheck source=scripts/ccache-env.sh
 . scripts/ccache-env.sh
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+plandora_generator_for build-asan
+cmake -S . -B build-asan "${plandora_generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DPLANDORA_SANITIZE=ON -DPLANDORA_BUILD_FUZZ=ON -DPLANDORA_BUILD_BENCH=OFF "${plandora_ccache_launcher[@]}" >/dev/null
 cmake --build build-asan -j "${PLANDORA_JOBS:-$(nproc)}"

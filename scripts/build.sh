@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # shellcheck source=scripts/ccache-env.sh
 . scripts/ccache-env.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${plandora_compiler[@]}" "${plandora_ccache_launcher[@]}" >/dev/null
+plandora_generator_for build
+cmake -S . -B build "${plandora_generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${plandora_compiler[@]}" "${plandora_ccache_launcher[@]}" >/dev/null
 targets=()
 for target in "$@"; do targets+=(--target "${target}"); done
 cmake --build build -j "${PLANDORA_JOBS:-$(nproc)}" "${targets[@]}"

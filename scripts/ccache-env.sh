@@ -1,6 +1,11 @@
 # shellcheck shell=bash disable=SC2034
-# Compiler and compiler-cache settings for both builds (sourced by scripts/build.sh and
-# scripts/build-sanitized.sh).
+# Generator, compiler and compiler-cache settings for both builds (sourced by scripts/build.sh
+# and scripts/build-sanitized.sh).
+#
+# Generator: Ninja when installed. It compiles a target's sources as soon as the headers they
+# need exist, while Make waits for every library the target links to be built first, which
+# left one of two cores idle for minutes of a cold build. A build folder configured before
+# keeps the generator it was made with (plandora_generator_for <folder>).
 #
 # Compiler: clang when installed (PLANDORA_CXX names another). Its precompiled headers are
 # loaded lazily and hold the headers' template instantiations, which makes a compile step
@@ -25,3 +30,11 @@ if [ "${PLANDORA_CCACHE:-0}" = 1 ] && command -v ccache >/dev/null; then
 else
   plandora_ccache_launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=)
 fi
+
+# plandora_generator_for <build folder>: sets plandora_generator to the -G option for a new folder.
+plandora_generator_for() {
+  plandora_generator=()
+  if [ ! -f "$1/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+    plandora_generator=(-G Ninja)
+  fi
+}

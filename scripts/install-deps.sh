@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   # A compiler cache (used when installed) and a faster linker (used when CMake finds it).
   ccache mold
   clang libclang-rt-dev

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds everything and runs every test twice: the
+# Installs what the tests need, builds everything and runs the tests in two builds: the
 # RelWithDebInfo build in ./build, then the Debug build with AddressSanitizer and
 # UndefinedBehaviorSanitizer in ./build-asan, whose suite also runs each fuzz target
-# for a few seconds (ctest label "fuzz").
+# for a few seconds (ctest label "fuzz"). The second suite leaves out what would only repeat
+# the first: the checks of the source tree (layers, names), and above the database and ERP
+# layers the PostgreSQL variants (tests/support/TestDatabase.h says why).
 #
 # Each phase starts with a line "--- phase: <name>" (install, build, tests, sanitizer-build,
 # sanitizer-tests) that names the previous phase's wall time; scripts/time-ci.sh reads them.

@@ -458,11 +458,6 @@ void TestDatabase::ExecuteScript(const std::string &script)
         m_connection->Execute(statement.c_str());
 }
 
-std::vector<std::string> TestEngines()
-{
-    return {"sqlite", "postgresql"};
-}
-
 std::string ConnectionValue(const std::string &connectionString, const std::string &key)
 {
     const std::string marker = key + "=";

@@ -56,10 +56,23 @@ private:
 // "uid" or "pwd" (any key) of a "dsn=...;uid=...;pwd=..." connection string; "" when absent.
 std::string ConnectionValue(const std::string &connectionString, const std::string &key);
 
-// "sqlite" and "postgresql", always: the list is read when the test programs are built
-// (test discovery), when the server may not run yet, and a variant that is not listed does
-// not run at all. A PostgreSQL variant whose server does not answer fails with the reason.
-std::vector<std::string> TestEngines();
+// "sqlite" and "postgresql", whether the server runs or not: the list is read when the test
+// programs are built (test discovery), when the server may not run yet, and a variant that
+// is not listed does not run at all. A PostgreSQL variant whose server does not answer fails
+// with the reason.
+// The sanitizer build lists "sqlite" alone for the programs above the database and ERP layers
+// (the build defines PLANDORA_TEST_SQLITE_ONLY for them): there the same code of ours runs on
+// either engine, the engines' own code is not instrumented, and the PostgreSQL variants were
+// half of that suite's time. The regular build runs every program on both engines, and so
+// does the sanitizer build for the layers whose code differs by engine.
+inline std::vector<std::string> TestEngines()
+{
+#if PLANDORA_TEST_SQLITE_ONLY
+    return {"sqlite"};
+#else
+    return {"sqlite", "postgresql"};
+#endif
+}
 
 // Name for INSTANTIATE_TEST_SUITE_P(..., testing::ValuesIn(TestEngines()), TestEngineName).
 struct TestEngineName

@@ -9,10 +9,12 @@
 
 #include "WalkBoard.h"
 #include "WalkTour.h"
+#include "tests/support/TestDatabase.h"
 
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +90,13 @@ TEST_P(RandomWalk, EqualsAFreshLoadAfterEveryAction)
 
 // The walks CI runs: a few seeds of a few hundred actions (the tour's among them) on each
 // engine, under both planning methods (an odd seed walks by order, an even one by activity).
-INSTANTIATE_TEST_SUITE_P(Walks, RandomWalk,
-                         ::testing::Values("sqlite 1 200", "sqlite 2 200", "postgresql 1 200", "postgresql 2 200"),
-                         WalkName);
+std::vector<std::string> CiWalks()
+{
+    std::vector<std::string> walks;
+    for (const std::string &engine : TestEngines())
+        for (const char *seedAndSteps : {" 1 200", " 2 200"})
+            walks.push_back(engine + seedAndSteps);
+    return walks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, RandomWalk, ::testing::ValuesIn(CiWalks()), WalkName);

@@ -8,6 +8,7 @@
 #include "platform/gantt/GanttControl.h"
 #include "res/Resource.h"
 #include "tests/support/RefusedWrites.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QTest>
 
@@ -789,5 +790,5 @@ TEST_P(WalkFixedCase, UnassigningAReleasedOrderKeepsTheAppointmentTheErpBookedMe
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::Values("sqlite", "postgresql"),
+INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::ValuesIn(TestEngines()),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
