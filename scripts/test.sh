@@ -35,7 +35,15 @@ bash scripts/install-deps.sh
 phase build
 bash scripts/build.sh
 phase tests
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+# The release tests leave the cores partly idle while they wait for other processes: the
+# sanitizer build starts beside them, one job at the lowest priority, in its own process group.
+nice -n 19 env PLANDORA_JOBS=1 setsid bash scripts/build-sanitized.sh > build-sanitized-beside.log 2>&1 &
+beside=$!
+status=0
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)") || status=$?
+kill -INT -- "-${beside}" 2>/dev/null || true
+wait "${beside}" 2>/dev/null || true
+[ "${status}" -eq 0 ] || exit "${status}"
 
 phase sanitizer-build
 bash scripts/build-sanitized.sh
