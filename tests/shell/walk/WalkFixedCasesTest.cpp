@@ -23,6 +23,9 @@ protected:
     {
         WalkBoard::SetUp();
         Answering(1);
+        // Every question is answered yes: a case follows one path, whatever warnings the
+        // time of day adds to a question or how many questions come before.
+        AnswerYesPercent(100);
     }
 
     // Another bar than bar of the same activity (order and activity line), any line.
@@ -159,7 +162,8 @@ protected:
         ClickChart(*target);
         Driver().Keys(QKeySequence("Ctrl+V"));
         Settle();
-        ASSERT_NE(TakeNotes().find("Save Activity?\": yes"), std::string::npos) << "the paste was confirmed";
+        const std::string pasteNotes = TakeNotes();
+        ASSERT_NE(pasteNotes.find("Save Activity?\": yes"), std::string::npos) << "the paste was confirmed: " << pasteNotes;
     }
 };
 
@@ -378,7 +382,8 @@ TEST_P(WalkFixedCase, AnInterruptedOrderWhoseDropTheErpRefusesGoesResumedToItsEn
     Settle();
 
     const std::string notes = TakeNotes();
-    ASSERT_NE(notes.find("asked \"Save Order?\": yes"), std::string::npos) << notes;
+    // Asked alone or after a warning (the drop's time may lie past the order's latest finish).
+    ASSERT_NE(notes.find("Save Order?\": yes"), std::string::npos) << notes;
     EXPECT_EQ(notes.find("told"), std::string::npos) << "a refused drop tells nothing: " << notes;
     EXPECT_EQ(Read("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "0");
     EXPECT_LT(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0) << "the order left the queue";
