@@ -23,11 +23,6 @@
 
 namespace {
 
-COleDateTime Hour(int hour, int minute = 0)
-{
-    return At(2024, 5, 15, 0) + COleDateTimeSpan(0, hour, minute, 0);
-}
-
 // Answers Cancel at the step given (counting from 1); records the texts.
 class FakeProgress : public IChartProgress
 {
@@ -49,7 +44,7 @@ private:
     int m_steps = 0;
 };
 
-class RecordingView : public IChartView
+class ShownItemsView : public IChartView
 {
 public:
     void BarsRemoved(const std::vector<int> &, int) override {}
@@ -94,7 +89,7 @@ protected:
     std::vector<std::string> log;
     std::vector<std::string> progress;
     int cancelAt = -1;
-    RecordingView view;
+    ShownItemsView view;
 };
 
 // Empty or unknown configurations land on "Empty Configuration"; the bars of a row share

@@ -15,11 +15,6 @@
 
 namespace {
 
-COleDateTime Hour(int hour, int minute = 0)
-{
-    return At(2024, 5, 15, 0) + COleDateTimeSpan(0, hour, minute, 0);
-}
-
 struct MenuItem
 {
     int id;

@@ -38,6 +38,11 @@ COleDateTime At(int year, int month, int day, int hour, int minute, int second)
     return COleDateTime(year, month, day, hour, minute, second);
 }
 
+COleDateTime Hour(int hour, int minute)
+{
+    return At(2024, 5, 15, 0) + COleDateTimeSpan(0, hour, minute, 0);
+}
+
 ChartTest::ChartTest()
 {
     PinBerlinTime();

@@ -65,3 +65,5 @@ protected:
 
 // Dates in tests.
 COleDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+// A time of the tests' day, 15 May 2024.
+COleDateTime Hour(int hour, int minute = 0);

@@ -11,10 +11,10 @@
 
 namespace {
 
-using Page = CPageOrder;
+using OrderDialogPage = CPageOrder;
 
 // The 22 values in GetData order.
-struct Values
+struct OrderValues
 {
     unsigned char flags[7] = {};
     int colours[7] = {};
@@ -22,9 +22,9 @@ struct Values
     CString texts[4]; // dsuo, dsua, obdc, abdc
 };
 
-Values Read(const Page &page)
+OrderValues ReadOrderPage(const OrderDialogPage &page)
 {
-    Values v;
+    OrderValues v;
     page.GetData(&v.flags[0], &v.flags[1], &v.flags[2], &v.flags[3], &v.flags[4], &v.flags[5], &v.flags[6],
                  &v.colours[0], &v.colours[1], &v.colours[2], &v.colours[3], &v.colours[4], &v.colours[5],
                  &v.colours[6], &v.symbols[0], &v.symbols[1], &v.symbols[2], &v.symbols[3], &v.texts[0], &v.texts[1],
@@ -48,12 +48,12 @@ protected:
     std::string Selected(int id) { return List(id)->currentText().toStdString(); }
 
     std::shared_ptr<CScriptedColorDialog> m_colours;
-    Page m_page;
+    OrderDialogPage m_page;
 };
 
 TEST_F(OrderPage, APageNeverShownReturnsWhatItWasGiven)
 {
-    const Values v = Read(m_page);
+    const OrderValues v = ReadOrderPage(m_page);
     const unsigned char flags[7] = {1, 1, 1, 0, 1, 0, 1};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(flags[i], v.flags[i]) << i;
@@ -113,14 +113,14 @@ TEST_F(OrderPage, LabelListsStoreTheirSortedPositions)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        Page page;
+        OrderDialogPage page;
         RunSheet({&page}, [&](CPropertySheet &) {
             const int index = Combo(page, c.list)->findText(c.text);
             ASSERT_GE(index, 0);
             Pick(page, c.list, index);
             EXPECT_TRUE(page.IsModified());
         });
-        const Values v = Read(page);
+        const OrderValues v = ReadOrderPage(page);
         EXPECT_EQ(c.stored, v.texts[c.list == IDC_ORDER_LABEL_ORDERS ? 2 : 3].Str());
     }
 }
@@ -149,7 +149,7 @@ TEST_F(OrderPage, AScriptedFillComesBackThroughGetData)
         Pick(m_page, IDC_ORDER_SORT_ORDERS, 0);
         Pick(m_page, IDC_ORDER_SORT_ACTIVITIES, 31);
     });
-    const Values v = Read(m_page);
+    const OrderValues v = ReadOrderPage(m_page);
     const unsigned char flags[7] = {0, 1, 1, 0, 1, 1, 1};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(flags[i], v.flags[i]) << i;
@@ -169,7 +169,7 @@ TEST_F(OrderPage, ACancelledColourStillEnablesApply)
         ButtonOf(m_page, IDC_ORDER_COLOR)->click();
         EXPECT_TRUE(m_page.IsModified());
     });
-    EXPECT_EQ(0x11, Read(m_page).colours[0]);
+    EXPECT_EQ(0x11, ReadOrderPage(m_page).colours[0]);
 }
 
 TEST_F(OrderPage, ASymbolBeyondTheIconsSelectsNothingAndReloadedDataShowsAtActivation)

@@ -8,19 +8,19 @@
 
 namespace {
 
-using Page = CPagePlan;
+using PlanDialogPage = CPagePlan;
 
 // The fifteen values in SetData order: vcmp vrlp vtrp vfip vfrp, ccmp crlp ctrp cflp cfrp,
 // crtm cjtm cctm cdtm catm.
-struct Values
+struct PlanValues
 {
     unsigned char flags[5] = {};
     int colours[10] = {};
 };
 
-Values Read(const Page &page)
+PlanValues ReadPlanPage(const PlanDialogPage &page)
 {
-    Values v;
+    PlanValues v;
     page.GetData(&v.flags[0], &v.flags[1], &v.flags[2], &v.flags[3], &v.flags[4], &v.colours[0], &v.colours[1],
                  &v.colours[2], &v.colours[3], &v.colours[4], &v.colours[5], &v.colours[6], &v.colours[7],
                  &v.colours[8], &v.colours[9]);
@@ -43,12 +43,12 @@ protected:
     GridControl *Times() { return GridOf(m_page, IDC_PLAN_TIMES_GRID); }
 
     std::shared_ptr<CScriptedColorDialog> m_colours;
-    Page m_page;
+    PlanDialogPage m_page;
 };
 
 TEST_F(PlanPage, APageNeverShownReturnsTheFifteenValuesItWasGiven)
 {
-    const Values v = Read(m_page);
+    const PlanValues v = ReadPlanPage(m_page);
     const unsigned char flags[5] = {1, 1, 0, 1, 0};
     const int colours[10] = {1, 2, 3, 4, 5, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5};
     for (int i = 0; i < 5; ++i)
@@ -91,7 +91,7 @@ TEST_F(PlanPage, UntickingCompletedStoresZeroAndKeepsTheOtherFlags)
         ButtonOf(m_page, IDC_PLAN_SHOW_COMPLETED)->click();
         EXPECT_TRUE(m_page.IsModified());
     });
-    const Values v = Read(m_page);
+    const PlanValues v = ReadPlanPage(m_page);
     const unsigned char flags[5] = {0, 1, 0, 1, 0};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(flags[i], v.flags[i]) << i;
@@ -136,7 +136,7 @@ TEST_F(PlanPage, ColourButtonsFollowTheirCellsAndTheirCancelRulesDiffer)
         EXPECT_TRUE(statusButton->isHidden());
     });
     EXPECT_EQ(4, m_colours->Count());
-    const Values v = Read(m_page);
+    const PlanValues v = ReadPlanPage(m_page);
     EXPECT_EQ(3, v.colours[2]) << "ctrp kept after Cancel";
     EXPECT_EQ(0xA4, v.colours[8]) << "cdtm kept after Cancel";
     EXPECT_EQ(1, v.colours[5]) << "crtm: black stored as 1";

@@ -17,10 +17,10 @@
 
 namespace {
 
-using Page = CPageSetting;
+using SettingPage = CPageSetting;
 
 // The seventeen values of the page in GetData order.
-struct Values
+struct SettingValues
 {
     CString seco, dsca, vxpa, zefpath, machine;
     int vers = -1, vidt = -1, vitt = -1, dspr = -1, crla = -1, grid = -1, plmd = -1;
@@ -28,9 +28,9 @@ struct Values
     unsigned char uset = 9;
 };
 
-Values Read(const Page &page)
+SettingValues ReadSettingPage(const SettingPage &page)
 {
-    Values v;
+    SettingValues v;
     page.GetData(&v.seco, &v.dsca, &v.vers, &v.pbst, &v.pbet, &v.tost, &v.toet, &v.uset, &v.vxpa, &v.vidt, &v.vitt,
                  &v.dspr, &v.crla, &v.grid, &v.plmd, &v.zefpath, &v.machine);
     return v;
@@ -51,7 +51,7 @@ TEST(GeneralPageHorizon, RelativeDaysAreWholeDaysTruncatedTowardZero)
     };
     for (const auto &c : cases) {
         int rlst = 99, rlen = 99;
-        Page::RelativeDays(c.start, c.end, now, &rlst, &rlen);
+        SettingPage::RelativeDays(c.start, c.end, now, &rlst, &rlen);
         EXPECT_EQ(c.rlst, rlst) << c.start.Format("%Y-%m-%d").Str();
         EXPECT_EQ(c.rlen, rlen) << c.end.Format("%Y-%m-%d").Str();
     }
@@ -103,7 +103,7 @@ protected:
 
     std::unique_ptr<DocumentDatabase> m_db;
     std::shared_ptr<CScriptedMessageBox> m_boxes;
-    Page m_page;
+    SettingPage m_page;
 };
 
 TEST_P(GeneralPage, OpensOnTheGivenCodeWithSortedListsAndTheStoredValues)
@@ -149,7 +149,7 @@ TEST_P(GeneralPage, AScriptedFillComesBackThroughGetDataWithTheRelativeHorizon)
         LineEdit(m_page, IDC_GENERAL_ENGINE_MACHINE)->setText("engine02");
     });
     EXPECT_EQ(IDOK, result);
-    const Values v = Read(m_page);
+    const SettingValues v = ReadSettingPage(m_page);
     EXPECT_EQ("demo", v.seco.Str()) << "the code as given until another is picked";
     EXPECT_EQ("Night shift", v.dsca.Str());
     EXPECT_EQ("/srv/wizard", v.zefpath.Str());
@@ -181,7 +181,7 @@ TEST_P(GeneralPage, AnEndDatePickedBeforeTheStartIsRefusedWhenTheCalendarCloses)
         EXPECT_EQ("End Date cannot be less than Start Date.", m_boxes->Last().request.text.Str());
         EXPECT_EQ(QDate(2026, 3, 1), end->date());
     });
-    EXPECT_EQ(COleDateTime(2026, 3, 1, 0, 0, 0), Read(m_page).pbet);
+    EXPECT_EQ(COleDateTime(2026, 3, 1, 0, 0, 0), ReadSettingPage(m_page).pbet);
 }
 
 // Picking another code reloads the pages through the sheet; this page shows the new code's
@@ -204,7 +204,7 @@ TEST_P(GeneralPage, PickingAnotherCodeReloadsThePagesFromItsStoredRecord)
     CString code;
     m_page.GetSettingsId(&code);
     EXPECT_EQ("ALPHA", code.Str());
-    EXPECT_EQ("Settings ALPHA", Read(m_page).dsca.Str());
+    EXPECT_EQ("Settings ALPHA", ReadSettingPage(m_page).dsca.Str());
 }
 
 TEST_P(GeneralPage, LeavingTheCodeListWithoutACodeIsRefused)
@@ -220,7 +220,7 @@ TEST_P(GeneralPage, LeavingTheCodeListWithoutACodeIsRefused)
         CWnd::NotifyParent(List(IDC_GENERAL_CODE), CBN_KILLFOCUS);
         EXPECT_EQ(1, m_boxes->Count());
     });
-    EXPECT_EQ("DEMO", Read(m_page).seco.Str());
+    EXPECT_EQ("DEMO", ReadSettingPage(m_page).seco.Str());
 }
 
 TEST_P(GeneralPage, TheConfigurationButtonWithoutAPathChoosesAFile)
@@ -243,12 +243,12 @@ TEST_P(GeneralPage, TheConfigurationButtonWithoutAPathChoosesAFile)
     ASSERT_EQ(2u, asked.size());
     EXPECT_EQ("Zef Vorn Configuration Files(*.vxc)|*.vxc|", asked[0].filter.Str());
     EXPECT_TRUE(asked[0].open);
-    EXPECT_EQ("/data/erp/site.vxc", Read(m_page).vxpa.Str());
+    EXPECT_EQ("/data/erp/site.vxc", ReadSettingPage(m_page).vxpa.Str());
 }
 
 TEST_P(GeneralPage, APageNeverShownReturnsWhatItWasGiven)
 {
-    const Values v = Read(m_page);
+    const SettingValues v = ReadSettingPage(m_page);
     EXPECT_EQ("demo", v.seco.Str());
     EXPECT_EQ("Demo settings", v.dsca.Str());
     EXPECT_EQ(1, v.vers);

@@ -43,7 +43,7 @@ protected:
     CSpcPlan m_plan;
 };
 
-std::string Blanks(int count)
+std::string BlankPadding(int count)
 {
     return std::string(static_cast<std::size_t>(count), ' ');
 }
@@ -109,7 +109,7 @@ TEST_P(ErpStandInScreensTest, EveryScreenOpensOnceAndIsLogged)
     // The blank edge cases arrive as sent.
     EXPECT_EQ(lines[2], "vodeveve400021.show.orders(100,\"\")");
     EXPECT_EQ(lines[20], "vodeveve400021.show.tsspc2510(100,\"CFG1\", \"PM\",1)");
-    EXPECT_EQ(lines[27], "vodeveve400021.show.GSRP(100,\"\", \"" + Blanks(199) + "\")");
+    EXPECT_EQ(lines[27], "vodeveve400021.show.GSRP(100,\"\", \"" + BlankPadding(199) + "\")");
 
     // A screen whose signature does not fit is not opened.
     ClearScreenLog();
@@ -134,7 +134,7 @@ TEST_P(ErpStandInScreensTest, EveryScreenReachesTheStandInAsWrittenInEveryLocale
     object.oseq = 1;
     CString text;
     CErpServiceSession &s = m_session;
-    const std::string p199 = Blanks(199), p399 = Blanks(399);
+    const std::string p199 = BlankPadding(199), p399 = BlankPadding(399);
     const std::vector<std::pair<std::function<void()>, std::string>> golden = {
         {[&] { s.ShowOrderDetails(m_order, &text); }, "show.order.details(100,\"SO1\", \"" + p199 + "\")"},
         {[&] { s.ShowOrders(m_order); }, "show.orders(100,\"SO1\")"},
@@ -210,12 +210,12 @@ TEST_P(ErpStandInScreensTest, RecordScreensAnswerTheRecordOfTheKeysSent)
     CServiceOrder unknown;
     unknown.orno = "SO9";
     EXPECT_EQ(m_session.ShowOrderDetails(unknown, &text), "1");
-    EXPECT_EQ(text.Str(), Blanks(199));
+    EXPECT_EQ(text.Str(), BlankPadding(199));
     EXPECT_FALSE(CRecordTakeOver::Order(text, unknown).has_value());
     CServiceActivity otherLine = m_activity;
     otherLine.asln = 9;
     EXPECT_EQ(m_session.ShowActivityDetails(otherLine, &text), "1");
-    EXPECT_EQ(text.Str(), Blanks(399));
+    EXPECT_EQ(text.Str(), BlankPadding(399));
     CSpcPlan unknownPlan = m_plan;
     unknownPlan.aseq = 9;
     EXPECT_EQ(m_session.ShowPlannedActivityDetails(unknownPlan, &text), "1");
@@ -224,7 +224,7 @@ TEST_P(ErpStandInScreensTest, RecordScreensAnswerTheRecordOfTheKeysSent)
     // The planning run without an order names no record.
     CServiceOrder noOrder;
     EXPECT_EQ(m_session.ShowGlobalSrp(noOrder, &text), "0");
-    EXPECT_EQ(text.Str(), Blanks(199));
+    EXPECT_EQ(text.Str(), BlankPadding(199));
     EXPECT_FALSE(CRecordTakeOver::Order(text, noOrder).has_value());
 }
 
@@ -297,7 +297,7 @@ TEST_P(ErpStandInScreensTest, ScriptedFailuresOfARecordScreenLeaveNoRecord)
         CString text = "previous";
         EXPECT_EQ(m_session.ShowActivityDetails(m_activity, &text), c.expected) << c.action;
         if (c.blankText) {
-            EXPECT_EQ(text.Str(), Blanks(399)) << c.action;
+            EXPECT_EQ(text.Str(), BlankPadding(399)) << c.action;
         }
         EXPECT_FALSE(CRecordTakeOver::Activity(text, m_activity).has_value()) << c.action;
     }

@@ -6,7 +6,7 @@
 
 namespace {
 
-CRecordList<int> ListOf(std::initializer_list<int> values)
+CRecordList<int> RecordListOf(std::initializer_list<int> values)
 {
     CRecordList<int> list;
     for (int value : values)
@@ -43,7 +43,7 @@ TEST(CRecordList, WalkAnswersZeroAtTheEndAndLeavesTheOutputAlone)
     EXPECT_EQ(empty.GetNext(value), 0);
     EXPECT_EQ(value, 99);
 
-    CRecordList<int> list = ListOf({1, 2});
+    CRecordList<int> list = RecordListOf({1, 2});
     EXPECT_EQ(list.GetFirst(value), 1);
     EXPECT_EQ(value, 1);
     EXPECT_EQ(list.GetNext(value), 1);
@@ -54,7 +54,7 @@ TEST(CRecordList, WalkAnswersZeroAtTheEndAndLeavesTheOutputAlone)
 
 TEST(CRecordList, FindWithCursorCopiesTheFirstMatch)
 {
-    CRecordList<int> list = ListOf({1, 20, 21, 3});
+    CRecordList<int> list = RecordListOf({1, 20, 21, 3});
     int probe = 0;
     EXPECT_EQ(list.FindWithCursor(probe, [](int v) { return v >= 20; }), 1);
     EXPECT_EQ(probe, 20);
@@ -66,11 +66,11 @@ TEST(CRecordList, FindWithCursorCopiesTheFirstMatch)
 
 TEST(CRecordList, CopyAndAssignmentKeepEveryElement)
 {
-    CRecordList<int> source = ListOf({4, 5, 6});
+    CRecordList<int> source = RecordListOf({4, 5, 6});
     CRecordList<int> copied(source);
-    CRecordList<int> assigned = ListOf({9});
+    CRecordList<int> assigned = RecordListOf({9});
     assigned = source;
-    CRecordList<int> viaCopy = ListOf({9});
+    CRecordList<int> viaCopy = RecordListOf({9});
     viaCopy.Copy(source);
     for (CRecordList<int> *list : {&copied, &assigned, &viaCopy})
         EXPECT_EQ(Walk(*list), (std::vector<int>{4, 5, 6}));
@@ -79,7 +79,7 @@ TEST(CRecordList, CopyAndAssignmentKeepEveryElement)
 
 TEST(CRecordList, SelfCopyChangesNothing)
 {
-    CRecordList<int> list = ListOf({1, 2, 3});
+    CRecordList<int> list = RecordListOf({1, 2, 3});
     list.Copy(list);
     CRecordList<int> &alias = list;
     list = alias;
@@ -88,14 +88,14 @@ TEST(CRecordList, SelfCopyChangesNothing)
 
 TEST(CRecordList, RemovingTheElementUnderTheCursorMovesTheCursorOn)
 {
-    CRecordList<int> list = ListOf({1, 2, 3});
+    CRecordList<int> list = RecordListOf({1, 2, 3});
     int value = 0;
     list.GetFirst(value); // cursor on 2
     list.RemoveAt(list.GetCursor());
     EXPECT_EQ(RestOfWalk(list), (std::vector<int>{3}));
 
     // Removing the element just handed out during a walk.
-    list = ListOf({1, 2, 3, 4});
+    list = RecordListOf({1, 2, 3, 4});
     std::vector<int> seen;
     for (int more = list.GetFirst(value); more; more = list.GetNext(value)) {
         seen.push_back(value);
@@ -115,7 +115,7 @@ TEST(CRecordList, RemovingTheElementUnderTheCursorMovesTheCursorOn)
 
 TEST(CRecordList, RemovalThroughTheClassLibraryListKeepsTheCursorSound)
 {
-    CRecordList<int> list = ListOf({1, 2, 3});
+    CRecordList<int> list = RecordListOf({1, 2, 3});
     CList<int> &plain = list;
     int value = 0;
     list.GetFirst(value); // cursor on 2
@@ -129,7 +129,7 @@ TEST(CRecordList, RemovalThroughTheClassLibraryListKeepsTheCursorSound)
 
 TEST(CRecordList, GetLastPutsTheCursorOnTheTail)
 {
-    CRecordList<int> list = ListOf({1, 2, 3});
+    CRecordList<int> list = RecordListOf({1, 2, 3});
     int value = 0;
     EXPECT_EQ(list.GetLast(value), 1);
     EXPECT_EQ(value, 3);

@@ -9,7 +9,7 @@
 
 namespace {
 
-CString Join(const std::vector<std::string> &values)
+CString JoinPlanValues(const std::vector<std::string> &values)
 {
     std::string text;
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -51,7 +51,7 @@ TEST(CSpcPlanTest, FromStringReadsTheRecordAndKeepsTravelTime)
 {
     CSpcPlan plan;
     plan.trtm = 1.25;
-    plan.FromString(Join(FullPlanValues()));
+    plan.FromString(JoinPlanValues(FullPlanValues()));
 
     EXPECT_EQ(plan.ccfg, CString("CFG1"));
     EXPECT_EQ(plan.aseq, 2);
@@ -75,7 +75,7 @@ TEST(CSpcPlanTest, FromStringKeepsEmptyFieldsInPlace)
     values[emptyDescription].clear();
     values[emptyOrder].clear();
     CSpcPlan plan;
-    plan.FromString(Join(values));
+    plan.FromString(JoinPlanValues(values));
     EXPECT_TRUE(plan.dsca.IsEmpty());
     EXPECT_EQ(plan.cagr, CString("AG"));
     EXPECT_TRUE(plan.orno.IsEmpty());

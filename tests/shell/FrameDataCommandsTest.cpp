@@ -35,7 +35,7 @@ namespace {
 const CString NotFound = "Service Order was not found.";
 const CString Incomplete = "Dataset might be incomplete due to the last Synchronization.";
 
-class TickFrame : public CMainFrame
+class DataTickFrame : public CMainFrame
 {
 public:
     using CMainFrame::OnTimer;
@@ -67,12 +67,12 @@ protected:
     // A new frame started on the document, whose loaders see the frame's view mode and order.
     void StartTickFrame()
     {
-        auto frame = std::make_unique<TickFrame>();
+        auto frame = std::make_unique<DataTickFrame>();
         m_doc.SetViewState(frame.get());
         StartBoard(std::move(frame));
     }
     // The frame, whose timers the tests run by hand.
-    TickFrame &Tick() { return static_cast<TickFrame &>(*m_frame); }
+    DataTickFrame &Tick() { return static_cast<DataTickFrame &>(*m_frame); }
     CString Pane0() { return m_frame->GetStatusBar().GetPaneText(CMainFrame::PaneMessage); }
     // The order numbers of the queue's rows.
     std::set<CString> QueueOrders()
@@ -499,7 +499,7 @@ TEST_P(FrameData, ARefusedSettingsWriteIsToldWhenThePlannerSaves)
 
     // A frame whose settings apply for the first time, with a horizon relative to today.
     m_doc.m_settings.plmd = 1;
-    TickFrame frame;
+    DataTickFrame frame;
     ASSERT_TRUE(frame.CreateFrame(&m_doc, false, false));
     frame.FindViewsAndShowHost();
     frame.GetChartView()->SetBoardFrame(&frame);

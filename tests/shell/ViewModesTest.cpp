@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int FlashMinutes = 5;
+constexpr int ViewFlashMinutes = 5;
 constexpr int RefreshMinutes = 3;
 
 const int ViewModeCommands[] = {ID_VIEW_ORDERS_BY_ENGINEER,       ID_VIEW_ORDERS_BY_CONFIGURATION,
@@ -53,7 +53,7 @@ protected:
     void AdjustDocument() override
     {
         m_doc.m_settings.flyn = 1;
-        m_doc.m_settings.flin = FlashMinutes;
+        m_doc.m_settings.flin = ViewFlashMinutes;
         m_doc.m_settings.aurf = 1;
         m_doc.m_settings.rein = RefreshMinutes;
     }
@@ -175,7 +175,7 @@ TEST_P(ViewModeSwitch, SetsRowsFlagsTimersAndStampAsEachModeAsks)
         EXPECT_NE(frame.GetSplitter().GetHiddenRow(), 0);
         EXPECT_EQ(m_doc.m_activeFilter, c.activeFilter);
         EXPECT_EQ(frame.m_plannedProgress, c.plannedProgress);
-        EXPECT_EQ(TimerRuns(FlashMinutes), c.flashTimer);
+        EXPECT_EQ(TimerRuns(ViewFlashMinutes), c.flashTimer);
         EXPECT_TRUE(TimerRuns(RefreshMinutes));
         EXPECT_EQ(frame.m_refreshTimerRunning, 1);
         EXPECT_EQ(m_doc.m_lastLoadTime != stamp, c.stamped);

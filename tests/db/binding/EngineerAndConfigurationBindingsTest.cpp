@@ -7,22 +7,13 @@
 #include "model/CServiceEmployeeList.h"
 #include "model/CServiceObjectList.h"
 
+#include "RecordBindingFill.h"
+
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
-namespace {
-
-const BindingEntry &Column(const CADORecordBinding &row, int ordinal)
-{
-    for (const BindingEntry &entry : row.Entries()) {
-        if (entry.ordinal == ordinal)
-            return entry;
-    }
-    throw std::out_of_range("column not bound");
-}
-} // namespace
+using bindingfill::Column;
 
 TEST(CCalendarLine, NullColumnsGiveDefaultHoursAndNullDates)
 {

@@ -9,6 +9,7 @@
 #include "platform/afx/CString.h"
 
 #include <set>
+#include <stdexcept>
 
 namespace bindingfill {
 
@@ -47,6 +48,16 @@ inline void SetAllNull(const CADORecordBinding &binding)
 {
     for (const BindingEntry &entry : binding.Entries())
         entry.SetNull();
+}
+
+// The binding entry of a column, by its ordinal.
+inline const BindingEntry &Column(const CADORecordBinding &binding, int ordinal)
+{
+    for (const BindingEntry &entry : binding.Entries()) {
+        if (entry.ordinal == ordinal)
+            return entry;
+    }
+    throw std::out_of_range("column not bound");
 }
 
 inline std::set<int> Ordinals(const CADORecordBinding &binding)

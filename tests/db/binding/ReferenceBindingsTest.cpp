@@ -7,22 +7,13 @@
 #include "model/CServiceType.h"
 #include "model/CSkillList.h"
 
+#include "RecordBindingFill.h"
+
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <utility>
 
-namespace {
-
-const BindingEntry &Column(const CADORecordBinding &row, int ordinal)
-{
-    for (const BindingEntry &entry : row.Entries()) {
-        if (entry.ordinal == ordinal)
-            return entry;
-    }
-    throw std::out_of_range("column not bound");
-}
-} // namespace
+using bindingfill::Column;
 
 TEST(ReferenceRecords, FromBindingTakesOnlyColumnsThatReadWell)
 {

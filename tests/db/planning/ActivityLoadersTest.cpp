@@ -18,10 +18,6 @@ namespace {
 
 using Keys = std::multiset<std::string>;
 
-const COleDateTime Open;
-const COleDateTime March1 = Day(2024, 3, 1);
-const COleDateTime March31 = Day(2024, 3, 31);
-
 CServiceEmployee Engineer(const char *code)
 {
     CServiceEmployee engineer;

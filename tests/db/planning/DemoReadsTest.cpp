@@ -19,7 +19,7 @@
 namespace {
 
 // 2024-03-04 12:00:00 UTC, the demo's day.
-constexpr std::int64_t Noon = 1709553600;
+constexpr std::int64_t DemoNoon = 1709553600;
 
 class DemoReadsTest : public AccessEngineTest<PlanningProbe>
 {
@@ -33,7 +33,7 @@ protected:
     void LoggedIn() override
     {
         m_access.SetViewState(&m_view);
-        m_access.SetClock([] { return Noon + 60; });
+        m_access.SetClock([] { return DemoNoon + 60; });
         ASSERT_EQ(1, m_access.LoadSettingCodeDetails("DEMO", &m_settings));
         m_settings.pbst = Day(2024, 2, 19);
         m_settings.pbet = Day(2024, 4, 14);
@@ -91,7 +91,7 @@ TEST_P(DemoReadsTest, LatestActivitiesKeyedAsJoined)
     // deleted, before and after the last load.
     std::mt19937 random(11);
     const char *actions[] = {"U", "I", "D"};
-    const std::int64_t times[] = {Noon - 3600, Noon, Noon + 30};
+    const std::int64_t times[] = {DemoNoon - 3600, DemoNoon, DemoNoon + 30};
     std::vector<std::string> audits;
     {
         CAdoConnectionPtr connection = m_database->Connect();
@@ -115,7 +115,7 @@ TEST_P(DemoReadsTest, LatestActivitiesKeyedAsJoined)
     }
     for (const std::string &sql : audits)
         Exec(sql);
-    const COleDateTime since = AuditTime::UtcToLocal(Noon);
+    const COleDateTime since = AuditTime::UtcToLocal(DemoNoon);
     CChangeKeyList listed;
     ASSERT_EQ(1, m_access.GetActivityAuditList(&listed, since));
     ASSERT_GT(listed.GetCount(), 50);
@@ -148,7 +148,7 @@ TEST_P(DemoReadsTest, LatestOrdersKeyedAsJoined)
 {
     std::mt19937 random(5);
     const char *actions[] = {"U", "I", "D"};
-    const std::int64_t times[] = {Noon - 3600, Noon, Noon + 30};
+    const std::int64_t times[] = {DemoNoon - 3600, DemoNoon, DemoNoon + 30};
     std::vector<std::string> audits;
     CAdoConnectionPtr connection = m_database->Connect();
     for (CAdoRecordsetPtr rows = connection->Execute("SELECT orno FROM tssoc200"); !rows->IsEOF(); rows->MoveNext()) {
@@ -158,7 +158,7 @@ TEST_P(DemoReadsTest, LatestOrdersKeyedAsJoined)
     }
     for (const std::string &sql : audits)
         Exec(sql);
-    const COleDateTime since = AuditTime::UtcToLocal(Noon);
+    const COleDateTime since = AuditTime::UtcToLocal(DemoNoon);
     for (const auto &[viewMode, engineers] : {std::pair{ViewMode::OrdersByEngineer, m_engineers.size()},
                                               std::pair{ViewMode::OrdersByEngineer, m_engineers.size() / 3},
                                               std::pair{ViewMode::OrdersByEngineer, std::size_t{0}},

@@ -23,11 +23,8 @@ CUserSettings Settings(const char *centres = "", const char *areas = "", bool on
     return settings;
 }
 
-const COleDateTime Open;
-const COleDateTime March1 = Day(2024, 3, 1);
 const COleDateTime March14 = Day(2024, 3, 14);
 const COleDateTime March16 = Day(2024, 3, 16);
-const COleDateTime March31 = Day(2024, 3, 31);
 
 struct LoaderCase
 {

@@ -69,6 +69,11 @@ public:
 COleDateTime Day(int year, int month, int day);
 COleDateTime At(int year, int month, int day, int hour, int minute, int second);
 
+// The loaders' window in the tests: March 2024; a null date leaves that side open.
+inline const COleDateTime Open;
+inline const COleDateTime March1(2024, 3, 1, 0, 0, 0);
+inline const COleDateTime March31(2024, 3, 31, 0, 0, 0);
+
 // Thirty full-width characters (90 bytes of UTF-8) and a name of 35 such characters.
 extern const char *const WideStreet;
 extern const char *const WideLocation;

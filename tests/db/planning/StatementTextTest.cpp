@@ -21,10 +21,6 @@ CUserSettings FreeAndPlanned(const char *centres, const char *areas)
     return settings;
 }
 
-const COleDateTime Open;
-const COleDateTime March1 = Day(2024, 3, 1);
-const COleDateTime March31 = Day(2024, 3, 31);
-
 std::string After(const CString &sql, const char *marker)
 {
     const std::string text = sql.Str();

@@ -16,7 +16,7 @@
 namespace {
 
 // 2024-03-20 12:00:00 UTC
-constexpr std::int64_t Noon = 1710936000;
+constexpr std::int64_t WriteNoon = 1710936000;
 
 class WritesTest : public PlanningEngineTest
 {
@@ -37,7 +37,7 @@ protected:
     }
     int Count(const std::string &sql) { return std::stoi(Value("SELECT COUNT(*) FROM " + sql)); }
 
-    std::int64_t m_now = Noon;
+    std::int64_t m_now = WriteNoon;
 };
 
 CServiceOrder ReadOrder(PlanningProbe &access, const char *orno)
@@ -646,7 +646,7 @@ TEST(WriteStatementTest, OrderWriteAndAuditTimeLiterals)
         PlanningProbe access;
         access.UseDialect(c.dialect);
         EXPECT_EQ(" UPDATE tssoc200 SET" + settings + c.date + rest, access.UpdateOrderSql(order).Str());
-        EXPECT_EQ(c.auditTime, access.AuditTimeLiteral(Noon).Str());
+        EXPECT_EQ(c.auditTime, access.AuditTimeLiteral(WriteNoon).Str());
     }
 }
 

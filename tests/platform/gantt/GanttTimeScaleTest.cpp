@@ -4,7 +4,7 @@
 
 namespace {
 
-GanttTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
+GanttTime civilAt(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 {
     return GanttTimeMath::fromCivil(GanttCivil{y, mo, d, h, mi, s});
 }
@@ -13,14 +13,14 @@ GanttTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 
 TEST(GanttTimeScale, CivilConversionRoundTripsAcrossYears)
 {
-    for (GanttTime t : {at(1899, 12, 30), at(1969, 12, 31, 23, 59, 59), at(2024, 2, 29, 12, 30, 1),
-                        at(2038, 1, 19, 3, 14, 8), at(9999, 12, 31, 23, 59, 59)}) {
+    for (GanttTime t : {civilAt(1899, 12, 30), civilAt(1969, 12, 31, 23, 59, 59), civilAt(2024, 2, 29, 12, 30, 1),
+                        civilAt(2038, 1, 19, 3, 14, 8), civilAt(9999, 12, 31, 23, 59, 59)}) {
         const GanttCivil c = GanttTimeMath::toCivil(t);
         EXPECT_EQ(GanttTimeMath::fromCivil(c), t);
     }
-    EXPECT_EQ(GanttTimeMath::addUnits(at(2024, 1, 31), GanttUnit::Month, 1), at(2024, 2, 29));
-    EXPECT_EQ(GanttTimeMath::floorToUnit(at(2024, 5, 17, 9), GanttUnit::Quarter, 0), at(2024, 4, 1));
-    EXPECT_EQ(GanttTimeMath::floorToUnit(at(2024, 5, 17, 9), GanttUnit::Week, 0), at(2024, 5, 12)); // Sunday
+    EXPECT_EQ(GanttTimeMath::addUnits(civilAt(2024, 1, 31), GanttUnit::Month, 1), civilAt(2024, 2, 29));
+    EXPECT_EQ(GanttTimeMath::floorToUnit(civilAt(2024, 5, 17, 9), GanttUnit::Quarter, 0), civilAt(2024, 4, 1));
+    EXPECT_EQ(GanttTimeMath::floorToUnit(civilAt(2024, 5, 17, 9), GanttUnit::Week, 0), civilAt(2024, 5, 12)); // Sunday
 }
 
 TEST(GanttTimeScale, VisibleRangeStaysWithinMinimumAndMaximum)
@@ -29,18 +29,18 @@ TEST(GanttTimeScale, VisibleRangeStaysWithinMinimumAndMaximum)
     scale.setMinorUnit(GanttUnit::Hour);
     scale.setTicks(12);
     scale.setCount(2); // one day visible
-    scale.setMinDate(at(2024, 5, 1));
-    scale.setMaxDate(at(2024, 5, 10));
+    scale.setMinDate(civilAt(2024, 5, 1));
+    scale.setMaxDate(civilAt(2024, 5, 10));
 
-    scale.setStart(at(2024, 4, 20));
-    EXPECT_EQ(scale.start(), at(2024, 5, 1));
-    scale.setStart(at(2024, 5, 20));
-    EXPECT_EQ(scale.start(), at(2024, 5, 9));
-    EXPECT_EQ(scale.end(), at(2024, 5, 10));
+    scale.setStart(civilAt(2024, 4, 20));
+    EXPECT_EQ(scale.start(), civilAt(2024, 5, 1));
+    scale.setStart(civilAt(2024, 5, 20));
+    EXPECT_EQ(scale.start(), civilAt(2024, 5, 9));
+    EXPECT_EQ(scale.end(), civilAt(2024, 5, 10));
     EXPECT_FALSE(scale.scrollColumns(1));
-    scale.setStart(at(2024, 5, 5, 8));
+    scale.setStart(civilAt(2024, 5, 5, 8));
     EXPECT_TRUE(scale.scrollColumns(-1));
-    EXPECT_EQ(scale.start(), at(2024, 5, 5, 6));
+    EXPECT_EQ(scale.start(), civilAt(2024, 5, 5, 6));
 }
 
 TEST(GanttTimeScale, MapsTimeToPixelsAndBack)
@@ -49,9 +49,9 @@ TEST(GanttTimeScale, MapsTimeToPixelsAndBack)
     scale.setMinorUnit(GanttUnit::Hour);
     scale.setTicks(10);
     scale.setCount(1);
-    scale.setStart(at(2024, 5, 1, 8));
-    EXPECT_DOUBLE_EQ(scale.xForTime(at(2024, 5, 1, 13), 1000), 500.0);
-    EXPECT_EQ(scale.timeForX(250, 1000), at(2024, 5, 1, 10, 30));
+    scale.setStart(civilAt(2024, 5, 1, 8));
+    EXPECT_DOUBLE_EQ(scale.xForTime(civilAt(2024, 5, 1, 13), 1000), 500.0);
+    EXPECT_EQ(scale.timeForX(250, 1000), civilAt(2024, 5, 1, 10, 30));
 }
 
 TEST(GanttTimeScale, StartSetBeforeTheSpanShrinksIsShownOnceItFits)
@@ -62,20 +62,20 @@ TEST(GanttTimeScale, StartSetBeforeTheSpanShrinksIsShownOnceItFits)
     scale.setMinorUnit(GanttUnit::Quarter);
     scale.setTicks(4);
     scale.setCount(1);
-    scale.setMinDate(at(2024, 5, 1));
-    scale.setMaxDate(at(2024, 7, 1));
-    scale.setStart(at(2024, 6, 9));
-    EXPECT_EQ(scale.start(), at(2024, 5, 1)); // the year does not fit: kept at the minimum
+    scale.setMinDate(civilAt(2024, 5, 1));
+    scale.setMaxDate(civilAt(2024, 7, 1));
+    scale.setStart(civilAt(2024, 6, 9));
+    EXPECT_EQ(scale.start(), civilAt(2024, 5, 1)); // the year does not fit: kept civilAt the minimum
     scale.setTicks(7);
     scale.setCount(1);
     scale.setMinorUnit(GanttUnit::Day);
-    EXPECT_EQ(scale.start(), at(2024, 6, 9));
-    EXPECT_EQ(scale.end(), at(2024, 6, 16));
+    EXPECT_EQ(scale.start(), civilAt(2024, 6, 9));
+    EXPECT_EQ(scale.end(), civilAt(2024, 6, 16));
 }
 
-// A relative planning horizon starts at the time of day of the board's start: a first visible
+// A relative planning horizon starts civilAt the time of day of the board's start: a first visible
 // date asked for before it moves on by whole columns to the column that holds the start, so
-// the column lines stay at midnight (or on the month) where the preset put them; a span
+// the column lines stay civilAt midnight (or on the month) where the preset put them; a span
 // longer than the horizon shows the horizon's start in its first column.
 TEST(GanttTimeScale, AFirstDateBeforeTheMinimumKeepsItsColumnGrid)
 {
@@ -87,15 +87,15 @@ TEST(GanttTimeScale, AFirstDateBeforeTheMinimumKeepsItsColumnGrid)
         GanttTime wanted;
         GanttTime shown;
     };
-    const GanttTime minimum = at(2026, 12, 7, 5, 50);
+    const GanttTime minimum = civilAt(2026, 12, 7, 5, 50);
     const Case cases[] = {
-        {"month in weeks from the 1st", GanttUnit::Week, 5, at(2026, 12, 1), at(2026, 12, 1)},
-        {"weeks from a month earlier", GanttUnit::Week, 5, at(2026, 11, 1), at(2026, 12, 6)},
-        {"quarter in months", GanttUnit::Month, 3, at(2026, 10, 1), at(2026, 12, 1)},
-        {"year in quarters", GanttUnit::Quarter, 4, at(2026, 1, 1), at(2026, 10, 1)},
-        {"days", GanttUnit::Day, 7, at(2026, 11, 29), at(2026, 12, 7)},
-        {"two-hour columns", GanttUnit::Hour, 12, at(2026, 12, 6), at(2026, 12, 7, 4)},
-        {"after the minimum", GanttUnit::Day, 7, at(2026, 12, 8, 3), at(2026, 12, 8, 3)},
+        {"month in weeks from the 1st", GanttUnit::Week, 5, civilAt(2026, 12, 1), civilAt(2026, 12, 1)},
+        {"weeks from a month earlier", GanttUnit::Week, 5, civilAt(2026, 11, 1), civilAt(2026, 12, 6)},
+        {"quarter in months", GanttUnit::Month, 3, civilAt(2026, 10, 1), civilAt(2026, 12, 1)},
+        {"year in quarters", GanttUnit::Quarter, 4, civilAt(2026, 1, 1), civilAt(2026, 10, 1)},
+        {"days", GanttUnit::Day, 7, civilAt(2026, 11, 29), civilAt(2026, 12, 7)},
+        {"two-hour columns", GanttUnit::Hour, 12, civilAt(2026, 12, 6), civilAt(2026, 12, 7, 4)},
+        {"after the minimum", GanttUnit::Day, 7, civilAt(2026, 12, 8, 3), civilAt(2026, 12, 8, 3)},
     };
     for (const Case &c : cases) {
         GanttTimeScale scale;
@@ -103,7 +103,7 @@ TEST(GanttTimeScale, AFirstDateBeforeTheMinimumKeepsItsColumnGrid)
         scale.setTicks(c.ticks);
         scale.setCount(c.minor == GanttUnit::Hour ? 2 : 1);
         scale.setMinDate(minimum);
-        scale.setMaxDate(at(2027, 1, 4, 23, 59, 59));
+        scale.setMaxDate(civilAt(2027, 1, 4, 23, 59, 59));
         scale.setStart(c.wanted);
         EXPECT_EQ(scale.start(), c.shown) << c.name;
     }

@@ -21,7 +21,7 @@
 namespace {
 
 enum : int {
-    kTemplate = 9200,
+    kDialogTemplate = 9200,
     kNameEdit = 1001,
     kCountEdit = 1002,
     kFactorEdit = 1003,
@@ -34,7 +34,7 @@ enum : int {
 class TestDialog : public CDialog
 {
 public:
-    TestDialog() : CDialog(kTemplate)
+    TestDialog() : CDialog(kDialogTemplate)
     {
         MapCommand(kApplyButton, [this] { ++m_applyCount; });
         MapNotify(kModeCombo, CBN_SELCHANGE, [this] { ++m_modeChanges; });
@@ -83,7 +83,7 @@ protected:
     void SetUp() override
     {
         CDialogTemplate dialog;
-        dialog.id = kTemplate;
+        dialog.id = kDialogTemplate;
         dialog.size = {172, 114};
         dialog.caption = "Test dialog";
         dialog.controls = {
@@ -160,7 +160,7 @@ TEST_F(DialogTest, ComboSelectionByTheUserIsANotification)
 class SelfEndingDialog : public CDialog
 {
 public:
-    SelfEndingDialog() : CDialog(kTemplate) {}
+    SelfEndingDialog() : CDialog(kDialogTemplate) {}
 
 protected:
     bool OnInitDialog() override
@@ -194,7 +194,7 @@ TEST_F(DialogTest, ModelessDialogBelongsToItsParentAndCancelOnlyHidesIt)
     CWnd owner;
     ASSERT_TRUE(owner.Create(nullptr, 0, QRect(50, 50, 500, 400), true));
     TestDialog dialog;
-    ASSERT_TRUE(dialog.Create(kTemplate, &owner));
+    ASSERT_TRUE(dialog.Create(kDialogTemplate, &owner));
     EXPECT_TRUE(dialog.IsWindowVisible());
     EXPECT_EQ(dialog.GetOwner(), &owner);
     EXPECT_EQ(qobject_cast<QLineEdit *>(Control(dialog, kNameEdit))->text(), QStringLiteral("first"))
@@ -211,7 +211,7 @@ TEST_F(DialogTest, ModelessDialogBelongsToItsParentAndCancelOnlyHidesIt)
 TEST_F(DialogTest, ListAndComboSearchAfterTheStartAndWrapAround)
 {
     TestDialog dialog; // its combo box holds Zero, One, Two
-    ASSERT_TRUE(dialog.Create(kTemplate, nullptr));
+    ASSERT_TRUE(dialog.Create(kDialogTemplate, nullptr));
     auto *combo = static_cast<CComboBox *>(dialog.GetDlgItem(kModeCombo));
     auto *list = static_cast<CListBox *>(dialog.GetDlgItem(kNamesList));
     for (const char *name : {"Zero", "One", "Two"})

@@ -21,7 +21,7 @@
 namespace {
 
 enum : int {
-    kFrameResource = 9500,
+    kIdleFrameResource = 9500,
     kToggle = 9501,
     kUnhandled = 9502,
     kCountPane = 9503,
@@ -72,10 +72,10 @@ protected:
     void SetUp() override
     {
         CResources::Instance().SetString(kCountPane, "Toggled 00");
-        CResources::Instance().RegisterMenu({kFrameResource, {{"&Test", 0, {{"Toggle", kToggle}}}}});
-        CResources::Instance().RegisterToolBar({kFrameResource, {kToggle, 0, kUnhandled}});
-        ASSERT_TRUE(m_frame.LoadFrame(kFrameResource));
-        m_toolBar = m_frame.AddToolBar(kFrameResource);
+        CResources::Instance().RegisterMenu({kIdleFrameResource, {{"&Test", 0, {{"Toggle", kToggle}}}}});
+        CResources::Instance().RegisterToolBar({kIdleFrameResource, {kToggle, 0, kUnhandled}});
+        ASSERT_TRUE(m_frame.LoadFrame(kIdleFrameResource));
+        m_toolBar = m_frame.AddToolBar(kIdleFrameResource);
         ASSERT_NE(m_toolBar, nullptr);
         ASSERT_TRUE(m_statusBar.Create(&m_frame));
         const int panes[] = {ID_SEPARATOR, kCountPane};

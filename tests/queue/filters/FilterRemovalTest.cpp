@@ -6,7 +6,7 @@
 
 namespace {
 
-struct Case
+struct RemovalCase
 {
     const char *what;
     int gridRows;
@@ -20,7 +20,7 @@ struct Case
 
 TEST(FilterRemovalTest, DeletionRulesAndTheActiveIndex)
 {
-    const std::vector<Case> cases = {
+    const std::vector<RemovalCase> cases = {
         {"A, B, C with C active, remove A", 3, false, 0, 2, true, 0, 1},
         {"remove after the active one", 3, false, 2, 0, true, 0, 0},
         {"nothing active", 3, false, 1, -1, true, 0, -1},
@@ -30,7 +30,7 @@ TEST(FilterRemovalTest, DeletionRulesAndTheActiveIndex)
         {"no more filters", 1, true, 0, -1, false, IDS_NO_MORE_FILTERS, -1},
         {"no row chosen does nothing", 3, false, -1, 1, false, 0, 1},
     };
-    for (const Case &c : cases) {
+    for (const RemovalCase &c : cases) {
         const CFilterRemoval result = DecideFilterRemoval(c.gridRows, c.onlyRowEmpty, c.chosen, c.active);
         EXPECT_EQ(result.remove, c.remove) << c.what;
         EXPECT_EQ(result.messageId, c.message) << c.what;

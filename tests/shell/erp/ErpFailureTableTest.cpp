@@ -132,18 +132,18 @@ struct ErpWriter
     bool carriedOut = true;
 };
 
-enum class Answer { Fails, Refuses, OtherItem, BrokenRecord };
+enum class FailureAnswer { Fails, Refuses, OtherItem, BrokenRecord };
 
-const char *AnswerName(Answer answer)
+const char *FailureAnswerName(FailureAnswer answer)
 {
     switch (answer) {
-    case Answer::Fails:
+    case FailureAnswer::Fails:
         return ": the call fails";
-    case Answer::Refuses:
+    case FailureAnswer::Refuses:
         return ": refused";
-    case Answer::OtherItem:
+    case FailureAnswer::OtherItem:
         return ": another item's record";
-    case Answer::BrokenRecord:
+    case FailureAnswer::BrokenRecord:
         return ": done, its record broken";
     }
     return "";
@@ -281,21 +281,21 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
          false},
     };
     for (const ErpWriter &writer : writers) {
-        for (const Answer answer : {Answer::Fails, Answer::Refuses, Answer::OtherItem, Answer::BrokenRecord}) {
-            if (answer == Answer::OtherItem && (writer.recordOutput == 0 || !writer.namesItem))
+        for (const FailureAnswer answer : {FailureAnswer::Fails, FailureAnswer::Refuses, FailureAnswer::OtherItem, FailureAnswer::BrokenRecord}) {
+            if (answer == FailureAnswer::OtherItem && (writer.recordOutput == 0 || !writer.namesItem))
                 continue;
-            if (answer == Answer::BrokenRecord && (writer.recordOutput == 0 || !writer.change || !writer.carriedOut))
+            if (answer == FailureAnswer::BrokenRecord && (writer.recordOutput == 0 || !writer.change || !writer.carriedOut))
                 continue;
-            const std::string what = std::string(writer.name) + AnswerName(answer);
+            const std::string what = std::string(writer.name) + FailureAnswerName(answer);
             SCOPED_TRACE(what);
             SwitchTo(writer.mode);
             m_boxes->Clear();
             orno.clear();
-            if (answer == Answer::Fails)
+            if (answer == FailureAnswer::Fails)
                 Script(writer.function, "fail");
-            else if (answer == Answer::Refuses)
+            else if (answer == FailureAnswer::Refuses)
                 Script(writer.function, "return", writer.refusal);
-            else if (answer == Answer::OtherItem)
+            else if (answer == FailureAnswer::OtherItem)
                 Script(writer.function, "other", std::to_string(writer.recordOutput));
             else
                 Script(writer.function, "output", std::to_string(writer.recordOutput) + "=broken");
@@ -303,9 +303,9 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
             if (HasFatalFailure())
                 return;
             EXPECT_EQ(ScriptsLeft(), 0) << what << ": the command never called " << writer.function;
-            const bool told = answer == Answer::Fails
-                || (answer == Answer::Refuses && writer.refusalTold)
-                || (answer == Answer::OtherItem && writer.otherIsRefusal && writer.refusalTold);
+            const bool told = answer == FailureAnswer::Fails
+                || (answer == FailureAnswer::Refuses && writer.refusalTold)
+                || (answer == FailureAnswer::OtherItem && writer.otherIsRefusal && writer.refusalTold);
             if (told && writer.notSavedId != 0)
                 EXPECT_EQ(Shown(writer.notSavedId), 1) << what;
             EXPECT_EQ(Told(), told && writer.notSavedId != 0 ? 1 : 0) << what;

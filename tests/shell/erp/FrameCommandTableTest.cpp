@@ -26,7 +26,7 @@ enum class Side { Chart, Queue };
 // An interrupted order is a queue order, also with an engineer, so the chart shows none.
 // Activities (view mode 2): Open is a Planned activity whose assignment carries no
 // download, acceptance, rejection or job-sheet time. Planned activities: as they are.
-enum class Item { Open, Released, Interrupted, Completed };
+enum class ItemState { Open, Released, Interrupted, Completed };
 // What happens before the item is picked: nothing, a bar cut, or a queue row cut.
 enum class Before { Nothing, CutBar, CutRow };
 
@@ -42,7 +42,7 @@ struct CommandAtPlace
     Place place;
     Side side;
     ViewMode mode;
-    Item item;
+    ItemState item;
     Before before;
     const char *outcome;
 };
@@ -50,8 +50,8 @@ struct CommandAtPlace
 constexpr Place ToolBar = Place::ToolBar, Menu = Place::FrameMenu, Keys = Place::Keys, ItemMenu = Place::ItemMenu,
                 RowMenu = Place::RowMenu;
 constexpr Side Chart = Side::Chart, Queue = Side::Queue;
-constexpr Item Open = Item::Open, Released = Item::Released, Interrupted = Item::Interrupted,
-               Completed = Item::Completed;
+constexpr ItemState Open = ItemState::Open, Released = ItemState::Released, Interrupted = ItemState::Interrupted,
+               Completed = ItemState::Completed;
 constexpr Before None = Before::Nothing, CutBar = Before::CutBar, CutRow = Before::CutRow;
 
 // clang-format off
@@ -245,11 +245,11 @@ protected:
         return std::atoi(acln.c_str());
     }
 
-    void MakeOrder(const std::string &orno, Item item, Side side)
+    void MakeOrder(const std::string &orno, ItemState item, Side side)
     {
-        const int status = item == Item::Completed ? 20 : item == Item::Open ? (side == Side::Chart ? 10 : 5) : 15;
+        const int status = item == ItemState::Completed ? 20 : item == ItemState::Open ? (side == Side::Chart ? 10 : 5) : 15;
         Execute("UPDATE tssoc200 SET osta = " + std::to_string(status) + ", ityn = " +
-                (item == Item::Interrupted ? "1" : "0") + ", appo = 0 WHERE orno = '" + orno + "'");
+                (item == ItemState::Interrupted ? "1" : "0") + ", appo = 0 WHERE orno = '" + orno + "'");
     }
     void MakeActivity(const std::string &orno, int acln)
     {
@@ -277,8 +277,8 @@ protected:
             ClearEngineerRow();
             m_chartOrder = FreshOrder();
             PlaceOrder(m_chartOrder);
-            MakeOrder(m_chartOrder, c.side == Side::Chart ? c.item : Item::Open, Side::Chart);
-            MakeOrder(m_rowOrder, c.side == Side::Queue ? c.item : Item::Open, Side::Queue);
+            MakeOrder(m_chartOrder, c.side == Side::Chart ? c.item : ItemState::Open, Side::Chart);
+            MakeOrder(m_rowOrder, c.side == Side::Queue ? c.item : ItemState::Open, Side::Queue);
         } else if (c.mode == ViewMode::ActivitiesByEngineer) {
             ClearEngineerRow();
             m_chartOrder = FreshOrder();

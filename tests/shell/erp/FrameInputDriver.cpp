@@ -47,6 +47,17 @@ void CloseAllPopups()
 
 } // namespace
 
+const char *FrameInputDriver::PickName(Pick pick)
+{
+    switch (pick) {
+    case Pick::Chosen: return "chosen";
+    case Pick::Grey: return "grey";
+    case Pick::Enabled: return "enabled";
+    case Pick::Missing: return "not offered";
+    }
+    return "?";
+}
+
 void FrameInputDriver::Show()
 {
     QMainWindow *window = m_frame.GetMainWindow();

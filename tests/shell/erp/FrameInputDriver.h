@@ -26,6 +26,7 @@ public:
     // What became of a menu item or toolbar button: chosen, shown grey (and the menu closed
     // again), shown enabled but only looked at (Look::Only), or not there at all.
     enum class Pick { Chosen, Grey, Enabled, Missing };
+    static const char *PickName(Pick pick);
     // Whether an enabled item is clicked or only looked at (for items that would end the
     // program or start another one).
     enum class Look { AndChoose, Only };

@@ -20,16 +20,16 @@
 
 namespace {
 
-enum class Side { Chart, Queue };
-enum class Item { Order, Activity, None };
+enum class PickSide { Chart, Queue };
+enum class RefusedItem { Order, Activity, None };
 
-struct RefusedCommand
+struct RefusedItemCommand
 {
     const char *command;
     int id;
     ViewMode mode;
-    Item item;
-    Side side;      // where the item is picked before the command
+    RefusedItem item;
+    PickSide side;      // where the item is picked before the command
     int status;     // the order's status (orders only)
     bool interrupted;
     bool appointment;
@@ -39,18 +39,18 @@ struct RefusedCommand
 };
 
 // clang-format off
-const RefusedCommand kCommands[] = {
-    // command               id                     mode                            item            side         sta  int    appo   cut    audit table       writes
-    {"Make Appointment",     ID_MAKE_APPOINTMENT,   ViewMode::OrdersByEngineer, Item::Order,    Side::Chart, 10, false, false, false, "tssoc200_audit", true},
-    {"Remove Appointment",   ID_REMOVE_APPOINTMENT, ViewMode::OrdersByEngineer, Item::Order,    Side::Chart, 10, false, true,  false, "tssoc200_audit", true},
+const RefusedItemCommand kCommands[] = {
+    // command               id                     mode                            item                   side             sta int    appo   cut    audit table       writes
+    {"Make Appointment",     ID_MAKE_APPOINTMENT,   ViewMode::OrdersByEngineer,     RefusedItem::Order,    PickSide::Chart, 10, false, false, false, "tssoc200_audit", true},
+    {"Remove Appointment",   ID_REMOVE_APPOINTMENT, ViewMode::OrdersByEngineer,     RefusedItem::Order,    PickSide::Chart, 10, false, true,  false, "tssoc200_audit", true},
     // The activity's own write passes; the order read back after it is refused.
-    {"Release",              ID_RELEASE,            ViewMode::ActivitiesByEngineer, Item::Activity, Side::Chart, 0,  false, false, false, "tssoc200_audit", true},
-    {"Transfer",             ID_TRANSFER,           ViewMode::OrdersByEngineer, Item::None,     Side::Chart, 0,  false, false, false, "tssoc200_audit", false},
-    {"Interrupt",            ID_INTERRUPT,          ViewMode::OrdersByEngineer, Item::Order,    Side::Chart, 15, false, false, false, "tssoc200_audit", true},
-    {"Remove Interruption",  ID_REMOVE_INTERRUPT,   ViewMode::OrdersByEngineer, Item::Order,    Side::Queue, 15, true,  false, false, "tssoc200_audit", true},
+    {"Release",              ID_RELEASE,            ViewMode::ActivitiesByEngineer, RefusedItem::Activity, PickSide::Chart, 0,  false, false, false, "tssoc200_audit", true},
+    {"Transfer",             ID_TRANSFER,           ViewMode::OrdersByEngineer,     RefusedItem::None,     PickSide::Chart, 0,  false, false, false, "tssoc200_audit", false},
+    {"Interrupt",            ID_INTERRUPT,          ViewMode::OrdersByEngineer,     RefusedItem::Order,    PickSide::Chart, 15, false, false, false, "tssoc200_audit", true},
+    {"Remove Interruption",  ID_REMOVE_INTERRUPT,   ViewMode::OrdersByEngineer,     RefusedItem::Order,    PickSide::Queue, 15, true,  false, false, "tssoc200_audit", true},
     // The deletion of the engineer's assignment line is refused.
-    {"Unassign",             ID_UNASSIGN,           ViewMode::ActivitiesByEngineer, Item::Activity, Side::Chart, 0,  false, false, false, "tssoc206_audit", true},
-    {"Paste into the queue", ID_EDIT_PASTE,         ViewMode::OrdersByEngineer, Item::Order,    Side::Chart, 10, false, false, true,  "tssoc200_audit", true},
+    {"Unassign",             ID_UNASSIGN,           ViewMode::ActivitiesByEngineer, RefusedItem::Activity, PickSide::Chart, 0,  false, false, false, "tssoc206_audit", true},
+    {"Paste into the queue", ID_EDIT_PASTE,         ViewMode::OrdersByEngineer,     RefusedItem::Order,    PickSide::Chart, 10, false, false, true,  "tssoc200_audit", true},
 };
 // clang-format on
 
@@ -74,13 +74,13 @@ protected:
     }
 
     // An assigned order no case has used yet, its bar alone on the engineer's row.
-    std::string PlaceFreshOrder(const RefusedCommand &c)
+    std::string PlaceFreshOrder(const RefusedItemCommand &c)
     {
         ClearEngineerRow();
         const std::string orno = Value("SELECT MIN(orno) FROM tssoc200 WHERE emno <> '' AND emno <> '" + m_engineer
                                        + "' AND osta IN (10, 15) AND orno > '" + m_lastOrder + "'");
         m_lastOrder = orno;
-        if (c.item == Item::Order) {
+        if (c.item == RefusedItem::Order) {
             Execute("UPDATE tssoc200 SET emno = '" + m_engineer + "', pstm = '" + m_start + "', pftm = '" + m_finish
                     + "', astm = NULL, aftm = NULL, osta = " + std::to_string(c.status) + ", ityn = "
                     + (c.interrupted ? "1" : "0") + ", appo = " + (c.appointment ? "1" : "0") + ", blyn = 0"
@@ -115,16 +115,16 @@ protected:
 
 TEST_P(ItemCommandsRefusedWrites, EachCommandTellsOnceAndShowsWhatAFreshLoadShows)
 {
-    for (const RefusedCommand &c : kCommands) {
+    for (const RefusedItemCommand &c : kCommands) {
         SCOPED_TRACE(c.command);
         SwitchTo(c.mode);
-        const std::string orno = c.item == Item::None ? std::string() : PlaceFreshOrder(c);
+        const std::string orno = c.item == RefusedItem::None ? std::string() : PlaceFreshOrder(c);
         SwitchTo(c.mode);
         QGuiApplication::clipboard()->clear();
 
         // The item picked with the mouse where the case says.
-        if (c.item != Item::None) {
-            if (c.side == Side::Chart) {
+        if (c.item != RefusedItem::None) {
+            if (c.side == PickSide::Chart) {
                 const int bar = FindBar([&](int b) { return BarOrder(b) == orno && Input().BarPoint(b); });
                 ASSERT_GE(bar, 0) << "the bar of " << orno << " is not on the screen";
                 Input().ClickBar(bar);

@@ -55,17 +55,6 @@ const std::vector<Command> kItemCommands = {
     {ID_UNASSIGN, "Unassign", "Ctrl+G"},
 };
 
-const char *PickName(Pick pick)
-{
-    switch (pick) {
-    case Pick::Chosen: return "chosen";
-    case Pick::Grey: return "grey";
-    case Pick::Enabled: return "enabled";
-    case Pick::Missing: return "not offered";
-    }
-    return "?";
-}
-
 struct PlanKey
 {
     std::string ccfg, crac, aseq;
@@ -155,7 +144,7 @@ void Send(WalkBoard &board, const Target &target, int id, const char *name, cons
     if (way == 1) {
         pick = board.Driver().ToolBar(id);
         if (pick != Pick::Missing) {
-            board.Note(std::string(name) + " from the toolbar: " + PickName(pick));
+            board.Note(std::string(name) + " from the toolbar: " + FrameInputDriver::PickName(pick));
             board.Offered(pick, name);
             return;
         }
@@ -164,13 +153,13 @@ void Send(WalkBoard &board, const Target &target, int id, const char *name, cons
         pick = target.bar >= 0 ? board.Driver().ContextMenuOnBar(target.bar, id)
                                : board.Driver().ContextMenuOnRow(target.row, id);
         if (pick != Pick::Missing) {
-            board.Note(std::string(name) + " from the context menu: " + PickName(pick));
+            board.Note(std::string(name) + " from the context menu: " + FrameInputDriver::PickName(pick));
             board.Offered(pick, name);
             return;
         }
     }
     pick = board.Driver().FrameMenu(id);
-    board.Note(std::string(name) + " from the frame's menu: " + PickName(pick));
+    board.Note(std::string(name) + " from the frame's menu: " + FrameInputDriver::PickName(pick));
     board.Offered(pick, name);
 }
 
@@ -410,11 +399,11 @@ bool Details(WalkBoard &board)
     if (way == 1) {
         const Pick pick = target->bar >= 0 ? board.Driver().ContextMenuOnBar(target->bar, id)
                                            : board.Driver().ContextMenuOnRow(target->row, id);
-        board.Note(std::string("Details from the context menu: ") + PickName(pick));
+        board.Note(std::string("Details from the context menu: ") + FrameInputDriver::PickName(pick));
         board.Offered(pick, "Details");
     } else {
         const Pick pick = board.Driver().FrameMenu(id);
-        board.Note(std::string("Details from the Start menu: ") + PickName(pick));
+        board.Note(std::string("Details from the Start menu: ") + FrameInputDriver::PickName(pick));
         board.Offered(pick, "Details");
     }
     return true;
@@ -441,12 +430,12 @@ bool ActivitiesByOrder(WalkBoard &board)
             board.NotOffered("Activities by Order disabled");
     } else if (way == 1) {
         const Pick pick = board.Driver().FrameMenu(ID_VIEW_ACTIVITIES_BY_ORDER);
-        board.Note(std::string("Activities by Order from the View menu: ") + PickName(pick));
+        board.Note(std::string("Activities by Order from the View menu: ") + FrameInputDriver::PickName(pick));
         board.Offered(pick, "Activities by Order");
     } else {
         const Pick pick = target->bar >= 0 ? board.Driver().ContextMenuOnBar(target->bar, ID_ACTIVITIES_BY_ORDER)
                                            : board.Driver().ContextMenuOnRow(target->row, ID_ACTIVITIES_BY_ORDER);
-        board.Note(std::string("Activities by Order from the context menu: ") + PickName(pick));
+        board.Note(std::string("Activities by Order from the context menu: ") + FrameInputDriver::PickName(pick));
         board.Offered(pick, "Activities by Order");
     }
     if (board.Frame().m_viewMode == ViewMode::ActivitiesByOrder) {

@@ -50,11 +50,6 @@ ViewMode ModeOf(int command)
     }
 }
 
-const char *PickName(Pick pick)
-{
-    return pick == Pick::Chosen ? "chosen" : pick == Pick::Grey ? "grey" : pick == Pick::Enabled ? "enabled" : "not offered";
-}
-
 // A command from the toolbar, the frame's menu or its keys (keys may be null); false when
 // the command was not offered.
 bool Run(WalkBoard &board, int id, const char *name, const char *keys)
@@ -72,12 +67,12 @@ bool Run(WalkBoard &board, int id, const char *name, const char *keys)
     if (way == 1) {
         const Pick pick = board.Driver().ToolBar(id);
         if (pick != Pick::Missing) {
-            board.Note(std::string(name) + " from the toolbar: " + PickName(pick));
+            board.Note(std::string(name) + " from the toolbar: " + FrameInputDriver::PickName(pick));
             return board.Offered(pick, name);
         }
     }
     const Pick pick = board.Driver().FrameMenu(id);
-    board.Note(std::string(name) + " from the frame's menu: " + PickName(pick));
+    board.Note(std::string(name) + " from the frame's menu: " + FrameInputDriver::PickName(pick));
     return board.Offered(pick, name);
 }
 

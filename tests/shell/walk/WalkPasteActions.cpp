@@ -32,11 +32,6 @@ namespace {
 
 using Pick = FrameInputDriver::Pick;
 
-const char *PickName(Pick pick)
-{
-    return pick == Pick::Chosen ? "chosen" : pick == Pick::Grey ? "grey" : pick == Pick::Enabled ? "enabled" : "not offered";
-}
-
 // A point on a row of the chart where no bar lies, for a paste at that time.
 std::optional<QPoint> EmptyPointOnRow(WalkBoard &board, int row)
 {
@@ -212,7 +207,7 @@ bool Paste(WalkBoard &board)
                 board.NotOffered("Paste disabled");
         } else {
             const Pick pick = board.Driver().ContextMenuOnRow(row, ID_EDIT_PASTE);
-            board.Note(std::string("Paste from the queue row's menu: ") + PickName(pick));
+            board.Note(std::string("Paste from the queue row's menu: ") + FrameInputDriver::PickName(pick));
             board.Offered(pick, "Paste");
         }
         return true;
@@ -243,7 +238,7 @@ bool Paste(WalkBoard &board)
         // The row's header menu: the paste takes the present moment.
         Expect(board, *record, {false, row, Now()});
         const Pick pick = board.Driver().ContextMenuOnChartRow(row, ID_EDIT_PASTE);
-        board.Note("Paste from the menu of " + board.RowKey(row) + ": " + PickName(pick));
+        board.Note("Paste from the menu of " + board.RowKey(row) + ": " + FrameInputDriver::PickName(pick));
         board.Offered(pick, "Paste");
         return true;
     }
@@ -257,7 +252,7 @@ bool Paste(WalkBoard &board)
         Expect(board, *record, {false, board.Chart().GetBlockRow(bar), point ? board.TimeAt(*point) : std::nullopt});
         const std::string text = board.BarText(bar);
         const Pick pick = board.Driver().ContextMenuOnBar(bar, ID_EDIT_PASTE);
-        board.Note("Paste from the menu of " + text + ": " + PickName(pick));
+        board.Note("Paste from the menu of " + text + ": " + FrameInputDriver::PickName(pick));
         board.Offered(pick, "Paste");
         return true;
     }
@@ -268,7 +263,7 @@ bool Paste(WalkBoard &board)
     if (way == 4) {
         const Pick pick = board.Driver().ContextMenuOnChart(*point, ID_EDIT_PASTE);
         board.Note("Paste from the menu at " + board.RowKey(row) + " x " + std::to_string(point->x()) + ": "
-                   + PickName(pick));
+                   + FrameInputDriver::PickName(pick));
         board.Offered(pick, "Paste");
         return true;
     }
@@ -283,11 +278,11 @@ bool Paste(WalkBoard &board)
             board.NotOffered("Paste disabled");
     } else if (way < 9) {
         const Pick pick = board.Driver().ToolBar(ID_EDIT_PASTE);
-        board.Note(std::string("Paste from the toolbar: ") + PickName(pick));
+        board.Note(std::string("Paste from the toolbar: ") + FrameInputDriver::PickName(pick));
         board.Offered(pick, "Paste");
     } else {
         const Pick pick = board.Driver().FrameMenu(ID_EDIT_PASTE);
-        board.Note(std::string("Paste from the Edit menu: ") + PickName(pick));
+        board.Note(std::string("Paste from the Edit menu: ") + FrameInputDriver::PickName(pick));
         board.Offered(pick, "Paste");
     }
     return true;

@@ -23,12 +23,6 @@ namespace WalkActions {
 
 namespace {
 
-const char *PickName(FrameInputDriver::Pick pick)
-{
-    using Pick = FrameInputDriver::Pick;
-    return pick == Pick::Chosen ? "chosen" : pick == Pick::Grey ? "grey" : pick == Pick::Enabled ? "enabled" : "not offered";
-}
-
 int AnyQueueRow(WalkBoard &board)
 {
     const int rows = board.QueueRowCount();
@@ -122,7 +116,7 @@ bool SortDialog(WalkBoard &board)
         Press(dialog, "OK");
     });
     const FrameInputDriver::Pick pick = board.Driver().FrameMenu(ID_SORT_UNASSIGNED_VIEW);
-    board.Note(std::string("Sort Unassigned View from the Options menu: ") + PickName(pick));
+    board.Note(std::string("Sort Unassigned View from the Options menu: ") + FrameInputDriver::PickName(pick));
     if (board.Offered(pick, "Sort Unassigned View"))
         board.m_queueMovedByHand = false;
     return true;
@@ -137,7 +131,7 @@ bool ApplyFilter(WalkBoard &board)
     const int filter = board.Random().Below(filters);
     const std::string rowText = board.QueueRowText(row);
     const FrameInputDriver::Pick pick = board.Driver().ContextMenuOnRow(row, ID_FIRST_CASCADING_FILTER + filter);
-    board.Note("filter " + std::to_string(filter) + " from the menu of " + rowText + ": " + PickName(pick));
+    board.Note("filter " + std::to_string(filter) + " from the menu of " + rowText + ": " + FrameInputDriver::PickName(pick));
     if (board.Offered(pick, "the filter"))
         board.m_queueMovedByHand = false;
     return true;
@@ -150,7 +144,7 @@ bool UndoFilter(WalkBoard &board)
         return false;
     const std::string rowText = board.QueueRowText(row);
     const FrameInputDriver::Pick pick = board.Driver().ContextMenuOnRow(row, ID_UNDO_FILTER);
-    board.Note("Undo Filter from the menu of " + rowText + ": " + PickName(pick));
+    board.Note("Undo Filter from the menu of " + rowText + ": " + FrameInputDriver::PickName(pick));
     if (board.Offered(pick, "Undo Filter"))
         board.m_queueMovedByHand = false;
     return true;
