@@ -123,7 +123,7 @@ std::string ItemState::Text() const
 {
     if (!found)
         return "not stored";
-    std::string text = "status " + std::to_string(status) + (interrupted ? " interrupted" : "")
+    std::string text = "status " + std::to_string(status) + (interrupted ? " interrupted" : "") + (blocked ? " blocked" : "")
                      + (appointment ? " appointment" : "") + (orderAppointment ? " order's appointment" : "")
                      + (rejected ? " rejected" : "")
                      + (engineer.empty() ? "" : " engineer " + engineer) + " " + TimeText(start) + " - "
@@ -141,7 +141,7 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item)
     switch (item.kind) {
     case WalkItem::Kind::Order: {
         CAdoRecordsetPtr rows =
-            board.Query("SELECT osta, ityn, appo, emno, pstm, pftm FROM tssoc200 WHERE orno = " + order);
+            board.Query("SELECT osta, ityn, appo, emno, pstm, pftm, blyn FROM tssoc200 WHERE orno = " + order);
         if (rows->IsEOF())
             return state;
         state.found = true;
@@ -151,6 +151,7 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item)
         state.engineer = TextOf(rows, 3);
         state.start = TimeOf(rows, 4);
         state.finish = TimeOf(rows, 5);
+        state.blocked = IntOf(rows, 6) != 0;
         for (CAdoRecordsetPtr lines = board.Query("SELECT asln, emno, pstm, pftm FROM tssoc206 WHERE acln = 0 AND orno = "
                                                   + order);
              !lines->IsEOF(); lines->MoveNext())
@@ -158,7 +159,7 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item)
         return state;
     }
     case WalkItem::Kind::Activity: {
-        CAdoRecordsetPtr rows = board.Query("SELECT a.asta, o.ityn, a.appo, a.pstm, a.pftm, o.appo FROM tssoc210 a JOIN tssoc200 o "
+        CAdoRecordsetPtr rows = board.Query("SELECT a.asta, o.ityn, a.appo, a.pstm, a.pftm, o.appo, o.blyn FROM tssoc210 a JOIN tssoc200 o "
                                             "ON o.orno = a.orno WHERE a.orno = "
                                             + order + " AND a.acln = " + std::to_string(item.acln));
         if (rows->IsEOF())
@@ -170,6 +171,7 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item)
         state.start = TimeOf(rows, 3);
         state.finish = TimeOf(rows, 4);
         state.orderAppointment = IntOf(rows, 5) != 0;
+        state.blocked = IntOf(rows, 6) != 0;
         for (CAdoRecordsetPtr lines = board.Query("SELECT asln, emno, pstm, pftm, rjtm FROM tssoc206 WHERE orno = "
                                                   + order + " AND acln = " + std::to_string(item.acln));
              !lines->IsEOF(); lines->MoveNext()) {

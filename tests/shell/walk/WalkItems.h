@@ -38,6 +38,8 @@ struct ItemState
     bool found = false;
     int status = 0;
     bool interrupted = false;
+    // The item's order is blocked (an order's or an activity's; the ERP reschedules neither).
+    bool blocked = false;
     bool appointment = false;
     // An activity's order has an appointment.
     bool orderAppointment = false;

@@ -47,11 +47,12 @@ WalkBoard::Steering Way(int way)
     return steering;
 }
 
-// An item the ERP lets change: Free or Planned, not interrupted (a plan: not Final, linked
-// to no order).
+// An item the ERP lets change: Free or Planned, not interrupted, of no blocked order (a plan:
+// not Final, linked to no order).
 bool Changeable(const ItemState &state)
 {
-    return state.found && (state.status == 5 || state.status == 10) && !state.interrupted && state.linkedOrder.empty();
+    return state.found && (state.status == 5 || state.status == 10) && !state.interrupted && !state.blocked
+        && state.linkedOrder.empty();
 }
 
 WalkBoard::Steering OnChangeable(WalkBoard::Steering steering = {})
