@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -163,10 +164,6 @@ TEST_P(SyncQuestionInput, TheQuestionStaysAboveTheMainWindowAfterAClickOnIt)
 {
     if (qEnvironmentVariableIsEmpty("PLANDORA_TEST_WINDOW_MANAGER"))
         GTEST_SKIP() << "needs an X screen with a window manager: ctest -R sync_question_on_screen";
-    ASSERT_NO_FATAL_FAILURE(StartSynchronisation());
-    QMessageBox *box = WaitForQuestion();
-    ASSERT_TRUE(box) << "no question after ten polls of running tasks";
-    QMainWindow *main = m_frame->GetMainWindow();
     const auto runTool = [](const QString &program, const QStringList &arguments) {
         QProcess tool;
         tool.start(program, arguments);
@@ -182,14 +179,40 @@ TEST_P(SyncQuestionInput, TheQuestionStaysAboveTheMainWindowAfterAClickOnIt)
             windows.push_back(word.trimmed().toULongLong(nullptr, 16));
         return windows;
     };
+    const auto position = [](const std::vector<WId> &order, WId window) {
+        return std::find(order.begin(), order.end(), window) - order.begin();
+    };
+    const auto managed = [&](WId window) {
+        const std::vector<WId> order = stacking();
+        return position(order, window) != std::ssize(order);
+    };
     const auto above = [&](WId upper, WId lower) {
         const std::vector<WId> order = stacking();
-        const auto up = std::find(order.begin(), order.end(), upper);
-        const auto down = std::find(order.begin(), order.end(), lower);
-        return up != order.end() && down != order.end() && up > down;
+        const auto up = position(order, upper), down = position(order, lower);
+        return up != std::ssize(order) && down != std::ssize(order) && up > down;
     };
-    ASSERT_TRUE(EventuallyTrue([&] { return above(box->winId(), main->winId()); }, 10000))
-        << "the question did not show above the main window";
+    const auto described = [&](const std::vector<std::pair<const char *, WId>> &windows) {
+        std::ostringstream text;
+        for (const auto &[name, window] : windows)
+            text << name << " " << std::hex << window << ", ";
+        text << "the window manager's stacking, bottom to top:";
+        for (const WId window : stacking())
+            text << " " << std::hex << window;
+        return text.str();
+    };
+
+    // On a loaded machine the window manager may take a while to take the main window in; the
+    // question's stacking means something only once it has.
+    QMainWindow *main = m_frame->GetMainWindow();
+    ASSERT_TRUE(EventuallyTrue([&] { return managed(main->winId()); }, 60000))
+        << "the window manager did not take the main window in; " << described({{"main window", main->winId()}});
+
+    ASSERT_NO_FATAL_FAILURE(StartSynchronisation());
+    QMessageBox *box = WaitForQuestion();
+    ASSERT_TRUE(box) << "no question after ten polls of running tasks";
+    const std::vector<std::pair<const char *, WId>> windows{{"question", box->winId()}, {"main window", main->winId()}};
+    ASSERT_TRUE(EventuallyTrue([&] { return above(box->winId(), main->winId()); }, 30000))
+        << "the question did not show above the main window; " << described(windows);
 
     // A real click of the X server on the main window, beside the box: the window manager
     // raises the main window, and the box goes up with it.
@@ -200,7 +223,7 @@ TEST_P(SyncQuestionInput, TheQuestionStaysAboveTheMainWindowAfterAClickOnIt)
     runTool("xdotool", {"mousemove", "--sync", QString::number(point.x()), QString::number(point.y()), "click", "1"});
     QTest::qWait(1000);
     EXPECT_TRUE(EventuallyTrue([&] { return above(box->winId(), main->winId()); }, 5000))
-        << "the question went behind the main window";
+        << "the question went behind the main window; " << described(windows);
     EXPECT_TRUE(box->isVisible());
 }
 

@@ -18,9 +18,15 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
 exec xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
   openbox --sm-disable >/dev/null 2>&1 &
   manager=$!
-  # The window manager announces itself on the root window.
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  # The window manager announces itself on the root window. On a loaded machine that can
+  # take long; without it the stacking test would only fail for want of a window manager.
+  deadline=$((SECONDS + 120))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    if ! kill -0 "${manager}" 2>/dev/null || [ "${SECONDS}" -ge "${deadline}" ]; then
+      echo "openbox did not start on the virtual display" >&2
+      kill "${manager}" 2>/dev/null || true
+      exit 1
+    fi
     sleep 0.1
   done
   status=0
