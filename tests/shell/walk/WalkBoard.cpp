@@ -244,6 +244,12 @@ bool WalkBoard::Offered(FrameInputDriver::Pick pick, const std::string &what)
     return false;
 }
 
+bool WalkBoard::Picked(const std::string &how, FrameInputDriver::Pick pick, const std::string &what)
+{
+    Note(how + ": " + FrameInputDriver::PickName(pick));
+    return Offered(pick, what);
+}
+
 void WalkBoard::BoardRule(const std::string &text, const std::string &condition)
 {
     m_action.boardRules.emplace_back(text, condition);

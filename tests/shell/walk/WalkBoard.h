@@ -80,6 +80,9 @@ public:
     void NotOffered(const std::string &why);
     // The command's item in a menu or the toolbar: chosen (true), or not offered (false).
     bool Offered(FrameInputDriver::Pick pick, const std::string &what);
+    // Notes how the command was asked for and what became of its item ("<how>: chosen"),
+    // then as Offered.
+    bool Picked(const std::string &how, FrameInputDriver::Pick pick, const std::string &what);
     // The walk cancelled a dialog the command opened.
     void Cancelled() { m_action.cancelled = true; }
     // A box the board shows by a rule of its own, whose condition holds for the target.

@@ -144,8 +144,7 @@ void Send(WalkBoard &board, const Target &target, int id, const char *name, cons
     if (way == 1) {
         pick = board.Driver().ToolBar(id);
         if (pick != Pick::Missing) {
-            board.Note(std::string(name) + " from the toolbar: " + FrameInputDriver::PickName(pick));
-            board.Offered(pick, name);
+            board.Picked(std::string(name) + " from the toolbar", pick, name);
             return;
         }
     }
@@ -153,14 +152,12 @@ void Send(WalkBoard &board, const Target &target, int id, const char *name, cons
         pick = target.bar >= 0 ? board.Driver().ContextMenuOnBar(target.bar, id)
                                : board.Driver().ContextMenuOnRow(target.row, id);
         if (pick != Pick::Missing) {
-            board.Note(std::string(name) + " from the context menu: " + FrameInputDriver::PickName(pick));
-            board.Offered(pick, name);
+            board.Picked(std::string(name) + " from the context menu", pick, name);
             return;
         }
     }
     pick = board.Driver().FrameMenu(id);
-    board.Note(std::string(name) + " from the frame's menu: " + FrameInputDriver::PickName(pick));
-    board.Offered(pick, name);
+    board.Picked(std::string(name) + " from the frame's menu", pick, name);
 }
 
 // The item the clipboard holds now names the item.
@@ -399,12 +396,10 @@ bool Details(WalkBoard &board)
     if (way == 1) {
         const Pick pick = target->bar >= 0 ? board.Driver().ContextMenuOnBar(target->bar, id)
                                            : board.Driver().ContextMenuOnRow(target->row, id);
-        board.Note(std::string("Details from the context menu: ") + FrameInputDriver::PickName(pick));
-        board.Offered(pick, "Details");
+        board.Picked("Details from the context menu", pick, "Details");
     } else {
         const Pick pick = board.Driver().FrameMenu(id);
-        board.Note(std::string("Details from the Start menu: ") + FrameInputDriver::PickName(pick));
-        board.Offered(pick, "Details");
+        board.Picked("Details from the Start menu", pick, "Details");
     }
     return true;
 }
@@ -430,13 +425,11 @@ bool ActivitiesByOrder(WalkBoard &board)
             board.NotOffered("Activities by Order disabled");
     } else if (way == 1) {
         const Pick pick = board.Driver().FrameMenu(ID_VIEW_ACTIVITIES_BY_ORDER);
-        board.Note(std::string("Activities by Order from the View menu: ") + FrameInputDriver::PickName(pick));
-        board.Offered(pick, "Activities by Order");
+        board.Picked("Activities by Order from the View menu", pick, "Activities by Order");
     } else {
         const Pick pick = target->bar >= 0 ? board.Driver().ContextMenuOnBar(target->bar, ID_ACTIVITIES_BY_ORDER)
                                            : board.Driver().ContextMenuOnRow(target->row, ID_ACTIVITIES_BY_ORDER);
-        board.Note(std::string("Activities by Order from the context menu: ") + FrameInputDriver::PickName(pick));
-        board.Offered(pick, "Activities by Order");
+        board.Picked("Activities by Order from the context menu", pick, "Activities by Order");
     }
     if (board.Frame().m_viewMode == ViewMode::ActivitiesByOrder) {
         board.FullLoadDone();

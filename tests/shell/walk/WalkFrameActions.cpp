@@ -67,13 +67,11 @@ bool Run(WalkBoard &board, int id, const char *name, const char *keys)
     if (way == 1) {
         const Pick pick = board.Driver().ToolBar(id);
         if (pick != Pick::Missing) {
-            board.Note(std::string(name) + " from the toolbar: " + FrameInputDriver::PickName(pick));
-            return board.Offered(pick, name);
+            return board.Picked(std::string(name) + " from the toolbar", pick, name);
         }
     }
     const Pick pick = board.Driver().FrameMenu(id);
-    board.Note(std::string(name) + " from the frame's menu: " + FrameInputDriver::PickName(pick));
-    return board.Offered(pick, name);
+    return board.Picked(std::string(name) + " from the frame's menu", pick, name);
 }
 
 // The load the command asks for happened: the board stamped its last load anew, at the

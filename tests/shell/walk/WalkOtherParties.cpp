@@ -312,7 +312,7 @@ bool Assistant(WalkBoard &board)
                    + board.QueueRowText(queueRow) + ")");
         pick = board.Driver().ContextMenuOnChartRow(row, ID_SCHEDULE_NEW_ORDER);
     }
-    board.Note(pick == Pick::Chosen ? "chosen" : pick == Pick::Grey ? "grey" : "not offered");
+    board.Note(FrameInputDriver::PickName(pick));
     board.Offered(pick, "the assistant's command");
     const bool shown = pick == Pick::Chosen && !afterSwitch;
     if (shown && way == 0)

@@ -207,8 +207,7 @@ bool Paste(WalkBoard &board)
                 board.NotOffered("Paste disabled");
         } else {
             const Pick pick = board.Driver().ContextMenuOnRow(row, ID_EDIT_PASTE);
-            board.Note(std::string("Paste from the queue row's menu: ") + FrameInputDriver::PickName(pick));
-            board.Offered(pick, "Paste");
+            board.Picked("Paste from the queue row's menu", pick, "Paste");
         }
         return true;
     }
@@ -238,8 +237,7 @@ bool Paste(WalkBoard &board)
         // The row's header menu: the paste takes the present moment.
         Expect(board, *record, {false, row, Now()});
         const Pick pick = board.Driver().ContextMenuOnChartRow(row, ID_EDIT_PASTE);
-        board.Note("Paste from the menu of " + board.RowKey(row) + ": " + FrameInputDriver::PickName(pick));
-        board.Offered(pick, "Paste");
+        board.Picked("Paste from the menu of " + board.RowKey(row), pick, "Paste");
         return true;
     }
     if (way == 3) {
@@ -252,8 +250,7 @@ bool Paste(WalkBoard &board)
         Expect(board, *record, {false, board.Chart().GetBlockRow(bar), point ? board.TimeAt(*point) : std::nullopt});
         const std::string text = board.BarText(bar);
         const Pick pick = board.Driver().ContextMenuOnBar(bar, ID_EDIT_PASTE);
-        board.Note("Paste from the menu of " + text + ": " + FrameInputDriver::PickName(pick));
-        board.Offered(pick, "Paste");
+        board.Picked("Paste from the menu of " + text, pick, "Paste");
         return true;
     }
     const std::optional<QPoint> point = EmptyPointOnRow(board, row);
@@ -262,9 +259,7 @@ bool Paste(WalkBoard &board)
     Expect(board, *record, {false, row, board.TimeAt(*point)});
     if (way == 4) {
         const Pick pick = board.Driver().ContextMenuOnChart(*point, ID_EDIT_PASTE);
-        board.Note("Paste from the menu at " + board.RowKey(row) + " x " + std::to_string(point->x()) + ": "
-                   + FrameInputDriver::PickName(pick));
-        board.Offered(pick, "Paste");
+        board.Picked("Paste from the menu at " + board.RowKey(row) + " x " + std::to_string(point->x()), pick, "Paste");
         return true;
     }
     board.Note("click " + board.RowKey(row) + " at x " + std::to_string(point->x()));
@@ -278,12 +273,10 @@ bool Paste(WalkBoard &board)
             board.NotOffered("Paste disabled");
     } else if (way < 9) {
         const Pick pick = board.Driver().ToolBar(ID_EDIT_PASTE);
-        board.Note(std::string("Paste from the toolbar: ") + FrameInputDriver::PickName(pick));
-        board.Offered(pick, "Paste");
+        board.Picked("Paste from the toolbar", pick, "Paste");
     } else {
         const Pick pick = board.Driver().FrameMenu(ID_EDIT_PASTE);
-        board.Note(std::string("Paste from the Edit menu: ") + FrameInputDriver::PickName(pick));
-        board.Offered(pick, "Paste");
+        board.Picked("Paste from the Edit menu", pick, "Paste");
     }
     return true;
 }

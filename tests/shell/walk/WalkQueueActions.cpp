@@ -116,8 +116,7 @@ bool SortDialog(WalkBoard &board)
         Press(dialog, "OK");
     });
     const FrameInputDriver::Pick pick = board.Driver().FrameMenu(ID_SORT_UNASSIGNED_VIEW);
-    board.Note(std::string("Sort Unassigned View from the Options menu: ") + FrameInputDriver::PickName(pick));
-    if (board.Offered(pick, "Sort Unassigned View"))
+    if (board.Picked("Sort Unassigned View from the Options menu", pick, "Sort Unassigned View"))
         board.m_queueMovedByHand = false;
     return true;
 }
@@ -131,8 +130,7 @@ bool ApplyFilter(WalkBoard &board)
     const int filter = board.Random().Below(filters);
     const std::string rowText = board.QueueRowText(row);
     const FrameInputDriver::Pick pick = board.Driver().ContextMenuOnRow(row, ID_FIRST_CASCADING_FILTER + filter);
-    board.Note("filter " + std::to_string(filter) + " from the menu of " + rowText + ": " + FrameInputDriver::PickName(pick));
-    if (board.Offered(pick, "the filter"))
+    if (board.Picked("filter " + std::to_string(filter) + " from the menu of " + rowText, pick, "the filter"))
         board.m_queueMovedByHand = false;
     return true;
 }
@@ -144,8 +142,7 @@ bool UndoFilter(WalkBoard &board)
         return false;
     const std::string rowText = board.QueueRowText(row);
     const FrameInputDriver::Pick pick = board.Driver().ContextMenuOnRow(row, ID_UNDO_FILTER);
-    board.Note("Undo Filter from the menu of " + rowText + ": " + FrameInputDriver::PickName(pick));
-    if (board.Offered(pick, "Undo Filter"))
+    if (board.Picked("Undo Filter from the menu of " + rowText, pick, "Undo Filter"))
         board.m_queueMovedByHand = false;
     return true;
 }
