@@ -377,7 +377,9 @@ bool Details(WalkBoard &board)
     // the fresh load hold the board to).
     const std::string key = target->item.kind == WalkItem::Kind::Plan ? target->item.ccfg : target->item.orno;
     board.Asks(target->item.KindName(), [&board, screen, key] { return board.ErpCalled(screen, key); });
-    const int way = board.Random().Below(3);
+    // The frame's Start menu has no details of a planned activity: those are on its bar's menu
+    // alone, so in the planned views the walk takes the double click or that menu.
+    const int way = board.Random().Below(ShowsPlannedActivities(mode) ? 2 : 3);
     // From the chart in the order views only the double click places a changed order anew.
     if (way != 0 && target->bar >= 0 && ShowsOrders(mode))
         board.OrdersKeptInPlace().insert(Trimmed(board.Chart().GetBlockUser1(target->bar)));
