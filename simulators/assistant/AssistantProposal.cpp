@@ -1,5 +1,6 @@
 #include "simulators/assistant/AssistantProposal.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -49,6 +50,41 @@ bool ReadTime(const std::string &text, std::tm &local)
     local.tm_mon -= 1;
     local.tm_isdst = -1;
     return true;
+}
+
+// A table's "YYYY-MM-DD HH:MM:SS" or the answer's "YYYY/MM/DD HH:MM:SS" as a local time
+// value; 0 for anything else (NULL included).
+long long Seconds(const std::string &text)
+{
+    std::tm local{};
+    char first = 0;
+    char second = 0;
+    if (std::sscanf(text.c_str(), "%4d%c%2d%c%2d %2d:%2d:%2d", &local.tm_year, &first, &local.tm_mon, &second,
+                    &local.tm_mday, &local.tm_hour, &local.tm_min, &local.tm_sec)
+            != 8
+        || first != second || (first != '-' && first != '/'))
+        return 0;
+    local.tm_year -= 1900;
+    local.tm_mon -= 1;
+    local.tm_isdst = -1;
+    return static_cast<long long>(std::mktime(&local));
+}
+
+// A local time value in the answer's form.
+std::string AnswerTime(long long seconds)
+{
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    ::localtime_r(&time, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
+    return text;
+}
+
+// A local time value as a table's literal; NULL for 0.
+std::string TimeLiteral(long long seconds)
+{
+    return seconds == 0 ? std::string("NULL") : Literal(TableTime(AnswerTime(seconds)));
 }
 
 std::string NowUtc()
@@ -123,6 +159,67 @@ std::string AssistantProposal::Value(const std::string &sql)
     return result->GetText(0).Str();
 }
 
+std::vector<std::vector<std::string>> AssistantProposal::Rows(const std::string &sql)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (CAdoRecordsetPtr result = m_connection.Execute(sql.c_str()); !result->IsEOF(); result->MoveNext()) {
+        std::vector<std::string> row;
+        for (int column = 0; column < result->GetFieldCount(); ++column)
+            row.push_back(result->IsNull(column) ? std::string() : result->GetText(column).Str());
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+AssistantProposal::Span AssistantProposal::Covering(const Span &a, const Span &b)
+{
+    if (a.start == 0)
+        return b;
+    if (b.start == 0)
+        return a;
+    return {std::min(a.start, b.start), std::max(a.finish, b.finish)};
+}
+
+AssistantProposal::Span AssistantProposal::StoredSpan(const std::string &table, const std::string &condition)
+{
+    Span span;
+    for (const auto &row : Rows("SELECT pstm, pftm FROM " + table + " WHERE " + condition)) {
+        const long long start = Seconds(row[0]);
+        if (start != 0)
+            span = Covering(span, {start, std::max(start, Seconds(row[1]))});
+    }
+    return span;
+}
+
+AssistantProposal::Span AssistantProposal::ActivitiesSpan(const std::string &order)
+{
+    return StoredSpan("tssoc210", "orno = " + Literal(order));
+}
+
+AssistantProposal::Span AssistantProposal::OrderSpanFrom(const std::string &order, long long start)
+{
+    const Span activities = ActivitiesSpan(order);
+    const Span before = Covering(StoredSpan("tssoc200", "orno = " + Literal(order)), activities);
+    Span moved = activities;
+    if (moved.start != 0) {
+        moved.start += start - before.start;
+        moved.finish += start - before.start;
+    }
+    // At least its duration after the start, as any proposal of work (Finish).
+    const std::string days = Value("SELECT ordu FROM tssoc200 WHERE orno = " + Literal(order));
+    return Covering({start, Seconds(Finish(AnswerTime(start), std::atof(days.c_str())))}, moved);
+}
+
+std::string AssistantProposal::OrderFinish(const std::string &order, const std::string &start)
+{
+    const long long seconds = Seconds(start);
+    if (seconds == 0) {
+        const std::string days = Value("SELECT ordu FROM tssoc200 WHERE orno = " + Literal(order));
+        return Finish(start, std::atof(days.c_str()));
+    }
+    return AnswerTime(OrderSpanFrom(order, seconds).finish);
+}
+
 std::string AssistantProposal::FirstEngineer()
 {
     return Value("SELECT MIN(emno) FROM tsmdm140 WHERE " + CentreCondition("cwoc"));
@@ -163,10 +260,12 @@ std::vector<std::string> AssistantProposal::Compute(const std::vector<std::strin
             const auto dash = key.rfind('-');
             const std::string order = m_kind == 1 && dash != std::string::npos ? key.substr(0, dash) : key;
             const int line = m_kind == 1 && dash != std::string::npos ? std::atoi(key.c_str() + dash + 1) : 0;
-            const std::string days = line == 0
-                ? Value("SELECT ordu FROM tssoc200 WHERE orno = " + Literal(order))
-                : Value("SELECT acdu FROM tssoc210 WHERE orno = " + Literal(order)
-                        + " AND acln = " + std::to_string(line));
+            if (line == 0) {
+                lines.push_back(Line(order, 0, start, OrderFinish(order, start), engineer));
+                continue;
+            }
+            const std::string days = Value("SELECT acdu FROM tssoc210 WHERE orno = " + Literal(order)
+                                           + " AND acln = " + std::to_string(line));
             lines.push_back(Line(order, line, start, Finish(start, std::atof(days.c_str())), engineer));
         }
     } else if (m_kind == 3 || m_kind == 4) {
@@ -176,8 +275,7 @@ std::vector<std::string> AssistantProposal::Compute(const std::vector<std::strin
                                                 + CentreCondition("cwoc"));
                 if (order.empty())
                     continue;
-                const std::string days = Value("SELECT ordu FROM tssoc200 WHERE orno = " + Literal(order));
-                lines.push_back(Line(order, 0, start, Finish(start, std::atof(days.c_str())), engineer));
+                lines.push_back(Line(order, 0, start, OrderFinish(order, start), engineer));
             } else {
                 const std::string free = "FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.asta = 5 AND "
                     + CentreCondition("o.cwoc")
@@ -255,6 +353,8 @@ void AssistantProposal::Audit(const std::string &table, const std::string &keys,
 void AssistantProposal::CommitOrder(const Fields &fields)
 {
     const std::string order = Literal(fields.order);
+    const std::string previous = Value("SELECT emno FROM tssoc200 WHERE orno = " + order);
+    const Span before = Covering(StoredSpan("tssoc200", "orno = " + order), ActivitiesSpan(fields.order));
     long changed = 0;
     m_connection.Execute(("UPDATE tssoc200 SET emno = " + Literal(fields.engineer) + ", pstm = "
                           + Literal(TableTime(fields.start)) + ", pftm = " + Literal(TableTime(fields.finish))
@@ -263,9 +363,79 @@ void AssistantProposal::CommitOrder(const Fields &fields)
                          &changed);
     if (changed == 0)
         throw CAdoException("02000", "no such order");
+    // The order moves as a whole, as the ERP moves it: its activities and their lines shift
+    // with it, keeping their places within it, and the previous engineer's lines pass to the
+    // proposed one. The proposal's times are the order's (the board stores them as well);
+    // the wizard's own proposals span the activities (OrderFinish).
+    ShiftActivities(fields.order, before.start != 0 ? Seconds(fields.start) - before.start : 0, previous,
+                    fields.engineer);
     Audit("tssoc200_audit", "orno = " + order,
           "(orno, time, action) VALUES (" + order + ", " + Literal(NowUtc()) + ", 'U')");
     WriteAssignment(fields.order, 0, fields.engineer, fields.start, fields.finish);
+}
+
+void AssistantProposal::ShiftActivities(const std::string &order, long long shift, const std::string &from,
+                                        const std::string &to)
+{
+    const std::string orderText = Literal(order);
+    const auto shifted = [shift](const std::string &time) {
+        const long long seconds = Seconds(time);
+        return TimeLiteral(seconds != 0 ? seconds + shift : 0);
+    };
+    if (shift != 0) {
+        for (const auto &row : Rows("SELECT acln, pstm, pftm FROM tssoc210 WHERE orno = " + orderText
+                                    + " AND pstm IS NOT NULL")) {
+            m_connection.Execute(("UPDATE tssoc210 SET pstm = " + shifted(row[1]) + ", pftm = " + shifted(row[2])
+                                  + " WHERE orno = " + orderText + " AND acln = " + row[0])
+                                     .c_str());
+            Audit("tssoc210_audit", "orno = " + orderText + " AND acln = " + row[0],
+                  "(orno, acln, time, action) VALUES (" + orderText + ", " + row[0] + ", " + Literal(NowUtc()) + ", 'U')");
+        }
+    }
+    const bool handedOver = !from.empty() && from != to;
+    for (const auto &row : Rows("SELECT asln, acln, emno, pstm, pftm FROM tssoc206 WHERE orno = " + orderText
+                                + " AND acln > 0")) {
+        const bool takesOver = handedOver && row[2] == from;
+        const bool moves = shift != 0 && Seconds(row[3]) != 0;
+        if (!takesOver && !moves)
+            continue;
+        std::string set = "emno = " + Literal(takesOver ? to : row[2]);
+        if (moves)
+            set += ", pstm = " + shifted(row[3]) + ", pftm = " + shifted(row[4]);
+        m_connection.Execute(("UPDATE tssoc206 SET " + set + " WHERE orno = " + orderText + " AND asln = " + row[0]).c_str());
+        Audit("tssoc206_audit", "orno = " + orderText + " AND asln = " + row[0] + " AND acln = " + row[1],
+              "(orno, asln, acln, time, action) VALUES (" + orderText + ", " + row[0] + ", " + row[1] + ", "
+                  + Literal(NowUtc()) + ", 'U')");
+    }
+}
+
+// After one of its activities moved, the order spans its activities again: its planned
+// times widen to take them in (an unplanned order takes their span), and its engineer's
+// order-level lines follow.
+void AssistantProposal::SpanActivities(const std::string &order)
+{
+    const std::string orderText = Literal(order);
+    const Span stored = StoredSpan("tssoc200", "orno = " + orderText);
+    const Span span = Covering(stored, ActivitiesSpan(order));
+    if (span.start == stored.start && span.finish == stored.finish)
+        return;
+    m_connection.Execute(("UPDATE tssoc200 SET pstm = " + TimeLiteral(span.start) + ", pftm = "
+                          + TimeLiteral(span.finish) + " WHERE orno = " + orderText)
+                             .c_str());
+    Audit("tssoc200_audit", "orno = " + orderText,
+          "(orno, time, action) VALUES (" + orderText + ", " + Literal(NowUtc()) + ", 'U')");
+    const std::string engineer = Value("SELECT emno FROM tssoc200 WHERE orno = " + orderText);
+    if (engineer.empty())
+        return;
+    for (const auto &row : Rows("SELECT asln FROM tssoc206 WHERE orno = " + orderText + " AND acln = 0 AND emno = "
+                                + Literal(engineer))) {
+        m_connection.Execute(("UPDATE tssoc206 SET pstm = " + TimeLiteral(span.start) + ", pftm = "
+                              + TimeLiteral(span.finish) + " WHERE orno = " + orderText + " AND asln = " + row[0])
+                                 .c_str());
+        Audit("tssoc206_audit", "orno = " + orderText + " AND asln = " + row[0] + " AND acln = 0",
+              "(orno, asln, acln, time, action) VALUES (" + orderText + ", " + row[0] + ", 0, " + Literal(NowUtc())
+                  + ", 'U')");
+    }
 }
 
 void AssistantProposal::CommitActivity(const Fields &fields)
@@ -284,6 +454,7 @@ void AssistantProposal::CommitActivity(const Fields &fields)
     Audit("tssoc210_audit", "orno = " + order + " AND acln = " + line,
           "(orno, acln, time, action) VALUES (" + order + ", " + line + ", " + Literal(NowUtc()) + ", 'U')");
     WriteAssignment(fields.order, fields.line, fields.engineer, fields.start, fields.finish);
+    SpanActivities(fields.order);
 }
 
 void AssistantProposal::WriteAssignment(const std::string &order, int activityLine, const std::string &engineer,

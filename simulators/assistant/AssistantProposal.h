@@ -4,7 +4,8 @@
 // proposal (scripted lines, or the first engineer of the selected centres
 // at the window start, or the first free order or activity of those centres
 // for an engineer), written to the ERP tables with their audit rows as the
-// ERP would, and the answer text for the engine.
+// ERP would (an order moves with its activities, and the wizard's own
+// proposal for an order spans them), and the answer text for the engine.
 
 #include "platform/ado/CAdoConnection.h"
 
@@ -42,11 +43,30 @@ private:
     std::string CentreCondition(const std::string &column) const;
     std::string FirstEngineer();
     std::string Value(const std::string &sql);
+    // Every row of the query, its values as text ("" for NULL).
+    std::vector<std::vector<std::string>> Rows(const std::string &sql);
     std::string Finish(const std::string &start, double days) const;
     static std::string Line(const std::string &order, int line, const std::string &start, const std::string &finish,
                             const std::string &engineer);
 
+    // Planned times as local time values, from the first start to the last finish (0: unset).
+    struct Span
+    {
+        long long start = 0;
+        long long finish = 0;
+    };
+    static Span Covering(const Span &a, const Span &b);
+    Span StoredSpan(const std::string &table, const std::string &condition);
+    Span ActivitiesSpan(const std::string &order);
+    // The order's planned times once it starts at start: its activities move with it, and it
+    // spans them, and at least its duration.
+    Span OrderSpanFrom(const std::string &order, long long start);
+    // The finish of the order's proposal from start (the answer's form).
+    std::string OrderFinish(const std::string &order, const std::string &start);
+
     void CommitOrder(const Fields &fields);
+    void ShiftActivities(const std::string &order, long long shift, const std::string &from, const std::string &to);
+    void SpanActivities(const std::string &order);
     void CommitActivity(const Fields &fields);
     void WriteAssignment(const std::string &order, int activityLine, const std::string &engineer,
                          const std::string &start, const std::string &finish);

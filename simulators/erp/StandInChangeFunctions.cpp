@@ -2,6 +2,7 @@
 
 #include "simulators/erp/StandInFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace standin {
@@ -55,6 +56,64 @@ void ShiftTimes(StandInDatabase &db, const std::string &table, const std::string
         db.Execute("UPDATE " + table + " SET pstm = " + DB::Timestamp(start ? start + shift : 0) + ", pftm = "
                    + DB::Timestamp(finish ? finish + shift : 0) + Where(row.Text("orno")) + key);
     }
+}
+
+// The planned times of an order or an activity, from its first start to its last finish.
+struct Span
+{
+    long start = 0;
+    long finish = 0;
+};
+
+// What the order's activities that have planned times span; nothing when none has.
+std::optional<Span> ActivitiesSpan(StandInDatabase &db, const std::string &orno)
+{
+    std::optional<Span> span;
+    for (const StandInRow &row : db.Query("SELECT pstm, pftm FROM tssoc210" + Where(orno))) {
+        const long start = row.Time("pstm");
+        if (start == 0)
+            continue;
+        const long finish = std::max(start, row.Time("pftm"));
+        if (!span)
+            span = Span{start, finish};
+        span->start = std::min(span->start, start);
+        span->finish = std::max(span->finish, finish);
+    }
+    return span;
+}
+
+// The smallest span that holds both (an unset one holds nothing).
+Span Covering(const Span &a, const std::optional<Span> &b)
+{
+    if (!b)
+        return a;
+    if (a.start == 0)
+        return *b;
+    return {std::min(a.start, b->start), std::max(a.finish, b->finish)};
+}
+
+// The engineer's order-level lines take the order's planned times: an engineer of the
+// whole order works on it from its first activity to its last.
+void SetOrderLineTimes(StandInDatabase &db, const std::string &orno, const std::string &emno, const Span &span)
+{
+    db.Execute("UPDATE tssoc206 SET pstm = " + DB::Timestamp(span.start) + ", pftm = " + DB::Timestamp(span.finish)
+               + Where(orno) + " AND acln = 0 AND emno = " + DB::Text(emno));
+}
+
+// After one of its activities moved, the order spans its activities again: its planned
+// start and finish widen to take them in (an unplanned order takes their span), and its
+// engineer's order-level lines follow. An order that spans them already keeps its times.
+void SpanActivities(StandInDatabase &db, const StandInRow &order)
+{
+    const std::string orno = order.Text("orno");
+    const Span stored{order.Time("pstm"), std::max(order.Time("pstm"), order.Time("pftm"))};
+    const Span span = Covering(stored, ActivitiesSpan(db, orno));
+    if (span.start == order.Time("pstm") && span.finish == order.Time("pftm"))
+        return;
+    db.Execute("UPDATE tssoc200 SET pstm = " + DB::Timestamp(span.start) + ", pftm = " + DB::Timestamp(span.finish)
+               + Where(orno));
+    if (!order.Text("emno").empty())
+        SetOrderLineTimes(db, orno, order.Text("emno"), span);
 }
 
 // An engineer code that names no engineer; an empty code names none and passes.
@@ -136,21 +195,31 @@ StandInOutcome MoveOrder(StandInContext &context, const std::string &orno, long 
     if (!why.empty())
         return context.Refuse(why);
     finish = FinishOf(start, finish, order->Double("ordu"));
-    const long oldStart = order->Time("pstm");
+    // The order moves as a whole: its activities and their lines shift with it, keeping
+    // their places within it, so that the earliest of the order and its activities starts
+    // at the new start.
+    const Span stored{order->Time("pstm"), order->Time("pftm")};
+    const Span before = Covering(stored, ActivitiesSpan(db, orno));
     const long newStatus = status == Free && !to.empty() ? Planned : status;
-    db.Execute("UPDATE tssoc200 SET emno = " + DB::Text(to) + ", pstm = " + DB::Timestamp(start) + ", pftm = "
-               + DB::Timestamp(finish) + ", osta = " + std::to_string(newStatus) + Where(orno));
-    if (oldStart != 0) {
-        ShiftTimes(db, "tssoc210", Where(orno), start - oldStart);
-        ShiftTimes(db, "tssoc206", Where(orno) + " AND acln > 0", start - oldStart);
+    db.Execute("UPDATE tssoc200 SET emno = " + DB::Text(to) + ", osta = " + std::to_string(newStatus) + Where(orno));
+    if (before.start != 0) {
+        ShiftTimes(db, "tssoc210", Where(orno), start - before.start);
+        ShiftTimes(db, "tssoc206", Where(orno) + " AND acln > 0", start - before.start);
     }
+    // Its planned times then span its activities, and at least its duration.
+    const Span span = Covering({start, finish}, ActivitiesSpan(db, orno));
+    db.Execute("UPDATE tssoc200 SET pstm = " + DB::Timestamp(span.start) + ", pftm = " + DB::Timestamp(span.finish)
+               + Where(orno));
     if (!from.empty() && from != to)
         db.Execute("UPDATE tssoc206 SET emno = " + DB::Text(to) + Where(orno) + " AND acln > 0 AND emno = " + DB::Text(from));
     const long moved = from.empty() ? 0
-        : db.Execute("UPDATE tssoc206 SET emno = " + DB::Text(to) + ", pstm = " + DB::Timestamp(start) + ", pftm = "
-                     + DB::Timestamp(finish) + Where(orno) + " AND acln = 0 AND emno = " + DB::Text(from));
+        : db.Execute("UPDATE tssoc206 SET emno = " + DB::Text(to) + Where(orno) + " AND acln = 0 AND emno = "
+                     + DB::Text(from));
+    // The order-level line of the engineer it went to spans the order.
     if (moved <= 0 && !to.empty() && !HoldsActivityLine(db, orno, 0, to))
-        InsertLine(db, orno, NextAssignmentLine(db, orno), 0, to, start, finish);
+        InsertLine(db, orno, NextAssignmentLine(db, orno), 0, to, span.start, span.finish);
+    else if (moved > 0 || !to.empty())
+        SetOrderLineTimes(db, orno, to, span);
     return AnswerWithOrder(context, orno, 8);
 }
 
@@ -202,14 +271,21 @@ StandInOutcome RescheduleOrderForCopy(StandInContext &context)
         return MoveOrder(context, orno, status, context.Engineer(4), to, start, finish);
     StandInDatabase &db = context.Db();
     std::string why;
-    if (ChangeableOrder(context, orno, status, why))
+    const auto order = ChangeableOrder(context, orno, status, why);
+    if (order)
         why = FirstHolding({{BadTimes(start, finish), "bad times"},
                             {to.empty(), "no engineer"},
                             {UnknownEngineer(db, to), "unknown engineer"},
                             {HoldsActivityLine(db, orno, 0, to), "engineer holds the order already"}});
     if (!why.empty())
         return context.Refuse(why);
-    InsertLine(db, orno, NextAssignmentLine(db, orno), 0, to, start, finish);
+    // The order and its activities stay; the further engineer's line lasts as long as the
+    // order does when the call names equal times.
+    const Span stored{order->Time("pstm"), std::max(order->Time("pstm"), order->Time("pftm"))};
+    const Span span = Covering(stored, ActivitiesSpan(db, orno));
+    const long planned = span.start != 0 ? span.finish - span.start : 0;
+    const long length = std::max(planned, FinishOf(0, 0, order->Double("ordu"))); // the duration after 0
+    InsertLine(db, orno, NextAssignmentLine(db, orno), 0, to, start, finish == start ? start + length : finish);
     return AnswerWithOrder(context, orno, 8);
 }
 
@@ -237,6 +313,7 @@ StandInOutcome RescheduleActivity(StandInContext &context)
         SetActivityTimes(db, orno, acln, start, finish, status);
         if (oldStart != 0)
             ShiftTimes(db, "tssoc206", activityCondition, start - oldStart);
+        SpanActivities(db, *context.Records().Order(orno));
         return AnswerWithActivity(context, "0", orno, acln, asln, 9);
     }
     if (to.empty())
@@ -248,6 +325,7 @@ StandInOutcome RescheduleActivity(StandInContext &context)
         asln = NextAssignmentLine(db, orno);
         InsertLine(db, orno, asln, acln, to, start, finish);
         SetActivityTimes(db, orno, acln, start, finish, newStatus);
+        SpanActivities(db, *context.Records().Order(orno));
         return AnswerWithActivity(context, "10", orno, acln, asln, 9);
     }
     const auto line = context.Records().Line(orno, asln);
@@ -260,6 +338,7 @@ StandInOutcome RescheduleActivity(StandInContext &context)
     db.Execute("UPDATE tssoc206 SET emno = " + DB::Text(to) + ", pstm = " + DB::Timestamp(start) + ", pftm = "
                + DB::Timestamp(finish) + Where(orno) + " AND asln = " + std::to_string(asln));
     SetActivityTimes(db, orno, acln, start, finish, newStatus);
+    SpanActivities(db, *context.Records().Order(orno));
     return AnswerWithActivity(context, to == from ? "0" : "10", orno, acln, asln, 9);
 }
 

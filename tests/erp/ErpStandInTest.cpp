@@ -81,7 +81,27 @@ struct Case
     const char *expectedReturn;
     std::vector<Check> checks;
     std::string expectedOutput; // "" when not checked
+    std::string fixture = {};   // rows the case adds to the world before its call
 };
+
+// Orders whose activities lie apart, as planners and the demo company have them: the
+// order's duration is its activities' work, its planned times span them with the gaps.
+// SO6: E1's planned order of 6 hours' work from 8 to 16 (activity 10 from 8 to 11,
+// activity 20 from 13 to 16). SO7: a free order of 5 hours' work in the queue, planned
+// from 9 to 15 (activity 10 from 9 to 12, activity 20 from 13 to 15). SO8: a free order
+// in the queue with nothing planned.
+constexpr char kOrdersWithGaps[] =
+    "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO6', 'CFG1', 10, 'C1', 'A1', 'E1', 0, 0.25, 0, '2024-02-12 08:00:00', '2024-02-12 16:00:00');"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO6', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 10, '', 0.125, '2024-02-12 08:00:00', '2024-02-12 11:00:00');"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO6', 20, 'ACT', 'Repair', 'CFG1', 'OBJ1', 1, 10, '', 0.125, '2024-02-12 13:00:00', '2024-02-12 16:00:00');"
+    "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO6', 1, 0, 'E1', '2024-02-12 08:00:00', '2024-02-12 16:00:00');"
+    "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO6', 2, 10, 'E1', '2024-02-12 08:00:00', '2024-02-12 11:00:00');"
+    "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO6', 3, 20, 'E1', '2024-02-12 13:00:00', '2024-02-12 16:00:00');"
+    "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO7', 'CFG1', 5, 'C1', 'A1', '', 0, 0.208333, 0, '2024-02-13 09:00:00', '2024-02-13 15:00:00');"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO7', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 5, '', 0.125, '2024-02-13 09:00:00', '2024-02-13 12:00:00');"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO7', 20, 'ACT', 'Repair', 'CFG1', 'OBJ1', 1, 5, '', 0.083333, '2024-02-13 13:00:00', '2024-02-13 15:00:00');"
+    "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO8', 'CFG1', 5, 'C1', 'A1', '', 0, 0.125, 0, NULL, NULL);"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO8', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 5, '', 0.125, NULL, NULL)";
 
 std::string Trimmed(CString text)
 {
@@ -359,6 +379,80 @@ TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
         {"get.efficiency.factor.for.service.activity",
          [&](CErpServiceSession &s, CString &out) { long recommended = -1; int assigned = -1; const CString r = s.GetEfficiencyFactorForServiceActivity(Activity("SO5", 1, 0, 10), &recommended, &assigned); out.Format("%ld|%d", recommended, assigned); return r; },
          "0", {}, "2|1"},
+        // After every change the order spans its activities, and its engineer's order-level
+        // line spans the order.
+        {"rescheduleorder of a queue order with equal times spans its activities, which keep their gaps",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO7", 5), Engineer("      "), Engineer("E2"), LocalTime("2024-02-14 10:00:00"), LocalTime("2024-02-14 10:00:00"), 0, &out, nullptr); },
+         "0",
+         {{"SELECT osta FROM tssoc200 WHERE orno = 'SO7'", "10"},
+          {"SELECT pstm FROM tssoc200 WHERE orno = 'SO7'", "2024-02-14 10:00:00"},
+          {"SELECT pftm FROM tssoc200 WHERE orno = 'SO7'", "2024-02-14 16:00:00"},
+          {"SELECT pstm FROM tssoc210 WHERE orno = 'SO7' AND acln = 10", "2024-02-14 10:00:00"},
+          {"SELECT pftm FROM tssoc210 WHERE orno = 'SO7' AND acln = 10", "2024-02-14 13:00:00"},
+          {"SELECT pstm FROM tssoc210 WHERE orno = 'SO7' AND acln = 20", "2024-02-14 14:00:00"},
+          {"SELECT pftm FROM tssoc210 WHERE orno = 'SO7' AND acln = 20", "2024-02-14 16:00:00"},
+          {"SELECT emno FROM tssoc206 WHERE orno = 'SO7' AND acln = 0", "E2"},
+          {"SELECT pstm FROM tssoc206 WHERE orno = 'SO7' AND acln = 0", "2024-02-14 10:00:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO7' AND acln = 0", "2024-02-14 16:00:00"}},
+         "", kOrdersWithGaps},
+        {"rescheduleorder to another engineer with a finish before its last activity's spans its activities",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO6", 10), Engineer("E1"), Engineer("E2"), LocalTime("2024-02-15 08:00:00"), LocalTime("2024-02-15 14:00:00"), 0, &out, nullptr); },
+         "0",
+         {{"SELECT pstm FROM tssoc200 WHERE orno = 'SO6'", "2024-02-15 08:00:00"},
+          {"SELECT pftm FROM tssoc200 WHERE orno = 'SO6'", "2024-02-15 16:00:00"},
+          {"SELECT pftm FROM tssoc210 WHERE orno = 'SO6' AND acln = 20", "2024-02-15 16:00:00"},
+          {"SELECT emno FROM tssoc206 WHERE orno = 'SO6' AND asln = 3", "E2"},
+          {"SELECT pstm FROM tssoc206 WHERE orno = 'SO6' AND asln = 3", "2024-02-15 13:00:00"},
+          {"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO6' AND acln = 0", "1"},
+          {"SELECT emno FROM tssoc206 WHERE orno = 'SO6' AND asln = 1", "E2"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO6' AND asln = 1", "2024-02-15 16:00:00"}},
+         "", kOrdersWithGaps},
+        {"rescheduleorderforcopy after a cut with equal times spans the order's activities",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrderForCopy(Order("SO6", 10), 1, Engineer("E1"), Engineer("E2"), LocalTime("2024-02-15 08:00:00"), LocalTime("2024-02-15 08:00:00"), &out, nullptr); },
+         "0",
+         {{"SELECT emno FROM tssoc200 WHERE orno = 'SO6'", "E2"},
+          {"SELECT pftm FROM tssoc200 WHERE orno = 'SO6'", "2024-02-15 16:00:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO6' AND acln = 0", "2024-02-15 16:00:00"}},
+         "", kOrdersWithGaps},
+        {"rescheduleorderforcopy after a copy with equal times gives the further engineer a line of the order's length",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrderForCopy(Order("SO6", 10), 0, Engineer("E1"), Engineer("E2"), LocalTime("2024-02-15 08:00:00"), LocalTime("2024-02-15 08:00:00"), &out, nullptr); },
+         "0",
+         {{"SELECT pstm FROM tssoc200 WHERE orno = 'SO6'", "2024-02-12 08:00:00"},
+          {"SELECT pftm FROM tssoc200 WHERE orno = 'SO6'", "2024-02-12 16:00:00"},
+          {"SELECT pstm FROM tssoc206 WHERE orno = 'SO6' AND asln = 4", "2024-02-15 08:00:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO6' AND asln = 4", "2024-02-15 16:00:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO6' AND asln = 1", "2024-02-12 16:00:00"}},
+         "", kOrdersWithGaps},
+        {"rescheduleactivity past the order's finish widens the order and its engineer's order-level line",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO6", 20, 3, 10), Engineer("E1"), Engineer("E1"), LocalTime("2024-02-12 17:00:00"), LocalTime("2024-02-12 20:00:00"), &out, nullptr); },
+         "0",
+         {{"SELECT pstm FROM tssoc200 WHERE orno = 'SO6'", "2024-02-12 08:00:00"},
+          {"SELECT pftm FROM tssoc200 WHERE orno = 'SO6'", "2024-02-12 20:00:00"},
+          {"SELECT pstm FROM tssoc206 WHERE orno = 'SO6' AND asln = 1", "2024-02-12 08:00:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO6' AND asln = 1", "2024-02-12 20:00:00"}},
+         "", kOrdersWithGaps},
+        {"rescheduleactivity without engineers before the order's start widens the order",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO6", 10, 2, 10), Engineer(""), Engineer(""), LocalTime("2024-02-12 06:00:00"), LocalTime("2024-02-12 09:00:00"), &out, nullptr); },
+         "0",
+         {{"SELECT pstm FROM tssoc200 WHERE orno = 'SO6'", "2024-02-12 06:00:00"},
+          {"SELECT pftm FROM tssoc200 WHERE orno = 'SO6'", "2024-02-12 16:00:00"},
+          {"SELECT pstm FROM tssoc206 WHERE orno = 'SO6' AND asln = 2", "2024-02-12 06:00:00"},
+          {"SELECT pstm FROM tssoc206 WHERE orno = 'SO6' AND asln = 1", "2024-02-12 06:00:00"}},
+         "", kOrdersWithGaps},
+        {"rescheduleactivity within the order's span leaves the order's times",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO6", 10, 2, 10), Engineer("E1"), Engineer("E1"), LocalTime("2024-02-12 09:00:00"), LocalTime("2024-02-12 11:00:00"), &out, nullptr); },
+         "0",
+         {{"SELECT pstm FROM tssoc200 WHERE orno = 'SO6'", "2024-02-12 08:00:00"},
+          {"SELECT pftm FROM tssoc200 WHERE orno = 'SO6'", "2024-02-12 16:00:00"},
+          {"SELECT pstm FROM tssoc206 WHERE orno = 'SO6' AND asln = 1", "2024-02-12 08:00:00"}},
+         "", kOrdersWithGaps},
+        {"rescheduleactivity from the queue on an unplanned order gives the order the activity's times",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO8", 10, 0, 5), Engineer("      "), Engineer("E2"), LocalTime("2024-02-14 10:00:00"), LocalTime("2024-02-14 13:00:00"), &out, nullptr); },
+         "10",
+         {{"SELECT pstm FROM tssoc200 WHERE orno = 'SO8'", "2024-02-14 10:00:00"},
+          {"SELECT pftm FROM tssoc200 WHERE orno = 'SO8'", "2024-02-14 13:00:00"},
+          {"SELECT emno FROM tssoc200 WHERE orno = 'SO8'", ""}},
+         "", kOrdersWithGaps},
         {"get.efficiency.factor.for.service.activity of an unknown activity",
          [&](CErpServiceSession &s, CString &out) { long recommended = -1; int assigned = -1; const CString r = s.GetEfficiencyFactorForServiceActivity(Activity("SO5", 9, 0, 10), &recommended, &assigned); out.Format("%ld|%d", recommended, assigned); return r; },
          "1", {}, "-1|-1"},
@@ -366,6 +460,8 @@ TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(SetUpWorld(GetParam()));
+        if (!c.fixture.empty())
+            m_database->ExecuteScript(c.fixture);
         CString output;
         EXPECT_EQ(c.call(m_session, output).Str(), std::string(c.expectedReturn));
         for (const Check &check : c.checks)

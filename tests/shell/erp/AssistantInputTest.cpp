@@ -8,7 +8,10 @@
 #include "FreshLoadInputFixture.h"
 
 #include "chart/ChartDateText.h"
+#include "model/ValueConversions.h"
 #include "model/ViewMode.h"
+#include "platform/afx/COleDateTimeSpan.h"
+#include "platform/gantt/GanttControl.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CResources.h"
@@ -21,7 +24,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -159,6 +164,14 @@ TEST_P(AssistantInput, ScheduleNewEngineerFromAQueueRowShowsWhatWasStored)
         EXPECT_EQ(Count("SELECT " + status + " FROM " + table + where), 10) << "the proposal makes the item planned";
         const std::string start = Seconds(Value("SELECT pstm FROM " + table + where));
         const std::string finish = Seconds(Value("SELECT pftm FROM " + table + where));
+        if (!activity && !start.empty()) {
+            // The order took its activities along and spans them.
+            const std::string planned = " FROM tssoc210" + where + " AND pstm IS NOT NULL";
+            if (Count("SELECT COUNT(*)" + planned) > 0) {
+                EXPECT_GE(Seconds(Value("SELECT MIN(pstm)" + planned)), start) << "an activity starts before the order";
+                EXPECT_LE(Seconds(Value("SELECT MAX(pftm)" + planned)), finish) << "an activity ends after the order";
+            }
+        }
 
         // The item left the queue for a bar on the proposed engineer's row at the stored times.
         EXPECT_LT(FindRow([&](int r) {
@@ -175,6 +188,93 @@ TEST_P(AssistantInput, ScheduleNewEngineerFromAQueueRowShowsWhatWasStored)
         // The colour, the texts and every other row and bar as a fresh load shows them.
         ExpectFreshLoad(std::string("after Schedule New Engineer for ") + test.name);
     }
+}
+
+// Schedule New Order on an engineer's row in orders by engineer: the assistant proposes a
+// free order of the queue whose activities lie apart (its duration is their work, its planned
+// times span them with the gaps between) for that engineer from the clicked time, for as long
+// as it lasts. Written as the ERP would move the order, its activities come along, keeping
+// their places within it, so that the order and the engineer's order-level line span them;
+// the job reads the order, its activities and lines back, and the order leaves the queue for
+// a bar on the row that spans it.
+TEST_P(AssistantInput, ScheduleNewOrderPlansTheOrderWithItsActivities)
+{
+    const int row = QueueRow([&](int r) {
+        const std::string orno = RowOrder(r);
+        return Count("SELECT COUNT(*) FROM tssoc210 WHERE orno = '" + orno + "' AND pstm IS NOT NULL") >= 2
+            && Count("SELECT COUNT(*) FROM tssoc200 WHERE orno = '" + orno
+                     + "' AND osta = 5 AND (emno IS NULL OR emno = '') AND blyn = 0 AND ityn = 0")
+            == 1
+            && Count("SELECT COUNT(*) FROM tssoc200_audit WHERE orno = '" + orno + "'") == 0;
+    });
+    ASSERT_GE(row, 0) << "the demo company has no free order whose activities lie apart";
+    const std::string orno = RowOrder(row);
+    const std::string where = " WHERE orno = '" + orno + "'";
+    const long orderStart = LocalTime(Value("SELECT pstm FROM tssoc200" + where).c_str());
+    // Each planned activity's place in the order and its length.
+    const auto places = [&](long from) {
+        std::map<std::string, std::pair<long, long>> activities;
+        CAdoRecordsetPtr rows = m_database->Query("SELECT acln, pstm, pftm FROM tssoc210" + where + " AND pstm IS NOT NULL");
+        for (; !rows->IsEOF(); rows->MoveNext()) {
+            const long start = LocalTime(rows->GetText(1).Str().c_str());
+            activities[rows->GetText(0).Str()] = {start - from, LocalTime(rows->GetText(2).Str().c_str()) - start};
+        }
+        return activities;
+    };
+    const auto before = places(orderStart);
+
+    // A point on an engineer's row between its bars.
+    GanttControl &control = *Gantt().GetControl();
+    std::optional<QPoint> point;
+    std::string engineer;
+    for (int chartRow = 0; chartRow < Gantt().GetRowCount() && !point; ++chartRow) {
+        const std::optional<QPoint> header = Input().RowHeaderPoint(chartRow);
+        if (!header || Trimmed(Gantt().GetRowUser1(chartRow)).empty())
+            continue;
+        for (int x = control.chartArea().left() + 20; x < control.chartArea().right() && !point; x += 15) {
+            if (control.barAtPoint(QPoint(x, header->y())) == -1 && control.rowAtPoint(QPoint(x, header->y())) == chartRow) {
+                point = QPoint(x, header->y());
+                engineer = Trimmed(Gantt().GetRowUser1(chartRow));
+            }
+        }
+    }
+    ASSERT_TRUE(point) << "no engineer row with room on the screen";
+    const COleDateTime clicked = Gantt().GetTimeAtPoint(point->x(), point->y());
+    ASSERT_EQ(clicked.GetStatus(), COleDateTime::valid);
+    // The assistant's proposal: the order for the row's engineer from the clicked time, for as
+    // long as it lasts.
+    const long start = OleDateTimeToTime(clicked);
+    const long length = LocalTime(Value("SELECT pftm FROM tssoc200" + where).c_str()) - orderStart;
+    const COleDateTime finish = clicked + COleDateTimeSpan(0, 0, 0, static_cast<int>(length));
+    Scenario("answer = " + orno + ";0;" + clicked.Format("%Y/%m/%d %H:%M:%S").Str() + ";"
+             + finish.Format("%Y/%m/%d %H:%M:%S").Str() + ";" + engineer + "\n");
+
+    ASSERT_EQ(Input().ContextMenuOnChart(*point, ID_SCHEDULE_NEW_ORDER), FrameInputDriver::Pick::Chosen);
+    ASSERT_NO_FATAL_FAILURE(WaitForTheAssistant());
+
+    // The order on the engineer from the proposed start, its activities where they stood
+    // within it, the order and the engineer's order-level line spanning them.
+    ASSERT_EQ(Value("SELECT emno FROM tssoc200" + where), engineer);
+    EXPECT_EQ(Count("SELECT osta FROM tssoc200" + where), 10);
+    const long pstm = LocalTime(Value("SELECT pstm FROM tssoc200" + where).c_str());
+    const long pftm = LocalTime(Value("SELECT pftm FROM tssoc200" + where).c_str());
+    EXPECT_EQ(pstm, start);
+    EXPECT_EQ(places(pstm), before) << "the activities keep their places within the order";
+    EXPECT_EQ(pftm, LocalTime(Value("SELECT MAX(pftm) FROM tssoc210" + where).c_str()))
+        << "the order ends with its last activity";
+    const std::string line = " FROM tssoc206" + where + " AND acln = 0 AND emno = '" + engineer + "'";
+    ASSERT_EQ(Count("SELECT COUNT(*)" + line), 1) << "the engineer's order-level line";
+    EXPECT_EQ(LocalTime(Value("SELECT pstm" + line).c_str()), pstm);
+    EXPECT_EQ(LocalTime(Value("SELECT pftm" + line).c_str()), pftm);
+
+    // The order left the queue for one bar on the row that spans it.
+    EXPECT_LT(FindRow([&](int r) { return RowOrder(r) == orno; }), 0) << "the order stays in the queue";
+    const std::vector<int> bars = BarsOf(orno, 0);
+    ASSERT_EQ(bars.size(), 1u) << "one bar for the order";
+    EXPECT_EQ(Trimmed(Gantt().GetRowUser1(Gantt().GetBlockRow(bars[0]))), engineer);
+    EXPECT_EQ(OleDateTimeToTime(Gantt().GetBlockStartTime(bars[0])), pstm);
+    EXPECT_EQ(OleDateTimeToTime(Gantt().GetBlockEndTime(bars[0])), pftm);
+    ExpectFreshLoad("after Schedule New Order");
 }
 
 // A proposal that comes back after the planner switched the view leaves its note in the status

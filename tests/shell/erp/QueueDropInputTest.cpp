@@ -1,9 +1,11 @@
 // A queue row dragged with the mouse onto an engineer's row and confirmed is assigned there:
 // the ERP (its stand-in, in its own process) gives the order or activity that engineer at the
-// dropped time for the item's own duration, the planning tables hold it, the row leaves the
-// queue, a bar of that length stands on the row, and the board shows what a fresh load shows.
+// dropped time for the item's own duration (an order longer when its activities, which come
+// along, lie apart), the planning tables hold it, the row leaves the queue, a bar of that
+// length stands on the row, and the board shows what a fresh load shows.
 // Orders in orders by engineer and activities in activities by engineer, under both planning
-// methods of the ERP.
+// methods of the ERP. An order moved so, or by dragging its bar to another engineer's row,
+// takes its activities along and spans them, on this board and on another one.
 
 #include "FreshLoadInputFixture.h"
 
@@ -14,8 +16,11 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace {
@@ -108,6 +113,12 @@ protected:
     }
 
     long StoredTime(const std::string &sql) { return LocalTime(Value(sql).c_str()); }
+    // The last planned finish of the order's activities; 0 when none is planned.
+    long LastActivityFinish(const std::string &orno)
+    {
+        const std::string last = Value("SELECT MAX(pftm) FROM tssoc210 WHERE orno = '" + orno + "'");
+        return last.empty() ? 0 : LocalTime(last.c_str());
+    }
     bool Asked(const char *question, const char *notSaved)
     {
         bool asked = false;
@@ -172,8 +183,11 @@ TEST_P(QueueDropInput, AnItemDroppedOnAnEngineerRowIsAssignedThereAtTheDroppedTi
         const std::string assigned = activity ? "tssoc206 " + where + " AND emno = '" + engineer + "'"
                                               : "tssoc200 " + where + " AND emno = '" + engineer + "'";
         ASSERT_EQ(Count("SELECT COUNT(*) FROM " + assigned), 1) << "the item on " << engineer;
+        // An order lasts its duration, and longer when its activities, which move with it,
+        // lie apart.
+        const long finish = activity ? start + duration : std::max(start + duration, LastActivityFinish(orno));
         EXPECT_EQ(StoredTime("SELECT pstm FROM " + assigned), start);
-        EXPECT_EQ(StoredTime("SELECT pftm FROM " + assigned), start + duration) << "the item's duration";
+        EXPECT_EQ(StoredTime("SELECT pftm FROM " + assigned), finish) << "the item's duration";
         if (activity) {
             EXPECT_EQ(StoredTime("SELECT pstm FROM tssoc210 " + where), start);
             EXPECT_EQ(StoredTime("SELECT pftm FROM tssoc210 " + where), start + duration);
@@ -183,8 +197,162 @@ TEST_P(QueueDropInput, AnItemDroppedOnAnEngineerRowIsAssignedThereAtTheDroppedTi
         const int bar = BarOnRow(chartRow, orno, line);
         ASSERT_GE(bar, 0) << key << " has a bar on " << engineer << "'s row";
         EXPECT_EQ(OleDateTimeToTime(Gantt().GetBlockStartTime(bar)), start);
-        EXPECT_EQ(OleDateTimeToTime(Gantt().GetBlockEndTime(bar)), start + duration);
+        EXPECT_EQ(OleDateTimeToTime(Gantt().GetBlockEndTime(bar)), finish);
         ExpectFreshLoad("after the drop of " + key);
+    }
+}
+
+namespace {
+
+// The planned times of one activity of an order.
+struct PlannedActivity
+{
+    long start = 0;
+    long finish = 0;
+};
+
+enum class OrderMove { DropFromQueue, DragBar };
+
+struct SpanCase
+{
+    const char *name;
+    OrderMove move;
+};
+
+} // namespace
+
+// An order whose activities lie apart (its duration is their work, its planned times span
+// them with the gaps between), dropped from the queue onto an engineer's row or its bar
+// dragged onto another engineer's row: the activities keep their places within the order,
+// the order's planned start and finish and the engineer's order-level line span them, the bar
+// stands from the order's planned start to its finish, and another board shows it so after
+// Get Latest Data.
+TEST_P(QueueDropInput, AMovedOrderSpansItsActivitiesHereAndOnAnotherBoard)
+{
+    const SpanCase cases[] = {
+        {"an order dropped from the queue", OrderMove::DropFromQueue},
+        {"an order's bar dragged onto another engineer's row", OrderMove::DragBar},
+    };
+    // Orders the ERP moves whose activities lie apart: two of them planned at least.
+    const auto apart = [&](const std::string &orno) {
+        return Count("SELECT COUNT(*) FROM tssoc210 WHERE orno = '" + orno + "' AND pstm IS NOT NULL") >= 2
+            && Count("SELECT COUNT(*) FROM tssoc200 WHERE orno = '" + orno
+                     + "' AND osta < 15 AND blyn = 0 AND ityn = 0 AND astm IS NULL")
+            == 1;
+    };
+    const auto planned = [&](const std::string &orno) {
+        std::map<long, PlannedActivity> activities;
+        CAdoRecordsetPtr rows =
+            m_database->Query("SELECT acln, pstm, pftm FROM tssoc210 WHERE orno = '" + orno + "' AND pstm IS NOT NULL");
+        for (; !rows->IsEOF(); rows->MoveNext())
+            activities[std::stol(rows->GetText(0).Str())] = {LocalTime(rows->GetText(1).Str().c_str()),
+                                                             LocalTime(rows->GetText(2).Str().c_str())};
+        return activities;
+    };
+    const auto orderBar = [](CGanttChart &chart, const std::string &orno) {
+        for (int bar = 0; bar < chart.GetBlockCount(); ++bar) {
+            if (Trimmed(chart.GetBlockUser1(bar)) == orno)
+                return bar;
+        }
+        return -1;
+    };
+    for (const SpanCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The other board shows the view as it stands before the move; changes count from the
+        // second after its load.
+        m_fresh.Load(*m_frame, m_doc);
+        QTest::qWait(1100);
+
+        std::string orno, engineer;
+        long start = 0;
+        std::map<long, PlannedActivity> before;
+        long orderStart = 0;
+        if (c.move == OrderMove::DropFromQueue) {
+            const int row = QueueRow([&](int r) { return apart(RowOrder(r)); });
+            ASSERT_GE(row, 0) << "no queue order whose activities lie apart";
+            orno = RowOrder(row);
+            const auto target = EngineerRowOnScreen();
+            ASSERT_TRUE(target) << "no engineer row on the screen";
+            engineer = Trimmed(Gantt().GetRowUser1(target->first));
+            start = OleDateTimeToTime(Gantt().GetTimeAtPoint(target->second.x(), target->second.y()));
+            before = planned(orno);
+            orderStart = StoredTime("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'");
+            m_boxes->Clear();
+            Input().DragRowOntoChart(row, target->second);
+            EXPECT_TRUE(Asked("Save Order?", "Order not saved."));
+        } else {
+            const int bar = VisibleBar([&](const CServiceOrder &order) {
+                return order.osta == 10 && apart(Trimmed(order.orno)) && Gantt().FindBarByOrder(order) == 1;
+            });
+            ASSERT_GE(bar, 0) << "no planned order on the screen whose activities lie apart";
+            orno = BarOrder(bar);
+            const int fromRow = Gantt().GetBlockRow(bar);
+            const std::optional<QPoint> from = Input().BarPoint(bar);
+            ASSERT_TRUE(from);
+            std::optional<QPoint> to;
+            for (int row = 0; row < Gantt().GetRowCount() && !to; ++row) {
+                const std::optional<QPoint> header = Input().RowHeaderPoint(row);
+                if (row != fromRow && header && !Trimmed(Gantt().GetRowUser1(row)).empty()) {
+                    to = QPoint(from->x() + 40, header->y());
+                    engineer = Trimmed(Gantt().GetRowUser1(row));
+                }
+            }
+            ASSERT_TRUE(to) << "no other engineer row on the screen";
+            before = planned(orno);
+            orderStart = StoredTime("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'");
+            QWidget *chart = Input().Chart();
+            const int boxes = m_boxes->Count();
+            QTest::mousePress(chart, Qt::LeftButton, {}, *from);
+            QTest::mouseMove(chart, QPoint(from->x() + 10, from->y()));
+            QTest::mouseMove(chart, QPoint((from->x() + to->x()) / 2, (from->y() + to->y()) / 2));
+            QTest::mouseMove(chart, *to);
+            QTest::mouseRelease(chart, Qt::LeftButton, {}, *to);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return m_boxes->Count() > boxes; }, 10000)) << "the move never asked";
+            ASSERT_TRUE(Chart().m_moveSaved) << "the move was not saved";
+        }
+
+        // The ERP's rows: the order on the engineer, its activities where they stood within
+        // it, the order and the engineer's order-level line spanning them.
+        const std::string where = "WHERE orno = '" + orno + "'";
+        ASSERT_EQ(Value("SELECT emno FROM tssoc200 " + where), engineer);
+        const long pstm = StoredTime("SELECT pstm FROM tssoc200 " + where);
+        const long pftm = StoredTime("SELECT pftm FROM tssoc200 " + where);
+        if (c.move == OrderMove::DropFromQueue)
+            EXPECT_EQ(pstm, start) << "the order starts where it was dropped";
+        const std::map<long, PlannedActivity> after = planned(orno);
+        ASSERT_EQ(after.size(), before.size());
+        long first = 0, last = 0;
+        for (const auto &[acln, activity] : after) {
+            SCOPED_TRACE("activity " + std::to_string(acln));
+            EXPECT_EQ(activity.start - pstm, before.at(acln).start - orderStart) << "the activity's place in the order";
+            EXPECT_EQ(activity.finish - activity.start, before.at(acln).finish - before.at(acln).start);
+            EXPECT_GE(activity.start, pstm) << "the activity starts before its order";
+            EXPECT_LE(activity.finish, pftm) << "the activity ends after its order";
+            first = first == 0 ? activity.start : std::min(first, activity.start);
+            last = std::max(last, activity.finish);
+        }
+        EXPECT_EQ(pstm, first) << "the order starts with its first activity";
+        EXPECT_EQ(pftm, last) << "the order ends with its last activity";
+        const std::string line = "FROM tssoc206 " + where + " AND acln = 0 AND emno = '" + engineer + "'";
+        ASSERT_EQ(Count("SELECT COUNT(*) " + line), 1) << "the engineer's order-level line";
+        EXPECT_EQ(StoredTime("SELECT pstm " + line), pstm);
+        EXPECT_EQ(StoredTime("SELECT pftm " + line), pftm);
+
+        // This board's bar, and the other board's after Get Latest Data, span the order.
+        for (auto [board, chart] : {std::pair<const char *, CGanttChart *>{"this board", &Gantt()},
+                                    {"the other board", nullptr}}) {
+            SCOPED_TRACE(board);
+            if (!chart) {
+                m_fresh.Frame().GetLatestData(false);
+                chart = &m_fresh.Frame().GetChartView()->m_chart;
+            }
+            const int bar = orderBar(*chart, orno);
+            ASSERT_GE(bar, 0) << orno << " has no bar";
+            EXPECT_EQ(Trimmed(chart->GetRowUser1(chart->GetBlockRow(bar))), engineer);
+            EXPECT_EQ(OleDateTimeToTime(chart->GetBlockStartTime(bar)), pstm);
+            EXPECT_EQ(OleDateTimeToTime(chart->GetBlockEndTime(bar)), pftm);
+        }
+        ExpectFreshLoad(std::string("after ") + c.name);
     }
 }
 
