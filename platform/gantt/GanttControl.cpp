@@ -410,6 +410,12 @@ void GanttControl::paintEvent(QPaintEvent *event)
         painter.fillRect(headerGap, GanttBarPainter::toColor(m_scale.color()));
 }
 
+GanttHeaderCells GanttControl::timeHeaderCells() const
+{
+    ensureLayout();
+    return m_renderer.headerCells();
+}
+
 void GanttControl::paintTo(QPainter &painter)
 {
     ensureLayout();
