@@ -72,6 +72,7 @@ GanttHeaderCells GanttRenderer::headerCells() const
 {
     GanttHeaderCells cells;
     const GanttTime end = m_scale.end();
+    const GanttWeekRule weeks = m_scale.weeks();
 
     // Major band: one cell per major unit that meets the visible period.
     GanttTime t = GanttTimeMath::floorToUnit(m_scale.start(), m_scale.majorUnit(), m_scale.weekStartDay());
@@ -79,16 +80,17 @@ GanttHeaderCells GanttRenderer::headerCells() const
         const GanttTime next = GanttTimeMath::addUnits(t, m_scale.majorUnit(), 1);
         cells.major.push_back({t, m_geometry.xForTime(t), m_geometry.xForTime(next),
                                GanttTimeFormat::unitLabel(m_scale.majorUnit(), m_scale.majorFormat(), t,
-                                                          m_scale.weekFormat())});
+                                                          m_scale.weekFormat(), weeks)});
         t = next;
     }
 
     // Minor band: one cell per column.
-    for (int column = 0; column < m_scale.ticks(); ++column) {
+    const int columns = m_scale.visibleColumns();
+    for (int column = 0; column < columns; ++column) {
         const GanttTime from = m_scale.columnStart(column);
-        cells.minor.push_back({from, m_geometry.xForTime(from), m_geometry.xForTime(m_scale.columnStart(column + 1)),
+        cells.minor.push_back({from, m_geometry.xForTime(from), m_geometry.xForTime(qMin(end, m_scale.columnStart(column + 1))),
                                GanttTimeFormat::unitLabel(m_scale.minorUnit(), m_scale.minorFormat(), from,
-                                                          m_scale.weekFormat())});
+                                                          m_scale.weekFormat(), weeks)});
     }
     return cells;
 }
@@ -221,9 +223,10 @@ void GanttRenderer::paintChart(QPainter &painter, const QRect &exposed, int firs
         });
     }
 
-    // Column lines, then row lines.
-    for (int column = 1; column <= m_scale.ticks(); ++column) {
-        const int x = static_cast<int>(std::lround(m_geometry.xForTime(m_scale.columnStart(column)))) - 1;
+    // Column lines (where each column ends), then row lines.
+    const int columns = m_scale.visibleColumns();
+    for (int column = 1; column <= columns; ++column) {
+        const int x = static_cast<int>(std::lround(m_geometry.xForTime(qMin(m_scale.end(), m_scale.columnStart(column))))) - 1;
         if (x < area.left() || x > area.right())
             continue;
         painter.fillRect(QRect(x, area.top(), 1, area.height()), gridColor);
