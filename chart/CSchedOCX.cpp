@@ -309,7 +309,12 @@ void CSchedOCX::SetWeekStartDay(int day)
 
 void CSchedOCX::SetWeekStartRule(long rule)
 {
-    Control().properties().weekStartRule = static_cast<qint32>(rule);
+    GanttControl &control = Control();
+    control.properties().weekStartRule = static_cast<qint32>(rule);
+    // Which week is week 1 of a year, as the ERP numbers weeks: 1 the week of 1 January,
+    // 2 the first with four days, 3 the first whole week. Another value numbers as 2 does.
+    control.scale().setWeekRule(static_cast<int>(rule));
+    control.scaleChanged();
 }
 
 void CSchedOCX::SetSnapInterval(const CString &interval)

@@ -432,6 +432,9 @@ private:
     void ReapplyTimescaleAfterActivitiesByOrder();
     void UpdateViewModeItem(CCmdUI *cmdUI, ViewMode mode) const;
     void ApplyTimescalePreset(int preset);
+    // The availability bar's From and To on the period the chart shows in the preset:
+    // from its first shown date over the preset's days, cut to the planning horizon.
+    void ShowChartPeriodInPickers(int preset);
     bool CalendarsFollowTimescale(const CPlandoraDoc &doc) const;
     void UpdateTimescaleItem(CCmdUI *cmdUI, int timescale);
 

@@ -84,6 +84,14 @@ void CMainFrame::ApplyTimescalePreset(int preset)
     // runs whenever that load would (engineer views only) and throws its blocks away to
     // read the whole window around the visible start again, so the calendars are read once.
 
+    ShowChartPeriodInPickers(preset);
+    OnReloadCalendars();
+}
+
+void CMainFrame::ShowChartPeriodInPickers(int preset)
+{
+    if (!m_pChartView || preset < Today || preset > CurrentYear)
+        return;
     // The pickers take the preset's period from the chart's first shown date, cut to the
     // planning horizon: a quarter or a year reaches past a relative horizon, and Get Latest
     // Data keeps its messages for dates the planner chose.
@@ -92,7 +100,6 @@ void CMainFrame::ApplyTimescalePreset(int preset)
     end.SetStatus(COleDateTime::valid);
     KeepInsideHorizon(start, end);
     m_wndAvailabilityBar.SetDateRange(start, end);
-    OnReloadCalendars();
 }
 
 void CMainFrame::OnCustomizeTimescale()

@@ -410,6 +410,12 @@ void GanttControl::paintEvent(QPaintEvent *event)
         painter.fillRect(headerGap, GanttBarPainter::toColor(m_scale.color()));
 }
 
+GanttHeaderCells GanttControl::timeHeaderCells() const
+{
+    ensureLayout();
+    return m_renderer.headerCells();
+}
+
 void GanttControl::paintTo(QPainter &painter)
 {
     ensureLayout();
@@ -791,13 +797,7 @@ int GanttControl::barForKey(int key) const
 
 int GanttControl::columnOf(GanttTime time) const
 {
-    const GanttTime width = std::max<GanttTime>(1, m_scale.columnStart(1) - m_scale.columnStart(0));
-    int column = static_cast<int>(floorDiv(time - m_scale.start(), width));
-    while (m_scale.columnStart(column) > time)
-        --column;
-    while (m_scale.columnStart(column + 1) <= time)
-        ++column;
-    return column;
+    return m_scale.columnOf(time);
 }
 
 void GanttControl::scrollToBar(int bar)

@@ -124,6 +124,8 @@ public:
     std::optional<GanttTime> dateAtPoint(const QPoint &point) const; // none outside the time area
     QRectF barRectangle(int bar) const;          // for tests and tools
     QRect chartArea() const;
+    // The captions of the timescale header and where they stand (for tests and tools).
+    GanttHeaderCells timeHeaderCells() const;
 
     // Paints the whole control into a painter (e.g. an image) without the scroll bars.
     void paintTo(QPainter &painter);

@@ -68,6 +68,33 @@ void GanttRenderer::paintCorner(QPainter &painter, const GanttAppearance &appear
     painter.setClipping(false);
 }
 
+GanttHeaderCells GanttRenderer::headerCells() const
+{
+    GanttHeaderCells cells;
+    const GanttTime end = m_scale.end();
+    const GanttWeekRule weeks = m_scale.weeks();
+
+    // Major band: one cell per major unit that meets the visible period.
+    GanttTime t = GanttTimeMath::floorToUnit(m_scale.start(), m_scale.majorUnit(), m_scale.weekStartDay());
+    for (int guard = 0; t < end && guard < 2000; ++guard) {
+        const GanttTime next = GanttTimeMath::addUnits(t, m_scale.majorUnit(), 1);
+        cells.major.push_back({t, m_geometry.xForTime(t), m_geometry.xForTime(next),
+                               GanttTimeFormat::unitLabel(m_scale.majorUnit(), m_scale.majorFormat(), t,
+                                                          m_scale.weekFormat(), weeks)});
+        t = next;
+    }
+
+    // Minor band: one cell per column.
+    const int columns = m_scale.visibleColumns();
+    for (int column = 0; column < columns; ++column) {
+        const GanttTime from = m_scale.columnStart(column);
+        cells.minor.push_back({from, m_geometry.xForTime(from), m_geometry.xForTime(qMin(end, m_scale.columnStart(column + 1))),
+                               GanttTimeFormat::unitLabel(m_scale.minorUnit(), m_scale.minorFormat(), from,
+                                                          m_scale.weekFormat(), weeks)});
+    }
+    return cells;
+}
+
 void GanttRenderer::paintTimeHeader(QPainter &painter, const QRect &exposed)
 {
     const QRect &header = m_geometry.header();
@@ -77,42 +104,32 @@ void GanttRenderer::paintTimeHeader(QPainter &painter, const QRect &exposed)
     font.setPixelSize(12);
     painter.setFont(font);
     const int middle = header.top() + header.height() / 2;
-    const GanttTime end = m_scale.end();
+    const GanttHeaderCells cells = headerCells();
 
-    // Major band: one cell per major unit, its label kept inside the visible part.
+    // Major band: each label kept inside the visible part of its cell.
     painter.setPen(lineColor);
     painter.drawLine(header.left(), middle, header.right(), middle);
-    GanttTime t = GanttTimeMath::floorToUnit(m_scale.start(), m_scale.majorUnit(), m_scale.weekStartDay());
-    for (int guard = 0; t < end && guard < 2000; ++guard) {
-        const GanttTime next = GanttTimeMath::addUnits(t, m_scale.majorUnit(), 1);
-        const double x0 = qMax<double>(header.left(), m_geometry.xForTime(t));
-        const double x1 = qMin<double>(header.right() + 1, m_geometry.xForTime(next));
-        if (x1 > x0) {
-            const QRectF cell(x0, header.top(), x1 - x0, middle - header.top());
-            painter.setPen(Qt::black);
-            painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine,
-                             GanttTimeFormat::unitLabel(m_scale.majorUnit(), m_scale.majorFormat(), t,
-                                                        m_scale.weekFormat()));
-            painter.setPen(lineColor);
-            painter.drawLine(QPointF(x1 - 0.5, header.top()), QPointF(x1 - 0.5, middle));
-        }
-        t = next;
+    for (const GanttHeaderCell &cell : cells.major) {
+        const double x0 = qMax<double>(header.left(), cell.left);
+        const double x1 = qMin<double>(header.right() + 1, cell.right);
+        if (x1 <= x0)
+            continue;
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(x0, header.top(), x1 - x0, middle - header.top()).adjusted(2, 0, -2, 0),
+                         Qt::AlignCenter | Qt::TextSingleLine, cell.caption);
+        painter.setPen(lineColor);
+        painter.drawLine(QPointF(x1 - 0.5, header.top()), QPointF(x1 - 0.5, middle));
     }
 
     // Minor band: one cell per column.
-    for (int column = 0; column < m_scale.ticks(); ++column) {
-        const GanttTime from = m_scale.columnStart(column);
-        const double x0 = m_geometry.xForTime(from);
-        const double x1 = m_geometry.xForTime(m_scale.columnStart(column + 1));
-        if (x1 < exposed.left() || x0 > exposed.right())
+    for (const GanttHeaderCell &cell : cells.minor) {
+        if (cell.right < exposed.left() || cell.left > exposed.right())
             continue;
-        const QRectF cell(x0, middle, x1 - x0, header.bottom() - middle);
         painter.setPen(Qt::black);
-        painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine,
-                         GanttTimeFormat::unitLabel(m_scale.minorUnit(), m_scale.minorFormat(), from,
-                                                    m_scale.weekFormat()));
+        painter.drawText(QRectF(cell.left, middle, cell.right - cell.left, header.bottom() - middle).adjusted(2, 0, -2, 0),
+                         Qt::AlignCenter | Qt::TextSingleLine, cell.caption);
         painter.setPen(lineColor);
-        painter.drawLine(QPointF(x1 - 0.5, middle), QPointF(x1 - 0.5, header.bottom()));
+        painter.drawLine(QPointF(cell.right - 0.5, middle), QPointF(cell.right - 0.5, header.bottom()));
     }
     painter.drawLine(header.left(), header.bottom(), header.right(), header.bottom());
     painter.setClipping(false);
@@ -206,9 +223,10 @@ void GanttRenderer::paintChart(QPainter &painter, const QRect &exposed, int firs
         });
     }
 
-    // Column lines, then row lines.
-    for (int column = 1; column <= m_scale.ticks(); ++column) {
-        const int x = static_cast<int>(std::lround(m_geometry.xForTime(m_scale.columnStart(column)))) - 1;
+    // Column lines (where each column ends), then row lines.
+    const int columns = m_scale.visibleColumns();
+    for (int column = 1; column <= columns; ++column) {
+        const int x = static_cast<int>(std::lround(m_geometry.xForTime(qMin(m_scale.end(), m_scale.columnStart(column))))) - 1;
         if (x < area.left() || x > area.right())
             continue;
         painter.fillRect(QRect(x, area.top(), 1, area.height()), gridColor);

@@ -33,6 +33,23 @@ struct GanttDragPreview
     GanttTime end = 0;
 };
 
+// One cell of a band of the timescale header: the unit that begins at start, where it lies
+// (control coordinates, reaching past the header where the unit does) and its caption.
+struct GanttHeaderCell
+{
+    GanttTime start = 0;
+    double left = 0;
+    double right = 0;
+    QString caption;
+};
+
+// The two bands of the timescale header: the major units above, the columns below.
+struct GanttHeaderCells
+{
+    std::vector<GanttHeaderCell> major;
+    std::vector<GanttHeaderCell> minor;
+};
+
 // Paints the control for an exposed rectangle: only the rows, calendar blocks, bars and
 // header cells that meet it.
 class GanttRenderer
@@ -43,6 +60,8 @@ public:
 
     void paint(QPainter &painter, const QRect &exposed, const GanttAppearance &appearance,
                const GanttDragPreview *drag);
+    // The cells the header shows for the visible period.
+    GanttHeaderCells headerCells() const;
 
 private:
     void paintCorner(QPainter &painter, const GanttAppearance &appearance);

@@ -104,6 +104,32 @@ GanttTime floorToUnit(GanttTime time, GanttUnit unit, int weekStartDay)
     return time;
 }
 
+// The first day of week 1 of year.
+static GanttTime firstWeekStart(int year, int weekStartDay, int rule)
+{
+    const GanttTime january1 = daysFromCivil(year, 1, 1) * secondsPerDay;
+    const GanttTime week = floorToUnit(january1, GanttUnit::Week, weekStartDay);
+    const qint64 daysBefore = (january1 - week) / secondsPerDay;
+    const bool weekOne = rule == 1 ? true : rule == 3 ? daysBefore == 0 : 7 - daysBefore >= 4;
+    return weekOne ? week : week + 7 * secondsPerDay;
+}
+
+GanttWeek weekOf(GanttTime time, int weekStartDay, int rule)
+{
+    const GanttTime start = floorToUnit(time, GanttUnit::Week, weekStartDay);
+    // A week belongs to the year of its last day or to the one before.
+    int year = toCivil(start + 6 * secondsPerDay).year;
+    GanttTime first = firstWeekStart(year, weekStartDay, rule);
+    if (start < first) {
+        --year;
+        first = firstWeekStart(year, weekStartDay, rule);
+    }
+    GanttWeek week;
+    week.number = static_cast<int>((start - first) / (7 * secondsPerDay)) + 1;
+    week.year = year;
+    return week;
+}
+
 GanttTime addUnits(GanttTime time, GanttUnit unit, qint64 count)
 {
     switch (unit) {

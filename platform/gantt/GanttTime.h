@@ -20,6 +20,21 @@ struct GanttCivil
     int second = 0;
 };
 
+// A week of a year, as GanttTimeMath::weekOf numbers it.
+struct GanttWeek
+{
+    int number = 1;
+    int year = 1970;
+};
+
+// How a chart numbers its weeks: the first day (0 Sunday .. 6 Saturday) and the rule of
+// week 1 as for GanttTimeMath::weekOf. The default gives the weeks of ISO 8601.
+struct GanttWeekRule
+{
+    int startDay = 1;
+    int rule = 2;
+};
+
 namespace GanttTimeMath {
 
 constexpr GanttTime secondsPerDay = 86400;
@@ -36,6 +51,13 @@ int dayOfWeek(GanttTime time);
 
 // Start of the unit that contains time (weeks start on weekStartDay, 0 Sunday .. 6 Saturday).
 GanttTime floorToUnit(GanttTime time, GanttUnit unit, int weekStartDay);
+
+// Which week of which year the week holding time is. Weeks begin on weekStartDay (0 Sunday
+// .. 6 Saturday); week 1 of a year is, by rule, 1 the week that holds 1 January, 3 the first
+// whole week of the year, and otherwise the first week with at least four of its days in the
+// year (with Monday as the first day, the weeks of ISO 8601).
+GanttWeek weekOf(GanttTime time, int weekStartDay, int rule);
+
 // time plus count units; months, quarters and years keep the day of month where it exists.
 GanttTime addUnits(GanttTime time, GanttUnit unit, qint64 count);
 // Mean length of a unit in seconds (for scroll steps over months and years).

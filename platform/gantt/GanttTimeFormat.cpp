@@ -38,9 +38,12 @@ QString pick(const char *const (&list)[N], int index)
 
 namespace GanttTimeFormat {
 
-QString format(const QString &pattern, GanttTime time)
+QString format(const QString &pattern, GanttTime time, const GanttWeekRule &weeks)
 {
     const GanttCivil c = GanttTimeMath::toCivil(time);
+    const bool showsWeek = pattern.contains(QLatin1String("%W"));
+    const GanttWeek week = showsWeek ? GanttTimeMath::weekOf(time, weeks.startDay, weeks.rule) : GanttWeek{};
+    const int year = showsWeek ? week.year : c.year;
     const QLocale locale;
     QString text = pattern;
     if (text.contains(QLatin1String("INTLSHORTDATE")))
@@ -57,8 +60,8 @@ QString format(const QString &pattern, GanttTime time)
         }
         const QChar f = text.at(++i);
         switch (f.unicode()) {
-        case 'Y': out += QString::number(c.year); break;
-        case 'y': appendTwoDigits(out, ((c.year % 100) + 100) % 100); break;
+        case 'Y': out += QString::number(year); break;
+        case 'y': appendTwoDigits(out, ((year % 100) + 100) % 100); break;
         case 'm': appendTwoDigits(out, c.month); break;
         case 'd': appendTwoDigits(out, c.day); break;
         case 'H': appendTwoDigits(out, c.hour); break;
@@ -70,7 +73,7 @@ QString format(const QString &pattern, GanttTime time)
         case 'B': out += locale.monthName(c.month, QLocale::LongFormat); break;
         case 'a': out += locale.dayName(toDate(c).dayOfWeek(), QLocale::ShortFormat); break;
         case 'A': out += locale.dayName(toDate(c).dayOfWeek(), QLocale::LongFormat); break;
-        case 'W': appendTwoDigits(out, toDate(c).weekNumber()); break;
+        case 'W': appendTwoDigits(out, week.number); break;
         case 'q': out += QString::number((c.month - 1) / 3 + 1); break;
         case '%': out += u'%'; break;
         default:
@@ -88,7 +91,8 @@ QString formatDuration(const QString &pattern, qint64 seconds)
     return QString::number(seconds / 60);
 }
 
-QString unitLabel(GanttUnit unit, int formatIndex, GanttTime time, const QString &weekFormat)
+QString unitLabel(GanttUnit unit, int formatIndex, GanttTime time, const QString &weekFormat,
+                  const GanttWeekRule &weeks)
 {
     QString pattern;
     switch (unit) {
@@ -102,7 +106,7 @@ QString unitLabel(GanttUnit unit, int formatIndex, GanttTime time, const QString
     }
     if (pattern == QLatin1String("\x01"))
         pattern = weekFormat.isEmpty() ? QStringLiteral("Week %W - %y") : weekFormat;
-    return format(pattern, time);
+    return format(pattern, time, weeks);
 }
 
 } // namespace GanttTimeFormat

@@ -17,6 +17,12 @@ void GanttTimeScale::setMinorUnit(GanttUnit unit)
     m_start = clamp(m_wanted);
 }
 
+void GanttTimeScale::setWeekStartDay(int day)
+{
+    m_weekStartDay = ((day % 7) + 7) % 7;
+    m_start = clamp(m_wanted);
+}
+
 void GanttTimeScale::setTicks(int ticks)
 {
     m_ticks = qMax(1, ticks);
@@ -59,22 +65,32 @@ GanttTime GanttTimeScale::clamp(GanttTime start) const
         // the column that holds the minimum: the columns stay on the grid they were asked
         // for (the 1st of the month at midnight, say) instead of taking the minimum's time
         // of day, and a span longer than the bounds shows their start in its first column.
-        start = wanted < *m_minDate ? columnHolding(wanted, *m_minDate) : *m_minDate;
+        start = wanted < *m_minDate ? columnFrom(wanted, columnIndex(wanted, *m_minDate)) : *m_minDate;
     }
     return start;
 }
 
-GanttTime GanttTimeScale::columnHolding(GanttTime first, GanttTime time) const
+GanttTime GanttTimeScale::columnFrom(GanttTime first, qint64 index) const
 {
-    const auto column = [&](qint64 index) {
+    if (index == 0)
+        return first;
+    if (m_minorUnit != GanttUnit::Week)
         return GanttTimeMath::addUnits(first, m_minorUnit, index * m_count);
-    };
-    qint64 index = qMax<qint64>(0, (time - first) / columnSeconds());
-    while (index > 0 && column(index) > time)
+    // Week columns keep to the weeks: after a first column that begins inside a week, the
+    // next one begins with the following week, and the one before with this week.
+    const GanttTime week = GanttTimeMath::floorToUnit(first, GanttUnit::Week, m_weekStartDay);
+    const qint64 weeks = week == first || index > 0 ? index : index + 1;
+    return GanttTimeMath::addUnits(week, GanttUnit::Week, weeks * m_count);
+}
+
+qint64 GanttTimeScale::columnIndex(GanttTime first, GanttTime time) const
+{
+    qint64 index = (time - first) / columnSeconds();
+    while (columnFrom(first, index) > time)
         --index;
-    while (column(index + 1) <= time)
+    while (columnFrom(first, index + 1) <= time)
         ++index;
-    return column(index);
+    return index;
 }
 
 void GanttTimeScale::setStart(GanttTime start)
@@ -86,7 +102,23 @@ void GanttTimeScale::setStart(GanttTime start)
 
 GanttTime GanttTimeScale::columnStart(int column) const
 {
-    return GanttTimeMath::addUnits(m_start, m_minorUnit, static_cast<qint64>(column) * m_count);
+    return columnFrom(m_start, column);
+}
+
+int GanttTimeScale::columnOf(GanttTime time) const
+{
+    return static_cast<int>(columnIndex(m_start, time));
+}
+
+int GanttTimeScale::visibleColumns() const
+{
+    const GanttTime last = end();
+    int columns = m_ticks;
+    while (columns > 1 && columnStart(columns - 1) >= last)
+        --columns;
+    while (columnStart(columns) < last)
+        ++columns;
+    return columns;
 }
 
 bool GanttTimeScale::scrollColumns(int steps)

@@ -9,9 +9,12 @@
 
 // The time axis of the chart: which period is visible and how it is divided. The visible
 // period runs from the first visible date over `ticks` columns of `count` minor units; a
-// time maps to an x position linearly over that period. The first visible date is kept
-// inside the minimum and maximum dates when they are set; one before the minimum moves on
-// by whole columns to the column that holds it. Knows nothing of rows.
+// time maps to an x position linearly over that period. Columns of weeks begin on the first
+// day of the week: a first visible date inside a week makes the first column the rest of
+// that week (and the last one the start of a week), so that week lines and week captions
+// fall where the week begins. The first visible date is kept inside the minimum and maximum
+// dates when they are set; one before the minimum moves on by whole columns to the column
+// that holds it. Knows nothing of rows.
 class GanttTimeScale
 {
 public:
@@ -25,6 +28,8 @@ public:
     int count() const { return m_count; }
     const QString &weekFormat() const { return m_weekFormat; }
     int weekStartDay() const { return m_weekStartDay; }
+    int weekRule() const { return m_weekRule; }
+    GanttWeekRule weeks() const { return GanttWeekRule{m_weekStartDay, m_weekRule}; }
     GanttColor color() const { return m_color; }
     std::optional<GanttTime> minDate() const { return m_minDate; }
     std::optional<GanttTime> maxDate() const { return m_maxDate; }
@@ -36,7 +41,11 @@ public:
     void setTicks(int ticks);   // at least 1
     void setCount(int count);   // at least 1
     void setWeekFormat(const QString &format) { m_weekFormat = format; }
-    void setWeekStartDay(int day) { m_weekStartDay = ((day % 7) + 7) % 7; }
+    // Moves the column lines of weeks, and with them the first visible date when a minimum
+    // holds it back.
+    void setWeekStartDay(int day);
+    // Week 1 of a year (see GanttTimeMath::weekOf): only the week numbers change.
+    void setWeekRule(int rule) { m_weekRule = rule; }
     void setColor(GanttColor color) { m_color = color; }
     void setMinDate(GanttTime date);
     void setMaxDate(GanttTime date);
@@ -48,7 +57,14 @@ public:
     // The first visible date after `steps` columns forward (or back); false when the
     // bounds keep it where it is.
     bool scrollColumns(int steps);
+    // Where column `column` begins, counted from the first visible date (0); a column
+    // before the first visible date (negative) or after the last lies off the view.
     GanttTime columnStart(int column) const;
+    // The column that holds time, counted as columnStart counts.
+    int columnOf(GanttTime time) const;
+    // Columns that meet the visible period: ticks, or one more when a column of weeks begins
+    // inside a week.
+    int visibleColumns() const;
 
     // Linear mapping over a time area `width` pixels wide.
     double xForTime(GanttTime time, int width) const;
@@ -64,8 +80,10 @@ public:
 private:
     GanttTime endFor(GanttTime start) const;
     GanttTime clamp(GanttTime start) const;
-    // The start of the column that holds time, columns counted from first (at or before it).
-    GanttTime columnHolding(GanttTime first, GanttTime time) const;
+    // The start of column index when the first column begins at first.
+    GanttTime columnFrom(GanttTime first, qint64 index) const;
+    // The column that holds time, columns counted from first.
+    qint64 columnIndex(GanttTime first, GanttTime time) const;
     GanttTime scrollOrigin() const;
     GanttTime scrollLimit() const;
     qint64 columnSeconds() const;
@@ -78,6 +96,7 @@ private:
     int m_count = 2;
     QString m_weekFormat = QStringLiteral("Week %W - %y");
     int m_weekStartDay = 0;
+    int m_weekRule = 2;
     GanttColor m_color = 0xE0E0E0;
     std::optional<GanttTime> m_minDate;
     std::optional<GanttTime> m_maxDate;

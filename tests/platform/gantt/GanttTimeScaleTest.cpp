@@ -1,5 +1,7 @@
 #include "platform/gantt/GanttTimeScale.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,7 +91,9 @@ TEST(GanttTimeScale, AFirstDateBeforeTheMinimumKeepsItsColumnGrid)
     };
     const GanttTime minimum = civilAt(2026, 12, 7, 5, 50);
     const Case cases[] = {
-        {"month in weeks from the 1st", GanttUnit::Week, 5, civilAt(2026, 12, 1), civilAt(2026, 12, 1)},
+        // Weeks begin on Sunday here (the scale's own first day): the week that holds the
+        // minimum begins on 6 December, whatever weekday the 1st is.
+        {"month in weeks from the 1st", GanttUnit::Week, 5, civilAt(2026, 12, 1), civilAt(2026, 12, 6)},
         {"weeks from a month earlier", GanttUnit::Week, 5, civilAt(2026, 11, 1), civilAt(2026, 12, 6)},
         {"quarter in months", GanttUnit::Month, 3, civilAt(2026, 10, 1), civilAt(2026, 12, 1)},
         {"year in quarters", GanttUnit::Quarter, 4, civilAt(2026, 1, 1), civilAt(2026, 10, 1)},
@@ -106,5 +110,72 @@ TEST(GanttTimeScale, AFirstDateBeforeTheMinimumKeepsItsColumnGrid)
         scale.setMaxDate(civilAt(2027, 1, 4, 23, 59, 59));
         scale.setStart(c.wanted);
         EXPECT_EQ(scale.start(), c.shown) << c.name;
+    }
+}
+
+// Columns of weeks keep to the first day of the week: a first visible date inside a week
+// gives a first column of the rest of that week, and the view ends in the start of a week.
+TEST(GanttTimeScale, WeekColumnsBeginOnTheFirstDayOfTheWeek)
+{
+    GanttTimeScale scale;
+    scale.setWeekStartDay(1); // Monday
+    scale.setMinorUnit(GanttUnit::Week);
+    scale.setTicks(5);
+    scale.setCount(1);
+    scale.setStart(civilAt(2026, 12, 1)); // a Tuesday
+    EXPECT_EQ(scale.end(), civilAt(2027, 1, 5));
+    const GanttTime starts[] = {civilAt(2026, 11, 30), civilAt(2026, 12, 1), civilAt(2026, 12, 7), civilAt(2026, 12, 14),
+                                civilAt(2026, 12, 21), civilAt(2026, 12, 28), civilAt(2027, 1, 4), civilAt(2027, 1, 11)};
+    for (int column = -1; column <= 6; ++column)
+        EXPECT_EQ(scale.columnStart(column), starts[column + 1]) << column;
+    EXPECT_EQ(scale.visibleColumns(), 6);
+    EXPECT_EQ(scale.columnOf(civilAt(2026, 12, 6, 23)), 0);
+    EXPECT_EQ(scale.columnOf(civilAt(2026, 12, 7)), 1);
+    EXPECT_EQ(scale.columnOf(civilAt(2026, 11, 30, 12)), -1);
+
+    // A step forward lands on the week's first day; from there the weeks are whole.
+    EXPECT_TRUE(scale.scrollColumns(1));
+    EXPECT_EQ(scale.start(), civilAt(2026, 12, 7));
+    EXPECT_EQ(scale.visibleColumns(), 5);
+    // Another first day moves the lines, not the first visible date.
+    scale.setStart(civilAt(2026, 12, 1));
+    scale.setWeekStartDay(0);
+    EXPECT_EQ(scale.start(), civilAt(2026, 12, 1));
+    EXPECT_EQ(scale.columnStart(1), civilAt(2026, 12, 6));
+}
+
+// Week numbers as the ERP counts them: the first day of the week and the rule of week 1
+// (1 the week of 1 January, 2 the first week with four days, 3 the first whole week). Monday
+// with rule 2 numbers every day as ISO 8601 does.
+TEST(GanttTimeScale, WeeksAreNumberedByTheirFirstDayAndTheRuleOfWeekOne)
+{
+    struct Case
+    {
+        GanttTime day;
+        int startDay;
+        int rule;
+        int number;
+        int year;
+    };
+    const Case cases[] = {
+        {civilAt(2026, 12, 14), 1, 2, 51, 2026},  {civilAt(2026, 12, 14), 0, 2, 50, 2026},
+        {civilAt(2026, 12, 13), 0, 2, 50, 2026},  {civilAt(2027, 1, 3), 1, 2, 53, 2026},
+        {civilAt(2027, 1, 4), 1, 2, 1, 2027},     {civilAt(2026, 12, 31), 0, 1, 1, 2027},
+        {civilAt(2027, 1, 3), 1, 3, 52, 2026},    {civilAt(2027, 1, 4), 1, 3, 1, 2027},
+        {civilAt(2027, 1, 1), 5, 3, 1, 2027},     {civilAt(2026, 12, 31), 5, 2, 52, 2026},
+    };
+    for (const Case &c : cases) {
+        const GanttWeek week = GanttTimeMath::weekOf(c.day, c.startDay, c.rule);
+        const GanttCivil day = GanttTimeMath::toCivil(c.day);
+        EXPECT_EQ(week.number, c.number) << day.year << "-" << day.month << "-" << day.day << " " << c.startDay << "/" << c.rule;
+        EXPECT_EQ(week.year, c.year) << day.year << "-" << day.month << "-" << day.day << " " << c.startDay << "/" << c.rule;
+    }
+    for (GanttTime day = civilAt(2019, 12, 20); day < civilAt(2032, 1, 10); day += GanttTimeMath::secondsPerDay) {
+        const GanttCivil c = GanttTimeMath::toCivil(day);
+        int isoYear = 0;
+        const int isoWeek = QDate(c.year, c.month, c.day).weekNumber(&isoYear);
+        const GanttWeek week = GanttTimeMath::weekOf(day + 13 * 3600, 1, 2);
+        ASSERT_EQ(week.number, isoWeek) << c.year << "-" << c.month << "-" << c.day;
+        ASSERT_EQ(week.year, isoYear) << c.year << "-" << c.month << "-" << c.day;
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/CDialog.h"
 #include "res/Resource.h"
 #include "shell/CAvailabilityBar.h"
+#include "tests/support/DemoBoard.h"
 
 #include <QAbstractButton>
 #include <QDateTimeEdit>
@@ -175,6 +176,39 @@ TEST_P(RefreshWindowInput, TheBoardsOwnWindowsPassGetLatestDataAndATypedFromDate
 
     // The corrected window passes the next F8 without a word.
     ASSERT_NO_FATAL_FAILURE(GetLatestDataRunsWithoutABox("the corrected window"));
+}
+
+// A start of the board shows the window that its timescale's command shows later: the view's
+// load gives the chart the planning horizon, which moves the month's first shown day from the
+// 1st on to the week that holds a later horizon start, and the pickers follow the chart.
+TEST_P(RefreshWindowInput, AStartShowsTheWindowOfTheSettingsTimescaleAsItsCommandDoes)
+{
+    // A fixed horizon from the middle of the current month, at a relative horizon's time of
+    // day, and the month as the timescale of the settings.
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    CUserSettings &settings = m_doc.m_settings;
+    settings.plmd = 0;
+    settings.vitt = 2;
+    settings.pbst = COleDateTime(now.GetYear(), now.GetMonth(), 15, 6, 50, 0);
+    settings.pbet = settings.pbst + COleDateTimeSpan(60, 0, 0, 0);
+
+    // The board started again on the document, as the program starts it.
+    m_driver.reset();
+    m_frame = std::make_unique<CMainFrame>();
+    ASSERT_TRUE(m_frame->CreateFrame(&m_doc, false, false));
+    StartViews(*m_frame);
+    Input().Show();
+    ASSERT_EQ(m_frame->m_timescaleMode, 2);
+    const std::vector<std::string> started{DayText(Picked(Bar().GetFromPicker())), DayText(Picked(Bar().GetToPicker()))};
+    const COleDateTime shownFirst = DayOf(Gantt().GetScaleStartTime(0));
+
+    Input().Keys(QKeySequence("Ctrl+M"));
+    ASSERT_EQ(m_frame->m_timescaleMode, 2);
+    EXPECT_EQ(DayOf(Gantt().GetScaleStartTime(0)), shownFirst);
+    const std::vector<std::string> chosen{DayText(Picked(Bar().GetFromPicker())), DayText(Picked(Bar().GetToPicker()))};
+    EXPECT_EQ(started, chosen);
+    // The window is the month shown: its first day cut to the horizon, thirty days on.
+    EXPECT_EQ(chosen, (std::vector<std::string>{DayText(settings.pbst), DayText(shownFirst + COleDateTimeSpan(30, 0, 0, 0))}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RefreshWindowInput, ::testing::ValuesIn(TestEngines()), TestEngineName());
