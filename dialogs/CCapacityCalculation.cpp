@@ -106,14 +106,6 @@ void CCapacityCalculation::ClearWeekly()
     m_planTravelByWeek.Empty();
 }
 
-double CCapacityCalculation::HoursPerDurationUnit(const CString &unit)
-{
-    CString name = unit;
-    name.Trim();
-    name.MakeLower();
-    return name == "day" || name == "days" ? 24.0 : 1.0;
-}
-
 bool CCapacityCalculation::AskDurations(const CCapacityQuery &query, long from, long to, double durations[4])
 {
     CString orderClause = query.orderClause;
@@ -127,8 +119,6 @@ bool CCapacityCalculation::AskDurations(const CCapacityQuery &query, long from, 
     if (Judge(m_session.GetCumulativePlansDurationByWeek(planClause, from, to, &durations[2], &durations[3]))
         != Call::Done)
         return false;
-    for (int i = 0; i < 4; ++i)
-        durations[i] *= m_hoursPerUnit;
     return true;
 }
 

@@ -128,14 +128,14 @@ std::string AssistantProposal::FirstEngineer()
     return Value("SELECT MIN(emno) FROM tsmdm140 WHERE " + CentreCondition("cwoc"));
 }
 
-std::string AssistantProposal::Finish(const std::string &start, double days) const
+std::string AssistantProposal::Finish(const std::string &start, double hours) const
 {
     std::tm local{};
     if (!ReadTime(start, local))
         return start;
     std::time_t time = std::mktime(&local);
-    // Durations are in the ERP's unit, days; work without one takes an hour.
-    time += days > 0 ? static_cast<std::time_t>(std::lround(days * 86400.0)) : std::time_t{3600};
+    // Durations are in the ERP's unit, hours; work without one takes an hour.
+    time += hours > 0 ? static_cast<std::time_t>(std::lround(hours * 3600.0)) : std::time_t{3600};
     std::tm finish{};
     ::localtime_r(&time, &finish);
     char text[32];
@@ -163,11 +163,11 @@ std::vector<std::string> AssistantProposal::Compute(const std::vector<std::strin
             const auto dash = key.rfind('-');
             const std::string order = m_kind == 1 && dash != std::string::npos ? key.substr(0, dash) : key;
             const int line = m_kind == 1 && dash != std::string::npos ? std::atoi(key.c_str() + dash + 1) : 0;
-            const std::string days = line == 0
+            const std::string duration = line == 0
                 ? Value("SELECT ordu FROM tssoc200 WHERE orno = " + Literal(order))
                 : Value("SELECT acdu FROM tssoc210 WHERE orno = " + Literal(order)
                         + " AND acln = " + std::to_string(line));
-            lines.push_back(Line(order, line, start, Finish(start, std::atof(days.c_str())), engineer));
+            lines.push_back(Line(order, line, start, Finish(start, std::atof(duration.c_str())), engineer));
         }
     } else if (m_kind == 3 || m_kind == 4) {
         for (const std::string &engineer : Tokens(Engineers)) {
@@ -176,8 +176,8 @@ std::vector<std::string> AssistantProposal::Compute(const std::vector<std::strin
                                                 + CentreCondition("cwoc"));
                 if (order.empty())
                     continue;
-                const std::string days = Value("SELECT ordu FROM tssoc200 WHERE orno = " + Literal(order));
-                lines.push_back(Line(order, 0, start, Finish(start, std::atof(days.c_str())), engineer));
+                const std::string duration = Value("SELECT ordu FROM tssoc200 WHERE orno = " + Literal(order));
+                lines.push_back(Line(order, 0, start, Finish(start, std::atof(duration.c_str())), engineer));
             } else {
                 const std::string free = "FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.asta = 5 AND "
                     + CentreCondition("o.cwoc")
@@ -186,9 +186,9 @@ std::vector<std::string> AssistantProposal::Compute(const std::vector<std::strin
                 if (order.empty())
                     continue;
                 const std::string line = Value("SELECT MIN(a.acln) " + free + " AND a.orno = " + Literal(order));
-                const std::string days = Value("SELECT acdu FROM tssoc210 WHERE orno = " + Literal(order)
+                const std::string duration = Value("SELECT acdu FROM tssoc210 WHERE orno = " + Literal(order)
                                                 + " AND acln = " + line);
-                lines.push_back(Line(order, std::atoi(line.c_str()), start, Finish(start, std::atof(days.c_str())),
+                lines.push_back(Line(order, std::atoi(line.c_str()), start, Finish(start, std::atof(duration.c_str())),
                                      engineer));
             }
         }

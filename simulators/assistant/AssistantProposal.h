@@ -42,7 +42,7 @@ private:
     std::string CentreCondition(const std::string &column) const;
     std::string FirstEngineer();
     std::string Value(const std::string &sql);
-    std::string Finish(const std::string &start, double days) const;
+    std::string Finish(const std::string &start, double hours) const;
     static std::string Line(const std::string &order, int line, const std::string &start, const std::string &finish,
                             const std::string &engineer);
 

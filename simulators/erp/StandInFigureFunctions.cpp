@@ -56,12 +56,12 @@ double TypeHours(const std::vector<StandInRow> &lines, const std::string *type, 
     return hours;
 }
 
-// Durations in the ERP's unit (days, its parameter data says) to the precision they are
-// stored with: two decimals of a day would be a quarter of an hour off.
-std::string Duration(double days)
+// Durations in the ERP's unit (hours, its parameter data says) to the precision they are
+// stored with.
+std::string Duration(double hours)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, days, std::chars_format::fixed, 6);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, hours, std::chars_format::fixed, 6);
     return std::string(buffer, result.ptr);
 }
 
@@ -234,8 +234,8 @@ StandInOutcome ActivityProgress(StandInContext &context)
         if (line.Time("astm") && line.Time("aftm"))
             actual += OverlapHours(line.Time("astm"), line.Time("aftm"), 0, 0x7fffffff);
     }
-    // The figures are in the ERP's duration unit, as its parameter data names it (days).
-    return StandInContext::Answer("0", {{3, Duration(planned / 24)}, {4, Duration(actual / 24)}});
+    // The figures are in the ERP's duration unit, hours, as its parameter data names it.
+    return StandInContext::Answer("0", {{3, Duration(planned)}, {4, Duration(actual)}});
 }
 
 namespace {

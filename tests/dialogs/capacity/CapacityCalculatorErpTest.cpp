@@ -122,7 +122,7 @@ protected:
     }
 
     // The figures of the fixture's week of 8 January 2024 for E1 and E2: the available hours,
-    // and the stand-in's durations in days (3.5 days of order work) shown as hours.
+    // and the stand-in's durations in its duration unit, hours, as they come.
     const std::vector<std::string> m_weekFigures = {"34.00", "84.00", "6.00",  "90.00",
                                                     "24.00", "2.40",  "26.40", "116.40"};
     const std::vector<std::string> m_weekLines = {"E1 AV 16.00", "E1 TR 4.00", "E2 AV 8.00", "E2  6.00"};
@@ -135,7 +135,7 @@ protected:
 
 TEST_P(CapacityCalculatorErp, CalculateShowsTheStandInsFiguresAndTheTypesAndTheirSums)
 {
-    EXPECT_EQ("Required Capacity for Service Order ( Hrs )",
+    EXPECT_EQ("Required Capacity for Service Order ( Hours )",
               m_dialog.GetDlgItemText(IDC_CAPACITY_ORDER_LABEL).Str());
     EXPECT_EQ(0, m_dialog.GetDlgItem(IDC_CAPACITY_TYPES)->IsWindowVisible()) << "hidden until the first Calculate";
     m_dialog.OnCalculate();

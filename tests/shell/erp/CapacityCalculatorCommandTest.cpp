@@ -84,20 +84,18 @@ TEST_P(CapacityCalculatorCommand, TheCommandOpensTheCalculatorBusyAndCalculateGi
 
     EXPECT_TRUE(busy);
     EXPECT_FALSE(m_frame->GetBusyCount().IsBusy());
-    // The stand-in's durations are days (its parameter data says so); the calculator shows
-    // them as hours beside the available hours.
-    const double day = 24;
-    const double required = orderWork * day + orderTravel * day + planWork * day + planTravel * day;
-    EXPECT_EQ((std::vector<std::string>{DoubleToString(available).Str(), DoubleToString(orderWork * day).Str(),
-                                        DoubleToString(orderTravel * day).Str(), DoubleToString(planWork * day).Str(),
-                                        DoubleToString(planTravel * day).Str(), DoubleToString(required).Str()}),
+    // The calculator shows the stand-in's durations as they come, in its duration unit.
+    const double required = orderWork + orderTravel + planWork + planTravel;
+    EXPECT_EQ((std::vector<std::string>{DoubleToString(available).Str(), DoubleToString(orderWork).Str(),
+                                        DoubleToString(orderTravel).Str(), DoubleToString(planWork).Str(),
+                                        DoubleToString(planTravel).Str(), DoubleToString(required).Str()}),
               shown);
     EXPECT_TRUE(weeklyFilled);
     EXPECT_TRUE(m_messages.empty());
 }
 
-// The demo ERP keeps durations in days (its parameter data names the unit) and capacity in
-// hours: the calculator shows the required capacity in hours, and each week's gap in the
+// The demo ERP keeps durations in hours (its parameter data names the unit), as it gives
+// capacity: the calculator shows the required capacity in hours, and each week's gap in the
 // Weekly View is the available hours less the hours the week's orders and planned
 // activities require, as the demo company stores them.
 TEST_P(CapacityCalculatorCommand, TheWeeklyGapIsAvailableHoursLessRequiredHours)
@@ -105,7 +103,7 @@ TEST_P(CapacityCalculatorCommand, TheWeeklyGapIsAvailableHoursLessRequiredHours)
     CErpServiceSession &erp = m_doc.m_erpSession;
     CString parameters;
     ASSERT_EQ("0", erp.GetParameterData(&parameters).Str());
-    ASSERT_EQ(parameters.Left(parameters.Find('\x01')).Str(), "Days");
+    ASSERT_EQ(parameters.Left(parameters.Find('\x01')).Str(), "Hours");
 
     // Three whole weeks from this week's Monday.
     const COleDateTime now = COleDateTime::GetCurrentTime();
@@ -114,7 +112,7 @@ TEST_P(CapacityCalculatorCommand, TheWeeklyGapIsAvailableHoursLessRequiredHours)
     monday -= COleDateTimeSpan((now.GetDayOfWeek() + 5) % 7, 0, 0, 0);
     const COleDateTime end = monday + COleDateTimeSpan(20, 23, 59, 59);
     // The hours a week requires: the stored durations of the orders and free planned
-    // activities that start in it, at 24 hours a day.
+    // activities that start in it.
     const auto requiredHours = [&](int week) {
         const COleDateTime from = monday + COleDateTimeSpan(7 * week, 0, 0, 0);
         const std::string window = " >= '" + DateText(from) + "' AND {} <= '"
@@ -128,9 +126,8 @@ TEST_P(CapacityCalculatorCommand, TheWeeklyGapIsAvailableHoursLessRequiredHours)
             const std::string value = Value(sql);
             return value.empty() ? 0.0 : std::stod(value);
         };
-        return 24.0 * (sum("SELECT SUM(ordu + tvdu) FROM tssoc200 WHERE " + within("pstm"))
-                       + sum("SELECT SUM(adur + trtm) FROM tsspc200 WHERE COALESCE(TRIM(orno), '') = '' AND "
-                             + within("psct")));
+        return sum("SELECT SUM(ordu + tvdu) FROM tssoc200 WHERE " + within("pstm"))
+               + sum("SELECT SUM(adur + trtm) FROM tsspc200 WHERE COALESCE(TRIM(orno), '') = '' AND " + within("psct"));
     };
 
     std::string orderLabel, planLabel, orderWork;
@@ -160,14 +157,14 @@ TEST_P(CapacityCalculatorCommand, TheWeeklyGapIsAvailableHoursLessRequiredHours)
     Run(ID_CAPACITY_CALCULATOR);
     CDialog::SetModalHook(nullptr);
 
-    EXPECT_EQ(orderLabel, "Required Capacity for Service Order ( Hrs )");
-    EXPECT_EQ(planLabel, "Required Capacity for Planned Activity ( Hrs )");
-    double orderDays = 0, travelDays = 0;
+    EXPECT_EQ(orderLabel, "Required Capacity for Service Order ( Hours )");
+    EXPECT_EQ(planLabel, "Required Capacity for Planned Activity ( Hours )");
+    double orderHours = 0, travelHours = 0;
     const CCapacityQuery query = CCapacityQuery::Build(m_doc.m_settings, CCapacityQuery::AnySkill, m_doc.m_dataAccess);
     CString orderClause = query.orderClause;
     ASSERT_EQ("0", erp.GetCumulativeOrderDurationByWeek(orderClause, query.skillCondition, OleDateTimeToTime(monday),
-                                                        OleDateTimeToTime(end), &orderDays, &travelDays).Str());
-    EXPECT_EQ(orderWork, DoubleToString(orderDays * 24).Str());
+                                                        OleDateTimeToTime(end), &orderHours, &travelHours).Str());
+    EXPECT_EQ(orderWork, DoubleToString(orderHours).Str());
 
     // The table: engineers, the available total, the requirements with their total, the gap.
     ASSERT_EQ(titles.size(), 5u) << "three weeks";

@@ -93,7 +93,7 @@ TEST_P(FrameProgress, OrderProgressShowsTheSelectedActivitysOrderWithTheStandIns
 }
 
 // The figures are in the unit the labels name, the ERP's duration unit: an activity of one
-// planned line shows that line's length in days, not its hours under a "Days" label.
+// planned line shows that line's length in hours, as its "Hours" label says.
 TEST_P(FrameProgress, OrderProgressShowsThePlannedLineInTheUnitItsLabelNames)
 {
     Mode(ViewMode::ActivitiesByEngineer);
@@ -115,15 +115,15 @@ TEST_P(FrameProgress, OrderProgressShowsThePlannedLineInTheUnitItsLabelNames)
                     &hour, &minute, &second);
         return COleDateTime(year, month, day, hour, minute, second).GetOleDate();
     };
-    const double days = stored("pftm") - stored("pstm");
-    ASSERT_GT(days, 0.0);
+    const double hours = (stored("pftm") - stored("pstm")) * 24;
+    ASSERT_GT(hours, 0.0);
     SelectBar(bar);
     const int opened = RunWithDialog<COrderProgressDlg>([&] { Run(ID_ORDER_PROGRESS); }, [&](COrderProgressDlg &dialog) {
-        EXPECT_EQ(dialog.GetDlgItemText(IDC_ORDER_PROGRESS_PLANNED_LABEL), CString("Planned ( Days ) "));
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_ORDER_PROGRESS_PLANNED_LABEL), CString("Planned ( Hours ) "));
         auto *combo = qobject_cast<QComboBox *>(dialog.GetDlgItemWidget(IDC_ORDER_PROGRESS_ACTIVITY));
         combo->setCurrentIndex(combo->findText(QString::number(activity.acln)));
         Press(dialog, IDC_ORDER_PROGRESS_SHOW);
-        EXPECT_EQ(Text(dialog, IDC_ORDER_PROGRESS_PLANNED).toStdString(), FloatToString(static_cast<float>(days)).Str());
+        EXPECT_EQ(Text(dialog, IDC_ORDER_PROGRESS_PLANNED).toStdString(), FloatToString(static_cast<float>(hours)).Str());
     });
     EXPECT_EQ(opened, 1);
 }
