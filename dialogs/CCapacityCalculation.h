@@ -43,9 +43,9 @@ public:
     // the required work and travel of orders and planned activities; negative durations
     // count as 0. The skill condition is kept for the weekly run.
     Result Calculate(const CServiceEmployeeList &engineers, const CCapacityQuery &query);
-    // Per week: each selected capacity line's hours, and the four required durations.
-    // Uses the lines and the skill condition of the last Calculate; the query gives the
-    // where-clauses.
+    // Per week: each selected capacity line's hours, and the four required durations of the
+    // part of the week that lies in the window. Uses the lines and the skill condition of
+    // the last Calculate; the query gives the where-clauses.
     Result CalculateWeekly(const CAvailabilityTypeSelection &selection, const CCapacityQuery &query);
 
     // Everything back to empty (no lines, figures 0, no weekly texts).

@@ -12,6 +12,7 @@
 #include "res/Resource.h"
 
 #include <QAbstractButton>
+#include <QTest>
 #include <QTimer>
 
 #include <string>
@@ -188,6 +189,63 @@ TEST_P(CapacityCalculatorCommand, TheWeeklyGapIsAvailableHoursLessRequiredHours)
         EXPECT_NEAR(std::stod((*gap)[column].Str()), available - expected, 0.02);
     }
     EXPECT_GT(required, 0) << "the demo weeks hold work";
+}
+
+// The window as the calculator opens (today to the horizon's end) starts and ends inside a
+// week. The Weekly View's weeks cover that window and no more: summed over the weeks, its
+// available hours, each requirement row and the required total are the calculator's figures
+// (each week's figure rounded to two decimals).
+TEST_P(CapacityCalculatorCommand, TheWeeksOfTheWindowAddUpToTheCalculatorsFigures)
+{
+    const int fields[] = {IDC_CAPACITY_AVAILABLE,   IDC_CAPACITY_ORDER_WORK,  IDC_CAPACITY_ORDER_TRAVEL,
+                          IDC_CAPACITY_PLAN_WORK,   IDC_CAPACITY_PLAN_TRAVEL, IDC_CAPACITY_REQUIRED_TOTAL};
+    const char *const rows[] = {"[ TOTAL ]", "Order", "Order Travel", "Planned Activity", "Planned Activity Travel",
+                                "[ TOTAL ]"};
+    std::vector<double> shown;
+    std::vector<CCapacityTable::Row> table;
+    std::size_t columns = 0;
+    COleDateTime start, end;
+    CDialog::SetModalHook([&](CDialog &dialog) {
+        if (auto *weekly = dynamic_cast<CWeeklyAnalysisDlg *>(&dialog)) {
+            columns = weekly->GetTable().GetColumns().size();
+            table = weekly->GetTable().GetRows();
+            QTimer::singleShot(0, [&dialog] { dialog.EndDialog(IDOK); });
+            return;
+        }
+        auto *calculator = dynamic_cast<CCapacityCalculatorDlg *>(&dialog);
+        if (!calculator)
+            return;
+        start = calculator->GetStart();
+        end = calculator->GetEnd();
+        const auto press = [&dialog](int id) { QTest::mouseClick(dialog.GetDlgItemWidget(id), Qt::LeftButton); };
+        press(IDC_CAPACITY_CALCULATE);
+        for (int id : fields)
+            shown.push_back(std::stod(dialog.GetDlgItemText(id).Str()));
+        press(IDC_CAPACITY_CALCULATE_WEEKLY);
+        press(IDC_CAPACITY_WEEKLY_VIEW);
+        QTimer::singleShot(0, [&dialog] { dialog.EndDialog(IDOK); });
+    });
+    Run(ID_CAPACITY_CALCULATOR);
+    CDialog::SetModalHook(nullptr);
+
+    ASSERT_EQ(shown.size(), std::size(fields));
+    ASSERT_TRUE(start.GetDayOfWeek() != 2 || end.GetDayOfWeek() != 1) << "whole weeks only: nothing reaches past them";
+    ASSERT_GT(columns, 3u) << "at least two weeks";
+    const std::size_t weeks = columns - 2;
+    // Each row by its title, in table order: the second "[ TOTAL ]" is the required total.
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(std::string(rows[i]) + " from " + DateText(start) + " to " + DateText(end));
+        while (next < table.size() && table[next][0] != rows[i])
+            ++next;
+        ASSERT_LT(next, table.size());
+        double sum = 0;
+        for (std::size_t column = 2; column < columns; ++column)
+            sum += std::stod(table[next][column].Str());
+        EXPECT_NEAR(sum, shown[i], 0.005 * static_cast<double>(weeks) + 1e-9);
+        ++next;
+    }
+    EXPECT_GT(shown[5], 0) << "the demo window holds work";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CapacityCalculatorCommand, ::testing::ValuesIn(TestEngines()), TestEngineName());
