@@ -409,15 +409,20 @@ TEST_P(ErpStandInTest, FiguresFromCalendarsAndLines)
 
     double planned = 0;
     double actual = 0;
-    // The figures are in the ERP's duration unit, hours: 4 hours planned, 2.5 worked.
+    // The figures are in the ERP's duration unit, hours: the activity's duration of 12 hours
+    // planned, 2.5 hours worked on its line.
     EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 1, 0, 10), &planned, &actual), "0");
-    EXPECT_NEAR(planned, 4.0, 1e-6);
+    EXPECT_NEAR(planned, 12, 1e-6);
     EXPECT_NEAR(actual, 2.5, 1e-6);
-    // Line 0 is the order as a whole: its order-level line of 12 hours, not worked yet;
-    // an order the ERP does not know is refused.
-    EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 0, 0, 10), &planned, &actual), "0");
+    // An activity no engineer holds yet still has its planned duration.
+    EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 2, 0, 5), &planned, &actual), "0");
     EXPECT_NEAR(planned, 12, 1e-6);
     EXPECT_DOUBLE_EQ(actual, 0);
+    // Line 0 is the order as a whole: its duration of 12 hours, and the hours worked on
+    // any of its lines; an order the ERP does not know is refused.
+    EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 0, 0, 10), &planned, &actual), "0");
+    EXPECT_NEAR(planned, 12, 1e-6);
+    EXPECT_NEAR(actual, 2.5, 1e-6);
     EXPECT_EQ(m_session.GetActivityProgress(Activity("SO9", 0, 0, 10), &planned, &actual), "1");
     long recommended = 0;
     int assigned = 0;
