@@ -106,14 +106,6 @@ void CCapacityCalculation::ClearWeekly()
     m_planTravelByWeek.Empty();
 }
 
-double CCapacityCalculation::HoursPerDurationUnit(const CString &unit)
-{
-    CString name = unit;
-    name.Trim();
-    name.MakeLower();
-    return name == "day" || name == "days" ? 24.0 : 1.0;
-}
-
 bool CCapacityCalculation::AskDurations(const CCapacityQuery &query, long from, long to, double durations[4])
 {
     CString orderClause = query.orderClause;
@@ -127,8 +119,6 @@ bool CCapacityCalculation::AskDurations(const CCapacityQuery &query, long from, 
     if (Judge(m_session.GetCumulativePlansDurationByWeek(planClause, from, to, &durations[2], &durations[3]))
         != Call::Done)
         return false;
-    for (int i = 0; i < 4; ++i)
-        durations[i] *= m_hoursPerUnit;
     return true;
 }
 
@@ -213,9 +203,15 @@ CCapacityCalculation::Result CCapacityCalculation::CalculateWeekly(const CAvaila
         long weekEnd = 0;
         if (Judge(m_session.GetStartOfFirstWeek(number, year, &weekStart, &weekEnd)) != Call::Done)
             return Fail();
+        // The first and the last week reach past the window; their work is asked for the days
+        // inside it, as the available hours of each week are. The weeks then add up to the
+        // window's figures, and a week's gap sets hours of the same days against each other.
+        weekStart = std::max(weekStart, m_start);
+        weekEnd = std::min(weekEnd, m_end);
         double durations[4] = {0, 0, 0, 0};
-        // A query that asks for no required figures shows them as 0, week by week too.
-        if (m_asksRequired && !AskDurations(query, weekStart, weekEnd, durations))
+        // A query that asks for no required figures shows them as 0, week by week too, and so
+        // does a week the window does not reach.
+        if (m_asksRequired && weekStart <= weekEnd && !AskDurations(query, weekStart, weekEnd, durations))
             return Fail();
         m_orderWorkByWeek += DoubleToString(durations[0]) + "\x01";
         m_orderTravelByWeek += DoubleToString(durations[1]) + "\x01";

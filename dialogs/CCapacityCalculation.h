@@ -34,14 +34,6 @@ public:
 
     explicit CCapacityCalculation(CErpServiceSession &session);
 
-    // Hours in one unit of the ERP's durations (the first field of its parameter data): 24
-    // for days, otherwise 1 (hours, or a unit the calculator does not know, taken as it
-    // comes). The available capacity comes in hours.
-    static double HoursPerDurationUnit(const CString &unit);
-    // The required durations are multiplied by it as they come from the ERP, so that they
-    // and the gap of each week are hours like the available capacity. 1 by default.
-    void SetHoursPerDurationUnit(double hours) { m_hoursPerUnit = hours > 0 ? hours : 1.0; }
-
     // The window as time values: start at 00:00:00, end at 23:59:59.
     void SetWindow(long start, long end);
     long GetStart() const { return m_start; }
@@ -51,9 +43,9 @@ public:
     // the required work and travel of orders and planned activities; negative durations
     // count as 0. The skill condition is kept for the weekly run.
     Result Calculate(const CServiceEmployeeList &engineers, const CCapacityQuery &query);
-    // Per week: each selected capacity line's hours, and the four required durations.
-    // Uses the lines and the skill condition of the last Calculate; the query gives the
-    // where-clauses.
+    // Per week: each selected capacity line's hours, and the four required durations of the
+    // part of the week that lies in the window. Uses the lines and the skill condition of
+    // the last Calculate; the query gives the where-clauses.
     Result CalculateWeekly(const CAvailabilityTypeSelection &selection, const CCapacityQuery &query);
 
     // Everything back to empty (no lines, figures 0, no weekly texts).
@@ -90,7 +82,6 @@ private:
     bool AskDurations(const CCapacityQuery &query, long from, long to, double durations[4]);
 
     CErpServiceSession &m_session;
-    double m_hoursPerUnit = 1.0;
     long m_start = 0;
     long m_end = 0;
     CAvailabilityLineList m_lines;

@@ -70,12 +70,6 @@ bool CCapacityCalculatorDlg::OnInitDialog()
         } else {
             unit = m_pDoc->m_durationUnit;
         }
-        // Durations in days are turned into hours: the gap subtracts them from the
-        // available hours, and the labels say which unit the figures are in.
-        const double hoursPerUnit = CCapacityCalculation::HoursPerDurationUnit(unit);
-        m_calculation->SetHoursPerDurationUnit(hoursPerUnit);
-        if (hoursPerUnit != 1.0)
-            unit = AfxLoadString(IDS_CAPACITY_HOURS_UNIT);
     }
     SetDlgItemText(IDC_CAPACITY_ORDER_LABEL, AfxLoadString(IDS_CAPACITY_FOR_ORDERS) + " ( " + unit + " )");
     SetDlgItemText(IDC_CAPACITY_PLAN_LABEL, AfxLoadString(IDS_CAPACITY_FOR_PLANS) + " ( " + unit + " )");

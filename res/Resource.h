@@ -564,9 +564,6 @@ inline constexpr int IDC_CAPACITY_REQUIRED_TOTAL = 1266;
 inline constexpr int IDS_CAPACITY_AVAILABLE = 59399;
 inline constexpr int IDS_CAPACITY_FOR_ORDERS = 59400;
 inline constexpr int IDS_CAPACITY_FOR_PLANS = 59401;
-// The unit of the required capacities when the ERP's duration unit is days: they are shown,
-// and subtracted from the available hours, in hours.
-inline constexpr int IDS_CAPACITY_HOURS_UNIT = 59868;
 // The skill conditions of the skill list, in list order.
 inline constexpr int IDS_SKILL_ANY = 59846;
 inline constexpr int IDS_SKILL_FULL_MATCH = 59847;

@@ -319,7 +319,6 @@ const StringEntry kStrings[] = {
         {59865, "Skills"},
         {59866, "Availability Type"},
         {59867, "Availability Types"},
-        {59868, "Hrs"},
         {59793, "The From date cannot be earlier than the Start Date. Please refer to the User Settings."},
         {59794, "The To date cannot be later than the End Date. Please refer to the User Settings."},
         {59791, "The help file %s was not found."},

@@ -49,7 +49,7 @@ public:
         std::string script = "INSERT INTO tsparameters (comp, nama) VALUES (100, 'Zef');"
                              "INSERT INTO tsmdm140 (emno, dsca, ccal) VALUES ('E1', 'Anna', 'CAL1');"
                              "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, ordu, pstm, pftm) VALUES "
-                             "('SO1', 'CFG1', 10, 'C1', 'A1', 'E1', 5, '2024-01-08 08:00:00', '2024-01-08 18:00:00');"
+                             "('SO1', 'CFG1', 10, 'C1', 'A1', 'E1', 10, '2024-01-08 08:00:00', '2024-01-08 18:00:00');"
                              "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES "
                              "('SO1', 1, 0, 'E1', '2024-01-08 08:00:00', '2024-01-08 18:00:00');";
         for (int line = 1; line <= 5; ++line) {

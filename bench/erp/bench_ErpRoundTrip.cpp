@@ -61,7 +61,7 @@ public:
             "INSERT INTO tsparameters (comp, nama) VALUES (100, 'Zef');"
             "INSERT INTO tsmdm140 (emno, dsca, ccal) VALUES ('E1', 'Anna', 'CAL1');"
             "INSERT INTO tsmdm140 (emno, dsca, ccal) VALUES ('E2', 'Ben', 'CAL1');"
-            "INSERT INTO tssoc200 (orno, ccfg, osta, emno, ordu, pstm, pftm) VALUES ('SO1', 'CFG1', 10, 'E1', 0.5, '2024-01-08 08:00:00', '2024-01-08 20:00:00');"
+            "INSERT INTO tssoc200 (orno, ccfg, osta, emno, ordu, pstm, pftm) VALUES ('SO1', 'CFG1', 10, 'E1', 12, '2024-01-08 08:00:00', '2024-01-08 20:00:00');"
             "INSERT INTO tssoc210 (orno, acln, asta, pstm, pftm) VALUES ('SO1', 1, 10, '2024-01-08 08:00:00', '2024-01-08 12:00:00');"
             "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO1', 1, 0, 'E1', '2024-01-08 08:00:00', '2024-01-08 20:00:00')");
         m_session.Connect("Vorn.Application");

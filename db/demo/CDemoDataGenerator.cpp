@@ -7,12 +7,12 @@
 namespace {
 
 // Durations (ordu, tvdu, acdu, adur, trtm) are stored in the ERP's duration unit, which its
-// parameter data names: days. The work itself is planned in hours; six decimals of a day
-// keep it to the second.
-std::string Days(double hours)
+// parameter data names: hours. The work is planned in quarter hours, which the two decimals
+// the board writes durations with keep exactly.
+std::string Hours(double hours)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.6f", hours / 24.0);
+    std::snprintf(text, sizeof text, "%.2f", hours);
     return text;
 }
 
@@ -485,7 +485,7 @@ void CDemoDataGenerator::WriteOrders(CAdoConnection &connection, DemoCounts &cou
                             B::Text(Chance(40) ? Code("CL", o + 1, 7) : ""), B::Text(Chance(20) ? "R1" : "R3"),
                             B::Int(Uniform(1, 5)), B::Int(Uniform(1, 5)), B::Int(Uniform(1, 5)), B::Text(""), B::Text(""),
                             B::Int(activityStatus), B::Text(skills[0]), B::Text(skills[1]), B::Text(skills[2]),
-                            B::Text(engineer ? engineer->emno : ""), Days(hours), B::Flag(Chance(10)),
+                            B::Text(engineer ? engineer->emno : ""), Hours(hours), B::Flag(Chance(10)),
                             stampOrNull(planned, activityStart), stampOrNull(planned, activityFinish),
                             B::Stamp(Day(dayOffset - Uniform(0, 3))), B::Stamp(Day(dayOffset + Uniform(2, 10)) + 17 * 3600),
                             stampOrNull(started, activityStart + 600), stampOrNull(started, activityFinish - 600)});
@@ -519,7 +519,7 @@ void CDemoDataGenerator::WriteOrders(CAdoConnection &connection, DemoCounts &cou
         orders.Add({B::Text(orno), B::Text(site.ccfg), B::Text(site.address), B::Text(Chance(20) ? Code("PRJ", o % 50 + 1, 4) : ""),
                     B::Stamp(Day(dayOffset - Uniform(1, 30))), B::Int(status), B::Text(site.center), B::Text(site.area),
                     B::Text(lead && !interrupted ? lead->emno : ""), B::Flag(Chance(4)), B::Flag(interrupted),
-                    B::Text(interrupted ? "PARTS" : ""), Days(orderHours), Days(Uniform(0, 6) * 0.25),
+                    B::Text(interrupted ? "PARTS" : ""), Hours(orderHours), Hours(Uniform(0, 6) * 0.25),
                     stampOrNull(planned, start), stampOrNull(planned, cursor - 1800),
                     B::Stamp(Day(dayOffset - Uniform(0, 3))), B::Stamp(Day(dayOffset + Uniform(2, 10)) + 17 * 3600),
                     B::Flag(Chance(5)), B::Flag(Chance(12)), B::Flag(Chance(10)), stampOrNull(started, start - 1800),
@@ -569,7 +569,7 @@ void CDemoDataGenerator::WritePlannedActivities(CAdoConnection &connection, Demo
                    B::Text("MNT"), B::Text(configuration.center), B::Text(configuration.area), B::Text(object.crob),
                    B::Int(object.oseq), B::Stamp(Day(dayOffset - 7)), B::Stamp(start),
                    B::Stamp(start + static_cast<long long>(hours * 3600)), B::Stamp(Day(dayOffset + 14) + 17 * 3600),
-                   B::Int(Pick(std::vector<int>{1, 3, 6, 12})), B::Int(3), Days(hours), Days(Uniform(0, 4) * 0.25),
+                   B::Int(Pick(std::vector<int>{1, 3, 6, 12})), B::Int(3), Hours(hours), Hours(Uniform(0, 4) * 0.25),
                    B::Text(Pick(Skills)), B::Text(""), B::Text(""), B::Text(object.engineer), B::Flag(Chance(10)),
                    B::Int(status), B::Text(transferred ? Code("SO", order, 7) : ""), B::Int(transferred ? 10 : 0)});
     }

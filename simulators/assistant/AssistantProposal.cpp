@@ -206,16 +206,16 @@ AssistantProposal::Span AssistantProposal::OrderSpanFrom(const std::string &orde
         moved.finish += start - before.start;
     }
     // At least its duration after the start, as any proposal of work (Finish).
-    const std::string days = Value("SELECT ordu FROM tssoc200 WHERE orno = " + Literal(order));
-    return Covering({start, Seconds(Finish(AnswerTime(start), std::atof(days.c_str())))}, moved);
+    const std::string hours = Value("SELECT ordu FROM tssoc200 WHERE orno = " + Literal(order));
+    return Covering({start, Seconds(Finish(AnswerTime(start), std::atof(hours.c_str())))}, moved);
 }
 
 std::string AssistantProposal::OrderFinish(const std::string &order, const std::string &start)
 {
     const long long seconds = Seconds(start);
     if (seconds == 0) {
-        const std::string days = Value("SELECT ordu FROM tssoc200 WHERE orno = " + Literal(order));
-        return Finish(start, std::atof(days.c_str()));
+        const std::string hours = Value("SELECT ordu FROM tssoc200 WHERE orno = " + Literal(order));
+        return Finish(start, std::atof(hours.c_str()));
     }
     return AnswerTime(OrderSpanFrom(order, seconds).finish);
 }
@@ -225,14 +225,14 @@ std::string AssistantProposal::FirstEngineer()
     return Value("SELECT MIN(emno) FROM tsmdm140 WHERE " + CentreCondition("cwoc"));
 }
 
-std::string AssistantProposal::Finish(const std::string &start, double days) const
+std::string AssistantProposal::Finish(const std::string &start, double hours) const
 {
     std::tm local{};
     if (!ReadTime(start, local))
         return start;
     std::time_t time = std::mktime(&local);
-    // Durations are in the ERP's unit, days; work without one takes an hour.
-    time += days > 0 ? static_cast<std::time_t>(std::lround(days * 86400.0)) : std::time_t{3600};
+    // Durations are in the ERP's unit, hours; work without one takes an hour.
+    time += hours > 0 ? static_cast<std::time_t>(std::lround(hours * 3600.0)) : std::time_t{3600};
     std::tm finish{};
     ::localtime_r(&time, &finish);
     char text[32];
@@ -264,9 +264,9 @@ std::vector<std::string> AssistantProposal::Compute(const std::vector<std::strin
                 lines.push_back(Line(order, 0, start, OrderFinish(order, start), engineer));
                 continue;
             }
-            const std::string days = Value("SELECT acdu FROM tssoc210 WHERE orno = " + Literal(order)
+            const std::string hours = Value("SELECT acdu FROM tssoc210 WHERE orno = " + Literal(order)
                                            + " AND acln = " + std::to_string(line));
-            lines.push_back(Line(order, line, start, Finish(start, std::atof(days.c_str())), engineer));
+            lines.push_back(Line(order, line, start, Finish(start, std::atof(hours.c_str())), engineer));
         }
     } else if (m_kind == 3 || m_kind == 4) {
         for (const std::string &engineer : Tokens(Engineers)) {
@@ -284,9 +284,9 @@ std::vector<std::string> AssistantProposal::Compute(const std::vector<std::strin
                 if (order.empty())
                     continue;
                 const std::string line = Value("SELECT MIN(a.acln) " + free + " AND a.orno = " + Literal(order));
-                const std::string days = Value("SELECT acdu FROM tssoc210 WHERE orno = " + Literal(order)
+                const std::string duration = Value("SELECT acdu FROM tssoc210 WHERE orno = " + Literal(order)
                                                 + " AND acln = " + line);
-                lines.push_back(Line(order, std::atoi(line.c_str()), start, Finish(start, std::atof(days.c_str())),
+                lines.push_back(Line(order, std::atoi(line.c_str()), start, Finish(start, std::atof(duration.c_str())),
                                      engineer));
             }
         }

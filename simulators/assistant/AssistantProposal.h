@@ -45,7 +45,7 @@ private:
     std::string Value(const std::string &sql);
     // Every row of the query, its values as text ("" for NULL).
     std::vector<std::vector<std::string>> Rows(const std::string &sql);
-    std::string Finish(const std::string &start, double days) const;
+    std::string Finish(const std::string &start, double hours) const;
     static std::string Line(const std::string &order, int line, const std::string &start, const std::string &finish,
                             const std::string &engineer);
 

@@ -10,7 +10,9 @@ namespace {
 
 using DB = StandInDatabase;
 
-constexpr long SecondsPerDay = 86400;
+// Durations (ordu, acdu, adur) are kept in the ERP's duration unit, hours, as its parameter
+// data names it.
+constexpr long SecondsPerDurationUnit = 3600;
 constexpr int Free = 5;
 constexpr int Planned = 10;
 constexpr int Released = 15;
@@ -145,10 +147,10 @@ std::string FirstHolding(std::initializer_list<Check> checks)
 }
 
 // The finish stored for a change that names equal times (a drop from the queue sends the
-// dropped time twice): the item's duration, in days, after the start.
-long FinishOf(long start, long finish, double durationDays)
+// dropped time twice): the item's duration after the start.
+long FinishOf(long start, long finish, double duration)
 {
-    return finish == start ? start + std::lround(durationDays * SecondsPerDay) : finish;
+    return finish == start ? start + std::lround(duration * SecondsPerDurationUnit) : finish;
 }
 
 // The order as the call names it: known, with the status the caller saw,
@@ -567,10 +569,10 @@ StandInOutcome MovePlan(StandInContext &context, bool keepDuration)
     std::string set;
     if (keepDuration) {
         set = "psct = " + DB::Timestamp(start) + ", pfct = "
-            + DB::Timestamp(start + std::lround(plan->Double("adur") * SecondsPerDay));
+            + DB::Timestamp(start + std::lround(plan->Double("adur") * SecondsPerDurationUnit));
     } else {
         set = "psct = " + DB::Timestamp(start) + ", pfct = " + DB::Timestamp(finish)
-            + ", adur = " + DB::Number(static_cast<double>(finish - start) / SecondsPerDay);
+            + ", adur = " + DB::Number(static_cast<double>(finish - start) / SecondsPerDurationUnit);
     }
     context.Db().Execute("UPDATE tsspc200 SET " + set + " WHERE ccfg = " + DB::Text(ccfg) + " AND crac = "
                          + DB::Text(crac) + " AND aseq = " + std::to_string(aseq));

@@ -56,12 +56,12 @@ double TypeHours(const std::vector<StandInRow> &lines, const std::string *type, 
     return hours;
 }
 
-// Durations in the ERP's unit (days, its parameter data says) to the precision they are
-// stored with: two decimals of a day would be a quarter of an hour off.
-std::string Duration(double days)
+// Durations in the ERP's unit (hours, its parameter data says) to the precision they are
+// stored with.
+std::string Duration(double hours)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, days, std::chars_format::fixed, 6);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, hours, std::chars_format::fixed, 6);
     return std::string(buffer, result.ptr);
 }
 
@@ -221,21 +221,22 @@ StandInOutcome ActivityProgress(StandInContext &context)
 {
     const std::string orno = context.Text(1);
     const long acln = context.Long(2);
-    // Line 0 is the order as a whole: its order-level assignment lines.
-    const bool known =
-        acln == 0 ? context.Records().Order(orno).has_value() : context.Records().Activity(orno, acln).has_value();
-    if (!known)
+    // Line 0 is the order as a whole: its duration, and the hours worked on all its lines.
+    const auto item = acln == 0 ? context.Records().Order(orno) : context.Records().Activity(orno, acln);
+    if (!item)
         return context.Refuse(acln == 0 ? "unknown order" : "unknown activity");
-    double planned = 0;
+    // Planned is the item's own duration, which it has whether or not an engineer holds it
+    // yet; actual is the time booked on its assignment lines. Both are in the ERP's duration
+    // unit, hours.
+    const double planned = std::max(0.0, item->Double(acln == 0 ? "ordu" : "acdu"));
     double actual = 0;
-    for (const StandInRow &line : context.Db().Query("SELECT * FROM tssoc206 WHERE orno = " + DB::Text(orno)
-                                                     + " AND acln = " + std::to_string(acln))) {
-        planned += OverlapHours(line.Time("pstm"), line.Time("pftm"), 0, 0x7fffffff);
+    for (const StandInRow &line : context.Db().Query(
+             "SELECT astm, aftm FROM tssoc206 WHERE orno = " + DB::Text(orno)
+             + (acln == 0 ? std::string() : " AND acln = " + std::to_string(acln)))) {
         if (line.Time("astm") && line.Time("aftm"))
             actual += OverlapHours(line.Time("astm"), line.Time("aftm"), 0, 0x7fffffff);
     }
-    // The figures are in the ERP's duration unit, as its parameter data names it (days).
-    return StandInContext::Answer("0", {{3, Duration(planned / 24)}, {4, Duration(actual / 24)}});
+    return StandInContext::Answer("0", {{3, Duration(planned)}, {4, Duration(actual)}});
 }
 
 namespace {

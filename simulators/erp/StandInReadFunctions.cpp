@@ -65,7 +65,9 @@ StandInOutcome PlanningMethod(StandInContext &)
 StandInOutcome ParameterData(StandInContext &context)
 {
     const auto parameters = context.Db().QueryOne("SELECT * FROM tsparameters");
-    std::string text = "Days";
+    // Durations are kept in hours: two decimals of an hour are 36 seconds, where two decimals
+    // of a day would be a quarter of an hour.
+    std::string text = "Hours";
     text += '\x01';
     text += parameters ? parameters->Text("nama") : std::string();
     text += '\x01';

@@ -243,7 +243,7 @@ TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
         {"Get.Full.Order.Details",
          [&](CErpServiceSession &s, CString &out) { return s.GetFullOrderDetails(Order("SO1", 10), &out); },
          "0", {},
-         "CFG1\x01" "10\x01" "C1\x01" "A1\x01" "E1\x01" "2\x01" "2\x01" "2\x01" "0.5\x01" "0.25\x01" + std::to_string(monday8) + "\x01"
+         "CFG1\x01" "10\x01" "C1\x01" "A1\x01" "E1\x01" "2\x01" "2\x01" "2\x01" "12\x01" "6\x01" + std::to_string(monday8) + "\x01"
              + std::to_string(LocalTime("2024-01-08 20:00:00")) + "\x01" "0\x01" "0\x01" "2\x01" "2\x01" "2\x01" "0\x01" "0\x01" "0\x01" "0\x01"},
         {"Get.Full.Order.Details of an unknown order",
          [&](CErpServiceSession &s, CString &out) { return s.GetFullOrderDetails(Order("SO9", 10), &out); },
@@ -363,7 +363,7 @@ TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
          "10", {}, "10"},
         {"get.parameter.data",
          [&](CErpServiceSession &s, CString &out) { return s.GetParameterData(&out); },
-         "0", {}, "Days\x01" "Zef\x01" "EUR"},
+         "0", {}, "Hours\x01" "Zef\x01" "EUR"},
         {"get.maximum.interruption",
          [&](CErpServiceSession &s, CString &out) { double hours = -1; const CString r = s.GetMaximumInterruption(&hours); out.Format("%g", hours); return r; },
          "24", {}, "24"},
@@ -491,29 +491,34 @@ TEST_P(ErpStandInTest, FiguresFromCalendarsAndLines)
     double travel = -1;
     CString clause = " and tssoc200.cwoc in ('C1')";
     EXPECT_EQ(m_session.GetCumulativeOrderDurationByWeek(clause, "", start, end, &work, &travel), "0");
-    EXPECT_DOUBLE_EQ(work, 2.5);   // SO1, SO2 and SO3 of centre C1
-    EXPECT_DOUBLE_EQ(travel, 0.25);
+    EXPECT_DOUBLE_EQ(work, 60);   // SO1, SO2 and SO3 of centre C1, in hours
+    EXPECT_DOUBLE_EQ(travel, 6);
     CString skill = " and (   ( skla in ('S1') )  or ( sklb in ('S1') )  or ( sklc in ('S1') ) )";
     EXPECT_EQ(m_session.GetCumulativeOrderDurationByWeek(clause, skill, start, end, &work, &travel), "0");
-    EXPECT_DOUBLE_EQ(work, 0.5);
+    EXPECT_DOUBLE_EQ(work, 12);
     CString injected = " and tssoc200.cwoc in ('C1'); DELETE FROM tssoc200";
     EXPECT_EQ(m_session.GetCumulativeOrderDurationByWeek(injected, "", start, end, &work, &travel), "1");
-    EXPECT_DOUBLE_EQ(work, 0.5); // a refused call leaves the figures alone
+    EXPECT_DOUBLE_EQ(work, 12); // a refused call leaves the figures alone
     CString plans = " where tscfg220._index1={tsspc200.ccfg}  and tsspc200.orno = '' ";
     EXPECT_EQ(m_session.GetCumulativePlansDurationByWeek(plans, start, end, &work, &travel), "0");
-    EXPECT_DOUBLE_EQ(work, 1.0);
+    EXPECT_DOUBLE_EQ(work, 24);
 
     double planned = 0;
     double actual = 0;
-    // The figures are in the ERP's duration unit (days): 4 hours planned, 2.5 worked.
+    // The figures are in the ERP's duration unit, hours: the activity's duration of 12 hours
+    // planned, 2.5 hours worked on its line.
     EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 1, 0, 10), &planned, &actual), "0");
-    EXPECT_NEAR(planned, 4.0 / 24, 1e-6);
-    EXPECT_NEAR(actual, 2.5 / 24, 1e-6);
-    // Line 0 is the order as a whole: its order-level line of 12 hours, not worked yet;
-    // an order the ERP does not know is refused.
-    EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 0, 0, 10), &planned, &actual), "0");
-    EXPECT_NEAR(planned, 0.5, 1e-6);
+    EXPECT_NEAR(planned, 12, 1e-6);
+    EXPECT_NEAR(actual, 2.5, 1e-6);
+    // An activity no engineer holds yet still has its planned duration.
+    EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 2, 0, 5), &planned, &actual), "0");
+    EXPECT_NEAR(planned, 12, 1e-6);
     EXPECT_DOUBLE_EQ(actual, 0);
+    // Line 0 is the order as a whole: its duration of 12 hours, and the hours worked on
+    // any of its lines; an order the ERP does not know is refused.
+    EXPECT_EQ(m_session.GetActivityProgress(Activity("SO1", 0, 0, 10), &planned, &actual), "0");
+    EXPECT_NEAR(planned, 12, 1e-6);
+    EXPECT_NEAR(actual, 2.5, 1e-6);
     EXPECT_EQ(m_session.GetActivityProgress(Activity("SO9", 0, 0, 10), &planned, &actual), "1");
     long recommended = 0;
     int assigned = 0;

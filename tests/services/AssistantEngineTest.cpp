@@ -39,7 +39,7 @@ protected:
         WriteScenario("");
     }
 
-    // Durations are in days, the ERP's unit: SO7 takes two hours, its lines an hour and a half
+    // Durations are in hours, the ERP's unit: SO7 takes two hours, its lines an hour and a half
     // and half an hour.
     void ResetWorld()
     {
@@ -50,12 +50,12 @@ protected:
             "INSERT INTO tsmdm140 (emno, dsca, cwoc, csar) VALUES ('E2', 'Ben', 'C1', 'A1');"
             "INSERT INTO tsmdm140 (emno, dsca, cwoc, csar) VALUES ('E1', 'Anna', 'C1', 'A1');"
             "INSERT INTO tsmdm140 (emno, dsca, cwoc, csar) VALUES ('A0', 'Carl', 'C2', 'A1');"
-            "INSERT INTO tssoc200 (orno, osta, cwoc, csar, emno, ordu, pstm, pftm) VALUES ('SO1', 10, 'C1', 'A1', 'E1', 1.0 / 24, '2024-03-04 08:00:00', '2024-03-04 09:00:00');"
-            "INSERT INTO tssoc200 (orno, osta, cwoc, csar, emno, ordu) VALUES ('SO7', 5, 'C1', 'A1', '', 2.0 / 24);"
-            "INSERT INTO tssoc200 (orno, osta, cwoc, csar, emno, ordu) VALUES ('SO6', 5, 'C2', 'A1', '', 1.0 / 24);"
-            "INSERT INTO tssoc210 (orno, acln, asta, acdu, pstm, pftm) VALUES ('SO1', 1, 10, 1.0 / 24, '2024-03-04 08:00:00', '2024-03-04 09:00:00');"
-            "INSERT INTO tssoc210 (orno, acln, asta, acdu) VALUES ('SO7', 1, 5, 1.5 / 24);"
-            "INSERT INTO tssoc210 (orno, acln, asta, acdu) VALUES ('SO7', 2, 5, 0.5 / 24);"
+            "INSERT INTO tssoc200 (orno, osta, cwoc, csar, emno, ordu, pstm, pftm) VALUES ('SO1', 10, 'C1', 'A1', 'E1', 1, '2024-03-04 08:00:00', '2024-03-04 09:00:00');"
+            "INSERT INTO tssoc200 (orno, osta, cwoc, csar, emno, ordu) VALUES ('SO7', 5, 'C1', 'A1', '', 2);"
+            "INSERT INTO tssoc200 (orno, osta, cwoc, csar, emno, ordu) VALUES ('SO6', 5, 'C2', 'A1', '', 1);"
+            "INSERT INTO tssoc210 (orno, acln, asta, acdu, pstm, pftm) VALUES ('SO1', 1, 10, 1, '2024-03-04 08:00:00', '2024-03-04 09:00:00');"
+            "INSERT INTO tssoc210 (orno, acln, asta, acdu) VALUES ('SO7', 1, 5, 1.5);"
+            "INSERT INTO tssoc210 (orno, acln, asta, acdu) VALUES ('SO7', 2, 5, 0.5);"
             "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO1', 1, 0, 'E1', '2024-03-04 08:00:00', '2024-03-04 09:00:00');"
             "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO1', 2, 1, 'E1', '2024-03-04 08:00:00', '2024-03-04 09:00:00')");
     }

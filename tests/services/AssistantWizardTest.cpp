@@ -64,7 +64,7 @@ protected:
                                   "DELETE FROM tssoc200_audit; DELETE FROM tssoc206_audit");
         m_database->ExecuteScript(
             "INSERT INTO tsmdm140 (emno, dsca, cwoc, csar) VALUES ('E1', 'Anna', 'C1', 'A1');"
-            "INSERT INTO tssoc200 (orno, osta, cwoc, csar, emno, ordu) VALUES ('SO7', 5, 'C1', 'A1', '', 2.0 / 24)");
+            "INSERT INTO tssoc200 (orno, osta, cwoc, csar, emno, ordu) VALUES ('SO7', 5, 'C1', 'A1', '', 2)");
     }
 
     // The board's part before it starts the wizard: the engine filled with the question for

@@ -122,10 +122,10 @@ TEST_P(CDemoDataGeneratorTest, RowsReferToExistingRows)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM tsmdm140 WHERE NOT EXISTS (SELECT cwoc FROM tsmdm100 WHERE tsmdm100.cwoc = tsmdm140.cwoc)"), 0);
 }
 
-// Durations are in the ERP's duration unit, days (what its parameter data names and what
+// Durations are in the ERP's duration unit, hours (what its parameter data names and what
 // the ERP computes a finish from): a planned activity lasts its duration, and a service
-// activity's planned time is its duration.
-TEST_P(CDemoDataGeneratorTest, DurationsAreInDays)
+// activity's planned time is its duration, to the second.
+TEST_P(CDemoDataGeneratorTest, DurationsAreInHours)
 {
     const struct
     {
@@ -140,7 +140,7 @@ TEST_P(CDemoDataGeneratorTest, DurationsAreInDays)
         int checked = 0;
         for (; !rows->IsEOF() && checked < 50; rows->MoveNext(), ++checked) {
             const COleDateTimeSpan planned = rows->GetDate(2) - rows->GetDate(1);
-            EXPECT_NEAR(rows->GetDouble(0), planned.GetTotalDays(), 1.0 / 86400) << table.what << " " << checked;
+            EXPECT_NEAR(rows->GetDouble(0), planned.GetTotalHours(), 1.0 / 3600) << table.what << " " << checked;
         }
         EXPECT_EQ(checked, 50) << table.what;
     }

@@ -122,7 +122,7 @@ protected:
     }
 
     // The figures of the fixture's week of 8 January 2024 for E1 and E2: the available hours,
-    // and the stand-in's durations in days (3.5 days of order work) shown as hours.
+    // and the stand-in's durations in its duration unit, hours, as they come.
     const std::vector<std::string> m_weekFigures = {"34.00", "84.00", "6.00",  "90.00",
                                                     "24.00", "2.40",  "26.40", "116.40"};
     const std::vector<std::string> m_weekLines = {"E1 AV 16.00", "E1 TR 4.00", "E2 AV 8.00", "E2  6.00"};
@@ -135,7 +135,7 @@ protected:
 
 TEST_P(CapacityCalculatorErp, CalculateShowsTheStandInsFiguresAndTheTypesAndTheirSums)
 {
-    EXPECT_EQ("Required Capacity for Service Order ( Hrs )",
+    EXPECT_EQ("Required Capacity for Service Order ( Hours )",
               m_dialog.GetDlgItemText(IDC_CAPACITY_ORDER_LABEL).Str());
     EXPECT_EQ(0, m_dialog.GetDlgItem(IDC_CAPACITY_TYPES)->IsWindowVisible()) << "hidden until the first Calculate";
     m_dialog.OnCalculate();
@@ -229,6 +229,35 @@ TEST_P(CapacityCalculatorErp, TheSkillConditionsAndTheMessageAreTheLanguages)
         },
         {"Irgendeine", "Alle", "Im Bereich", "Abfrage zu lang"}};
     ExpectTheLanguagesTexts(place);
+}
+
+// A window from Wednesday 10 to Tuesday 16 January 2024 lies in parts of weeks 2 and 3. Each
+// week's work is asked for its days inside the window, as its available hours are: the orders
+// of Monday 8 and Tuesday 9 lie before the window and count neither in the calculator's
+// figures nor in week 2, and the weeks add up to the calculator's figures.
+TEST_P(CapacityCalculatorErp, TheWeeksOfAWindowThatStartsAndEndsInsideWeeksAskForTheWindowsDaysOnly)
+{
+    m_dialog.SetWindow(Day(2024, 1, 10), Day(2024, 1, 16));
+    m_dialog.OnCalculate();
+    EXPECT_EQ((std::vector<std::string>{"4.00", "0.00", "0.00", "0.00", "24.00", "2.40", "26.40", "26.40"}), Shown());
+    m_recorder->Clear();
+    m_dialog.OnCalculateWeekly();
+    const std::vector<std::string> durations = m_recorder->CallsOf("Get.Cumulative.Order.Duration.ByWeek");
+    ASSERT_EQ(2u, durations.size());
+    EXPECT_NE(durations[0].find("," + std::to_string(LocalTime("2024-01-10 00:00:00")) + ","
+                                + std::to_string(LocalTime("2024-01-14 23:59:59")) + ","),
+              std::string::npos)
+        << durations[0];
+    EXPECT_NE(durations[1].find("," + std::to_string(LocalTime("2024-01-15 00:00:00")) + ","
+                                + std::to_string(LocalTime("2024-01-16 23:59:59")) + ","),
+              std::string::npos)
+        << durations[1];
+    const CCapacityCalculation &calculation = m_dialog.GetCalculation();
+    EXPECT_EQ("0.00\x01" "0.00\x01", calculation.GetOrderWorkByWeek().Str());
+    EXPECT_EQ("0.00\x01" "0.00\x01", calculation.GetOrderTravelByWeek().Str());
+    EXPECT_EQ("24.00\x01" "0.00\x01", calculation.GetPlanWorkByWeek().Str());
+    EXPECT_EQ("2.40\x01" "0.00\x01", calculation.GetPlanTravelByWeek().Str());
+    EXPECT_EQ((std::vector<std::string>{"E1 TR 4.00 4.00\x01" "0.00"}), Lines(calculation.GetWeeklyLines()));
 }
 
 TEST_P(CapacityCalculatorErp, TheWeekWalkCrossesTheYearAndAsksForEachWeek)

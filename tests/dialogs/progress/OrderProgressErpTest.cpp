@@ -58,8 +58,8 @@ TEST_P(OrderProgressErp, ListsTheOrdersActivityLinesAsTextsWithZeroFirst)
         EXPECT_EQ(Edit(dialog, IDC_ORDER_PROGRESS_ORDER)->text(), "SO7");
         EXPECT_TRUE(Edit(dialog, IDC_ORDER_PROGRESS_ORDER)->isReadOnly());
         // The unit is the first field of the parameter record; the labels end in a blank.
-        EXPECT_EQ(dialog.GetDlgItemText(IDC_ORDER_PROGRESS_PLANNED_LABEL), "Planned ( Days ) ");
-        EXPECT_EQ(dialog.GetDlgItemText(IDC_ORDER_PROGRESS_ACTUAL_LABEL), "Actual ( Days ) ");
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_ORDER_PROGRESS_PLANNED_LABEL), "Planned ( Hours ) ");
+        EXPECT_EQ(dialog.GetDlgItemText(IDC_ORDER_PROGRESS_ACTUAL_LABEL), "Actual ( Hours ) ");
         EXPECT_EQ(dialog.GetDlgItemText(IDC_ORDER_PROGRESS_ORDER_LABEL), "Service Order");
         EXPECT_EQ(Figures(dialog).planned, "");
     });
@@ -68,22 +68,22 @@ TEST_P(OrderProgressErp, ListsTheOrdersActivityLinesAsTextsWithZeroFirst)
 
 TEST_P(OrderProgressErp, ShowsTheStandInsFiguresAndScalesTheBarsAgainstEachOther)
 {
-    // Activity 1 of SO1: one line planned 08:00 to 12:00, worked 08:00 to 10:30. The order
-    // as a whole (line 0) adds its order-level line of 12 hours, nothing worked. The figures
-    // are in the ERP's duration unit, days.
+    // Activity 1 of SO1: a duration of 12 hours, worked 08:00 to 10:30 on its one line. The
+    // order as a whole (line 0): its duration of 12 hours, and the same 2.5 hours worked, the
+    // only ones on any of its lines. The figures are in the ERP's duration unit, hours.
     Open("SO1", [&](COrderProgressDlg &dialog) {
         PickLine(dialog, "1");
         Press(dialog, IDC_ORDER_PROGRESS_SHOW);
         Shown shown = Figures(dialog);
-        EXPECT_EQ(shown.planned, "0.17");
-        EXPECT_EQ(shown.actual, "0.10");
-        EXPECT_EQ(shown.bars, (COrderProgressDlg::BarPositions{100, 62}));
+        EXPECT_EQ(shown.planned, "12.00");
+        EXPECT_EQ(shown.actual, "2.50");
+        EXPECT_EQ(shown.bars, (COrderProgressDlg::BarPositions{100, 20}));
         PickLine(dialog, "0");
         Press(dialog, IDC_ORDER_PROGRESS_SHOW);
         shown = Figures(dialog);
-        EXPECT_EQ(shown.planned, "0.50");
-        EXPECT_EQ(shown.actual, "0.00");
-        EXPECT_EQ(shown.bars, (COrderProgressDlg::BarPositions{100, 0}));
+        EXPECT_EQ(shown.planned, "12.00");
+        EXPECT_EQ(shown.actual, "2.50");
+        EXPECT_EQ(shown.bars, (COrderProgressDlg::BarPositions{100, 20}));
     });
 }
 
@@ -101,7 +101,7 @@ TEST_P(OrderProgressErp, AFailedCallClearsFiguresAndBarsAndTheNextCallFillsThemA
         for (const Failure &failure : failures) {
             SCOPED_TRACE(std::string(failure.action) + " " + failure.parameter);
             Press(dialog, IDC_ORDER_PROGRESS_SHOW);
-            ASSERT_EQ(Figures(dialog).planned, "0.17");
+            ASSERT_EQ(Figures(dialog).planned, "12.00");
             Script("get.activity.progress", failure.action, failure.parameter);
             Press(dialog, IDC_ORDER_PROGRESS_SHOW);
             const Shown shown = Figures(dialog);
@@ -110,8 +110,8 @@ TEST_P(OrderProgressErp, AFailedCallClearsFiguresAndBarsAndTheNextCallFillsThemA
             EXPECT_EQ(shown.bars, (COrderProgressDlg::BarPositions{0, 0}));
         }
         Press(dialog, IDC_ORDER_PROGRESS_SHOW);
-        EXPECT_EQ(Figures(dialog).actual, "0.10");
-        EXPECT_EQ(Figures(dialog).bars, (COrderProgressDlg::BarPositions{100, 62}));
+        EXPECT_EQ(Figures(dialog).actual, "2.50");
+        EXPECT_EQ(Figures(dialog).bars, (COrderProgressDlg::BarPositions{100, 20}));
     });
 }
 

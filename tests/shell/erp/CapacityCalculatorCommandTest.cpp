@@ -12,6 +12,7 @@
 #include "res/Resource.h"
 
 #include <QAbstractButton>
+#include <QTest>
 #include <QTimer>
 
 #include <string>
@@ -84,20 +85,18 @@ TEST_P(CapacityCalculatorCommand, TheCommandOpensTheCalculatorBusyAndCalculateGi
 
     EXPECT_TRUE(busy);
     EXPECT_FALSE(m_frame->GetBusyCount().IsBusy());
-    // The stand-in's durations are days (its parameter data says so); the calculator shows
-    // them as hours beside the available hours.
-    const double day = 24;
-    const double required = orderWork * day + orderTravel * day + planWork * day + planTravel * day;
-    EXPECT_EQ((std::vector<std::string>{DoubleToString(available).Str(), DoubleToString(orderWork * day).Str(),
-                                        DoubleToString(orderTravel * day).Str(), DoubleToString(planWork * day).Str(),
-                                        DoubleToString(planTravel * day).Str(), DoubleToString(required).Str()}),
+    // The calculator shows the stand-in's durations as they come, in its duration unit.
+    const double required = orderWork + orderTravel + planWork + planTravel;
+    EXPECT_EQ((std::vector<std::string>{DoubleToString(available).Str(), DoubleToString(orderWork).Str(),
+                                        DoubleToString(orderTravel).Str(), DoubleToString(planWork).Str(),
+                                        DoubleToString(planTravel).Str(), DoubleToString(required).Str()}),
               shown);
     EXPECT_TRUE(weeklyFilled);
     EXPECT_TRUE(m_messages.empty());
 }
 
-// The demo ERP keeps durations in days (its parameter data names the unit) and capacity in
-// hours: the calculator shows the required capacity in hours, and each week's gap in the
+// The demo ERP keeps durations in hours (its parameter data names the unit), as it gives
+// capacity: the calculator shows the required capacity in hours, and each week's gap in the
 // Weekly View is the available hours less the hours the week's orders and planned
 // activities require, as the demo company stores them.
 TEST_P(CapacityCalculatorCommand, TheWeeklyGapIsAvailableHoursLessRequiredHours)
@@ -105,7 +104,7 @@ TEST_P(CapacityCalculatorCommand, TheWeeklyGapIsAvailableHoursLessRequiredHours)
     CErpServiceSession &erp = m_doc.m_erpSession;
     CString parameters;
     ASSERT_EQ("0", erp.GetParameterData(&parameters).Str());
-    ASSERT_EQ(parameters.Left(parameters.Find('\x01')).Str(), "Days");
+    ASSERT_EQ(parameters.Left(parameters.Find('\x01')).Str(), "Hours");
 
     // Three whole weeks from this week's Monday.
     const COleDateTime now = COleDateTime::GetCurrentTime();
@@ -114,7 +113,7 @@ TEST_P(CapacityCalculatorCommand, TheWeeklyGapIsAvailableHoursLessRequiredHours)
     monday -= COleDateTimeSpan((now.GetDayOfWeek() + 5) % 7, 0, 0, 0);
     const COleDateTime end = monday + COleDateTimeSpan(20, 23, 59, 59);
     // The hours a week requires: the stored durations of the orders and free planned
-    // activities that start in it, at 24 hours a day.
+    // activities that start in it.
     const auto requiredHours = [&](int week) {
         const COleDateTime from = monday + COleDateTimeSpan(7 * week, 0, 0, 0);
         const std::string window = " >= '" + DateText(from) + "' AND {} <= '"
@@ -128,9 +127,8 @@ TEST_P(CapacityCalculatorCommand, TheWeeklyGapIsAvailableHoursLessRequiredHours)
             const std::string value = Value(sql);
             return value.empty() ? 0.0 : std::stod(value);
         };
-        return 24.0 * (sum("SELECT SUM(ordu + tvdu) FROM tssoc200 WHERE " + within("pstm"))
-                       + sum("SELECT SUM(adur + trtm) FROM tsspc200 WHERE COALESCE(TRIM(orno), '') = '' AND "
-                             + within("psct")));
+        return sum("SELECT SUM(ordu + tvdu) FROM tssoc200 WHERE " + within("pstm"))
+               + sum("SELECT SUM(adur + trtm) FROM tsspc200 WHERE COALESCE(TRIM(orno), '') = '' AND " + within("psct"));
     };
 
     std::string orderLabel, planLabel, orderWork;
@@ -160,14 +158,14 @@ TEST_P(CapacityCalculatorCommand, TheWeeklyGapIsAvailableHoursLessRequiredHours)
     Run(ID_CAPACITY_CALCULATOR);
     CDialog::SetModalHook(nullptr);
 
-    EXPECT_EQ(orderLabel, "Required Capacity for Service Order ( Hrs )");
-    EXPECT_EQ(planLabel, "Required Capacity for Planned Activity ( Hrs )");
-    double orderDays = 0, travelDays = 0;
+    EXPECT_EQ(orderLabel, "Required Capacity for Service Order ( Hours )");
+    EXPECT_EQ(planLabel, "Required Capacity for Planned Activity ( Hours )");
+    double orderHours = 0, travelHours = 0;
     const CCapacityQuery query = CCapacityQuery::Build(m_doc.m_settings, CCapacityQuery::AnySkill, m_doc.m_dataAccess);
     CString orderClause = query.orderClause;
     ASSERT_EQ("0", erp.GetCumulativeOrderDurationByWeek(orderClause, query.skillCondition, OleDateTimeToTime(monday),
-                                                        OleDateTimeToTime(end), &orderDays, &travelDays).Str());
-    EXPECT_EQ(orderWork, DoubleToString(orderDays * 24).Str());
+                                                        OleDateTimeToTime(end), &orderHours, &travelHours).Str());
+    EXPECT_EQ(orderWork, DoubleToString(orderHours).Str());
 
     // The table: engineers, the available total, the requirements with their total, the gap.
     ASSERT_EQ(titles.size(), 5u) << "three weeks";
@@ -191,6 +189,63 @@ TEST_P(CapacityCalculatorCommand, TheWeeklyGapIsAvailableHoursLessRequiredHours)
         EXPECT_NEAR(std::stod((*gap)[column].Str()), available - expected, 0.02);
     }
     EXPECT_GT(required, 0) << "the demo weeks hold work";
+}
+
+// The window as the calculator opens (today to the horizon's end) starts and ends inside a
+// week. The Weekly View's weeks cover that window and no more: summed over the weeks, its
+// available hours, each requirement row and the required total are the calculator's figures
+// (each week's figure rounded to two decimals).
+TEST_P(CapacityCalculatorCommand, TheWeeksOfTheWindowAddUpToTheCalculatorsFigures)
+{
+    const int fields[] = {IDC_CAPACITY_AVAILABLE,   IDC_CAPACITY_ORDER_WORK,  IDC_CAPACITY_ORDER_TRAVEL,
+                          IDC_CAPACITY_PLAN_WORK,   IDC_CAPACITY_PLAN_TRAVEL, IDC_CAPACITY_REQUIRED_TOTAL};
+    const char *const rows[] = {"[ TOTAL ]", "Order", "Order Travel", "Planned Activity", "Planned Activity Travel",
+                                "[ TOTAL ]"};
+    std::vector<double> shown;
+    std::vector<CCapacityTable::Row> table;
+    std::size_t columns = 0;
+    COleDateTime start, end;
+    CDialog::SetModalHook([&](CDialog &dialog) {
+        if (auto *weekly = dynamic_cast<CWeeklyAnalysisDlg *>(&dialog)) {
+            columns = weekly->GetTable().GetColumns().size();
+            table = weekly->GetTable().GetRows();
+            QTimer::singleShot(0, [&dialog] { dialog.EndDialog(IDOK); });
+            return;
+        }
+        auto *calculator = dynamic_cast<CCapacityCalculatorDlg *>(&dialog);
+        if (!calculator)
+            return;
+        start = calculator->GetStart();
+        end = calculator->GetEnd();
+        const auto press = [&dialog](int id) { QTest::mouseClick(dialog.GetDlgItemWidget(id), Qt::LeftButton); };
+        press(IDC_CAPACITY_CALCULATE);
+        for (int id : fields)
+            shown.push_back(std::stod(dialog.GetDlgItemText(id).Str()));
+        press(IDC_CAPACITY_CALCULATE_WEEKLY);
+        press(IDC_CAPACITY_WEEKLY_VIEW);
+        QTimer::singleShot(0, [&dialog] { dialog.EndDialog(IDOK); });
+    });
+    Run(ID_CAPACITY_CALCULATOR);
+    CDialog::SetModalHook(nullptr);
+
+    ASSERT_EQ(shown.size(), std::size(fields));
+    ASSERT_TRUE(start.GetDayOfWeek() != 2 || end.GetDayOfWeek() != 1) << "whole weeks only: nothing reaches past them";
+    ASSERT_GT(columns, 3u) << "at least two weeks";
+    const std::size_t weeks = columns - 2;
+    // Each row by its title, in table order: the second "[ TOTAL ]" is the required total.
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(std::string(rows[i]) + " from " + DateText(start) + " to " + DateText(end));
+        while (next < table.size() && table[next][0] != rows[i])
+            ++next;
+        ASSERT_LT(next, table.size());
+        double sum = 0;
+        for (std::size_t column = 2; column < columns; ++column)
+            sum += std::stod(table[next][column].Str());
+        EXPECT_NEAR(sum, shown[i], 0.005 * static_cast<double>(weeks) + 1e-9);
+        ++next;
+    }
+    EXPECT_GT(shown[5], 0) << "the demo window holds work";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CapacityCalculatorCommand, ::testing::ValuesIn(TestEngines()), TestEngineName());

@@ -14,9 +14,12 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -92,40 +95,62 @@ TEST_P(FrameProgress, OrderProgressShowsTheSelectedActivitysOrderWithTheStandIns
     EXPECT_EQ(RunWithDialog<COrderProgressDlg>([&] { Run(ID_ORDER_PROGRESS); }, [](COrderProgressDlg &) {}), 0);
 }
 
-// The figures are in the unit the labels name, the ERP's duration unit: an activity of one
-// planned line shows that line's length in days, not its hours under a "Days" label.
-TEST_P(FrameProgress, OrderProgressShowsThePlannedLineInTheUnitItsLabelNames)
+// The figures are in the unit the labels name, the ERP's duration unit, hours: an activity of
+// one planned line shows its planned hours, which are that line's length, and an order as a
+// whole (line 0, the entry the dialog opens with) shows the hours planned for it, whether or
+// not an engineer holds the order itself. Nothing of either has been worked yet.
+TEST_P(FrameProgress, OrderProgressShowsThePlannedHoursOfAnActivityAndOfAWholeOrder)
 {
-    Mode(ViewMode::ActivitiesByEngineer);
-    const auto lines = [&](const CServiceActivity &activity) {
-        return Count("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + Trimmed(activity.orno)
-                     + "' AND acln = " + std::to_string(activity.acln));
-    };
-    CServiceActivity activity;
-    const int bar = FindBar([&](int b) {
-        Gantt().GetActivityFromBar(b, activity);
-        return activity.acln > 0 && lines(activity) == 1;
-    });
-    ASSERT_GE(bar, 0);
-    Gantt().GetActivityFromBar(bar, activity);
-    const std::string line = " FROM tssoc206 WHERE orno = '" + Trimmed(activity.orno) + "' AND acln = " + std::to_string(activity.acln);
-    const auto stored = [&](const char *column) {
+    const auto stored = [&](const std::string &sql) {
         int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-        std::sscanf(Value(std::string("SELECT ") + column + line).c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day,
-                    &hour, &minute, &second);
-        return COleDateTime(year, month, day, hour, minute, second).GetOleDate();
+        std::sscanf(Value(sql).c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second);
+        return COleDateTime(year, month, day, hour, minute, second);
     };
-    const double days = stored("pftm") - stored("pstm");
-    ASSERT_GT(days, 0.0);
-    SelectBar(bar);
-    const int opened = RunWithDialog<COrderProgressDlg>([&] { Run(ID_ORDER_PROGRESS); }, [&](COrderProgressDlg &dialog) {
-        EXPECT_EQ(dialog.GetDlgItemText(IDC_ORDER_PROGRESS_PLANNED_LABEL), CString("Planned ( Days ) "));
-        auto *combo = qobject_cast<QComboBox *>(dialog.GetDlgItemWidget(IDC_ORDER_PROGRESS_ACTIVITY));
-        combo->setCurrentIndex(combo->findText(QString::number(activity.acln)));
-        Press(dialog, IDC_ORDER_PROGRESS_SHOW);
-        EXPECT_EQ(Text(dialog, IDC_ORDER_PROGRESS_PLANNED).toStdString(), FloatToString(static_cast<float>(days)).Str());
-    });
-    EXPECT_EQ(opened, 1);
+    struct Case
+    {
+        const char *what;
+        ViewMode mode;
+    };
+    for (const Case &c : {Case{"an activity", ViewMode::ActivitiesByEngineer}, Case{"an order", ViewMode::OrdersByEngineer}}) {
+        SCOPED_TRACE(c.what);
+        Mode(c.mode);
+        const bool activity = c.mode == ViewMode::ActivitiesByEngineer;
+        std::string orno;
+        int acln = 0;
+        const int bar = FindBar([&](int b) {
+            orno = Trimmed(Gantt().GetBlockUser1(b));
+            acln = activity ? std::atoi(Trimmed(Gantt().GetBlockUser2(b)).c_str()) : 0;
+            const std::string lines = "SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "'";
+            if (activity)
+                return acln > 0 && Count(lines + " AND acln = " + std::to_string(acln)) == 1
+                    && Count(lines + " AND astm IS NOT NULL") == 0;
+            // A planned order whose engineers hold its activities, not the order itself.
+            return Count("SELECT COUNT(*) FROM tssoc200 WHERE osta = 10 AND orno = '" + orno + "'") == 1
+                && Count(lines + " AND acln = 0") == 0 && Count(lines) > 0 && Count(lines + " AND astm IS NOT NULL") == 0;
+        });
+        ASSERT_GE(bar, 0);
+        double planned = 0;
+        if (activity) {
+            const std::string line = " FROM tssoc206 WHERE orno = '" + orno + "' AND acln = " + std::to_string(acln);
+            planned = (stored("SELECT pftm" + line) - stored("SELECT pstm" + line)).GetTotalHours();
+        } else {
+            planned = std::stod(Value("SELECT ordu FROM tssoc200 WHERE orno = '" + orno + "'"));
+        }
+        ASSERT_GT(planned, 0.0);
+        SelectBar(bar);
+        const int opened = RunWithDialog<COrderProgressDlg>([&] { Run(ID_ORDER_PROGRESS); }, [&](COrderProgressDlg &dialog) {
+            EXPECT_EQ(dialog.GetDlgItemText(IDC_ORDER_PROGRESS_PLANNED_LABEL), CString("Planned ( Hours ) "));
+            auto *combo = qobject_cast<QComboBox *>(dialog.GetDlgItemWidget(IDC_ORDER_PROGRESS_ACTIVITY));
+            if (activity)
+                combo->setCurrentIndex(combo->findText(QString::number(acln)));
+            EXPECT_EQ(combo->currentText(), QString::number(acln));
+            QTest::mouseClick(dialog.GetDlgItemWidget(IDC_ORDER_PROGRESS_SHOW), Qt::LeftButton);
+            EXPECT_EQ(Text(dialog, IDC_ORDER_PROGRESS_PLANNED).toStdString(), FloatToString(static_cast<float>(planned)).Str());
+            EXPECT_EQ(Text(dialog, IDC_ORDER_PROGRESS_ACTUAL).toStdString(), "0.00");
+            EXPECT_EQ(dialog.GetBarPositions(), (COrderProgressDlg::BarPositions{100, 0}));
+        });
+        EXPECT_EQ(opened, 1);
+    }
 }
 
 TEST_P(FrameProgress, OrderProgressFromTheQueueTakesTheRowsOrder)

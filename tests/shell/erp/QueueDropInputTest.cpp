@@ -15,17 +15,21 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr long SecondsPerDay = 86400;
+// The ERP's duration unit, hours.
+constexpr long SecondsPerDurationUnit = 3600;
 
 class QueueDropInput : public FreshLoadInput
 {
@@ -170,7 +174,7 @@ TEST_P(QueueDropInput, AnItemDroppedOnAnEngineerRowIsAssignedThereAtTheDroppedTi
         const long duration =
             std::lround(std::stod(Value(std::string("SELECT ") + (activity ? "acdu FROM tssoc210 " : "ordu FROM tssoc200 ")
                                         + where))
-                        * SecondsPerDay);
+                        * SecondsPerDurationUnit);
         ASSERT_GT(duration, 0);
         m_boxes->Clear();
 
@@ -353,6 +357,104 @@ TEST_P(QueueDropInput, AMovedOrderSpansItsActivitiesHereAndOnAnotherBoard)
             EXPECT_EQ(OleDateTimeToTime(chart->GetBlockEndTime(bar)), pftm);
         }
         ExpectFreshLoad(std::string("after ") + c.name);
+    }
+}
+
+// An hour-long activity of the demo company's queue is dropped onto an engineer's row, cut
+// from there with its bar's menu and pasted into the queue with the keys; each change writes
+// the activity back as the ERP answered it. Put on an engineer's row again, dropped or cut and
+// pasted from the queue (both send the ERP one time, and the ERP gives the activity its
+// duration), it lasts exactly the hour it lasted at first: its duration went through the
+// board's writes without losing minutes.
+TEST_P(QueueDropInput, AnHourLongActivityCutIntoTheQueueComesBackForExactlyAnHour)
+{
+    enum class Back { Dropped, Pasted };
+    std::vector<std::string> used;
+    for (const Back back : {Back::Dropped, Back::Pasted}) {
+        SCOPED_TRACE(back == Back::Dropped ? "dropped from the queue" : "cut and pasted from the queue");
+        SwitchTo(ViewMode::ActivitiesByEngineer);
+        // Today's timescale: an hour is wide enough on the screen to aim at.
+        Input().Keys(QKeySequence("Ctrl+D"));
+        // A free activity planned for an hour, of an order the ERP moves, on no engineer yet.
+        std::string key;
+        const auto hourLong = [&](int row) {
+            const std::string where = "WHERE orno = '" + Cell(row, 2) + "' AND acln = " + Cell(row, 3);
+            return std::find(used.begin(), used.end(), Key(row)) == used.end()
+                && Count("SELECT COUNT(*) FROM tssoc210 " + where + " AND asta = 5 AND pstm IS NOT NULL") == 1
+                && StoredTime("SELECT pftm FROM tssoc210 " + where) - StoredTime("SELECT pstm FROM tssoc210 " + where)
+                       == 3600
+                && Count("SELECT COUNT(*) FROM tssoc206 " + where) == 0
+                && Count("SELECT COUNT(*) FROM tssoc200 WHERE orno = '" + Cell(row, 2) + "' AND blyn = 0 AND ityn = 0")
+                       == 1;
+        };
+        for (int row = 0; row < Queue().GetItemCount() && key.empty(); ++row)
+            key = hourLong(row) ? Key(row) : std::string();
+        ASSERT_FALSE(key.empty()) << "no hour-long activity in the queue";
+        used.push_back(key);
+        const std::string orno = key.substr(0, key.find('/'));
+        const std::string line = key.substr(key.find('/') + 1);
+        const std::string where = "WHERE orno = '" + orno + "' AND acln = " + line;
+        // A point of an engineer's row where no bar lies, with room after it: the bar put
+        // there stays in view for the planner to cut.
+        auto *control = dynamic_cast<GanttControl *>(Input().Chart());
+        ASSERT_TRUE(control);
+        int chartRow = -1;
+        QPoint point;
+        for (int row = 0; row < Gantt().GetRowCount() && chartRow < 0; ++row) {
+            const std::optional<QPoint> header = Input().RowHeaderPoint(row);
+            if (!header || Trimmed(Gantt().GetRowUser1(row)).empty())
+                continue;
+            const QRect area = control->chartArea();
+            for (int x = area.left() + area.width() / 4; x < area.right() - 60 && chartRow < 0; x += 7) {
+                bool free = true;
+                for (int dx = 0; dx <= 40 && free; dx += 4)
+                    free = control->barAtPoint(QPoint(x + dx, header->y())) == -1
+                        && control->rowAtPoint(QPoint(x + dx, header->y())) == row;
+                if (free) {
+                    chartRow = row;
+                    point = QPoint(x, header->y());
+                }
+            }
+        }
+        ASSERT_GE(chartRow, 0) << "no free time on an engineer's row on the screen";
+        const std::string engineer = Trimmed(Gantt().GetRowUser1(chartRow));
+        const std::string assigned = "tssoc206 " + where + " AND emno = '" + engineer + "'";
+        // The activity on the engineer's row from about the time of the point, for how long.
+        const auto expectAnHourAtThePoint = [&](const char *when) {
+            SCOPED_TRACE(when);
+            ASSERT_EQ(Count("SELECT COUNT(*) FROM " + assigned), 1) << key << " on " << engineer;
+            const long start = OleDateTimeToTime(Gantt().GetTimeAtPoint(point.x(), point.y()));
+            const long stored = StoredTime("SELECT pstm FROM " + assigned);
+            EXPECT_LE(std::abs(stored - start), 60) << "where the planner put it";
+            EXPECT_EQ(StoredTime("SELECT pftm FROM " + assigned) - stored, 3600) << "the line lasts the hour";
+            EXPECT_EQ(StoredTime("SELECT pftm FROM tssoc210 " + where) - StoredTime("SELECT pstm FROM tssoc210 " + where),
+                      3600)
+                << "the activity lasts the hour";
+            const int bar = BarOnRow(chartRow, orno, line);
+            ASSERT_GE(bar, 0) << key << " has a bar on " << engineer << "'s row";
+            EXPECT_EQ(OleDateTimeToTime(Gantt().GetBlockEndTime(bar)) - OleDateTimeToTime(Gantt().GetBlockStartTime(bar)),
+                      3600);
+        };
+
+        Input().DragRowOntoChart(QueueRowOf(key), point);
+        ASSERT_NO_FATAL_FAILURE(expectAnHourAtThePoint("dropped at first"));
+        ASSERT_EQ(Input().ContextMenuOnBar(BarOnRow(chartRow, orno, line), ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
+        Input().ClickRow(0);
+        Input().Keys(QKeySequence("Ctrl+V"));
+        ASSERT_EQ(Count("SELECT COUNT(*) FROM tssoc206 " + where), 0) << key << " left its engineer";
+        const int queued = QueueRowOf(key);
+        ASSERT_GE(queued, 0) << key << " stands in the queue again";
+
+        m_boxes->Clear();
+        if (back == Back::Dropped) {
+            Input().DragRowOntoChart(queued, point);
+        } else {
+            ASSERT_EQ(Input().ContextMenuOnRow(queued, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
+            ASSERT_EQ(Input().ContextMenuOnChart(point, ID_EDIT_PASTE), FrameInputDriver::Pick::Chosen);
+        }
+        EXPECT_TRUE(Asked("Save Activity?", "Activity not saved."));
+        expectAnHourAtThePoint("back from the queue");
+        ExpectFreshLoad("after " + key + " came back");
     }
 }
 
