@@ -285,6 +285,13 @@ const std::vector<ErpWriter> &ErpFailureCases::Writers()
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_PLANNED_ACTIVITY_DETAILS), FrameInputDriver::Pick::Chosen);
          },
          false},
+        {"Details of an engineer row", ViewMode::OrdersByEngineer, "show.engineer.details", "1", 0, false, 0, false,
+         [](ErpFailureCases &m, std::string & /*orno*/) {
+             const int row = m.OtherRow({});
+             ASSERT_GE(row, 0);
+             m.Input().DoubleClickRowHeader(row);
+         },
+         false},
     };
     return writers;
 }
