@@ -19,6 +19,8 @@
 #include "model/ValueConversions.h"
 #include "platform/ui/WindowConstants.h"
 
+#include <QKeySequence>
+
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -292,6 +294,15 @@ const std::vector<ErpWriter> &ErpFailureCases::Writers()
              m.Input().DoubleClickRowHeader(row);
          },
          false},
+        // Transfer asks nothing and tells nothing: the ERP's answer is not looked at.
+        {"Transfer", ViewMode::PlannedActivitiesByConfiguration, "transfer.plans.to.service.order", "1", 0, false, 0,
+         false,
+         [](ErpFailureCases &m, std::string & /*orno*/) {
+             const int bar = m.PlannedActivityBarOnScreen(false);
+             ASSERT_GE(bar, 0);
+             m.Input().ClickBar(bar);
+             m.Input().Keys(QKeySequence("Ctrl+T"));
+         }},
     };
     return writers;
 }
