@@ -2,13 +2,14 @@
 // 12,000, in activities by engineer): applying a three-condition filter (a planned start on
 // or after a date, a description that contains a word, an activity line in a list) shows
 // the passing rows of the filled list and sorts them by the planned start; Undo Filter
-// shows every row again. The floors, in the same run: a QTableView over a
-// QSortFilterProxyModel over a QStandardItemModel holding the queue's texts, filtering with
-// the same three comparisons on the same texts (each condition value read once, as the
-// queue reads it) and sorting by the planned start, and the same proxy letting every row
-// through again in the order the list had before the filter (its source holds the rows in
-// that order, sorted by the planned start, so nothing is sorted again). Goal: each at most
-// 1.5 times its floor.
+// shows every row again: it brings the rows back in the document's order and sorts all of
+// them by the planned start again. The floors, in the same run: a QTableView over a
+// QSortFilterProxyModel over a QStandardItemModel holding the queue's texts in the
+// document's order, filtering with the same three comparisons on the same texts (each
+// condition value read once, as the queue reads it) and sorting by the planned start, and
+// the same proxy letting every row through again and sorting all of them by the planned
+// start (the source's order is the document's, as Undo Filter gets the rows back, so the
+// sort does the same work). Goal: each at most 1.5 times its floor.
 //
 //   build/bench/queue/bench_queue_filter [--benchmark_min_time=1]
 #include "QueueWorld.h"
@@ -16,6 +17,7 @@
 
 #include "model/CFilterConditionCopyList.h"
 #include "model/CFilterConditionList.h"
+#include "model/ValueConversions.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CListCtrlWidget.h"
 #include "queue/CListCtrlView.h"
@@ -35,6 +37,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -152,19 +155,24 @@ private:
 };
 
 // Built from the filled list before any filter runs (main makes it first): a floor over the
-// rows of a filtered list would measure a fraction of the work.
+// rows of a filtered list would measure a fraction of the work. The source holds each
+// record's row in the document's order, the order Undo Filter brings the rows back in.
 struct Floor
 {
     Floor()
     {
         World &world = TheWorld();
         CListCtrl &list = world.view.GetListCtrl();
-        const int rows = list.GetItemCount();
-        if (rows != static_cast<int>(world.document.m_queueActivities.GetCount()))
+        const CServiceActivityList &records = world.document.m_queueActivities;
+        if (list.GetItemCount() != static_cast<int>(records.GetCount()))
             throw std::runtime_error("the floor needs the unfiltered queue");
         const int columns = list.GetColumnCount();
         model = std::make_unique<QStandardItemModel>(0, columns);
-        for (int row = 0; row < rows; ++row) {
+        for (POSITION pos = records.GetHeadPosition(); pos;) {
+            const CServiceActivity &record = records.GetNext(pos);
+            const int row = list.FindItemByKey({record.orno, IntToString(record.acln)});
+            if (row < 0)
+                throw std::runtime_error("a queue activity has no row");
             QList<QStandardItem *> items;
             for (int column = 0; column < columns; ++column) {
                 const CString text = list.GetItemText(row, column);
@@ -178,14 +186,6 @@ struct Floor
                 items.append(item);
             }
             model->appendRow(items);
-        }
-        // Undo Filter's floor takes this order as the one the rows come back in.
-        for (int row = 1; row < rows; ++row) {
-            const QDateTime before = model->index(row - 1, kPlannedStartColumn).data(kSortRole).toDateTime();
-            const QDateTime at = model->index(row, kPlannedStartColumn).data(kSortRole).toDateTime();
-            // Rows without a date first, then ascending.
-            if (before.isValid() && (!at.isValid() || at < before))
-                throw std::runtime_error("the floor needs the list sorted by the planned start");
         }
         proxy.setSortRole(kSortRole);
         proxy.setSourceModel(model.get());
@@ -256,23 +256,42 @@ void FloorApplyFilter(benchmark::State &state)
     state.counters["rows"] = floor.proxy.rowCount();
 }
 
-// The floor of Undo Filter: the same proxy letting every row through again. Undo Filter
-// shows the rows in the order they had before the filter, which its source already holds:
-// the proxy sorts nothing.
+// The planned starts down the rows of a table's model.
+std::vector<QString> PlannedStarts(const QAbstractItemModel &model)
+{
+    std::vector<QString> starts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        starts.push_back(model.index(row, kPlannedStartColumn).data().toString());
+    return starts;
+}
+
+// The floor of Undo Filter: the same proxy, filtered and sorted as after the filter, lets
+// every row through again and sorts all of them by the planned start, from the document's
+// order as the queue does. Counter same_order: 1 when the floor shows the planned starts
+// down its rows as the queue shows them with every row (the same rows, sorted alike).
 void FloorUndoFilter(benchmark::State &state)
 {
     Floor &floor = TheFloor();
+    floor.proxy.sort(kPlannedStartColumn, Qt::AscendingOrder);
     for (auto _ : state) {
         state.PauseTiming();
         floor.proxy.filtering = true;
-        floor.proxy.sort(-1);
         floor.proxy.invalidate();
+        benchmark::DoNotOptimize(floor.proxy.rowCount());
         state.ResumeTiming();
         floor.proxy.filtering = false;
         floor.proxy.invalidate();
         benchmark::DoNotOptimize(floor.proxy.rowCount());
     }
     state.counters["rows"] = floor.proxy.rowCount();
+    World &world = TheWorld();
+    CListCtrl &list = world.view.GetListCtrl();
+    if (list.GetItemCount() == floor.proxy.rowCount()) {
+        std::vector<QString> queueStarts;
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            queueStarts.push_back(QString::fromUtf8(list.GetItemText(row, kPlannedStartColumn).GetString()));
+        state.counters["same_order"] = queueStarts == PlannedStarts(floor.proxy) ? 1 : 0;
+    }
     floor.proxy.filtering = true;
 }
 

@@ -91,6 +91,10 @@ int main(int argc, char **argv)
     RatioReport::Ratio firstSwitch = RatioReport::ByCounter(
         "BM_FirstSwitchIntoActivities/iterations:1", "BM_FirstSwitchIntoActivities/iterations:1", 1.3, "cold_cpu_ms");
     firstSwitch.floorCounter = "warm_cpu_ms";
+    // The same by the processor time read from outside the program's process.
+    RatioReport::Ratio firstSwitchSeen = RatioReport::ByCounter(
+        "BM_FirstSwitchIntoActivities/iterations:1", "BM_FirstSwitchIntoActivities/iterations:1", 1.3, "cold_cpu_proc_ms");
+    firstSwitchSeen.floorCounter = "warm_cpu_proc_ms";
     RatioReport report({{"BM_BoardOpenToPaintedWindow/iterations:1/repeats:7",
                          std::vector<std::string>{"BM_FloorBoardOpenSelectsReplayed/iterations:1/repeats:7",
                                                   "BM_FloorBareWindowPainted/iterations:1/repeats:7"},
@@ -99,7 +103,7 @@ int main(int argc, char **argv)
                         RatioReport::WithLimit({"BM_UpdateCommandUiPass", "BM_FloorSetActionStates", 3.0}, 0.001),
                         RatioReport::Limit({"BM_SelectionBarRefill500CentresAndCloseUp"}, 0.010),
                         RatioReport::Limit({"BM_BoardOpenGrowth/iterations:1"}, 150, false, "growth_per_700_cpu_ms"),
-                        firstSwitch,
+                        firstSwitch, firstSwitchSeen,
                         RatioReport::Limit({"BM_FirstSwitchIntoActivities/iterations:1"}, 1200, true, "cold_ms")});
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();

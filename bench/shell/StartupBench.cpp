@@ -45,18 +45,22 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -466,9 +470,49 @@ std::vector<TimedCommand> ReadTimingFile(const fs::path &file)
     return lines;
 }
 
+// The processor time a running process has used so far as its kernel counts it, read from
+// outside the process: user and system time of all its threads, the ones that ended too
+// (/proc/<pid>/stat, in clock ticks of 10 ms); negative when it cannot be read.
+double ProcessCpuMs(qint64 pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    // The command's name (the second field) stands in parentheses and may hold blanks:
+    // the fields are counted from after it, the state being the third.
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(text.substr(close + 1));
+    std::string skipped;
+    for (int field = 3; field <= 13; ++field)
+        fields >> skipped;
+    long long user = 0;
+    long long system = 0;
+    fields >> user >> system;
+    if (!fields)
+        return -1;
+    return static_cast<double>(user + system) * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// The measurement lines the program has written whole to its timing file so far (the line
+// of the columns' names left out).
+std::size_t TimingLinesWritten(const fs::path &file)
+{
+    std::ifstream input(file);
+    const auto ends = std::count(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>(), '\n');
+    return ends > 0 ? static_cast<std::size_t>(ends - 1) : 0;
+}
+
 // Runs the program (a main instance) in the company's folder with the UI script, in its
 // timing mode writing to the timing file; answers whether it ran the script to its end.
-bool RunProgramTimed(const Company &company, const fs::path &script, const fs::path &timing)
+// Beside the program's own figures, seenCpu gets for each measurement line the processor
+// time of the program's process read from outside (ProcessCpuMs) as soon as the line was
+// there: the timing file is looked at every 2 ms while the program runs. The UI scripts
+// let the program idle after each measured command, so a reading taken a little after a
+// line was written adds only the idle program's time to it.
+bool RunProgramTimed(const Company &company, const fs::path &script, const fs::path &timing,
+                     std::vector<double> &seenCpu)
 {
     QProcess board;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -480,7 +524,28 @@ bool RunProgramTimed(const Company &company, const fs::path &script, const fs::p
     board.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     board.start(QString::fromLocal8Bit(PLANDORA_PATH), {});
     board.closeWriteChannel();
-    return board.waitForFinished(300000) && board.exitStatus() == QProcess::NormalExit && board.exitCode() == 0;
+    seenCpu.clear();
+    if (!board.waitForStarted(30000))
+        return false;
+    // The program starts itself once more with its heap settings (execv): the same process.
+    const qint64 pid = board.processId();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (board.state() != QProcess::NotRunning && std::chrono::steady_clock::now() < deadline) {
+        const std::size_t written = TimingLinesWritten(timing);
+        if (written > seenCpu.size()) {
+            const double cpu = ProcessCpuMs(pid);
+            seenCpu.resize(written, cpu);
+        }
+        board.waitForFinished(2);
+    }
+    if (board.state() != QProcess::NotRunning) {
+        board.kill();
+        board.waitForFinished(10000);
+        return false;
+    }
+    if (std::any_of(seenCpu.begin(), seenCpu.end(), [](double cpu) { return cpu < 0; }))
+        return false;
+    return board.exitStatus() == QProcess::NormalExit && board.exitCode() == 0;
 }
 
 // The start of every UI script of a program run: the main instance's login and settings-code
@@ -499,28 +564,34 @@ std::string ClosingScript()
 
 // The board open as the program times it: from the start of its process (the program's start,
 // the answered login and settings-code dialogs) to the first idle with the main window painted,
-// each round a program of its own. Wall time (manual time); the process's CPU time in cpu_ms.
+// each round a program of its own. Wall time (manual time); the process's CPU time in cpu_ms as
+// the program reads it, and in cpu_proc_ms as the kernel counts it for the process, read from
+// outside once the open's line was written (see RunProgramTimed).
 void BM_ProgramOpen(benchmark::State &state)
 {
     const Company &company = PrepareCompany(700);
     QTemporaryDir folder;
     const fs::path script = fs::path(folder.path().toStdString()) / "open.uiscript";
     std::ofstream(script) << OpeningScript() + ClosingScript();
-    std::vector<double> cpu;
+    std::vector<double> cpu, seen;
     int round = 0;
     for (auto _ : state) {
         const fs::path timing = fs::path(folder.path().toStdString()) / ("open-" + std::to_string(round++) + ".tsv");
+        std::vector<double> seenCpu;
         const std::vector<TimedCommand> lines
-            = RunProgramTimed(company, script, timing) ? ReadTimingFile(timing) : std::vector<TimedCommand>{};
+            = RunProgramTimed(company, script, timing, seenCpu) ? ReadTimingFile(timing) : std::vector<TimedCommand>{};
         // The open's line names the commands it ran in brackets after the word.
-        if (lines.empty() || (lines.front().what != "open" && lines.front().what.rfind("open ", 0) != 0)) {
+        if (lines.empty() || seenCpu.empty()
+            || (lines.front().what != "open" && lines.front().what.rfind("open ", 0) != 0)) {
             state.SkipWithError("the program did not open and close as its script says");
             return;
         }
         state.SetIterationTime(lines.front().wall / 1e3);
         cpu.push_back(lines.front().cpu);
+        seen.push_back(seenCpu.front());
     }
     state.counters["cpu_ms"] = Median(cpu);
+    state.counters["cpu_proc_ms"] = Median(seen);
 }
 BENCHMARK(BM_ProgramOpen)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->UseManualTime();
 
@@ -544,9 +615,13 @@ std::string FirstSwitchScript()
 // its timing mode (PLANDORA_TIMING) with the UI script above, and reads the measurements
 // whose commands were the switch alone; beside the first one the later switches of the same
 // process (their median). What each figure spans is the program's: the menu input to the next
-// idle, the painting included, and the CPU time of the whole process. Counters: the medians
-// of the rounds (ms) and the resident set before and after the first switch (MB). Goals: the
-// first switch at most 1.3 times a later one (CPU) and under 1.2 s.
+// idle, the painting included, and the CPU time of the whole process. Beside them the same
+// switches by the processor time the kernel counts for the process, read from outside
+// (cold_cpu_proc_ms, warm_cpu_proc_ms; see RunProgramTimed): the time between the reading
+// after the line before and the reading after the switch's own line, so the idle wait of the
+// script before the switch is in it too. Counters: the medians of the rounds (ms) and the
+// resident set before and after the first switch (MB). Goals: the first switch at most 1.3
+// times a later one (CPU, by either reading) and under 1.2 s.
 void BM_FirstSwitchIntoActivities(benchmark::State &state)
 {
     const Company &company = PrepareCompany(700);
@@ -554,27 +629,36 @@ void BM_FirstSwitchIntoActivities(benchmark::State &state)
     const fs::path script = fs::path(folder.path().toStdString()) / "first-switch.uiscript";
     std::ofstream(script) << FirstSwitchScript();
     const std::string switchCommand = "[" + std::to_string(ID_VIEW_ACTIVITIES_BY_ENGINEER) + "]";
-    std::vector<double> coldWall, coldCpu, warmWall, warmCpu, before, after;
+    std::vector<double> coldWall, coldCpu, warmWall, warmCpu, coldSeen, warmSeen, before, after;
     for (auto _ : state) {
         for (int round = 0; round < 7; ++round) {
             const fs::path timing = fs::path(folder.path().toStdString()) / ("round-" + std::to_string(round) + ".tsv");
-            if (!RunProgramTimed(company, script, timing)) {
+            std::vector<double> seenCpu;
+            if (!RunProgramTimed(company, script, timing, seenCpu)) {
                 state.SkipWithError("the program did not run its switching script to its end");
                 return;
             }
             const std::vector<TimedCommand> lines = ReadTimingFile(timing);
-            std::vector<double> laterWall, laterCpu;
+            std::vector<double> laterWall, laterCpu, laterSeen;
             for (std::size_t index = 0; index < lines.size(); ++index) {
-                if (lines[index].what.find(switchCommand) == std::string::npos)
+                if (lines[index].what.find(switchCommand) == std::string::npos || index == 0)
                     continue;
-                if (coldWall.size() == static_cast<std::size_t>(round) && index > 0) {
+                // Lines written as the program closes may come after the last look.
+                if (index >= seenCpu.size()) {
+                    state.SkipWithError("a switch's line was written only as the program ended");
+                    return;
+                }
+                const double seen = seenCpu[index] - seenCpu[index - 1];
+                if (coldWall.size() == static_cast<std::size_t>(round)) {
                     coldWall.push_back(lines[index].wall);
                     coldCpu.push_back(lines[index].cpu);
+                    coldSeen.push_back(seen);
                     before.push_back(lines[index - 1].resident);
                     after.push_back(lines[index].resident);
                 } else {
                     laterWall.push_back(lines[index].wall);
                     laterCpu.push_back(lines[index].cpu);
+                    laterSeen.push_back(seen);
                 }
             }
             if (coldWall.size() != static_cast<std::size_t>(round) + 1 || laterWall.size() != 3) {
@@ -583,12 +667,15 @@ void BM_FirstSwitchIntoActivities(benchmark::State &state)
             }
             warmWall.push_back(Median(laterWall));
             warmCpu.push_back(Median(laterCpu));
+            warmSeen.push_back(Median(laterSeen));
         }
     }
     state.counters["cold_ms"] = Median(coldWall);
     state.counters["cold_cpu_ms"] = Median(coldCpu);
+    state.counters["cold_cpu_proc_ms"] = Median(coldSeen);
     state.counters["warm_ms"] = Median(warmWall);
     state.counters["warm_cpu_ms"] = Median(warmCpu);
+    state.counters["warm_cpu_proc_ms"] = Median(warmSeen);
     state.counters["rss_before_mb"] = Median(before);
     state.counters["rss_after_mb"] = Median(after);
 }

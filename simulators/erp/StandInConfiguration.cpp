@@ -66,6 +66,19 @@ bool StandInConfiguration::Save(const std::string &path, const std::string &host
     return static_cast<bool>(file);
 }
 
+void StandInConfiguration::EditValue(const std::string &change)
+{
+    const auto equals = change.find('=');
+    if (equals == std::string::npos)
+        return;
+    const std::string key = Trim(change.substr(0, equals));
+    const std::string value = Trim(change.substr(equals + 1));
+    if (key == "host")
+        m_host = value;
+    else if (key == "progid" && AutomationRegistry::IsValidProgId(value))
+        m_progId = value;
+}
+
 AutomationReply StandInConfiguration::Invoke(const AutomationCall &call, std::chrono::milliseconds)
 {
     switch (m_members.Resolve(call)) {
@@ -94,6 +107,8 @@ AutomationReply StandInConfiguration::Invoke(const AutomationCall &call, std::ch
     case EditId: {
         const auto script = StandInScripts::Instance().Take("Configuration.Edit");
         const bool confirmed = m_loaded && !(script && script->action == "return" && script->parameter == "0");
+        if (confirmed && script && script->action == "edit")
+            EditValue(script->parameter);
         return AutomationReply::Success(AutomationValue::FromBool(confirmed));
     }
     default:

@@ -12,7 +12,10 @@
 // naming anything else, or missing the ProgID, does not load.
 //
 // Edit shows no window: it confirms, unless a test scripted
-// "Configuration.Edit" with "return 0".
+// "Configuration.Edit" with "return 0". A script "edit host=<name>" (or
+// "progid=<ProgID>") plays the planner who changes that value in the dialog
+// and confirms it; the change is the loaded configuration's, written by the
+// next Save.
 
 #include "platform/com/AutomationMemberTable.h"
 #include "platform/com/AutomationObject.h"
@@ -28,6 +31,9 @@ public:
     static bool Save(const std::string &path, const std::string &host, const std::string &progId);
 
 private:
+    // The planner's change of one value ("host=<name>", "progid=<ProgID>") in the dialog.
+    void EditValue(const std::string &change);
+
     AutomationMemberTable m_members;
     bool m_loaded = false;
     std::string m_host;

@@ -8,7 +8,36 @@
 #include "res/Resource.h"
 #include "tests/support/DemoBoard.h"
 
+#include <cctype>
 #include <sstream>
+
+std::vector<std::string> EngineCases(const std::vector<std::string> &cases)
+{
+    std::vector<std::string> parameters;
+    for (const std::string &engine : TestEngines())
+        for (const std::string &name : cases)
+            parameters.push_back(engine + " " + name);
+    return parameters;
+}
+
+std::string EngineCaseName::operator()(const ::testing::TestParamInfo<std::string> &info) const
+{
+    const std::size_t blank = info.param.find(' ');
+    std::string name = info.param.substr(0, blank) + "_";
+    bool wordStart = true;
+    for (std::size_t i = blank == std::string::npos ? info.param.size() : blank + 1; i < info.param.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(info.param[i]);
+        if (c == '\'')
+            continue; // "item's" is one word
+        if (!std::isalnum(c)) {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart ? static_cast<char>(std::toupper(c)) : static_cast<char>(c);
+        wordStart = false;
+    }
+    return name;
+}
 
 void ErpCommandsFixture::SetUp()
 {

@@ -2,7 +2,8 @@
 
 // The main frame with both views on the demo company, its document connected to the
 // database and to the ERP stand-in, which runs as its own process on the same database
-// (the ERP's tables are the planning tables). Parameter: the engine.
+// (the ERP's tables are the planning tables). Parameter: the engine, or the engine and a
+// case of a table (see EngineCases).
 
 #include "board/CPlandoraView.h"
 #include "document/CPlandoraDoc.h"
@@ -26,13 +27,30 @@ inline std::string Trimmed(const CString &text)
     return copy.Trim().Str();
 }
 
+// The cases of a table, each run as a test of its own on every engine, so that a case that
+// stops does not hide the others: the parameters "<engine> <case>", the case as the table
+// names it.
+std::vector<std::string> EngineCases(const std::vector<std::string> &cases);
+// The test's name of such a parameter: the engine, then the case's words run together
+// ("sqlite move of an order: refused" gives "sqlite_MoveOfAnOrderRefused").
+struct EngineCaseName
+{
+    std::string operator()(const ::testing::TestParamInfo<std::string> &info) const;
+};
+
 class ErpCommandsFixture : public ::testing::TestWithParam<std::string>, public ErpStandInFixture
 {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // The engine of the test database (the parameter by default).
-    virtual std::string Engine() const { return GetParam(); }
+    // The engine of the test database: the parameter's first word.
+    virtual std::string Engine() const { return GetParam().substr(0, GetParam().find(' ')); }
+    // The table's case the test runs: the parameter after the engine ("" for none).
+    std::string Case() const
+    {
+        const std::size_t blank = GetParam().find(' ');
+        return blank == std::string::npos ? std::string() : GetParam().substr(blank + 1);
+    }
 
     CPlandoraView &Chart() { return *m_frame->GetChartView(); }
     CListCtrlView &Queue() { return *m_frame->GetQueueView(); }

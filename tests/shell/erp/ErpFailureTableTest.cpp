@@ -19,17 +19,29 @@
 #include "model/ValueConversions.h"
 #include "platform/ui/WindowConstants.h"
 
+#include <QKeySequence>
+
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-class ErpFailureTable : public BoardWriters
+struct ErpWriter;
+
+// The planner's actions on the items the cases pick. Each case of the tables below runs as
+// a test of its own (parameter: the engine and the case), on a company of its own.
+class ErpFailureCases : public BoardWriters
 {
+public:
+    // The table of commands below.
+    static const std::vector<ErpWriter> &Writers();
+
 protected:
     // A Planned order's bar on the screen, the order's only bar, neither blocked nor
-    // interrupted (a case before may have written it: a refused appointment is written back).
+    // interrupted.
     int PlannedOrderBarOnScreen()
     {
         return FindBar([&](int bar) {
@@ -120,7 +132,7 @@ struct ErpWriter
     bool namesItem;
     int notSavedId;
     bool refusalTold;
-    std::function<void()> act;
+    std::function<void(ErpFailureCases &m, std::string &orno)> act;
     // The command's answer is a change's (a screen's record is a read of its own).
     bool change = true;
     // An answer done with another item's record counts as the ERP's refusal (a move or a
@@ -149,35 +161,31 @@ const char *FailureAnswerName(FailureAnswer answer)
     return "";
 }
 
-} // namespace
-
-TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
+const std::vector<ErpWriter> &ErpFailureCases::Writers()
 {
-    auto &m = *this;
-    std::string orno; // the interrupted order of the interruption rows
-    const std::vector<ErpWriter> writers = {
+    static const std::vector<ErpWriter> writers = {
         {"move of an order", ViewMode::OrdersByEngineer, "rescheduleorder", "1", 8, false, IDS_ORDER_NOT_SAVED, true,
-         [&] {
+         [](ErpFailureCases &m, std::string & /*orno*/) {
              const int bar = m.PlannedOrderBarOnScreen();
              ASSERT_GE(bar, 0);
              m.DragBar(bar, m.OtherRow({m.Gantt().GetBlockRow(bar)}));
          }},
         {"move of an activity", ViewMode::ActivitiesByEngineer, "rescheduleactivity", "1", 9, true,
          IDS_ACTIVITY_NOT_SAVED, true,
-         [&] {
+         [](ErpFailureCases &m, std::string & /*orno*/) {
              const int bar = m.ActivityBar(true, true);
              ASSERT_GE(bar, 0);
              m.DragBar(bar, m.OtherRow({m.Gantt().GetBlockRow(bar)}));
          }},
         {"move of a planned activity", ViewMode::PlannedActivitiesByConfiguration, "rescheduleplannedactivity", "1",
          7, true, IDS_PLANNED_NOT_SAVED, true,
-         [&] {
+         [](ErpFailureCases &m, std::string & /*orno*/) {
              const int bar = m.PlannedActivityBarOnScreen(true);
              ASSERT_GE(bar, 0);
              m.DragBar(bar, m.Gantt().GetBlockRow(bar));
          }},
         {"paste between rows", ViewMode::OrdersByEngineer, "rescheduleorder", "1", 8, false, IDS_ORDER_NOT_SAVED, true,
-         [&] {
+         [](ErpFailureCases &m, std::string & /*orno*/) {
              const int bar = m.PlannedOrderBarOnScreen();
              ASSERT_GE(bar, 0);
              const int row = m.OtherRow({m.Gantt().GetBlockRow(bar)});
@@ -186,7 +194,7 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
          }},
         {"paste onto a row", ViewMode::OrdersByConfiguration, "rescheduleorder", "1", 8, false, IDS_ORDER_NOT_SAVED,
          true,
-         [&] {
+         [](ErpFailureCases &m, std::string & /*orno*/) {
              const int bar = m.PlannedOrderBarOnScreen();
              ASSERT_GE(bar, 0);
              const int row = m.Gantt().GetBlockRow(bar);
@@ -195,21 +203,21 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
          }},
         {"paste from the queue", ViewMode::OrdersByEngineer, "rescheduleorder", "1", 8, false, IDS_ORDER_NOT_SAVED,
          false,
-         [&] {
+         [](ErpFailureCases &m, std::string & /*orno*/) {
              const int queueRow = m.FreeQueueRow();
              ASSERT_GE(queueRow, 0);
              ASSERT_EQ(m.Input().ContextMenuOnRow(queueRow, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
              m.PasteOnto(m.OtherRow({}));
          }},
         {"drop of an order from the queue", ViewMode::OrdersByEngineer, "rescheduleorder", "1", 8, false,
-         IDS_ORDER_NOT_SAVED, false, [&] { m.DropQueueRow(m.FreeQueueRow(), false); }},
+         IDS_ORDER_NOT_SAVED, false, [](ErpFailureCases &m, std::string & /*orno*/) { m.DropQueueRow(m.FreeQueueRow(), false); }},
         {"drop of an activity from the queue", ViewMode::ActivitiesByEngineer, "rescheduleactivity", "1", 9, true,
-         IDS_ACTIVITY_NOT_SAVED, false, [&] { m.DropQueueRow(m.FreeQueueActivityRow(), true); }, true, true, false},
+         IDS_ACTIVITY_NOT_SAVED, false, [](ErpFailureCases &m, std::string & /*orno*/) { m.DropQueueRow(m.FreeQueueActivityRow(), true); }, true, true, false},
         // The interruption that a paste or a drop from the queue removes first: kept by the
         // ERP, the paste goes on (the order stays in the queue, interrupted), the drop stops.
         {"paste from the queue of an interrupted order", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, false,
          IDS_ORDER_NOT_SAVED, false,
-         [&] {
+         [](ErpFailureCases &m, std::string &orno) {
              orno = m.InterruptedReleasedOrder(ViewMode::OrdersByEngineer);
              const int queueRow = m.QueueRowOf(orno);
              ASSERT_GE(queueRow, 0);
@@ -218,24 +226,24 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
          }},
         {"drop of an interrupted order from the queue", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, false,
          IDS_ORDER_NOT_SAVED, false,
-         [&] {
+         [](ErpFailureCases &m, std::string &orno) {
              orno = m.InterruptedReleasedOrder(ViewMode::OrdersByEngineer);
              m.DropQueueRow(m.QueueRowOf(orno), false);
          }},
         // An appointment and an order's release take any answer of a call that ran.
         {"Make Appointment", ViewMode::OrdersByEngineer, "setappointment", "1", 0, false, IDS_ORDER_NOT_SAVED, false,
-         [&] { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_MAKE_APPOINTMENT); }},
+         [](ErpFailureCases &m, std::string & /*orno*/) { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_MAKE_APPOINTMENT); }},
         {"Release of an order", ViewMode::OrdersByEngineer, "releaseorder", "1", 6, false, IDS_ORDER_NOT_SAVED, false,
-         [&] { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_RELEASE); }},
+         [](ErpFailureCases &m, std::string & /*orno*/) { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_RELEASE); }},
         {"Release of an activity", ViewMode::ActivitiesByEngineer, "releaseactivity", "1", 8, true,
-         IDS_ACTIVITY_NOT_SAVED, false, [&] { m.CommandOnBar(m.ActivityBar(true, true), ID_RELEASE); }, true, false},
+         IDS_ACTIVITY_NOT_SAVED, false, [](ErpFailureCases &m, std::string & /*orno*/) { m.CommandOnBar(m.ActivityBar(true, true), ID_RELEASE); }, true, false},
         {"Interrupt", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, false, IDS_ORDER_NOT_SAVED, false,
-         [&] { m.CommandOnBar(m.ReleasedOrderBarOnScreen(), ID_INTERRUPT); }},
+         [](ErpFailureCases &m, std::string & /*orno*/) { m.CommandOnBar(m.ReleasedOrderBarOnScreen(), ID_INTERRUPT); }},
         {"Interrupt answered 0", ViewMode::OrdersByEngineer, "interruptorder", "0", 0, false, IDS_ORDER_NOT_SAVED,
-         false, [&] { m.CommandOnBar(m.ReleasedOrderBarOnScreen(), ID_INTERRUPT); }},
+         false, [](ErpFailureCases &m, std::string & /*orno*/) { m.CommandOnBar(m.ReleasedOrderBarOnScreen(), ID_INTERRUPT); }},
         {"Remove Interruption from a bar", ViewMode::OrdersByConfiguration, "interruptorder", "-1", 0, false,
          IDS_ORDER_NOT_SAVED, false,
-         [&] {
+         [](ErpFailureCases &m, std::string &orno) {
              orno = m.InterruptedReleasedOrder(ViewMode::OrdersByConfiguration);
              const int bar = m.FindBar([&](int b) { return m.BarOrder(b) == orno && m.Input().BarPoint(b); });
              ASSERT_GE(bar, 0);
@@ -244,7 +252,7 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
          }},
         {"Remove Interruption from the queue", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, false,
          IDS_ORDER_NOT_SAVED, false,
-         [&] {
+         [](ErpFailureCases &m, std::string &orno) {
              orno = m.InterruptedReleasedOrder(ViewMode::OrdersByEngineer);
              const int queueRow = m.QueueRowOf(orno);
              ASSERT_GE(queueRow, 0);
@@ -252,20 +260,20 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
              ASSERT_EQ(m.Input().FrameMenu(ID_REMOVE_INTERRUPT), FrameInputDriver::Pick::Chosen);
          }},
         {"Unassign of a planned order", ViewMode::OrdersByEngineer, "Remove.allengineers", "1", 0, false,
-         IDS_ORDER_NOT_UNASSIGNED, false, [&] { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_UNASSIGN); }},
+         IDS_ORDER_NOT_UNASSIGNED, false, [](ErpFailureCases &m, std::string & /*orno*/) { m.CommandOnBar(m.PlannedOrderBarOnScreen(), ID_UNASSIGN); }},
         {"Unassign of a released order", ViewMode::OrdersByEngineer, "Remove.only.header.engineer", "1", 0, false,
-         IDS_ORDER_NOT_UNASSIGNED, true, [&] { m.CommandOnBar(m.ReleasedOrderBarOnScreen(), ID_UNASSIGN); }},
+         IDS_ORDER_NOT_UNASSIGNED, true, [](ErpFailureCases &m, std::string & /*orno*/) { m.CommandOnBar(m.ReleasedOrderBarOnScreen(), ID_UNASSIGN); }},
         {"Unassign of an activity", ViewMode::ActivitiesByEngineer, "Remove.engineerforactivity", "1", 0, false,
-         IDS_ACTIVITY_NOT_SAVED, true, [&] { m.CommandOnBar(m.ActivityBar(true, true), ID_UNASSIGN); }},
+         IDS_ACTIVITY_NOT_SAVED, true, [](ErpFailureCases &m, std::string & /*orno*/) { m.CommandOnBar(m.ActivityBar(true, true), ID_UNASSIGN); }},
         {"Details of an order", ViewMode::OrdersByConfiguration, "show.order.details", "1", 0, false, 0, false,
-         [&] {
+         [](ErpFailureCases &m, std::string & /*orno*/) {
              const int bar = m.OrderBarOnScreen();
              ASSERT_GE(bar, 0);
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_ROW_DETAILS), FrameInputDriver::Pick::Chosen);
          },
          false},
         {"Details of an activity", ViewMode::ActivitiesByEngineer, "show.activity.details", "1", 4, true, 0, false,
-         [&] {
+         [](ErpFailureCases &m, std::string & /*orno*/) {
              const int bar = m.ActivityBar(true, false);
              ASSERT_GE(bar, 0);
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_ROW_DETAILS), FrameInputDriver::Pick::Chosen);
@@ -273,114 +281,193 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
          false},
         {"Details of a planned activity", ViewMode::PlannedActivitiesByConfiguration, "show.planned.activity.details",
          "1", 4, true, 0, false,
-         [&] {
+         [](ErpFailureCases &m, std::string & /*orno*/) {
              const int bar = m.PlannedActivityBarOnScreen(false);
              ASSERT_GE(bar, 0);
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_PLANNED_ACTIVITY_DETAILS), FrameInputDriver::Pick::Chosen);
          },
          false},
+        {"Details of an engineer row", ViewMode::OrdersByEngineer, "show.engineer.details", "1", 0, false, 0, false,
+         [](ErpFailureCases &m, std::string & /*orno*/) {
+             const int row = m.OtherRow({});
+             ASSERT_GE(row, 0);
+             m.Input().DoubleClickRowHeader(row);
+         },
+         false},
+        // Transfer asks nothing and tells nothing: the ERP's answer is not looked at.
+        {"Transfer", ViewMode::PlannedActivitiesByConfiguration, "transfer.plans.to.service.order", "1", 0, false, 0,
+         false,
+         [](ErpFailureCases &m, std::string & /*orno*/) {
+             const int bar = m.PlannedActivityBarOnScreen(false);
+             ASSERT_GE(bar, 0);
+             m.Input().ClickBar(bar);
+             m.Input().Keys(QKeySequence("Ctrl+T"));
+         }},
     };
-    for (const ErpWriter &writer : writers) {
+    return writers;
+}
+
+// The cases of the table: each command with each answer that concerns it (another item's
+// record only where the record names its item, a broken record only for a change that the
+// stand-in carries out when nothing is scripted).
+struct FailureCase
+{
+    const ErpWriter *writer;
+    FailureAnswer answer;
+    std::string name;
+};
+
+std::vector<FailureCase> FailureCases()
+{
+    std::vector<FailureCase> cases;
+    for (const ErpWriter &writer : ErpFailureCases::Writers()) {
         for (const FailureAnswer answer : {FailureAnswer::Fails, FailureAnswer::Refuses, FailureAnswer::OtherItem, FailureAnswer::BrokenRecord}) {
             if (answer == FailureAnswer::OtherItem && (writer.recordOutput == 0 || !writer.namesItem))
                 continue;
             if (answer == FailureAnswer::BrokenRecord && (writer.recordOutput == 0 || !writer.change || !writer.carriedOut))
                 continue;
-            const std::string what = std::string(writer.name) + FailureAnswerName(answer);
-            SCOPED_TRACE(what);
-            SwitchTo(writer.mode);
-            m_boxes->Clear();
-            orno.clear();
-            if (answer == FailureAnswer::Fails)
-                Script(writer.function, "fail");
-            else if (answer == FailureAnswer::Refuses)
-                Script(writer.function, "return", writer.refusal);
-            else if (answer == FailureAnswer::OtherItem)
-                Script(writer.function, "other", std::to_string(writer.recordOutput));
-            else
-                Script(writer.function, "output", std::to_string(writer.recordOutput) + "=broken");
-            writer.act();
-            if (HasFatalFailure())
-                return;
-            EXPECT_EQ(ScriptsLeft(), 0) << what << ": the command never called " << writer.function;
-            const bool told = answer == FailureAnswer::Fails
-                || (answer == FailureAnswer::Refuses && writer.refusalTold)
-                || (answer == FailureAnswer::OtherItem && writer.otherIsRefusal && writer.refusalTold);
-            if (told && writer.notSavedId != 0)
-                EXPECT_EQ(Shown(writer.notSavedId), 1) << what;
-            EXPECT_EQ(Told(), told && writer.notSavedId != 0 ? 1 : 0) << what;
-            EXPECT_EQ(NoticesShown(), 0) << what;
-            m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, what);
-            EXPECT_EQ(m_frame->m_busy.Get(), 0) << what;
+            cases.push_back({&writer, answer, std::string(writer.name) + FailureAnswerName(answer)});
         }
     }
+    return cases;
 }
+
+std::vector<std::string> FailureCaseNames()
+{
+    std::vector<std::string> names;
+    for (const FailureCase &c : FailureCases())
+        names.push_back(c.name);
+    return names;
+}
+
+class ErpFailureTable : public ErpFailureCases
+{
+};
+
+} // namespace
+
+TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
+{
+    const std::vector<FailureCase> cases = FailureCases();
+    const auto found = std::find_if(cases.begin(), cases.end(), [&](const FailureCase &c) { return c.name == Case(); });
+    ASSERT_NE(found, cases.end()) << "no case " << Case();
+    const ErpWriter &writer = *found->writer;
+    const FailureAnswer answer = found->answer;
+    const std::string &what = found->name;
+    std::string orno; // the interrupted order of the interruption rows
+    SwitchTo(writer.mode);
+    m_boxes->Clear();
+    if (answer == FailureAnswer::Fails)
+        Script(writer.function, "fail");
+    else if (answer == FailureAnswer::Refuses)
+        Script(writer.function, "return", writer.refusal);
+    else if (answer == FailureAnswer::OtherItem)
+        Script(writer.function, "other", std::to_string(writer.recordOutput));
+    else
+        Script(writer.function, "output", std::to_string(writer.recordOutput) + "=broken");
+    writer.act(*this, orno);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(ScriptsLeft(), 0) << what << ": the command never called " << writer.function;
+    const bool told = answer == FailureAnswer::Fails
+        || (answer == FailureAnswer::Refuses && writer.refusalTold)
+        || (answer == FailureAnswer::OtherItem && writer.otherIsRefusal && writer.refusalTold);
+    if (told && writer.notSavedId != 0)
+        EXPECT_EQ(Shown(writer.notSavedId), 1) << what;
+    EXPECT_EQ(Told(), told && writer.notSavedId != 0 ? 1 : 0) << what;
+    EXPECT_EQ(NoticesShown(), 0) << what;
+    m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, what);
+    EXPECT_EQ(m_frame->m_busy.Get(), 0) << what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ErpFailureTable, ::testing::ValuesIn(EngineCases(FailureCaseNames())),
+                         EngineCaseName());
 
 // A change the ERP carried out but answered with a record text the board cannot read: the
 // board takes nothing from the text and reads the item back, so that the planning tables
 // carry the change with its audit row (another board's Get Latest Data finds it) and the
 // board shows the item where the ERP put it.
-TEST_P(ErpFailureTable, AChangeAnsweredWithABrokenRecordIsReadBackAndStored)
+namespace {
+
+struct BrokenRecordCase
 {
-    struct Case
-    {
-        const char *name;
-        ViewMode mode;
-        const char *function;
-        int recordOutput;
-        bool activity;
-    };
-    const Case cases[] = {
-        {"move of an order", ViewMode::OrdersByEngineer, "rescheduleorder", 8, false},
-        {"move of an activity", ViewMode::ActivitiesByEngineer, "rescheduleactivity", 9, true},
-        {"release of an order", ViewMode::OrdersByEngineer, "releaseorder", 6, false},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        SwitchTo(c.mode);
-        m_boxes->Clear();
-        std::string item;
-        std::string target;
-        int line = 0; // the moved activity's line
-        Script(c.function, "output", std::to_string(c.recordOutput) + "=broken");
-        if (std::string(c.function) == "rescheduleorder") {
-            const int bar = PlannedOrderBarOnScreen();
-            ASSERT_GE(bar, 0);
-            item = BarOrder(bar);
-            const int row = OtherRow({Gantt().GetBlockRow(bar)});
-            target = Trimmed(Gantt().GetRowUser1(row));
-            DragBar(bar, row);
-        } else if (c.activity) {
-            const int bar = ActivityBar(true, true);
-            ASSERT_GE(bar, 0);
-            item = BarOrder(bar);
-            line = StringToInt(Gantt().GetBlockUser2(bar));
-            const int row = OtherRow({Gantt().GetBlockRow(bar)});
-            target = Trimmed(Gantt().GetRowUser1(row));
-            DragBar(bar, row);
-        } else {
-            const int bar = PlannedOrderBarOnScreen();
-            ASSERT_GE(bar, 0);
-            item = BarOrder(bar);
-            CommandOnBar(bar, ID_RELEASE);
-        }
-        EXPECT_EQ(ScriptsLeft(), 0);
-        EXPECT_EQ(Told(), 0) << "the ERP carried it out: nothing to tell";
-        if (std::string(c.function) == "releaseorder") {
-            EXPECT_EQ(Value("SELECT osta FROM tssoc200 WHERE orno = '" + item + "'"), "15");
-        } else if (c.activity) {
-            EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + item + "' AND acln = "
-                            + std::to_string(line) + " AND emno = '" + target + "'"),
-                      1);
-        } else {
-            EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = '" + item + "'"), target);
-        }
-        const char *audit = c.activity ? "tssoc210_audit" : "tssoc200_audit";
-        EXPECT_GT(Count(std::string("SELECT COUNT(*) FROM ") + audit + " WHERE orno = '" + item + "'"), 0)
-            << "no audit row for Get Latest Data to find";
-        m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, c.name);
-        EXPECT_EQ(m_frame->m_busy.Get(), 0);
-    }
+    const char *name;
+    ViewMode mode;
+    const char *function;
+    int recordOutput;
+    bool activity;
+};
+
+const BrokenRecordCase kBrokenRecordCases[] = {
+    {"move of an order", ViewMode::OrdersByEngineer, "rescheduleorder", 8, false},
+    {"move of an activity", ViewMode::ActivitiesByEngineer, "rescheduleactivity", 9, true},
+    {"release of an order", ViewMode::OrdersByEngineer, "releaseorder", 6, false},
+};
+
+std::vector<std::string> BrokenRecordCaseNames()
+{
+    std::vector<std::string> names;
+    for (const BrokenRecordCase &c : kBrokenRecordCases)
+        names.push_back(c.name);
+    return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ErpFailureTable, ::testing::ValuesIn(TestEngines()), TestEngineName());
+class ErpBrokenRecordReadBack : public ErpFailureCases
+{
+};
+
+} // namespace
+
+TEST_P(ErpBrokenRecordReadBack, AChangeAnsweredWithABrokenRecordIsReadBackAndStored)
+{
+    const auto found = std::find_if(std::begin(kBrokenRecordCases), std::end(kBrokenRecordCases),
+                                    [&](const BrokenRecordCase &c) { return c.name == Case(); });
+    ASSERT_NE(found, std::end(kBrokenRecordCases)) << "no case " << Case();
+    const BrokenRecordCase &c = *found;
+    SwitchTo(c.mode);
+    m_boxes->Clear();
+    std::string item;
+    std::string target;
+    int line = 0; // the moved activity's line
+    Script(c.function, "output", std::to_string(c.recordOutput) + "=broken");
+    if (std::string(c.function) == "rescheduleorder") {
+        const int bar = PlannedOrderBarOnScreen();
+        ASSERT_GE(bar, 0);
+        item = BarOrder(bar);
+        const int row = OtherRow({Gantt().GetBlockRow(bar)});
+        target = Trimmed(Gantt().GetRowUser1(row));
+        DragBar(bar, row);
+    } else if (c.activity) {
+        const int bar = ActivityBar(true, true);
+        ASSERT_GE(bar, 0);
+        item = BarOrder(bar);
+        line = StringToInt(Gantt().GetBlockUser2(bar));
+        const int row = OtherRow({Gantt().GetBlockRow(bar)});
+        target = Trimmed(Gantt().GetRowUser1(row));
+        DragBar(bar, row);
+    } else {
+        const int bar = PlannedOrderBarOnScreen();
+        ASSERT_GE(bar, 0);
+        item = BarOrder(bar);
+        CommandOnBar(bar, ID_RELEASE);
+    }
+    EXPECT_EQ(ScriptsLeft(), 0);
+    EXPECT_EQ(Told(), 0) << "the ERP carried it out: nothing to tell";
+    if (std::string(c.function) == "releaseorder") {
+        EXPECT_EQ(Value("SELECT osta FROM tssoc200 WHERE orno = '" + item + "'"), "15");
+    } else if (c.activity) {
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + item + "' AND acln = "
+                        + std::to_string(line) + " AND emno = '" + target + "'"),
+                  1);
+    } else {
+        EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = '" + item + "'"), target);
+    }
+    const char *audit = c.activity ? "tssoc210_audit" : "tssoc200_audit";
+    EXPECT_GT(Count(std::string("SELECT COUNT(*) FROM ") + audit + " WHERE orno = '" + item + "'"), 0)
+        << "no audit row for Get Latest Data to find";
+    m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, c.name);
+    EXPECT_EQ(m_frame->m_busy.Get(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ErpBrokenRecordReadBack, ::testing::ValuesIn(EngineCases(BrokenRecordCaseNames())),
+                         EngineCaseName());

@@ -160,6 +160,23 @@ void FrameInputDriver::DoubleClickBar(int bar)
     Settle();
 }
 
+void FrameInputDriver::DoubleClickRowHeader(int row)
+{
+    const std::optional<QPoint> top = RowHeaderPoint(row);
+    ASSERT_TRUE(top) << "row " << row << " is not on the screen";
+    // The middle of the row's height, away from the borders that resize it.
+    auto *control = dynamic_cast<GanttControl *>(Chart());
+    int bottom = top->y();
+    while (bottom + 1 < control->chartArea().bottom() && control->rowAtPoint(QPoint(top->x(), bottom + 1)) == row)
+        ++bottom;
+    const QPoint point(top->x(), (top->y() + bottom) / 2);
+    QTest::mouseClick(Chart(), Qt::LeftButton, {}, point);
+    QTest::mousePress(Chart(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(Chart(), Qt::LeftButton, {}, point);
+    QTest::mouseRelease(Chart(), Qt::LeftButton, {}, point);
+    Settle();
+}
+
 void FrameInputDriver::ClickRow(int row)
 {
     const QPoint point = RowPoint(row);

@@ -54,6 +54,8 @@ public:
     // A double click on the bar as the desktop delivers it: press, release, the double
     // click's press, release.
     void DoubleClickBar(int bar);
+    // The same double click on the middle of the chart row's header.
+    void DoubleClickRowHeader(int row);
     void ClickRow(int row);
     void DoubleClickRow(int row);
     // The left button pressed on the queue row and the row dragged with it held down to the

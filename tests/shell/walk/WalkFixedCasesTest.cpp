@@ -465,6 +465,15 @@ TEST_P(WalkFixedCase, AnInterruptedQueueOrderTheAssistantGivesAnEngineerKeepsIts
     ASSERT_EQ(Driver().ContextMenuOnRow(queued, ID_SCHEDULE_NEW_ENGINEER), FrameInputDriver::Pick::Chosen);
     Settle();
 
+    // The proposal is stored: the order and its order-level assignment line have the
+    // proposed engineer and times.
+    const std::string where = " FROM tssoc200 WHERE orno = '" + orno + "'";
+    EXPECT_EQ(Trimmed(Read("SELECT emno" + where).c_str()), engineer);
+    EXPECT_EQ(Read("SELECT pstm" + where).substr(0, 16), DateText(start).substr(0, 16));
+    EXPECT_EQ(Read("SELECT pftm" + where).substr(0, 16), DateText(start + COleDateTimeSpan(0, 2, 0, 0)).substr(0, 16));
+    EXPECT_EQ(Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "' AND acln = 0 AND emno = '" + engineer
+                   + "' AND pstm = '" + DateText(start) + "'"),
+              "1");
     EXPECT_EQ(Read("SELECT ityn FROM tssoc200 WHERE orno = '" + orno + "'"), "1");
     EXPECT_GE(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0) << "the order stays in the queue";
     EXPECT_EQ(CompareWithFreshLoad(), "");
