@@ -4,6 +4,7 @@
 #include "erp/CRecordTakeOver.h"
 #include "chart/CGanttChart.h"
 #include "chart/CViewProgress.h"
+#include "model/PlanningHorizon.h"
 #include "model/ValueConversions.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CResources.h"
@@ -78,6 +79,9 @@ bool CChangeSequence::RunSteps(const CChangeEntry &entry, const CChangeHooks &ho
         return false;
     }
     CaptureKeys(entry, context);
+    if (entry.startInHorizon
+        && PlanningHorizon::StartsOutside(context.start, m_doc.m_settings.pbst, m_doc.m_settings.pbet))
+        return Fail(entry, hooks, context, ChangeStop::Refused);
     if (entry.ruleChecks && hooks.checkRules && !hooks.checkRules(context))
         return Fail(entry, hooks, context, ChangeStop::Refused);
     if (!AskQuestion(entry, context))

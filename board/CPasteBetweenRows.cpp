@@ -116,7 +116,11 @@ struct BetweenRows<CServiceActivity>
         }
         return true;
     }
-    static void TimesAtRead(const IBoardFrame &, const COleDateTime &, CChangeContext &) {}
+    // The activity starts at the click time; its length is known once its source bars are off.
+    static void TimesAtRead(const IBoardFrame &, const COleDateTime &time, CChangeContext &context)
+    {
+        context.start = time;
+    }
     // The activity takes its times once its source bars are off: as the chart's list holds
     // it, from the click time, with its duration.
     static void TimesAfterBarsTaken(CPlandoraDoc &doc, const COleDateTime &time, CChangeContext &context,
@@ -173,6 +177,7 @@ void CPlandoraView::PasteItemBetweenRows(const CClipboardRecord &record, const C
     entry.shown = Kind::Shown();
     entry.notSavedId = Kind::notSavedId;
     entry.queuesInterruptedOrder = std::is_same_v<Record, CServiceOrder>;
+    entry.startInHorizon = true;
     entry.failureAction = ChangeFailureAction::PutBack;
 
     CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());

@@ -95,6 +95,7 @@ void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEm
                    ChangeShown::LeftQueue};
     // An order the ERP keeps interrupted (its interruption not removed) stays in the queue.
     entry.queuesInterruptedOrder = true;
+    entry.startInHorizon = true;
     // The paste and the drop end silently on the ERP's refusal; a call that did not run is
     // told to the planner who said Yes to "Save Order?".
     entry.notSavedId = IDS_ORDER_NOT_SAVED;
@@ -220,6 +221,7 @@ void CPlandoraView::RunQueueActivityPaste(const QueuePaste &paste, const CServic
                    ChangeShown::LeftQueue};
     entry.notSavedId = IDS_ACTIVITY_NOT_SAVED;
     entry.refusalTold = false;
+    entry.startInHorizon = true;
 
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {

@@ -59,6 +59,9 @@ protected:
         doc.m_erpSession.SetCompany(100);
         doc.m_fontName = "Arial";
         doc.m_settings.obdc = "0";
+        // The planning horizon holds the times the cases paste at.
+        doc.m_settings.pbst = At(2024, 1, 1);
+        doc.m_settings.pbet = At(2024, 12, 31);
         view.SetBoardFrame(&frame);
         ASSERT_TRUE(view.Create(nullptr, 0, QRect(0, 0, 1200, 600)));
         view.SetDocument(&doc);

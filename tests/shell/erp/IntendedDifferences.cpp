@@ -40,8 +40,9 @@ const std::vector<IntendedDifferences::Rule> kRules = {
     // First: it reads the planner's start from the board's lists, which later rules may set
     // aside (the assistant's) while leaving the item's bar.
     {"placed outside the planning horizon",
-     "A bar moved, stretched or placed to a start outside the planning horizon stays where the planner put it (the "
-     "board shows what was saved); the loaders read the horizon's days only, so a fresh load leaves it out.",
+     "An item whose start lies outside the planning horizon's days, where the planner cannot move, paste or drop it "
+     "but the assistant's proposal or the ERP's own placement may put it, stays where it was put (the board shows what "
+     "was saved); the loaders read the horizon's days only, so a fresh load leaves it out.",
      [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
          std::set<std::string> shownFresh;
          for (const auto *lines : {&fresh.bars, &fresh.queueRows, &fresh.lists})
