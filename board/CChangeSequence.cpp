@@ -505,10 +505,6 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
     for (const ChangeDoneStep step : entry.doneSteps) {
         switch (step) {
         case ChangeDoneStep::Chart:
-            if (entry.queuesInterruptedOrder && entry.kind == ChangeItemKind::Order && context.order.ityn != 0) {
-                Show(entry, ChangeShown::InterruptedQueued, context);
-                break;
-            }
             for (const ChangeShown change : entry.shown)
                 Show(entry, change, context);
             break;

@@ -167,7 +167,6 @@ private:
     void RedrawOnRow(const CChangeEntry &entry, CChangeContext &context);
     void ChartQueueItem(ChangeItemKind kind, const CChangeContext &context);
     void RemoveChangedItems(ChangeItemKind kind, const CChangeContext &context);
-    void QueueInterruptedOrder(CChangeContext &context);
 
     CGanttChart &m_chart;
     CPlandoraDoc &m_doc;

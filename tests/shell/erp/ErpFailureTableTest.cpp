@@ -130,6 +130,10 @@ struct ErpWriter
     // engineer of a queue activity, whose previous engineer the board names with six
     // blanks, so a drop of an activity has no carried-out change to answer for.
     bool carriedOut = true;
+    // Refused, the step before the ERP's change (an interruption's removal) lets the change
+    // go on: the order, still interrupted, is drawn on the row, where a full load lists it in
+    // the queue.
+    bool refusalDrawsInterrupted = false;
 };
 
 enum class FailureAnswer { Fails, Refuses, OtherItem, BrokenRecord };
@@ -206,7 +210,8 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
         {"drop of an activity from the queue", ViewMode::ActivitiesByEngineer, "rescheduleactivity", "1", 9, true,
          IDS_ACTIVITY_NOT_SAVED, false, [&] { m.DropQueueRow(m.FreeQueueActivityRow(), true); }, true, true, false},
         // The interruption that a paste or a drop from the queue removes first: kept by the
-        // ERP, the paste goes on (the order stays in the queue, interrupted), the drop stops.
+        // ERP, the paste goes on (the order is drawn on the row, still interrupted), the drop
+        // stops.
         {"paste from the queue of an interrupted order", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, false,
          IDS_ORDER_NOT_SAVED, false,
          [&] {
@@ -215,7 +220,8 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
              ASSERT_GE(queueRow, 0);
              ASSERT_EQ(m.Input().ContextMenuOnRow(queueRow, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
              m.PasteOnto(m.OtherRow({}));
-         }},
+         },
+         true, true, true, true},
         {"drop of an interrupted order from the queue", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, false,
          IDS_ORDER_NOT_SAVED, false,
          [&] {
@@ -310,7 +316,14 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
                 EXPECT_EQ(Shown(writer.notSavedId), 1) << what;
             EXPECT_EQ(Told(), told && writer.notSavedId != 0 ? 1 : 0) << what;
             EXPECT_EQ(NoticesShown(), 0) << what;
-            m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, what);
+            if (answer == FailureAnswer::Refuses && writer.refusalDrawsInterrupted) {
+                IntendedDifferences::Context context = FreshLoadOracle::ContextOf(*m_frame, m_doc);
+                context.interruptedAsBars = {orno};
+                m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, what, context,
+                                              "an interrupted order or its activities as bars");
+            } else {
+                m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, what);
+            }
             EXPECT_EQ(m_frame->m_busy.Get(), 0) << what;
         }
     }

@@ -522,12 +522,12 @@ TEST_P(WalkFixedCase, ACutOrderThatWentToAnotherEngineerMeanwhileLeavesThatRowWh
 }
 
 // Found by the walk of seed 9013 on SQLite (step 3216).
-TEST_P(WalkFixedCase, ACutOrderInterruptedBeforeItIsPastedStaysInterruptedInTheQueue)
+TEST_P(WalkFixedCase, ACutOrderInterruptedBeforeItIsPastedStaysInterruptedOnItsRow)
 {
     // A released order's bar is cut, then the order is interrupted: it leaves the chart for
     // the queue. The paste between rows asks the ERP for nothing but the reschedule the
     // planner confirmed: the order takes the new engineer and times, stays interrupted and
-    // stands in the queue, as a load shows it.
+    // is drawn where the planner put it (a load lists it in the queue).
     GiveTheChartRoom();
     const int cut = VisibleBar([&](const CServiceOrder &order) {
         return order.osta == 15 && !order.blyn && !order.ityn && Gantt().FindBarByOrder(order) == 1;
@@ -552,8 +552,9 @@ TEST_P(WalkFixedCase, ACutOrderInterruptedBeforeItIsPastedStaysInterruptedInTheQ
     EXPECT_NE(Read("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'"), start) << "the ERP rescheduled it";
     CServiceOrder order;
     order.orno = orno.c_str();
-    EXPECT_LT(Gantt().FindBarOnRow(row, order), 0);
-    EXPECT_GE(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0);
+    EXPECT_GE(Gantt().FindBarOnRow(row, order), 0);
+    EXPECT_LT(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0);
+    InterruptedAsBars().insert(orno);
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 

@@ -58,10 +58,14 @@ void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer
         board.BoardRule("Activity is already assigned to the Engineer.", "the engineer holds the activity");
     if (item.kind == WalkItem::Kind::Order && !before.engineer.empty() && before.engineer == engineer)
         board.BoardRule("Order is already assigned to the Engineer.", "the engineer holds the order");
-    // An interrupted order's activity placed on a row shows there; a full load lists it in
-    // the queue with its order.
-    if (item.kind == WalkItem::Kind::Activity && before.interrupted)
-        board.WhenDone([&board, order = item.orno] { board.InterruptedAsBars().insert(order); });
+    // An interrupted order's activity placed on a row shows there, and so does the order
+    // itself while the ERP keeps it interrupted; a full load lists them in the queue.
+    if (before.interrupted) {
+        board.WhenDone([&board, item] {
+            if (item.kind == WalkItem::Kind::Activity || StateOf(board, item).interrupted)
+                board.InterruptedAsBars().insert(item.orno);
+        });
+    }
     board.Asks(item.KindName(), [&board, item, engineer, time, tolerance] {
         const ItemState after = StateOf(board, item);
         if (!after.found)
