@@ -403,7 +403,10 @@ CChangeSequence::ReadBack CChangeSequence::ReadItemBack(const CChangeEntry &entr
         const std::optional<CServiceOrder> read = CRecordTakeOver::Order(text, context.order);
         if (!read)
             return ReadBack::Unread;
-        if (!StandsAsAsked(read->pstm, read->emno, context))
+        CServiceOrder listed = context.order;
+        const bool held = m_doc.m_chartOrders.FindOrder(listed) || m_doc.m_queueOrders.FindOrder(listed);
+        const bool moved = !held || !SameTime(read->pstm, listed.pstm);
+        if (!CarriedOut(read->pstm, read->emno, moved, context))
             return ReadBack::NotCarriedOut;
         context.outputText = text;
         return ReadBack::CarriedOut;
@@ -423,9 +426,14 @@ CChangeSequence::ReadBack CChangeSequence::ReadItemBack(const CChangeEntry &entr
         const std::optional<CServiceActivity> read = CRecordTakeOver::Activity(text, asked);
         if (!read)
             return ReadBack::Unread;
-        const bool lineStarts = StandsAsAsked(read->pstm, read->emno, context);
-        const bool activityStarts = StandsAsAsked(read->activityPstm, read->emno, context);
-        if (!lineStarts && !activityStarts)
+        // The line the change began from, as the board holds it.
+        CServiceActivity listed = context.activity;
+        const bool held =
+            m_doc.m_chartActivities.FindActivityExact(listed) || m_doc.m_queueActivities.FindActivity(listed);
+        const bool moved = !held || !SameTime(read->pstm, listed.pstm)
+                        || !SameTime(read->activityPstm, listed.activityPstm);
+        if (!CarriedOut(read->pstm, read->emno, moved, context)
+            && !CarriedOut(read->activityPstm, read->emno, moved, context))
             return ReadBack::NotCarriedOut;
         context.outputText = text;
         return ReadBack::CarriedOut;
@@ -444,12 +452,26 @@ CChangeSequence::ReadBack CChangeSequence::ReadItemBack(const CChangeEntry &entr
     return ReadBack::Unread;
 }
 
-bool CChangeSequence::StandsAsAsked(const COleDateTime &start, const CString &engineer, const CChangeContext &context)
+bool CChangeSequence::SameTime(const COleDateTime &a, const COleDateTime &b)
 {
-    if (start.GetStatus() != COleDateTime::valid || OleDateTimeToTime(start) != OleDateTimeToTime(context.start))
-        return false;
+    const bool aValid = a.GetStatus() == COleDateTime::valid;
+    const bool bValid = b.GetStatus() == COleDateTime::valid;
+    return aValid == bValid && (!aValid || OleDateTimeToTime(a) == OleDateTimeToTime(b));
+}
+
+bool CChangeSequence::CarriedOut(const COleDateTime &start, const CString &engineer, bool moved,
+                                 const CChangeContext &context)
+{
     const CString asked = CString(context.to.emno).Trim();
-    return asked.IsEmpty() || CString(engineer).Trim() == asked;
+    if (!asked.IsEmpty() && CString(engineer).Trim() != asked)
+        return false;
+    if (start.GetStatus() != COleDateTime::valid)
+        return false;
+    if (OleDateTimeToTime(start) == OleDateTimeToTime(context.start))
+        return true;
+    // The ERP placed the work by its own rules: the change stands when the item went to the
+    // asked engineer from another, or stands elsewhere than the board had it.
+    return (!asked.IsEmpty() && CString(context.from.emno).Trim() != asked) || moved;
 }
 
 bool CChangeSequence::IsFailedCall(const CString &answer)

@@ -332,7 +332,9 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
 // A change the ERP carried out but answered with a record text the board cannot read: the
 // board takes nothing from the text and reads the item back, so that the planning tables
 // carry the change with its audit row (another board's Get Latest Data finds it) and the
-// board shows the item where the ERP put it.
+// board shows the item where the ERP put it. An ERP that placed the work by its own rules
+// (half an hour later than asked) carried the change out too: the item read back with the
+// asked engineer stands at the ERP's times.
 TEST_P(ErpFailureTable, AChangeAnsweredWithABrokenRecordIsReadBackAndStored)
 {
     struct Case
@@ -342,11 +344,15 @@ TEST_P(ErpFailureTable, AChangeAnsweredWithABrokenRecordIsReadBackAndStored)
         const char *function;
         int recordOutput;
         bool activity;
+        int later = 0; // seconds the ERP places the work later than asked
     };
     const Case cases[] = {
         {"move of an order", ViewMode::OrdersByEngineer, "rescheduleorder", 8, false},
         {"move of an activity", ViewMode::ActivitiesByEngineer, "rescheduleactivity", 9, true},
         {"release of an order", ViewMode::OrdersByEngineer, "releaseorder", 6, false},
+        {"move of an order the ERP places later", ViewMode::OrdersByEngineer, "rescheduleorder", 8, false, 1800},
+        {"move of an activity the ERP places later", ViewMode::ActivitiesByEngineer, "rescheduleactivity", 9, true,
+         1800},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,6 +361,8 @@ TEST_P(ErpFailureTable, AChangeAnsweredWithABrokenRecordIsReadBackAndStored)
         std::string item;
         std::string target;
         int line = 0; // the moved activity's line
+        if (c.later != 0)
+            Script(c.function, "later", std::to_string(c.later));
         Script(c.function, "output", std::to_string(c.recordOutput) + "=broken");
         if (std::string(c.function) == "rescheduleorder") {
             const int bar = PlannedOrderBarOnScreen();
@@ -391,6 +399,19 @@ TEST_P(ErpFailureTable, AChangeAnsweredWithABrokenRecordIsReadBackAndStored)
         const char *audit = c.activity ? "tssoc210_audit" : "tssoc200_audit";
         EXPECT_GT(Count(std::string("SELECT COUNT(*) FROM ") + audit + " WHERE orno = '" + item + "'"), 0)
             << "no audit row for Get Latest Data to find";
+        if (!target.empty()) {
+            // The moved bar on the target engineer's row, at the start the ERP stored.
+            const int row = RowOf(target.c_str());
+            const int bar = FindBar([&](int b) {
+                return BarOrder(b) == item && Gantt().GetBlockRow(b) == row
+                    && (!c.activity || StringToInt(Gantt().GetBlockUser2(b)) == line);
+            });
+            ASSERT_GE(bar, 0) << "no bar on " << target << "'s row";
+            const std::string stored = c.activity ? "SELECT pstm FROM tssoc206 WHERE orno = '" + item + "' AND acln = "
+                                                        + std::to_string(line) + " AND emno = '" + target + "'"
+                                                  : "SELECT pstm FROM tssoc200 WHERE orno = '" + item + "'";
+            EXPECT_EQ(OleDateTimeToTime(Gantt().GetBlockStartTime(bar)), LocalTime(Value(stored).c_str()));
+        }
         m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, c.name);
         EXPECT_EQ(m_frame->m_busy.Get(), 0);
     }
