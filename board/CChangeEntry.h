@@ -166,11 +166,6 @@ enum class ChangeShown {
     // The changed records the chart takes (the context's changedOrders or
     // changedActivities) get their bars where the view mode puts them.
     ChangedItemsCharted,
-    // An order the ERP's record shows still interrupted stands in the queue, where a load of
-    // orders by engineer puts it: every bar of it and its chart-list element go; its
-    // queue-list element takes the changed record (or the order joins the queue as the
-    // queue's load reads it) and its row shows it again, in its place.
-    InterruptedQueued,
 };
 
 // The steps of a saved change after the ERP call, in the order an entry lists them.
@@ -219,9 +214,12 @@ struct CChangeEntry
     // error raised) is told whatever this says: the planner must not take it for the ERP's
     // answer.
     bool refusalTold = true;
-    // An order the ERP's record shows interrupted after the change stands in the queue, as a
-    // load of orders by engineer shows it, in place of what `shown` says (InterruptedQueued).
-    bool queuesInterruptedOrder = false;
+    // The change places the item at the context's start (a move of a bar, a paste onto the
+    // chart, a drop from the queue). A start on a day outside the planning horizon is no
+    // target, as a row header is none: the next load of any view would show the work on no
+    // row and in no queue. The change ends there, before any check or question and without a
+    // word; a moved bar goes back.
+    bool startInHorizon = false;
     // The change leaves every bar where it stands, and the chart list its element: a record
     // stored anew shows only its state on the bar (colours and symbols), not its place or
     // length (the global planning run).

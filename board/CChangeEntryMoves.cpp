@@ -28,6 +28,7 @@ CChangeEntry OrderMove(ViewMode viewMode)
     entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::List};
     entry.lanes = true;
     entry.notSavedId = IDS_ORDER_NOT_SAVED;
+    entry.startInHorizon = true;
     entry.failureAction = ChangeFailureAction::PutBack;
     return entry;
 }
@@ -47,6 +48,7 @@ CChangeEntry EngineerActivityMove()
     entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::List};
     entry.lanes = true;
     entry.notSavedId = IDS_ACTIVITY_NOT_SAVED;
+    entry.startInHorizon = true;
     entry.failureAction = ChangeFailureAction::PutBack;
     return entry;
 }
@@ -79,6 +81,7 @@ CChangeEntry PlannedMove(bool lengthChanged)
     entry.doneSteps = {ChangeDoneStep::Chart, ChangeDoneStep::Write, ChangeDoneStep::List};
     entry.lanes = true;
     entry.notSavedId = IDS_PLANNED_NOT_SAVED;
+    entry.startInHorizon = true;
     entry.failureAction = ChangeFailureAction::PutBack;
     return entry;
 }

@@ -4,6 +4,7 @@
 #include "erp/CRecordTakeOver.h"
 #include "chart/CGanttChart.h"
 #include "chart/CViewProgress.h"
+#include "model/PlanningHorizon.h"
 #include "model/ValueConversions.h"
 #include "platform/ui/CBusyGuard.h"
 #include "platform/ui/CResources.h"
@@ -78,6 +79,9 @@ bool CChangeSequence::RunSteps(const CChangeEntry &entry, const CChangeHooks &ho
         return false;
     }
     CaptureKeys(entry, context);
+    if (entry.startInHorizon
+        && PlanningHorizon::StartsOutside(context.start, m_doc.m_settings.pbst, m_doc.m_settings.pbet))
+        return Fail(entry, hooks, context, ChangeStop::Refused);
     if (entry.ruleChecks && hooks.checkRules && !hooks.checkRules(context))
         return Fail(entry, hooks, context, ChangeStop::Refused);
     if (!AskQuestion(entry, context))
@@ -399,7 +403,10 @@ CChangeSequence::ReadBack CChangeSequence::ReadItemBack(const CChangeEntry &entr
         const std::optional<CServiceOrder> read = CRecordTakeOver::Order(text, context.order);
         if (!read)
             return ReadBack::Unread;
-        if (!StandsAsAsked(read->pstm, read->emno, context))
+        CServiceOrder listed = context.order;
+        const bool held = m_doc.m_chartOrders.FindOrder(listed) || m_doc.m_queueOrders.FindOrder(listed);
+        const bool moved = !held || !SameTime(read->pstm, listed.pstm);
+        if (!CarriedOut(read->pstm, read->emno, moved, context))
             return ReadBack::NotCarriedOut;
         context.outputText = text;
         return ReadBack::CarriedOut;
@@ -419,9 +426,14 @@ CChangeSequence::ReadBack CChangeSequence::ReadItemBack(const CChangeEntry &entr
         const std::optional<CServiceActivity> read = CRecordTakeOver::Activity(text, asked);
         if (!read)
             return ReadBack::Unread;
-        const bool lineStarts = StandsAsAsked(read->pstm, read->emno, context);
-        const bool activityStarts = StandsAsAsked(read->activityPstm, read->emno, context);
-        if (!lineStarts && !activityStarts)
+        // The line the change began from, as the board holds it.
+        CServiceActivity listed = context.activity;
+        const bool held =
+            m_doc.m_chartActivities.FindActivityExact(listed) || m_doc.m_queueActivities.FindActivity(listed);
+        const bool moved = !held || !SameTime(read->pstm, listed.pstm)
+                        || !SameTime(read->activityPstm, listed.activityPstm);
+        if (!CarriedOut(read->pstm, read->emno, moved, context)
+            && !CarriedOut(read->activityPstm, read->emno, moved, context))
             return ReadBack::NotCarriedOut;
         context.outputText = text;
         return ReadBack::CarriedOut;
@@ -440,12 +452,26 @@ CChangeSequence::ReadBack CChangeSequence::ReadItemBack(const CChangeEntry &entr
     return ReadBack::Unread;
 }
 
-bool CChangeSequence::StandsAsAsked(const COleDateTime &start, const CString &engineer, const CChangeContext &context)
+bool CChangeSequence::SameTime(const COleDateTime &a, const COleDateTime &b)
 {
-    if (start.GetStatus() != COleDateTime::valid || OleDateTimeToTime(start) != OleDateTimeToTime(context.start))
-        return false;
+    const bool aValid = a.GetStatus() == COleDateTime::valid;
+    const bool bValid = b.GetStatus() == COleDateTime::valid;
+    return aValid == bValid && (!aValid || OleDateTimeToTime(a) == OleDateTimeToTime(b));
+}
+
+bool CChangeSequence::CarriedOut(const COleDateTime &start, const CString &engineer, bool moved,
+                                 const CChangeContext &context)
+{
     const CString asked = CString(context.to.emno).Trim();
-    return asked.IsEmpty() || CString(engineer).Trim() == asked;
+    if (!asked.IsEmpty() && CString(engineer).Trim() != asked)
+        return false;
+    if (start.GetStatus() != COleDateTime::valid)
+        return false;
+    if (OleDateTimeToTime(start) == OleDateTimeToTime(context.start))
+        return true;
+    // The ERP placed the work by its own rules: the change stands when the item went to the
+    // asked engineer from another, or stands elsewhere than the board had it.
+    return (!asked.IsEmpty() && CString(context.from.emno).Trim() != asked) || moved;
 }
 
 bool CChangeSequence::IsFailedCall(const CString &answer)
@@ -501,10 +527,6 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
     for (const ChangeDoneStep step : entry.doneSteps) {
         switch (step) {
         case ChangeDoneStep::Chart:
-            if (entry.queuesInterruptedOrder && entry.kind == ChangeItemKind::Order && context.order.ityn != 0) {
-                Show(entry, ChangeShown::InterruptedQueued, context);
-                break;
-            }
             for (const ChangeShown change : entry.shown)
                 Show(entry, change, context);
             break;

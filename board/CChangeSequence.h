@@ -45,8 +45,10 @@ struct CChangeResult
 // taken from the text; the item is read back from the ERP (a planned activity, which the
 // ERP offers no read of, from the planning tables it keeps), and when that record shows the
 // change made the saved steps run with it, so that the planning tables (with their audit
-// rows) and the board follow the ERP. A record that shows the item as it was counts as the
-// ERP's refusal; an item that cannot be read back is told with the not-stored notice.
+// rows) and the board follow the ERP. The ERP may place the work by its own rules: a record
+// with the asked engineer whose item went to that engineer or moved stands as stored, at the
+// ERP's times. A record that shows the item as it was counts as the ERP's refusal; an item
+// that cannot be read back is told with the not-stored notice.
 //
 // Every write goes through the document's write door (CPlanningWrites) and is checked:
 // when a write is refused after a done ERP call, the chart keeps what the ERP returned
@@ -118,9 +120,15 @@ private:
     // The item read back after a done call whose record text could not be taken over.
     enum class ReadBack { CarriedOut, NotCarriedOut, Unread };
     ReadBack ReadItemBack(const CChangeEntry &entry, CChangeContext &context);
-    // True when the record read back stands at the asked start (and with the asked engineer,
-    // where the change names one).
-    static bool StandsAsAsked(const COleDateTime &start, const CString &engineer, const CChangeContext &context);
+    // True when the record read back shows the change made: with the asked engineer (where
+    // the change names one), and at the asked start or, the ERP placing the work by its own
+    // rules, at another start when the item went to another engineer or moved (moved: its
+    // start differs from the board's own record of it, or the board holds none). Its times
+    // are then taken as stored.
+    static bool CarriedOut(const COleDateTime &start, const CString &engineer, bool moved,
+                           const CChangeContext &context);
+    // Both dates invalid, or both valid at the same second.
+    static bool SameTime(const COleDateTime &a, const COleDateTime &b);
     void RunDoneSteps(const CChangeEntry &entry, const CChangeHooks &hooks, CChangeContext &context);
     // The parts of the update routine.
     void ShowStoredAnew(const CChangeEntry &entry, CChangeContext &context);
@@ -167,7 +175,6 @@ private:
     void RedrawOnRow(const CChangeEntry &entry, CChangeContext &context);
     void ChartQueueItem(ChangeItemKind kind, const CChangeContext &context);
     void RemoveChangedItems(ChangeItemKind kind, const CChangeContext &context);
-    void QueueInterruptedOrder(CChangeContext &context);
 
     CGanttChart &m_chart;
     CPlandoraDoc &m_doc;

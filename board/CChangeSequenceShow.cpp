@@ -136,10 +136,6 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
         else if (entry.kind == ChangeItemKind::Activity)
             m_chart.AddChangedActivityBars(context.changedActivities, context.viewMode);
         return;
-    case ChangeShown::InterruptedQueued:
-        if (entry.kind == ChangeItemKind::Order)
-            QueueInterruptedOrder(context);
-        return;
     }
 }
 
@@ -163,37 +159,6 @@ void CChangeSequence::ShowStoredAnew(const CChangeEntry &entry, CChangeContext &
     // everything is written, at its end; a change shown on its own shows them now.
     if (!m_keys && entry.kind == ChangeItemKind::Activity)
         m_chart.ShowStoredLines(context.activity.orno, CServiceActivity());
-}
-
-void CChangeSequence::QueueInterruptedOrder(CChangeContext &context)
-{
-    // No bar of it stays: orders by engineer show no interrupted order on the chart.
-    m_chart.FindBarByOrder(context.order);
-    RemoveBars(m_chart.m_twinBars);
-    context.bar = -1;
-    CServiceOrder charted = context.order;
-    if (m_doc.m_chartOrders.FindOrder(charted))
-        m_doc.m_chartOrders.RemoveOrder(context.order);
-    // The queue shows it with the descriptions and addresses its load reads, as stored now.
-    CServiceOrder queued = context.order;
-    m_doc.m_dataAccess.ReadQueueOrder(queued);
-    CServiceOrder listed = queued;
-    if (m_doc.m_queueOrders.FindOrder(listed))
-        m_doc.m_queueOrders.UpdateOrder(queued, queued);
-    else
-        m_doc.m_queueOrders.AddOrder(queued);
-    if (!m_queue)
-        return;
-    const int row = m_queue->FindRow(m_queue->GetFirstSelectedRow(), queued.orno);
-    const bool selected = row >= 0 && row == m_queue->GetFirstSelectedRow();
-    if (row >= 0)
-        m_queue->DeleteRow(row);
-    const int placed = m_queue->PlaceOrderRow(queued, row);
-    if (placed < 0)
-        return;
-    m_queue->RedrawRow(placed);
-    if (selected)
-        m_queue->SelectRow(placed);
 }
 
 void CChangeSequence::RemoveChangedItems(ChangeItemKind kind, const CChangeContext &context)

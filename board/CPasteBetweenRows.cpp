@@ -6,8 +6,9 @@
 //
 // The planner answered "Save Order?" and nothing more: the paste asks the ERP for the
 // reschedule alone. An order interrupted since it was cut (by this board or elsewhere) is
-// rescheduled as it is and stays interrupted; it then stands where a load of orders by
-// engineer shows an interrupted order, in the queue with its new engineer and times.
+// rescheduled as it is and stays interrupted; its bar is drawn on the target row where the
+// planner put it, as an activity of an interrupted order is (a load of orders by engineer
+// lists an interrupted order in the queue).
 
 #include "board/CPlandoraView.h"
 
@@ -20,8 +21,6 @@
 #include "platform/ui/WindowConstants.h"
 #include "res/Resource.h"
 #include "appui/ShowMessage.h"
-
-#include <type_traits>
 
 namespace {
 
@@ -116,7 +115,11 @@ struct BetweenRows<CServiceActivity>
         }
         return true;
     }
-    static void TimesAtRead(const IBoardFrame &, const COleDateTime &, CChangeContext &) {}
+    // The activity starts at the click time; its length is known once its source bars are off.
+    static void TimesAtRead(const IBoardFrame &, const COleDateTime &time, CChangeContext &context)
+    {
+        context.start = time;
+    }
     // The activity takes its times once its source bars are off: as the chart's list holds
     // it, from the click time, with its duration.
     static void TimesAfterBarsTaken(CPlandoraDoc &doc, const COleDateTime &time, CChangeContext &context,
@@ -172,7 +175,7 @@ void CPlandoraView::PasteItemBetweenRows(const CClipboardRecord &record, const C
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
     entry.shown = Kind::Shown();
     entry.notSavedId = Kind::notSavedId;
-    entry.queuesInterruptedOrder = std::is_same_v<Record, CServiceOrder>;
+    entry.startInHorizon = true;
     entry.failureAction = ChangeFailureAction::PutBack;
 
     CChangeSequence sequence(m_chart, doc, &frame.GetBusyCount(), frame.GetQueueList());

@@ -93,8 +93,7 @@ void CPlandoraView::RunQueueOrderPaste(const QueuePaste &paste, const CServiceEm
     // A paste of an item the chart shows already draws no second bar; a drop does.
     entry.shown = {paste.drop ? ChangeShown::BarAddedEvenIfCharted : ChangeShown::BarAddedUnlessCharted,
                    ChangeShown::LeftQueue};
-    // An order the ERP keeps interrupted (its interruption not removed) stays in the queue.
-    entry.queuesInterruptedOrder = true;
+    entry.startInHorizon = true;
     // The paste and the drop end silently on the ERP's refusal; a call that did not run is
     // told to the planner who said Yes to "Save Order?".
     entry.notSavedId = IDS_ORDER_NOT_SAVED;
@@ -151,7 +150,7 @@ bool CPlandoraView::RemoveInterruptionForPaste(CChangeSequence &sequence, const 
         return true;
     if (answer != 0) {
         // The ERP kept the interruption: a drop ends here silently; a paste goes on to the
-        // reschedule, and the order, still interrupted, stays in the queue.
+        // reschedule, and the order, still interrupted, is drawn where the planner put it.
         return !drop;
     }
     // The ERP holds the interruption removed from now on, whatever the reschedule does.
@@ -220,6 +219,7 @@ void CPlandoraView::RunQueueActivityPaste(const QueuePaste &paste, const CServic
                    ChangeShown::LeftQueue};
     entry.notSavedId = IDS_ACTIVITY_NOT_SAVED;
     entry.refusalTold = false;
+    entry.startInHorizon = true;
 
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {

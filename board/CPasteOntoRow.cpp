@@ -227,6 +227,7 @@ void CPlandoraView::PasteOntoOwnRow(const CClipboardRecord &record)
     entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
     entry.shown = {Kind::shown};
     entry.notSavedId = Kind::notSavedId;
+    entry.startInHorizon = true;
 
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {
@@ -265,6 +266,7 @@ void CPlandoraView::PasteActivityCopyOntoRow(const CClipboardRecord &record, con
     // The copy is a further bar of the activity, on the target engineer's row.
     entry.shown = {ChangeShown::CopyBarAdded, ChangeShown::LeftQueue};
     entry.notSavedId = IDS_ACTIVITY_NOT_SAVED;
+    entry.startInHorizon = true;
 
     CChangeHooks hooks;
     hooks.readItem = [&](CChangeContext &context) {

@@ -6,6 +6,7 @@
 #include "queue/CListCtrlView.h"
 
 #include "document/CPlandoraDoc.h"
+#include "model/PlanningHorizon.h"
 #include "model/TodayGridSnap.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/ui/CBusyGuard.h"
@@ -299,6 +300,10 @@ void CListCtrlView::ShowDateUnderCursor(const QPoint &screenPoint)
     const CPlandoraDoc *doc = GetPlandoraDoc();
     const int grid = doc ? doc->m_settings.grid : 0;
     time = TodayGridSnap::Snap(time, frame->GetTimescaleMode(), grid, frame->GetSnapMinutes());
+    // Past the planning horizon's days (the chart's dark area) the drop places nothing: no
+    // time shows there, as over the row headers.
+    if (doc && PlanningHorizon::StartsOutside(time, doc->m_settings.pbst, doc->m_settings.pbet))
+        time.SetStatus(COleDateTime::invalid);
     const CString text = time.GetStatus() == COleDateTime::valid ? time.FormatLocale() : CString();
     frame->SetStatusPaneText(kMessagePane, text);
 }

@@ -57,6 +57,28 @@ std::string OtherRecord(StandInContext &context)
     return row ? context.Records().OrderText(row->Text("orno")).value_or("") : std::string();
 }
 
+// The call as the function works it when the ERP places the work seconds later than asked:
+// its start and finish arguments moved on (the functions that place work in time only).
+StandInCall PlacedLater(const StandInCall &call, long seconds)
+{
+    int start = -1;
+    if (call.function == "rescheduleorder" || call.function == "rescheduleplannedactivity"
+        || call.function == "rescheduleplannedactivitywithduration")
+        start = 5;
+    else if (call.function == "rescheduleactivity" || call.function == "rescheduleactivitywithcopy")
+        start = 7;
+    StandInCall placed = call;
+    if (start < 0)
+        return placed;
+    for (const int index : {start, start + 1}) {
+        if (index >= static_cast<int>(placed.arguments.size()))
+            continue;
+        StandInArgument &argument = placed.arguments[static_cast<std::size_t>(index)];
+        argument.value = std::to_string(std::atol(argument.value.c_str()) + seconds);
+    }
+    return placed;
+}
+
 } // namespace
 
 StandInApplication::StandInApplication()
@@ -161,6 +183,9 @@ AutomationReply StandInApplication::CallFunction(const std::string &library, con
     StandInCall call;
     std::string error;
     const bool parsed = StandInCall::Parse(text, call, error);
+    // A later placement goes with the call's other script.
+    const std::optional<StandInScript> later =
+        parsed ? StandInScripts::Instance().TakeAction(call.function, "later") : std::nullopt;
     const std::optional<StandInScript> script = StandInScripts::Instance().Take(parsed ? call.function : "*");
     const std::string action = script ? script->action : std::string();
     if (action == "die")
@@ -197,7 +222,9 @@ AutomationReply StandInApplication::CallFunction(const std::string &library, con
         return Refused(text, "no database");
 
     const auto started = std::chrono::steady_clock::now();
-    StandInContext context(call, *m_database, refusal);
+    // The function works the call as the ERP places it; the answer's text is the call's own.
+    const StandInCall worked = later ? PlacedLater(call, std::atol(later->parameter.c_str())) : call;
+    StandInContext context(worked, *m_database, refusal);
     StandInOutcome outcome;
     bool timedOut = false;
     try {

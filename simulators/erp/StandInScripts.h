@@ -30,6 +30,13 @@
 //   edit <col=value;…> change the rows of the record that a screen shows
 //                     before it answers, in the call's transaction (see
 //                     StandInEdit)
+//   later <seconds>   run the function as though it was asked to place the
+//                     work that many seconds later (start and finish): an ERP
+//                     that places work by its own rules. It goes with the
+//                     call's other script, if one is queued for the same
+//                     function, which the call takes as well (output
+//                     <n>=broken: the caller learns the times only by
+//                     reading the item back)
 
 #include <mutex>
 #include <optional>
@@ -51,6 +58,8 @@ public:
 
     void Add(StandInScript script);
     std::optional<StandInScript> Take(const std::string &function);
+    // The first script of the function (not one for any function) with this action.
+    std::optional<StandInScript> TakeAction(const std::string &function, const std::string &action);
     void Clear();
     // The scripts no call has used yet.
     int Count();

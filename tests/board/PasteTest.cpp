@@ -59,6 +59,9 @@ protected:
         doc.m_erpSession.SetCompany(100);
         doc.m_fontName = "Arial";
         doc.m_settings.obdc = "0";
+        // The planning horizon holds the times the cases paste at.
+        doc.m_settings.pbst = At(2024, 1, 1);
+        doc.m_settings.pbet = At(2024, 12, 31);
         view.SetBoardFrame(&frame);
         ASSERT_TRUE(view.Create(nullptr, 0, QRect(0, 0, 1200, 600)));
         view.SetDocument(&doc);
@@ -217,10 +220,10 @@ TEST_P(PasteTest, PB0RefusedByTheErpPutsTheBarBackOnItsSourceRow)
 
 // A bar cut before its order was interrupted: the order waits in the queue. The planner
 // answered "Save Order?" and nothing more, so the paste asks the ERP for the reschedule
-// alone: the order stays interrupted, and in the queue, as a load shows an interrupted
-// order, with the engineer and the times the ERP gave it. A refused reschedule changes
-// nothing.
-TEST_P(PasteTest, PB0AnOrderInterruptedSinceItWasCutIsRescheduledAndStaysQueued)
+// alone: the order stays interrupted, with the engineer and the times the ERP gave it, and
+// its bar is drawn on the row it was pasted on (a load lists an interrupted order in the
+// queue). A refused reschedule changes nothing: the order waits in the queue.
+TEST_P(PasteTest, PB0AnOrderInterruptedSinceItWasCutIsRescheduledAndDrawnOnItsRow)
 {
     const struct
     {
@@ -228,9 +231,10 @@ TEST_P(PasteTest, PB0AnOrderInterruptedSinceItWasCutIsRescheduledAndStaysQueued)
         const char *reschedule; // scripted; none lets the ERP reschedule
         std::vector<std::string> texts;
         const char *engineer;
+        std::vector<int> barRows;
     } cases[] = {
-        {"rescheduled", nullptr, {"Save Order?"}, "E3"},
-        {"reschedule refused", "1", {"Save Order?", "Order not saved."}, "E1"},
+        {"rescheduled", nullptr, {"Save Order?"}, "E3", {2}},
+        {"reschedule refused", "1", {"Save Order?", "Order not saved."}, "E1", {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,12 +258,17 @@ TEST_P(PasteTest, PB0AnOrderInterruptedSinceItWasCutIsRescheduledAndStaysQueued)
         EXPECT_EQ(CallLog().find(".interruptorder("), std::string::npos) << CallLog();
         EXPECT_EQ(Value("SELECT ityn FROM tssoc200 WHERE orno = 'SO1'"), "1");
         EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), c.engineer);
-        EXPECT_TRUE(OrderBarRows("SO1").empty());
+        EXPECT_EQ(OrderBarRows("SO1"), c.barRows);
+        const bool drawn = !c.barRows.empty();
         CServiceOrder probe;
         probe.orno = "SO1";
-        ASSERT_TRUE(doc.m_queueOrders.FindOrder(probe));
-        EXPECT_EQ(std::string(CString(probe.emno).Trim().Str()), c.engineer) << "the queue's record";
-        EXPECT_EQ(frame.queue.Count("SO1"), 1);
+        ASSERT_TRUE(drawn ? doc.m_chartOrders.FindOrder(probe) : doc.m_queueOrders.FindOrder(probe));
+        EXPECT_EQ(std::string(CString(probe.emno).Trim().Str()), c.engineer) << "the listed record";
+        EXPECT_NE(probe.ityn, 0) << "the listed record";
+        CServiceOrder inQueue;
+        inQueue.orno = "SO1";
+        EXPECT_EQ(doc.m_queueOrders.FindOrder(inQueue) != 0, !drawn);
+        EXPECT_EQ(frame.queue.Count("SO1"), drawn ? 0 : 1);
         EXPECT_EQ(ScriptsLeft(), 0);
     }
 }

@@ -73,6 +73,28 @@ TEST_F(ErpStandInFaultTest, ChangeWhoseRecordCannotBeWrittenIsRolledBack)
     EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E1");
 }
 
+// Scripted to place the work later, the stand-in carries the change out as an ERP whose own
+// rules put it that much later than asked; a further script of the call (an unreadable
+// record) goes with it.
+TEST_F(ErpStandInFaultTest, WorkPlacedLaterStartsAndEndsLaterAndTakesTheCallsOtherScript)
+{
+    CServiceEmployee from;
+    from.emno = "E1";
+    Script("rescheduleorder", "later", "1800");
+    Script("rescheduleorder", "output", "8=broken");
+    CString text;
+    EXPECT_EQ(m_session.RescheduleOrder(m_order, from, m_to, LocalTime("2024-01-09 08:00:00"),
+                                        LocalTime("2024-01-09 12:00:00"), 0, &text, nullptr),
+              "0");
+    EXPECT_EQ(text, "broken");
+    EXPECT_EQ(ScriptsLeft(), 0);
+    EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = 'SO1'"), "E2");
+    EXPECT_EQ(LocalTime(Value("SELECT pstm FROM tssoc200 WHERE orno = 'SO1'").c_str()),
+              LocalTime("2024-01-09 08:30:00"));
+    EXPECT_EQ(LocalTime(Value("SELECT pftm FROM tssoc200 WHERE orno = 'SO1'").c_str()),
+              LocalTime("2024-01-09 12:30:00"));
+}
+
 TEST_F(ErpStandInFaultTest, EachConnectionIsAnErpSessionOfItsOwn)
 {
     CErpSession other;

@@ -117,6 +117,9 @@ protected:
         for (int i = 0; i < 6; ++i)
             AddRow(CString(("R" + std::to_string(i)).c_str()), i);
         m_doc.m_settings.grid = 3;
+        // The planning horizon: March 2026.
+        m_doc.m_settings.pbst = COleDateTime(2026, 3, 1, 0, 0, 0);
+        m_doc.m_settings.pbet = COleDateTime(2026, 3, 31, 23, 59, 59);
     }
     void TearDown() override
     {
@@ -236,6 +239,13 @@ TEST_F(QueueDrag, OverTheChartShowsTheSnappedTimeAndDropsOnRelease)
     m_frame.m_timescale = 2;
     m_view.OnMouseMove(0, overChart);
     EXPECT_EQ(m_frame.m_paneTexts.back().second, Text(10, 16, 10));
+    // Past the horizon's last day (the chart's dark area) no time shows: nothing is dropped
+    // there.
+    m_frame.m_chartTime = COleDateTime(2026, 4, 1, 0, 0, 0);
+    m_view.OnMouseMove(0, overChart);
+    EXPECT_EQ(m_frame.m_paneTexts.back().second, CString());
+    m_frame.m_chartTime = COleDateTime(2026, 3, 10, 10, 16, 10);
+    m_view.OnMouseMove(0, overChart);
 
     m_view.OnLButtonUp(0, overChart);
     ASSERT_EQ(m_frame.m_drops.size(), 1u);

@@ -16,6 +16,8 @@
 #include "services/UiDispatcher.h"
 #include "services/jobs/CZEFThread.h"
 
+#include <QGuiApplication>
+#include <QMainWindow>
 #include <QTest>
 
 #include <algorithm>
@@ -33,8 +35,21 @@ protected:
         FreshLoadInput::SetUp();
         if (HasFatalFailure())
             return;
+        // The offscreen platform knows no window under a screen point; there a queue row's
+        // drag finds it in the frame's own widget tree. On X the server answers.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            CListCtrlView::SetWidgetAtHook([this](const QPoint &screenPoint) -> QWidget * {
+                QMainWindow *window = m_frame ? m_frame->GetMainWindow() : nullptr;
+                return window ? window->childAt(window->mapFromGlobal(screenPoint)) : nullptr;
+            });
+        }
         // The drags aim at rows of other engineers on the screen.
         GiveTheChartRoom();
+    }
+    void TearDown() override
+    {
+        CListCtrlView::SetWidgetAtHook(nullptr);
+        FreshLoadInput::TearDown();
     }
 
     // Tomorrow at the hour.

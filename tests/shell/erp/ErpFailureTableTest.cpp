@@ -142,6 +142,10 @@ struct ErpWriter
     // engineer of a queue activity, whose previous engineer the board names with six
     // blanks, so a drop of an activity has no carried-out change to answer for.
     bool carriedOut = true;
+    // Refused, the step before the ERP's change (an interruption's removal) lets the change
+    // go on: the order, still interrupted, is drawn on the row, where a full load lists it in
+    // the queue.
+    bool refusalDrawsInterrupted = false;
 };
 
 enum class FailureAnswer { Fails, Refuses, OtherItem, BrokenRecord };
@@ -214,7 +218,8 @@ const std::vector<ErpWriter> &ErpFailureCases::Writers()
         {"drop of an activity from the queue", ViewMode::ActivitiesByEngineer, "rescheduleactivity", "1", 9, true,
          IDS_ACTIVITY_NOT_SAVED, false, [](ErpFailureCases &m, std::string & /*orno*/) { m.DropQueueRow(m.FreeQueueActivityRow(), true); }, true, true, false},
         // The interruption that a paste or a drop from the queue removes first: kept by the
-        // ERP, the paste goes on (the order stays in the queue, interrupted), the drop stops.
+        // ERP, the paste goes on (the order is drawn on the row, still interrupted), the drop
+        // stops.
         {"paste from the queue of an interrupted order", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, false,
          IDS_ORDER_NOT_SAVED, false,
          [](ErpFailureCases &m, std::string &orno) {
@@ -223,7 +228,8 @@ const std::vector<ErpWriter> &ErpFailureCases::Writers()
              ASSERT_GE(queueRow, 0);
              ASSERT_EQ(m.Input().ContextMenuOnRow(queueRow, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
              m.PasteOnto(m.OtherRow({}));
-         }},
+         },
+         true, true, true, true},
         {"drop of an interrupted order from the queue", ViewMode::OrdersByEngineer, "interruptorder", "-1", 0, false,
          IDS_ORDER_NOT_SAVED, false,
          [](ErpFailureCases &m, std::string &orno) {
@@ -376,7 +382,13 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
         EXPECT_EQ(Shown(writer.notSavedId), 1) << what;
     EXPECT_EQ(Told(), told && writer.notSavedId != 0 ? 1 : 0) << what;
     EXPECT_EQ(NoticesShown(), 0) << what;
-    m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, what);
+    if (answer == FailureAnswer::Refuses && writer.refusalDrawsInterrupted) {
+        IntendedDifferences::Context context = FreshLoadOracle::ContextOf(*m_frame, m_doc);
+        context.interruptedAsBars = {orno};
+        m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, what, context, "an interrupted order or its activities as bars");
+    } else {
+        m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, what);
+    }
     EXPECT_EQ(m_frame->m_busy.Get(), 0) << what;
 }
 
@@ -386,7 +398,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, ErpFailureTable, ::testing::ValuesIn(EngineCa
 // A change the ERP carried out but answered with a record text the board cannot read: the
 // board takes nothing from the text and reads the item back, so that the planning tables
 // carry the change with its audit row (another board's Get Latest Data finds it) and the
-// board shows the item where the ERP put it.
+// board shows the item where the ERP put it. An ERP that placed the work by its own rules
+// (half an hour later than asked) carried the change out too: the item read back with the
+// asked engineer stands at the ERP's times.
 namespace {
 
 struct BrokenRecordCase
@@ -396,12 +410,15 @@ struct BrokenRecordCase
     const char *function;
     int recordOutput;
     bool activity;
+    int later = 0; // seconds the ERP places the work later than asked
 };
 
 const BrokenRecordCase kBrokenRecordCases[] = {
     {"move of an order", ViewMode::OrdersByEngineer, "rescheduleorder", 8, false},
     {"move of an activity", ViewMode::ActivitiesByEngineer, "rescheduleactivity", 9, true},
     {"release of an order", ViewMode::OrdersByEngineer, "releaseorder", 6, false},
+    {"move of an order the ERP places later", ViewMode::OrdersByEngineer, "rescheduleorder", 8, false, 1800},
+    {"move of an activity the ERP places later", ViewMode::ActivitiesByEngineer, "rescheduleactivity", 9, true, 1800},
 };
 
 std::vector<std::string> BrokenRecordCaseNames()
@@ -429,6 +446,8 @@ TEST_P(ErpBrokenRecordReadBack, AChangeAnsweredWithABrokenRecordIsReadBackAndSto
     std::string item;
     std::string target;
     int line = 0; // the moved activity's line
+    if (c.later != 0)
+        Script(c.function, "later", std::to_string(c.later));
     Script(c.function, "output", std::to_string(c.recordOutput) + "=broken");
     if (std::string(c.function) == "rescheduleorder") {
         const int bar = PlannedOrderBarOnScreen();
@@ -465,6 +484,19 @@ TEST_P(ErpBrokenRecordReadBack, AChangeAnsweredWithABrokenRecordIsReadBackAndSto
     const char *audit = c.activity ? "tssoc210_audit" : "tssoc200_audit";
     EXPECT_GT(Count(std::string("SELECT COUNT(*) FROM ") + audit + " WHERE orno = '" + item + "'"), 0)
         << "no audit row for Get Latest Data to find";
+    if (!target.empty()) {
+        // The moved bar on the target engineer's row, at the start the ERP stored.
+        const int row = RowOf(target.c_str());
+        const int bar = FindBar([&](int b) {
+            return BarOrder(b) == item && Gantt().GetBlockRow(b) == row
+                && (!c.activity || StringToInt(Gantt().GetBlockUser2(b)) == line);
+        });
+        ASSERT_GE(bar, 0) << "no bar on " << target << "'s row";
+        const std::string stored = c.activity ? "SELECT pstm FROM tssoc206 WHERE orno = '" + item + "' AND acln = "
+                                                    + std::to_string(line) + " AND emno = '" + target + "'"
+                                              : "SELECT pstm FROM tssoc200 WHERE orno = '" + item + "'";
+        EXPECT_EQ(OleDateTimeToTime(Gantt().GetBlockStartTime(bar)), LocalTime(Value(stored).c_str()));
+    }
     m_fresh.ExpectSameAsFreshLoad(*m_frame, m_doc, c.name);
     EXPECT_EQ(m_frame->m_busy.Get(), 0);
 }

@@ -240,3 +240,13 @@ void FreshLoadOracle::ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc
     EXPECT_FALSE(outcome.freshShowsNothing) << what << ": the fresh load shows nothing";
     EXPECT_TRUE(outcome.differences.empty()) << what << ":" << outcome.differences;
 }
+
+void FreshLoadOracle::ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what,
+                                            const IntendedDifferences::Context &context, const std::string &setAside)
+{
+    const Outcome outcome = Compare(frame, doc, context);
+    EXPECT_FALSE(outcome.freshShowsNothing) << what << ": the fresh load shows nothing";
+    EXPECT_TRUE(outcome.differences.empty()) << what << ":" << outcome.differences;
+    EXPECT_NE(std::find(outcome.setAside.begin(), outcome.setAside.end(), setAside), outcome.setAside.end())
+        << what << ": the board does not differ from a fresh load by \"" << setAside << "\"";
+}

@@ -61,6 +61,10 @@ public:
     // (a change that leaves the lists as they were).
     void ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what,
                                const std::vector<BoardPicture::Line> *lists = nullptr);
+    // The same with the context of a board whose history the caller follows; the difference
+    // named setAside must be one the comparison set something aside by.
+    void ExpectSameAsFreshLoad(CMainFrame &frame, CPlandoraDoc &doc, const std::string &what,
+                               const IntendedDifferences::Context &context, const std::string &setAside);
 
     // The second board: it also works as another planner's board on the same database.
     CPlandoraDoc &Document() { return m_doc; }

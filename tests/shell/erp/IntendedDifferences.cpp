@@ -40,8 +40,9 @@ const std::vector<IntendedDifferences::Rule> kRules = {
     // First: it reads the planner's start from the board's lists, which later rules may set
     // aside (the assistant's) while leaving the item's bar.
     {"placed outside the planning horizon",
-     "A bar moved, stretched or placed to a start outside the planning horizon stays where the planner put it (the "
-     "board shows what was saved); the loaders read the horizon's days only, so a fresh load leaves it out.",
+     "An item whose start lies outside the planning horizon's days, where the planner cannot move, paste or drop it "
+     "but the assistant's proposal or the ERP's own placement may put it, stays where it was put (the board shows what "
+     "was saved); the loaders read the horizon's days only, so a fresh load leaves it out.",
      [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
          std::set<std::string> shownFresh;
          for (const auto *lines : {&fresh.bars, &fresh.queueRows, &fresh.lists})
@@ -78,12 +79,14 @@ const std::vector<IntendedDifferences::Rule> kRules = {
              found = RemoveItems(*lines, context.ordersChangedElsewhere) || found;
          return found;
      }},
-    {"an interrupted order's activities as bars",
-     "Get Latest Data in the activity views brings a changed activity of an interrupted order back as a bar where its "
-     "engineer has a row (the queue takes it only when no row does), Schedule New Order puts the order or activity "
-     "the assistant proposes on the row whatever its order, and Schedule New Engineer from a queue row, a drop or "
-     "a paste from the queue or of a copied activity put an activity on the engineer's row (only an order's own drop "
-     "or paste removes its interruption); a full load lists an interrupted order and its activities in the queue.",
+    {"an interrupted order or its activities as bars",
+     "The planner's paste of an interrupted order between rows, and its paste or drop from the queue while the ERP "
+     "keeps the interruption, draw the order where the planner put it; Get Latest Data in the activity views brings a "
+     "changed activity of an interrupted order back as a bar where its engineer has a row (the queue takes it only "
+     "when no row does), Schedule New Order puts the order or activity the assistant proposes on the row whatever its "
+     "order, and Schedule New Engineer from a queue row, a drop or a paste from the queue or of a copied activity put "
+     "an activity on the engineer's row (only an order's own drop or paste removes its interruption); a full load "
+     "lists an interrupted order and its activities in the queue.",
      [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
          bool found = false;
          for (auto *lines : {&board.bars, &board.queueRows, &board.lists, &fresh.bars, &fresh.queueRows, &fresh.lists})

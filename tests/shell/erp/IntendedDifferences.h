@@ -30,8 +30,9 @@ public:
         // Planned activities a Transfer turned into orders, and those orders (BoardPicture
         // item keys), since the board's last full load.
         std::set<std::string> transferredItems;
-        // Interrupted orders whose activities an activity view shows as bars since its last
-        // full load (fetched by Get Latest Data), or that the assistant placed on a row.
+        // Interrupted orders the board shows as bars, or whose activities an activity view
+        // shows as bars, since its last full load: placed on a row by the planner's paste or
+        // drop, fetched by Get Latest Data, or placed by the assistant.
         std::set<std::string> interruptedAsBars;
         // Orders whose activities' assignment lines the ERP deleted, for another board's
         // orders view, since the board's last full load.

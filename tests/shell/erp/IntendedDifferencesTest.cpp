@@ -122,7 +122,7 @@ const Boundary kBoundaries[] = {
          fresh.queueRows = {ItemLine("SO1", "queue SO1"), ItemLine("SO3", "queue SO3")};
      },
      {"bar bar SO2"}, {"queue queue SO3"}},
-    {"orders not interrupted as bars are compared", "an interrupted order's activities as bars",
+    {"orders not interrupted as bars are compared", "an interrupted order or its activities as bars",
      [](auto &context, BoardPicture &board, BoardPicture &fresh) {
          context.interruptedAsBars = {"SO1"};
          board.bars = {ItemLine("SO1", "bar SO1/10"), ItemLine("SO2", "bar SO2/10")};

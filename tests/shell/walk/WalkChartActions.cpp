@@ -108,6 +108,8 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end)
     const std::string engineer =
         HasEngineerRows(board.Frame().m_viewMode) ? board.RowEngineer(targetRow) : before.engineer;
     board.Watch(item);
+    if (!end)
+        WalkRules::StartInHorizon(board, barStart + shift);
     ActivityRules(board, item, before, targetRow == barRow);
     if (targetRow != barRow) {
         OtherRowRules(board);

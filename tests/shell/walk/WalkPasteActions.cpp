@@ -109,6 +109,7 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
         board.BoardRule("Planned Activity cannot be moved between different configurations", "another configuration's row");
         const std::optional<double> time = target.time;
         board.Watch(item);
+        WalkRules::StartInHorizon(board, time.value_or(0.0));
         board.Asks(item.KindName(), [&board, item, time, tolerance] {
             const ItemState after = StateOf(board, item);
             return after.found && time && std::abs(after.start - *time) <= tolerance + 60.0;

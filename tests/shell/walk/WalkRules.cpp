@@ -2,6 +2,10 @@
 
 #include "WalkBoard.h"
 
+#include "document/CPlandoraDoc.h"
+#include "model/PlanningHorizon.h"
+#include "platform/gantt/GanttTime.h"
+
 #include <cmath>
 
 namespace WalkRules {
@@ -30,19 +34,38 @@ void IntoQueue(WalkBoard &board, const WalkItem &item, const ItemState &before)
     });
 }
 
+void StartInHorizon(WalkBoard &board, double time)
+{
+    const double margin = board.TimeTolerance() + 60.0;
+    const CUserSettings &settings = board.Doc().m_settings;
+    for (const double start : {time - margin, time + margin}) {
+        const GanttCivil civil = GanttTimeMath::toCivil(static_cast<GanttTime>(start));
+        const COleDateTime day(civil.year, civil.month, civil.day, civil.hour, civil.minute, civil.second);
+        if (PlanningHorizon::StartsOutside(day, settings.pbst, settings.pbet)) {
+            board.BoardRule("", "a start outside the planning horizon");
+            return;
+        }
+    }
+}
+
 void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer, double time)
 {
     const ItemState before = StateOf(board, item);
     const double tolerance = board.TimeTolerance();
     board.Watch(item);
+    StartInHorizon(board, time);
     if (item.kind == WalkItem::Kind::Activity && before.LineOf(engineer))
         board.BoardRule("Activity is already assigned to the Engineer.", "the engineer holds the activity");
     if (item.kind == WalkItem::Kind::Order && !before.engineer.empty() && before.engineer == engineer)
         board.BoardRule("Order is already assigned to the Engineer.", "the engineer holds the order");
-    // An interrupted order's activity placed on a row shows there; a full load lists it in
-    // the queue with its order.
-    if (item.kind == WalkItem::Kind::Activity && before.interrupted)
-        board.WhenDone([&board, order = item.orno] { board.InterruptedAsBars().insert(order); });
+    // An interrupted order's activity placed on a row shows there, and so does the order
+    // itself while the ERP keeps it interrupted; a full load lists them in the queue.
+    if (before.interrupted) {
+        board.WhenDone([&board, item] {
+            if (item.kind == WalkItem::Kind::Activity || StateOf(board, item).interrupted)
+                board.InterruptedAsBars().insert(item.orno);
+        });
+    }
     board.Asks(item.KindName(), [&board, item, engineer, time, tolerance] {
         const ItemState after = StateOf(board, item);
         if (!after.found)

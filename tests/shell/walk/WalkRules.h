@@ -19,5 +19,9 @@ void IntoQueue(WalkBoard &board, const WalkItem &item, const ItemState &before);
 // row): the board's refusals, and the check that the engineer holds it from that time on,
 // for its duration.
 void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer, double time);
+// A change that would place the item to start at time (a move, a paste, a drop): a start on
+// a day outside the planning horizon is no target, and the board ends the change without a
+// word. Near a day's edge the snapping may put the start on either side: both count.
+void StartInHorizon(WalkBoard &board, double time);
 
 } // namespace WalkRules
