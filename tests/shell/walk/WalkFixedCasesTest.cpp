@@ -4,6 +4,7 @@
 #include "WalkBoard.h"
 #include "WalkInput.h"
 
+#include "model/PlanningHorizon.h"
 #include "model/ViewMode.h"
 #include "platform/gantt/GanttControl.h"
 #include "res/Resource.h"
@@ -36,13 +37,17 @@ protected:
             && chart.GetBlockUser2(other) == chart.GetBlockUser2(bar);
     }
 
-    // A point of the row where no bar stands; none when the row is full.
+    // A point of the row inside the planning horizon where no bar stands; none when the
+    // row is full. (A week's column can begin before the horizon: that day is no target.)
     std::optional<QPoint> FreePointOnRow(int row)
     {
         auto *control = dynamic_cast<GanttControl *>(Driver().Chart());
+        const CUserSettings &settings = Doc().m_settings;
         for (double fraction = 0.05; control && fraction < 0.95; fraction += 0.05) {
             const std::optional<QPoint> point = PointOnRow(row, fraction);
-            if (point && control->barAtPoint(*point) < 0)
+            if (point && control->barAtPoint(*point) < 0
+                && !PlanningHorizon::StartsOutside(Chart().GetTimeAtPoint(point->x(), point->y()), settings.pbst,
+                                                   settings.pbet))
                 return point;
         }
         return std::nullopt;
@@ -531,12 +536,12 @@ TEST_P(WalkFixedCase, ACutOrderThatWentToAnotherEngineerMeanwhileLeavesThatRowWh
 }
 
 // Found by the walk of seed 9013 on SQLite (step 3216).
-TEST_P(WalkFixedCase, ACutOrderInterruptedBeforeItIsPastedStaysInterruptedInTheQueue)
+TEST_P(WalkFixedCase, ACutOrderInterruptedBeforeItIsPastedStaysInterruptedOnItsRow)
 {
     // A released order's bar is cut, then the order is interrupted: it leaves the chart for
     // the queue. The paste between rows asks the ERP for nothing but the reschedule the
     // planner confirmed: the order takes the new engineer and times, stays interrupted and
-    // stands in the queue, as a load shows it.
+    // is drawn where the planner put it (a load lists it in the queue).
     GiveTheChartRoom();
     const int cut = VisibleBar([&](const CServiceOrder &order) {
         return order.osta == 15 && !order.blyn && !order.ityn && Gantt().FindBarByOrder(order) == 1;
@@ -561,8 +566,9 @@ TEST_P(WalkFixedCase, ACutOrderInterruptedBeforeItIsPastedStaysInterruptedInTheQ
     EXPECT_NE(Read("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'"), start) << "the ERP rescheduled it";
     CServiceOrder order;
     order.orno = orno.c_str();
-    EXPECT_LT(Gantt().FindBarOnRow(row, order), 0);
-    EXPECT_GE(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0);
+    EXPECT_GE(Gantt().FindBarOnRow(row, order), 0);
+    EXPECT_LT(QueueView().GetListCtrl().FindItemByKey({CString(orno.c_str())}), 0);
+    InterruptedAsBars().insert(orno);
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
