@@ -212,7 +212,9 @@ struct CChangeEntry
     // Whether the ERP's own refusal (an answer of a call that ran, not done by the entry's
     // rule) is told with notSavedId. A call that did not run (not connected, timed out, an
     // error raised) is told whatever this says: the planner must not take it for the ERP's
-    // answer.
+    // answer. Where refusals go untold, the notice of a call that did not run is left out
+    // when the session has shown its lost-connection message for the call: one box per
+    // failed command.
     bool refusalTold = true;
     // The change places the item at the context's start (a move of a bar, a paste onto the
     // chart, a drop from the queue). A start on a day outside the planning horizon is no
@@ -263,6 +265,8 @@ struct CChangeContext
     CServiceActivity setAsideActivity;
     CSpcPlan setAsidePlan;
     CString erpReturn;
+    // The session gave the ERP call up and showed the planner its lost-connection message.
+    bool connectionLossTold = false;
     CString outputText;
     CString secondText;
     ChangeStop stop = ChangeStop::None;

@@ -133,7 +133,13 @@ bool CChangeSequence::RunSteps(const CChangeEntry &entry, const CChangeHooks &ho
 
 void CChangeSequence::TellNotDone(const CChangeEntry &entry, const CChangeContext &context) const
 {
-    if (entry.notSavedId != 0 && (entry.refusalTold || IsFailedCall(context.erpReturn)))
+    if (entry.notSavedId == 0)
+        return;
+    // An entry that tells refusals tells every answer that is not done, the lost connection's
+    // included. Otherwise the message tells only a call that did not run, which the
+    // lost-connection message has told already.
+    const bool told = entry.refusalTold || (IsFailedCall(context.erpReturn) && !context.connectionLossTold);
+    if (told)
         ShowMessageId(entry.notSavedId, MessageKindWarning, MB_OK);
 }
 
@@ -358,6 +364,7 @@ bool CChangeSequence::CallErp(const CChangeEntry &entry, CChangeContext &context
         context.erpReturn = erp.TransferPlansToServiceOrder();
         break;
     }
+    context.connectionLossTold = erp.ConnectionLossTold();
     switch (entry.doneRule) {
     case ChangeDoneRule::CallRan:
         return !IsFailedCall(context.erpReturn);

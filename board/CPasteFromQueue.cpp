@@ -141,8 +141,9 @@ bool CPlandoraView::RemoveInterruptionForPaste(CChangeSequence &sequence, const 
     const CString reply = doc.m_erpSession.InterruptOrder(order, order.osta, 0);
     if (CChangeSequence::IsFailedCall(reply)) {
         // Not connected or timed out: nothing changes anywhere, and the planner who said Yes
-        // is told.
-        ShowMessageId(IDS_ORDER_NOT_SAVED, MessageKindWarning, MB_OK);
+        // is told, once: a lost connection has been told by the session.
+        if (!doc.m_erpSession.ConnectionLossTold())
+            ShowMessageId(IDS_ORDER_NOT_SAVED, MessageKindWarning, MB_OK);
         return false;
     }
     const long answer = StringToLong(reply);

@@ -52,6 +52,7 @@ CPlandoraDoc::CPlandoraDoc(IDocumentStartupUi &ui)
     // user-interface thread.
     m_dataAccess.BindToUiThread();
     m_erpSession.BindToUiThread();
+    ShowErpConnectionLoss();
     StartUp(ui);
 }
 
@@ -67,6 +68,12 @@ CPlandoraDoc::~CPlandoraDoc()
 bool CPlandoraDoc::OnNewDocument()
 {
     return true;
+}
+
+void CPlandoraDoc::ShowErpConnectionLoss()
+{
+    m_erpSession.SetConnectionLostHandler(
+        [](const CString &message) { ShowMessage(message, MessageKindWarning, MB_OK); });
 }
 
 void CPlandoraDoc::SetViewState(const IPlanningViewState *viewState)

@@ -68,6 +68,11 @@ public:
     // The class library's new-document handling: nothing to do, TRUE.
     virtual bool OnNewDocument();
 
+    // Lets the ERP session tell the planner when it gives a call up for a lost connection:
+    // a message box with the exclamation icon and OK, titled with the application title.
+    // The start-up does it; a document made without start-up does it when asked.
+    void ShowErpConnectionLoss();
+
     // The ProgID of the ERP client from the configuration file named by the settings'
     // vxpa; sets the ERP host. Shows the file dialog (at most once) when the file is
     // missing or not valid; throws CStartupExit when no valid file is found.

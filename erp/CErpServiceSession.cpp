@@ -100,17 +100,27 @@ void CErpServiceSession::SetBusyHandler(std::function<void(bool)> handler)
     m_busyHandler = std::move(handler);
 }
 
+bool CErpServiceSession::ConnectionLossTold() const
+{
+    std::lock_guard lock(CallMutex());
+    return m_connectionLossTold;
+}
+
 void CErpServiceSession::OnConnectionLost()
 {
     Log(ConnectionLostMessage);
-    if (m_connectionLostHandler)
-        m_connectionLostHandler(ConnectionLostMessage);
+    if (!m_connectionLostHandler)
+        return;
+    m_connectionLostHandler(ConnectionLostMessage);
+    // Only a message that was shown counts: a handler that failed told nobody.
+    m_connectionLossTold = true;
 }
 
 long CErpServiceSession::Execute(CErpRequest &request)
 {
     m_uiThread.Check("ERP session");
     std::lock_guard lock(CallMutex());
+    m_connectionLossTold = false;
     BusyScope busy(m_busyHandler);
     return CErpSession::Execute(request);
 }
@@ -184,6 +194,8 @@ bool CErpServiceSession::CompleteTypedCall(const char *pattern, std::initializer
 {
     CString callText;
     CString error;
+    // A call that is not sent has lost no connection.
+    m_connectionLossTold = false;
     if (!CErpCallText::Build(pattern, arguments, callText, error)) {
         Log("call not sent: " + error);
         result = FailureValue;

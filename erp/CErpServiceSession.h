@@ -49,6 +49,9 @@ public:
 
     // Shows the lost-connection message (the caller wires the message box).
     void SetConnectionLostHandler(std::function<void(const CString &)> handler);
+    // True when the last call was given up and the planner has been shown the
+    // lost-connection message for it: its caller need not tell the failure again.
+    bool ConnectionLossTold() const;
     // Called with true before and false after every call (the wait cursor).
     void SetBusyHandler(std::function<void(bool)> handler);
 
@@ -199,4 +202,5 @@ private:
     int m_company = 0;
     std::function<void(const CString &)> m_connectionLostHandler;
     std::function<void(bool)> m_busyHandler;
+    bool m_connectionLossTold = false;
 };

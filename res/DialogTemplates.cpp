@@ -284,24 +284,29 @@ CDialogTemplate ToolTipFieldsDialog()
 
 
 // The selection page of the user-settings sheet: four check lists of codes and the
-// all-or-any choice for skills. The captions are set when it opens.
+// all-or-any choice for skills. The captions are set when it opens. Each list is wide
+// enough for an item of the longest code and description the ERP's tables hold ("[" six
+// characters "] - " thirty characters) beside its vertical scroll bar.
 CDialogTemplate SelectionPage()
 {
+    constexpr int width = 190;
+    constexpr int left = 7;
+    constexpr int right = left + width + 8;
     CDialogTemplate dialog;
     dialog.id = IDD_PAGE_SELECTION;
-    dialog.size = {302, 196};
+    dialog.size = {right + width + 7, 196};
     dialog.caption = "Selection";
     dialog.controls = {
-        {IDC_PAGE_SELECTION_CENTRES_LABEL, ControlKind::Static, {7, 7, 140, 8}, "Static"},
-        {IDC_PAGE_SELECTION_CENTRES, ControlKind::ListBox, {7, 17, 140, 70}},
-        {IDC_PAGE_SELECTION_AREAS_LABEL, ControlKind::Static, {155, 7, 140, 8}, "Static"},
-        {IDC_PAGE_SELECTION_AREAS, ControlKind::ListBox, {155, 17, 140, 70}},
-        {IDC_PAGE_SELECTION_SKILLS_LABEL, ControlKind::Static, {7, 93, 140, 8}, "Static"},
-        {IDC_PAGE_SELECTION_SKILLS, ControlKind::ListBox, {7, 103, 140, 70}},
-        {IDC_PAGE_SELECTION_AVAILABILITY_LABEL, ControlKind::Static, {155, 93, 140, 8}, "Static"},
-        {IDC_PAGE_SELECTION_AVAILABILITY, ControlKind::ListBox, {155, 103, 140, 70}},
-        {IDC_PAGE_SELECTION_ALL_SKILLS, ControlKind::RadioButton, {7, 179, 140, 10}, "Select Engineers with All Skills"},
-        {IDC_PAGE_SELECTION_ANY_SKILL, ControlKind::RadioButton, {155, 179, 140, 10}, "Select Engineers with Any Skill"},
+        {IDC_PAGE_SELECTION_CENTRES_LABEL, ControlKind::Static, {left, 7, width, 8}, "Static"},
+        {IDC_PAGE_SELECTION_CENTRES, ControlKind::ListBox, {left, 17, width, 70}},
+        {IDC_PAGE_SELECTION_AREAS_LABEL, ControlKind::Static, {right, 7, width, 8}, "Static"},
+        {IDC_PAGE_SELECTION_AREAS, ControlKind::ListBox, {right, 17, width, 70}},
+        {IDC_PAGE_SELECTION_SKILLS_LABEL, ControlKind::Static, {left, 93, width, 8}, "Static"},
+        {IDC_PAGE_SELECTION_SKILLS, ControlKind::ListBox, {left, 103, width, 70}},
+        {IDC_PAGE_SELECTION_AVAILABILITY_LABEL, ControlKind::Static, {right, 93, width, 8}, "Static"},
+        {IDC_PAGE_SELECTION_AVAILABILITY, ControlKind::ListBox, {right, 103, width, 70}},
+        {IDC_PAGE_SELECTION_ALL_SKILLS, ControlKind::RadioButton, {left, 179, width, 10}, "Select Engineers with All Skills"},
+        {IDC_PAGE_SELECTION_ANY_SKILL, ControlKind::RadioButton, {right, 179, width, 10}, "Select Engineers with Any Skill"},
     };
     return dialog;
 }

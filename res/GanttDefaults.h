@@ -43,11 +43,12 @@ inline constexpr unsigned resourceViewColor = 0xFFFFFF;
 inline constexpr unsigned nonWorkColor = 0xE8E8E8;
 inline constexpr unsigned scaleColor = 0xF0E8E0;
 
-// Row list: 0 row number, 1 name, 2 to 5 user texts 1 to 4.
+// Row list: 0 row number, 1 name, 2 to 5 user texts 1 to 4. User text 1 is wide enough for
+// the one-word title "Configuration" of the object views in the bold title font.
 inline constexpr RowColumn rowColumns[] = {
     {"No.", 40, false},
     {"Name", 150, true},
-    {"User 1", 80, true},
+    {"User 1", 100, true},
     {"User 2", 80, true},
     {"User 3", 80, true},
     {"User 4", 80, true},

@@ -14,6 +14,8 @@ namespace {
 
 const QColor gridColor(225, 225, 225);
 const QColor lineColor(160, 160, 160);
+// Space kept free at either side of a row-list column title.
+constexpr int titleMargin = 3;
 
 } // namespace
 
@@ -41,15 +43,25 @@ void GanttRenderer::paint(QPainter &painter, const QRect &exposed, const GanttAp
         paintChart(painter, exposed, firstRow, lastRow, appearance, drag);
 }
 
+QFont GanttRenderer::rowListTitleFont(const GanttAppearance &appearance)
+{
+    QFont font(appearance.rowFontName);
+    font.setPixelSize(12);
+    font.setBold(true);
+    return font;
+}
+
+int GanttRenderer::rowListTitleRoom(int columnWidth)
+{
+    return qMax(0, columnWidth - 2 * titleMargin);
+}
+
 void GanttRenderer::paintCorner(QPainter &painter, const GanttAppearance &appearance)
 {
     const QRect &corner = m_geometry.corner();
     painter.fillRect(corner, GanttBarPainter::toColor(appearance.headerColor));
     painter.setClipRect(corner);
-    QFont font(appearance.rowFontName);
-    font.setPixelSize(12);
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(rowListTitleFont(appearance));
     painter.setPen(Qt::black);
     int x = corner.left();
     for (int column = 0; column < GanttModel::rowColumnCount; ++column) {
@@ -57,7 +69,7 @@ void GanttRenderer::paintCorner(QPainter &painter, const GanttAppearance &appear
         if (!c.visible || c.width <= 0)
             continue;
         const QRect cell(x, corner.top(), c.width, corner.height());
-        painter.drawText(cell.adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, c.title);
+        painter.drawText(cell.adjusted(titleMargin, 1, -titleMargin, -1), Qt::AlignCenter | Qt::TextWordWrap, c.title);
         painter.setPen(lineColor);
         painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
         painter.setPen(Qt::black);

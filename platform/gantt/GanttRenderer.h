@@ -63,6 +63,11 @@ public:
     // The cells the header shows for the visible period.
     GanttHeaderCells headerCells() const;
 
+    // The font of the row-list column titles, and the room a title has inside a column of
+    // that width: a title line wider than it is cut.
+    static QFont rowListTitleFont(const GanttAppearance &appearance);
+    static int rowListTitleRoom(int columnWidth);
+
 private:
     void paintCorner(QPainter &painter, const GanttAppearance &appearance);
     void paintTimeHeader(QPainter &painter, const QRect &exposed);

@@ -115,6 +115,43 @@ bool ReadAnswer(LineReader &reader, int &answer)
     return false;
 }
 
+// The look a message-box step requires: "icon NAME", "buttons NAME" or "title \"text\"".
+bool ParseBoxLook(LineReader &reader, CUiScript::Step &step, std::string &error)
+{
+    const std::string part = reader.Word();
+    if (part == "title")
+        return reader.Quoted(step.title.emplace(), error);
+    const std::string name = reader.Word();
+    if (part == "icon") {
+        static const std::pair<const char *, unsigned> icons[] = {
+            {"none", 0u}, {"stop", MB_ICONSTOP}, {"question", MB_ICONQUESTION},
+            {"exclamation", MB_ICONEXCLAMATION}, {"information", MB_ICONINFORMATION}};
+        for (const auto &[iconName, value] : icons) {
+            if (name == iconName) {
+                step.icon = value;
+                return true;
+            }
+        }
+        error = "messagebox: icon none, stop, question, exclamation or information expected";
+        return false;
+    }
+    if (part == "buttons") {
+        static const std::pair<const char *, unsigned> sets[] = {
+            {"ok", MB_OK},           {"okcancel", MB_OKCANCEL}, {"abortretryignore", MB_ABORTRETRYIGNORE},
+            {"yesnocancel", MB_YESNOCANCEL}, {"yesno", MB_YESNO}, {"retrycancel", MB_RETRYCANCEL}};
+        for (const auto &[setName, value] : sets) {
+            if (name == setName) {
+                step.buttons = value;
+                return true;
+            }
+        }
+        error = "messagebox: buttons ok, okcancel, abortretryignore, yesnocancel, yesno or retrycancel expected";
+        return false;
+    }
+    error = "messagebox: icon, buttons or title expected after ';'";
+    return false;
+}
+
 bool ParseAction(LineReader &reader, CUiScript::Action &action, std::string &error)
 {
     const std::string verb = reader.Word();
@@ -198,6 +235,10 @@ bool ParseStep(std::string_view line, CUiScript::Step &step, std::string &error)
         if (!ReadAnswer(reader, step.answer)) {
             error = "messagebox: a button (a number, ok, cancel, yes, no ...) expected";
             return false;
+        }
+        while (reader.Mark(';')) {
+            if (!ParseBoxLook(reader, step, error))
+                return false;
         }
     } else if (keyword == "filedialog") {
         step.kind = CUiScript::Kind::FileDialog;

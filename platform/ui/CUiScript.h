@@ -24,7 +24,12 @@
 //       the next message box must show the text of string 59544 (its text up to the first
 //       '%' when the string is a format); answered with button 6 (IDYES). The box may also
 //       be named by its text in quotes, or by * for any box. Answers are numbers or one of
-//       ok, cancel, abort, retry, ignore, yes, no.
+//       ok, cancel, abort, retry, ignore, yes, no. After the answer the box's look may be
+//       required too, each part optional and in any order:
+//         ; icon exclamation    none, stop, question, exclamation or information
+//         ; buttons ok          ok, okcancel, abortretryignore, yesnocancel, yesno or
+//                               retrycancel
+//         ; title "text"        the box's title
 //   filedialog: answer "/path/file.vxc"     or     filedialog: cancel
 //   wait maximised        until the main window is shown maximised
 //   wait 500              500 milliseconds
@@ -75,6 +80,9 @@ public:
         CString text;              // message-box text, file path, Run: the command
         bool anyBox = false;
         int answer = 0;            // message-box button; file dialog: 1 answer, 0 cancel
+        std::optional<unsigned> icon;    // message box: the MB_ICON bits required, if any
+        std::optional<unsigned> buttons; // message box: the MB_ button bits required, if any
+        std::optional<CString> title;    // message box: the title required, if any
         int number = 0;            // milliseconds of WaitTime, seconds of Timeout
         std::vector<Action> actions;
         std::vector<CString> texts; // Menu: the path of titles; Keys: the key sequences

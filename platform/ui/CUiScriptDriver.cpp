@@ -586,9 +586,27 @@ int CUiScriptDriver::OnMessageBox(const MessageBoxRequest &request)
              + CString("\" shown"));
         return IDCANCEL;
     }
+    const CString mismatch = LookMismatch(*step, request);
+    if (!mismatch.IsEmpty()) {
+        Fail(step->Describe() + CString(": message box \"") + request.text + CString("\" shown") + mismatch);
+        return IDCANCEL;
+    }
     const int answer = step->answer;
     Advance();
     return answer;
+}
+
+CString CUiScriptDriver::LookMismatch(const CUiScript::Step &step, const MessageBoxRequest &request)
+{
+    std::string mismatch;
+    if (step.icon && request.Icon() != *step.icon)
+        mismatch += " with icon bits " + std::to_string(request.Icon()) + " (" + std::to_string(*step.icon) + " required)";
+    if (step.buttons && request.Buttons() != *step.buttons)
+        mismatch += " with button bits " + std::to_string(request.Buttons()) + " (" + std::to_string(*step.buttons)
+            + " required)";
+    if (step.title && request.caption != *step.title)
+        mismatch += " titled \"" + request.caption.Str() + "\" (\"" + step.title->Str() + "\" required)";
+    return CString(mismatch);
 }
 
 bool CUiScriptDriver::OnFileDialog(const CFileDialog::Request & /*request*/, CString &path)

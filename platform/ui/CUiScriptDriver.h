@@ -68,6 +68,8 @@ private:
     // Runs a run step's command to its end; false (with error) when it failed.
     bool RunCommand(const CUiScript::Step &step, CString &error) const;
     static bool MessageMatches(const CUiScript::Step &step, const MessageBoxRequest &request);
+    // What differs from the icon, buttons and title the step requires; empty when nothing.
+    static CString LookMismatch(const CUiScript::Step &step, const MessageBoxRequest &request);
 
     CUiScript m_script;
     std::size_t m_next = 0;

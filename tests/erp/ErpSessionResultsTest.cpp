@@ -376,8 +376,12 @@ TEST_F(ErpSessionResultTest, OnlyCallsThatCannotHaveChangedDataAreRepeated)
         if (c.expectedMessages > 0) {
             EXPECT_EQ(messages[0], CErpServiceSession::ConnectionLostMessage) << c.name;
         }
+        // The caller learns whether the planner has been told: only about this call.
+        EXPECT_EQ(m_session.ConnectionLossTold(), c.expectedMessages > 0) << c.name;
         m_client->failure = AutomationStatus::Ok;
         ASSERT_EQ(m_session.Connect("Test.Recorder"), 0) << c.name;
+        m_session.GetFullOrderDetails(m_order, &text);
+        EXPECT_FALSE(m_session.ConnectionLossTold()) << c.name << ": the next call";
     }
 }
 
@@ -393,6 +397,7 @@ TEST_F(ErpSessionResultTest, ThrowingHandlersNeverLetAnExceptionOut)
     CString text = "previous";
     EXPECT_EQ(m_session.RescheduleOrder(m_order, m_engineer, m_engineer, 1, 2, 0, &text, nullptr), "-20");
     EXPECT_TRUE(text.IsEmpty());
+    EXPECT_FALSE(m_session.ConnectionLossTold()) << "a message box that failed told nobody";
     CErpSession::SetLogHandler({});
 }
 

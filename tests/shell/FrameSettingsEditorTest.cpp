@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -248,6 +249,55 @@ TEST_P(FrameSettingsEditor, OkSortsTheQueueByTheStoredSortUnlessTheSheetChangesI
     PickMenuItem(ID_USER_SETTINGS, [](QWidget &modal) { Click(*CWnd::FromWidget(&modal), IDOK); });
     EXPECT_TRUE(SortedBy(queue, ZipCodeColumn));
     EXPECT_EQ(CString("7"), m_doc.m_settings.dsuo) << "City, as chosen in the sheet";
+}
+
+// On a laptop's screen the sheet fits and the Selection page shows every item of its four
+// lists whole, for codes and descriptions as long as the ERP's tables take them (a code of
+// six characters, three for an area and four for a skill, and a description of thirty), also
+// while a list scrolls.
+TEST_P(FrameSettingsEditor, TheSelectionPageShowsWholeItemsOnALaptopScreen)
+{
+    const QSize screen(1366, 768);
+    m_frame->GetWidget()->resize(screen);
+    for (int i = 0; i < 12; ++i) {
+        const std::string n = std::to_string(10 + i);
+        CServiceCenter centre;
+        centre.cwoc = ("SCRT" + n).c_str();
+        centre.dsca = "Service centre Rotterdam-Noord";
+        m_doc.m_serviceCenters.AddCenter(centre);
+        CServiceArea area;
+        area.csar = ("R" + n).c_str();
+        area.dsca = "Rotterdam-Noord harbour area 1";
+        area.cwoc = centre.cwoc;
+        m_doc.m_serviceAreas.AddArea(area);
+        CSkill skill;
+        skill.code = ("HV" + n).c_str();
+        skill.description = "Heating, ventilation & cooling";
+        m_doc.m_skills.AddSkill(skill);
+        CAvailabilityType type;
+        type.code = ("STBY" + n).c_str();
+        type.description = "Stand-by outside working hours";
+        m_doc.m_availabilityTypes.AddType(type);
+    }
+    Run(ID_USER_SETTINGS, [&](CSheetMain &sheet) {
+        ASSERT_TRUE(sheet.SetActivePage(&sheet.m_pageSelection));
+        QApplication::processEvents();
+        const QWidget *window = sheet.GetWidget()->window();
+        EXPECT_LE(window->frameGeometry().width(), screen.width());
+        EXPECT_LE(window->frameGeometry().height(), screen.height());
+        for (const int id : {IDC_PAGE_SELECTION_CENTRES, IDC_PAGE_SELECTION_AREAS, IDC_PAGE_SELECTION_SKILLS,
+                             IDC_PAGE_SELECTION_AVAILABILITY}) {
+            auto *list = qobject_cast<QListWidget *>(sheet.m_pageSelection.GetDlgItemWidget(id));
+            ASSERT_NE(list, nullptr);
+            list->doItemsLayout();
+            EXPECT_GT(list->count(), 12) << "list " << id;
+            EXPECT_TRUE(list->verticalScrollBar()->isVisible()) << "list " << id << " scrolls";
+            EXPECT_LE(list->sizeHintForColumn(0), list->viewport()->width())
+                << "list " << id << " cuts its widest item";
+            EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "list " << id;
+        }
+        Press(sheet, IDCANCEL);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FrameSettingsEditor, testing::ValuesIn(TestEngines()), TestEngineName());

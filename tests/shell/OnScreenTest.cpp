@@ -7,6 +7,7 @@
 #include "board/CPlandoraView.h"
 #include "document/CPlandoraDoc.h"
 #include "platform/gantt/GanttControl.h"
+#include "platform/gantt/GanttRenderer.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
@@ -15,6 +16,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
@@ -140,6 +142,48 @@ TEST_F(BoardOnScreen, RestoredFromMaximisedTheWindowHasAUsableSizeWithinItsScree
     EXPECT_LE(window->height(), available.height());
     EXPECT_GE(window->width(), available.width() / 2);
     EXPECT_GE(window->height(), available.height() / 2);
+}
+
+// --- The row list's column titles ---------------------------------------------------------
+
+// Every view mode's row-list titles are read whole on either screen: each line of a title
+// fits its column (a word that does not fit is cut at both ends, as "onfiguratio"), and
+// the lines fit the header's height.
+TEST_F(BoardOnScreen, EveryViewModesRowListTitlesFitTheirColumns)
+{
+    if (m_doc.m_settings.cfse.IsEmpty())
+        m_doc.m_settings.cfse = "CF000001";
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
+        CMainFrame &frame = Show(screen);
+        for (const ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::OrdersByConfiguration,
+                                    ViewMode::ActivitiesByEngineer, ViewMode::ActivitiesByObject,
+                                    ViewMode::PlannedActivitiesByConfiguration, ViewMode::PlannedActivitiesByObject}) {
+            SCOPED_TRACE("view mode " + std::to_string(ToStored(mode)));
+            frame.RunViewModeCommand(mode);
+            ASSERT_EQ(frame.m_viewMode, mode);
+            QApplication::processEvents();
+            GanttControl *control = Control();
+            const QFontMetrics metrics(GanttRenderer::rowListTitleFont(control->appearance()));
+            const int headerHeight = control->chartArea().top();
+            int shown = 0;
+            for (int column = 0; column < GanttModel::rowColumnCount; ++column) {
+                const GanttRowColumn &c = control->model().rowColumn(column);
+                if (!c.visible || c.width <= 0 || c.title.isEmpty())
+                    continue;
+                ++shown;
+                const QStringList lines = c.title.split('\n');
+                for (const QString &line : lines) {
+                    EXPECT_LE(metrics.horizontalAdvance(line), GanttRenderer::rowListTitleRoom(c.width))
+                        << "column " << column << " cuts \"" << line.toStdString() << "\" ("
+                        << metrics.horizontalAdvance(line) << " px in a column of " << c.width << ")";
+                }
+                EXPECT_LE(lines.size() * metrics.lineSpacing(), headerHeight - 2) << "column " << column;
+            }
+            EXPECT_GE(shown, 2) << "the view shows its row list";
+        }
+        m_frame.reset();
+    }
 }
 
 // --- Bar tooltips --------------------------------------------------------------------------

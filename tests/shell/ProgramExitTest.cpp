@@ -5,6 +5,8 @@
 // outside programs it started (the ERP client stand-in) end with it, and the next start opens
 // its main window instead of handing its command line to a copy without a window. Exit while
 // the scheduling assistant's wizard shows its window ends the wizard and its engine too.
+// An ERP client that goes away for good while the board runs: the next change tells the
+// planner once that the connection is lost, and the board closes as usual.
 #include "platform/afx/COleDateTime.h"
 #include "tests/support/DemoBoard.h"
 
@@ -480,6 +482,71 @@ TEST_P(ProgramExitWithWizard, ExitEndsTheOpenWizardAndItsEngine)
     EXPECT_TRUE(WaitFor([&] { return Wizards().empty(); }, 5s)) << "the wizard outlives the board";
     EXPECT_TRUE(OutsideProgramsEnd()) << "an outside program the board started (the engine) still runs";
 }
+
+// The ERP client stand-in, started through a program of the test's own registry that can be
+// taken away: once the client is gone and cannot be started again, a call loses its
+// connection for good.
+class ProgramWithoutErpClient : public ProgramExit
+{
+protected:
+    void SetUp() override
+    {
+        ProgramExit::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_client = Path("erp-client");
+        m_clientPid = Path("erp-client.pid");
+        std::ofstream(m_client) << "#!/bin/sh\necho $$ > '" << m_clientPid << "'\nexec '" << PLANDORA_ERP_STANDIN
+                                << "' \"$@\"\n";
+        ::chmod(m_client.c_str(), 0700);
+        const std::string registry = Path("servers.reg");
+        std::ofstream(registry) << "Vorn.Application = " << m_client << "\nVorn.Configuration = "
+                                << PLANDORA_ERP_STANDIN << "\n";
+        m_environment.insert("PLANDORA_COM_REGISTRY", QString::fromStdString(registry));
+    }
+
+    std::string m_client;
+    std::string m_clientPid;
+};
+
+TEST_P(ProgramWithoutErpClient, AChangeTellsTheLostConnectionOnceInTheApplicationsBox)
+{
+    // A planned order on an engineer's row of the chart: the first one from today on.
+    const std::string today = COleDateTime::GetCurrentTime().Format("%Y-%m-%d 00:00:00").Str();
+    const std::string planned = "osta = 10 AND emno <> '' AND ityn = 0 AND blyn = 0 AND pstm >= '" + today + "'";
+    const std::string order = m_database->Value("SELECT MIN(orno) FROM tssoc200 WHERE " + planned
+                                                + " AND pstm = (SELECT MIN(pstm) FROM tssoc200 WHERE " + planned + ")");
+    ASSERT_FALSE(order.empty());
+
+    // The planner finds the order and releases it, after the ERP client has ended and its
+    // program is gone. Exactly one box follows, the session's, with the exclamation icon, OK
+    // and the application's title (with its trailing blank); any further box fails the
+    // script, and so the program.
+    const std::string script = ShownScript() + "timeout 30\nrun \"kill -9 $(cat '" + m_clientPid + "') && rm '" + m_client
+        + "'\"\nkeys \"Ctrl+F\"\ndialog 210: set 1279 \"" + order
+        + "\"; press 1\nwait idle\nmenu \"Actions\" \"Release\"\n"
+          "messagebox \"Lost connection with server. Can not perform operation.\": answer ok; icon exclamation; "
+          "buttons ok; title \"Zef Service Plandora \"\nwait idle\nwait 1000\nclose\n";
+    const QString picture = m_folder.filePath("first.png");
+    QProcess &board = Start(script, picture, true, m_environment);
+    ASSERT_TRUE(WaitForMainWindow(board, picture))
+        << "the main window never showed (the program ended with " << board.exitCode() << ")";
+    ASSERT_TRUE(board.waitForFinished(static_cast<int>(std::chrono::milliseconds(StartTime).count())))
+        << "the program still runs";
+    EXPECT_EQ(board.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(board.exitCode(), 0) << "the script did not run as written (its step is on standard error)";
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(m_client))) << "the ERP client's program was not taken away";
+    EXPECT_EQ(m_database->Value("SELECT osta FROM tssoc200 WHERE orno = '" + order + "'"), "10")
+        << "the order changed without the ERP";
+    EXPECT_TRUE(OutsideProgramsEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ProgramWithoutErpClient,
+                         ::testing::Combine(::testing::ValuesIn(TestEngines()),
+                                            ::testing::Values(ExitCase{"FurtherView", Way::FurtherView})),
+                         [](const ::testing::TestParamInfo<ProgramExit::ParamType> &info) {
+                             return std::get<0>(info.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Ways, ProgramExitWithWizard,
                          ::testing::Combine(::testing::ValuesIn(TestEngines()),

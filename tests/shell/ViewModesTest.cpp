@@ -227,17 +227,17 @@ TEST_P(ViewModeSwitch, EachViewLaysOutItsOwnRowHeaderColumnsHoweverOftenTheViews
     const GanttModel &model = Chart().m_chart.GetControl()->model();
     const std::pair<int, std::vector<std::pair<QString, int>>> expected[] = {
         {ID_VIEW_ORDERS_BY_ENGINEER,
-         {{"Service\nEngineer", 150}, {"Employee\nCode", 80}, {"Service\nCenter", 80}, {"Service\nArea", 80},
+         {{"Service\nEngineer", 150}, {"Employee\nCode", 100}, {"Service\nCenter", 80}, {"Service\nArea", 80},
           {"Calendar", 300}}},
         {ID_VIEW_ORDERS_BY_CONFIGURATION, {{"Configuration\nDescription", 150}, {"Configuration", 300}}},
         {ID_VIEW_ACTIVITIES_BY_OBJECT,
-         {{"Object", 150}, {"Configuration", 80}, {"Object", 80}, {"Object Number", 300}}},
+         {{"Object", 150}, {"Configuration", 100}, {"Object", 80}, {"Object Number", 300}}},
         {ID_VIEW_ACTIVITIES_BY_ENGINEER,
-         {{"Service\nEngineer", 150}, {"Employee\nCode", 80}, {"Service\nCenter", 80}, {"Service\nArea", 80},
+         {{"Service\nEngineer", 150}, {"Employee\nCode", 100}, {"Service\nCenter", 80}, {"Service\nArea", 80},
           {"Calendar", 300}}},
         {ID_VIEW_PLANNED_BY_CONFIGURATION, {{"Configuration\nDescription", 150}, {"Configuration", 300}}},
         {ID_VIEW_PLANNED_BY_OBJECT,
-         {{"Object", 150}, {"Configuration", 80}, {"Object", 80}, {"Object Number", 300}}},
+         {{"Object", 150}, {"Configuration", 100}, {"Object", 80}, {"Object Number", 300}}},
     };
     for (int round = 0; round < 3; ++round) {
         for (const auto &[command, columns] : expected) {

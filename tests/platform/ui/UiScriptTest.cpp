@@ -122,6 +122,10 @@ TEST(UiScriptTest, BadLinesNameTheLineAndTheFault)
         {"# fine\n\nmessagebox 59544: answer maybe", "line 3: messagebox: a button (a number, ok, cancel, yes, no ...) expected"},
         {"messagebox 59544 answer 6", "line 1: messagebox: \": answer\" expected"},
         {"messagebox: answer 6", "line 1: messagebox: a string id, a text in quotes or * expected"},
+        {"messagebox *: answer ok; icon loud", "line 1: messagebox: icon none, stop, question, exclamation or information expected"},
+        {"messagebox *: answer ok; buttons many", "line 1: messagebox: buttons ok, okcancel, abortretryignore, yesnocancel, yesno or retrycancel expected"},
+        {"messagebox *: answer ok; title Plandora", "line 1: a text in double quotes expected"},
+        {"messagebox *: answer ok; colour red", "line 1: messagebox: icon, buttons or title expected after ';'"},
         {"filedialog: open", "line 1: filedialog: answer \"path\" or cancel expected"},
         {"wait forever", "line 1: wait: maximised, idle or a number of milliseconds expected"},
         {"timeout 0", "line 1: timeout: a number of seconds above 0 expected"},
@@ -278,6 +282,57 @@ TEST_F(UiScriptDriverTest, FillsAndPressesDialogsAndAnswersBoxesAndFileDialogs)
     EXPECT_EQ(open.DoModal(), IDCANCEL);
     EXPECT_TRUE(driver->IsFinished());
     EXPECT_TRUE(m_failures.empty()) << m_failures.front();
+}
+
+// A box step may require the box's icon, buttons and title; a box that differs in any of
+// them fails the script as an unexpected box does.
+TEST_F(UiScriptDriverTest, ABoxStepChecksTheIconButtonsAndTitleItRequires)
+{
+    CString error;
+    const auto parsed = CUiScript::Parse("messagebox \"Lost.\": answer ok; icon exclamation; buttons ok; title \"Board\"\n"
+                                         "messagebox *: answer yes; buttons yesno\n",
+                                         error);
+    ASSERT_TRUE(parsed) << error.Str();
+    EXPECT_EQ(parsed->Steps()[0].icon, std::optional<unsigned>(MB_ICONEXCLAMATION));
+    EXPECT_EQ(parsed->Steps()[0].buttons, std::optional<unsigned>(MB_OK));
+    EXPECT_EQ(parsed->Steps()[0].title, std::optional<CString>(CString("Board")));
+    EXPECT_FALSE(parsed->Steps()[1].icon);
+    EXPECT_FALSE(parsed->Steps()[1].title);
+
+    const char *const step = "messagebox \"Lost.\": answer ok; icon exclamation; buttons ok; title \"Board\"\n";
+    struct Case
+    {
+        const char *name;
+        unsigned style;
+        const char *title;
+        const char *failure; // empty: answered as the step says
+    } cases[] = {
+        {"as required", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL, "Board", ""},
+        {"another icon", MB_OK | MB_ICONINFORMATION, "Board",
+         "line 1 (message box \"Lost.\"): message box \"Lost.\" shown with icon bits 64 (48 required)"},
+        {"other buttons", MB_OKCANCEL | MB_ICONEXCLAMATION, "Board",
+         "line 1 (message box \"Lost.\"): message box \"Lost.\" shown with button bits 1 (0 required)"},
+        {"another title", MB_OK | MB_ICONEXCLAMATION, "Other",
+         "line 1 (message box \"Lost.\"): message box \"Lost.\" shown titled \"Other\" (\"Board\" required)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_failures.clear();
+        auto driver = Driver(step);
+        MessageBoxRequest request;
+        request.text = "Lost.";
+        request.caption = c.title;
+        request.style = c.style;
+        const bool fits = *c.failure == '\0';
+        EXPECT_EQ(ShowMessageBox(request), fits ? IDOK : IDCANCEL);
+        EXPECT_EQ(driver->IsFinished(), fits);
+        if (fits) {
+            EXPECT_TRUE(m_failures.empty());
+        } else {
+            ASSERT_EQ(m_failures.size(), 1u);
+            EXPECT_EQ(m_failures[0], c.failure);
+        }
+    }
 }
 
 TEST_F(UiScriptDriverTest, TheUnexpectedFailsOnceAndNothingWaitsForAPerson)

@@ -1,8 +1,15 @@
 // Every command that calls the ERP, on the real frame with the ERP stand-in in its own
 // process, when the ERP does not carry it out as asked: the call fails (the ERP raises an
-// error), the ERP answers with its refusal, or it answers done with the record of another
-// item (an activity or planned activity: an order's record text names no order); and when
-// the ERP carries it out but answers with a record text that cannot be read.
+// error), the connection is lost (the ERP client ends during the call), the ERP answers with
+// its refusal, or it answers done with the record of another item (an activity or planned
+// activity: an order's record text names no order); and when the ERP carries it out but
+// answers with a record text that cannot be read.
+//
+// A lost connection is told once, by the session's own box, as the program shows it; a
+// command that tells every failure (the moves, the pastes between and onto rows, the
+// unassigns that tell their own message) tells its not-saved message after it, the others
+// add nothing: one box per failed command where a failure is told only because the call did
+// not run.
 //
 // A call that did not run is told with the command's not-saved message. The ERP's own
 // answer is told only where the command tells it: a move and the pastes between and
@@ -17,6 +24,7 @@
 #include "BoardWriterFixture.h"
 
 #include "model/ValueConversions.h"
+#include "platform/ui/CResources.h"
 #include "platform/ui/WindowConstants.h"
 
 #include <QKeySequence>
@@ -79,6 +87,21 @@ protected:
         ASSERT_GE(bar, 0);
         Input().ClickBar(bar);
         ASSERT_EQ(Input().FrameMenu(command), FrameInputDriver::Pick::Chosen);
+    }
+    // The session's lost-connection boxes since the boxes were cleared: its text, the
+    // exclamation icon, OK and the application's title.
+    int LostConnectionBoxes()
+    {
+        int shown = 0;
+        for (const CScriptedMessageBox::Shown &box : m_boxes->Requests()) {
+            if (box.request.text != CErpServiceSession::ConnectionLostMessage)
+                continue;
+            ++shown;
+            EXPECT_EQ(box.request.Icon(), MB_ICONEXCLAMATION);
+            EXPECT_EQ(box.request.Buttons(), MB_OK);
+            EXPECT_EQ(box.request.caption, AfxGetAppTitle());
+        }
+        return shown;
     }
     // A released order of the screen, interrupted by another party, as the view shows it
     // once loaded again: a bar in orders by configuration, a queue row in orders by engineer.
@@ -148,13 +171,15 @@ struct ErpWriter
     bool refusalDrawsInterrupted = false;
 };
 
-enum class FailureAnswer { Fails, Refuses, OtherItem, BrokenRecord };
+enum class FailureAnswer { Fails, ConnectionLost, Refuses, OtherItem, BrokenRecord };
 
 const char *FailureAnswerName(FailureAnswer answer)
 {
     switch (answer) {
     case FailureAnswer::Fails:
         return ": the call fails";
+    case FailureAnswer::ConnectionLost:
+        return ": the connection is lost";
     case FailureAnswer::Refuses:
         return ": refused";
     case FailureAnswer::OtherItem:
@@ -327,7 +352,8 @@ std::vector<FailureCase> FailureCases()
 {
     std::vector<FailureCase> cases;
     for (const ErpWriter &writer : ErpFailureCases::Writers()) {
-        for (const FailureAnswer answer : {FailureAnswer::Fails, FailureAnswer::Refuses, FailureAnswer::OtherItem, FailureAnswer::BrokenRecord}) {
+        for (const FailureAnswer answer : {FailureAnswer::Fails, FailureAnswer::ConnectionLost, FailureAnswer::Refuses,
+                                           FailureAnswer::OtherItem, FailureAnswer::BrokenRecord}) {
             if (answer == FailureAnswer::OtherItem && (writer.recordOutput == 0 || !writer.namesItem))
                 continue;
             if (answer == FailureAnswer::BrokenRecord && (writer.recordOutput == 0 || !writer.change || !writer.carriedOut))
@@ -361,10 +387,14 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
     const FailureAnswer answer = found->answer;
     const std::string &what = found->name;
     std::string orno; // the interrupted order of the interruption rows
+    // The session tells a lost connection as the program has it do.
+    m_doc.ShowErpConnectionLoss();
     SwitchTo(writer.mode);
     m_boxes->Clear();
     if (answer == FailureAnswer::Fails)
         Script(writer.function, "fail");
+    else if (answer == FailureAnswer::ConnectionLost)
+        Script(writer.function, "die");
     else if (answer == FailureAnswer::Refuses)
         Script(writer.function, "return", writer.refusal);
     else if (answer == FailureAnswer::OtherItem)
@@ -374,13 +404,22 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
     writer.act(*this, orno);
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(ScriptsLeft(), 0) << what << ": the command never called " << writer.function;
-    const bool told = answer == FailureAnswer::Fails
+    const bool lost = answer == FailureAnswer::ConnectionLost;
+    if (lost) {
+        // The client has ended: the box tells that the command's call reached it.
+        EXPECT_EQ(LostConnectionBoxes(), 1) << what << ": the command never called " << writer.function;
+        // The next call starts the client anew.
+        ASSERT_EQ(m_doc.m_erpSession.Connect(""), 0);
+    } else {
+        EXPECT_EQ(ScriptsLeft(), 0) << what << ": the command never called " << writer.function;
+        EXPECT_EQ(LostConnectionBoxes(), 0) << what;
+    }
+    const bool told = answer == FailureAnswer::Fails || (lost && writer.refusalTold)
         || (answer == FailureAnswer::Refuses && writer.refusalTold)
         || (answer == FailureAnswer::OtherItem && writer.otherIsRefusal && writer.refusalTold);
     if (told && writer.notSavedId != 0)
         EXPECT_EQ(Shown(writer.notSavedId), 1) << what;
-    EXPECT_EQ(Told(), told && writer.notSavedId != 0 ? 1 : 0) << what;
+    EXPECT_EQ(Told(), (told && writer.notSavedId != 0 ? 1 : 0) + (lost ? 1 : 0)) << what;
     EXPECT_EQ(NoticesShown(), 0) << what;
     if (answer == FailureAnswer::Refuses && writer.refusalDrawsInterrupted) {
         IntendedDifferences::Context context = FreshLoadOracle::ContextOf(*m_frame, m_doc);
