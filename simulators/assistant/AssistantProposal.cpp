@@ -1,5 +1,7 @@
 #include "simulators/assistant/AssistantProposal.h"
 
+#include "platform/afx/SystemClock.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -53,7 +55,7 @@ bool ReadTime(const std::string &text, std::tm &local)
 
 std::string NowUtc()
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = static_cast<std::time_t>(SystemClock::Now());
     std::tm utc{};
     ::gmtime_r(&now, &utc);
     char text[32];
