@@ -36,6 +36,8 @@ public:
         // Orders whose activities' assignment lines the ERP deleted, for another board's
         // orders view, since the board's last full load.
         std::set<std::string> activityLinesGoneUnaudited;
+        // Orders that were interrupted or resumed elsewhere since the board's last full load.
+        std::set<std::string> interruptionChanged;
         // Orders whose bars the assistant restyled or moved to another row since the board's
         // last full load (BoardPicture item keys).
         std::set<std::string> movedByAssistant;
