@@ -248,10 +248,11 @@ void WalkBoard::AimsAt(const std::string &order)
         m_spansBefore[order] = WalkInvariants::SpanOf(*this, order);
 }
 
-void WalkBoard::Plans(const WalkItem &item, const std::string &engineer, double span, bool keepsDuration)
+void WalkBoard::Plans(const WalkItem &item, const std::string &engineer, double span, bool keepsDuration,
+                      double spanTolerance)
 {
     AimsAt(item.orno);
-    m_planned.push_back({item, engineer, span, keepsDuration, StateOf(*this, item).duration});
+    m_planned.push_back({item, engineer, span, spanTolerance, keepsDuration, StateOf(*this, item).duration});
 }
 
 double WalkBoard::DurationUnitSeconds()
@@ -423,9 +424,21 @@ std::optional<double> WalkBoard::TimeAt(const QPoint &point)
 double WalkBoard::SnapTolerance()
 {
     auto *control = dynamic_cast<GanttControl *>(Input().Chart());
-    // A time taken from the chart starts on its minute, snapped to the snap interval (in
-    // Today's timescale down to it, or to the full hour within the hour's first interval).
-    return 60.0 * (control ? std::max(1, control->snapMinutes()) : 1) + 60.0;
+    // A time taken from the chart starts on its minute, snapped to the chart's snap interval;
+    // in Today's timescale with the grid on, down to the grid's interval, or to the full hour
+    // within the hour's first interval.
+    int interval = control ? std::max(1, control->snapMinutes()) : 1;
+    if (m_frame->m_timescaleMode == 0 && m_doc.m_settings.grid > 0)
+        interval = std::max(interval, m_frame->GetChartView()->GetSnapMinutes());
+    return 60.0 * interval + 60.0;
+}
+
+double WalkBoard::PressSnap()
+{
+    // The press on a bar in Today's timescale with the grid on snaps its start to the grid
+    // and leaves its finish.
+    return m_frame->m_timescaleMode == 0 && m_doc.m_settings.grid > 0 ? 60.0 * m_frame->GetChartView()->GetSnapMinutes()
+                                                                      : 0.0;
 }
 
 double WalkBoard::TimeTolerance()

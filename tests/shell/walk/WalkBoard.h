@@ -104,11 +104,14 @@ public:
         WalkItem item;
         std::string engineer;
         double span = 0;
+        // How far the planned span may differ from it (seconds).
+        double spanTolerance = 0;
         bool keepsDuration = true;
         // The stored duration before the action, in the ERP's unit.
         double durationBefore = 0;
     };
-    void Plans(const WalkItem &item, const std::string &engineer, double span, bool keepsDuration = true);
+    void Plans(const WalkItem &item, const std::string &engineer, double span, bool keepsDuration = true,
+               double spanTolerance = 0);
     const std::vector<PlannedItem> &PlannedItems() const { return m_planned; }
     // The orders the action aims at, each with what stuck out of its planned span before the
     // action ("" when the span covered its activities).
@@ -138,6 +141,8 @@ public:
     std::optional<double> TimeAt(const QPoint &point);
     double SnapTolerance();
     double TimeTolerance();
+    // How far the press on a bar moves its start alone (0 outside Today's grid).
+    double PressSnap();
     std::string BarText(int bar);
     // The bar's start and end as the chart's wall-clock seconds.
     double BarStart(int bar);

@@ -118,7 +118,7 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end)
     const bool engineerRows = HasEngineerRows(board.Frame().m_viewMode);
     // A move keeps the item's duration; a stretch changes it on purpose.
     board.Plans(item, engineerRows && item.kind == WalkItem::Kind::Activity ? engineer : std::string(),
-                end ? 0.0 : WalkInvariants::SpanOf(before), !end);
+                end ? 0.0 : WalkInvariants::SpanOf(before), !end, board.PressSnap());
     board.Asks(item.KindName(), [&board, item, before, shift, tolerance, barStart, barEnd, engineer, end,
                                  engineerRows, sameRow = targetRow == barRow] {
         const ItemState after = StateOf(board, item);

@@ -134,7 +134,7 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
         const std::string name = planned.item.KindName() + " " + planned.item.Name()
                                + (planned.engineer.empty() ? "" : " of engineer " + planned.engineer);
         const std::string kept = "; the ERP keeps durations to " + SpanText(precision);
-        if (planned.span > 0.0 && std::abs((finish - start) - planned.span) > precision)
+        if (planned.span > 0.0 && std::abs((finish - start) - planned.span) > precision + planned.spanTolerance)
             add("duration", name + " did not keep its length: " + SpanText(planned.span) + " asked, "
                                 + SpanText(finish - start) + " planned (" + TimeText(start) + " - " + TimeText(finish)
                                 + kept + ")");

@@ -24,11 +24,15 @@ void IntoQueue(WalkBoard &board, const WalkItem &item, const ItemState &before)
     } else if (!MayLeaveEngineer(before)) {
         board.BoardRule("", status);
     }
-    board.Asks(item.KindName(), [&board, item] {
+    // Done is the item taken off its engineer by this action: one that had left already (a
+    // clipboard's record older than the item) is refused.
+    board.Asks(item.KindName(), [&board, item, before] {
         const ItemState after = StateOf(board, item);
+        if (!after.found || !after.PlannedOtherwiseThan(before))
+            return false;
         if (item.kind == WalkItem::Kind::Order)
-            return after.found && after.engineer.empty();
-        return after.found && !after.lines.count(item.asln);
+            return after.engineer.empty();
+        return !after.lines.count(item.asln);
     });
 }
 
