@@ -133,15 +133,15 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
             continue;
         const std::string name = planned.item.KindName() + " " + planned.item.Name()
                                + (planned.engineer.empty() ? "" : " of engineer " + planned.engineer);
-        const std::string kept = "; the ERP keeps durations to " + SpanText(precision);
+        const std::string kept = "the ERP keeps durations to " + SpanText(precision);
         if (planned.span > 0.0 && std::abs((finish - start) - planned.span) > precision + planned.spanTolerance)
             add("duration", name + " did not keep its length: " + SpanText(planned.span) + " asked, "
                                 + SpanText(finish - start) + " planned (" + TimeText(start) + " - " + TimeText(finish)
-                                + kept + ")");
+                                + "; " + kept + ")");
         const double unit = board.DurationUnitSeconds();
         if (planned.keepsDuration && std::abs(after.duration - planned.durationBefore) * unit > precision)
             add("duration", name + " did not keep its stored duration: " + SpanText(planned.durationBefore * unit)
-                                + " before, " + SpanText(after.duration * unit) + " now" + kept + ")");
+                                + " before, " + SpanText(after.duration * unit) + " now (" + kept + ")");
         // The loaders read the items that start within the planning horizon's days.
         const std::string day = TimeText(start).substr(0, 10);
         if (!told && (day < horizonFrom || day > horizonTo))
