@@ -435,10 +435,11 @@ double WalkBoard::SnapTolerance()
 
 double WalkBoard::PressSnap()
 {
-    // The press on a bar in Today's timescale with the grid on snaps its start to the grid
-    // and leaves its finish.
-    return m_frame->m_timescaleMode == 0 && m_doc.m_settings.grid > 0 ? 60.0 * m_frame->GetChartView()->GetSnapMinutes()
-                                                                      : 0.0;
+    // The press on a bar of an orders or planned activities view snaps its start to the grid
+    // (whatever the timescale) and leaves its finish.
+    const ViewMode mode = m_frame->m_viewMode;
+    const bool snapping = ShowsOrders(mode) || ShowsPlannedActivities(mode);
+    return snapping && m_doc.m_settings.grid > 0 ? 60.0 * m_frame->GetChartView()->GetSnapMinutes() : 0.0;
 }
 
 double WalkBoard::TimeTolerance()
@@ -450,8 +451,9 @@ double WalkBoard::TimeTolerance()
     const std::optional<GanttTime> here = control->dateAtPoint(middle);
     const std::optional<GanttTime> there = control->dateAtPoint(middle + QPoint(1, 0));
     const double pixel = here && there ? static_cast<double>(*there - *here) : 0.0;
-    // A dragged bar moves by the pixels the mouse went, to the snap.
-    return pixel + SnapTolerance();
+    // A dragged bar moves by the pixels the mouse went, to the chart's snap, from its start
+    // as the press snapped it.
+    return pixel + 60.0 * std::max(1, control->snapMinutes()) + 60.0 + PressSnap();
 }
 
 int WalkBoard::QueueRowCount()

@@ -141,7 +141,7 @@ public:
     std::optional<double> TimeAt(const QPoint &point);
     double SnapTolerance();
     double TimeTolerance();
-    // How far the press on a bar moves its start alone (0 outside Today's grid).
+    // How far the press on a bar moves its start alone (0 where it snaps nothing).
     double PressSnap();
     std::string BarText(int bar);
     // The bar's start and end as the chart's wall-clock seconds.

@@ -95,7 +95,8 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
     const auto line = before.lines.find(record.m_asln);
     if (!before.found || before.status != status
         || (item.kind == WalkItem::Kind::Activity && record.m_asln > 0
-            && (line == before.lines.end() || line->second.engineer != Trimmed(record.m_rowEngineer))))
+            && (line == before.lines.end() || line->second.engineer != Trimmed(record.m_rowEngineer)))
+        || (item.kind == WalkItem::Kind::Order && record.m_source == 0 && before.engineer != Trimmed(record.m_emno)))
         board.Stale("the clipboard's record is older than the item");
     const ViewMode mode = record.m_viewMode;
     const std::string engineer = target.row >= 0 ? board.RowEngineer(target.row) : std::string();

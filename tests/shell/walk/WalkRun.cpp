@@ -28,6 +28,8 @@ constexpr int kFollowSteps = 5;
 constexpr std::size_t kListedActions = 300;
 // A long walk tells how far it has come every so many steps.
 constexpr int kProgressSteps = 500;
+// A walk that writes a report writes the report so far every so many steps.
+constexpr int kReportSoFarSteps = 100;
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -276,6 +278,11 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
         }
         if (step % kProgressSteps == 0)
             std::cout << Engine() << " seed " << seed << ": " << step << " steps" << std::endl;
+        // The report so far, beside the report's file: a long walk stopped from outside
+        // leaves its tables.
+        const char *reportPath = std::getenv("PLANDORA_WALK_REPORT");
+        if (reportPath && step % kReportSoFarSteps == 0)
+            std::ofstream(std::string(reportPath) + ".so-far", std::ios::trunc) << report.Text(Engine(), seed, steps);
     }
     m_tourTaken = tour && tourStep >= tourSteps.size();
     writeReport(0);
