@@ -3,7 +3,8 @@
 // The board a random walk drives: the real main frame on the screen with the ERP stand-in
 // and the scheduling assistant's stand-ins in their own processes (FrameInput), a second
 // board on the same database that loads each view afresh and writes as another planner
-// (FreshLoadOracle), and the ERP's own rows of the items it changed (ErpLedger). The
+// (FreshLoadOracle), a third board that follows by Get Latest Data (WalkFollower.cpp), and
+// the ERP's own rows of the items it changed (ErpLedger). The
 // actions (WalkActions.h) reach the frame only through real input; every question a box
 // asks is answered from the walk's seed.
 
@@ -239,8 +240,8 @@ public:
 protected:
     void SetUp() override;
     void TearDown() override;
-    // The seed that fixes the walk's clock: where it starts (the demo company is made around
-    // that day) and how it moves on with the steps. 0 unless a walk names its seed.
+    // The seed that fixes where the walk's clock starts (the demo company is made around that
+    // day; the walk moves it on a minute a step). 0 unless a walk names its seed.
     virtual std::uint64_t ClockSeed() const { return 0; }
     // The instant (seconds since 1970, UTC) the clock of a walk of the seed starts at.
     static std::int64_t ClockStart(std::uint64_t seed);
