@@ -282,7 +282,8 @@ private:
     // since its last full load.
     struct Following
     {
-        std::set<std::string> changed, transferred, linesGone, interruptedAsBars, interruptionChanged;
+        std::set<std::string> changed, transferred, linesGone, interruptedAsBars, interruptionChanged,
+            storedWithoutAudit;
         // The orders interrupted when it last loaded its view.
         std::set<std::string> interruptedAtLoad;
     };

@@ -59,6 +59,10 @@ void WalkBoard::NoteForFollower(const ActionRecord &record)
     m_following.changed.insert(m_changedElsewhere.begin(), m_changedElsewhere.end());
     m_following.transferred.insert(m_transferred.begin(), m_transferred.end());
     m_following.linesGone.insert(m_linesGoneUnaudited.begin(), m_linesGoneUnaudited.end());
+    // The audit row refused with the board's write: the board told that others see the
+    // change with their next full load.
+    if (record.fault.rfind("inserts into", 0) == 0)
+        m_following.storedWithoutAudit.insert(record.orders.begin(), record.orders.end());
     // Unassigning a free or planned order in the orders view has the ERP delete its
     // activities' assignment lines, which the board neither deletes nor audits itself.
     for (const std::string &call : m_tap->Calls()) {
@@ -101,6 +105,7 @@ std::string WalkBoard::Follow()
     context.activityLinesGoneUnaudited = m_following.linesGone;
     context.interruptedAsBars = m_following.interruptedAsBars;
     context.interruptionChanged = m_following.interruptionChanged;
+    context.storedWithoutAudit = m_following.storedWithoutAudit;
     const FreshLoadOracle::Outcome outcome = m_fresh.Compare(frame, doc, context);
     std::string differences;
     if (!outcome.differences.empty()) {
