@@ -2,11 +2,10 @@
 
 #include "db/core/CTransactionScope.h"
 #include "db/planning/AuditTime.h"
-
-#include <ctime>
+#include "platform/afx/SystemClock.h"
 
 CDataAccess::CDataAccess()
-    : m_clock([] { return static_cast<std::int64_t>(std::time(nullptr)); })
+    : m_clock([] { return SystemClock::Now(); })
 {
 }
 

@@ -1,6 +1,7 @@
 #include "platform/afx/COleDateTime.h"
 
 #include "platform/afx/CLocaleDateFormat.h"
+#include "platform/afx/SystemClock.h"
 #include "platform/afx/TmFormat.h"
 
 #include <cmath>
@@ -121,7 +122,7 @@ COleDateTime &COleDateTime::operator=(const CTime &time)
 
 COleDateTime COleDateTime::GetCurrentTime()
 {
-    return FromTimeValue(static_cast<std::int64_t>(std::time(nullptr)));
+    return FromTimeValue(SystemClock::Now());
 }
 
 COleDateTime COleDateTime::Null()

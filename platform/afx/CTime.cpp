@@ -1,5 +1,6 @@
 #include "platform/afx/CTime.h"
 
+#include "platform/afx/SystemClock.h"
 #include "platform/afx/TmFormat.h"
 
 #include <ctime>
@@ -29,7 +30,7 @@ CTime::CTime(int year, int month, int day, int hour, int minute, int second, int
 
 CTime CTime::GetCurrentTime()
 {
-    return CTime(static_cast<std::int64_t>(std::time(nullptr)));
+    return CTime(SystemClock::Now());
 }
 
 int CTime::GetYear() const

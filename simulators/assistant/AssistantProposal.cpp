@@ -1,5 +1,7 @@
 #include "simulators/assistant/AssistantProposal.h"
 
+#include "platform/afx/SystemClock.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -89,7 +91,7 @@ std::string TimeLiteral(long long seconds)
 
 std::string NowUtc()
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = static_cast<std::time_t>(SystemClock::Now());
     std::tm utc{};
     ::gmtime_r(&now, &utc);
     char text[32];

@@ -21,6 +21,8 @@
 //   wizard-crash = 1      the wizard ends by a signal
 //   wizard-hang-ms = <n>  the wizard stays open that long before it proposes
 //   commit = 0            the wizard proposes but writes nothing, even when accepted
+//   now = <seconds>       the wizard's clock (seconds since 1970, UTC): what it writes is
+//                         stamped at that instant, as the board under a held clock stamps
 
 #include <string>
 #include <vector>
@@ -39,6 +41,8 @@ struct AssistantScenario
     bool wizardCrash = false;
     int wizardHangMs = 0;
     bool commit = true;
+    // Below zero: the system's time.
+    long long now = -1;
 
     // The scenario of the file the variable names; the default one when it is
     // not set. False with a reason when the file cannot be read or holds an

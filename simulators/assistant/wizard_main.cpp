@@ -12,6 +12,7 @@
 
 #include "simulators/assistant/AssistantScenario.h"
 #include "simulators/assistant/AssistantWizard.h"
+#include "platform/afx/SystemClock.h"
 
 #include <QApplication>
 
@@ -77,6 +78,8 @@ int main(int argc, char **argv)
     }
     if (scenario.wizardCrash)
         std::raise(SIGKILL);
+    if (scenario.now >= 0)
+        SystemClock::Hold(scenario.now);
 
     AssistantWizard wizard(kind, scenario);
     const char *headless = std::getenv("PLANDORA_ASSISTANT_HEADLESS");

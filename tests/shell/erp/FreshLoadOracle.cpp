@@ -230,6 +230,8 @@ FreshLoadOracle::Outcome FreshLoadOracle::Compare(CMainFrame &frame, CPlandoraDo
     if (differing.size() <= 5)
         AddContext(differing, fresh, seen, text);
     outcome.differences = text.str();
+    differing.erase("");
+    outcome.differingItems = differing;
     return outcome;
 }
 

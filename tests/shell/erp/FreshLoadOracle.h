@@ -13,6 +13,7 @@
 #include "shell/CMainFrame.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
         std::vector<std::string> setAside;
         // Neither a bar nor a queue row: a comparison that would hold whatever the board shows.
         bool freshShowsNothing = false;
+        // The items (BoardPicture item keys) of the lines that differ.
+        std::set<std::string> differingItems;
     };
     // lists: what the document's lists are held against instead of the fresh load's.
     Outcome Compare(CMainFrame &frame, CPlandoraDoc &doc, const IntendedDifferences::Context &context,

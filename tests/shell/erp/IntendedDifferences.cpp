@@ -105,6 +105,29 @@ const std::vector<IntendedDifferences::Rule> kRules = {
              found = RemoveItems(*lines, context.activityLinesGoneUnaudited) || found;
          return found;
      }},
+    {"an order's interruption, for the activity views",
+     "Interrupt and Remove Interruption write the order's interruption and its audit row alone (the activity views "
+     "offer neither command). An activity view's Get Latest Data reads the activities' and the assignment lines' "
+     "audit rows, so it learns that an order was interrupted or resumed elsewhere with its next full load, which "
+     "lists an interrupted order's activities in the queue.",
+     [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
+         if (!ShowsActivities(board.viewMode))
+             return false;
+         bool found = false;
+         for (auto *lines : {&board.bars, &board.queueRows, &board.lists, &fresh.bars, &fresh.queueRows, &fresh.lists})
+             found = RemoveItems(*lines, context.interruptionChanged) || found;
+         return found;
+     }},
+    {"a change another board could not store",
+     "When the planning database refuses a board's write after the ERP made the change, that board rolls its write "
+     "back, audit row included, and tells its planner that other planners see the change after their next Reload All "
+     "Data: until then another board's Get Latest Data has no audit row to find it by.",
+     [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
+         bool found = false;
+         for (auto *lines : {&board.bars, &board.queueRows, &board.lists, &fresh.bars, &fresh.queueRows, &fresh.lists})
+             found = RemoveItems(*lines, context.storedWithoutAudit) || found;
+         return found;
+     }},
     {"an order's details taken over from the chart",
      "Order Details from the Start menu and Details from a bar's menu write what the planner changed in the ERP's screen "
      "and redraw the bar where it is: the order neither follows a new engineer to his row nor leaves the chart when it "

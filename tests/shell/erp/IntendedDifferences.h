@@ -37,6 +37,11 @@ public:
         // Orders whose activities' assignment lines the ERP deleted, for another board's
         // orders view, since the board's last full load.
         std::set<std::string> activityLinesGoneUnaudited;
+        // Orders that were interrupted or resumed elsewhere since the board's last full load.
+        std::set<std::string> interruptionChanged;
+        // Orders another board changed in the ERP while the planning database refused that
+        // board's write (which it told), since the board's last full load.
+        std::set<std::string> storedWithoutAudit;
         // Orders whose bars the assistant restyled or moved to another row since the board's
         // last full load (BoardPicture item keys).
         std::set<std::string> movedByAssistant;

@@ -137,6 +137,22 @@ const Boundary kBoundaries[] = {
          fresh.bars = {ItemLine("SO1", "bar SO1 elsewhere")};
      },
      {"bar bar SO1"}, {"bar bar SO1 elsewhere"}},
+    {"orders whose interruption stayed are compared",
+     "an order's interruption, for the activity views",
+     [](auto &context, BoardPicture &board, BoardPicture &fresh) {
+         context.interruptionChanged = {"SO1"};
+         board.viewMode = ViewMode::ActivitiesByEngineer;
+         board.bars = {ItemLine("SO1", "bar SO1/10"), ItemLine("SO2", "bar SO2/10")};
+         fresh.queueRows = {ItemLine("SO1", "queue SO1/10"), ItemLine("SO2", "queue SO2/20")};
+     },
+     {"bar bar SO2/10"}, {"queue queue SO2/20"}},
+    {"orders stored with their audit rows are compared", "a change another board could not store",
+     [](auto &context, BoardPicture &board, BoardPicture &fresh) {
+         context.storedWithoutAudit = {"SO1"};
+         board.bars = {ItemLine("SO1", "bar SO1"), ItemLine("SO2", "bar SO2")};
+         fresh.queueRows = {ItemLine("SO1", "queue SO1"), ItemLine("SO3", "queue SO3")};
+     },
+     {"bar bar SO2"}, {"queue queue SO3"}},
     {"orders whose details were not taken over are compared", "an order's details taken over from the chart",
      [](auto &context, BoardPicture &board, BoardPicture &fresh) {
          context.ordersKeptInPlace = {"SO1"};

@@ -50,10 +50,19 @@ constexpr int kStepDivisor = 1;
 #endif
 constexpr bool kTour = kStepDivisor == 1;
 
+// The walk's seed: the case's, or the one PLANDORA_WALK_SEED gives.
+std::uint64_t SeedOf(const WalkCase &walk)
+{
+    if (const char *seed = std::getenv("PLANDORA_WALK_SEED"))
+        return std::strtoull(seed, nullptr, 10);
+    return walk.seed;
+}
+
 class RandomWalk : public WalkBoard
 {
 protected:
     std::string Engine() const override { return CaseOf(GetParam()).engine; }
+    std::uint64_t ClockSeed() const override { return SeedOf(CaseOf(GetParam())); }
 };
 
 std::string WalkName(const ::testing::TestParamInfo<std::string> &info)
@@ -68,8 +77,7 @@ TEST_P(RandomWalk, EqualsAFreshLoadAfterEveryAction)
 {
     WalkCase walk = CaseOf(GetParam());
     walk.steps = std::max(1, walk.steps / kStepDivisor);
-    if (const char *seed = std::getenv("PLANDORA_WALK_SEED"))
-        walk.seed = std::strtoull(seed, nullptr, 10);
+    walk.seed = SeedOf(walk);
     if (const char *steps = std::getenv("PLANDORA_WALK_STEPS"))
         walk.steps = std::atoi(steps);
     // The tour of every kind comes first; PLANDORA_WALK_TOUR=0 walks without it (a replay of

@@ -44,5 +44,7 @@ const std::vector<WalkAction> &All();
 // Get Latest Data from its menu, its toolbar button or F8 (also right after a timescale
 // switch, as the step after it).
 bool GetLatestData(WalkBoard &board);
+// Paste from one of the places that offer it (also right after a bar was cut).
+bool Paste(WalkBoard &board);
 
 } // namespace WalkActions

@@ -1,5 +1,6 @@
 #include "WalkBoard.h"
 
+#include "WalkInvariants.h"
 #include "WalkItems.h"
 
 #include "chart/ChartDateText.h"
@@ -8,6 +9,7 @@
 #include "platform/com/AutomationDriver.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/gantt/GanttControl.h"
+#include "platform/afx/SystemClock.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWindowFromPoint.h"
@@ -24,6 +26,8 @@
 
 #include <QAction>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
@@ -84,8 +88,24 @@ private:
 WalkBoard::WalkBoard() = default;
 WalkBoard::~WalkBoard() = default;
 
+std::int64_t WalkBoard::ClockStart(std::uint64_t seed)
+{
+    // A morning of 2025 in local time: the seed picks the day and the hour (6 to 11).
+    std::tm local{};
+    local.tm_year = 2025 - 1900;
+    local.tm_mon = 0;
+    local.tm_mday = 1 + static_cast<int>(seed % 365);
+    local.tm_hour = 6 + static_cast<int>(seed % 6);
+    local.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&local));
+}
+
 void WalkBoard::SetUp()
 {
+    // Every time the board, the walk and the stand-ins read comes from one clock the seed
+    // fixes, held before the demo company is made around its day: a replay of a seed sees
+    // the same times again.
+    SystemClock::Hold(ClockStart(ClockSeed()));
     FrameInput::SetUp();
     if (HasFatalFailure())
         return;
@@ -152,6 +172,7 @@ void WalkBoard::SetUp()
     peer.m_erpSession.SetDeadlineMargin(std::chrono::milliseconds(2000));
     ASSERT_EQ(peer.m_erpSession.Connect("Vorn.Application"), 0);
     peer.m_erpSession.SetCompany(100);
+    ASSERT_TRUE(OpenFollower());
     // The board loads its first view again with the walk's settings.
     ASSERT_EQ(Input().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
     m_ledger->Differences();
@@ -168,6 +189,7 @@ void WalkBoard::TearDown()
     CListCtrlView::SetWidgetAtHook(nullptr);
     m_fresh.Document().m_erpSession.Disconnect();
     m_fresh.Close();
+    m_follower.Close();
     m_reads.reset();
     if (m_app)
         m_app->m_pMainWnd = nullptr;
@@ -177,6 +199,7 @@ void WalkBoard::TearDown()
     m_session.Disconnect();
     m_dispatcher.reset();
     ::unsetenv("PLANDORA_ASSISTANT_SCENARIO");
+    SystemClock::Release();
 }
 
 void WalkBoard::Note(const std::string &text)
@@ -218,8 +241,43 @@ void WalkBoard::Asks(const std::string &item, std::function<bool()> done)
 
 void WalkBoard::AimsAt(const std::string &order)
 {
-    if (!order.empty())
-        m_action.orders.insert(order);
+    if (order.empty())
+        return;
+    m_action.orders.insert(order);
+    if (!m_spansBefore.count(order))
+        m_spansBefore[order] = WalkInvariants::SpanOf(*this, order);
+}
+
+void WalkBoard::Plans(const WalkItem &item, const std::string &engineer, double span, bool keepsDuration,
+                      double spanTolerance)
+{
+    AimsAt(item.orno);
+    m_planned.push_back({item, engineer, span, spanTolerance, keepsDuration, StateOf(*this, item).duration});
+}
+
+double WalkBoard::DurationUnitSeconds()
+{
+    if (m_durationUnitSeconds == 0) {
+        CString parameters;
+        m_session.GetParameterData(&parameters);
+        std::string unit = parameters.Str().substr(0, parameters.Str().find('\x01'));
+        for (char &c : unit)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        m_durationUnitSeconds = unit.rfind("day", 0) == 0      ? 86400.0
+                              : unit.rfind("hour", 0) == 0     ? 3600.0
+                              : unit.rfind("minute", 0) == 0   ? 60.0
+                                                               : 0.0;
+        EXPECT_NE(m_durationUnitSeconds, 0.0) << "the ERP's parameter data names a duration unit the walk does not "
+                                                 "know: \"" << unit << "\"";
+        if (m_durationUnitSeconds == 0)
+            m_durationUnitSeconds = 3600.0;
+    }
+    return m_durationUnitSeconds;
+}
+
+double WalkBoard::DurationPrecision()
+{
+    return std::max(1.0, DurationUnitSeconds() * 0.5e-6);
 }
 
 void WalkBoard::Watch(const WalkItem &item)
@@ -277,6 +335,8 @@ void WalkBoard::BeginAction(const std::string &kind)
     std::lock_guard lock(g_notes);
     m_action = ActionRecord();
     m_action.kind = kind;
+    m_planned.clear();
+    m_spansBefore.clear();
     m_changedBefore = m_changedElsewhere;
 }
 
@@ -361,6 +421,27 @@ std::optional<double> WalkBoard::TimeAt(const QPoint &point)
     return static_cast<double>(*time);
 }
 
+double WalkBoard::SnapTolerance()
+{
+    auto *control = dynamic_cast<GanttControl *>(Input().Chart());
+    // A time taken from the chart starts on its minute, snapped to the chart's snap interval;
+    // in Today's timescale with the grid on, down to the grid's interval, or to the full hour
+    // within the hour's first interval.
+    int interval = control ? std::max(1, control->snapMinutes()) : 1;
+    if (m_frame->m_timescaleMode == 0 && m_doc.m_settings.grid > 0)
+        interval = std::max(interval, m_frame->GetChartView()->GetSnapMinutes());
+    return 60.0 * interval + 60.0;
+}
+
+double WalkBoard::PressSnap()
+{
+    // The press on a bar of an orders or planned activities view snaps its start to the grid
+    // (whatever the timescale) and leaves its finish.
+    const ViewMode mode = m_frame->m_viewMode;
+    const bool snapping = ShowsOrders(mode) || ShowsPlannedActivities(mode);
+    return snapping && m_doc.m_settings.grid > 0 ? 60.0 * m_frame->GetChartView()->GetSnapMinutes() : 0.0;
+}
+
 double WalkBoard::TimeTolerance()
 {
     auto *control = dynamic_cast<GanttControl *>(Input().Chart());
@@ -370,9 +451,9 @@ double WalkBoard::TimeTolerance()
     const std::optional<GanttTime> here = control->dateAtPoint(middle);
     const std::optional<GanttTime> there = control->dateAtPoint(middle + QPoint(1, 0));
     const double pixel = here && there ? static_cast<double>(*there - *here) : 0.0;
-    // The press in Today's timescale snaps a start to the grid (at most an hour's step).
-    const double grid = m_frame->m_timescaleMode == 0 && m_doc.m_settings.grid > 0 ? 3600.0 : 0.0;
-    return 3 * pixel + 60.0 * control->snapMinutes() + grid;
+    // A dragged bar moves by the pixels the mouse went, to the chart's snap, from its start
+    // as the press snapped it.
+    return pixel + 60.0 * std::max(1, control->snapMinutes()) + 60.0 + PressSnap();
 }
 
 int WalkBoard::QueueRowCount()
@@ -502,14 +583,15 @@ std::string WalkBoard::DisarmFaults()
 void WalkBoard::PlanAssistantAnswer(const std::string &line, int wizardOpenMs)
 {
     std::ofstream file(m_scenarioPath, std::ios::trunc);
-    file << "answer = " << line << "\nanswer =\n";
+    // The wizard stamps what it writes on the walk's clock.
+    file << "answer = " << line << "\nanswer =\nnow = " << SystemClock::Now() << "\n";
     if (wizardOpenMs > 0)
         file << "wizard-hang-ms = " << wizardOpenMs << "\n";
 }
 
 std::string WalkBoard::NowUtc()
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = static_cast<std::time_t>(SystemClock::Now());
     std::tm utc{};
     ::gmtime_r(&now, &utc);
     char text[32];

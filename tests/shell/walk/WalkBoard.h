@@ -3,7 +3,8 @@
 // The board a random walk drives: the real main frame on the screen with the ERP stand-in
 // and the scheduling assistant's stand-ins in their own processes (FrameInput), a second
 // board on the same database that loads each view afresh and writes as another planner
-// (FreshLoadOracle), and the ERP's own rows of the items it changed (ErpLedger). The
+// (FreshLoadOracle), a third board that follows by Get Latest Data (WalkFollower.cpp), and
+// the ERP's own rows of the items it changed (ErpLedger). The
 // actions (WalkActions.h) reach the frame only through real input; every question a box
 // asks is answered from the walk's seed.
 
@@ -13,6 +14,7 @@
 #include "WalkRandom.h"
 #include "WalkReport.h"
 
+#include "model/ViewMode.h"
 #include "services/UiDispatcher.h"
 #include "tests/erp/ErpTap.h"
 #include "tests/shell/erp/FrameInputFixture.h"
@@ -20,7 +22,9 @@
 
 #include <QPoint>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -85,10 +89,39 @@ public:
     bool Picked(const std::string &how, FrameInputDriver::Pick pick, const std::string &what);
     // The walk cancelled a dialog the command opened.
     void Cancelled() { m_action.cancelled = true; }
+    // The command has nothing to act on: it asks no change.
+    void NothingToDo() { m_action.nothingToDo = true; }
     // A box the board shows by a rule of its own, whose condition holds for the target.
     void BoardRule(const std::string &text, const std::string &condition);
     // The action is another party's.
     void OtherParty() { m_action.otherParty = true; }
+    // The action plans the item onto the engineer's row ("" for the item's own times), asking
+    // for the planned span given (seconds; 0 when it asks none) and, unless it changes the
+    // length on purpose, that its stored duration stays. Once the action is done the item
+    // must have both and stand on some view of the board, unless the planner was told why
+    // not (WalkInvariants).
+    struct PlannedItem
+    {
+        WalkItem item;
+        std::string engineer;
+        double span = 0;
+        // How far the planned span may differ from it (seconds).
+        double spanTolerance = 0;
+        bool keepsDuration = true;
+        // The stored duration before the action, in the ERP's unit.
+        double durationBefore = 0;
+    };
+    void Plans(const WalkItem &item, const std::string &engineer, double span, bool keepsDuration = true,
+               double spanTolerance = 0);
+    const std::vector<PlannedItem> &PlannedItems() const { return m_planned; }
+    // The orders the action aims at, each with what stuck out of its planned span before the
+    // action ("" when the span covered its activities).
+    const std::map<std::string, std::string> &SpansBefore() const { return m_spansBefore; }
+    // Seconds in one unit of the ERP's durations, as its parameter data names the unit, and
+    // how far a kept duration may differ: the ERP keeps six decimals of its unit, and times
+    // to the second.
+    double DurationUnitSeconds();
+    double DurationPrecision();
     // Whether the command is enabled in the frame now (its update handlers run first).
     bool Enabled(int id);
     // The board called the ERP function since the action began, with the text among its
@@ -103,10 +136,14 @@ public:
     // A point on the chart in the row, at a fraction (0 to 1) of the chart's time area.
     std::optional<QPoint> PointOnRow(int row, double fraction);
     int QueueRowCount();
-    // The chart's time at a point of the chart (none outside its time area), and how far a
-    // stored time may lie from the time a gesture aims at (the snapping, a few pixels).
+    // The chart's time at a point of the chart (none outside its time area); how far a stored
+    // time may lie from the time at the point a paste or a drop aims at (the snap), and from
+    // the time a dragged bar aims at (a pixel more).
     std::optional<double> TimeAt(const QPoint &point);
+    double SnapTolerance();
     double TimeTolerance();
+    // How far the press on a bar moves its start alone (0 where it snaps nothing).
+    double PressSnap();
     std::string BarText(int bar);
     // The bar's start and end as the chart's wall-clock seconds.
     double BarStart(int bar);
@@ -187,12 +224,27 @@ public:
     // The time the ERP's audit rows are stamped with: now, in UTC ("YYYY-MM-DD HH:MM:SS").
     static std::string NowUtc();
 
+    // --- The board that follows ------------------------------------------------------------
+    // A third board on the same database keeps a view of its own (orders and activities by
+    // engineer in turn) and learns of what the walk and the other parties change only by Get
+    // Latest Data, from the audit rows each change writes. Every few actions, and before a
+    // walk ends, it fetches the changes and must equal a fresh load of its view: answers what
+    // differs, naming the items it did not get ("" when nothing), and loads the other view.
+    std::string Follow();
+    // What the step changed that the follower fetches, or that no audit row tells it.
+    void NoteForFollower(const ActionRecord &record);
+
     // Since the queue was last filled or sorted a row was moved by hand.
     bool m_queueMovedByHand = false;
 
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The seed that fixes where the walk's clock starts (the demo company is made around that
+    // day; the walk moves it on a minute a step). 0 unless a walk names its seed.
+    virtual std::uint64_t ClockSeed() const { return 0; }
+    // The instant (seconds since 1970, UTC) the clock of a walk of the seed starts at.
+    static std::int64_t ClockStart(std::uint64_t seed);
 
     // Runs a walk of steps actions from seed (the tour of every kind of action first when
     // asked, its actions among the steps); stops at the first difference or finding with a
@@ -216,6 +268,8 @@ protected:
     std::vector<ErpRefusal> TakeErpRefusals();
 
 private:
+    bool OpenFollower();
+    void LoadFollower(ViewMode mode);
     // A box the frame shows: questions are answered from the seed.
     void Answer(const MessageBoxRequest &request, int index);
     // A modal dialog a command opens: answered from the seed (or closed).
@@ -223,6 +277,17 @@ private:
     std::vector<std::string> m_lastSetAside;
 
     FreshLoadOracle m_fresh;
+    FreshLoadOracle m_follower;
+    // What the follower has not fetched yet, or that differs from a fresh load on purpose,
+    // since its last full load.
+    struct Following
+    {
+        std::set<std::string> changed, transferred, linesGone, interruptedAsBars, interruptionChanged,
+            storedWithoutAudit;
+        // The orders interrupted when it last loaded its view.
+        std::set<std::string> interruptedAtLoad;
+    };
+    Following m_following;
     std::unique_ptr<ErpLedger> m_ledger;
     std::shared_ptr<ErpTap> m_tap;
     std::unique_ptr<WalkRandom> m_random;
@@ -235,6 +300,9 @@ private:
     Steering m_steer;
     std::string m_notes;
     ActionRecord m_action;
+    std::vector<PlannedItem> m_planned;
+    std::map<std::string, std::string> m_spansBefore;
+    double m_durationUnitSeconds = 0;
     WalkReport m_report;
     bool m_tourTaken = false;
     std::size_t m_refusalsSeen = 0;

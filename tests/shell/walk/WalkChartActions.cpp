@@ -5,6 +5,7 @@
 #include "WalkActions.h"
 #include "WalkBoard.h"
 #include "WalkInput.h"
+#include "WalkInvariants.h"
 #include "WalkItems.h"
 #include "WalkRules.h"
 
@@ -117,10 +118,14 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end)
             board.BoardRule("Activity is already assigned to the Engineer.", "the engineer holds the activity");
     }
     const bool engineerRows = HasEngineerRows(board.Frame().m_viewMode);
+    // A move keeps the item's duration; a stretch changes it on purpose.
+    board.Plans(item, engineerRows && item.kind == WalkItem::Kind::Activity ? engineer : std::string(),
+                end ? 0.0 : WalkInvariants::SpanOf(before), !end, board.PressSnap());
     board.Asks(item.KindName(), [&board, item, before, shift, tolerance, barStart, barEnd, engineer, end,
                                  engineerRows, sameRow = targetRow == barRow] {
         const ItemState after = StateOf(board, item);
-        if (!after.found)
+        // A refused move leaves the item as it was, also where that was near the time asked.
+        if (!after.found || !after.PlannedOtherwiseThan(before))
             return false;
         if (!sameRow && !engineerRows)
             return false; // another configuration's or object's row: the item stays in its own

@@ -270,6 +270,14 @@ bool ItemCommand(WalkBoard &board)
         board.BoardRule("", "Unassign acts in the engineer views only");
     board.Asks(command.id == ID_TRANSFER ? (open.empty() ? "nothing open" : "planned activity") : target->item.KindName(),
                CommandDone(board, command.id, *target, before, open));
+    if (command.id == ID_TRANSFER && open.empty())
+        board.NothingToDo();
+    // A planner who cuts a bar mostly pastes it next: into the queue or onto a row.
+    if (command.id == ID_EDIT_CUT && target->bar >= 0 && board.Steer().command == 0)
+        board.WhenDone([&board] {
+            if (board.Random().Chance(50))
+                board.FollowWith(Paste);
+        });
     Send(board, *target, command.id, command.name, command.keys);
     if (command.id == ID_TRANSFER)
         NoteTransferred(board, open);
@@ -379,7 +387,8 @@ bool Details(WalkBoard &board)
     board.Asks(target->item.KindName(), [&board, screen, key] { return board.ErpCalled(screen, key); });
     // The frame's Start menu has no details of a planned activity: those are on its bar's menu
     // alone, so in the planned views the walk takes the double click or that menu.
-    const int way = board.Random().Below(ShowsPlannedActivities(mode) ? 2 : 3);
+    WalkRandom &random = board.Random();
+    const int way = random.Below(ShowsPlannedActivities(mode) ? 2 : 3);
     // From the chart in the order views only the double click places a changed order anew.
     if (way != 0 && target->bar >= 0 && ShowsOrders(mode))
         board.OrdersKeptInPlace().insert(Trimmed(board.Chart().GetBlockUser1(target->bar)));
@@ -391,10 +400,15 @@ bool Details(WalkBoard &board)
             board.Driver().DoubleClickRow(target->row);
         return true;
     }
+    // A bar's menu and a queue row's menu start with the item's own Details; the queue row's
+    // menu also offers the Start menu's Open Order (Activity) Details.
+    const bool ownDetails = way == 1 && (target->bar >= 0 || random.Chance(50));
     const int id = ShowsPlannedActivities(mode) ? ID_PLANNED_ACTIVITY_DETAILS
-                 : target->bar >= 0 && way == 1  ? ID_ROW_DETAILS
-                 : ShowsActivities(mode)         ? ID_START_ACTIVITY_DETAILS
-                                                 : ID_START_ORDER_DETAILS;
+                 : ownDetails                   ? ID_ROW_DETAILS
+                 : ShowsActivities(mode)        ? ID_START_ACTIVITY_DETAILS
+                                                : ID_START_ORDER_DETAILS;
+    if (ownDetails && target->row >= 0)
+        board.Kind("details from the queue row's own menu item");
     if (way == 1) {
         const Pick pick = target->bar >= 0 ? board.Driver().ContextMenuOnBar(target->bar, id)
                                            : board.Driver().ContextMenuOnRow(target->row, id);
@@ -516,6 +530,8 @@ bool FindThenKeys(WalkBoard &board)
     board.Kind(std::string("find, then ") + command.name + " by its keys");
     board.Asks(command.id == ID_TRANSFER ? (open.empty() ? "nothing open" : "planned activity") : item.KindName(),
                CommandDone(board, command.id, target, StateOf(board, target.item), open));
+    if (command.id == ID_TRANSFER && open.empty())
+        board.NothingToDo();
     board.Note(std::string(command.name) + " by " + command.keys);
     board.Driver().Keys(QKeySequence(command.keys));
     if (command.id == ID_TRANSFER)

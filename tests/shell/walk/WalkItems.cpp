@@ -34,6 +34,11 @@ int IntOf(const CAdoRecordsetPtr &rows, int column)
     return rows->IsNull(column) ? 0 : rows->GetInt(column);
 }
 
+double DecimalOf(const CAdoRecordsetPtr &rows, int column)
+{
+    return rows->IsNull(column) ? 0.0 : std::atof(rows->GetText(column).Str().c_str());
+}
+
 } // namespace
 
 std::string WalkItem::KindName() const
@@ -104,6 +109,20 @@ std::optional<ItemState::Line> ItemState::LineOf(const std::string &engineer_) c
     return std::nullopt;
 }
 
+bool ItemState::PlannedOtherwiseThan(const ItemState &other) const
+{
+    if (found != other.found || engineer != other.engineer || start != other.start || finish != other.finish
+        || lines.size() != other.lines.size())
+        return true;
+    for (const auto &[asln, line] : lines) {
+        const auto same = other.lines.find(asln);
+        if (same == other.lines.end() || same->second.engineer != line.engineer || same->second.start != line.start
+            || same->second.finish != line.finish)
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 std::string TimeText(double seconds)
@@ -141,7 +160,7 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item)
     switch (item.kind) {
     case WalkItem::Kind::Order: {
         CAdoRecordsetPtr rows =
-            board.Query("SELECT osta, ityn, appo, emno, pstm, pftm, blyn FROM tssoc200 WHERE orno = " + order);
+            board.Query("SELECT osta, ityn, appo, emno, pstm, pftm, blyn, ordu FROM tssoc200 WHERE orno = " + order);
         if (rows->IsEOF())
             return state;
         state.found = true;
@@ -152,6 +171,7 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item)
         state.start = TimeOf(rows, 4);
         state.finish = TimeOf(rows, 5);
         state.blocked = IntOf(rows, 6) != 0;
+        state.duration = DecimalOf(rows, 7);
         for (CAdoRecordsetPtr lines = board.Query("SELECT asln, emno, pstm, pftm FROM tssoc206 WHERE acln = 0 AND orno = "
                                                   + order);
              !lines->IsEOF(); lines->MoveNext())
@@ -159,7 +179,7 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item)
         return state;
     }
     case WalkItem::Kind::Activity: {
-        CAdoRecordsetPtr rows = board.Query("SELECT a.asta, o.ityn, a.appo, a.pstm, a.pftm, o.appo, o.blyn FROM tssoc210 a JOIN tssoc200 o "
+        CAdoRecordsetPtr rows = board.Query("SELECT a.asta, o.ityn, a.appo, a.pstm, a.pftm, o.appo, o.blyn, a.acdu FROM tssoc210 a JOIN tssoc200 o "
                                             "ON o.orno = a.orno WHERE a.orno = "
                                             + order + " AND a.acln = " + std::to_string(item.acln));
         if (rows->IsEOF())
@@ -172,6 +192,7 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item)
         state.finish = TimeOf(rows, 4);
         state.orderAppointment = IntOf(rows, 5) != 0;
         state.blocked = IntOf(rows, 6) != 0;
+        state.duration = DecimalOf(rows, 7);
         for (CAdoRecordsetPtr lines = board.Query("SELECT asln, emno, pstm, pftm, rjtm FROM tssoc206 WHERE orno = "
                                                   + order + " AND acln = " + std::to_string(item.acln));
              !lines->IsEOF(); lines->MoveNext()) {
@@ -190,7 +211,7 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item)
         return state;
     }
     case WalkItem::Kind::Plan: {
-        CAdoRecordsetPtr rows = board.Query("SELECT stat, appo, psct, pfct, orno FROM tsspc200 WHERE ccfg = "
+        CAdoRecordsetPtr rows = board.Query("SELECT stat, appo, psct, pfct, orno, adur FROM tsspc200 WHERE ccfg = "
                                             + Quoted(item.ccfg) + " AND crac = " + Quoted(item.crac)
                                             + " AND aseq = " + std::to_string(item.aseq));
         if (rows->IsEOF())
@@ -201,6 +222,7 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item)
         state.start = TimeOf(rows, 2);
         state.finish = TimeOf(rows, 3);
         state.linkedOrder = TextOf(rows, 4);
+        state.duration = DecimalOf(rows, 5);
         return state;
     }
     case WalkItem::Kind::None:

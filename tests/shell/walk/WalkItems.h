@@ -58,9 +58,14 @@ struct ItemState
     std::string linkedOrder;
     // The engineer rejected the activity's line.
     bool rejected = false;
+    // The stored duration, in the ERP's duration unit (an order's, an activity's or a
+    // planned activity's own, whatever its lines).
+    double duration = 0;
 
     // The line of the engineer, if any.
     std::optional<Line> LineOf(const std::string &engineer) const;
+    // Where the item is planned differs: its engineer, its times or its lines.
+    bool PlannedOtherwiseThan(const ItemState &other) const;
     // In words, for a finding.
     std::string Text() const;
 };

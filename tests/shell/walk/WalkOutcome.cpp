@@ -29,6 +29,7 @@ const char *OutcomeName(Outcome outcome)
     case Outcome::RefusedSilently: return "refused silently";
     case Outcome::NotOffered: return "not offered";
     case Outcome::Cancelled: return "cancelled";
+    case Outcome::NothingToDo: return "nothing to do";
     }
     return "?";
 }
@@ -109,6 +110,8 @@ Judgement Judge(const ActionRecord &record)
     });
     if (!record.notOffered.empty())
         judgement.outcome = Outcome::NotOffered;
+    else if (record.nothingToDo)
+        judgement.outcome = Outcome::NothingToDo;
     else if (!record.done || record.done())
         judgement.outcome = Outcome::Done;
     else if (record.cancelled || answeredNo)
@@ -145,6 +148,13 @@ Judgement Judge(const ActionRecord &record)
     for (const WalkBox &box : record.boxes) {
         if (box.Question())
             continue;
+        // The change is stored as asked, yet the board said it failed or could not be done:
+        // whatever rule the box tells, the two contradict each other (a fault the walk armed
+        // may fail the board's own write after the ERP stored the change).
+        if (box.Failure() && judgement.outcome == Outcome::Done && !record.otherParty && record.fault.empty()) {
+            find("done, yet the board said \"" + box.text + "\"");
+            continue;
+        }
         const auto rule = std::find_if(record.boardRules.begin(), record.boardRules.end(),
                                        [&](const auto &entry) { return entry.first == box.text; });
         if (rule != record.boardRules.end()) {

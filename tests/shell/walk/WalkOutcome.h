@@ -4,17 +4,18 @@
 // kind, the item it aims at and a check that the planning tables or the ERP changed as it
 // asks); the walk sees the message boxes the board shows, the calls the ERP refused with
 // the condition that refused them, and the faults it armed itself. From these the action
-// ends done, refused and told, refused silently, not offered or cancelled, and every
-// refusal and every box that reports a failure is put down to what caused it. A refusal
-// or a failure box that nothing explains is a finding, as a difference from a fresh load
-// is.
+// ends done, refused and told, refused silently, not offered, cancelled or with nothing to
+// do, and every refusal and every box that reports a failure is put down to what caused it.
+// A refusal or a failure box that nothing explains is a finding, as a difference from a
+// fresh load is; so is a failure box in an action that ended done (the board said it did not
+// do what it did).
 
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
-enum class Outcome { Done, RefusedTold, RefusedSilently, NotOffered, Cancelled };
+enum class Outcome { Done, RefusedTold, RefusedSilently, NotOffered, Cancelled, NothingToDo };
 
 const char *OutcomeName(Outcome outcome);
 
@@ -75,6 +76,9 @@ struct ActionRecord
     std::string notOffered;
     // The walk cancelled a dialog the command opened.
     bool cancelled = false;
+    // The command found nothing to act on (a Transfer while no planned activity is open for
+    // it): it asked no change, so none is checked and it is not counted done.
+    bool nothingToDo = false;
     // Another party's action (another board, the ERP by itself): the refusals it meets and
     // the boxes it shows are that party's, not the board's (the other board is driven by
     // calls on whatever item the seed picks, not by a planner's input).

@@ -9,6 +9,7 @@
 #include "WalkActions.h"
 #include "WalkBoard.h"
 #include "WalkInput.h"
+#include "WalkInvariants.h"
 #include "WalkItems.h"
 #include "WalkRules.h"
 
@@ -94,11 +95,12 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
     const auto line = before.lines.find(record.m_asln);
     if (!before.found || before.status != status
         || (item.kind == WalkItem::Kind::Activity && record.m_asln > 0
-            && (line == before.lines.end() || line->second.engineer != Trimmed(record.m_rowEngineer))))
+            && (line == before.lines.end() || line->second.engineer != Trimmed(record.m_rowEngineer)))
+        || (item.kind == WalkItem::Kind::Order && record.m_source == 0 && before.engineer != Trimmed(record.m_emno)))
         board.Stale("the clipboard's record is older than the item");
     const ViewMode mode = record.m_viewMode;
     const std::string engineer = target.row >= 0 ? board.RowEngineer(target.row) : std::string();
-    const double tolerance = board.TimeTolerance();
+    const double tolerance = board.SnapTolerance();
     if (HasConfigurationOrObjectRows(mode)) {
         board.Kind("paste onto its own row");
         // Rows of another configuration or object refuse the item (one row per configuration
@@ -110,9 +112,12 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
         const std::optional<double> time = target.time;
         board.Watch(item);
         WalkRules::StartInHorizon(board, time.value_or(0.0));
-        board.Asks(item.KindName(), [&board, item, time, tolerance] {
+        board.Plans(item, "", WalkInvariants::KeptSpan(board, before));
+        // Done is the item moved to the time asked: a refused paste leaves it where it was,
+        // also where that was near the time asked.
+        board.Asks(item.KindName(), [&board, item, time, tolerance, before] {
             const ItemState after = StateOf(board, item);
-            return after.found && time && std::abs(after.start - *time) <= tolerance + 60.0;
+            return after.found && after.PlannedOtherwiseThan(before) && time && std::abs(after.start - *time) <= tolerance;
         });
         return;
     }
@@ -122,7 +127,7 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
             board.NotOffered("a queue row's item is not pasted into the queue");
             return;
         }
-        WalkRules::OntoRow(board, item, engineer, target.time.value_or(0.0));
+        WalkRules::OntoRow(board, item, engineer, target.time.value_or(0.0), true);
         return;
     }
     if (mode != ViewMode::OrdersByEngineer && record.m_cut == 0) {
@@ -135,14 +140,20 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
         const bool held = before.LineOf(further).has_value();
         if (further.empty())
             board.BoardRule("", "no engineer row selected on the chart");
-        if (held) {
+        // The board tells that the engineer holds the activity already; it does not refuse
+        // that without a word.
+        if (held)
             board.BoardRule("Activity is already assigned to the Engineer.", "the engineer holds the activity");
-            board.BoardRule("", "the engineer holds the activity");
-        }
         // The further engineer's line of an interrupted order's activity shows as a bar; a
         // full load lists the activity in the queue with its order.
         if (before.interrupted)
             board.WhenDone([&board, order = item.orno] { board.InterruptedAsBars().insert(order); });
+        // The further engineer's line takes the copied bar's times.
+        const auto copiedLine = before.lines.find(record.m_asln);
+        board.Plans(item, further,
+                    copiedLine != before.lines.end() && copiedLine->second.start != 0.0 && copiedLine->second.finish != 0.0
+                        ? copiedLine->second.finish - copiedLine->second.start
+                        : WalkInvariants::KeptSpan(board, before));
         board.Asks(item.KindName(), [&board, item, further, held] {
             return !held && StateOf(board, item).LineOf(further).has_value();
         });
@@ -164,7 +175,7 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
     // is, without a word.
     if (item.kind == WalkItem::Kind::Activity && before.rejected && engineer == Trimmed(record.m_rowEngineer))
         board.BoardRule("", "the engineer rejected the assignment");
-    WalkRules::OntoRow(board, item, engineer, target.time.value_or(0.0));
+    WalkRules::OntoRow(board, item, engineer, target.time.value_or(0.0), false);
 }
 
 // The row of the record's item in a configuration or object view (-1 for another view,
@@ -183,6 +194,8 @@ int OwnRow(WalkBoard &board, const CClipboardRecord &record)
     return -1;
 }
 
+} // namespace
+
 bool Paste(WalkBoard &board)
 {
     const auto bytes = board.Frame().GetClipboardFile();
@@ -194,13 +207,17 @@ bool Paste(WalkBoard &board)
     const int drawn = board.Random().Below(10);
     const int way = board.Steer().way >= 0 ? board.Steer().way : drawn;
     const int rows = board.QueueRowCount();
-    if (way < 2 && rows > 0) {
+    // A bar's record the queue takes (a cut one, or any of the orders view) goes there more
+    // often than a record the queue refuses.
+    const bool queueTakes = record->m_source == 0 && (record->m_cut != 0 || record->m_viewMode == ViewMode::OrdersByEngineer)
+                         && !HasConfigurationOrObjectRows(record->m_viewMode);
+    if ((way < 2 || (queueTakes && way < 4 && board.Steer().way < 0)) && rows > 0) {
         // Into the queue: a row clicked, then the queue's own ways.
         const int row = board.Random().Below(std::min(rows, 40));
         board.Note("click " + board.QueueRowText(row));
         board.Driver().ClickRow(row);
         Expect(board, *record, {true, -1, std::nullopt});
-        if (way == 0) {
+        if (way % 2 == 0) {
             board.Note("Paste by Ctrl+V");
             if (board.Enabled(ID_EDIT_PASTE))
                 board.Driver().Keys(QKeySequence("Ctrl+V"));
@@ -281,8 +298,6 @@ bool Paste(WalkBoard &board)
     }
     return true;
 }
-
-} // namespace
 
 std::vector<WalkAction> Pastes()
 {

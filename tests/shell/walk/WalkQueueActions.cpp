@@ -41,7 +41,7 @@ bool DropOnChart(WalkBoard &board)
     if (!point || !time)
         return false;
     const WalkItem item = ItemOfQueueRow(board, row);
-    WalkRules::OntoRow(board, item, board.RowEngineer(chartRow), *time);
+    WalkRules::OntoRow(board, item, board.RowEngineer(chartRow), *time, true);
     board.Note("drag " + board.QueueRowText(row) + " onto " + board.RowKey(chartRow) + " at x "
                + std::to_string(point->x()));
     if (!WalkInput::DragQueueRowOntoChart(board, row, *point))

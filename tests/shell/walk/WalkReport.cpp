@@ -59,6 +59,27 @@ void WalkReport::Compared(double seconds, const std::vector<std::string> &setAsi
     m_erpItems += erpItems;
 }
 
+void WalkReport::Followed(double seconds, const std::vector<std::string> &setAside)
+{
+    ++m_follows;
+    m_followSeconds += seconds;
+    for (const std::string &name : setAside)
+        ++m_followSetAside[name];
+}
+
+void WalkReport::Checked(int items)
+{
+    m_invariantChecks += items;
+}
+
+void WalkReport::Broke(const std::string &invariant, bool lookedPast, const std::string &text)
+{
+    Break &entry = m_breaks[invariant];
+    if (entry.count++ == 0)
+        entry.first = text;
+    entry.lookedPast = lookedPast;
+}
+
 WalkReport::Counts WalkReport::OutcomesOf(const std::string &kind, const std::string &item) const
 {
     Counts counts{};
@@ -105,16 +126,17 @@ std::string WalkReport::Text(const std::string &engine, std::uint64_t seed, int 
                   m_settles ? static_cast<double>(m_settlePasses) / m_settles : 0.0);
     text << line;
 
-    std::snprintf(line, sizeof line, "\n%-56s %6s %6s %6s %6s %6s\n", "outcomes by kind (and item)", "done", "told",
-                  "silent", "n.off.", "canc.");
+    std::snprintf(line, sizeof line, "\n%-56s %6s %6s %6s %6s %6s %6s\n", "outcomes by kind (and item)", "done",
+                  "told", "silent", "n.off.", "canc.", "none");
     text << line;
     for (const auto &[key, counts] : m_outcomes) {
         const std::string name = key.first + (key.second.empty() ? "" : " [" + key.second + "]");
-        std::snprintf(line, sizeof line, "  %-54s %6d %6d %6d %6d %6d\n", name.c_str(), counts[0], counts[1], counts[2],
-                      counts[3], counts[4]);
+        std::snprintf(line, sizeof line, "  %-54s %6d %6d %6d %6d %6d %6d\n", name.c_str(), counts[0], counts[1],
+                      counts[2], counts[3], counts[4], counts[5]);
         text << line;
     }
-    text << "(told: refused and told; silent: refused silently; n.off.: not offered; canc.: cancelled)\n"
+    text << "(told: refused and told; silent: refused silently; n.off.: not offered; canc.: cancelled; none: nothing "
+            "to do)\n"
          << "\nrefusals put down to:\n";
     for (const auto &[cause, count] : m_causes)
         text << "  " << cause << ": " << count << "\n";
@@ -135,5 +157,15 @@ std::string WalkReport::Text(const std::string &engine, std::uint64_t seed, int 
     text << line << "intended differences set aside (comparisons):\n";
     for (const auto &[name, count] : m_setAside)
         text << "  " << name << ": " << count << "\n";
+    std::snprintf(line, sizeof line,
+                  "the other board fetched the changes and was compared with a fresh load: %d times, %.1f ms each\n",
+                  m_follows, m_follows ? 1000.0 * m_followSeconds / m_follows : 0.0);
+    text << line << "intended differences set aside there (comparisons):\n";
+    for (const auto &[name, count] : m_followSetAside)
+        text << "  " << name << ": " << count << "\n";
+    text << "items held to the planner's invariants after done actions: " << m_invariantChecks << "\n";
+    for (const auto &[invariant, entry] : m_breaks)
+        text << "  " << invariant << " broken " << entry.count << (entry.lookedPast ? " times (looked past)" : " times")
+             << ", first: " << entry.first << "\n";
     return text.str();
 }

@@ -24,9 +24,15 @@ public:
     // The outcome of an action sent, with the boxes it met.
     void Ended(const ActionRecord &record, const Judgement &judgement);
     void Compared(double seconds, const std::vector<std::string> &setAside, int erpItems);
+    // The following board fetched the changes and was compared with a fresh load of its view.
+    void Followed(double seconds, const std::vector<std::string> &setAside);
+    // What the invariants checked after the actions that ended done, and an invariant a done
+    // change broke (looked past: the walk went on).
+    void Checked(int items);
+    void Broke(const std::string &invariant, bool lookedPast, const std::string &text);
 
     // The outcomes of a kind (and item kind, "" for all item kinds of it).
-    using Counts = std::array<int, 5>;
+    using Counts = std::array<int, 6>;
     Counts OutcomesOf(const std::string &kind, const std::string &item) const;
     // The outcome counts as a line: "done 3, refused and told 1, ...".
     static std::string CountsText(const Counts &counts);
@@ -57,4 +63,15 @@ private:
     int m_comparisons = 0;
     double m_compareSeconds = 0.0;
     int m_erpItems = 0;
+    int m_follows = 0;
+    double m_followSeconds = 0.0;
+    std::map<std::string, int> m_followSetAside;
+    int m_invariantChecks = 0;
+    struct Break
+    {
+        int count = 0;
+        bool lookedPast = false;
+        std::string first;
+    };
+    std::map<std::string, Break> m_breaks;
 };

@@ -1,6 +1,7 @@
 #include "WalkRules.h"
 
 #include "WalkBoard.h"
+#include "WalkInvariants.h"
 
 #include "document/CPlandoraDoc.h"
 #include "model/PlanningHorizon.h"
@@ -20,17 +21,22 @@ void IntoQueue(WalkBoard &board, const WalkItem &item, const ItemState &before)
     board.Watch(item);
     const std::string status = "status " + std::to_string(before.status);
     if (item.kind == WalkItem::Kind::Order && before.status == 15) {
-        // The ERP takes only the header engineer off a released order.
+        // The ERP takes only the header engineer off a released order. "Order could not be
+        // unassigned." tells that the ERP refused that call: the refusal explains it, not a
+        // rule of the board's.
         board.BoardRule("Order Header Employee cannot be removed from a Released Order.", "a released order");
-        board.BoardRule("Order could not be unassigned.", "a released order");
     } else if (!MayLeaveEngineer(before)) {
         board.BoardRule("", status);
     }
-    board.Asks(item.KindName(), [&board, item] {
+    // Done is the item taken off its engineer by this action: one that had left already (a
+    // clipboard's record older than the item) is refused.
+    board.Asks(item.KindName(), [&board, item, before] {
         const ItemState after = StateOf(board, item);
+        if (!after.found || !after.PlannedOtherwiseThan(before))
+            return false;
         if (item.kind == WalkItem::Kind::Order)
-            return after.found && after.engineer.empty();
-        return after.found && !after.lines.count(item.asln);
+            return after.engineer.empty();
+        return !after.lines.count(item.asln);
     });
 }
 
@@ -48,10 +54,10 @@ void StartInHorizon(WalkBoard &board, double time)
     }
 }
 
-void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer, double time)
+void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer, double time, bool fromQueue)
 {
     const ItemState before = StateOf(board, item);
-    const double tolerance = board.TimeTolerance();
+    const double tolerance = board.SnapTolerance();
     board.Watch(item);
     StartInHorizon(board, time);
     if (item.kind == WalkItem::Kind::Activity && before.LineOf(engineer))
@@ -66,9 +72,13 @@ void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer
                 board.InterruptedAsBars().insert(item.orno);
         });
     }
-    board.Asks(item.KindName(), [&board, item, engineer, time, tolerance] {
+    board.Plans(item, item.kind == WalkItem::Kind::Activity ? engineer : std::string(),
+                fromQueue ? WalkInvariants::StoredSpan(board, before) : WalkInvariants::KeptSpan(board, before));
+    board.Asks(item.KindName(), [&board, item, engineer, time, tolerance, before] {
         const ItemState after = StateOf(board, item);
-        if (!after.found)
+        // Done is the item changed as asked: a refusal leaves it as it was, also where it
+        // stood near the time asked already.
+        if (!after.found || !after.PlannedOtherwiseThan(before))
             return false;
         double start = after.start;
         double finish = after.finish;
@@ -81,8 +91,7 @@ void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer
         } else if (after.engineer != engineer) {
             return false;
         }
-        // A minute more for a paste that takes the present moment.
-        return std::abs(start - time) <= tolerance + 60.0 && finish > start;
+        return std::abs(start - time) <= tolerance && finish > start;
     });
 }
 

@@ -3,24 +3,33 @@
 
 #include "WalkActions.h"
 #include "WalkBoard.h"
+#include "WalkInvariants.h"
 #include "WalkReport.h"
 #include "WalkTour.h"
 
+#include "platform/afx/SystemClock.h"
 #include "platform/ui/IdleUpdateTrigger.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 namespace {
 
 constexpr int kFaultPercent = 10;
+// The walk's clock moves on a minute a step.
+constexpr int kClockStepSeconds = 60;
+// The board that follows fetches the changes every so many steps (and at the walk's end).
+constexpr int kFollowSteps = 5;
 // The actions a failure message lists; the whole log goes to a file beside.
 constexpr std::size_t kListedActions = 300;
 // A long walk tells how far it has come every so many steps.
 constexpr int kProgressSteps = 500;
+// A walk that writes a report writes the report so far every so many steps.
+constexpr int kReportSoFarSteps = 100;
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -64,6 +73,7 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
     // second, so that both kinds of appointment are walked.
     m_doc.m_planningMethod = seed % 2 != 0 ? 10 : 5;
     Fresh().Document().m_planningMethod = m_doc.m_planningMethod;
+    LoadFollower(ViewMode::OrdersByEngineer);
     m_report = WalkReport();
     WalkReport &report = m_report;
     std::vector<std::string> log;
@@ -76,6 +86,15 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
             if (kinds.find(std::string(",") + action.kind + ",") != std::string::npos)
                 action.weight = 0;
         }
+    }
+    // PLANDORA_WALK_LOOK_PAST names invariants (span, duration, horizon; commas between) whose
+    // breaks the report counts while the walk goes on: to look past a finding whose mend is
+    // still to come.
+    std::set<std::string> lookPast;
+    if (const char *names = std::getenv("PLANDORA_WALK_LOOK_PAST")) {
+        std::istringstream list(names);
+        for (std::string name; std::getline(list, name, ',');)
+            lookPast.insert(name);
     }
     int totalWeight = 0;
     for (const WalkAction &action : actions)
@@ -106,7 +125,7 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
         writeReport(step);
         std::ostringstream text;
         std::string knobs;
-        for (const char *knob : {"PLANDORA_WALK_TOUR", "PLANDORA_WALK_LEAVE_OUT"}) {
+        for (const char *knob : {"PLANDORA_WALK_TOUR", "PLANDORA_WALK_LEAVE_OUT", "PLANDORA_WALK_LOOK_PAST"}) {
             if (const char *value = std::getenv(knob))
                 knobs += std::string(knob) + "=\"" + value + "\" ";
         }
@@ -178,11 +197,13 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
     // The tour's actions count among the walk's steps: a replay of step N stops at step N.
     m_tourTaken = false;
     for (int step = 1; step <= steps; ++step) {
+        SystemClock::Advance(kClockStepSeconds);
         const bool touring = tourStep < tourSteps.size();
         bool sent = false;
         std::string sentKind = "nothing to do";
         std::string notes;
         Judgement judgement;
+        ActionRecord sentRecord;
         for (int attempt = 0; attempt < 30 && !sent && !HasFailure(); ++attempt) {
             WalkAction followUp;
             const WalkAction *action = draw(followUp);
@@ -209,12 +230,28 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
                 judgement = Judge(record);
                 if (judgement.outcome == Outcome::Done && record.whenDone)
                     record.whenDone();
+                // What a fresh load cannot see: the shape of what the done change stored.
+                if (judgement.outcome == Outcome::Done && !record.otherParty) {
+                    int checked = 0;
+                    std::string broken;
+                    for (const WalkInvariants::Broken &each : WalkInvariants::Check(*this, record, checked)) {
+                        report.Broke(each.invariant, lookPast.count(each.invariant) > 0,
+                                     "step " + std::to_string(step) + ", " + record.kind + ": " + each.text);
+                        if (!lookPast.count(each.invariant))
+                            broken += "\n  " + each.text;
+                    }
+                    report.Checked(checked);
+                    if (!broken.empty())
+                        judgement.finding += (judgement.finding.empty() ? "" : "; ")
+                                           + std::string("the done change broke what a planner relies on:") + broken;
+                }
                 report.Sent(record.kind, SecondsSince(start));
                 report.Settled(record.kind, settled, settlePasses);
                 report.Ended(record, judgement);
                 notes += " => " + std::string(OutcomeName(judgement.outcome))
                        + (judgement.cause.empty() ? "" : " (" + judgement.cause + ")");
                 advanceTour(record, judgement);
+                sentRecord = record;
             } else if (touring) {
                 // Nothing to do for the tour's step on this board: the tour goes on.
                 advanceTour(record, Judgement{Outcome::NotOffered, "", ""});
@@ -231,8 +268,21 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
         }
         if (!compare(step))
             return;
+        NoteForFollower(sentRecord);
+        if (step % kFollowSteps == 0 || step == steps) {
+            const std::string missed = Follow();
+            if (!missed.empty()) {
+                fail(step, "left the other board behind", "What the other board did not get:" + missed);
+                return;
+            }
+        }
         if (step % kProgressSteps == 0)
             std::cout << Engine() << " seed " << seed << ": " << step << " steps" << std::endl;
+        // The report so far, beside the report's file: a long walk stopped from outside
+        // leaves its tables.
+        const char *reportPath = std::getenv("PLANDORA_WALK_REPORT");
+        if (reportPath && step % kReportSoFarSteps == 0)
+            std::ofstream(std::string(reportPath) + ".so-far", std::ios::trunc) << report.Text(Engine(), seed, steps);
     }
     m_tourTaken = tour && tourStep >= tourSteps.size();
     writeReport(0);

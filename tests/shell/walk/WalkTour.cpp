@@ -234,8 +234,11 @@ std::vector<FloorKind> Floor()
         {"the assistant: Schedule New Order from a row", ""},
     };
     for (const char *command : {"Cut", "Copy", "Interrupt", "Remove Interruption", "Appointment", "Remove Appointment",
-                                "Release", "Transfer", "Unassign"})
+                                "Release", "Unassign"})
         floor.push_back({std::string("item command: ") + command, ""});
+    // A Transfer with nothing open asks nothing: the floor is one that turned a planned
+    // activity into an order.
+    floor.push_back({"item command: Transfer", "planned activity"});
     for (int timescale = 0; timescale < 6; ++timescale)
         floor.push_back({LatestKind(timescale), ""});
     return floor;

@@ -1,0 +1,44 @@
+#pragma once
+
+// What a planner relies on of the stored items, held after every action of the walking board
+// that ended done: what a fresh load cannot see, since it reads the very rows the change
+// wrote. An order's planned span covers its activities' planned spans; an item moved, cut and
+// pasted or dropped keeps its duration (to the precision the ERP keeps durations in); an item
+// the walk planned stands where some view of the board shows it, or the planner was told why
+// not.
+
+#include "WalkItems.h"
+#include "WalkOutcome.h"
+
+#include <string>
+#include <vector>
+
+class WalkBoard;
+
+namespace WalkInvariants {
+
+// One invariant a done change broke: which ("span", "duration", "horizon") and what is wrong,
+// naming the item.
+struct Broken
+{
+    std::string invariant;
+    std::string text;
+};
+
+// Every invariant the action's done change broke (none when they hold); the number of items
+// it held to them goes to checked.
+std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &checked);
+
+// "" when the order's planned span covers the planned spans of its activities; otherwise
+// what sticks out.
+std::string SpanOf(WalkBoard &board, const std::string &order);
+
+// The planned span of an item in seconds (0 when it has none), and its stored duration in
+// seconds.
+double SpanOf(const ItemState &state);
+double StoredSpan(WalkBoard &board, const ItemState &state);
+// What a bar keeps when it goes elsewhere: its planned span, or its stored duration when its
+// times went (a cut bar taken into the queue meanwhile).
+double KeptSpan(WalkBoard &board, const ItemState &state);
+
+} // namespace WalkInvariants
