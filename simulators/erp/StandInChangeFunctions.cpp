@@ -623,4 +623,18 @@ StandInOutcome TransferPlans(StandInContext &context)
     return StandInContext::Answer("0");
 }
 
+void KeepOrderSpanningActivities(StandInDatabase &db, const std::string &orno, long shift)
+{
+    ShiftTimes(db, "tssoc210", Where(orno), shift);
+    ShiftTimes(db, "tssoc206", Where(orno) + " AND acln > 0", shift);
+    const auto order = db.QueryOne("SELECT * FROM tssoc200" + Where(orno));
+    if (!order)
+        return;
+    SpanActivities(db, *order);
+    const auto spanned = db.QueryOne("SELECT emno, pstm, pftm FROM tssoc200" + Where(orno));
+    if (spanned && !spanned->Text("emno").empty() && spanned->Time("pstm") != 0)
+        SetOrderLineTimes(db, orno, spanned->Text("emno"),
+                          {spanned->Time("pstm"), std::max(spanned->Time("pstm"), spanned->Time("pftm"))});
+}
+
 } // namespace standin

@@ -78,6 +78,13 @@ void StandInEdit::Apply(StandInContext &context, const std::string &function, co
             else if (order)
                 throw std::runtime_error("edit: an order changes only tssoc200");
         }
+        // An order planned at another start takes its activities along, as a reschedule does.
+        if (order) {
+            const auto edited = context.Records().Order(context.Text(1));
+            const long before = order->Time("pstm");
+            const long after = edited ? edited->Time("pstm") : 0;
+            standin::KeepOrderSpanningActivities(db, context.Text(1), before != 0 && after != 0 ? after - before : 0);
+        }
         return;
     }
     if (function == "show.activity.details") {
@@ -92,6 +99,8 @@ void StandInEdit::Apply(StandInContext &context, const std::string &function, co
             else if (!change.table.empty() && change.table != "tssoc206")
                 throw std::runtime_error("edit: an activity changes only tssoc210 and tssoc206");
         }
+        if (activity)
+            standin::KeepOrderSpanningActivities(db, context.Text(1), 0);
         return;
     }
     const auto plan = context.Records().Plan(context.Text(1), context.Text(2), context.Long(3));

@@ -10,7 +10,9 @@
 //   show.planned.activity.details     tsspc200 row of the plan
 // A value is written as a literal of its column ("NULL" for none). Columns
 // must be ones of the row; anything else is refused as a whole (an
-// exception), so that the call's transaction is rolled back.
+// exception), so that the call's transaction is rolled back. As after a
+// reschedule, the order then spans its activities: an order given another
+// start takes them along, and an activity moved outside its order widens it.
 
 #include "simulators/erp/StandInFunctions.h"
 

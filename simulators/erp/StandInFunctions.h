@@ -133,4 +133,11 @@ StandInOutcome ShowActivityDetails(StandInContext &context);
 StandInOutcome ShowPlannedActivityDetails(StandInContext &context);
 // Any screen without a record: the screen opens (the call is logged).
 StandInOutcome OpenScreen(StandInContext &context);
+
+// After the order's planned start moved by shift seconds (0: it did not move) or one of its
+// activities changed its times outside the functions above (an edit in a details screen):
+// its activities and their lines move with the order, the order spans them again and its
+// engineer's order-level lines take the order's times, as the reschedule functions leave
+// an order.
+void KeepOrderSpanningActivities(StandInDatabase &db, const std::string &orno, long shift);
 } // namespace standin

@@ -266,6 +266,31 @@ TEST_P(ErpStandInScreensTest, EditInTheScreenIsStoredAndAnswered)
     EXPECT_EQ(Value("SELECT crit FROM tssoc200 WHERE orno = 'SO1'"), "");
 }
 
+// What a details screen changes leaves the order spanning its activities, as a reschedule
+// does: an order given another start takes its activities and their lines along, and an
+// activity moved outside its order widens it; the engineer's order-level line follows.
+TEST_P(ErpStandInScreensTest, AnEditInTheScreenKeepsTheOrderSpanningItsActivities)
+{
+    const auto times = [&](const std::string &table, const std::string &where) {
+        return Value("SELECT pstm FROM " + table + " WHERE " + where).substr(0, 16) + " - "
+            + Value("SELECT pftm FROM " + table + " WHERE " + where).substr(0, 16);
+    };
+    CString text;
+    Script("show.activity.details", "edit", "pstm=2024-01-08 22:00:00;pftm=2024-01-08 23:00:00");
+    ASSERT_EQ(m_session.ShowActivityDetails(m_activity, &text), "0");
+    EXPECT_EQ(times("tssoc200", "orno = 'SO1'"), "2024-01-08 08:00 - 2024-01-08 23:00") << "the order widens";
+    EXPECT_EQ(times("tssoc206", "orno = 'SO1' AND asln = 1"), "2024-01-08 08:00 - 2024-01-08 23:00");
+
+    Script("show.order.details", "edit", "pstm=2024-01-10 08:00:00;pftm=2024-01-10 23:00:00");
+    ASSERT_EQ(m_session.ShowOrderDetails(m_order, &text), "0");
+    EXPECT_EQ(times("tssoc200", "orno = 'SO1'"), "2024-01-10 08:00 - 2024-01-10 23:00");
+    EXPECT_EQ(times("tssoc210", "orno = 'SO1' AND acln = 1"), "2024-01-10 22:00 - 2024-01-10 23:00")
+        << "the activity moves with its order";
+    EXPECT_EQ(times("tssoc206", "orno = 'SO1' AND asln = 2"), "2024-01-10 08:00 - 2024-01-10 12:00")
+        << "the activity's line moves with it";
+    EXPECT_EQ(times("tssoc206", "orno = 'SO1' AND asln = 1"), "2024-01-10 08:00 - 2024-01-10 23:00");
+}
+
 TEST_P(ErpStandInScreensTest, ScriptedFailuresOfARecordScreenLeaveNoRecord)
 {
     struct Case

@@ -124,6 +124,9 @@ TEST_P(FrameInput, ADoubleClickShowsTheStartTheDetailsScreenGave)
     const int bar = VisibleBar([](const CServiceOrder &order) { return order.osta <= 15; });
     ASSERT_GE(bar, 0);
     const std::string orno = BarOrder(bar);
+    // The order's activities without times: the ERP keeps an order spanning its activities,
+    // and this order then takes just the times its screen is given.
+    m_database->Execute("UPDATE tssoc210 SET pstm = NULL, pftm = NULL WHERE orno = '" + orno + "'");
     const COleDateTime tomorrow = COleDateTime::GetCurrentTime() + COleDateTimeSpan(1, 0, 0, 0);
     const COleDateTime start(tomorrow.GetYear(), tomorrow.GetMonth(), tomorrow.GetDay(), 9, 0, 0);
     ErpStandInFixture::Script("show.order.details", "edit",

@@ -638,10 +638,13 @@ TEST_P(WalkFixedCase, APressedBarStaysSelectedWhenItsSnapPutsAnotherBarUnderTheP
         }
     }
     ASSERT_NE(upper, "") << "no row on the screen with two orders";
+    // The order alone is placed (its activities without times), so that the ERP, which keeps
+    // an order spanning its activities, gives the order the times its screen is given.
     const auto place = [&](const std::string &orno, int minutes, int hours) {
         const COleDateTime start = dayShown + COleDateTimeSpan(0, 1, minutes, 0);
         Execute("UPDATE tssoc200 SET pstm = '" + DateText(start) + "', pftm = '"
                 + DateText(start + COleDateTimeSpan(0, hours, 0, 0)) + "' WHERE orno = '" + orno + "'");
+        Execute("UPDATE tssoc210 SET pstm = NULL, pftm = NULL WHERE orno = '" + orno + "'");
     };
     const auto barOf = [&](const std::string &orno) {
         return VisibleBar([&](const CServiceOrder &order) { return Trimmed(order.orno) == orno; });
