@@ -27,6 +27,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -339,7 +340,13 @@ std::string PlanEdit(WalkBoard &board, const CSpcPlan &plan)
     const COleDateTime start = base + COleDateTimeSpan(0, random.Below(72) - 24, 0, 0);
     if (random.Chance(20))
         return "";
-    return "psct=" + DateText(start) + ";pfct=" + DateText(start + COleDateTimeSpan(0, 1 + random.Below(8), 0, 0));
+    // The ERP's screen keeps a plan's duration with its times: a later move in time gives the
+    // plan its duration from the new start.
+    const int hours = 1 + random.Below(8);
+    char duration[32];
+    std::snprintf(duration, sizeof duration, "%.6f", hours * 3600.0 / board.DurationUnitSeconds());
+    return "psct=" + DateText(start) + ";pfct=" + DateText(start + COleDateTimeSpan(0, hours, 0, 0)) + ";adur="
+        + duration;
 }
 
 bool Details(WalkBoard &board)

@@ -5,6 +5,7 @@
 #include "model/ViewMode.h"
 #include "platform/gantt/GanttTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -91,6 +92,30 @@ double SpanOf(const ItemState &state)
 double StoredSpan(WalkBoard &board, const ItemState &state)
 {
     return state.duration * board.DurationUnitSeconds();
+}
+
+double QueueSpan(WalkBoard &board, const WalkItem &item, const ItemState &state)
+{
+    const double stored = StoredSpan(board, state);
+    if (item.kind != WalkItem::Kind::Order)
+        return stored;
+    double first = 0.0;
+    double last = 0.0;
+    for (CAdoRecordsetPtr activities = board.Query("SELECT pstm, pftm FROM tssoc210 WHERE orno = " + Quoted(item.orno)
+                                                   + " AND pstm IS NOT NULL AND pftm IS NOT NULL");
+         !activities->IsEOF(); activities->MoveNext()) {
+        const double from = Seconds(activities->GetText(0).Str());
+        const double until = Seconds(activities->GetText(1).Str());
+        if (from == 0.0 || until == 0.0)
+            continue;
+        first = first == 0.0 ? from : std::min(first, from);
+        last = std::max(last, until);
+    }
+    if (first == 0.0)
+        return stored;
+    if (state.start != 0.0)
+        first = std::min(first, state.start);
+    return std::max(stored, last - first);
 }
 
 double KeptSpan(WalkBoard &board, const ItemState &state)

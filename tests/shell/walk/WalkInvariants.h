@@ -37,6 +37,10 @@ std::string SpanOf(WalkBoard &board, const std::string &order);
 // seconds.
 double SpanOf(const ItemState &state);
 double StoredSpan(WalkBoard &board, const ItemState &state);
+// How long an item put on a row from the queue lasts: its stored duration; an order's planned
+// activities move with it and it spans them, so an order lasts at least from its own or its
+// first activity's start, whichever is earlier, to its last activity's finish.
+double QueueSpan(WalkBoard &board, const WalkItem &item, const ItemState &state);
 // What a bar keeps when it goes elsewhere: its planned span, or its stored duration when its
 // times went (a cut bar taken into the queue meanwhile).
 double KeptSpan(WalkBoard &board, const ItemState &state);

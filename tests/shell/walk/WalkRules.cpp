@@ -73,7 +73,7 @@ void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer
         });
     }
     board.Plans(item, item.kind == WalkItem::Kind::Activity ? engineer : std::string(),
-                fromQueue ? WalkInvariants::StoredSpan(board, before) : WalkInvariants::KeptSpan(board, before));
+                fromQueue ? WalkInvariants::QueueSpan(board, item, before) : WalkInvariants::KeptSpan(board, before));
     board.Asks(item.KindName(), [&board, item, engineer, time, tolerance, before] {
         const ItemState after = StateOf(board, item);
         // Done is the item changed as asked: a refusal leaves it as it was, also where it
