@@ -1,6 +1,7 @@
 #include "FrameInputDriver.h"
 
 #include "board/CPlandoraView.h"
+#include "platform/gantt/GanttBarPainter.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"
@@ -86,10 +87,18 @@ std::optional<QPoint> FrameInputDriver::BarPoint(int bar) const
     auto *control = dynamic_cast<GanttControl *>(Chart());
     if (!control || bar < 0)
         return std::nullopt;
-    const QRect visible = control->barRectangle(bar).toAlignedRect().intersected(control->chartArea());
+    const QRectF whole = control->barRectangle(bar);
+    QRect visible = whole.toAlignedRect().intersected(control->chartArea());
     if (visible.width() < 6 || visible.height() < 4)
         return std::nullopt;
-    // The middle of the bar, away from the edges that stretch it.
+    // The middle of what shows of the bar, away from the edges that stretch it: of a bar
+    // partly scrolled out of sight, the part that shows may be little more than an edge.
+    if (whole.width() >= 3 * GanttBarPainter::edgeGrip) {
+        const int grip = GanttBarPainter::edgeGrip + 1;
+        visible = visible.intersected(whole.toAlignedRect().adjusted(grip, 0, -grip, 0));
+        if (visible.width() < 2)
+            return std::nullopt;
+    }
     const QPoint point = visible.center();
     if (control->barAtPoint(point) != bar)
         return std::nullopt;
