@@ -135,8 +135,9 @@ std::optional<CSpcPlan> CPlandoraView::RunPlannedDetails(const CSpcPlan &plan)
 
 // One sequence for the order, activity and planned-activity Details of the bar menus: the
 // session of the selected bar's item, and its record written back, replaced in the
-// document's list and drawn on that bar. Unlike a double click nothing else is re-read, no
-// bar changes row and no order leaves the chart.
+// document's list and drawn on that bar. Unlike a double click no bar changes row and no
+// order leaves the chart; what hangs on the item is re-read only when the edit moved its
+// planned times, which moves that too.
 void CPlandoraView::RunBarDetails()
 {
     const IBoardFrame *frame = GetBoardFrame();
@@ -154,14 +155,14 @@ void CPlandoraView::RunBarDetails()
         CServiceOrder order;
         m_chart.GetOrderFromBar(bar, order);
         const std::optional<CServiceOrder> changed = RunOrderDetails(order);
-        if (const std::optional<CServiceOrder> shown = changed ? store.StoreOrder(*changed) : std::nullopt) {
+        if (const std::optional<CServiceOrder> shown = changed ? store.StoreOrder(*changed, order) : std::nullopt) {
             ShowStoredAnew(bar, order, *shown);
         }
     } else if (ShowsActivities(mode)) {
         CServiceActivity activity;
         m_chart.GetActivityFromBar(bar, activity);
         const std::optional<CServiceActivity> changed = RunActivityDetails(activity);
-        if (const std::optional<CServiceActivity> shown = changed ? store.StoreActivity(*changed) : std::nullopt) {
+        if (const std::optional<CServiceActivity> shown = changed ? store.StoreActivity(*changed, activity) : std::nullopt) {
             ShowStoredAnew(bar, activity, *shown);
         }
     } else if (ShowsPlannedActivities(mode)) {

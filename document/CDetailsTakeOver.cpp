@@ -127,14 +127,18 @@ auto RunDetails(CPlanningWrites &writes, Show &&show, TakeOver &&takeOver)
 
 } // namespace
 
-std::optional<CServiceOrder> CDetailsTakeOver::StoreOrder(const CServiceOrder &order)
+std::optional<CServiceOrder> CDetailsTakeOver::StoreOrder(const CServiceOrder &order, const CServiceOrder &shown)
 {
-    return Store<CServiceOrder>(m_doc, order, AfterWrite::Nothing);
+    const bool moved = order.pstm != shown.pstm || order.pftm != shown.pftm;
+    return Store<CServiceOrder>(m_doc, order, moved ? AfterWrite::ReadBack : AfterWrite::Nothing);
 }
 
-std::optional<CServiceActivity> CDetailsTakeOver::StoreActivity(const CServiceActivity &activity)
+std::optional<CServiceActivity> CDetailsTakeOver::StoreActivity(const CServiceActivity &activity,
+                                                                const CServiceActivity &shown)
 {
-    return Store<CServiceActivity>(m_doc, activity, AfterWrite::Nothing);
+    const bool moved = activity.activityPstm != shown.activityPstm || activity.activityPftm != shown.activityPftm
+                    || activity.pstm != shown.pstm || activity.pftm != shown.pftm;
+    return Store<CServiceActivity>(m_doc, activity, moved ? AfterWrite::ReadBack : AfterWrite::Nothing);
 }
 
 std::optional<CSpcPlan> CDetailsTakeOver::StorePlan(const CSpcPlan &plan)

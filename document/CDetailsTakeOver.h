@@ -62,9 +62,14 @@ public:
     std::optional<CServiceActivity> TakeOverActivity(const CString &text, const CServiceActivity &asked);
     std::optional<CSpcPlan> TakeOverPlan(const CString &text, const CSpcPlan &asked);
 
-    // The write alone, for a whole record the caller has taken over: the record to show.
-    std::optional<CServiceOrder> StoreOrder(const CServiceOrder &order);
-    std::optional<CServiceActivity> StoreActivity(const CServiceActivity &activity);
+    // The write alone, for a whole record the caller has taken over from the screen of the
+    // item it showed as `shown`: the record to show. Nothing else is read, unless the edit
+    // moved the item's planned times: the ERP keeps an order spanning its activities, so
+    // it moved what hangs on the item as well, which is read back then as after a take-over
+    // (an order's activities and lines, an activity's order). Otherwise those rows would
+    // change without an audit row, and no other board would learn of it.
+    std::optional<CServiceOrder> StoreOrder(const CServiceOrder &order, const CServiceOrder &shown);
+    std::optional<CServiceActivity> StoreActivity(const CServiceActivity &activity, const CServiceActivity &shown);
     std::optional<CSpcPlan> StorePlan(const CSpcPlan &plan);
 
 private:

@@ -150,6 +150,9 @@ TEST_P(BarDetailsCommandsTest, OrderDetailsRedrawOnlyTheSelectedBar)
     ASSERT_EQ(doc.m_chartOrders.FindOrder(listed), 1);
     EXPECT_EQ(listed.emno, CString("E2"));
     EXPECT_EQ(Value("SELECT action FROM tssoc200_audit WHERE orno = 'SO1'"), "U");
+    // The ERP moved the order's activities with its start: they are read back, and their
+    // audit rows tell other boards.
+    EXPECT_EQ(ActivityAuditRows("SO1", 1), 1);
     EXPECT_TRUE(frame.Queued().empty());
     EXPECT_EQ(frame.busy.Get(), 0);
 }
@@ -164,14 +167,20 @@ TEST_P(BarDetailsCommandsTest, ActivityAndPlannedDetailsWriteTheRecordBack)
         const char *function;
         const char *edit;
         const char *start;
+        int orderAudits; // an activity's order written (and audited) after the session
     };
     const Case cases[] = {
-        {"activity", ViewMode::ActivitiesByEngineer, ID_ROW_DETAILS, "show.activity.details",
+        // The ERP keeps the order spanning the moved activity: the order is read back, so
+        // its audit row tells other boards.
+        {"activity moved", ViewMode::ActivitiesByEngineer, ID_ROW_DETAILS, "show.activity.details",
          "pstm=2024-02-05 09:00:00;pftm=2024-02-05 13:00:00;tssoc206.pstm=2024-02-05 09:00:00;"
          "tssoc206.pftm=2024-02-05 13:00:00",
-         "2024-02-05 09:00"},
+         "2024-02-05 09:00", 1},
+        // Unlike the double click, an edit that leaves the times leaves the order alone.
+        {"activity described", ViewMode::ActivitiesByEngineer, ID_ROW_DETAILS, "show.activity.details",
+         "dsca=Changed", "2024-02-05 08:00", 0},
         {"planned activity", ViewMode::PlannedActivitiesByConfiguration, ID_PLANNED_ACTIVITY_DETAILS, "show.planned.activity.details",
-         "psct=2024-01-10 09:00:00;pfct=2024-01-10 15:00:00", "2024-01-10 09:00"},
+         "psct=2024-01-10 09:00:00;pfct=2024-01-10 15:00:00", "2024-01-10 09:00", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,10 +206,9 @@ TEST_P(BarDetailsCommandsTest, ActivityAndPlannedDetailsWriteTheRecordBack)
             listed.acln = 1;
             listed.asln = 2;
             ASSERT_EQ(doc.m_chartActivities.FindActivityExact(listed), 1);
-            EXPECT_EQ(listed.pstm.Format("%H:%M"), CString("09:00"));
+            EXPECT_EQ(listed.pstm.Format("%H:%M"), CString(c.start).Right(5));
             EXPECT_EQ(ActivityAuditRows("SO5", 1), 1);
-            // Unlike the double click, the command leaves the order alone.
-            EXPECT_EQ(OrderAuditRows("SO5"), 0);
+            EXPECT_EQ(OrderAuditRows("SO5"), c.orderAudits);
         }
         EXPECT_EQ(frame.busy.Get(), 0);
     }
