@@ -15,7 +15,9 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <set>
@@ -203,16 +205,42 @@ bool AnotherBoardChanges(WalkBoard &board)
     return true;
 }
 
+// How long the scheduling engine plans an item, in seconds: an activity its duration; an
+// order its duration or, where its activities reach further, their span, which moves with
+// it (work without a duration takes an hour). A proposal shorter than the work would store
+// an order that changes its length with its next move.
+long ProposedLength(WalkBoard &board, const std::string &order, int line)
+{
+    const std::string key = "orno = '" + order + "'";
+    const auto seconds = [](const std::string &hours) {
+        const double value = std::atof(hours.c_str());
+        return value > 0 ? std::lround(value * 3600.0) : 3600L;
+    };
+    if (line > 0)
+        return seconds(board.Read("SELECT acdu FROM tssoc210 WHERE " + key + " AND acln = " + std::to_string(line)));
+    long length = seconds(board.Read("SELECT ordu FROM tssoc200 WHERE " + key));
+    const std::string planned = " FROM tssoc210 WHERE " + key + " AND pstm IS NOT NULL";
+    const double first = Seconds(board.Read("SELECT MIN(pstm)" + planned));
+    const double last = Seconds(board.Read("SELECT MAX(pftm)" + planned));
+    const double orderStart = Seconds(board.Read("SELECT pstm FROM tssoc200 WHERE " + key));
+    if (first > 0 && last > first)
+        length = std::max(length, std::lround(last - (orderStart > 0 ? std::min(orderStart, first) : first)));
+    return length;
+}
+
 // The assistant's answer line for an item: the order, the activity line, a start within
-// the next days and a finish a few hours later, and an engineer: one of a shown row, or
-// now and then one the chart has no row for. What the line proposes is what the action
-// asks: the item held by that engineer from that start on.
+// the next days and a finish as long as the work after it, and an engineer: one of a shown
+// row, or now and then one the chart has no row for. What the line proposes is what the
+// action asks: the item held by that engineer from that start on.
 std::string ProposalLine(WalkBoard &board, const std::string &order, int line, const std::string &engineer)
 {
     const COleDateTime now = COleDateTime::GetCurrentTime();
     const COleDateTime start = COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 7, 0, 0)
                              + COleDateTimeSpan(board.Random().Below(10), board.Random().Below(10), 0, 0);
-    const COleDateTime finish = start + COleDateTimeSpan(0, 1 + board.Random().Below(4), 0, 0);
+    const long length = ProposedLength(board, order, line);
+    const COleDateTime finish =
+        start + COleDateTimeSpan(length / 86400, static_cast<int>(length % 86400 / 3600),
+                                 static_cast<int>(length % 3600 / 60), static_cast<int>(length % 60));
     WalkItem item;
     item.kind = line > 0 ? WalkItem::Kind::Activity : WalkItem::Kind::Order;
     item.orno = order;

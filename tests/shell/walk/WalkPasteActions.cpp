@@ -37,9 +37,12 @@ using Pick = FrameInputDriver::Pick;
 std::optional<QPoint> EmptyPointOnRow(WalkBoard &board, int row)
 {
     auto *control = dynamic_cast<GanttControl *>(board.Driver().Chart());
+    // The tour pastes where the paste can be done; the random part also past the horizon.
+    const bool touring = board.Steer().way >= 0;
     for (int attempt = 0; attempt < 8; ++attempt) {
         const std::optional<QPoint> point = board.PointOnRow(row, (board.Random().Below(90) + 5) / 100.0);
-        if (point && control->barAtPoint(*point) < 0)
+        if (point && control->barAtPoint(*point) < 0
+            && (!touring || WalkRules::StartsInHorizon(board, board.TimeAt(*point).value_or(0.0))))
             return point;
     }
     return std::nullopt;

@@ -40,18 +40,23 @@ void IntoQueue(WalkBoard &board, const WalkItem &item, const ItemState &before)
     });
 }
 
-void StartInHorizon(WalkBoard &board, double time)
+bool StartsInHorizon(WalkBoard &board, double time)
 {
     const double margin = board.TimeTolerance() + 60.0;
     const CUserSettings &settings = board.Doc().m_settings;
     for (const double start : {time - margin, time + margin}) {
         const GanttCivil civil = GanttTimeMath::toCivil(static_cast<GanttTime>(start));
         const COleDateTime day(civil.year, civil.month, civil.day, civil.hour, civil.minute, civil.second);
-        if (PlanningHorizon::StartsOutside(day, settings.pbst, settings.pbet)) {
-            board.BoardRule("", "a start outside the planning horizon");
-            return;
-        }
+        if (PlanningHorizon::StartsOutside(day, settings.pbst, settings.pbet))
+            return false;
     }
+    return true;
+}
+
+void StartInHorizon(WalkBoard &board, double time)
+{
+    if (!StartsInHorizon(board, time))
+        board.BoardRule("", "a start outside the planning horizon");
 }
 
 void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer, double time, bool fromQueue)

@@ -23,5 +23,7 @@ void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer
 // a day outside the planning horizon is no target, and the board ends the change without a
 // word. Near a day's edge the snapping may put the start on either side: both count.
 void StartInHorizon(WalkBoard &board, double time);
+// Whether a start at time falls inside the planning horizon however the snapping puts it.
+bool StartsInHorizon(WalkBoard &board, double time);
 
 } // namespace WalkRules
