@@ -128,13 +128,8 @@ TEST_P(ChartLanesInput, ABarMovedOntoAnotherStaysBesideIt)
     const std::optional<QPoint> from = Input().BarPoint(moved);
     const std::optional<QPoint> to = Input().BarPoint(target);
     ASSERT_TRUE(from && to);
-    QWidget *chart = Input().Chart();
     const int boxes = m_boxes->Count();
-    QTest::mousePress(chart, Qt::LeftButton, {}, *from);
-    QTest::mouseMove(chart, QPoint(from->x() + 10, from->y()));
-    QTest::mouseMove(chart, QPoint((from->x() + to->x()) / 2, (from->y() + to->y()) / 2));
-    QTest::mouseMove(chart, *to);
-    QTest::mouseRelease(chart, Qt::LeftButton, {}, *to);
+    Input().DragOnChart(*from, *to);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_boxes->Count() > boxes; }, 10000)) << "the move never asked";
     ASSERT_TRUE(Chart().m_moveSaved);
 

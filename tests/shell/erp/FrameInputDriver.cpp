@@ -224,6 +224,16 @@ void FrameInputDriver::DragRowOntoChart(int row, const QPoint &chartPoint)
     Settle();
 }
 
+void FrameInputDriver::DragOnChart(const QPoint &from, const QPoint &to)
+{
+    QWidget *chart = Chart();
+    QTest::mousePress(chart, Qt::LeftButton, {}, from);
+    QTest::mouseMove(chart, QPoint(from.x() + 10, from.y()));
+    QTest::mouseMove(chart, QPoint((from.x() + to.x()) / 2, (from.y() + to.y()) / 2));
+    QTest::mouseMove(chart, to);
+    QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
+}
+
 void FrameInputDriver::Keys(const QKeySequence &keys)
 {
     // The offscreen desktop does not hand the activation back to the frame after a popup

@@ -62,6 +62,10 @@ public:
     // point of the chart (in the chart's coordinates), where the button is let go. Once the
     // drag begins the queue view holds the mouse, and the moves and the release go to it.
     void DragRowOntoChart(int row, const QPoint &chartPoint);
+    // The left button pressed at from on the chart and the mouse moved with it held down, past
+    // the drag's threshold and through the middle, to to, where the button is let go (both in
+    // the chart's coordinates): a bar pressed at from is moved there.
+    void DragOnChart(const QPoint &from, const QPoint &to);
     // The keys to whichever widget has the focus (the frame's window when none has).
     void Keys(const QKeySequence &keys);
 

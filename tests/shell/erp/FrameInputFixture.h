@@ -90,12 +90,20 @@ protected:
         return -1;
     }
 
-    // The order numbers the stand-in was asked about with function since the log was cleared.
+    // Every call the stand-in was asked since the log was cleared, one a line.
+    std::vector<std::string> CallLines()
+    {
+        std::vector<std::string> lines;
+        std::istringstream log(CallLog());
+        for (std::string line; std::getline(log, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    // The calls of function since the log was cleared.
     std::vector<std::string> CallsOf(const std::string &function)
     {
         std::vector<std::string> calls;
-        std::istringstream log(CallLog());
-        for (std::string line; std::getline(log, line);) {
+        for (const std::string &line : CallLines()) {
             if (line.find("." + function + "(") != std::string::npos)
                 calls.push_back(line);
         }

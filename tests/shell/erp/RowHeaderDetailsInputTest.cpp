@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -113,15 +112,6 @@ protected:
     {
         return Count("SELECT COUNT(*) FROM tssoc200_audit") + Count("SELECT COUNT(*) FROM tssoc210_audit")
             + Count("SELECT COUNT(*) FROM tssoc206_audit");
-    }
-
-    std::vector<std::string> CallLines()
-    {
-        std::vector<std::string> lines;
-        std::istringstream log(CallLog());
-        for (std::string line; std::getline(log, line);)
-            lines.push_back(line);
-        return lines;
     }
 };
 

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,14 +65,6 @@ protected:
             for (const BoardPicture::Line &line : *lines)
                 texts.push_back(line.text);
         return texts;
-    }
-    std::vector<std::string> CallLines()
-    {
-        std::vector<std::string> lines;
-        std::istringstream log(CallLog());
-        for (std::string line; std::getline(log, line);)
-            lines.push_back(line);
-        return lines;
     }
 };
 

@@ -3,7 +3,6 @@
 #include "WalkBoard.h"
 
 #include "model/ViewMode.h"
-#include "platform/gantt/GanttTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,25 +11,6 @@
 namespace WalkInvariants {
 
 namespace {
-
-std::string Quoted(const std::string &text)
-{
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string TimeText(double seconds)
-{
-    if (seconds == 0.0)
-        return "none";
-    const GanttCivil civil = GanttTimeMath::toCivil(static_cast<GanttTime>(seconds));
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", civil.year, civil.month, civil.day, civil.hour,
-                  civil.minute, civil.second);
-    return text;
-}
 
 std::string SpanText(double seconds)
 {

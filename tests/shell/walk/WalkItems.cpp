@@ -11,14 +11,6 @@
 
 namespace {
 
-std::string Quoted(const std::string &text)
-{
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    return quoted + "'";
-}
-
 double TimeOf(const CAdoRecordsetPtr &rows, int column)
 {
     return rows->IsNull(column) ? 0.0 : Seconds(rows->GetText(column).Str());
@@ -123,7 +115,13 @@ bool ItemState::PlannedOtherwiseThan(const ItemState &other) const
     return false;
 }
 
-namespace {
+std::string Quoted(const std::string &text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+}
 
 std::string TimeText(double seconds)
 {
@@ -135,8 +133,6 @@ std::string TimeText(double seconds)
                   civil.minute, civil.second);
     return text;
 }
-
-} // namespace
 
 std::string ItemState::Text() const
 {

@@ -74,3 +74,7 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item);
 
 // A time of the planning tables as the chart's wall-clock seconds ("" or NULL as 0).
 double Seconds(const std::string &stored);
+// The chart's wall-clock seconds as the planning tables write a time ("none" for 0).
+std::string TimeText(double seconds);
+// text as an SQL string literal.
+std::string Quoted(const std::string &text);
