@@ -290,8 +290,17 @@ std::string DateText(const COleDateTime &date)
     return date.Format("%Y-%m-%d %H:%M:%S").Str();
 }
 
+// A number of hours in the ERP's duration unit, as its tables keep durations.
+std::string DurationText(WalkBoard &board, int hours)
+{
+    char duration[32];
+    std::snprintf(duration, sizeof duration, "%.6f", hours * 3600.0 / board.DurationUnitSeconds());
+    return duration;
+}
+
 // The planner's change in a details screen: new times, another engineer, an appointment,
-// a release with an interruption, or nothing.
+// a release with an interruption, or nothing. The ERP's screen keeps an item's duration with
+// its times: a later move gives the item its duration from the new start.
 std::string OrderEdit(WalkBoard &board, const CServiceOrder &order)
 {
     WalkRandom &random = board.Random();
@@ -300,7 +309,9 @@ std::string OrderEdit(WalkBoard &board, const CServiceOrder &order)
     switch (random.Below(6)) {
     case 0: {
         const COleDateTime start = base + COleDateTimeSpan(0, random.Below(96) - 36, 0, 0);
-        return "pstm=" + DateText(start) + ";pftm=" + DateText(start + COleDateTimeSpan(0, 1 + random.Below(6), 0, 0));
+        const int hours = 1 + random.Below(6);
+        return "pstm=" + DateText(start) + ";pftm=" + DateText(start + COleDateTimeSpan(0, hours, 0, 0)) + ";ordu="
+             + DurationText(board, hours);
     }
     case 1: {
         const std::vector<int> rows = board.RowsOnScreen();
@@ -322,12 +333,12 @@ std::string ActivityEdit(WalkBoard &board, const CServiceActivity &activity)
                                   ? activity.activityPstm
                                   : COleDateTime::GetCurrentTime();
     const COleDateTime start = base + COleDateTimeSpan(0, random.Below(72) - 24, 0, 0);
-    const COleDateTime finish = start + COleDateTimeSpan(0, 1 + random.Below(4), 0, 0);
+    const int hours = 1 + random.Below(4);
+    const COleDateTime finish = start + COleDateTimeSpan(0, hours, 0, 0);
+    const std::string times = "pstm=" + DateText(start) + ";pftm=" + DateText(finish) + ";acdu=" + DurationText(board, hours);
     switch (random.Below(4)) {
-    case 0: return "pstm=" + DateText(start) + ";pftm=" + DateText(finish);
-    case 1:
-        return "pstm=" + DateText(start) + ";pftm=" + DateText(finish) + ";tssoc206.pstm=" + DateText(start)
-             + ";tssoc206.pftm=" + DateText(finish);
+    case 0: return times;
+    case 1: return times + ";tssoc206.pstm=" + DateText(start) + ";tssoc206.pftm=" + DateText(finish);
     case 2: return "appo=" + std::string(activity.appo ? "0" : "1");
     default: return "";
     }
@@ -340,13 +351,9 @@ std::string PlanEdit(WalkBoard &board, const CSpcPlan &plan)
     const COleDateTime start = base + COleDateTimeSpan(0, random.Below(72) - 24, 0, 0);
     if (random.Chance(20))
         return "";
-    // The ERP's screen keeps a plan's duration with its times: a later move in time gives the
-    // plan its duration from the new start.
     const int hours = 1 + random.Below(8);
-    char duration[32];
-    std::snprintf(duration, sizeof duration, "%.6f", hours * 3600.0 / board.DurationUnitSeconds());
     return "psct=" + DateText(start) + ";pfct=" + DateText(start + COleDateTimeSpan(0, hours, 0, 0)) + ";adur="
-        + duration;
+        + DurationText(board, hours);
 }
 
 bool Details(WalkBoard &board)

@@ -228,6 +228,13 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
             if (sent) {
                 sentKind = (touring ? "tour: " : "") + record.kind;
                 judgement = Judge(record);
+                // A refusal that nothing explains names what the board asked the ERP meanwhile.
+                if (judgement.finding.rfind("unexplained", 0) == 0) {
+                    std::string calls;
+                    for (const std::string &call : m_tap->Calls())
+                        calls += "\n    " + call;
+                    judgement.finding += calls.empty() ? "; the board asked the ERP nothing" : "; the board asked the ERP:" + calls;
+                }
                 if (judgement.outcome == Outcome::Done && record.whenDone)
                     record.whenDone();
                 // What a fresh load cannot see: the shape of what the done change stored.
