@@ -151,10 +151,13 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
         // full load lists the activity in the queue with its order.
         if (before.interrupted)
             board.WhenDone([&board, order = item.orno] { board.InterruptedAsBars().insert(order); });
-        // The further engineer's line takes the copied bar's times.
+        // The further engineer's line takes the copied bar's times as the clipboard holds them
+        // (the copied line may have moved since).
         const auto copiedLine = before.lines.find(record.m_asln);
         board.Plans(item, further,
-                    copiedLine != before.lines.end() && copiedLine->second.start != 0.0 && copiedLine->second.finish != 0.0
+                    record.m_start != 0.0 && record.m_finish > record.m_start
+                        ? std::round((record.m_finish - record.m_start) * 86400.0)
+                    : copiedLine != before.lines.end() && copiedLine->second.start != 0.0 && copiedLine->second.finish != 0.0
                         ? copiedLine->second.finish - copiedLine->second.start
                         : WalkInvariants::KeptSpan(board, before));
         board.Asks(item.KindName(), [&board, item, further, held] {
