@@ -76,6 +76,17 @@ double Now()
     return Seconds(COleDateTime::GetCurrentTime().Format("%Y-%m-%d %H:%M:%S").Str());
 }
 
+// How long a pasted item is planned: an activity as the clipboard's times make it, since
+// the paste sends that finish and the ERP takes it (the activity may have changed its length
+// since it was cut or copied); an order or planned activity keeps its own length, which the
+// ERP gives it again.
+double PastedSpan(WalkBoard &board, const CClipboardRecord &record, const WalkItem &item, const ItemState &before)
+{
+    if (item.kind == WalkItem::Kind::Activity && record.m_start != 0.0 && record.m_finish > record.m_start)
+        return std::round((record.m_finish - record.m_start) * 86400.0);
+    return WalkInvariants::KeptSpan(board, before);
+}
+
 // Where a paste goes: the queue, or a row of the chart at a time.
 struct PasteTarget
 {
@@ -115,7 +126,7 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
         const std::optional<double> time = target.time;
         board.Watch(item);
         WalkRules::StartInHorizon(board, time.value_or(0.0));
-        board.Plans(item, "", WalkInvariants::KeptSpan(board, before));
+        board.Plans(item, "", PastedSpan(board, record, item, before));
         // Done is the item moved to the time asked: a refused paste leaves it where it was,
         // also where that was near the time asked.
         board.Asks(item.KindName(), [&board, item, time, tolerance, before] {
@@ -181,7 +192,7 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
     // is, without a word.
     if (item.kind == WalkItem::Kind::Activity && before.rejected && engineer == Trimmed(record.m_rowEngineer))
         board.BoardRule("", "the engineer rejected the assignment");
-    WalkRules::OntoRow(board, item, engineer, target.time.value_or(0.0), false);
+    WalkRules::OntoRow(board, item, engineer, target.time.value_or(0.0), false, PastedSpan(board, record, item, before));
 }
 
 // The row of the record's item in a configuration or object view (-1 for another view,

@@ -59,7 +59,8 @@ void StartInHorizon(WalkBoard &board, double time)
         board.BoardRule("", "a start outside the planning horizon");
 }
 
-void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer, double time, bool fromQueue)
+void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer, double time, bool fromQueue,
+             std::optional<double> span)
 {
     const ItemState before = StateOf(board, item);
     const double tolerance = board.SnapTolerance();
@@ -78,7 +79,9 @@ void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer
         });
     }
     board.Plans(item, item.kind == WalkItem::Kind::Activity ? engineer : std::string(),
-                fromQueue ? WalkInvariants::QueueSpan(board, item, before) : WalkInvariants::KeptSpan(board, before));
+                span              ? *span
+                : fromQueue ? WalkInvariants::QueueSpan(board, item, before)
+                            : WalkInvariants::KeptSpan(board, before));
     board.Asks(item.KindName(), [&board, item, engineer, time, tolerance, before] {
         const ItemState after = StateOf(board, item);
         // Done is the item changed as asked: a refusal leaves it as it was, also where it

@@ -6,6 +6,8 @@
 
 #include "WalkItems.h"
 
+#include <optional>
+
 class WalkBoard;
 
 namespace WalkRules {
@@ -18,7 +20,10 @@ void IntoQueue(WalkBoard &board, const WalkItem &item, const ItemState &before);
 // The item placed on an engineer's row at a time (a drop from the queue, a paste onto a
 // row): the board's refusals, and the check that the engineer holds it from that time on.
 // An item from the queue takes its stored duration, a bar its planned span.
-void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer, double time, bool fromQueue);
+// span: how long the item is planned there, when the change gives it a length of its own
+// (a pasted activity the clipboard's); otherwise it keeps its own.
+void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer, double time, bool fromQueue,
+             std::optional<double> span = std::nullopt);
 // A change that would place the item to start at time (a move, a paste, a drop): a start on
 // a day outside the planning horizon is no target, and the board ends the change without a
 // word. Near a day's edge the snapping may put the start on either side: both count.
