@@ -1,12 +1,15 @@
 #include "FrameInputDriver.h"
 
 #include "board/CPlandoraView.h"
+#include "dialogs/CCustomTimescaleDlg.h"
 #include "platform/gantt/GanttBarPainter.h"
 #include "platform/gantt/GanttControl.h"
+#include "platform/ui/CDialog.h"
 #include "platform/ui/CListCtrl.h"
 #include "queue/CListCtrlView.h"
 #include "shell/CMainFrame.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -232,6 +235,22 @@ void FrameInputDriver::DragOnChart(const QPoint &from, const QPoint &to)
     QTest::mouseMove(chart, QPoint((from.x() + to.x()) / 2, (from.y() + to.y()) / 2));
     QTest::mouseMove(chart, to);
     QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
+}
+
+int FrameInputDriver::CustomTimescaleWithOk()
+{
+    int dialogs = 0;
+    CDialog::SetModalHook([&](CDialog &dialog) {
+        if (!dynamic_cast<CCustomTimescaleDlg *>(&dialog))
+            return;
+        ++dialogs;
+        QTimer::singleShot(0, dialog.GetWidget(), [&dialog] {
+            QTest::mouseClick(qobject_cast<QAbstractButton *>(dialog.GetDlgItemWidget(IDOK)), Qt::LeftButton);
+        });
+    });
+    Keys(QKeySequence("Ctrl+U"));
+    CDialog::SetModalHook(nullptr);
+    return dialogs;
 }
 
 void FrameInputDriver::Keys(const QKeySequence &keys)

@@ -68,6 +68,9 @@ public:
     void DragOnChart(const QPoint &from, const QPoint &to);
     // The keys to whichever widget has the focus (the frame's window when none has).
     void Keys(const QKeySequence &keys);
+    // Ctrl+U, and each Custom Timescale dialog it opens confirmed by a click on OK: the number
+    // of those dialogs.
+    int CustomTimescaleWithOk();
 
     // A right press on the bar, on the chart row's header or on the queue row opens the
     // view's context menu; command is picked from it (from its submenu when it stands in

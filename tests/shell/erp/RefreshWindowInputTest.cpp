@@ -6,17 +6,14 @@
 #include "FrameInputFixture.h"
 
 #include "chart/ChartDateText.h"
-#include "dialogs/CCustomTimescaleDlg.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CDialog.h"
 #include "res/Resource.h"
 #include "shell/CAvailabilityBar.h"
 #include "tests/support/DemoBoard.h"
 
-#include <QAbstractButton>
 #include <QDateTimeEdit>
 #include <QTest>
-#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -140,19 +137,7 @@ TEST_P(RefreshWindowInput, TheBoardsOwnWindowsPassGetLatestDataAndATypedFromDate
         ASSERT_NO_FATAL_FAILURE(GetLatestDataRunsWithoutABox(keys));
     }
     // The custom timescale, its dialog confirmed with OK: the pickers stay as they were.
-    int dialogs = 0;
-    CDialog::SetModalHook([&](CDialog &dialog) {
-        if (!dynamic_cast<CCustomTimescaleDlg *>(&dialog))
-            return;
-        ++dialogs;
-        QTimer::singleShot(0, dialog.GetWidget(), [&dialog] {
-            auto *ok = qobject_cast<QAbstractButton *>(dialog.GetDlgItemWidget(IDOK));
-            QTest::mouseClick(ok, Qt::LeftButton);
-        });
-    });
-    Input().Keys(QKeySequence("Ctrl+U"));
-    CDialog::SetModalHook(nullptr);
-    ASSERT_EQ(dialogs, 1);
+    ASSERT_EQ(Input().CustomTimescaleWithOk(), 1);
     ASSERT_EQ(m_frame->m_timescaleMode, 5);
     ASSERT_NO_FATAL_FAILURE(GetLatestDataRunsWithoutABox("Ctrl+U"));
 

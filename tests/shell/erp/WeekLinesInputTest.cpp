@@ -10,16 +10,12 @@
 
 #include "FrameInputFixture.h"
 
-#include "dialogs/CCustomTimescaleDlg.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CDialog.h"
 #include "res/Resource.h"
 
-#include <QAbstractButton>
 #include <QDate>
 #include <QImage>
-#include <QTest>
-#include <QTimer>
 
 #include <set>
 #include <string>
@@ -187,18 +183,7 @@ protected:
         settings.cvmc = 1;
         settings.cvst = COleDateTime(horizonStart.GetYear(), horizonStart.GetMonth(), horizonStart.GetDay(), 0, 0, 0)
             + COleDateTimeSpan(1, 0, 0, 0);
-        int dialogs = 0;
-        CDialog::SetModalHook([&](CDialog &dialog) {
-            if (!dynamic_cast<CCustomTimescaleDlg *>(&dialog))
-                return;
-            ++dialogs;
-            QTimer::singleShot(0, dialog.GetWidget(), [&dialog] {
-                QTest::mouseClick(qobject_cast<QAbstractButton *>(dialog.GetDlgItemWidget(IDOK)), Qt::LeftButton);
-            });
-        });
-        Input().Keys(QKeySequence("Ctrl+U"));
-        CDialog::SetModalHook(nullptr);
-        ASSERT_EQ(dialogs, 1);
+        ASSERT_EQ(Input().CustomTimescaleWithOk(), 1);
         ASSERT_EQ(m_frame->m_timescaleMode, 5);
     }
 
