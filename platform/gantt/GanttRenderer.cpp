@@ -6,6 +6,7 @@
 #include "platform/gantt/GanttTimeFormat.h"
 #include "platform/gantt/GanttTimeScale.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
@@ -96,11 +97,12 @@ GanttHeaderCells GanttRenderer::headerCells() const
         t = next;
     }
 
-    // Minor band: one cell per column.
+    // Minor band: one cell per column, the whole column even where the view shows it in part,
+    // named by the time it begins at.
     const int columns = m_scale.visibleColumns();
     for (int column = 0; column < columns; ++column) {
-        const GanttTime from = m_scale.columnStart(column);
-        cells.minor.push_back({from, m_geometry.xForTime(from), m_geometry.xForTime(qMin(end, m_scale.columnStart(column + 1))),
+        const GanttTime from = m_scale.gridStart(m_scale.columnStart(column));
+        cells.minor.push_back({from, m_geometry.xForTime(from), m_geometry.xForTime(m_scale.columnStart(column + 1)),
                                GanttTimeFormat::unitLabel(m_scale.minorUnit(), m_scale.minorFormat(), from,
                                                           m_scale.weekFormat(), weeks)});
     }
@@ -118,31 +120,35 @@ void GanttRenderer::paintTimeHeader(QPainter &painter, const QRect &exposed)
     const int middle = header.top() + header.height() / 2;
     const GanttHeaderCells cells = headerCells();
 
-    // Major band: each label kept inside the visible part of its cell.
-    painter.setPen(lineColor);
-    painter.drawLine(header.left(), middle, header.right(), middle);
-    for (const GanttHeaderCell &cell : cells.major) {
+    // Each band's labels kept inside the visible part of their cells: a cell the view shows
+    // in part shows its label there, from its beginning as far as it fits.
+    const QRectF visible = QRectF(header & exposed);
+    const QFontMetrics metrics(font);
+    const auto paintCell = [&](const GanttHeaderCell &cell, double top, double bottom) {
         const double x0 = qMax<double>(header.left(), cell.left);
         const double x1 = qMin<double>(header.right() + 1, cell.right);
-        if (x1 <= x0)
-            continue;
+        if (x1 <= x0 || x1 < exposed.left() || x0 > exposed.right() + 1)
+            return;
+        const QRectF room(x0, top, x1 - x0, bottom - top);
+        const QRectF text = room.adjusted(2, 0, -2, 0);
+        const bool fits = metrics.horizontalAdvance(cell.caption) <= text.width();
+        painter.setClipRect(room & visible);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(x0, header.top(), x1 - x0, middle - header.top()).adjusted(2, 0, -2, 0),
-                         Qt::AlignCenter | Qt::TextSingleLine, cell.caption);
-        painter.setPen(lineColor);
-        painter.drawLine(QPointF(x1 - 0.5, header.top()), QPointF(x1 - 0.5, middle));
-    }
-
-    // Minor band: one cell per column.
-    for (const GanttHeaderCell &cell : cells.minor) {
-        if (cell.right < exposed.left() || cell.left > exposed.right())
-            continue;
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(cell.left, middle, cell.right - cell.left, header.bottom() - middle).adjusted(2, 0, -2, 0),
-                         Qt::AlignCenter | Qt::TextSingleLine, cell.caption);
-        painter.setPen(lineColor);
-        painter.drawLine(QPointF(cell.right - 0.5, middle), QPointF(cell.right - 0.5, header.bottom()));
-    }
+        painter.drawText(text, (fits ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine,
+                         cell.caption);
+        painter.setClipRect(visible);
+        if (cell.right <= header.right() + 1) {
+            painter.setPen(lineColor);
+            painter.drawLine(QPointF(cell.right - 0.5, top), QPointF(cell.right - 0.5, bottom));
+        }
+    };
+    painter.setPen(lineColor);
+    painter.drawLine(header.left(), middle, header.right(), middle);
+    for (const GanttHeaderCell &cell : cells.major)
+        paintCell(cell, header.top(), middle);
+    for (const GanttHeaderCell &cell : cells.minor)
+        paintCell(cell, middle, header.bottom());
+    painter.setPen(lineColor);
     painter.drawLine(header.left(), header.bottom(), header.right(), header.bottom());
     painter.setClipping(false);
 }
@@ -235,10 +241,14 @@ void GanttRenderer::paintChart(QPainter &painter, const QRect &exposed, int firs
         });
     }
 
-    // Column lines (where each column ends), then row lines.
+    // Column lines (where each column ends, none where the view cuts a column), then row
+    // lines.
     const int columns = m_scale.visibleColumns();
     for (int column = 1; column <= columns; ++column) {
-        const int x = static_cast<int>(std::lround(m_geometry.xForTime(qMin(m_scale.end(), m_scale.columnStart(column))))) - 1;
+        const GanttTime boundary = m_scale.columnStart(column);
+        if (boundary > m_scale.end())
+            break;
+        const int x = static_cast<int>(std::lround(m_geometry.xForTime(boundary))) - 1;
         if (x < area.left() || x > area.right())
             continue;
         painter.fillRect(QRect(x, area.top(), 1, area.height()), gridColor);

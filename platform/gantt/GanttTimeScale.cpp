@@ -9,6 +9,7 @@ GanttTimeScale::GanttTimeScale()
     m_start = GanttTimeMath::fromCivil(today);
     m_wanted = m_start;
     m_anchor = m_start;
+    m_gridFrom = m_start;
 }
 
 void GanttTimeScale::setMinorUnit(GanttUnit unit)
@@ -55,46 +56,77 @@ GanttTime GanttTimeScale::endFor(GanttTime start) const
 GanttTime GanttTimeScale::clamp(GanttTime start) const
 {
     const GanttTime wanted = start;
-    if (m_maxDate) {
-        const GanttTime span = endFor(start) - start;
-        if (start + span > *m_maxDate)
-            start = *m_maxDate - span;
+    if (m_maxDate && endFor(start) > *m_maxDate) {
+        // Pulled back by the period's own units from the maximum: a span measured from
+        // another start (a shorter February, say) would leave days past the maximum in view.
+        start = GanttTimeMath::addUnits(*m_maxDate, m_minorUnit, -static_cast<qint64>(m_ticks) * m_count);
     }
     if (m_minDate && start < *m_minDate) {
-        // A first visible date asked for before the minimum moves on by whole columns, to
-        // the column that holds the minimum: the columns stay on the grid they were asked
-        // for (the 1st of the month at midnight, say) instead of taking the minimum's time
-        // of day, and a span longer than the bounds shows their start in its first column.
-        start = wanted < *m_minDate ? columnFrom(wanted, columnIndex(wanted, *m_minDate)) : *m_minDate;
+        // A first visible date asked for before the minimum becomes the start of the column
+        // that holds the minimum, so that the view begins with a whole column; a span longer
+        // than the bounds shows their start at its left edge.
+        start = wanted < *m_minDate ? gridStart(*m_minDate) : *m_minDate;
     }
     return start;
 }
 
-GanttTime GanttTimeScale::columnFrom(GanttTime first, qint64 index) const
+GanttTime GanttTimeScale::gridOrigin() const
 {
-    if (index == 0)
-        return first;
-    if (m_minorUnit != GanttUnit::Week)
-        return GanttTimeMath::addUnits(first, m_minorUnit, index * m_count);
-    // Week columns keep to the weeks: after a first column that begins inside a week, the
-    // next one begins with the following week, and the one before with this week.
-    const GanttTime week = GanttTimeMath::floorToUnit(first, GanttUnit::Week, m_weekStartDay);
-    const qint64 weeks = week == first || index > 0 ? index : index + 1;
-    return GanttTimeMath::addUnits(week, GanttUnit::Week, weeks * m_count);
+    // The larger unit whose start the columns count from, when the count divides it.
+    GanttUnit from = m_minorUnit;
+    switch (m_minorUnit) {
+    case GanttUnit::Minute:
+        if (1440 % m_count == 0)
+            from = GanttUnit::Day;
+        break;
+    case GanttUnit::Hour:
+        if (24 % m_count == 0)
+            from = GanttUnit::Day;
+        break;
+    case GanttUnit::Day:
+        if (m_count == 7)
+            from = GanttUnit::Week;
+        break;
+    case GanttUnit::Month:
+        if (12 % m_count == 0)
+            from = GanttUnit::Year;
+        break;
+    case GanttUnit::Quarter:
+        if (4 % m_count == 0)
+            from = GanttUnit::Year;
+        break;
+    case GanttUnit::Week:
+    case GanttUnit::Year:
+        break;
+    }
+    return GanttTimeMath::floorToUnit(m_gridFrom, from, m_weekStartDay);
 }
 
-qint64 GanttTimeScale::columnIndex(GanttTime first, GanttTime time) const
+GanttTime GanttTimeScale::gridColumnStart(qint64 index) const
 {
-    qint64 index = (time - first) / columnSeconds();
-    while (columnFrom(first, index) > time)
+    return GanttTimeMath::addUnits(gridOrigin(), m_minorUnit, index * m_count);
+}
+
+qint64 GanttTimeScale::gridColumnOf(GanttTime time) const
+{
+    const GanttTime origin = gridOrigin();
+    const auto start = [&](qint64 index) { return GanttTimeMath::addUnits(origin, m_minorUnit, index * m_count); };
+    qint64 index = (time - origin) / columnSeconds();
+    while (start(index) > time)
         --index;
-    while (columnFrom(first, index + 1) <= time)
+    while (start(index + 1) <= time)
         ++index;
     return index;
 }
 
+GanttTime GanttTimeScale::gridStart(GanttTime time) const
+{
+    return gridColumnStart(gridColumnOf(time));
+}
+
 void GanttTimeScale::setStart(GanttTime start)
 {
+    m_gridFrom = start;
     m_wanted = start;
     m_start = clamp(start);
     m_anchor = m_start;
@@ -102,12 +134,22 @@ void GanttTimeScale::setStart(GanttTime start)
 
 GanttTime GanttTimeScale::columnStart(int column) const
 {
-    return columnFrom(m_start, column);
+    if (column == 0)
+        return m_start;
+    const qint64 first = gridColumnOf(m_start);
+    const bool cut = gridColumnStart(first) != m_start;
+    return gridColumnStart(first + column + (cut && column < 0 ? 1 : 0));
 }
 
 int GanttTimeScale::columnOf(GanttTime time) const
 {
-    return static_cast<int>(columnIndex(m_start, time));
+    const qint64 first = gridColumnOf(m_start);
+    const qint64 index = gridColumnOf(time) - first;
+    if (gridColumnStart(first) == m_start || index > 0)
+        return static_cast<int>(index);
+    if (index == 0)
+        return time >= m_start ? 0 : -1;
+    return static_cast<int>(index - 1);
 }
 
 int GanttTimeScale::visibleColumns() const
@@ -159,26 +201,34 @@ GanttTime GanttTimeScale::scrollOrigin() const
 GanttTime GanttTimeScale::scrollLimit() const
 {
     if (m_maxDate)
-        return qMax(*m_maxDate - (end() - m_start), m_start);
+        return qMax(GanttTimeMath::addUnits(*m_maxDate, m_minorUnit, -static_cast<qint64>(m_ticks) * m_count), m_start);
     return qMax(m_anchor + 365 * GanttTimeMath::secondsPerDay, m_start);
 }
 
 int GanttTimeScale::scrollPosition() const
 {
-    return static_cast<int>((m_start - scrollOrigin()) / columnSeconds());
+    if (m_start >= scrollLimit())
+        return scrollMaximum();
+    return static_cast<int>(gridColumnOf(m_start) - gridColumnOf(scrollOrigin()));
 }
 
 int GanttTimeScale::scrollMaximum() const
 {
-    return static_cast<int>((scrollLimit() - scrollOrigin() + columnSeconds() - 1) / columnSeconds());
+    const GanttTime limit = scrollLimit();
+    const qint64 last = gridColumnOf(limit);
+    return static_cast<int>(last - gridColumnOf(scrollOrigin()) + (gridColumnStart(last) == limit ? 0 : 1));
 }
 
 void GanttTimeScale::setScrollPosition(int position)
 {
+    // Between the two ends a position is the start of a column, so that a dragged thumb
+    // shows whole columns.
     const GanttTime origin = scrollOrigin();
-    const GanttTime target = origin + static_cast<qint64>(position) * columnSeconds();
-    // Keep positions on whole minor units so that the scale does not drift off its grid.
-    const GanttTime aligned = GanttTimeMath::floorToUnit(target, m_minorUnit, m_weekStartDay);
-    m_start = clamp(position >= scrollMaximum() ? scrollLimit() : aligned);
+    GanttTime target = origin;
+    if (position >= scrollMaximum())
+        target = scrollLimit();
+    else if (position > 0)
+        target = gridColumnStart(gridColumnOf(origin) + position);
+    m_start = clamp(target);
     m_wanted = m_start;
 }

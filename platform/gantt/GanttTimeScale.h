@@ -9,12 +9,24 @@
 
 // The time axis of the chart: which period is visible and how it is divided. The visible
 // period runs from the first visible date over `ticks` columns of `count` minor units; a
-// time maps to an x position linearly over that period. Columns of weeks begin on the first
-// day of the week: a first visible date inside a week makes the first column the rest of
-// that week (and the last one the start of a week), so that week lines and week captions
-// fall where the week begins. The first visible date is kept inside the minimum and maximum
-// dates when they are set; one before the minimum moves on by whole columns to the column
-// that holds it. Knows nothing of rows.
+// time maps to an x position linearly over that period.
+//
+// Columns lie on a grid of their own that the first visible date only scrolls over: every
+// column begins on a boundary of the minor unit (midnight for days, the whole hour for hours,
+// the 1st at midnight for months, quarters and years, the first day of the week for weeks),
+// so that column lines and captions name the times they stand at. A first visible date
+// inside a column shows that column in part (and the last one in part as well). Columns of
+// several units are counted from the start of the next larger unit when the count divides
+// it: groups of minutes and hours from midnight, groups of seven days from the first day of
+// the week, groups of months and quarters from 1 January. Other groups (five days, two weeks,
+// two years ...) are counted from the unit that holds the first visible date a caller last
+// set (setStart): they stay put while the planner scrolls and move only when a caller sets
+// another first visible date.
+//
+// The first visible date is kept inside the minimum and maximum dates when they are set: one
+// asked for before the minimum becomes the start of the column that holds the minimum, and
+// one whose period would end after the maximum is pulled back so that the period, counted in
+// calendar units, ends on it. Knows nothing of rows.
 class GanttTimeScale
 {
 public:
@@ -58,13 +70,17 @@ public:
     // bounds keep it where it is.
     bool scrollColumns(int steps);
     // Where column `column` begins, counted from the first visible date (0); a column
-    // before the first visible date (negative) or after the last lies off the view.
+    // before the first visible date (negative) or after the last lies off the view. A column
+    // that the first visible date cuts counts as two: its visible part (0) and the part
+    // before it (-1); every other column begins on the grid.
     GanttTime columnStart(int column) const;
     // The column that holds time, counted as columnStart counts.
     int columnOf(GanttTime time) const;
-    // Columns that meet the visible period: ticks, or one more when a column of weeks begins
-    // inside a week.
+    // Columns that meet the visible period: ticks, or one more when the first visible date
+    // lies inside a column.
     int visibleColumns() const;
+    // Where the grid's column that holds time begins: the time its caption names.
+    GanttTime gridStart(GanttTime time) const;
 
     // Linear mapping over a time area `width` pixels wide.
     double xForTime(GanttTime time, int width) const;
@@ -72,7 +88,8 @@ public:
     double secondsPerPixel(int width) const;
 
     // Scroll-bar model: positions in columns from the minimum date (or a year before the
-    // first visible date when no minimum is set).
+    // first visible date when no minimum is set): 0 that date, then the columns' starts, the
+    // last position the latest first visible date the maximum allows.
     int scrollPosition() const;
     int scrollMaximum() const;
     void setScrollPosition(int position);
@@ -80,10 +97,11 @@ public:
 private:
     GanttTime endFor(GanttTime start) const;
     GanttTime clamp(GanttTime start) const;
-    // The start of column index when the first column begins at first.
-    GanttTime columnFrom(GanttTime first, qint64 index) const;
-    // The column that holds time, columns counted from first.
-    qint64 columnIndex(GanttTime first, GanttTime time) const;
+    // The grid: where its column 0 begins, where column index begins, and which column holds
+    // time.
+    GanttTime gridOrigin() const;
+    GanttTime gridColumnStart(qint64 index) const;
+    qint64 gridColumnOf(GanttTime time) const;
     GanttTime scrollOrigin() const;
     GanttTime scrollLimit() const;
     qint64 columnSeconds() const;
@@ -106,4 +124,7 @@ private:
     // fits.
     GanttTime m_wanted = 0;
     GanttTime m_anchor = 0; // centre of the scroll range when no bounds are set
+    // The first visible date a caller last set: groups that divide no larger unit count from
+    // the unit that holds it.
+    GanttTime m_gridFrom = 0;
 };

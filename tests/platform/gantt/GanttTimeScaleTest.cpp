@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,4 +180,153 @@ TEST(GanttTimeScale, WeeksAreNumberedByTheirFirstDayAndTheRuleOfWeekOne)
         ASSERT_EQ(week.number, isoWeek) << c.year << "-" << c.month << "-" << c.day;
         ASSERT_EQ(week.year, isoYear) << c.year << "-" << c.month << "-" << c.day;
     }
+}
+
+// Columns lie on their unit's boundaries, whatever the first visible date: a first visible
+// date at an odd minute only scrolls the view, which then shows the column that holds it in
+// part (the part before it is column -1). Groups of units that divide the next larger unit
+// count from its start; other groups from the unit that holds the first visible date set.
+// Scrolling keeps the grid.
+TEST(GanttTimeScale, ColumnsLieOnTheirUnitsBoundariesWhateverTheFirstVisibleDate)
+{
+    struct Case
+    {
+        const char *name;
+        GanttUnit unit;
+        int count;
+        // The grid's column that holds the first visible date, and the next two.
+        GanttTime column0, column1, column2;
+    };
+    const GanttTime start = civilAt(2026, 12, 8, 13, 37); // a Tuesday
+    const Case cases[] = {
+        {"minutes", GanttUnit::Minute, 1, civilAt(2026, 12, 8, 13, 37), civilAt(2026, 12, 8, 13, 38), civilAt(2026, 12, 8, 13, 39)},
+        {"quarter hours from the hour", GanttUnit::Minute, 15, civilAt(2026, 12, 8, 13, 30), civilAt(2026, 12, 8, 13, 45), civilAt(2026, 12, 8, 14)},
+        {"seven minutes from the first visible minute", GanttUnit::Minute, 7, civilAt(2026, 12, 8, 13, 37), civilAt(2026, 12, 8, 13, 44), civilAt(2026, 12, 8, 13, 51)},
+        {"hours", GanttUnit::Hour, 1, civilAt(2026, 12, 8, 13), civilAt(2026, 12, 8, 14), civilAt(2026, 12, 8, 15)},
+        {"two hours from midnight", GanttUnit::Hour, 2, civilAt(2026, 12, 8, 12), civilAt(2026, 12, 8, 14), civilAt(2026, 12, 8, 16)},
+        {"six hours from midnight", GanttUnit::Hour, 6, civilAt(2026, 12, 8, 12), civilAt(2026, 12, 8, 18), civilAt(2026, 12, 9)},
+        {"five hours from the first visible hour", GanttUnit::Hour, 5, civilAt(2026, 12, 8, 13), civilAt(2026, 12, 8, 18), civilAt(2026, 12, 8, 23)},
+        {"days", GanttUnit::Day, 1, civilAt(2026, 12, 8), civilAt(2026, 12, 9), civilAt(2026, 12, 10)},
+        {"two days from the first visible day", GanttUnit::Day, 2, civilAt(2026, 12, 8), civilAt(2026, 12, 10), civilAt(2026, 12, 12)},
+        {"seven days from the first day of the week", GanttUnit::Day, 7, civilAt(2026, 12, 7), civilAt(2026, 12, 14), civilAt(2026, 12, 21)},
+        {"weeks", GanttUnit::Week, 1, civilAt(2026, 12, 7), civilAt(2026, 12, 14), civilAt(2026, 12, 21)},
+        {"two weeks from the first visible week", GanttUnit::Week, 2, civilAt(2026, 12, 7), civilAt(2026, 12, 21), civilAt(2027, 1, 4)},
+        {"months", GanttUnit::Month, 1, civilAt(2026, 12, 1), civilAt(2027, 1, 1), civilAt(2027, 2, 1)},
+        {"three months from January", GanttUnit::Month, 3, civilAt(2026, 10, 1), civilAt(2027, 1, 1), civilAt(2027, 4, 1)},
+        {"five months from the first visible month", GanttUnit::Month, 5, civilAt(2026, 12, 1), civilAt(2027, 5, 1), civilAt(2027, 10, 1)},
+        {"quarters", GanttUnit::Quarter, 1, civilAt(2026, 10, 1), civilAt(2027, 1, 1), civilAt(2027, 4, 1)},
+        {"half years from January", GanttUnit::Quarter, 2, civilAt(2026, 7, 1), civilAt(2027, 1, 1), civilAt(2027, 7, 1)},
+        {"years", GanttUnit::Year, 1, civilAt(2026, 1, 1), civilAt(2027, 1, 1), civilAt(2028, 1, 1)},
+        {"two years from the first visible year", GanttUnit::Year, 2, civilAt(2026, 1, 1), civilAt(2028, 1, 1), civilAt(2030, 1, 1)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        GanttTimeScale scale;
+        scale.setWeekStartDay(1); // Monday
+        scale.setMinorUnit(c.unit);
+        scale.setTicks(4);
+        scale.setCount(c.count);
+        scale.setStart(start);
+        EXPECT_EQ(scale.start(), start);
+        EXPECT_EQ(scale.end(), GanttTimeMath::addUnits(start, c.unit, 4 * c.count));
+        const bool cut = c.column0 != start;
+        EXPECT_EQ(scale.columnStart(-1), cut ? c.column0 : GanttTimeMath::addUnits(start, c.unit, -c.count));
+        EXPECT_EQ(scale.columnStart(0), start);
+        EXPECT_EQ(scale.columnStart(1), c.column1);
+        EXPECT_EQ(scale.columnStart(2), c.column2);
+        EXPECT_EQ(scale.visibleColumns(), cut ? 5 : 4);
+        EXPECT_EQ(scale.columnOf(c.column1 - 1), 0);
+        EXPECT_EQ(scale.columnOf(c.column1), 1);
+        if (cut)
+            EXPECT_EQ(scale.columnOf(start - 1), -1);
+
+        // A step forward lands on the next column's start, a step back on the start of the
+        // column the first visible date cut; the grid stays where it was.
+        EXPECT_TRUE(scale.scrollColumns(1));
+        EXPECT_EQ(scale.start(), c.column1);
+        EXPECT_EQ(scale.columnStart(1), c.column2);
+        EXPECT_EQ(scale.visibleColumns(), 4);
+        EXPECT_TRUE(scale.scrollColumns(-1));
+        EXPECT_EQ(scale.start(), c.column0);
+        EXPECT_EQ(scale.columnStart(1), c.column1);
+    }
+}
+
+// Month, quarter and year columns at the bounds: a period pulled back from the maximum
+// ends on it, counted in calendar units (not by the span measured from another start), and
+// a first visible date moved forward to the minimum shows the minimum in the first column,
+// whatever day of the month was asked for.
+TEST(GanttTimeScale, CalendarColumnsKeepTheMinimumAndMaximumInView)
+{
+    struct Case
+    {
+        const char *name;
+        GanttUnit unit;
+        int ticks;
+        std::optional<GanttTime> minimum, maximum;
+        GanttTime wanted;
+        GanttTime shown;
+    };
+    const Case cases[] = {
+        {"months pulled back from the maximum", GanttUnit::Month, 3, std::nullopt, civilAt(2023, 2, 20),
+         civilAt(2023, 2, 15), civilAt(2022, 11, 20)},
+        {"quarters pulled back from the maximum", GanttUnit::Quarter, 2, std::nullopt, civilAt(2023, 2, 20),
+         civilAt(2023, 2, 15), civilAt(2022, 8, 20)},
+        {"years pulled back from the maximum", GanttUnit::Year, 1, std::nullopt, civilAt(2025, 2, 28, 12),
+         civilAt(2025, 1, 10), civilAt(2024, 2, 28, 12)},
+        {"months moved on from the 31st", GanttUnit::Month, 3, civilAt(2024, 3, 29, 6, 50), std::nullopt,
+         civilAt(2024, 1, 31), civilAt(2024, 3, 1)},
+        {"quarters moved on from the 30th", GanttUnit::Quarter, 4, civilAt(2024, 5, 29, 10), std::nullopt,
+         civilAt(2023, 11, 30), civilAt(2024, 4, 1)},
+        {"years moved on from the 29th", GanttUnit::Year, 2, civilAt(2024, 2, 28, 12), std::nullopt,
+         civilAt(2020, 2, 29), civilAt(2024, 1, 1)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        GanttTimeScale scale;
+        scale.setMinorUnit(c.unit);
+        scale.setTicks(c.ticks);
+        scale.setCount(1);
+        if (c.minimum)
+            scale.setMinDate(*c.minimum);
+        if (c.maximum)
+            scale.setMaxDate(*c.maximum);
+        scale.setStart(c.wanted);
+        EXPECT_EQ(scale.start(), c.shown);
+        if (c.maximum)
+            EXPECT_LE(scale.end(), *c.maximum);
+        if (c.minimum)
+            EXPECT_EQ(scale.columnOf(*c.minimum), 0);
+    }
+}
+
+// The scroll bar counts columns of the grid: between the minimum and the latest first
+// visible date the maximum allows, each position is a column's start, so that a dragged
+// thumb shows whole columns and reads back the position it was dragged to.
+TEST(GanttTimeScale, ScrollBarPositionsAreTheColumnsStarts)
+{
+    GanttTimeScale scale;
+    scale.setMinorUnit(GanttUnit::Hour);
+    scale.setTicks(12);
+    scale.setCount(2);
+    scale.setMinDate(civilAt(2026, 12, 7, 5, 50));
+    scale.setMaxDate(civilAt(2026, 12, 12, 23, 59, 59));
+    scale.setStart(civilAt(2026, 12, 8, 13, 37));
+    // The column from 12:00 of the 8th, counted from the one from 4:00 of the 7th.
+    EXPECT_EQ(scale.scrollPosition(), 16);
+    // The last: the period that ends on the maximum, from 23:59:59 of the 11th.
+    const int maximum = scale.scrollMaximum();
+    EXPECT_EQ(maximum, 58);
+    for (int position : {1, 2, 16, 30, maximum - 1}) {
+        scale.setScrollPosition(position);
+        EXPECT_EQ(scale.start(), civilAt(2026, 12, 7, 4) + position * 7200) << position;
+        EXPECT_EQ(scale.scrollPosition(), position);
+    }
+    scale.setScrollPosition(maximum);
+    EXPECT_EQ(scale.start(), civilAt(2026, 12, 11, 23, 59, 59));
+    EXPECT_EQ(scale.end(), civilAt(2026, 12, 12, 23, 59, 59));
+    EXPECT_EQ(scale.scrollPosition(), maximum);
+    scale.setScrollPosition(0);
+    EXPECT_EQ(scale.start(), civilAt(2026, 12, 7, 5, 50));
+    EXPECT_EQ(scale.scrollPosition(), 0);
 }

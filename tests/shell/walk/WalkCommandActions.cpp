@@ -4,6 +4,7 @@
 
 #include "WalkActions.h"
 #include "WalkBoard.h"
+#include "WalkCaptions.h"
 #include "WalkInput.h"
 #include "WalkItems.h"
 
@@ -461,6 +462,7 @@ bool ActivitiesByOrder(WalkBoard &board)
                                            : board.Driver().ContextMenuOnRow(target->row, ID_ACTIVITIES_BY_ORDER);
         board.Picked("Activities by Order from the context menu", pick, "Activities by Order");
     }
+    WalkCaptions::Check(board, "Activities by Order");
     if (board.Frame().m_viewMode == ViewMode::ActivitiesByOrder) {
         board.FullLoadDone();
     }
@@ -511,6 +513,7 @@ bool FindThenKeys(WalkBoard &board)
     });
     board.Note("Find " + item.Name() + (queue ? " in the queue" : "") + " by Ctrl+F");
     board.Driver().Keys(QKeySequence("Ctrl+F"));
+    WalkCaptions::Check(board, "Find of " + item.Name());
     // What Find selected: the queue row of a queue item, the chart's bar otherwise.
     Target target;
     CString orno, line;

@@ -4,6 +4,7 @@
 
 #include "WalkActions.h"
 #include "WalkBoard.h"
+#include "WalkCaptions.h"
 #include "WalkInput.h"
 
 #include "model/ViewMode.h"
@@ -123,6 +124,7 @@ bool SwitchViewMode(WalkBoard &board)
                 AsksALoad(board, [&board, id = mode.id] { return board.Frame().m_viewMode == ModeOf(id); });
             if (Run(board, mode.id, mode.name, nullptr))
                 board.FullLoadDone();
+            WalkCaptions::Check(board, std::string("the switch to ") + mode.name);
             return true;
         }
         draw -= mode.weight;
@@ -154,7 +156,9 @@ bool SwitchTimescale(WalkBoard &board)
     }
     board.Asks("", [&board, mode = timescale.mode] { return board.Frame().m_timescaleMode == mode; });
     const bool followed = board.Random().Chance(40);
-    if (Run(board, timescale.id, timescale.name, timescale.keys) && followed && steered < 0) {
+    const bool ran = Run(board, timescale.id, timescale.name, timescale.keys);
+    WalkCaptions::Check(board, std::string("the switch to ") + timescale.name);
+    if (ran && followed && steered < 0) {
         // A planner often fetches the changes right after switching the timescale.
         board.FollowWith(GetLatestData);
     }
