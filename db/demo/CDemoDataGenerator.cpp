@@ -12,17 +12,18 @@ namespace {
 // keep exactly.
 std::string Hours(int minutes)
 {
+    // Six decimals of an hour keep the minute: 50 min is 0.833333 h.
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", minutes / 60.0);
+    std::snprintf(text, sizeof text, "%.6f", minutes / 60.0);
     return text;
 }
 
 // How long a piece of work lasts, in minutes: quarter hours and odd minutes beside whole and
-// half hours (51 min, 1 h 15 min, 2 h 03 min, ...), so that a change that rounds a span to
-// whole tenths or quarters of an hour shows. The activities of a service order draw one of
-// these each, the order's work is theirs together; a planned activity draws one of the first
-// eleven.
-const std::vector<int> WorkMinutes = {51, 60, 75, 123, 150, 201, 240, 285, 333, 360, 393, 405, 441, 465, 480};
+// half hours (50 min, 1 h 15 min, 2 h 05 min, ...), so that a change that rounds a span to
+// whole tenths or quarters of an hour, or a duration to two decimals of an hour, shows. The
+// activities of a service order draw one of these each, the order's work is theirs together;
+// a planned activity draws one of the first eleven.
+const std::vector<int> WorkMinutes = {50, 60, 75, 125, 150, 200, 240, 285, 335, 360, 395, 405, 440, 465, 480};
 
 using B = CSqlInsertBatch;
 
