@@ -169,7 +169,9 @@ enum class ChangeShown {
 };
 
 // The steps of a saved change after the ERP call, in the order an entry lists them.
-enum class ChangeDoneStep { Chart, Write, ReadBacks, List };
+// AssignmentLine writes the activity's own assignment line where the entry puts it, as
+// ReadBackAssignmentLine does after the other read-backs.
+enum class ChangeDoneStep { Chart, Write, AssignmentLine, ReadBacks, List };
 
 // What the sequence does when the change is not carried out.
 enum class ChangeFailureAction { Nothing, PutBack };

@@ -540,6 +540,9 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
         case ChangeDoneStep::Write:
             writesOk = WriteItem(entry.kind, context) && writesOk;
             break;
+        case ChangeDoneStep::AssignmentLine:
+            writesOk = RunReadBacks(ReadBackAssignmentLine, context) && writesOk;
+            break;
         case ChangeDoneStep::ReadBacks:
             writesOk = RunReadBacks(entry.readBacks, context) && writesOk;
             break;

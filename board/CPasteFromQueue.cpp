@@ -212,9 +212,13 @@ void CPlandoraView::RunQueueActivityPaste(const QueuePaste &paste, const CServic
     entry.questionId = IDS_SAVE_ACTIVITY;
     entry.erpFunction = ChangeErpFunction::RescheduleActivity;
     entry.doneValues = {0, 10};
-    entry.readBacks = paste.drop ? (ReadBackAssignmentLine | ReadBackRefreshSavedOrder)
-                                 : (ReadBackRefreshSavedOrder | ReadBackEngineerDetails);
-    entry.doneSteps = {ChangeDoneStep::Write, ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart};
+    // The drop writes the activity's assignment line as the ERP gave it, then reads the order
+    // back; the paste reads the order back and then its engineer lines.
+    entry.readBacks = paste.drop ? ReadBackRefreshSavedOrder : (ReadBackRefreshSavedOrder | ReadBackEngineerDetails);
+    entry.doneSteps = paste.drop ? std::vector<ChangeDoneStep>{ChangeDoneStep::Write, ChangeDoneStep::AssignmentLine,
+                                                                ChangeDoneStep::ReadBacks, ChangeDoneStep::Chart}
+                                 : std::vector<ChangeDoneStep>{ChangeDoneStep::Write, ChangeDoneStep::ReadBacks,
+                                                                ChangeDoneStep::Chart};
     // A paste of an item the chart shows already draws no second bar; a drop does.
     entry.shown = {paste.drop ? ChangeShown::BarAddedEvenIfCharted : ChangeShown::BarAddedUnlessCharted,
                    ChangeShown::LeftQueue};

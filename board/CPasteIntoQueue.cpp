@@ -37,10 +37,11 @@ void CItemCommands::PasteIntoQueue(ViewMode viewMode, const CString &orno, int a
         doc->m_dataAccess.LoadAssignedOrder(order);
         if (order.osta == 15) {
             // The ERP can take only the header engineer off a released order. A bar cut from
-            // another engineer's row (the order changed hands since the cut) would have the ERP
-            // take the order from its header engineer, whom the planner did not paste, and
-            // delete his order-level lines, while the engineer of the cut bar stays assigned:
-            // refused before the ERP is asked.
+            // the row of any other engineer (the order changed hands since the cut, whether
+            // that engineer holds it no more or still holds it as a further engineer's copy)
+            // would have the ERP take the order from its header engineer, whom the planner did
+            // not paste, and delete his order-level lines, while the engineer of the cut bar
+            // stays assigned: refused before the ERP is asked.
             if (rowEngineer == order.emno)
                 ShowMessageId(IDS_HEADER_ENGINEER_STAYS, MessageKindWarning, MB_OK);
             else

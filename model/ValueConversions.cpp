@@ -216,6 +216,17 @@ CString DoubleToString(double value)
     return CString::Formatted("%.2f", value);
 }
 
+CString DurationToString(double value)
+{
+    std::string text = CString::Formatted("%.6f", value).Str();
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) {
+        while (text.size() > point + 3 && text.back() == '0')
+            text.pop_back();
+    }
+    return CString(text);
+}
+
 CString BoolToString(unsigned char flag)
 {
     return (flag == 1 || flag == 0xFF) ? CString("1") : CString("0");

@@ -58,6 +58,10 @@ CString IntToString(int value);         // "%d"
 CString LongToString(long value);       // "%ld"
 CString FloatToString(float value);     // "%.2f"
 CString DoubleToString(double value);   // "%.2f"
+// A duration or travel time as the planning tables store it: six decimals of its unit with the
+// trailing zeros past the second decimal left off ("2.50", "0.833333"). Two decimals of an hour
+// are 36 seconds apart: a 50-minute activity written so would come back 12 seconds short.
+CString DurationToString(double value);
 
 // "1" for 1 and 0xFF, "0" for every other byte (2 included).
 CString BoolToString(unsigned char flag);

@@ -42,7 +42,7 @@ CString CDataAccess::UpdateActivitySql(CServiceActivity a) const
         + number(" tssoc210.cupr = ", a.cupr) + number(" tssoc210.obpr = ", a.obpr)
         + text(" tssoc210.cprl = ", a.cprl) + text(" tssoc210.cstn = ", a.cstn) + text(" tssoc210.skla = ", a.skla)
         + text(" tssoc210.sklb = ", a.sklb) + text(" tssoc210.sklc = ", a.sklc)
-        + " tssoc210.acdu = " + FloatToString(static_cast<float>(a.acdu)) + ","
+        + " tssoc210.acdu = " + DurationToString(a.acdu) + ","
         + " tssoc210.appo = " + FlagText(a.appo) + "," + date(" tssoc210.estm = ", a.estm)
         + date(" tssoc210.pstm = ", a.activityPstm) + date(" tssoc210.pftm = ", a.activityPftm)
         + date(" tssoc210.lftm = ", a.lftm) + date(" tssoc210.astm = ", a.activityAstm)

@@ -108,7 +108,7 @@ CString CDataAccess::UpdateOrderSql(const CServiceOrder &o) const
     auto date = [&](const char *fragment, const COleDateTime &value) {
         return fragment + TimestampLiteral(value) + ",";
     };
-    auto duration = [](double value) { return FloatToString(static_cast<float>(value)); };
+    auto duration = [](double value) { return DurationToString(value); };
     return CString(" UPDATE tssoc200 SET ") + text("tssoc200.ccfg = ", o.ccfg)
         + number(" tssoc200.osta = ", IntToString(o.osta)) + text(" tssoc200.cwoc = ", o.cwoc)
         + text(" tssoc200.csar = ", o.csar) + text(" tssoc200.emno = ", o.emno)

@@ -165,8 +165,8 @@ CString CDataAccess::UpdatePlanSql(CSpcPlan p) const
         + text(" tsspc200.cstp = ", p.cstp) + text(" tsspc200.cwoc = ", p.cwoc) + text(" tsspc200.crob = ", p.crob)
         + " tsspc200.oseq = " + IntToString(p.oseq) + "," + date(" tsspc200.esct = ", p.esct)
         + date(" tsspc200.psct = ", p.psct) + date(" tsspc200.pfct = ", p.pfct) + date(" tsspc200.lfct = ", p.lfct)
-        + " tsspc200.adur = " + FloatToString(static_cast<float>(p.adur)) + ","
-        + " tsspc200.trtm = " + FloatToString(static_cast<float>(p.trtm)) + "," + text(" tsspc200.skla = ", p.skla)
+        + " tsspc200.adur = " + DurationToString(p.adur) + ","
+        + " tsspc200.trtm = " + DurationToString(p.trtm) + "," + text(" tsspc200.skla = ", p.skla)
         + text(" tsspc200.sklb = ", p.sklb) + text(" tsspc200.sklc = ", p.sklc) + text(" tsspc200.orno = ", p.orno)
         + " tsspc200.acln = " + IntToString(p.acln) + "," + " tsspc200.stat = " + IntToString(p.stat) + ","
         + " tsspc200.appo = " + FlagText(p.appo) + " WHERE tsspc200.ccfg= " + NationalLiteral(p.ccfg)

@@ -86,22 +86,40 @@ struct Case
 
 // Orders whose activities lie apart, as planners and the demo company have them: the
 // order's duration is its activities' work, its planned times span them with the gaps.
+// Durations in hours, the ERP's duration unit.
 // SO6: E1's planned order of 6 hours' work from 8 to 16 (activity 10 from 8 to 11,
 // activity 20 from 13 to 16). SO7: a free order of 5 hours' work in the queue, planned
 // from 9 to 15 (activity 10 from 9 to 12, activity 20 from 13 to 15). SO8: a free order
 // in the queue with nothing planned.
 constexpr char kOrdersWithGaps[] =
-    "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO6', 'CFG1', 10, 'C1', 'A1', 'E1', 0, 0.25, 0, '2024-02-12 08:00:00', '2024-02-12 16:00:00');"
-    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO6', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 10, '', 0.125, '2024-02-12 08:00:00', '2024-02-12 11:00:00');"
-    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO6', 20, 'ACT', 'Repair', 'CFG1', 'OBJ1', 1, 10, '', 0.125, '2024-02-12 13:00:00', '2024-02-12 16:00:00');"
+    "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO6', 'CFG1', 10, 'C1', 'A1', 'E1', 0, 6, 0, '2024-02-12 08:00:00', '2024-02-12 16:00:00');"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO6', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 10, '', 3, '2024-02-12 08:00:00', '2024-02-12 11:00:00');"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO6', 20, 'ACT', 'Repair', 'CFG1', 'OBJ1', 1, 10, '', 3, '2024-02-12 13:00:00', '2024-02-12 16:00:00');"
     "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO6', 1, 0, 'E1', '2024-02-12 08:00:00', '2024-02-12 16:00:00');"
     "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO6', 2, 10, 'E1', '2024-02-12 08:00:00', '2024-02-12 11:00:00');"
     "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO6', 3, 20, 'E1', '2024-02-12 13:00:00', '2024-02-12 16:00:00');"
-    "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO7', 'CFG1', 5, 'C1', 'A1', '', 0, 0.208333, 0, '2024-02-13 09:00:00', '2024-02-13 15:00:00');"
-    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO7', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 5, '', 0.125, '2024-02-13 09:00:00', '2024-02-13 12:00:00');"
-    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO7', 20, 'ACT', 'Repair', 'CFG1', 'OBJ1', 1, 5, '', 0.083333, '2024-02-13 13:00:00', '2024-02-13 15:00:00');"
-    "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO8', 'CFG1', 5, 'C1', 'A1', '', 0, 0.125, 0, NULL, NULL);"
-    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO8', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 5, '', 0.125, NULL, NULL)";
+    "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO7', 'CFG1', 5, 'C1', 'A1', '', 0, 5, 0, '2024-02-13 09:00:00', '2024-02-13 15:00:00');"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO7', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 5, '', 3, '2024-02-13 09:00:00', '2024-02-13 12:00:00');"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO7', 20, 'ACT', 'Repair', 'CFG1', 'OBJ1', 1, 5, '', 2, '2024-02-13 13:00:00', '2024-02-13 15:00:00');"
+    "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO8', 'CFG1', 5, 'C1', 'A1', '', 0, 3, 0, NULL, NULL);"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO8', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 5, '', 3, NULL, NULL)";
+
+// Work that lasts quarter hours and odd minutes, which a change must keep to the second: a
+// span rounded to a coarser step (six minutes, a tenth of an hour) loses or gains minutes.
+// SO9: E1's planned order of 2 h 05 min's work from 8:00 to 10:20 (activity 10 of 1 h 15 min
+// from 8:00 to 9:15, activity 20 of 50 min from 9:30 to 10:20). SO10: a free order of the
+// same work in the queue with nothing planned. Plan 5: a free planned activity of 1 h 15 min.
+constexpr char kOddDurations[] =
+    "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO9', 'CFG1', 10, 'C1', 'A1', 'E1', 0, 2.0833333333333335, 0, '2024-02-19 08:00:00', '2024-02-19 10:20:00');"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO9', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 10, '', 1.25, '2024-02-19 08:00:00', '2024-02-19 09:15:00');"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO9', 20, 'ACT', 'Repair', 'CFG1', 'OBJ1', 1, 10, '', 0.8333333333333334, '2024-02-19 09:30:00', '2024-02-19 10:20:00');"
+    "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO9', 1, 0, 'E1', '2024-02-19 08:00:00', '2024-02-19 10:20:00');"
+    "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO9', 2, 10, 'E1', '2024-02-19 08:00:00', '2024-02-19 09:15:00');"
+    "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO9', 3, 20, 'E1', '2024-02-19 09:30:00', '2024-02-19 10:20:00');"
+    "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO10', 'CFG1', 5, 'C1', 'A1', '', 0, 2.0833333333333335, 0, NULL, NULL);"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO10', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 5, '', 1.25, NULL, NULL);"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO10', 20, 'ACT', 'Repair', 'CFG1', 'OBJ1', 1, 5, '', 0.8333333333333334, NULL, NULL);"
+    "INSERT INTO tsspc200 (ccfg, crac, aseq, dsca, cwoc, csar, stat, adur, trtm, psct, pfct, orno, acln) VALUES ('CFG1', 'PM', 5, 'Odd', 'C1', 'A1', 5, 1.25, 0, '2024-01-12 08:00:00', '2024-01-12 09:15:00', '', 0)";
 
 std::string Trimmed(CString text)
 {
@@ -453,6 +471,60 @@ TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
           {"SELECT pftm FROM tssoc200 WHERE orno = 'SO8'", "2024-02-14 13:00:00"},
           {"SELECT emno FROM tssoc200 WHERE orno = 'SO8'", ""}},
          "", kOrdersWithGaps},
+        // Quarter hours and odd minutes are kept to the second by a drop with equal times, a
+        // move and a copy alike.
+        {"rescheduleorder of an unplanned queue order with equal times lasts its 2 h 05 min",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO10", 5), Engineer("      "), Engineer("E2"), LocalTime("2024-02-20 10:00:00"), LocalTime("2024-02-20 10:00:00"), 0, &out, nullptr); },
+         "0",
+         {{"SELECT pstm FROM tssoc200 WHERE orno = 'SO10'", "2024-02-20 10:00:00"},
+          {"SELECT pftm FROM tssoc200 WHERE orno = 'SO10'", "2024-02-20 12:05:00"},
+          {"SELECT pstm FROM tssoc206 WHERE orno = 'SO10' AND acln = 0 AND emno = 'E2'", "2024-02-20 10:00:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO10' AND acln = 0 AND emno = 'E2'", "2024-02-20 12:05:00"}},
+         "", kOddDurations},
+        {"rescheduleactivity from the queue with equal times lasts the activity's 50 min",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO10", 20, 0, 5), Engineer("      "), Engineer("E2"), LocalTime("2024-02-20 13:10:00"), LocalTime("2024-02-20 13:10:00"), &out, nullptr); },
+         "10",
+         {{"SELECT pstm FROM tssoc206 WHERE orno = 'SO10' AND acln = 20 AND emno = 'E2'", "2024-02-20 13:10:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO10' AND acln = 20 AND emno = 'E2'", "2024-02-20 14:00:00"},
+          {"SELECT pftm FROM tssoc210 WHERE orno = 'SO10' AND acln = 20", "2024-02-20 14:00:00"}},
+         "", kOddDurations},
+        {"rescheduleactivity moving a line of 1 h 15 min to another engineer at an odd minute keeps its length",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO9", 10, 2, 10), Engineer("E1"), Engineer("E2"), LocalTime("2024-02-19 13:07:00"), LocalTime("2024-02-19 14:22:00"), &out, nullptr); },
+         "10",
+         {{"SELECT emno FROM tssoc206 WHERE orno = 'SO9' AND asln = 2", "E2"},
+          {"SELECT pstm FROM tssoc206 WHERE orno = 'SO9' AND asln = 2", "2024-02-19 13:07:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO9' AND asln = 2", "2024-02-19 14:22:00"},
+          {"SELECT pftm FROM tssoc210 WHERE orno = 'SO9' AND acln = 10", "2024-02-19 14:22:00"},
+          {"SELECT pftm FROM tssoc200 WHERE orno = 'SO9'", "2024-02-19 14:22:00"}},
+         "", kOddDurations},
+        {"rescheduleorder moving an order of odd minutes with equal times keeps its activities' lengths and gaps",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO9", 10), Engineer("E1"), Engineer("E2"), LocalTime("2024-02-21 07:45:00"), LocalTime("2024-02-21 07:45:00"), 0, &out, nullptr); },
+         "0",
+         {{"SELECT pstm FROM tssoc210 WHERE orno = 'SO9' AND acln = 10", "2024-02-21 07:45:00"},
+          {"SELECT pftm FROM tssoc210 WHERE orno = 'SO9' AND acln = 10", "2024-02-21 09:00:00"},
+          {"SELECT pstm FROM tssoc210 WHERE orno = 'SO9' AND acln = 20", "2024-02-21 09:15:00"},
+          {"SELECT pftm FROM tssoc210 WHERE orno = 'SO9' AND acln = 20", "2024-02-21 10:05:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO9' AND asln = 3", "2024-02-21 10:05:00"},
+          {"SELECT pstm FROM tssoc200 WHERE orno = 'SO9'", "2024-02-21 07:45:00"},
+          {"SELECT pftm FROM tssoc200 WHERE orno = 'SO9'", "2024-02-21 10:05:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO9' AND asln = 1", "2024-02-21 10:05:00"}},
+         "", kOddDurations},
+        {"rescheduleactivitywithcopy gives the further engineer the copied line's 1 h 15 min",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivityWithCopy(Activity("SO9", 10, 2, 10), Engineer("E1"), Engineer("E2"), LocalTime("2024-02-19 08:00:00"), LocalTime("2024-02-19 09:15:00"), &out, nullptr); },
+         "0",
+         {{"SELECT pstm FROM tssoc206 WHERE orno = 'SO9' AND acln = 10 AND emno = 'E2'", "2024-02-19 08:00:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO9' AND acln = 10 AND emno = 'E2'", "2024-02-19 09:15:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO9' AND asln = 2", "2024-02-19 09:15:00"}},
+         "", kOddDurations},
+        {"rescheduleorderforcopy after a copy with equal times gives the further engineer the order's 2 h 20 min",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrderForCopy(Order("SO9", 10), 0, Engineer("E1"), Engineer("E2"), LocalTime("2024-02-22 08:00:00"), LocalTime("2024-02-22 08:00:00"), &out, nullptr); },
+         "0",
+         {{"SELECT pstm FROM tssoc206 WHERE orno = 'SO9' AND acln = 0 AND emno = 'E2'", "2024-02-22 08:00:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO9' AND acln = 0 AND emno = 'E2'", "2024-02-22 10:20:00"}},
+         "", kOddDurations},
+        {"rescheduleplannedactivity of a plan of 1 h 15 min at an odd minute keeps its duration",
+         [&](CErpServiceSession &s, CString &out) { return s.ReschedulePlannedActivity(Plan(5, 5), LocalTime("2024-01-12 10:07:00"), LocalTime("2024-01-12 10:07:00"), &out); },
+         "0", {{"SELECT pfct FROM tsspc200 WHERE aseq = 5", "2024-01-12 11:22:00"}}, "", kOddDurations},
         {"get.efficiency.factor.for.service.activity of an unknown activity",
          [&](CErpServiceSession &s, CString &out) { long recommended = -1; int assigned = -1; const CString r = s.GetEfficiencyFactorForServiceActivity(Activity("SO5", 9, 0, 10), &recommended, &assigned); out.Format("%ld|%d", recommended, assigned); return r; },
          "1", {}, "-1|-1"},

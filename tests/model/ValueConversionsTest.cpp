@@ -94,6 +94,21 @@ TEST(ValueConversions, StringToIntReadsLikeTheCLibraryAndSaturates)
     }
 }
 
+// Durations keep six decimals of their unit (a second is 0.000278 h), two at least.
+TEST(ValueConversions, DurationTextKeepsTheSecond)
+{
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {
+        {2.5, "2.50"},           {0.0, "0.00"},           {8.0, "8.00"},          {1.25, "1.25"},
+        {50.0 / 60, "0.833333"}, {125.0 / 60, "2.083333"}, {1.0 / 3600, "0.000278"}, {-1.5, "-1.50"},
+        {1234.5678, "1234.5678"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DurationToString(c.value), CString(c.text)) << c.value;
+}
+
 TEST(ValueConversions, IntegerText)
 {
     EXPECT_EQ(IntToString(-15), CString("-15"));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -143,6 +144,40 @@ TEST_P(CDemoDataGeneratorTest, DurationsAreInHours)
             EXPECT_NEAR(rows->GetDouble(0), planned.GetTotalHours(), 1.0 / 3600) << table.what << " " << checked;
         }
         EXPECT_EQ(checked, 50) << table.what;
+    }
+}
+
+// The work lasts quarter hours and odd minutes as well as whole and half hours, so that a
+// change that loses minutes to a coarser step (six minutes, a quarter hour, two decimals of
+// an hour) shows on the demo; every duration is whole minutes.
+TEST_P(CDemoDataGeneratorTest, TheWorkLastsQuarterHoursAndOddMinutes)
+{
+    const struct
+    {
+        const char *sql;
+        const char *what;
+    } tables[] = {
+        {"SELECT acdu FROM tssoc210", "activity"},
+        {"SELECT ordu FROM tssoc200", "order"},
+        {"SELECT adur FROM tsspc200", "planned activity"},
+    };
+    for (const auto &table : tables) {
+        SCOPED_TRACE(table.what);
+        int offTheHalfHour = 0, offSixMinutes = 0, offHundredths = 0, rows = 0;
+        for (CAdoRecordsetPtr durations = m_connection->Execute(table.sql); !durations->IsEOF(); durations->MoveNext()) {
+            const double hours = durations->GetDouble(0);
+            const double minutes = hours * 60.0;
+            EXPECT_NEAR(minutes, std::round(minutes), 0.01 / 60) << hours << " h is not whole minutes";
+            const long seconds = std::lround(hours * 3600.0);
+            offTheHalfHour += seconds % 1800 != 0 ? 1 : 0;
+            offSixMinutes += seconds % 360 != 0 ? 1 : 0;
+            offHundredths += std::abs(hours * 100.0 - std::round(hours * 100.0)) > 1e-4 ? 1 : 0;
+            ++rows;
+        }
+        EXPECT_GT(rows, 0);
+        EXPECT_GT(offTheHalfHour, rows / 4) << "too few durations off the half hour";
+        EXPECT_GT(offSixMinutes, rows / 4) << "too few durations that six minutes do not divide";
+        EXPECT_GT(offHundredths, rows / 8) << "too few durations that two decimals of an hour do not keep";
     }
 }
 

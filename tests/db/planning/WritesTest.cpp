@@ -93,6 +93,48 @@ TEST_P(WritesTest, OrderWritesRoundTripWithOneAuditRow)
     EXPECT_EQ("", ReadErrorLog());
 }
 
+// A duration the ERP computed to the second is written back to the second: an order of
+// 2 h 05 min, an activity of 50 min and a planned activity of 1 h 15 min (hours, as the ERP
+// counts them) read back as they were, not cut to two decimals of an hour.
+TEST_P(WritesTest, DurationsKeepTheirSeconds)
+{
+    CServiceOrder order = ReadOrder(m_access, "O2");
+    order.ordu = 125.0 / 60;
+    order.tvdu = 25.0 / 60;
+    ASSERT_EQ(1, m_access.Update(order));
+    const CServiceOrder back = ReadOrder(m_access, "O2");
+    EXPECT_NEAR(back.ordu * 3600, 125 * 60, 0.01);
+    EXPECT_NEAR(back.tvdu * 3600, 25 * 60, 0.01);
+
+    CServiceActivity activity;
+    activity.orno = "O2";
+    activity.acln = 20;
+    ASSERT_EQ(1, m_access.LoadActivity(&activity));
+    activity.acdu = 50.0 / 60;
+    ASSERT_EQ(1, m_access.Update(activity));
+    CServiceActivity activityBack;
+    activityBack.orno = "O2";
+    activityBack.acln = 20;
+    ASSERT_EQ(1, m_access.LoadActivity(&activityBack));
+    EXPECT_NEAR(activityBack.acdu * 3600, 50 * 60, 0.01);
+
+    Exec("INSERT INTO tsspc200 (ccfg, crac, aseq, dsca, stat, orno, acln, appo) VALUES "
+         "('CF1', 'INSP', 1, 'Free', 5, '', 0, 0)");
+    CSpcPlan plan;
+    plan.ccfg = "CF1";
+    plan.crac = "INSP";
+    plan.aseq = 1;
+    ASSERT_EQ(1, m_access.GetPlan(plan));
+    plan.adur = 75.0 / 60;
+    plan.trtm = 10.0 / 60;
+    ASSERT_EQ(1, m_access.Update(plan));
+    CSpcPlan planBack = plan;
+    ASSERT_EQ(1, m_access.GetPlan(planBack));
+    EXPECT_NEAR(planBack.adur * 3600, 75 * 60, 0.01);
+    EXPECT_NEAR(planBack.trtm * 3600, 10 * 60, 0.01);
+    EXPECT_EQ("", ReadErrorLog());
+}
+
 TEST_P(WritesTest, ActivityWriteCarriesItsTimesToEveryLine)
 {
     CServiceActivity activity;

@@ -10,6 +10,7 @@
 #include "FreshLoadInputFixture.h"
 
 #include "model/ValueConversions.h"
+#include "platform/ado/CAdoConnection.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CListCtrl.h"
 
@@ -451,6 +452,94 @@ TEST_P(QueueDropInput, AnHourLongActivityCutIntoTheQueueComesBackForExactlyAnHou
         expectAnHourAtThePoint("back from the queue");
         ExpectFreshLoad("after " + key + " came back");
     }
+}
+
+namespace {
+
+// The statements the board sends its database while it lives (it runs in this process; the
+// ERP stand-in, which runs in its own, is not heard).
+class BoardStatements
+{
+public:
+    BoardStatements()
+    {
+        CAdoConnection::SetStatementObserver([this](const std::string &sql) { m_sent.push_back(sql); });
+    }
+    ~BoardStatements() { CAdoConnection::SetStatementObserver({}); }
+    BoardStatements(const BoardStatements &) = delete;
+    BoardStatements &operator=(const BoardStatements &) = delete;
+
+    // The index of the first statement that writes table (an UPDATE or an INSERT INTO) and
+    // names column; -1 when none does.
+    int FirstWrite(const std::string &table, const std::string &column) const
+    {
+        for (std::size_t i = 0; i < m_sent.size(); ++i) {
+            std::string sql = m_sent[i];
+            sql.erase(0, sql.find_first_not_of(" \t\r\n"));
+            std::transform(sql.begin(), sql.end(), sql.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            const bool writes = sql.rfind("update " + table + " ", 0) == 0 || sql.rfind("insert into " + table + " ", 0) == 0
+                             || sql.rfind("insert into " + table + "(", 0) == 0;
+            if (writes && sql.find(column) != std::string::npos)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+private:
+    std::vector<std::string> m_sent;
+};
+
+} // namespace
+
+// A queue activity dropped onto an engineer's row: the board writes the activity, then the
+// activity's assignment line as the ERP gave it, and only then reads the order back from the
+// ERP and writes it. What is stored is the ERP's: the line on the engineer from the dropped
+// time for the activity's duration, the activity at those times, and the order spanning it,
+// each with its audit row.
+TEST_P(QueueDropInput, ADroppedActivityWritesItsAssignmentLineBeforeTheOrderIsReadBack)
+{
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    const int row = DroppableRow();
+    ASSERT_GE(row, 0) << "no queue row to drop";
+    const std::string orno = Cell(row, 2);
+    const std::string line = Cell(row, 3);
+    const auto target = EngineerRowOnScreen();
+    ASSERT_TRUE(target) << "no engineer row on the screen";
+    const auto [chartRow, point] = *target;
+    const std::string engineer = Trimmed(Gantt().GetRowUser1(chartRow));
+    const long start = OleDateTimeToTime(Gantt().GetTimeAtPoint(point.x(), point.y()));
+    const std::string activity = "WHERE orno = '" + orno + "' AND acln = " + line;
+    const long duration = std::lround(std::stod(Value("SELECT acdu FROM tssoc210 " + activity)) * SecondsPerDurationUnit);
+    ASSERT_GT(duration, 0);
+    m_boxes->Clear();
+
+    BoardStatements statements;
+    Input().DragRowOntoChart(row, point);
+
+    EXPECT_TRUE(Asked("Save Activity?", "Activity not saved."));
+    const std::string assigned = "FROM tssoc206 " + activity + " AND emno = '" + engineer + "'";
+    ASSERT_EQ(Count("SELECT COUNT(*) " + assigned), 1) << orno << "/" << line << " on " << engineer;
+    EXPECT_EQ(StoredTime("SELECT pstm " + assigned), start);
+    EXPECT_EQ(StoredTime("SELECT pftm " + assigned), start + duration) << "the line lasts the activity's duration";
+    EXPECT_EQ(StoredTime("SELECT pstm FROM tssoc210 " + activity), start);
+    EXPECT_EQ(StoredTime("SELECT pftm FROM tssoc210 " + activity), start + duration);
+    const std::string order = "FROM tssoc200 WHERE orno = '" + orno + "'";
+    EXPECT_LE(StoredTime("SELECT pstm " + order), start) << "the order spans its dropped activity";
+    EXPECT_GE(StoredTime("SELECT pftm " + order), start + duration) << "the order spans its dropped activity";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc206_audit WHERE orno = '" + orno + "' AND acln = " + line + " AND asln = "
+                    "(SELECT asln " + assigned + ")"),
+              1)
+        << "the line's audit row";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc200_audit WHERE orno = '" + orno + "'"), 1) << "the order's audit row";
+
+    // The line as the ERP gave it is written first, then the order read back from the ERP.
+    const int lineWritten = statements.FirstWrite("tssoc206", "emno");
+    const int orderWritten = statements.FirstWrite("tssoc200", "pstm");
+    ASSERT_GE(lineWritten, 0) << "the board never wrote the assignment line";
+    ASSERT_GE(orderWritten, 0) << "the board never wrote the order read back";
+    EXPECT_LT(lineWritten, orderWritten) << "the order was read back and written before the activity's assignment line";
+    ExpectFreshLoad("after the drop of " + orno + "/" + line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, QueueDropInput, ::testing::ValuesIn(TestEngines()), TestEngineName());
