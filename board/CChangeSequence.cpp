@@ -79,10 +79,12 @@ bool CChangeSequence::RunSteps(const CChangeEntry &entry, const CChangeHooks &ho
         return false;
     }
     CaptureKeys(entry, context);
+    // The board's own rules first, so that a target they refuse is told as they tell it
+    // wherever it lies; then the horizon, past whose days the target is refused silently.
+    if (entry.ruleChecks && hooks.checkRules && !hooks.checkRules(context))
+        return Fail(entry, hooks, context, ChangeStop::Refused);
     if (entry.startInHorizon
         && PlanningHorizon::StartsOutside(context.start, m_doc.m_settings.pbst, m_doc.m_settings.pbet))
-        return Fail(entry, hooks, context, ChangeStop::Refused);
-    if (entry.ruleChecks && hooks.checkRules && !hooks.checkRules(context))
         return Fail(entry, hooks, context, ChangeStop::Refused);
     if (!AskQuestion(entry, context))
         return Fail(entry, hooks, context, ChangeStop::Question);

@@ -463,6 +463,9 @@ private:
 
     void ShowBarMenu(int screenX, int screenY);
     void ShowRowMenu(int screenX, int screenY);
+    // True when the last press on the control lies in the dark area outside the planning
+    // horizon's days.
+    bool IsPressPastTheHorizon() const;
     bool IsPasteOffered(ViewMode mode) const;
     void ApplyMenuChecks(CMenu &popup, ViewMode mode) const;
 

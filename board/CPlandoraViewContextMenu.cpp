@@ -7,9 +7,11 @@
 
 #include "board/CBoardOperations.h"
 #include "board/IBoardFrame.h"
+#include "document/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "model/CSpcPlan.h"
+#include "model/PlanningHorizon.h"
 #include "model/ViewMode.h"
 #include "platform/ui/CClipboardFormats.h"
 #include "platform/ui/CMenu.h"
@@ -97,8 +99,21 @@ bool CPlandoraView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
     return true;
 }
 
+bool CPlandoraView::IsPressPastTheHorizon() const
+{
+    const CPlandoraDoc *doc = GetPlandoraDoc();
+    if (!doc)
+        return false;
+    const COleDateTime pressed = m_chart.GetTimeAtPoint(static_cast<short>(m_downX), static_cast<short>(m_downY));
+    return PlanningHorizon::StartsOutside(pressed, doc->m_settings.pbst, doc->m_settings.pbet);
+}
+
 bool CPlandoraView::IsPasteOffered(ViewMode mode) const
 {
+    // Paste places the item at the press that opened the menu: in the dark area past the
+    // planning horizon's days it would place nothing.
+    if (IsPressPastTheHorizon())
+        return false;
     const IBoardFrame *frame = GetBoardFrame();
     if (frame && (frame->GetCopyMark() != 0 || frame->GetCutMark() != 0))
         return true;

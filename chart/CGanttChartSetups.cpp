@@ -3,6 +3,7 @@
 #include "chart/ChartDateText.h"
 #include "document/CPlandoraDoc.h"
 #include "model/CUserSettings.h"
+#include "model/PlanningHorizon.h"
 #include "model/ValueConversions.h"
 #include "res/GanttDefaults.h"
 
@@ -60,8 +61,10 @@ void CGanttChart::BeginSetup(const CString &title, SetupKind kind)
     if (kind != SetupKind::Planned)
         StopAllFlashing();
     const CUserSettings settings = m_doc ? m_doc->m_settings : CUserSettings();
-    const CString horizonStart = ChartDateText::ToText(settings.pbst);
-    const CString horizonEnd = ChartDateText::ToText(settings.pbet);
+    // The chart's dates end where the horizon's days end, as the loads read them: past them
+    // the chart is dark, and nothing is placed there.
+    const CString horizonStart = ChartDateText::ToText(PlanningHorizon::FirstMoment(settings.pbst));
+    const CString horizonEnd = ChartDateText::ToText(PlanningHorizon::LastMoment(settings.pbet));
     SetDateFormat("INTLSHORTDATE %H:%M:%S");
     SetScaleMinDate(0, horizonStart);
     SetScaleMaxDate(0, horizonEnd);

@@ -52,7 +52,6 @@ CPlandoraDoc::CPlandoraDoc(IDocumentStartupUi &ui)
     // user-interface thread.
     m_dataAccess.BindToUiThread();
     m_erpSession.BindToUiThread();
-    ShowErpConnectionLoss();
     StartUp(ui);
 }
 
@@ -161,6 +160,8 @@ void CPlandoraDoc::ChooseSettingsCode(IDocumentStartupUi &ui, bool child, const 
 
 void CPlandoraDoc::ConnectErp(const CString &progId)
 {
+    // From its first call on, a call given up for a lost connection is told to the planner.
+    ShowErpConnectionLoss();
     const int connected = m_erpSession.Connect(progId);
     if (connected == ConnectNoClient) {
         StartupMessage(IDS_NO_ERP_CLIENT);

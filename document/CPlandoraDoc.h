@@ -68,10 +68,12 @@ public:
     // The class library's new-document handling: nothing to do, TRUE.
     virtual bool OnNewDocument();
 
-    // Lets the ERP session tell the planner when it gives a call up for a lost connection:
-    // a message box with the exclamation icon and OK, titled with the application title.
-    // The start-up does it; a document made without start-up does it when asked.
-    void ShowErpConnectionLoss();
+    // The start-up's connection of the ERP session to the client of progId: the session
+    // tells a lost connection (ShowErpConnectionLoss), works for the document's company and
+    // reads the first day of the week and the planning method. Without a client, or when
+    // those reads fail, it shows its message and throws CStartupExit. Public for the tests
+    // whose document, made without start-up, connects its session as the program does.
+    void ConnectErp(const CString &progId);
 
     // The ProgID of the ERP client from the configuration file named by the settings'
     // vxpa; sets the ERP host. Shows the file dialog (at most once) when the file is
@@ -259,7 +261,9 @@ private:
     void StartUp(IDocumentStartupUi &ui);
     void LogIn(IDocumentStartupUi &ui, bool child, const ChildStartValues &childValues);
     void ChooseSettingsCode(IDocumentStartupUi &ui, bool child, const ChildStartValues &childValues);
-    void ConnectErp(const CString &progId);
+    // Lets the ERP session tell the planner when it gives a call up for a lost connection:
+    // a message box with the exclamation icon and OK, titled with the application title.
+    void ShowErpConnectionLoss();
     void ReadErpParameterData();
     // Opens the configuration file at path: ProgID and host on success.
     bool OpenConfiguration(const CString &path, CString &progId);

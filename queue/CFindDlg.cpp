@@ -149,6 +149,9 @@ void CFindDlg::OnOK()
     const CString key2 = m_key2.GetWindowText();
     const CString key3 = m_key3.GetWindowText();
     if (frame && frame->LocateOnChart(key1, key2, key3) == 1) {
+        // The found bar is the selection the planner sees: the item commands act on it, not
+        // on a queue row that was selected before.
+        frame->ActivateChartView();
         EndDialog(IDOK);
         return;
     }

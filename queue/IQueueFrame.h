@@ -70,6 +70,8 @@ public:
     // The frame's queue view (null without one) and making it the active view.
     virtual CListCtrlView *GetQueueListView() const { return nullptr; }
     virtual void ActivateQueueView() {}
+    // Makes the chart the active view, as Find does once it has selected a bar there.
+    virtual void ActivateChartView() {}
     // Activities by Order of a typed order number: the frame's find request (the order, and
     // whether it is looked up among the queue's orders) and then the command itself.
     virtual void RunFindRequest(const CString & /*orderNumber*/, int /*lookupInQueue*/) {}

@@ -360,6 +360,7 @@ public:
     int LocateOnChart(const CString &key1, const CString &key2, const CString &key3) override;
     CListCtrlView *GetQueueListView() const override { return m_pQueueView; }
     void ActivateQueueView() override;
+    void ActivateChartView() override;
     void RunFindRequest(const CString &orderNumber, int lookupInQueue) override;
     CFindDlg m_findDlg;
     // --- ERP session commands ---------------------------------------------------------

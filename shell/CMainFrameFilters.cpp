@@ -1,5 +1,5 @@
 // Find and what the queue's saved filters and Find ask of the frame: the chart's locate,
-// the queue as the active view, and the find request of Activities by Order.
+// the chart or the queue as the active view, and the find request of Activities by Order.
 
 #include "shell/CMainFrame.h"
 
@@ -26,6 +26,16 @@ void CMainFrame::ActivateQueueView()
     // the focus goes back to the chart when the dialog that asked for the queue closes, the
     // chart becomes the active view again, and the keys act on its bar instead of the row.
     m_pQueueView->TakeKeyboardFocus();
+}
+
+void CMainFrame::ActivateChartView()
+{
+    if (!m_pChartView)
+        return;
+    SetActiveView(m_pChartView);
+    // The chart's control takes the keyboard focus too, so that the focus does not go back
+    // to the queue when the Find dialog closes and make the queue the active view again.
+    m_pChartView->m_chart.SetFocus();
 }
 
 void CMainFrame::RunFindRequest(const CString &orderNumber, int lookupInQueue)

@@ -74,6 +74,9 @@ protected:
     void SetUp() override
     {
         BoardViewTest::SetUp();
+        // The items' days lie inside the planning horizon.
+        doc.m_settings.pbst = At(2024, 1, 1);
+        doc.m_settings.pbet = At(2024, 12, 31);
         view.SetBoardFrame(&rows);
         CMenu::SetTrackHook([this](CMenu &menu, QPoint point) {
             shown = Capture(menu, point);
@@ -219,6 +222,44 @@ TEST_F(ContextMenuTest, RowMenusByViewModeWithTheirTextsAndChecks)
         EXPECT_TRUE(Checked(ID_TOGGLE_GANTT_ROW));
         EXPECT_TRUE(Grey(ID_TOGGLE_GANTT_ROW)) << "the only row shown cannot be hidden";
         EXPECT_FALSE(Checked(ID_TOGGLE_QUEUE_ROW));
+    }
+}
+
+// Paste puts the item where the right button went down: past the horizon's last day it would
+// place nothing, and neither the row menu nor the bar menu offers it there. The horizon ends
+// at midday; its last day's evening is inside.
+TEST_F(ContextMenuTest, PasteIsOfferedOnlyWhereThePressLiesWithinTheHorizonsDays)
+{
+    doc.m_settings.pbet = At(2024, 5, 15, 13, 30);
+    const int bar = AddOrder("SO1", 10, At(2024, 5, 15, 18), At(2024, 5, 16, 6));
+    rows.copyMark = 1;
+    const int y = BarPoint(bar).y();
+    auto pointAt = [&](const COleDateTime &time) {
+        const QRect area = view.m_chart.GetControl()->chartArea();
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!(view.m_chart.GetTimeAtPoint(x, y) < time))
+                return QPoint(x, y);
+        }
+        return QPoint(area.right(), y);
+    };
+    struct Press
+    {
+        const char *what;
+        COleDateTime time;
+        bool onBar;
+        bool offered;
+    };
+    const Press presses[] = {
+        {"the row on the last day's evening", At(2024, 5, 15, 16), false, true},
+        {"the bar on the last day's evening", At(2024, 5, 15, 20), true, true},
+        {"the bar on the day after", At(2024, 5, 16, 3), true, false},
+        {"the row on the day after", At(2024, 5, 16, 7), false, false},
+    };
+    for (const Press &press : presses) {
+        RightClick(pointAt(press.time));
+        ASSERT_TRUE(shown) << press.what;
+        EXPECT_EQ(press.onBar, !shown->overlappedTitle.empty()) << press.what << ": the bar's menu";
+        EXPECT_EQ(press.offered, !Grey(ID_EDIT_PASTE)) << press.what;
     }
 }
 

@@ -51,10 +51,14 @@ void ErpCommandsFixture::SetUp()
     m_doc.m_company = 100;
 
     CErpServiceSession &erp = m_doc.m_erpSession;
-    erp.SetConnectionLostHandler([this](const CString &message) { m_messages.push_back(message); });
     erp.SetDeadlineMargin(std::chrono::milliseconds(2000));
-    ASSERT_EQ(erp.Connect("Vorn.Application"), 0) << "the ERP stand-in does not start";
-    erp.SetCompany(100);
+    if (ConnectsErpAsTheProgramDoes()) {
+        ASSERT_NO_THROW(m_doc.ConnectErp("Vorn.Application")) << "the ERP stand-in does not start";
+    } else {
+        erp.SetConnectionLostHandler([this](const CString &message) { m_messages.push_back(message); });
+        ASSERT_EQ(erp.Connect("Vorn.Application"), 0) << "the ERP stand-in does not start";
+        erp.SetCompany(100);
+    }
 
     m_frame = std::make_unique<CMainFrame>();
     ASSERT_TRUE(m_frame->CreateFrame(&m_doc, false, false));

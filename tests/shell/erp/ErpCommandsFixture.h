@@ -43,6 +43,10 @@ class ErpCommandsFixture : public ::testing::TestWithParam<std::string>, public 
 protected:
     void SetUp() override;
     void TearDown() override;
+    // True: the document connects its ERP session by the program's own start-up step, which
+    // shows a lost connection in the program's box. False (the default): the session is
+    // connected directly and a lost connection is only recorded in m_messages.
+    virtual bool ConnectsErpAsTheProgramDoes() const { return false; }
     // The engine of the test database: the parameter's first word.
     virtual std::string Engine() const { return GetParam().substr(0, GetParam().find(' ')); }
     // The table's case the test runs: the parameter after the engine ("" for none).

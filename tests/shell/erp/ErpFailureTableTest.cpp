@@ -5,7 +5,8 @@
 // activity: an order's record text names no order); and when the ERP carries it out but
 // answers with a record text that cannot be read.
 //
-// A lost connection is told once, by the session's own box, as the program shows it; a
+// A lost connection is told once, by the session's own box, which the program's own
+// connection of the session at start-up sets up (the document connects it that way); a
 // command that tells every failure (the moves, the pastes between and onto rows, the
 // unassigns that tell their own message) tells its not-saved message after it, the others
 // add nothing: one box per failed command where a failure is told only because the call did
@@ -374,6 +375,10 @@ std::vector<std::string> FailureCaseNames()
 
 class ErpFailureTable : public ErpFailureCases
 {
+protected:
+    // A lost connection is told by what the program's start-up made of the session, not by a
+    // handler of the test's.
+    bool ConnectsErpAsTheProgramDoes() const override { return true; }
 };
 
 } // namespace
@@ -387,8 +392,6 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
     const FailureAnswer answer = found->answer;
     const std::string &what = found->name;
     std::string orno; // the interrupted order of the interruption rows
-    // The session tells a lost connection as the program has it do.
-    m_doc.ShowErpConnectionLoss();
     SwitchTo(writer.mode);
     m_boxes->Clear();
     if (answer == FailureAnswer::Fails)
@@ -407,7 +410,8 @@ TEST_P(ErpFailureTable, EveryCommandTellsWhatItShouldAndShowsWhatTheErpHolds)
     const bool lost = answer == FailureAnswer::ConnectionLost;
     if (lost) {
         // The client has ended: the box tells that the command's call reached it.
-        EXPECT_EQ(LostConnectionBoxes(), 1) << what << ": the command never called " << writer.function;
+        EXPECT_EQ(LostConnectionBoxes(), 1)
+            << what << ": the command never called " << writer.function << ", or the session does not tell the loss";
         // The next call starts the client anew.
         ASSERT_EQ(m_doc.m_erpSession.Connect(""), 0);
     } else {

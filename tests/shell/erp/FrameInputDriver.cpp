@@ -204,7 +204,7 @@ void FrameInputDriver::DoubleClickRow(int row)
     Settle();
 }
 
-void FrameInputDriver::DragRowOntoChart(int row, const QPoint &chartPoint)
+void FrameInputDriver::DragRowOntoChart(int row, const QPoint &chartPoint, const std::function<void()> &overTheChart)
 {
     QWidget *viewport = QueueList()->viewport();
     const QPoint press = RowPoint(row);
@@ -222,6 +222,8 @@ void FrameInputDriver::DragRowOntoChart(int row, const QPoint &chartPoint)
         QTest::mouseMove(widget, widget->mapFromGlobal(global));
         Settle();
     }
+    if (overTheChart)
+        overTheChart();
     QWidget *widget = held();
     QTest::mouseRelease(widget, Qt::LeftButton, {}, widget->mapFromGlobal(target));
     Settle();

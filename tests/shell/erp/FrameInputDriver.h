@@ -61,7 +61,8 @@ public:
     // The left button pressed on the queue row and the row dragged with it held down to the
     // point of the chart (in the chart's coordinates), where the button is let go. Once the
     // drag begins the queue view holds the mouse, and the moves and the release go to it.
-    void DragRowOntoChart(int row, const QPoint &chartPoint);
+    // overTheChart, when given, runs while the row is held over the point, before the release.
+    void DragRowOntoChart(int row, const QPoint &chartPoint, const std::function<void()> &overTheChart = {});
     // The left button pressed at from on the chart and the mouse moved with it held down, past
     // the drag's threshold and through the middle, to to, where the button is let go (both in
     // the chart's coordinates): a bar pressed at from is moved there.

@@ -2,16 +2,24 @@
 // the frame with the ERP stand-in in its own process: work placed there would be on no row
 // and in no queue once the view is loaded again. A bar moved there goes back, and a drop or
 // a paste there places nothing; nothing is asked or told, as over the row headers, the ERP
-// is not called and the board shows what a fresh load shows.
+// is not called and the board shows what a fresh load shows. The edge lies where the loads
+// read it, at the end of the horizon's last day, also when the horizon ends in the middle of
+// that day: what the chart draws dark is what is refused, the status bar shows no time over
+// it and the row menu offers no Paste there, while the last day's evening is light and takes
+// work. The board's own rules still tell their refusals there.
 
 #include "BoardWriterFixture.h"
 
+#include "model/ValueConversions.h"
+#include "platform/gantt/GanttBarPainter.h"
 #include "platform/ui/CListCtrl.h"
 #include "res/Resource.h"
 
+#include <QImage>
 #include <QKeySequence>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -49,6 +57,75 @@ protected:
             return std::nullopt;
         return point;
     }
+    // A planner whose relative horizon ends in the middle of its last day, as "now and some
+    // days" makes it: today, and tomorrow until 13:30. The week is on the screen.
+    void ShowAHorizonEndingAtMidday(ViewMode mode)
+    {
+        const COleDateTime now = COleDateTime::GetCurrentTime();
+        const COleDateTime today(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
+        m_doc.m_settings.pbst = today;
+        m_doc.m_settings.pbet = today + COleDateTimeSpan(1, 13, 30, 0);
+        SwitchTo(mode);
+        Input().Keys(QKeySequence("Ctrl+W"));
+        ASSERT_EQ(m_frame->m_timescaleMode, 1);
+    }
+    // The horizon's last day at the hour and minute, or a day later.
+    COleDateTime LastDayAt(int hour, int minute, int daysLater = 0)
+    {
+        const COleDateTime last = m_doc.m_settings.pbet + COleDateTimeSpan(daysLater, 0, 0, 0);
+        return COleDateTime(last.GetYear(), last.GetMonth(), last.GetDay(), hour, minute, 0);
+    }
+    // The first point of the row, left to right, whose time is at or after time.
+    std::optional<QPoint> PointAt(int row, const COleDateTime &time)
+    {
+        const std::optional<QPoint> header = Input().RowHeaderPoint(row);
+        if (!header)
+            return std::nullopt;
+        const QRect area = Control().chartArea();
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const COleDateTime there = Gantt().GetTimeAtPoint(x, header->y());
+            if (there.GetStatus() == COleDateTime::valid && !(there < time))
+                return QPoint(x, header->y());
+        }
+        return std::nullopt;
+    }
+    // The chart paints the point in the colour of its dark area.
+    bool DrawnDark(const QPoint &point)
+    {
+        const QImage picture = Control().grab().toImage();
+        return picture.pixelColor(point) == GanttBarPainter::toColor(Control().appearance().nonWorkColor);
+    }
+    // The chart shows its own ground at the point: light or dark, no bar and no calendar block.
+    bool ShowsGround(const QPoint &point)
+    {
+        const QColor colour = Control().grab().toImage().pixelColor(point);
+        return Control().barAtPoint(point) < 0 && (colour == QColor(Qt::white) || DrawnDark(point));
+    }
+    // An engineer row on the screen, not the one given, whose ground shows at both times.
+    int GroundRow(int not_, const COleDateTime &first, const COleDateTime &second)
+    {
+        for (int row = 0; row < Gantt().GetRowCount(); ++row) {
+            if (row == not_ || Trimmed(Gantt().GetRowUser1(row)).empty())
+                continue;
+            const std::optional<QPoint> one = PointAt(row, first);
+            const std::optional<QPoint> two = PointAt(row, second);
+            if (one && two && ShowsGround(*one) && ShowsGround(*two))
+                return row;
+        }
+        return -1;
+    }
+    // The planner's drag of the bar along and onto the row, so that it starts at time.
+    void MoveBarToStart(int bar, int row, const COleDateTime &time)
+    {
+        const std::optional<QPoint> from = Input().BarPoint(bar);
+        const std::optional<QPoint> start = PointAt(Gantt().GetBlockRow(bar), Gantt().GetBlockStartTime(bar));
+        const std::optional<QPoint> there = PointAt(row, time);
+        ASSERT_TRUE(from && start && there);
+        Input().DragOnChart(*from, QPoint(there->x() + from->x() - start->x(), there->y()));
+        // The control hands the finished move to the board from the event loop.
+        QTest::qWait(300);
+    }
+    std::string StatusText() { return Trimmed(m_frame->GetStatusBar().GetPaneText(CMainFrame::PaneMessage)); }
     int QueueRowOf(const std::string &orno)
     {
         return FindRow([&](int row) { return RowOrder(row) == orno; });
@@ -82,6 +159,12 @@ struct Road
 TEST_P(HorizonTargetInput, PastTheHorizonsLastDayNothingIsMovedDroppedOrPasted)
 {
     auto &m = *this;
+    // The row's menu there offers no Paste; a click there and Ctrl+V still ask for it.
+    auto pasteThere = [&](const QPoint &past) {
+        ASSERT_EQ(m.Input().ContextMenuOnChart(past, ID_EDIT_PASTE), FrameInputDriver::Pick::Grey);
+        QTest::mouseClick(m.Input().Chart(), Qt::LeftButton, {}, past);
+        m.Input().Keys(QKeySequence("Ctrl+V"));
+    };
     const Road roads[] = {
         {"a bar moved there", ViewMode::OrdersByEngineer, false,
          [&](int bar, const QPoint &past) {
@@ -102,17 +185,17 @@ TEST_P(HorizonTargetInput, PastTheHorizonsLastDayNothingIsMovedDroppedOrPasted)
         {"a bar pasted there from another row", ViewMode::OrdersByEngineer, false,
          [&](int bar, const QPoint &past) {
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
-             ASSERT_EQ(m.Input().ContextMenuOnChart(past, ID_EDIT_PASTE), FrameInputDriver::Pick::Chosen);
+             pasteThere(past);
          }},
         {"a queue row pasted there", ViewMode::OrdersByEngineer, true,
          [&](int row, const QPoint &past) {
              ASSERT_EQ(m.Input().ContextMenuOnRow(row, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
-             ASSERT_EQ(m.Input().ContextMenuOnChart(past, ID_EDIT_PASTE), FrameInputDriver::Pick::Chosen);
+             pasteThere(past);
          }},
         {"a bar pasted there on its own configuration's row", ViewMode::OrdersByConfiguration, false,
          [&](int bar, const QPoint &past) {
              ASSERT_EQ(m.Input().ContextMenuOnBar(bar, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
-             ASSERT_EQ(m.Input().ContextMenuOnChart(past, ID_EDIT_PASTE), FrameInputDriver::Pick::Chosen);
+             pasteThere(past);
          }},
     };
     for (const Road &road : roads) {
@@ -147,6 +230,135 @@ TEST_P(HorizonTargetInput, PastTheHorizonsLastDayNothingIsMovedDroppedOrPasted)
         ExpectFreshLoad(road.name);
         EXPECT_EQ(m_frame->m_busy.Get(), 0);
     }
+}
+
+// The horizon ends at 13:30 on its last day. That day's evening is light and takes what is
+// dropped or moved there; the day after is dark and takes nothing. While a queue row is held
+// over the chart the status bar shows a time where the chart is light and none where it is
+// dark.
+TEST_P(HorizonTargetInput, WhatIsDrawnDarkIsRefusedAndTheLastDaysEveningTakesWork)
+{
+    struct Edge
+    {
+        const char *name;
+        bool fromQueue;
+        bool dayAfter; // the day after the horizon's last day; else that day's evening
+    };
+    const Edge edges[] = {
+        {"a queue row dropped on the last day's evening", true, false},
+        {"a queue row dropped on the day after", true, true},
+        {"a bar moved to start on the last day's evening", false, false},
+        {"a bar moved to start on the day after", false, true},
+    };
+    ASSERT_NO_FATAL_FAILURE(ShowAHorizonEndingAtMidday(ViewMode::OrdersByEngineer));
+    const COleDateTime evening = LastDayAt(18, 51);
+    const COleDateTime dayAfter = LastDayAt(10, 0, 1);
+    for (const Edge &edge : edges) {
+        SCOPED_TRACE(edge.name);
+        ASSERT_NO_FATAL_FAILURE(SwitchTo(ViewMode::OrdersByEngineer));
+        const int item = edge.fromQueue ? FreeQueueRow() : PlannedOrderBar(true);
+        ASSERT_GE(item, 0) << "nothing to place";
+        const std::string orno = edge.fromQueue ? RowOrder(item) : BarOrder(item);
+        const int row = GroundRow(edge.fromQueue ? -1 : Gantt().GetBlockRow(item), evening, dayAfter);
+        ASSERT_GE(row, 0) << "no row shows the chart's ground on the last day's evening and the day after";
+        const COleDateTime time = edge.dayAfter ? dayAfter : evening;
+        const std::optional<QPoint> point = PointAt(row, time);
+        ASSERT_TRUE(point);
+        const bool dark = DrawnDark(*point);
+        EXPECT_EQ(dark, edge.dayAfter) << "the chart at " << time.Format("%Y-%m-%d %H:%M").Str();
+        const std::string engineer = Trimmed(Gantt().GetRowUser1(row));
+        const std::string stored = Stored(orno);
+        ClearScreenLog();
+        m_boxes->Clear();
+
+        std::string status;
+        if (edge.fromQueue)
+            Input().DragRowOntoChart(item, *point, [&] { status = StatusText(); });
+        else
+            ASSERT_NO_FATAL_FAILURE(MoveBarToStart(item, row, time));
+
+        if (edge.fromQueue)
+            EXPECT_EQ(status.empty(), dark) << "the status bar over the chart shows \"" << status << "\"";
+        if (dark) {
+            EXPECT_EQ(m_boxes->Count(), 0) << "asked or told: " << m_boxes->Last().request.text.Str();
+            EXPECT_TRUE(CallsOf("rescheduleorder").empty()) << CallLog();
+            EXPECT_EQ(Stored(orno), stored);
+        } else {
+            EXPECT_TRUE(Asked("rescheduleorder", orno)) << CallLog();
+            EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = '" + orno + "'"), engineer);
+            const std::string start = Value("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'");
+            EXPECT_LE(std::labs(LocalTime(start.c_str()) - OleDateTimeToTime(time)), 3600L) << "stored at " << start;
+            const int shown = FindBar([&](int b) { return BarOrder(b) == orno && Gantt().GetBlockRow(b) == row; });
+            ASSERT_GE(shown, 0) << "no bar on the row";
+            EXPECT_EQ(Gantt().GetBlockStartTime(shown).GetDay(), time.GetDay()) << "the bar stands on the last day";
+        }
+        ExpectFreshLoad(edge.name);
+        EXPECT_EQ(m_frame->m_busy.Get(), 0);
+    }
+}
+
+// The row menu's Paste puts the cut item where the right button went down: over the dark
+// area it would place nothing and is not offered; on the last day's evening it places it.
+TEST_P(HorizonTargetInput, TheRowMenuOffersPasteWhereTheChartIsLightOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAHorizonEndingAtMidday(ViewMode::OrdersByEngineer));
+    const COleDateTime evening = LastDayAt(18, 51);
+    const COleDateTime dayAfter = LastDayAt(10, 0, 1);
+    const int bar = PlannedOrderBar(true);
+    ASSERT_GE(bar, 0);
+    const std::string orno = BarOrder(bar);
+    const int row = GroundRow(Gantt().GetBlockRow(bar), evening, dayAfter);
+    ASSERT_GE(row, 0);
+    const std::string engineer = Trimmed(Gantt().GetRowUser1(row));
+    const std::optional<QPoint> dark = PointAt(row, dayAfter);
+    const std::optional<QPoint> light = PointAt(row, evening);
+    ASSERT_TRUE(dark && light);
+    ASSERT_EQ(Input().ContextMenuOnBar(bar, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
+    const std::string stored = Stored(orno);
+    ClearScreenLog();
+
+    EXPECT_EQ(Input().ContextMenuOnChart(*dark, ID_EDIT_PASTE), FrameInputDriver::Pick::Grey)
+        << "Paste over the dark area";
+    EXPECT_EQ(Stored(orno), stored);
+    EXPECT_TRUE(CallsOf("rescheduleorder").empty()) << CallLog();
+
+    EXPECT_EQ(Input().ContextMenuOnChart(*light, ID_EDIT_PASTE), FrameInputDriver::Pick::Chosen)
+        << "Paste on the last day's evening";
+    EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = '" + orno + "'"), engineer);
+    EXPECT_EQ(Value("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'").substr(0, 10),
+              evening.Format("%Y-%m-%d").Str());
+    ExpectFreshLoad("after the paste on the last day's evening");
+}
+
+// A bar moved onto another configuration's row is refused with the board's message, also
+// when it would start past the horizon.
+TEST_P(HorizonTargetInput, AnotherConfigurationsRowPastTheHorizonIsRefusedWithItsMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAHorizonEndingAtMidday(ViewMode::OrdersByConfiguration));
+    const int bar = PlannedOrderBar(true);
+    ASSERT_GE(bar, 0);
+    const std::string orno = BarOrder(bar);
+    int row = -1;
+    for (int candidate = 0; candidate < Gantt().GetRowCount() && row < 0; ++candidate) {
+        if (candidate != Gantt().GetBlockRow(bar) && Input().RowHeaderPoint(candidate))
+            row = candidate;
+    }
+    ASSERT_GE(row, 0) << "no other configuration's row on the screen";
+    const COleDateTime dayAfter = LastDayAt(10, 0, 1);
+    const std::string stored = Stored(orno);
+    const std::string place = BarPlace(orno);
+    ClearScreenLog();
+    m_boxes->Clear();
+
+    ASSERT_NO_FATAL_FAILURE(MoveBarToStart(bar, row, dayAfter));
+
+    EXPECT_EQ(Shown(IDS_ORDER_OTHER_CONFIGURATION), 1);
+    EXPECT_EQ(m_boxes->Count(), 1) << "told more: " << m_boxes->Last().request.text.Str();
+    EXPECT_TRUE(CallsOf("rescheduleorder").empty()) << CallLog();
+    EXPECT_EQ(Stored(orno), stored);
+    EXPECT_EQ(BarPlace(orno), place) << "the bar left its place";
+    ExpectFreshLoad("the move onto another configuration's row past the horizon");
+    EXPECT_EQ(m_frame->m_busy.Get(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HorizonTargetInput, ::testing::ValuesIn(TestEngines()), TestEngineName());

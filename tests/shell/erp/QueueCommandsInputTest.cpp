@@ -1,5 +1,6 @@
 // The item commands on a queue row, reached by real input: the row that Find selected takes
-// the keys as a clicked row does, and a release from the queue leaves the error log alone.
+// the keys as a clicked row does, a bar that Find selected takes them in place of the queue
+// row selected before, and a release from the queue leaves the error log alone.
 
 #include "FreshLoadInputFixture.h"
 
@@ -13,7 +14,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,7 +36,10 @@ protected:
 
     // Ctrl+F, the order number typed, "Unassigned Queue" ticked and OK clicked, as the planner
     // does it in the dialog.
-    void FindInQueue(const std::string &orno)
+    void FindInQueue(const std::string &orno) { Find(orno, true); }
+    // The same without the tick: the chart's bar of the order.
+    void FindOnChart(const std::string &orno) { Find(orno, false); }
+    void Find(const std::string &orno, bool inQueue)
     {
         // The frame's Find dialog answers to the frame (the program's main window).
         m_frame->m_findDlg.SetFrame(m_frame.get());
@@ -42,9 +48,10 @@ protected:
             auto *find = dynamic_cast<CFindDlg *>(&dialog);
             ASSERT_NE(find, nullptr);
             shown = true;
-            QTimer::singleShot(0, dialog.GetWidget(), [find, orno] {
+            QTimer::singleShot(0, dialog.GetWidget(), [find, orno, inQueue] {
                 QTest::keyClicks(find->GetDlgItemWidget(IDC_FIND_KEY1), QString::fromStdString(orno));
-                QTest::mouseClick(find->GetDlgItemWidget(IDC_FIND_SEARCH_QUEUE), Qt::LeftButton);
+                if (inQueue)
+                    QTest::mouseClick(find->GetDlgItemWidget(IDC_FIND_SEARCH_QUEUE), Qt::LeftButton);
                 QTest::mouseClick(find->GetDlgItemWidget(IDOK), Qt::LeftButton);
                 if (find->IsWindow() && find->IsWindowVisible())
                     find->EndDialog(IDCANCEL);
@@ -87,6 +94,66 @@ TEST_P(QueueCommandsInput, CtrlRRemovesTheInterruptionOfTheQueueRowThatFindSelec
     order.orno = orno.c_str();
     EXPECT_GE(Gantt().FindBarOnRow(Gantt().FindRow(engineer.c_str()), order), 0) << "its bar on its engineer's row";
     ExpectFreshLoad("after Ctrl+R on the found row");
+}
+
+// The planner has a queue row selected, finds an order on the chart, and gives an item
+// command by its keys: it acts on the found bar, which the chart shows selected and
+// highlighted, and the queue row's order stays as it was.
+TEST_P(QueueCommandsInput, TheItemKeysAfterFindActOnTheFoundBarNotOnTheQueueRowSelectedBefore)
+{
+    struct KeyCase
+    {
+        const char *keys;
+        const char *function; // the ERP function the command calls
+        const char *column;   // the order's field it stores
+        const char *done;     // that field's value once it is done
+    };
+    const KeyCase cases[] = {
+        {"Ctrl+L", "releaseorder", "osta", "15"},
+        {"Ctrl+A", "setappointment", "appo", "1"},
+    };
+    GiveTheChartRoom();
+    std::vector<std::string> used;
+    auto unused = [&](const std::string &orno) { return std::find(used.begin(), used.end(), orno) == used.end(); };
+    // Free or Planned, neither blocked nor interrupted, without appointment: an order the
+    // keys release and give an appointment, wherever it is selected.
+    auto open = [&](const std::string &orno) {
+        return unused(orno)
+            && Count("SELECT COUNT(*) FROM tssoc200 WHERE orno = '" + orno
+                     + "' AND osta IN (5, 10) AND blyn = 0 AND ityn = 0 AND appo = 0")
+            == 1;
+    };
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(c.keys);
+        const int row = FindRow([&](int candidate) { return open(RowOrder(candidate)); });
+        ASSERT_GE(row, 0) << "no open order in the queue";
+        const std::string queued = RowOrder(row);
+        const int bar = FindBar([&](int candidate) {
+            const CServiceOrder order = OrderOfBar(candidate);
+            return order.osta == 10 && open(BarOrder(candidate));
+        });
+        ASSERT_GE(bar, 0) << "no open order on the chart";
+        const std::string found = BarOrder(bar);
+        used.insert(used.end(), {queued, found});
+        const auto stored = [&](const std::string &orno) {
+            return Value(std::string("SELECT ") + c.column + " FROM tssoc200 WHERE orno = '" + orno + "'");
+        };
+        const std::string queuedBefore = stored(queued);
+
+        Input().ClickRow(row);
+        ASSERT_NO_FATAL_FAILURE(FindOnChart(found));
+        const int selected = Chart().m_selectedBar;
+        ASSERT_TRUE(selected >= 0 && selected < Gantt().GetBlockCount() && BarOrder(selected) == found)
+            << "Find selected the bar of " << found;
+        ClearScreenLog();
+        Input().Keys(QKeySequence(c.keys));
+
+        EXPECT_EQ(stored(found), c.done) << c.keys << " on the found bar's order " << found;
+        EXPECT_TRUE(Asked(c.function, found)) << CallLog();
+        EXPECT_FALSE(Asked(c.function, queued)) << "the queue row's order was changed";
+        EXPECT_EQ(stored(queued), queuedBefore) << "the queue row's order " << queued;
+        ExpectFreshLoad(std::string("after ") + c.keys + " on the found bar");
+    }
 }
 
 TEST_P(QueueCommandsInput, AReleaseFromTheQueueOfAnOrderWithoutLinesLogsNothing)

@@ -484,6 +484,13 @@ bool FindThenKeys(WalkBoard &board)
         return false;
     const int pick = queue ? board.Random().Below(std::min(rows, 40)) : board.Random().Pick(bars);
     const WalkItem item = queue ? ItemOfQueueRow(board, pick) : ItemOfBar(board, pick);
+    // A planner who worked in the queue before finding a bar: the keys then act on the bar
+    // that Find selected, not on the queue row selected before.
+    if (!queue && rows > 0 && board.Random().Chance(50)) {
+        const int row = board.Random().Below(std::min(rows, 40));
+        board.Note("click " + board.QueueRowText(row));
+        board.Driver().ClickRow(row);
+    }
     board.AnswerNextDialog([&board, item, queue](QDialog &dialog) {
         const CWnd *window = CWnd::FromWidget(&dialog);
         auto *key1 = window ? qobject_cast<QLineEdit *>(window->GetDlgItemWidget(IDC_FIND_KEY1)) : nullptr;
