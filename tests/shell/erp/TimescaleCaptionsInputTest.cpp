@@ -94,13 +94,14 @@ protected:
         ASSERT_EQ(Chart().m_selectedBar, Bar()) << "Find selected the order's bar";
     }
 
-    // The view begins at an odd minute (the case the captions are read in), and the captions
-    // and lines the control shows hold.
+    // The view begins inside a column, off its unit's boundary (the case the captions are read
+    // in: after Find at the found bar's odd minute, or where the horizon's first day holds the
+    // view of a longer period back), and the captions and lines the control shows hold.
     void ExpectTrueCaptions(const std::string &what)
     {
         SCOPED_TRACE(what);
         const GanttTime start = Control().scale().start();
-        EXPECT_NE(start % 3600, 0) << "the view begins at " << TimescaleCaptions::Text(start);
+        EXPECT_NE(Control().scale().gridStart(start), start) << "the view begins at " << TimescaleCaptions::Text(start);
         EXPECT_GE(Control().timeHeaderCells().minor.size(), 2u);
         EXPECT_FALSE(TimescaleCaptions::ChartLines(Control()).empty()) << "the chart shows column lines";
         EXPECT_EQ(TimescaleCaptions::Check(Control()), "");
