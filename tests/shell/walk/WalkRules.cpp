@@ -82,6 +82,8 @@ void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer
                 span              ? *span
                 : fromQueue ? WalkInvariants::QueueSpan(board, item, before)
                             : WalkInvariants::KeptSpan(board, before));
+    if (before.interrupted)
+        board.DrawnOn(engineer);
     board.Asks(item.KindName(), [&board, item, engineer, time, tolerance, before] {
         const ItemState after = StateOf(board, item);
         // Done is the item changed as asked: a refusal leaves it as it was, also where it
