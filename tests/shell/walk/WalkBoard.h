@@ -200,6 +200,8 @@ public:
         std::function<bool(WalkBoard &board, const WalkItem &item)> aim;
         // A drop aims at the first day past the planning horizon.
         bool pastHorizon = false;
+        // A bar gripped at its end is one the chart stretches.
+        bool stretch = false;
     };
     Steering &Steer() { return m_steer; }
     // Whether the steering lets an action aim at the item (any item when nothing is steered),

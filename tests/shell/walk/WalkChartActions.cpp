@@ -187,21 +187,25 @@ bool MoveToAnotherRow(WalkBoard &board)
     return Drag(board, bar, Distance(board.Random()) / 2, row, false);
 }
 
-// A bar gripped at its end and dragged: a planned activity's stretches (or shrinks); an
-// order's or an activity's keeps its length, and the chart moves it whole.
+// A bar gripped at its end and dragged: a planned activity's stretches (or shrinks) where
+// the chart shows its end edge; an order's or an activity's keeps its length, and so does a
+// planned activity's too short to show its edge: the chart moves it whole.
 bool Stretch(WalkBoard &board)
 {
     const bool steered = static_cast<bool>(board.Steer().item);
+    const bool stretching = board.Steer().stretch;
     const auto grips = [&](int bar) {
-        return WalkInput::BarEndGrip(board, bar).has_value() && (!steered || board.SteeredTo(ItemOfBar(board, bar), false));
+        const std::optional<WalkInput::EndGrip> grip = WalkInput::BarEndGrip(board, bar);
+        return grip && (!stretching || grip->stretches) && (!steered || board.SteeredTo(ItemOfBar(board, bar), false));
     };
-    const std::vector<int> bars = steered ? WalkInput::FindBars(board, grips) : board.BarsOnScreen(grips);
+    const std::vector<int> bars = steered || stretching ? WalkInput::FindBars(board, grips) : board.BarsOnScreen(grips);
     if (bars.empty())
         return false;
     const int bar = board.Random().Pick(bars);
     const WalkInput::EndGrip grip = *WalkInput::BarEndGrip(board, bar);
     if (grip.stretches)
         return Drag(board, bar, Distance(board.Random()) / 2, -1, true);
+    board.Kind("drag a bar by its end");
     return Drag(board, bar, Distance(board.Random()) / 2, -1, false, grip.point);
 }
 
@@ -220,10 +224,10 @@ bool DragOntoQueue(WalkBoard &board)
     const WalkItem item = ItemOfBar(board, bar);
     const ItemState before = StateOf(board, item);
     board.AimsAt(item.orno);
-    if (!WalkRules::MayLeaveEngineer(before))
-        board.BoardRule(item.kind == WalkItem::Kind::Order ? "Order cannot be moved." : "Activity cannot be moved.",
-                        "status " + std::to_string(before.status));
-    WalkRules::IntoQueue(board, item, before);
+    // The press with a modifier refuses an item that may not leave its engineer with a box,
+    // whichever modifier it is: the walk does not take a silent refusal for it.
+    WalkRules::IntoQueue(board, item, before,
+                         item.kind == WalkItem::Kind::Order ? "Order cannot be moved." : "Activity cannot be moved.");
     board.Note("drag " + board.BarText(bar) + " with " + (modifiers == Qt::ShiftModifier     ? "Shift"
                                                            : modifiers == Qt::ControlModifier ? "Ctrl"
                                                                                               : "Alt")

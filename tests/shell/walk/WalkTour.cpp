@@ -63,13 +63,15 @@ WalkBoard::Steering OnChangeable(WalkBoard::Steering steering = {})
 }
 
 // An order whose planned activities reach past its duration from its first start (activities
-// with gaps between them): dropped from the queue with equal times, it must take them in.
+// with gaps between them), none of them held by an engineer: dropped from the queue with equal
+// times, it must take them in, and each activity's own audit row tells the activity views.
 bool ActivitiesPastDuration(WalkBoard &board, const WalkItem &item)
 {
     if (item.kind != WalkItem::Kind::Order)
         return false;
     const ItemState state = StateOf(board, item);
-    return WalkInvariants::QueueSpan(board, item, state) > WalkInvariants::StoredSpan(board, state) + 60.0;
+    return WalkInvariants::QueueSpan(board, item, state) > WalkInvariants::StoredSpan(board, state) + 60.0
+        && board.Read("SELECT COUNT(*) FROM tssoc206 WHERE acln > 0 AND orno = " + Quoted(item.orno)) == "0";
 }
 
 // An order with several planned activities that engineers hold lines of: moved, it moves its
@@ -86,6 +88,13 @@ bool ActivitiesWithLines(WalkBoard &board, const WalkItem &item)
 WalkBoard::Steering Aimed(bool (*aim)(WalkBoard &board, const WalkItem &item), WalkBoard::Steering steering = {})
 {
     steering.aim = aim;
+    return steering;
+}
+
+WalkBoard::Steering Month()
+{
+    WalkBoard::Steering steering;
+    steering.timescale = 2;
     return steering;
 }
 
@@ -209,7 +218,7 @@ std::vector<TourStep> Steps(int planningMethod)
         "order", 6);
     Add(steps, Steered("move a bar in time", Aimed(ActivitiesWithLines, OnChangeable())), "move a bar in time", "order", 6);
     // The end of an order's bar moves it whole: its length stays.
-    Add(steps, Steered("stretch a bar", OnChangeable()), "stretch a bar", "order", 3);
+    Add(steps, Steered("stretch a bar", OnChangeable()), "drag a bar by its end", "order", 3);
     Add(steps, Steered("move a bar to another row", OnChangeable()), "move a bar to another row", "order", 6);
     ItemCommands(steps, planningMethod == 10);
     Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 0), "item command: Cut");
@@ -226,15 +235,13 @@ std::vector<TourStep> Steps(int planningMethod)
     // A drop on the first day past the planning horizon: the board refuses it without a word
     // (any outcome ends the step); then the month is shown again.
     Add(steps, Steered("drop a queue row on the chart", PastTheHorizon()), "", "", 1);
-    WalkBoard::Steering month;
-    month.timescale = 2;
-    Add(steps, Steered("switch the timescale", month), "switch the timescale", "", 3);
+    Add(steps, Steered("switch the timescale", Month()), "switch the timescale", "", 3);
 
     Add(steps, View(ID_VIEW_ACTIVITIES_BY_ENGINEER, ViewMode::ActivitiesByEngineer), "switch the view mode", "", 1);
     Add(steps, Steered("drop a queue row on the chart"), "drop a queue row on the chart", "activity", 6);
     Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "activity", 6);
     Add(steps, Steered("move a bar to another row", OnChangeable()), "move a bar to another row", "activity", 6);
-    Add(steps, Steered("stretch a bar", OnChangeable()), "stretch a bar", "activity", 3);
+    Add(steps, Steered("stretch a bar", OnChangeable()), "drag a bar by its end", "activity", 3);
     if (planningMethod != 10) {
         Add(steps, ItemCommand(ID_MAKE_APPOINTMENT, WithoutAppointment), "item command: Appointment");
         Add(steps, ItemCommand(ID_REMOVE_APPOINTMENT, WithAppointment), "item command: Remove Appointment");
@@ -250,7 +257,15 @@ std::vector<TourStep> Steps(int planningMethod)
     Add(steps, View(ID_VIEW_PLANNED_BY_CONFIGURATION, ViewMode::PlannedActivitiesByConfiguration),
         "switch the view mode", "", 1);
     Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "planned activity", 6);
-    Add(steps, Steered("stretch a bar", OnChangeable()), "stretch a bar", "planned activity", 6);
+    // A planned activity's end edge, gripped in the week where its bar is wide enough, then the
+    // month again.
+    WalkBoard::Steering week;
+    week.timescale = 1;
+    Add(steps, Steered("switch the timescale", week), "switch the timescale", "", 3);
+    WalkBoard::Steering stretch = OnChangeable();
+    stretch.stretch = true;
+    Add(steps, Steered("stretch a bar", stretch), "stretch a bar", "planned activity", 6);
+    Add(steps, Steered("switch the timescale", Month()), "switch the timescale", "", 3);
     Add(steps, Steered("details"), "details", "planned activity");
     Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 0), "item command: Cut");
     Add(steps, Steered("paste", Way(5)), "paste onto its own row");
@@ -271,8 +286,8 @@ std::vector<FloorKind> Floor()
         {"move a bar in time", "planned activity"},
         {"move a bar to another row", "order"},
         {"move a bar to another row", "activity"},
-        {"stretch a bar", "order"},
-        {"stretch a bar", "activity"},
+        {"drag a bar by its end", "order"},
+        {"drag a bar by its end", "activity"},
         {"stretch a bar", "planned activity"},
         {"paste a bar between rows", ""},
         {"paste a bar into the queue", ""},
