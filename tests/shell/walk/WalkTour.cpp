@@ -271,6 +271,11 @@ std::vector<TourStep> Steps(int planningMethod)
     Add(steps, Steered("paste", Way(5)), "paste onto its own row");
     Add(steps, Steered("item command", Command(ID_TRANSFER)), "item command: Transfer");
 
+    // An order cut and pasted onto its own configuration's row: the board moves it in time.
+    Add(steps, View(ID_VIEW_ORDERS_BY_CONFIGURATION, ViewMode::OrdersByConfiguration), "switch the view mode", "", 1);
+    Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 0), "item command: Cut");
+    Add(steps, Steered("paste", Way(5)), "paste onto its own row", "order");
+
     Add(steps, View(ID_VIEW_ORDERS_BY_ENGINEER, ViewMode::OrdersByEngineer), "switch the view mode", "", 1);
     return steps;
 }
@@ -294,6 +299,7 @@ std::vector<FloorKind> Floor()
         {"paste a queue row onto a row", ""},
         {"paste a copied bar onto a row", ""},
         {"paste onto its own row", ""},
+        {"paste onto its own row", "order"},
         {"details", "order"},
         {"details", "activity"},
         {"details", "planned activity"},
