@@ -102,6 +102,21 @@ int ErpLedger::Noted() const
     return static_cast<int>(m_noted.size());
 }
 
+std::set<std::string> ErpLedger::NotedOrders() const
+{
+    std::lock_guard lock(m_mutex);
+    std::set<std::string> orders;
+    for (const auto &[key, rows] : m_noted) {
+        if (key.plan)
+            continue;
+        const std::size_t first = key.order.find_first_not_of(' ');
+        const std::size_t last = key.order.find_last_not_of(' ');
+        if (first != std::string::npos)
+            orders.insert(key.order.substr(first, last - first + 1));
+    }
+    return orders;
+}
+
 IntendedDifferences::ItemRows ErpLedger::RowsOf(const Key &key)
 {
     IntendedDifferences::ItemRows rows;

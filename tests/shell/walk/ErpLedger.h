@@ -13,6 +13,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,9 @@ public:
     std::string Differences();
     // The intended differences the last comparison set aside.
     const std::vector<std::string> &SetAside() const { return m_setAside; }
-    // The number of items noted since the last comparison.
+    // The number of items noted since the last comparison, and the orders among them.
     int Noted() const;
+    std::set<std::string> NotedOrders() const;
 
     // The function name and the arguments of a call text (quotes removed).
     static bool ParseCall(const std::string &callText, std::string &function, std::vector<std::string> &arguments);

@@ -246,13 +246,78 @@ void WalkBoard::AimsAt(const std::string &order)
     m_action.orders.insert(order);
     if (!m_spansBefore.count(order))
         m_spansBefore[order] = WalkInvariants::SpanOf(*this, order);
+    if (!m_rowsBefore.count(order))
+        m_rowsBefore[order] = WalkInvariants::RowsOf(*this, order);
 }
 
 void WalkBoard::Plans(const WalkItem &item, const std::string &engineer, double span, bool keepsDuration,
                       double spanTolerance)
 {
     AimsAt(item.orno);
-    m_planned.push_back({item, engineer, span, spanTolerance, keepsDuration, StateOf(*this, item).duration});
+    PlannedItem planned;
+    planned.item = item;
+    planned.engineer = engineer;
+    planned.span = span;
+    planned.spanTolerance = spanTolerance;
+    planned.keepsDuration = keepsDuration;
+    planned.durationBefore = StateOf(*this, item).duration;
+    m_planned.push_back(std::move(planned));
+}
+
+bool WalkBoard::SteeredTo(const WalkItem &item, bool aimed)
+{
+    return (!m_steer.item || m_steer.item(StateOf(*this, item))) && (!aimed || !m_steer.aim || m_steer.aim(*this, item));
+}
+
+void WalkBoard::DrawnOn(const std::string &engineer)
+{
+    if (!m_planned.empty())
+        m_planned.back().drawnOn = engineer;
+}
+
+std::string WalkBoard::InterruptedBarsAsStored()
+{
+    const ViewMode mode = m_frame->m_viewMode;
+    if (m_interruptedAsBars.empty() || !HasEngineerRows(mode))
+        return {};
+    std::string wrong;
+    // A bar's times are the chart's, to the minute.
+    constexpr double kMinute = 60.0;
+    for (int bar = 0; bar < Gantt().GetBlockCount(); ++bar) {
+        if (!m_interruptedAsBars.count(Trimmed(Gantt().GetBlockUser1(bar))))
+            continue;
+        const WalkItem item = ItemOfBar(*this, bar);
+        const ItemState state = StateOf(*this, item);
+        const std::string engineer = RowEngineer(Gantt().GetBlockRow(bar));
+        double start = state.start;
+        double finish = state.finish;
+        bool onRow = state.found;
+        if (item.kind == WalkItem::Kind::Activity) {
+            const auto line = state.lines.find(item.asln);
+            onRow = line != state.lines.end() && line->second.engineer == engineer;
+        } else if (const std::optional<ItemState::Line> line = state.LineOf(engineer);
+                   state.engineer != engineer && line) {
+            start = line->start;
+            finish = line->finish;
+        } else {
+            onRow = onRow && state.engineer == engineer;
+        }
+        if (onRow && std::abs(BarStart(bar) - start) < kMinute && std::abs(BarEnd(bar) - finish) < kMinute)
+            continue;
+        wrong += "\n  the board draws " + item.KindName() + " " + item.Name() + " (its order interrupted) on engineer "
+               + engineer + "'s row at " + TimeText(BarStart(bar)) + " - " + TimeText(BarEnd(bar))
+               + ", where the planning tables hold: " + state.Text();
+    }
+    return wrong;
+}
+
+void WalkBoard::PlansAt(double start, double finish, double tolerance)
+{
+    if (m_planned.empty())
+        return;
+    m_planned.back().askedStart = start;
+    m_planned.back().askedFinish = finish;
+    m_planned.back().timeTolerance = tolerance;
 }
 
 double WalkBoard::DurationUnitSeconds()
@@ -337,6 +402,8 @@ void WalkBoard::BeginAction(const std::string &kind)
     m_action.kind = kind;
     m_planned.clear();
     m_spansBefore.clear();
+    m_rowsBefore.clear();
+    m_actionUtc = NowUtc();
     m_changedBefore = m_changedElsewhere;
 }
 
@@ -351,6 +418,8 @@ ActionRecord WalkBoard::TakeAction(const std::string &faultMet)
     for (const std::string &order : record.orders) {
         if (m_changedBefore.count(order) || m_changedElsewhere.count(order))
             record.changedElsewhere = true;
+        for (const std::string &function : record.erpFunctions)
+            record.erpCalled = record.erpCalled || ErpCalled(function, order);
     }
     return record;
 }

@@ -9,6 +9,7 @@
 // asks is answered from the walk's seed.
 
 #include "ErpLedger.h"
+#include "WalkInvariants.h"
 #include "WalkItems.h"
 #include "WalkOutcome.h"
 #include "WalkRandom.h"
@@ -95,6 +96,9 @@ public:
     void BoardRule(const std::string &text, const std::string &condition);
     // The action is another party's.
     void OtherParty() { m_action.otherParty = true; }
+    // The change goes through one of these ERP functions: a board that says nothing and never
+    // called one on the item has reported it done without the ERP.
+    void GoesThroughErp(std::vector<std::string> functions) { m_action.erpFunctions = std::move(functions); }
     // The action plans the item onto the engineer's row ("" for the item's own times), asking
     // for the planned span given (seconds; 0 when it asks none) and, unless it changes the
     // length on purpose, that its stored duration stays. Once the action is done the item
@@ -110,13 +114,34 @@ public:
         bool keepsDuration = true;
         // The stored duration before the action, in the ERP's unit.
         double durationBefore = 0;
+        // The start and finish asked, where the change names both (0 when it names none), and
+        // how far the stored times may lie from them (seconds).
+        double askedStart = 0, askedFinish = 0;
+        double timeTolerance = 0;
+        // The engineer whose row must show the item once it is stored ("" when a fresh load
+        // holds the board to it: an interrupted order's items are set aside from that).
+        std::string drawnOn;
     };
     void Plans(const WalkItem &item, const std::string &engineer, double span, bool keepsDuration = true,
                double spanTolerance = 0);
+    // The item last planned must stand from start to finish.
+    void PlansAt(double start, double finish, double tolerance);
+    // The item last planned must be drawn on the engineer's row at its stored times.
+    void DrawnOn(const std::string &engineer);
+    // Every bar the board draws of the interrupted orders it shows as bars stands on its
+    // engineer's row at the stored times ("" when they do; otherwise what differs).
+    std::string InterruptedBarsAsStored();
     const std::vector<PlannedItem> &PlannedItems() const { return m_planned; }
     // The orders the action aims at, each with what stuck out of its planned span before the
     // action ("" when the span covered its activities).
     const std::map<std::string, std::string> &SpansBefore() const { return m_spansBefore; }
+    // The rows of the orders the action aims at, as they stood before it.
+    const std::map<std::string, WalkInvariants::OrderRows> &RowsBefore() const { return m_rowsBefore; }
+    // The orders whose planned span does not cover their activities (left out of the span's
+    // check until an action makes them span).
+    std::set<std::string> &OrdersNotSpanning() { return m_ordersNotSpanning; }
+    // The time the action began, as the audit rows are stamped (UTC).
+    const std::string &ActionUtc() const { return m_actionUtc; }
     // Seconds in one unit of the ERP's durations, as its parameter data names the unit, and
     // how far a kept duration may differ: the ERP keeps six decimals of its unit, and times
     // to the second.
@@ -168,10 +193,20 @@ public:
         int way = -1;       // the way the action goes (its own numbering)
         int timescale = -1; // the timescale to switch to (the frame's numbering)
         int target = -1;    // what an item command aims at: 0 a bar, 1 a queue row
-        // The items an item command or a drag may aim at (any when empty).
+        // The items an item command or a drag may aim at (any when empty) by their stored
+        // state, and among those the ones it aims at first, by what else the planning tables
+        // hold of them (the others when none is there).
         std::function<bool(const ItemState &state)> item;
+        std::function<bool(WalkBoard &board, const WalkItem &item)> aim;
+        // A drop aims at the first day past the planning horizon.
+        bool pastHorizon = false;
+        // A bar gripped at its end is one the chart stretches.
+        bool stretch = false;
     };
     Steering &Steer() { return m_steer; }
+    // Whether the steering lets an action aim at the item (any item when nothing is steered),
+    // aimed: among the items it aims at first.
+    bool SteeredTo(const WalkItem &item, bool aimed = true);
 
     // The walk's next step sends this action (a planner's usual next step), not a drawn one.
     void FollowWith(std::function<bool(WalkBoard &board)> next) { m_followUp = std::move(next); }
@@ -286,7 +321,12 @@ private:
             storedWithoutAudit;
         // The orders interrupted when it last loaded its view.
         std::set<std::string> interruptedAtLoad;
+        // When it last loaded its view (UTC, as the audit rows are stamped).
+        std::string loadedUtc;
     };
+    // What the audit tables its view reads hold of the follower's differing items since its
+    // load: the table that has no row of a change names what was left out.
+    std::string AuditRowsSinceLoad(ViewMode mode, const std::set<std::string> &items);
     Following m_following;
     std::unique_ptr<ErpLedger> m_ledger;
     std::shared_ptr<ErpTap> m_tap;
@@ -302,6 +342,9 @@ private:
     ActionRecord m_action;
     std::vector<PlannedItem> m_planned;
     std::map<std::string, std::string> m_spansBefore;
+    std::map<std::string, WalkInvariants::OrderRows> m_rowsBefore;
+    std::set<std::string> m_ordersNotSpanning;
+    std::string m_actionUtc;
     double m_durationUnitSeconds = 0;
     WalkReport m_report;
     bool m_tourTaken = false;

@@ -88,10 +88,12 @@ void ActivityRules(WalkBoard &board, const WalkItem &item, const ItemState &befo
         board.BoardRule("", "the engineer rejected the assignment");
 }
 
-// A drag of the bar from its middle (or its end) by dx onto row (its own when -1).
-bool Drag(WalkBoard &board, int bar, int dx, int row, bool end)
+// A drag of the bar from its middle (or its end, stretching it) by dx onto row (its own when
+// -1); grip: where the press goes instead (a bar's end that does not stretch: it moves).
+bool Drag(WalkBoard &board, int bar, int dx, int row, bool end, std::optional<QPoint> grip = std::nullopt)
 {
-    const std::optional<QPoint> press = end ? WalkInput::BarEndPoint(board, bar) : board.Driver().BarPoint(bar);
+    const std::optional<QPoint> press =
+        grip ? grip : end ? WalkInput::BarEndPoint(board, bar) : board.Driver().BarPoint(bar);
     if (!press)
         return false;
     const int barRow = board.Chart().GetBlockRow(bar);
@@ -139,7 +141,7 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end)
             return false;
         return end ? Near(after.finish, finish, tolerance) : Near(after.start, barStart + shift, tolerance);
     });
-    board.Note(std::string(end ? "stretch " : "drag ") + board.BarText(bar)
+    board.Note(std::string(end ? "stretch " : grip ? "drag by its end " : "drag ") + board.BarText(bar)
                + (targetRow == barRow ? std::string() : " onto " + board.RowKey(targetRow)) + " by "
                + std::to_string(to.x() - press->x()) + " px");
     if (!WalkInput::DragOnChart(board, *press, to))
@@ -150,10 +152,15 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end)
 // The bars on the screen whose item the tour's steering lets a drag aim at.
 std::vector<int> DraggableBars(WalkBoard &board)
 {
-    const auto wanted = board.Steer().item;
-    if (!wanted)
+    if (!board.Steer().item && !board.Steer().aim)
         return board.BarsOnScreen();
-    return WalkInput::FindBars(board, [&](int bar) { return wanted(StateOf(board, ItemOfBar(board, bar))); });
+    if (board.Steer().aim) {
+        const std::vector<int> aimed =
+            WalkInput::FindBars(board, [&](int bar) { return board.SteeredTo(ItemOfBar(board, bar)); });
+        if (!aimed.empty())
+            return aimed;
+    }
+    return WalkInput::FindBars(board, [&](int bar) { return board.SteeredTo(ItemOfBar(board, bar), false); });
 }
 
 bool MoveInTime(WalkBoard &board)
@@ -180,14 +187,26 @@ bool MoveToAnotherRow(WalkBoard &board)
     return Drag(board, bar, Distance(board.Random()) / 2, row, false);
 }
 
+// A bar gripped at its end and dragged: a planned activity's stretches (or shrinks) where
+// the chart shows its end edge; an order's or an activity's keeps its length, and so does a
+// planned activity's too short to show its edge: the chart moves it whole.
 bool Stretch(WalkBoard &board)
 {
-    const std::vector<int> bars =
-        board.BarsOnScreen([&](int bar) { return WalkInput::BarEndPoint(board, bar).has_value(); });
+    const bool steered = static_cast<bool>(board.Steer().item);
+    const bool stretching = board.Steer().stretch;
+    const auto grips = [&](int bar) {
+        const std::optional<WalkInput::EndGrip> grip = WalkInput::BarEndGrip(board, bar);
+        return grip && (!stretching || grip->stretches) && (!steered || board.SteeredTo(ItemOfBar(board, bar), false));
+    };
+    const std::vector<int> bars = steered || stretching ? WalkInput::FindBars(board, grips) : board.BarsOnScreen(grips);
     if (bars.empty())
         return false;
     const int bar = board.Random().Pick(bars);
-    return Drag(board, bar, Distance(board.Random()) / 2, -1, true);
+    const WalkInput::EndGrip grip = *WalkInput::BarEndGrip(board, bar);
+    if (grip.stretches)
+        return Drag(board, bar, Distance(board.Random()) / 2, -1, true);
+    board.Kind("drag a bar by its end");
+    return Drag(board, bar, Distance(board.Random()) / 2, -1, false, grip.point);
 }
 
 bool DragOntoQueue(WalkBoard &board)
@@ -205,10 +224,10 @@ bool DragOntoQueue(WalkBoard &board)
     const WalkItem item = ItemOfBar(board, bar);
     const ItemState before = StateOf(board, item);
     board.AimsAt(item.orno);
-    if (!WalkRules::MayLeaveEngineer(before))
-        board.BoardRule(item.kind == WalkItem::Kind::Order ? "Order cannot be moved." : "Activity cannot be moved.",
-                        "status " + std::to_string(before.status));
-    WalkRules::IntoQueue(board, item, before);
+    // The press with a modifier refuses an item that may not leave its engineer with a box,
+    // whichever modifier it is: the walk does not take a silent refusal for it.
+    WalkRules::IntoQueue(board, item, before,
+                         item.kind == WalkItem::Kind::Order ? "Order cannot be moved." : "Activity cannot be moved.");
     board.Note("drag " + board.BarText(bar) + " with " + (modifiers == Qt::ShiftModifier     ? "Shift"
                                                            : modifiers == Qt::ControlModifier ? "Ctrl"
                                                                                               : "Alt")

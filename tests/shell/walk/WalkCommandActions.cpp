@@ -185,15 +185,23 @@ std::function<bool()> CommandDone(WalkBoard &board, int id, const Target &target
     case ID_EDIT_CUT:
     case ID_EDIT_COPY:
         return [&board, item, cut = id == ID_EDIT_CUT] { return OnClipboard(board, item, cut); };
-    case ID_INTERRUPT: return [after] { return after().interrupted; };
-    case ID_REMOVE_INTERRUPT: return [after] { return !after().interrupted; };
-    case ID_MAKE_APPOINTMENT: return [after] { const ItemState state = after(); return state.appointment || state.orderAppointment; };
-    case ID_REMOVE_APPOINTMENT:
-        return [after, before] {
-            const ItemState state = after();
-            return before.appointment ? !state.appointment : !state.orderAppointment;
+    case ID_INTERRUPT:
+    case ID_REMOVE_INTERRUPT:
+        board.GoesThroughErp({"interruptorder"});
+        return [after, before, interrupt = id == ID_INTERRUPT] {
+            return before.interrupted != interrupt && after().interrupted == interrupt;
         };
-    case ID_RELEASE: return [after] { return after().status == 15; };
+    // An appointment is the item's own: the order's in the orders views, the activity's in
+    // the activity views (the order's appointment is another item's).
+    case ID_MAKE_APPOINTMENT:
+    case ID_REMOVE_APPOINTMENT:
+        board.GoesThroughErp({"setappointment"});
+        return [after, before, make = id == ID_MAKE_APPOINTMENT] {
+            return before.appointment != make && after().appointment == make;
+        };
+    case ID_RELEASE:
+        board.GoesThroughErp({item.kind == WalkItem::Kind::Activity ? "releaseactivity" : "releaseorder"});
+        return [after] { return after().status == 15; };
     case ID_TRANSFER:
         return [&board, open] {
             for (const PlanKey &plan : open) {

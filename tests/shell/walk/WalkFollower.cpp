@@ -49,6 +49,7 @@ void WalkBoard::LoadFollower(ViewMode mode)
                                             m_follower.Document().m_settings.pbet);
     // A full load shows what no audit row tells.
     m_following = Following();
+    m_following.loadedUtc = NowUtc();
     for (CAdoRecordsetPtr rows = Query("SELECT orno FROM tssoc200 WHERE ityn <> 0"); !rows->IsEOF(); rows->MoveNext())
         m_following.interruptedAtLoad.insert(Trimmed(rows->GetText(0)));
 }
@@ -71,6 +72,25 @@ void WalkBoard::NoteForFollower(const ActionRecord &record)
         if (ErpLedger::ParseCall(call, function, arguments) && function == "Remove.allengineers" && arguments.size() > 1)
             m_following.linesGone.insert(arguments[1]);
     }
+}
+
+std::string WalkBoard::AuditRowsSinceLoad(ViewMode mode, const std::set<std::string> &items)
+{
+    // The orders views find changes by the orders' audit rows, the activity views by the
+    // activities' and the assignment lines'.
+    const std::vector<std::string> tables = mode == ViewMode::OrdersByEngineer
+                                                ? std::vector<std::string>{"tssoc200_audit"}
+                                                : std::vector<std::string>{"tssoc210_audit", "tssoc206_audit"};
+    std::string text;
+    for (const std::string &item : items) {
+        text += "\n  " + item + ", the audit rows since the other board's load (" + m_following.loadedUtc + " UTC):";
+        for (const std::string &table : tables) {
+            const std::string count = Read("SELECT COUNT(*) FROM " + table + " WHERE orno = '" + item
+                                           + "' AND time >= '" + m_following.loadedUtc + "'");
+            text += " " + table + " " + (count.empty() || count == "0" ? std::string("none") : count);
+        }
+    }
+    return text;
 }
 
 std::string WalkBoard::Follow()
@@ -113,7 +133,8 @@ std::string WalkBoard::Follow()
         for (const std::string &item : outcome.differingItems)
             items += (items.empty() ? "" : ", ") + item;
         differences = "\n  the other board (" + ViewName(mode) + ") did not get " + (items.empty() ? "a change" : items)
-                    + " by Get Latest Data: it differs from a fresh load of its view" + outcome.differences;
+                    + " by Get Latest Data: it differs from a fresh load of its view"
+                    + AuditRowsSinceLoad(mode, outcome.differingItems) + outcome.differences;
     }
     // The next round in the other view, from a full load.
     LoadFollower(OtherFollowerView(mode));

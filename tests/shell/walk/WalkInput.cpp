@@ -136,6 +136,22 @@ std::optional<QPoint> BarEndPoint(WalkBoard &board, int bar)
     return end;
 }
 
+std::optional<EndGrip> BarEndGrip(WalkBoard &board, int bar)
+{
+    if (const std::optional<QPoint> edge = BarEndPoint(board, bar))
+        return EndGrip{*edge, true};
+    GanttControl *control = Control(board);
+    if (!control || !board.Driver().BarPoint(bar))
+        return std::nullopt;
+    const QRectF rect = control->barRectangle(bar);
+    const int barType = control->model().drawingStyle(control->model().bar(bar)).barType;
+    const QPoint end(static_cast<int>(rect.right()) - 2, static_cast<int>(rect.center().y()));
+    if (barType == GanttFixed || rect.width() < 6 || !control->chartArea().contains(end)
+        || control->barAtPoint(end) != bar || GanttBarPainter::partAt(rect, end, barType) != GanttBarPainter::Part::Body)
+        return std::nullopt;
+    return EndGrip{end, false};
+}
+
 void TurnWheel(WalkBoard &board, int notches, bool horizontal)
 {
     GanttControl *control = Control(board);

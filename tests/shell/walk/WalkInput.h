@@ -30,6 +30,16 @@ bool DragQueueRowOntoChart(WalkBoard &board, int row, const QPoint &chartPoint);
 void DragQueueRowWithinQueue(WalkBoard &board, int row, int onto);
 // The point of a bar's end that stretches it; none when the bar does not stretch there.
 std::optional<QPoint> BarEndPoint(WalkBoard &board, int bar);
+// Where a planner grips a bar at its end: the end edge of a bar the chart stretches (the
+// planned activities), else just inside the end of a bar the chart moves whole (orders and
+// activities keep their length); stretches tells which. None for a fixed bar or one whose
+// end is off the screen.
+struct EndGrip
+{
+    QPoint point;
+    bool stretches = false;
+};
+std::optional<EndGrip> BarEndGrip(WalkBoard &board, int bar);
 // Turns the wheel over the chart: notches (negative towards earlier times or upwards),
 // across the timescale when horizontal.
 void TurnWheel(WalkBoard &board, int notches, bool horizontal);

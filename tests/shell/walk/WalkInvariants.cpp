@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace WalkInvariants {
 
@@ -37,31 +38,123 @@ bool PlannedAt(const WalkBoard::PlannedItem &planned, const ItemState &state, do
     return state.found && start != 0.0;
 }
 
+// What of the activities sticks out of a planned span from start to finish ("" when none).
+std::string Outside(const std::vector<std::pair<int, std::pair<double, double>>> &activities, double start, double finish)
+{
+    std::string outside;
+    for (const auto &[acln, times] : activities) {
+        if (times.first >= start && times.second <= finish)
+            continue;
+        outside += "; activity " + std::to_string(acln) + " " + TimeText(times.first) + " - " + TimeText(times.second);
+    }
+    return outside;
+}
+
 } // namespace
 
 std::string SpanOf(WalkBoard &board, const std::string &order)
 {
-    CAdoRecordsetPtr rows = board.Query("SELECT pstm, pftm FROM tssoc200 WHERE orno = " + Quoted(order));
+    CAdoRecordsetPtr rows = board.Query("SELECT pstm, pftm, emno FROM tssoc200 WHERE orno = " + Quoted(order));
     if (rows->IsEOF() || rows->IsNull(0) || rows->IsNull(1))
         return {};
     const double start = Seconds(rows->GetText(0).Str());
     const double finish = Seconds(rows->GetText(1).Str());
+    const std::string engineer = rows->IsNull(2) ? std::string() : Trimmed(rows->GetText(2));
     if (start == 0.0 || finish == 0.0)
         return {};
-    std::string outside;
-    for (CAdoRecordsetPtr activities = board.Query("SELECT acln, pstm, pftm FROM tssoc210 WHERE orno = " + Quoted(order)
-                                                   + " AND pstm IS NOT NULL AND pftm IS NOT NULL ORDER BY acln");
-         !activities->IsEOF(); activities->MoveNext()) {
-        const double from = Seconds(activities->GetText(1).Str());
-        const double until = Seconds(activities->GetText(2).Str());
-        if (from == 0.0 || until == 0.0 || (from >= start && until <= finish))
-            continue;
-        outside += "; activity " + std::to_string(activities->GetInt(0)) + " " + TimeText(from) + " - "
-                 + TimeText(until);
+    std::vector<std::pair<int, std::pair<double, double>>> activities;
+    for (CAdoRecordsetPtr each = board.Query("SELECT acln, pstm, pftm FROM tssoc210 WHERE orno = " + Quoted(order)
+                                             + " AND pstm IS NOT NULL AND pftm IS NOT NULL ORDER BY acln");
+         !each->IsEOF(); each->MoveNext()) {
+        const double from = Seconds(each->GetText(1).Str());
+        const double until = Seconds(each->GetText(2).Str());
+        if (from != 0.0 && until != 0.0)
+            activities.push_back({each->GetInt(0), {from, until}});
     }
-    if (outside.empty())
-        return {};
-    return "its planned span " + TimeText(start) + " - " + TimeText(finish) + " does not cover" + outside;
+    std::string text;
+    if (const std::string outside = Outside(activities, start, finish); !outside.empty())
+        text = "its planned span " + TimeText(start) + " - " + TimeText(finish) + " does not cover" + outside;
+    // The engineer of the whole order works on it from its first activity to its last: his
+    // order-level line spans the activities as the order does.
+    if (engineer.empty())
+        return text;
+    for (CAdoRecordsetPtr lines = board.Query("SELECT asln, pstm, pftm FROM tssoc206 WHERE acln = 0 AND orno = "
+                                              + Quoted(order) + " AND emno = " + Quoted(engineer)
+                                              + " AND pstm IS NOT NULL AND pftm IS NOT NULL ORDER BY asln");
+         !lines->IsEOF(); lines->MoveNext()) {
+        const double from = Seconds(lines->GetText(1).Str());
+        const double until = Seconds(lines->GetText(2).Str());
+        if (from == 0.0 || until == 0.0)
+            continue;
+        if (const std::string outside = Outside(activities, from, until); !outside.empty())
+            text += (text.empty() ? "" : "; ") + std::string("its engineer ") + engineer + "'s order line "
+                  + std::to_string(lines->GetInt(0)) + " " + TimeText(from) + " - " + TimeText(until)
+                  + " does not cover" + outside;
+    }
+    return text;
+}
+
+std::set<std::string> OrdersNotSpanning(WalkBoard &board)
+{
+    std::set<std::string> orders;
+    for (CAdoRecordsetPtr rows = board.Query("SELECT DISTINCT orno FROM tssoc210 WHERE pstm IS NOT NULL");
+         !rows->IsEOF(); rows->MoveNext()) {
+        const std::string order = Trimmed(rows->GetText(0));
+        if (!SpanOf(board, order).empty())
+            orders.insert(order);
+    }
+    return orders;
+}
+
+std::set<std::string> TouchedOrders(WalkBoard &board, const ActionRecord &record)
+{
+    std::set<std::string> orders = record.orders;
+    for (const auto &[order, before] : board.SpansBefore())
+        orders.insert(order);
+    for (const std::string &order : board.Ledger().NotedOrders())
+        orders.insert(order);
+    for (const char *table : {"tssoc200_audit", "tssoc210_audit", "tssoc206_audit"}) {
+        for (CAdoRecordsetPtr rows = board.Query(std::string("SELECT DISTINCT orno FROM ") + table + " WHERE time >= "
+                                                 + Quoted(board.ActionUtc()));
+             !rows->IsEOF(); rows->MoveNext())
+            orders.insert(Trimmed(rows->GetText(0)));
+    }
+    orders.insert(board.OrdersChangedElsewhere().begin(), board.OrdersChangedElsewhere().end());
+    return orders;
+}
+
+void NoteSpans(WalkBoard &board, const ActionRecord &record)
+{
+    for (const std::string &order : TouchedOrders(board, record)) {
+        if (SpanOf(board, order).empty())
+            board.OrdersNotSpanning().erase(order);
+        else
+            board.OrdersNotSpanning().insert(order);
+    }
+}
+
+OrderRows RowsOf(WalkBoard &board, const std::string &order)
+{
+    OrderRows rows;
+    const auto read = [&](const std::string &table, const std::string &keyColumn) {
+        for (CAdoRecordsetPtr result = board.Query("SELECT * FROM " + table + " WHERE orno = " + Quoted(order));
+             !result->IsEOF(); result->MoveNext()) {
+            std::string key = table;
+            std::string text;
+            for (int column = 0; column < result->GetFieldCount(); ++column) {
+                const std::string name = result->GetFieldName(column).Str();
+                const std::string value = result->IsNull(column) ? std::string("NULL") : Trimmed(result->GetText(column));
+                if (name == keyColumn)
+                    key += " " + name + " " + value;
+                text += (text.empty() ? "" : " ") + name + "=" + value;
+            }
+            rows[key] = text;
+        }
+    };
+    read("tssoc200", "");
+    read("tssoc210", "acln");
+    read("tssoc206", "asln");
+    return rows;
 }
 
 double SpanOf(const ItemState &state)
@@ -104,29 +197,173 @@ double KeptSpan(WalkBoard &board, const ItemState &state)
     return span > 0.0 ? span : StoredSpan(board, state);
 }
 
+namespace {
+
+// The row's key in words: "its order row", "activity 10", "line 3".
+std::string RowName(const std::string &key)
+{
+    if (key.rfind("tssoc210 ", 0) == 0)
+        return "the tssoc210 row of activity " + key.substr(key.rfind(' ') + 1);
+    if (key.rfind("tssoc206 ", 0) == 0)
+        return "the tssoc206 row of line " + key.substr(key.rfind(' ') + 1);
+    return "its tssoc200 row";
+}
+
+// Whether the chart draws a bar of the item on the engineer's row, starting at the time (to
+// the minute the chart shows).
+bool DrawnOnRow(WalkBoard &board, const WalkItem &item, const std::string &engineer, double start)
+{
+    for (int bar = 0; bar < board.Chart().GetBlockCount(); ++bar) {
+        const WalkItem drawn = ItemOfBar(board, bar);
+        if (drawn.kind == item.kind && drawn.orno == item.orno && drawn.acln == item.acln
+            && board.RowEngineer(board.Chart().GetBlockRow(bar)) == engineer && std::abs(board.BarStart(bar) - start) < 60.0)
+            return true;
+    }
+    return false;
+}
+
+// The number at the end of a row's key ("tssoc206 asln 5": 5).
+int KeyNumber(const std::string &key)
+{
+    return std::atoi(key.c_str() + key.rfind(' ') + 1);
+}
+
+// The activity line a tssoc206 row's text names (-1 for another row).
+int LineActivity(const std::string &text)
+{
+    const std::size_t at = text.find("acln=");
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 5);
+}
+
+// The rows that differ between before and after, each with its text before and after ("none"
+// for a row added, "gone" for one deleted).
+std::map<std::string, std::pair<std::string, std::string>> Changed(const OrderRows &before, const OrderRows &after)
+{
+    std::map<std::string, std::pair<std::string, std::string>> changed;
+    for (const auto &[key, text] : before) {
+        const auto now = after.find(key);
+        if (now == after.end() || now->second != text)
+            changed[key] = {text, now == after.end() ? std::string("gone") : now->second};
+    }
+    for (const auto &[key, text] : after) {
+        if (!before.count(key))
+            changed[key] = {"none", text};
+    }
+    return changed;
+}
+
+// What changed of a row, in words: the columns that differ, or that it was added or deleted.
+std::string ChangeText(const std::pair<std::string, std::string> &texts)
+{
+    if (texts.first == "none")
+        return "added";
+    if (texts.second == "gone")
+        return "deleted";
+    const auto fields = [](const std::string &text) {
+        std::map<std::string, std::string> values;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            std::size_t equals = text.find('=', at);
+            if (equals == std::string::npos)
+                break;
+            // The next field starts after a blank followed by a name and "=".
+            std::size_t next = text.find('=', equals + 1);
+            std::size_t end = next == std::string::npos ? text.size() : text.rfind(' ', next);
+            values[text.substr(at, equals - at)] = text.substr(equals + 1, end - equals - 1);
+            at = end + 1;
+        }
+        return values;
+    };
+    const std::map<std::string, std::string> was = fields(texts.first);
+    const std::map<std::string, std::string> now = fields(texts.second);
+    std::string text;
+    for (const auto &[name, value] : now) {
+        const auto old = was.find(name);
+        if (old != was.end() && old->second != value)
+            text += (text.empty() ? "" : ", ") + name + " " + old->second + " -> " + value;
+    }
+    return text.empty() ? "rewritten" : text;
+}
+
+} // namespace
+
 std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &checked)
 {
     std::vector<Broken> broken;
     const auto add = [&](const char *invariant, const std::string &text) { broken.push_back({invariant, text}); };
-    // The span holds where it held before the action (the ERP's own data may start out
-    // otherwise; the action must not make it so). The assistant's wizard stand-in writes
-    // the proposal of an order on the order alone, which leaves its activities where they
-    // were: its proposals are held to the fresh load and the ERP's rows only.
-    const bool wizardWrote = record.kind.rfind("the assistant:", 0) == 0;
-    for (const auto &[order, before] : board.SpansBefore()) {
-        if (wizardWrote)
-            break;
-        if (!before.empty())
+    // The span holds for every order the action touched where it held before the action (the
+    // ERP's own data, or another party's change, may leave it otherwise; the action must not
+    // make it so). The assistant's stand-ins move an order as the ERP does, its activities
+    // with it: its proposals are held to the span too.
+    for (const std::string &order : TouchedOrders(board, record)) {
+        const auto aimed = board.SpansBefore().find(order);
+        const bool heldBefore =
+            aimed != board.SpansBefore().end() ? aimed->second.empty() : !board.OrdersNotSpanning().count(order);
+        if (!heldBefore)
             continue;
         ++checked;
         const std::string after = SpanOf(board, order);
         if (!after.empty())
             add("span", "order " + order + ": " + after);
     }
-    // Told: a box that is no question.
-    bool told = false;
+    // Every item the change wrote of the orders it aims at carries an audit row stamped now
+    // (UTC) where another board's Get Latest Data looks for it: an order (its row, its
+    // order-level lines) in the orders' audit rows; an activity (its row, its lines) in the
+    // activities' or the lines' audit rows; a deleted line in the lines' audit rows. A refused
+    // write rolls its audit row back with it (the board tells so). The ERP deletes an order's
+    // lines itself when it removes the order's engineers, unaudited: the board audits the
+    // lines it finds left (the activity views show the rest with their next full load).
+    if (record.fault.empty()) {
+        for (const auto &[orderNumber, before] : board.RowsBefore()) {
+            const std::string &order = orderNumber;
+            const OrderRows after = RowsOf(board, order);
+            const bool engineersRemoved = board.ErpCalled("Remove.allengineers", order)
+                                       || board.ErpCalled("Remove.only.header.engineer", order);
+            const auto stamped = [&](const std::string &table, const std::string &key) {
+                const std::string count = board.Read("SELECT COUNT(*) FROM " + table + " WHERE orno = " + Quoted(order)
+                                                     + key + " AND time >= " + Quoted(board.ActionUtc()));
+                return !count.empty() && count != "0";
+            };
+            std::string orderChange;
+            std::map<int, std::string> activityChanges;
+            std::vector<std::string> linesGone;
+            for (const auto &[key, text] : Changed(before, after)) {
+                const std::string table = key.substr(0, key.find(' '));
+                if (table == "tssoc206" && text.second == "gone" && engineersRemoved)
+                    continue;
+                const int activity = LineActivity(text.first != "none" ? text.first : text.second);
+                std::string &change = table == "tssoc200" || (table == "tssoc206" && activity == 0)
+                                          ? orderChange
+                                          : activityChanges[table == "tssoc210" ? KeyNumber(key) : activity];
+                change += (change.empty() ? "" : "; ") + RowName(key) + " " + ChangeText(text);
+                if (table == "tssoc206" && text.second == "gone")
+                    linesGone.push_back(key);
+            }
+            ++checked;
+            const std::string since = " stamped since " + board.ActionUtc() + " UTC";
+            if (!orderChange.empty() && !stamped("tssoc200_audit", ""))
+                add("audit", "order " + order + " changed (" + orderChange + "), but tssoc200_audit holds no row" + since
+                                 + ": the orders views' Get Latest Data does not find it");
+            for (const auto &[acln, change] : activityChanges) {
+                const std::string key = " AND acln = " + std::to_string(acln);
+                if (!stamped("tssoc210_audit", key) && !stamped("tssoc206_audit", key))
+                    add("audit", "activity " + order + "/" + std::to_string(acln) + " changed (" + change
+                                     + "), but neither tssoc210_audit nor tssoc206_audit holds a row of it" + since
+                                     + ": the activity views' Get Latest Data does not find it");
+            }
+            for (const std::string &key : linesGone) {
+                if (!stamped("tssoc206_audit", " AND asln = " + std::to_string(KeyNumber(key))))
+                    add("audit", "order " + order + ": " + RowName(key) + " was deleted, but tssoc206_audit holds no row of it" + since
+                                     + ": another board's Get Latest Data does not take the line off");
+            }
+        }
+    }
+    // The planner was told why the item is not shown: the boxes that say so (an engineer
+    // outside the selection, a view that does not show the item); any other box (advice on
+    // the crew's size, a question) does not.
+    bool toldNotShown = false;
     for (const WalkBox &box : record.boxes)
-        told = told || !box.Question();
+        toldNotShown = toldNotShown || box.TellsNotShown();
     const std::string horizonFrom = board.Doc().m_settings.pbst.Format("%Y-%m-%d").Str();
     const std::string horizonTo = board.Doc().m_settings.pbet.Format("%Y-%m-%d").Str();
     const double precision = board.DurationPrecision();
@@ -147,9 +384,19 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
         if (planned.keepsDuration && std::abs(after.duration - planned.durationBefore) * unit > precision)
             add("duration", name + " did not keep its stored duration: " + SpanText(planned.durationBefore * unit)
                                 + " before, " + SpanText(after.duration * unit) + " now (" + kept + ")");
+        if (planned.askedStart != 0.0
+            && (std::abs(start - planned.askedStart) > planned.timeTolerance
+                || std::abs(finish - planned.askedFinish) > planned.timeTolerance))
+            add("position", name + " stands at " + TimeText(start) + " - " + TimeText(finish) + ", where "
+                                + TimeText(planned.askedStart) + " - " + TimeText(planned.askedFinish) + " was asked");
+        // An interrupted order's item put on a row is drawn there (a fresh load lists it in the
+        // queue, so only the board's own chart shows where it went).
+        if (!planned.drawnOn.empty() && !DrawnOnRow(board, planned.item, planned.drawnOn, start))
+            add("drawn", name + " was stored on engineer " + planned.drawnOn + "'s row from " + TimeText(start)
+                             + ", but the board draws no bar of it there");
         // The loaders read the items that start within the planning horizon's days.
         const std::string day = TimeText(start).substr(0, 10);
-        if (!told && (day < horizonFrom || day > horizonTo))
+        if (!toldNotShown && (day < horizonFrom || day > horizonTo))
             add("horizon", name + " was planned to start " + TimeText(start) + ", outside the planning horizon " + horizonFrom
                 + " to " + horizonTo + ": no view of the board shows it, and the planner was not told");
     }

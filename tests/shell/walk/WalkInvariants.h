@@ -2,14 +2,18 @@
 
 // What a planner relies on of the stored items, held after every action of the walking board
 // that ended done: what a fresh load cannot see, since it reads the very rows the change
-// wrote. An order's planned span covers its activities' planned spans; an item moved, cut and
-// pasted or dropped keeps its duration (to the precision the ERP keeps durations in); an item
-// the walk planned stands where some view of the board shows it, or the planner was told why
-// not.
+// wrote. An order's planned span, and its engineer's order-level line, cover its activities'
+// planned spans (for every order the action changed); an item moved, cut and pasted or
+// dropped keeps its duration (to the precision the ERP keeps durations in) and stands where
+// it was asked to; an item the walk planned stands where some view of the board shows it, or
+// the planner was told why not; every row of the planning tables the change wrote carries its
+// audit row, by which the other boards' Get Latest Data find it.
 
 #include "WalkItems.h"
 #include "WalkOutcome.h"
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,8 +21,8 @@ class WalkBoard;
 
 namespace WalkInvariants {
 
-// One invariant a done change broke: which ("span", "duration", "horizon") and what is wrong,
-// naming the item.
+// One invariant a done change broke: which ("span", "duration", "position", "horizon",
+// "audit") and what is wrong, naming the item (and for "audit" the table).
 struct Broken
 {
     std::string invariant;
@@ -29,9 +33,21 @@ struct Broken
 // it held to them goes to checked.
 std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &checked);
 
-// "" when the order's planned span covers the planned spans of its activities; otherwise
-// what sticks out.
+// "" when the order's planned span, and the order-level line of its engineer, cover the
+// planned spans of its activities; otherwise what sticks out.
 std::string SpanOf(WalkBoard &board, const std::string &order);
+// The orders whose spans do not hold now, of all the stored orders.
+std::set<std::string> OrdersNotSpanning(WalkBoard &board);
+// The orders an action touched: those it aims at, those the ERP changed for it, those whose
+// audit rows it stamped, and those changed elsewhere meanwhile.
+std::set<std::string> TouchedOrders(WalkBoard &board, const ActionRecord &record);
+// After any action: the orders it touched that do not span now join those left out of the
+// span's check (the ERP's own data, another party's change), and those that span leave.
+void NoteSpans(WalkBoard &board, const ActionRecord &record);
+
+// The rows of an order in the planning tables, each by its table and key, as text.
+using OrderRows = std::map<std::string, std::string>;
+OrderRows RowsOf(WalkBoard &board, const std::string &order);
 
 // The planned span of an item in seconds (0 when it has none), and its stored duration in
 // seconds.

@@ -68,6 +68,12 @@ std::string WalkBox::Counted() const
     return counted;
 }
 
+bool WalkBox::TellsNotShown() const
+{
+    return text.find("will not be visible") != std::string::npos
+        || text.find("does not show the item") != std::string::npos;
+}
+
 // --- Refusals of the ERP ---------------------------------------------------------------------
 
 std::string ErpRefusal::Function() const
@@ -165,6 +171,27 @@ Judgement Judge(const ActionRecord &record)
             continue;
         find("a box the walk did not provoke: \"" + box.text + "\"");
     }
+    // A change that goes through the ERP, neither refused by a rule nor failed, yet the board
+    // never asked the ERP for it: a board that said nothing has reported it done. Stored as
+    // asked or left as it was, the planner was told it is done while the ERP knows nothing.
+    const bool failureTold = std::any_of(record.boxes.begin(), record.boxes.end(),
+                                         [](const WalkBox &box) { return box.Failure(); });
+    bool withoutErp = false;
+    if (!record.erpFunctions.empty() && !record.erpCalled && record.fault.empty() && !stale && !record.otherParty
+        && !failureTold && (judgement.outcome == Outcome::Done || judgement.outcome == Outcome::RefusedSilently)) {
+        bool ruled = false;
+        for (const auto &[text, condition] : record.boardRules)
+            ruled = ruled || text.empty();
+        if (judgement.outcome == Outcome::Done || !ruled) {
+            std::string functions;
+            for (const std::string &function : record.erpFunctions)
+                functions += (functions.empty() ? "" : " or ") + function;
+            find(std::string("done without the ERP: the board told no failure, yet never called ") + functions
+                 + (judgement.outcome == Outcome::Done ? " (it stored the change itself)"
+                                                       : " (the item stayed as it was)"));
+            withoutErp = true;
+        }
+    }
     // Rules under which the board refuses without a word.
     if (judgement.outcome == Outcome::RefusedSilently) {
         for (const auto &[text, condition] : record.boardRules) {
@@ -174,11 +201,11 @@ Judgement Judge(const ActionRecord &record)
     }
     const bool refused = judgement.outcome == Outcome::RefusedTold || judgement.outcome == Outcome::RefusedSilently;
     if (refused) {
-        if (causes.empty())
+        if (!causes.empty())
+            judgement.cause = causes.front();
+        else if (!withoutErp)
             find(std::string("unexplained: ") + OutcomeName(judgement.outcome)
                  + (record.after ? "; the item before: " + record.before + "; after: " + record.after() : ""));
-        else
-            judgement.cause = causes.front();
     }
     judgement.finding = findings;
     return judgement;

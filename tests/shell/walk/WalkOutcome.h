@@ -33,6 +33,9 @@ struct WalkBox
     bool Failure() const;
     // The text as the report counts it: numbers (order numbers, dates) as "#".
     std::string Counted() const;
+    // A box that tells the planner why the item the change stored is not shown: the
+    // assistant's engineer outside the selection, a proposal the view does not show.
+    bool TellsNotShown() const;
 };
 
 // One call the ERP refused, with the condition it named.
@@ -86,6 +89,10 @@ struct ActionRecord
     // Texts of boxes the board shows by a rule of its own whose condition holds for the
     // target (found before the action was sent), each with the condition.
     std::vector<std::pair<std::string, std::string>> boardRules;
+    // The ERP functions the change goes through (any one of them; none when the action names
+    // none), and whether the board called one of them on the item.
+    std::vector<std::string> erpFunctions;
+    bool erpCalled = false;
 
     // Seen by the walk.
     std::vector<WalkBox> boxes;

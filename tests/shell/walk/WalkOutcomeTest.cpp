@@ -160,6 +160,41 @@ const std::vector<JudgeCase> &Cases()
              r.notOffered = "Release shown grey";
          },
          Outcome::NotOffered, "", ""},
+        {"a Release the board reports done without calling the ERP: the item stayed, nothing was said",
+         [](ActionRecord &r) {
+             r.done = Changed(false);
+             r.erpFunctions = {"releaseorder"};
+             r.before = "status 10";
+             r.after = [] { return std::string("status 10"); };
+         },
+         Outcome::RefusedSilently, "", "done without the ERP: the board told no failure, yet never called releaseorder"},
+        {"a Release the board stored itself without calling the ERP",
+         [](ActionRecord &r) {
+             r.done = Changed(true);
+             r.erpFunctions = {"releaseorder"};
+         },
+         Outcome::Done, "", "done without the ERP: the board told no failure, yet never called releaseorder"},
+        {"a Release through the ERP: done",
+         [](ActionRecord &r) {
+             r.done = Changed(true);
+             r.erpFunctions = {"releaseorder"};
+             r.erpCalled = true;
+         },
+         Outcome::Done, "", ""},
+        {"a Release the board refused by its silent rule, calling no ERP: explained",
+         [](ActionRecord &r) {
+             r.done = Changed(false);
+             r.erpFunctions = {"releaseorder"};
+             r.boardRules = {{"", "a start outside the planning horizon"}};
+         },
+         Outcome::RefusedSilently, "the board's rule: a start outside the planning horizon", ""},
+        {"a Release that failed and told so without the ERP's call: no claim of done",
+         [](ActionRecord &r) {
+             r.done = Changed(false);
+             r.erpFunctions = {"releaseorder"};
+             r.boxes = {Told("Order not saved.", MB_ICONHAND)};
+         },
+         Outcome::RefusedTold, "", "a box the walk did not provoke: \"Order not saved.\""},
         {"a Transfer with nothing open: nothing to do, not done",
          [](ActionRecord &r) {
              r.done = Changed(true);

@@ -14,6 +14,8 @@
 #include "WalkRules.h"
 
 #include "board/CClipboardRecord.h"
+#include "chart/CGanttChart.h"
+#include "model/CServiceObject.h"
 #include "model/ViewMode.h"
 #include "platform/afx/COleDateTime.h"
 #include "platform/gantt/GanttControl.h"
@@ -76,6 +78,31 @@ double Now()
     return Seconds(COleDateTime::GetCurrentTime().Format("%Y-%m-%d %H:%M:%S").Str());
 }
 
+// A clipboard record's time (days) as the chart's seconds.
+double ChartSeconds(double date)
+{
+    return Seconds(COleDateTime(date).Format("%Y-%m-%d %H:%M:%S").Str());
+}
+
+// Whether the chart's row is the record's item's own: the row of its configuration (orders
+// and planned activities by configuration) or of its object (the object views), as the
+// record names them.
+bool IsOwnRow(WalkBoard &board, const CClipboardRecord &record, int row)
+{
+    if (row < 0 || row >= board.Chart().GetRowCount())
+        return false;
+    if (record.m_viewMode == ViewMode::ActivitiesByObject || record.m_viewMode == ViewMode::PlannedActivitiesByObject) {
+        CServiceObject object;
+        board.Chart().GetObjectFromRow(row, object);
+        return Trimmed(object.ccfg) == Trimmed(record.m_ccfg) && Trimmed(object.crob) == Trimmed(record.m_crob)
+            && object.oseq == record.m_oseq;
+    }
+    CString key;
+    CString name;
+    board.Chart().GetRowKeyAndName(row, key, name);
+    return Trimmed(key) == Trimmed(record.m_ccfg);
+}
+
 // How long a pasted item is planned: an activity as the clipboard's times make it, since
 // the paste sends that finish and the ERP takes it (the activity may have changed its length
 // since it was cut or copied); an order or planned activity keeps its own length, which the
@@ -117,12 +144,14 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
     const double tolerance = board.SnapTolerance();
     if (HasConfigurationOrObjectRows(mode)) {
         board.Kind("paste onto its own row");
-        // Rows of another configuration or object refuse the item (one row per configuration
-        // or object: any row but the item's own is another's).
-        board.BoardRule("Order cannot be moved between different configurations", "another configuration's row");
-        board.BoardRule("Activity cannot be moved between different objects.", "another object's row");
-        board.BoardRule("Planned Activity cannot be moved between different objects", "another object's row");
-        board.BoardRule("Planned Activity cannot be moved between different configurations", "another configuration's row");
+        // Rows of another configuration or object refuse the item; its own row takes it.
+        if (!target.queue && target.row >= 0 && !IsOwnRow(board, record, target.row)) {
+            board.BoardRule("Order cannot be moved between different configurations", "another configuration's row");
+            board.BoardRule("Activity cannot be moved between different objects.", "another object's row");
+            board.BoardRule("Planned Activity cannot be moved between different objects", "another object's row");
+            board.BoardRule("Planned Activity cannot be moved between different configurations",
+                            "another configuration's row");
+        }
         const std::optional<double> time = target.time;
         board.Watch(item);
         WalkRules::StartInHorizon(board, time.value_or(0.0));
@@ -171,6 +200,12 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
                     : copiedLine != before.lines.end() && copiedLine->second.start != 0.0 && copiedLine->second.finish != 0.0
                         ? copiedLine->second.finish - copiedLine->second.start
                         : WalkInvariants::KeptSpan(board, before));
+        // It stands at the copied bar's times as the clipboard holds them, to the second the
+        // ERP keeps times in.
+        if (record.m_start != 0.0 && record.m_finish > record.m_start)
+            board.PlansAt(ChartSeconds(record.m_start), ChartSeconds(record.m_finish), 1.0);
+        if (before.interrupted)
+            board.DrawnOn(further);
         board.Asks(item.KindName(), [&board, item, further, held] {
             return !held && StateOf(board, item).LineOf(further).has_value();
         });

@@ -9,6 +9,7 @@
 #include "WalkRules.h"
 
 #include "document/CPlandoraDoc.h"
+#include "platform/gantt/GanttControl.h"
 #include "model/ViewMode.h"
 #include "res/Resource.h"
 
@@ -29,14 +30,72 @@ int AnyQueueRow(WalkBoard &board)
     return rows > 0 ? board.Random().Below(std::min(rows, 40)) : -1;
 }
 
+// A queue row whose item the tour's steering lets a drop aim at (-1 when none).
+int SteeredQueueRow(WalkBoard &board)
+{
+    if (!board.Steer().item && !board.Steer().aim)
+        return AnyQueueRow(board);
+    std::vector<int> aimed;
+    std::vector<int> rows;
+    for (int row = 0; row < board.QueueRowCount(); ++row) {
+        const WalkItem item = ItemOfQueueRow(board, row);
+        if (!board.SteeredTo(item, false))
+            continue;
+        rows.push_back(row);
+        if (board.SteeredTo(item))
+            aimed.push_back(row);
+    }
+    return !aimed.empty() ? board.Random().Pick(aimed) : rows.empty() ? -1 : board.Random().Pick(rows);
+}
+
+// The chart's x of a time, the chart scrolled on until it shows it (none when it does not).
+std::optional<int> ShowTime(WalkBoard &board, double time)
+{
+    auto *control = dynamic_cast<GanttControl *>(board.Driver().Chart());
+    if (!control)
+        return std::nullopt;
+    for (int turn = 0; turn < 24; ++turn) {
+        const QRect area = control->chartArea();
+        const std::optional<GanttTime> first = control->dateAtPoint(QPoint(area.left() + 2, area.center().y()));
+        const std::optional<GanttTime> last = control->dateAtPoint(QPoint(area.right() - 2, area.center().y()));
+        if (!first || !last)
+            return std::nullopt;
+        if (time > static_cast<double>(*first) && time < static_cast<double>(*last)) {
+            for (int x = area.left() + 2; x < area.right() - 2; ++x) {
+                const std::optional<GanttTime> at = control->dateAtPoint(QPoint(x, area.center().y()));
+                if (at && static_cast<double>(*at) >= time)
+                    return x;
+            }
+        }
+        WalkInput::TurnWheel(board, time > static_cast<double>(*last) ? 1 : -1, true);
+    }
+    return std::nullopt;
+}
+
+// The first day past the planning horizon, at midday (the chart's seconds): outside it however
+// its end is counted.
+double PastHorizon(WalkBoard &board)
+{
+    const COleDateTime end = board.Doc().m_settings.pbet;
+    return Seconds(end.Format("%Y-%m-%d").Str() + " 12:00:00") + 86400.0;
+}
+
 bool DropOnChart(WalkBoard &board)
 {
-    const int row = AnyQueueRow(board);
-    const std::vector<int> chartRows = board.RowsOnScreen();
+    const int row = SteeredQueueRow(board);
+    std::vector<int> chartRows = board.RowsOnScreen();
     if (row < 0 || chartRows.empty())
         return false;
     const int chartRow = board.Random().Pick(chartRows);
-    const std::optional<QPoint> point = board.PointOnRow(chartRow, (board.Random().Below(90) + 5) / 100.0);
+    std::optional<QPoint> point = board.PointOnRow(chartRow, (board.Random().Below(90) + 5) / 100.0);
+    if (board.Steer().pastHorizon) {
+        // The tour aims past the horizon's edge: the chart scrolled until it shows that day.
+        const std::optional<int> x = ShowTime(board, PastHorizon(board));
+        point = x && board.Driver().RowHeaderPoint(chartRow)
+                  ? std::optional<QPoint>(QPoint(*x, board.Driver().RowHeaderPoint(chartRow)->y()))
+                  : std::nullopt;
+        board.Note("scroll the chart past the planning horizon's end");
+    }
     const std::optional<double> time = point ? board.TimeAt(*point) : std::nullopt;
     if (!point || !time)
         return false;

@@ -16,7 +16,7 @@ bool MayLeaveEngineer(const ItemState &state)
     return state.status == 5 || state.status == 10 || state.status == 15;
 }
 
-void IntoQueue(WalkBoard &board, const WalkItem &item, const ItemState &before)
+void IntoQueue(WalkBoard &board, const WalkItem &item, const ItemState &before, const std::string &statusRefusal)
 {
     board.Watch(item);
     const std::string status = "status " + std::to_string(before.status);
@@ -26,7 +26,7 @@ void IntoQueue(WalkBoard &board, const WalkItem &item, const ItemState &before)
         // rule of the board's.
         board.BoardRule("Order Header Employee cannot be removed from a Released Order.", "a released order");
     } else if (!MayLeaveEngineer(before)) {
-        board.BoardRule("", status);
+        board.BoardRule(statusRefusal, status);
     }
     // Done is the item taken off its engineer by this action: one that had left already (a
     // clipboard's record older than the item) is refused.
@@ -82,6 +82,8 @@ void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer
                 span              ? *span
                 : fromQueue ? WalkInvariants::QueueSpan(board, item, before)
                             : WalkInvariants::KeptSpan(board, before));
+    if (before.interrupted)
+        board.DrawnOn(engineer);
     board.Asks(item.KindName(), [&board, item, engineer, time, tolerance, before] {
         const ItemState after = StateOf(board, item);
         // Done is the item changed as asked: a refusal leaves it as it was, also where it

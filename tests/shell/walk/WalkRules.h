@@ -7,6 +7,7 @@
 #include "WalkItems.h"
 
 #include <optional>
+#include <string>
 
 class WalkBoard;
 
@@ -16,7 +17,9 @@ namespace WalkRules {
 bool MayLeaveEngineer(const ItemState &state);
 // The item taken off its engineer into the queue (a drag onto the queue, a paste into it):
 // the board's refusals for items that may not leave, and the check that it left.
-void IntoQueue(WalkBoard &board, const WalkItem &item, const ItemState &before);
+// statusRefusal: what the board tells of an item whose status may not leave ("" where it
+// refuses without a word).
+void IntoQueue(WalkBoard &board, const WalkItem &item, const ItemState &before, const std::string &statusRefusal = "");
 // The item placed on an engineer's row at a time (a drop from the queue, a paste onto a
 // row): the board's refusals, and the check that the engineer holds it from that time on.
 // An item from the queue takes its stored duration, a bar its planned span.

@@ -60,9 +60,12 @@ std::string WalkBoard::CompareWithFreshLoad()
     context.horizonTo = m_doc.m_settings.pbet.Format("%Y-%m-%d").Str();
     const FreshLoadOracle::Outcome outcome = m_fresh.Compare(*m_frame, m_doc, context);
     const std::string ledger = m_ledger->Differences();
+    // What the fresh load sets aside of the interrupted orders drawn as bars is held to the
+    // planning tables instead.
+    const std::string interrupted = InterruptedBarsAsStored();
     m_lastSetAside = outcome.setAside;
     m_lastSetAside.insert(m_lastSetAside.end(), m_ledger->SetAside().begin(), m_ledger->SetAside().end());
-    return outcome.differences + ledger;
+    return outcome.differences + ledger + interrupted;
 }
 
 void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
@@ -194,6 +197,9 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
     AnswerYesPercent(tourSteps.empty() ? 85 : 100);
     if (!compare(0))
         return;
+    // The demo data's own orders that do not span their activities are left out of the
+    // span's check until an action makes them span.
+    m_ordersNotSpanning = WalkInvariants::OrdersNotSpanning(*this);
     // The tour's actions count among the walk's steps: a replay of step N stops at step N.
     m_tourTaken = false;
     for (int step = 1; step <= steps; ++step) {
@@ -252,6 +258,7 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
                         judgement.finding += (judgement.finding.empty() ? "" : "; ")
                                            + std::string("the done change broke what a planner relies on:") + broken;
                 }
+                WalkInvariants::NoteSpans(*this, record);
                 report.Sent(record.kind, SecondsSince(start));
                 report.Settled(record.kind, settled, settlePasses);
                 report.Ended(record, judgement);

@@ -1,6 +1,7 @@
 #include "WalkTour.h"
 
 #include "WalkBoard.h"
+#include "WalkInvariants.h"
 
 #include "model/ViewMode.h"
 #include "res/Resource.h"
@@ -58,6 +59,49 @@ bool Changeable(const ItemState &state)
 WalkBoard::Steering OnChangeable(WalkBoard::Steering steering = {})
 {
     steering.item = Changeable;
+    return steering;
+}
+
+// An order whose planned activities reach past its duration from its first start (activities
+// with gaps between them), none of them held by an engineer: dropped from the queue with equal
+// times, it must take them in, and each activity's own audit row tells the activity views.
+bool ActivitiesPastDuration(WalkBoard &board, const WalkItem &item)
+{
+    if (item.kind != WalkItem::Kind::Order)
+        return false;
+    const ItemState state = StateOf(board, item);
+    return WalkInvariants::QueueSpan(board, item, state) > WalkInvariants::StoredSpan(board, state) + 60.0
+        && board.Read("SELECT COUNT(*) FROM tssoc206 WHERE acln > 0 AND orno = " + Quoted(item.orno)) == "0";
+}
+
+// An order with several planned activities that engineers hold lines of: moved, it moves its
+// activities and their lines (each table's rows and audit rows).
+bool ActivitiesWithLines(WalkBoard &board, const WalkItem &item)
+{
+    return item.kind == WalkItem::Kind::Order
+        && board.Read("SELECT COUNT(DISTINCT l.acln) FROM tssoc206 l JOIN tssoc210 a ON a.orno = l.orno AND a.acln = "
+                      "l.acln WHERE l.acln > 0 AND a.pstm IS NOT NULL AND l.orno = "
+                      + Quoted(item.orno))
+               > "1";
+}
+
+WalkBoard::Steering Aimed(bool (*aim)(WalkBoard &board, const WalkItem &item), WalkBoard::Steering steering = {})
+{
+    steering.aim = aim;
+    return steering;
+}
+
+WalkBoard::Steering Month()
+{
+    WalkBoard::Steering steering;
+    steering.timescale = 2;
+    return steering;
+}
+
+WalkBoard::Steering PastTheHorizon()
+{
+    WalkBoard::Steering steering;
+    steering.pastHorizon = true;
     return steering;
 }
 
@@ -168,8 +212,13 @@ std::vector<TourStep> Steps(int planningMethod)
     }
 
     Add(steps, View(ID_VIEW_ORDERS_BY_ENGINEER, ViewMode::OrdersByEngineer), "switch the view mode", "", 1);
-    Add(steps, Steered("drop a queue row on the chart"), "drop a queue row on the chart", "order", 6);
-    Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "order", 6);
+    // An order whose planned activities lie apart, dropped and moved: the order, its
+    // activities and their lines are written, each with its audit row.
+    Add(steps, Steered("drop a queue row on the chart", Aimed(ActivitiesPastDuration)), "drop a queue row on the chart",
+        "order", 6);
+    Add(steps, Steered("move a bar in time", Aimed(ActivitiesWithLines, OnChangeable())), "move a bar in time", "order", 6);
+    // The end of an order's bar moves it whole: its length stays.
+    Add(steps, Steered("stretch a bar", OnChangeable()), "drag a bar by its end", "order", 3);
     Add(steps, Steered("move a bar to another row", OnChangeable()), "move a bar to another row", "order", 6);
     ItemCommands(steps, planningMethod == 10);
     Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 0), "item command: Cut");
@@ -183,17 +232,24 @@ std::vector<TourStep> Steps(int planningMethod)
     Add(steps, Steered("the assistant proposes", Way(0)), "the assistant: Schedule New Engineer from a bar");
     Add(steps, Steered("the assistant proposes", Way(1)), "the assistant: Schedule New Engineer from a queue row");
     Add(steps, Steered("the assistant proposes", Way(2)), "the assistant: Schedule New Order from a row");
+    // A drop on the first day past the planning horizon: the board refuses it without a word
+    // (any outcome ends the step); then the month is shown again.
+    Add(steps, Steered("drop a queue row on the chart", PastTheHorizon()), "", "", 1);
+    Add(steps, Steered("switch the timescale", Month()), "switch the timescale", "", 3);
 
     Add(steps, View(ID_VIEW_ACTIVITIES_BY_ENGINEER, ViewMode::ActivitiesByEngineer), "switch the view mode", "", 1);
     Add(steps, Steered("drop a queue row on the chart"), "drop a queue row on the chart", "activity", 6);
     Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "activity", 6);
     Add(steps, Steered("move a bar to another row", OnChangeable()), "move a bar to another row", "activity", 6);
+    Add(steps, Steered("stretch a bar", OnChangeable()), "drag a bar by its end", "activity", 3);
     if (planningMethod != 10) {
         Add(steps, ItemCommand(ID_MAKE_APPOINTMENT, WithoutAppointment), "item command: Appointment");
         Add(steps, ItemCommand(ID_REMOVE_APPOINTMENT, WithAppointment), "item command: Remove Appointment");
     }
     Add(steps, ItemCommand(ID_EDIT_COPY, Changeable, 0), "item command: Copy");
     Add(steps, Steered("paste", Way(5)), "paste a copied bar onto a row");
+    // An engineer's line taken off an activity: the line is deleted, with its audit row.
+    Add(steps, ItemCommand(ID_UNASSIGN, Unassignable, 0), "item command: Unassign", "activity");
     Add(steps, Steered("details"), "details", "activity");
     Add(steps, Steered("the assistant proposes", Way(0)), "the assistant: Schedule New Engineer from a bar");
     Add(steps, Steered("the assistant proposes", Way(1)), "the assistant: Schedule New Engineer from a queue row");
@@ -201,10 +257,24 @@ std::vector<TourStep> Steps(int planningMethod)
     Add(steps, View(ID_VIEW_PLANNED_BY_CONFIGURATION, ViewMode::PlannedActivitiesByConfiguration),
         "switch the view mode", "", 1);
     Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "planned activity", 6);
+    // A planned activity's end edge, gripped in the week where its bar is wide enough, then the
+    // month again.
+    WalkBoard::Steering week;
+    week.timescale = 1;
+    Add(steps, Steered("switch the timescale", week), "switch the timescale", "", 3);
+    WalkBoard::Steering stretch = OnChangeable();
+    stretch.stretch = true;
+    Add(steps, Steered("stretch a bar", stretch), "stretch a bar", "planned activity", 6);
+    Add(steps, Steered("switch the timescale", Month()), "switch the timescale", "", 3);
     Add(steps, Steered("details"), "details", "planned activity");
     Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 0), "item command: Cut");
     Add(steps, Steered("paste", Way(5)), "paste onto its own row");
     Add(steps, Steered("item command", Command(ID_TRANSFER)), "item command: Transfer");
+
+    // An order cut and pasted onto its own configuration's row: the board moves it in time.
+    Add(steps, View(ID_VIEW_ORDERS_BY_CONFIGURATION, ViewMode::OrdersByConfiguration), "switch the view mode", "", 1);
+    Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 0), "item command: Cut");
+    Add(steps, Steered("paste", Way(5)), "paste onto its own row", "order");
 
     Add(steps, View(ID_VIEW_ORDERS_BY_ENGINEER, ViewMode::OrdersByEngineer), "switch the view mode", "", 1);
     return steps;
@@ -221,11 +291,15 @@ std::vector<FloorKind> Floor()
         {"move a bar in time", "planned activity"},
         {"move a bar to another row", "order"},
         {"move a bar to another row", "activity"},
+        {"drag a bar by its end", "order"},
+        {"drag a bar by its end", "activity"},
+        {"stretch a bar", "planned activity"},
         {"paste a bar between rows", ""},
         {"paste a bar into the queue", ""},
         {"paste a queue row onto a row", ""},
         {"paste a copied bar onto a row", ""},
         {"paste onto its own row", ""},
+        {"paste onto its own row", "order"},
         {"details", "order"},
         {"details", "activity"},
         {"details", "planned activity"},
