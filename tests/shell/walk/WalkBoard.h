@@ -143,8 +143,8 @@ public:
     // The time the action began, as the audit rows are stamped (UTC).
     const std::string &ActionUtc() const { return m_actionUtc; }
     // Seconds in one unit of the ERP's durations, as its parameter data names the unit, and
-    // how far a kept duration may differ: the ERP keeps six decimals of its unit, and times
-    // to the second.
+    // how far a kept duration may differ: the larger of one second (times are kept to the
+    // second) and half a millionth of the unit (durations are written to six decimals of it).
     double DurationUnitSeconds();
     double DurationPrecision();
     // Whether the command is enabled in the frame now (its update handlers run first).
