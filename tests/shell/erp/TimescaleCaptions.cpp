@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +14,10 @@ namespace TimescaleCaptions {
 
 namespace {
 
-// The colour the control draws its chart's column lines in.
+// The colour the control draws its chart's column lines in, and how many pixels of a line
+// one above the other show it.
 const QRgb GridLine = qRgb(225, 225, 225);
+constexpr int kShownPixels = 4;
 
 const char *UnitName(GanttUnit unit)
 {
@@ -77,6 +80,24 @@ std::optional<GanttTime> DateAt(GanttControl &control, int x)
     return control.dateAtPoint(QPoint(x, chart.center().y()));
 }
 
+// Whether the bars leave a line at pixel column x room to show: pixels on end that no bar's
+// hit area covers, nor comes within two pixels of (a bar's frame is drawn a pixel beyond its
+// hit area), twice as many as show a line.
+bool Uncovered(const GanttControl &control, int x)
+{
+    const QRect chart = control.chartArea();
+    int run = 0;
+    for (int y = chart.top(); y <= chart.bottom(); ++y) {
+        bool free = true;
+        for (int near = x - 2; near <= x + 2 && free; ++near)
+            free = control.barAtPoint(QPoint(near, y)) < 0;
+        run = free ? run + 1 : 0;
+        if (run >= 2 * kShownPixels)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string Text(GanttTime time)
@@ -97,13 +118,18 @@ std::vector<Line> ChartLines(GanttControl &control)
     std::vector<Line> lines;
     for (int x = chart.left() + 1; x < chart.right(); ++x) {
         // A line is one pixel wide and runs over the chart's height where no bar covers it;
-        // the row lines and areas of the same colour have that colour beside them.
-        int pixels = 0;
+        // the row lines and areas of the same colour have that colour beside them. On a full
+        // chart the bars may cover most of a line: a few pixels of it on end between two bars
+        // show it.
+        int run = 0;
+        int longest = 0;
         for (int y = chart.top(); y <= chart.bottom(); ++y) {
-            pixels += picture.pixel(x, y) == GridLine && picture.pixel(x - 1, y) != GridLine
-                   && picture.pixel(x + 1, y) != GridLine;
+            const bool on = picture.pixel(x, y) == GridLine && picture.pixel(x - 1, y) != GridLine
+                         && picture.pixel(x + 1, y) != GridLine;
+            run = on ? run + 1 : 0;
+            longest = std::max(longest, run);
         }
-        if (pixels * 4 <= chart.height())
+        if (longest < kShownPixels)
             continue;
         const std::optional<GanttTime> time = DateAt(control, x + 1);
         if (time)
@@ -200,8 +226,9 @@ std::string Check(GanttControl &control)
                 if (!broken.empty())
                     report(what + Quoted(cell.caption) + " begins at " + Text(named) + ": " + broken);
                 columnStarts.push_back(named);
-                // A column that begins inside the chart has its line.
-                if (left > chart.left() + 1 && left < chart.right() - 1) {
+                // A column that begins inside the chart has its line, where bars leave room
+                // to see it.
+                if (left > chart.left() + 1 && left < chart.right() - 1 && Uncovered(control, left - 1)) {
                     bool drawn = false;
                     for (const Line &line : lines)
                         drawn = drawn || std::abs(line.x + 1 - left) <= 1;
