@@ -6,7 +6,9 @@
 #include "platform/gantt/GanttControl.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListCtrl.h"
+#include "queue/CFindDlg.h"
 #include "queue/CListCtrlView.h"
+#include "res/Resource.h"
 #include "shell/CMainFrame.h"
 
 #include <QAbstractButton>
@@ -251,6 +253,30 @@ int FrameInputDriver::CustomTimescaleWithOk()
         });
     });
     Keys(QKeySequence("Ctrl+U"));
+    CDialog::SetModalHook(nullptr);
+    return dialogs;
+}
+
+int FrameInputDriver::FindWithCtrlF(const std::string &orno, bool inQueue)
+{
+    // The frame's Find dialog answers to the frame (the program's main window).
+    m_frame.m_findDlg.SetFrame(&m_frame);
+    int dialogs = 0;
+    CDialog::SetModalHook([&](CDialog &dialog) {
+        auto *find = dynamic_cast<CFindDlg *>(&dialog);
+        if (!find)
+            return;
+        ++dialogs;
+        QTimer::singleShot(0, dialog.GetWidget(), [find, orno, inQueue] {
+            QTest::keyClicks(find->GetDlgItemWidget(IDC_FIND_KEY1), QString::fromStdString(orno));
+            if (inQueue)
+                QTest::mouseClick(find->GetDlgItemWidget(IDC_FIND_SEARCH_QUEUE), Qt::LeftButton);
+            QTest::mouseClick(find->GetDlgItemWidget(IDOK), Qt::LeftButton);
+            if (find->IsWindow() && find->IsWindowVisible())
+                find->EndDialog(IDCANCEL);
+        });
+    });
+    Keys(QKeySequence("Ctrl+F"));
     CDialog::SetModalHook(nullptr);
     return dialogs;
 }

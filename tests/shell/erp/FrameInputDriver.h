@@ -72,6 +72,9 @@ public:
     // Ctrl+U, and each Custom Timescale dialog it opens confirmed by a click on OK: the number
     // of those dialogs.
     int CustomTimescaleWithOk();
+    // Ctrl+F, the order number typed in the Find dialog, "Unassigned Queue" ticked when asked
+    // and OK clicked, as the planner does it: the number of Find dialogs it opened.
+    int FindWithCtrlF(const std::string &orno, bool inQueue = false);
 
     // A right press on the bar, on the chart row's header or on the queue row opens the
     // view's context menu; command is picked from it (from its submenu when it stands in

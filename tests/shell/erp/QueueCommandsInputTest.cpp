@@ -41,25 +41,7 @@ protected:
     void FindOnChart(const std::string &orno) { Find(orno, false); }
     void Find(const std::string &orno, bool inQueue)
     {
-        // The frame's Find dialog answers to the frame (the program's main window).
-        m_frame->m_findDlg.SetFrame(m_frame.get());
-        bool shown = false;
-        CDialog::SetModalHook([&](CDialog &dialog) {
-            auto *find = dynamic_cast<CFindDlg *>(&dialog);
-            ASSERT_NE(find, nullptr);
-            shown = true;
-            QTimer::singleShot(0, dialog.GetWidget(), [find, orno, inQueue] {
-                QTest::keyClicks(find->GetDlgItemWidget(IDC_FIND_KEY1), QString::fromStdString(orno));
-                if (inQueue)
-                    QTest::mouseClick(find->GetDlgItemWidget(IDC_FIND_SEARCH_QUEUE), Qt::LeftButton);
-                QTest::mouseClick(find->GetDlgItemWidget(IDOK), Qt::LeftButton);
-                if (find->IsWindow() && find->IsWindowVisible())
-                    find->EndDialog(IDCANCEL);
-            });
-        });
-        Input().Keys(QKeySequence("Ctrl+F"));
-        CDialog::SetModalHook(nullptr);
-        ASSERT_TRUE(shown) << "Ctrl+F opened Find";
+        ASSERT_EQ(Input().FindWithCtrlF(orno, inQueue), 1) << "Ctrl+F opened Find";
     }
 };
 

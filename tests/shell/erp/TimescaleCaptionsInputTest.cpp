@@ -75,22 +75,7 @@ protected:
     // Ctrl+F, the order number typed and OK clicked, as the planner does it in the dialog.
     void Find()
     {
-        m_frame->m_findDlg.SetFrame(m_frame.get());
-        bool shown = false;
-        CDialog::SetModalHook([&](CDialog &dialog) {
-            auto *find = dynamic_cast<CFindDlg *>(&dialog);
-            ASSERT_NE(find, nullptr);
-            shown = true;
-            QTimer::singleShot(0, dialog.GetWidget(), [find, orno = m_orno] {
-                QTest::keyClicks(find->GetDlgItemWidget(IDC_FIND_KEY1), QString::fromStdString(orno));
-                QTest::mouseClick(find->GetDlgItemWidget(IDOK), Qt::LeftButton);
-                if (find->IsWindow() && find->IsWindowVisible())
-                    find->EndDialog(IDCANCEL);
-            });
-        });
-        Input().Keys(QKeySequence("Ctrl+F"));
-        CDialog::SetModalHook(nullptr);
-        ASSERT_TRUE(shown) << "Ctrl+F opened Find";
+        ASSERT_EQ(Input().FindWithCtrlF(m_orno), 1) << "Ctrl+F opened Find";
         ASSERT_EQ(Chart().m_selectedBar, Bar()) << "Find selected the order's bar";
     }
 
