@@ -96,7 +96,9 @@ const std::vector<IntendedDifferences::Rule> kRules = {
     {"activity lines the ERP deleted with an order's engineers",
      "Unassigning a free or planned order in an orders view asks the ERP to remove all its engineers. The ERP stand-in "
      "shares the planning tables and deletes the activities' assignment lines with them; the board deletes and audits "
-     "only the order's own lines, so no audit row tells the activity views, which show it with their next full load.",
+     "only the order's own lines, so no audit row tells the activity views, which show it with their next full load. "
+     "So it is when the order's header engineer is unassigned from one of its activities: he leaves the whole order, "
+     "the ERP deletes all his lines of it, and the board audits those of the activity and of one further bar.",
      [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
          if (!ShowsActivities(board.viewMode))
              return false;

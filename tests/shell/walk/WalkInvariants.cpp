@@ -133,6 +133,20 @@ void NoteSpans(WalkBoard &board, const ActionRecord &record)
     }
 }
 
+std::string HeaderOf(const OrderRows &rows)
+{
+    const auto order = rows.find("tssoc200");
+    if (order == rows.end())
+        return {};
+    const std::string &text = order->second;
+    const std::size_t at = text.find(" emno=");
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + 6;
+    const std::string value = text.substr(from, text.find(' ', from) - from);
+    return value == "NULL" ? std::string() : value;
+}
+
 OrderRows RowsOf(WalkBoard &board, const std::string &order)
 {
     OrderRows rows;
@@ -317,8 +331,12 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
         for (const auto &[orderNumber, before] : board.RowsBefore()) {
             const std::string &order = orderNumber;
             const OrderRows after = RowsOf(board, order);
+            // The header engineer who leaves an activity leaves the whole order: the ERP then
+            // deletes all his lines of it, as it does when it removes the order's engineers.
+            const bool headerLeft = board.ErpCalled("Remove.engineerforactivity", order)
+                                 && !HeaderOf(before).empty() && HeaderOf(after).empty();
             const bool engineersRemoved = board.ErpCalled("Remove.allengineers", order)
-                                       || board.ErpCalled("Remove.only.header.engineer", order);
+                                       || board.ErpCalled("Remove.only.header.engineer", order) || headerLeft;
             const auto stamped = [&](const std::string &table, const std::string &key) {
                 const std::string count = board.Read("SELECT COUNT(*) FROM " + table + " WHERE orno = " + Quoted(order)
                                                      + key + " AND time >= " + Quoted(board.ActionUtc()));
@@ -329,8 +347,11 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
             std::vector<std::string> linesGone;
             for (const auto &[key, text] : Changed(before, after)) {
                 const std::string table = key.substr(0, key.find(' '));
-                if (table == "tssoc206" && text.second == "gone" && engineersRemoved)
+                if (table == "tssoc206" && text.second == "gone" && engineersRemoved) {
+                    // Another board's activity view keeps such a line until its next full load.
+                    board.ActivityLinesGoneUnaudited().insert(order);
                     continue;
+                }
                 const int activity = LineActivity(text.first != "none" ? text.first : text.second);
                 std::string &change = table == "tssoc200" || (table == "tssoc206" && activity == 0)
                                           ? orderChange

@@ -48,6 +48,8 @@ void NoteSpans(WalkBoard &board, const ActionRecord &record);
 // The rows of an order in the planning tables, each by its table and key, as text.
 using OrderRows = std::map<std::string, std::string>;
 OrderRows RowsOf(WalkBoard &board, const std::string &order);
+// The order's header engineer in rows read by RowsOf ("" when it has none).
+std::string HeaderOf(const OrderRows &rows);
 
 // The planned span of an item in seconds (0 when it has none), and its stored duration in
 // seconds.
