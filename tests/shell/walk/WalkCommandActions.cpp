@@ -487,14 +487,16 @@ bool FindThenKeys(WalkBoard &board)
         return false;
     const int rows = board.QueueRowCount();
     const std::vector<int> bars = board.BarsOnScreen();
-    const bool queue = rows > 0 && (bars.empty() || board.Random().Chance(50));
+    // Steered: a bar (0), found after a click on a queue row, or a queue row (1).
+    const int steered = board.Steer().target;
+    const bool queue = steered >= 0 ? steered == 1 && rows > 0 : rows > 0 && (bars.empty() || board.Random().Chance(50));
     if (!queue && bars.empty())
         return false;
     const int pick = queue ? board.Random().Below(std::min(rows, 40)) : board.Random().Pick(bars);
     const WalkItem item = queue ? ItemOfQueueRow(board, pick) : ItemOfBar(board, pick);
     // A planner who worked in the queue before finding a bar: the keys then act on the bar
     // that Find selected, not on the queue row selected before.
-    if (!queue && rows > 0 && board.Random().Chance(50)) {
+    if (!queue && rows > 0 && (steered == 0 || board.Random().Chance(50))) {
         const int row = board.Random().Below(std::min(rows, 40));
         board.Note("click " + board.QueueRowText(row));
         board.Driver().ClickRow(row);

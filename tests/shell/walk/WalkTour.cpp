@@ -220,6 +220,11 @@ std::vector<TourStep> Steps(int planningMethod)
     // The end of an order's bar moves it whole: its length stays.
     Add(steps, Steered("stretch a bar", OnChangeable()), "drag a bar by its end", "order", 3);
     Add(steps, Steered("move a bar to another row", OnChangeable()), "move a bar to another row", "order", 6);
+    // A bar found after a click on a queue row: the item keys act on the found bar (any
+    // outcome ends the step).
+    WalkBoard::Steering findABar;
+    findABar.target = 0;
+    Add(steps, Steered("find, then an item command by its keys", findABar), "", "", 1);
     ItemCommands(steps, planningMethod == 10);
     Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 0), "item command: Cut");
     Add(steps, Steered("paste", Way(5)), "paste a bar between rows");
