@@ -216,6 +216,20 @@ PasteRoutine CClipboardCommands::ChoosePasteRoutine(const CClipboardRecord &reco
     return queue ? PasteRoutine::IntoQueue : PasteRoutine::BetweenRows;
 }
 
+std::optional<COleDateTime> CClipboardCommands::KeptStartOfChartPaste(ViewMode viewMode)
+{
+    if (viewMode != ViewMode::ActivitiesByEngineer && viewMode != ViewMode::ActivitiesByOrder)
+        return std::nullopt;
+    const std::optional<CClipboardRecord::Bytes> file =
+        CClipboard::ReadFirst(BoardPasteFormatsOfViewMode(ToStored(viewMode)));
+    if (!file)
+        return std::nullopt;
+    const std::optional<CClipboardRecord> record = CClipboardRecord::Load(*file);
+    if (!record || !record->HasValidKeys() || ChoosePasteRoutine(*record, 0) != PasteRoutine::OntoRow)
+        return std::nullopt;
+    return COleDateTime(record->m_start);
+}
+
 void CClipboardCommands::DispatchPaste(CClipboardRecord &record, int destination)
 {
     const PasteRoutines::Routine *routine = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/CClipboardRecord.h"
+#include "platform/afx/COleDateTime.h"
 
 #include <functional>
 #include <optional>
@@ -65,6 +66,10 @@ public:
 
     // The routine of a record pasted with the queue (destination 1) or the chart (0) active.
     static PasteRoutine ChoosePasteRoutine(const CClipboardRecord &record, int destination);
+    // The start the clipboard's item keeps when pasted onto the chart in a view mode (a
+    // copied activity onto a further engineer keeps its own times); none when the paste
+    // starts the item at the chosen point.
+    static std::optional<COleDateTime> KeptStartOfChartPaste(ViewMode viewMode);
     void DispatchPaste(CClipboardRecord &record, int destination);
 
 private:

@@ -463,9 +463,9 @@ private:
 
     void ShowBarMenu(int screenX, int screenY);
     void ShowRowMenu(int screenX, int screenY);
-    // True when the last press on the control lies in the dark area outside the planning
-    // horizon's days.
-    bool IsPressPastTheHorizon() const;
+    // Whether a paste onto the chart would start its item outside the planning horizon's
+    // days: at the point, or at the copied activity's own start, which it keeps.
+    bool PasteStartsPastTheHorizon(const COleDateTime &point) const;
     bool IsPasteOffered(ViewMode mode) const;
     void ApplyMenuChecks(CMenu &popup, ViewMode mode) const;
 

@@ -6,6 +6,7 @@
 #include "board/CPlandoraView.h"
 
 #include "board/CBoardOperations.h"
+#include "board/CClipboardCommands.h"
 #include "board/IBoardFrame.h"
 #include "document/CPlandoraDoc.h"
 #include "model/CServiceActivity.h"
@@ -19,6 +20,7 @@
 #include "res/Resource.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -99,20 +101,22 @@ bool CPlandoraView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
     return true;
 }
 
-bool CPlandoraView::IsPressPastTheHorizon() const
+bool CPlandoraView::PasteStartsPastTheHorizon(const COleDateTime &point) const
 {
     const CPlandoraDoc *doc = GetPlandoraDoc();
-    if (!doc)
+    const IBoardFrame *frame = GetBoardFrame();
+    if (!doc || !frame)
         return false;
-    const COleDateTime pressed = m_chart.GetTimeAtPoint(static_cast<short>(m_downX), static_cast<short>(m_downY));
-    return PlanningHorizon::StartsOutside(pressed, doc->m_settings.pbst, doc->m_settings.pbet);
+    const std::optional<COleDateTime> kept = CClipboardCommands::KeptStartOfChartPaste(frame->GetViewMode());
+    return PlanningHorizon::StartsOutside(kept ? *kept : point, doc->m_settings.pbst, doc->m_settings.pbet);
 }
 
 bool CPlandoraView::IsPasteOffered(ViewMode mode) const
 {
     // Paste places the item at the press that opened the menu: in the dark area past the
     // planning horizon's days it would place nothing.
-    if (IsPressPastTheHorizon())
+    if (PasteStartsPastTheHorizon(
+            m_chart.GetTimeAtPoint(static_cast<short>(m_downX), static_cast<short>(m_downY))))
         return false;
     const IBoardFrame *frame = GetBoardFrame();
     if (frame && (frame->GetCopyMark() != 0 || frame->GetCutMark() != 0))

@@ -192,6 +192,12 @@ void CPlandoraView::OnUpdateCopy(CCmdUI *cmdUI)
 void CPlandoraView::OnUpdatePaste(CCmdUI *cmdUI)
 {
     if (IBoardFrame *frame = GetBoardFrame()) {
+        // The chart's paste starts the item at the chosen point, which the dark area past
+        // the planning horizon refuses: Ctrl+V and the toolbar follow the row menu there.
+        if (PasteStartsPastTheHorizon(m_selectedTime)) {
+            cmdUI->Enable(false);
+            return;
+        }
         frame->OnUpdatePaste(cmdUI);
         return;
     }

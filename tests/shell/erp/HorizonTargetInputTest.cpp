@@ -5,13 +5,14 @@
 // is not called and the board shows what a fresh load shows. The edge lies where the loads
 // read it, at the end of the horizon's last day, also when the horizon ends in the middle of
 // that day: what the chart draws dark is what is refused, the status bar shows no time over
-// it and the row menu offers no Paste there, while the last day's evening is light and takes
-// work. The board's own rules still tell their refusals there.
+// it and no way offers a Paste there that would start the item there, while the last day's
+// evening is light and takes work. The board's own rules still tell their refusals there.
 
 #include "BoardWriterFixture.h"
 
 #include "model/ValueConversions.h"
 #include "platform/gantt/GanttBarPainter.h"
+#include "platform/ui/IdleUpdateTrigger.h"
 #include "platform/ui/CListCtrl.h"
 #include "res/Resource.h"
 
@@ -297,9 +298,10 @@ TEST_P(HorizonTargetInput, WhatIsDrawnDarkIsRefusedAndTheLastDaysEveningTakesWor
     }
 }
 
-// The row menu's Paste puts the cut item where the right button went down: over the dark
-// area it would place nothing and is not offered; on the last day's evening it places it.
-TEST_P(HorizonTargetInput, TheRowMenuOffersPasteWhereTheChartIsLightOnly)
+// The row menu's Paste puts the cut item where the right button went down, Ctrl+V and the
+// toolbar's where the left one was clicked: over the dark area it would place nothing and
+// none of them offers it; on the last day's evening it places it.
+TEST_P(HorizonTargetInput, PasteIsOfferedWhereTheChartIsLightOnly)
 {
     ASSERT_NO_FATAL_FAILURE(ShowAHorizonEndingAtMidday(ViewMode::OrdersByEngineer));
     const COleDateTime evening = LastDayAt(18, 51);
@@ -316,9 +318,26 @@ TEST_P(HorizonTargetInput, TheRowMenuOffersPasteWhereTheChartIsLightOnly)
     ASSERT_EQ(Input().ContextMenuOnBar(bar, ID_EDIT_CUT), FrameInputDriver::Pick::Chosen);
     const std::string stored = Stored(orno);
     ClearScreenLog();
+    // A left click, and the idle pass that brings the toolbar up to date after it.
+    const auto clickOn = [&](const QPoint &point) {
+        const int passes = IdleUpdateTrigger::PassCount();
+        QTest::mouseClick(Input().Chart(), Qt::LeftButton, {}, point);
+        for (int wait = 0; wait < 200 && IdleUpdateTrigger::PassCount() == passes; ++wait)
+            QTest::qWait(5);
+    };
+    using Pick = FrameInputDriver::Pick;
+    using Look = FrameInputDriver::Look;
 
-    EXPECT_EQ(Input().ContextMenuOnChart(*dark, ID_EDIT_PASTE), FrameInputDriver::Pick::Grey)
-        << "Paste over the dark area";
+    clickOn(*light);
+    EXPECT_EQ(Input().ToolBar(ID_EDIT_PASTE, Look::Only), Pick::Enabled)
+        << "the toolbar's Paste after a click on the last day's evening";
+    EXPECT_EQ(Input().ContextMenuOnChart(*dark, ID_EDIT_PASTE), Pick::Grey) << "Paste over the dark area";
+    clickOn(*dark);
+    EXPECT_EQ(Input().ToolBar(ID_EDIT_PASTE, Look::Only), Pick::Grey)
+        << "the toolbar's Paste after a click on the dark area";
+    EXPECT_EQ(Input().FrameMenu(ID_EDIT_PASTE, Look::Only), Pick::Grey)
+        << "the Edit menu's Paste after a click on the dark area";
+    Input().Keys(QKeySequence("Ctrl+V"));
     EXPECT_EQ(Stored(orno), stored);
     EXPECT_TRUE(CallsOf("rescheduleorder").empty()) << CallLog();
 
@@ -328,6 +347,50 @@ TEST_P(HorizonTargetInput, TheRowMenuOffersPasteWhereTheChartIsLightOnly)
     EXPECT_EQ(Value("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'").substr(0, 10),
               evening.Format("%Y-%m-%d").Str());
     ExpectFreshLoad("after the paste on the last day's evening");
+}
+
+// A copied activity pasted onto a further engineer keeps its own times, wherever the press
+// was: over the dark area the row menu still offers Paste, and the further engineer's line
+// stands at the copied times.
+TEST_P(HorizonTargetInput, ACopiedActivityKeepsItsOwnTimesWhereverItIsPasted)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAHorizonEndingAtMidday(ViewMode::ActivitiesByEngineer));
+    const COleDateTime dayAfter = LastDayAt(10, 0, 1);
+    const int bar = FindBar([&](int b) {
+        CServiceActivity activity;
+        Gantt().GetActivityFromBar(b, activity);
+        return Input().BarPoint(b) && activity.asta == 10 && !activity.blyn && activity.asln != 0
+            && Untouched(activity.orno) && !(activity.pstm > m_doc.m_settings.pbet);
+    });
+    ASSERT_GE(bar, 0) << "no activity on the screen that starts within the horizon";
+    CServiceActivity copied;
+    Gantt().GetActivityFromBar(bar, copied);
+    int row = -1;
+    for (int candidate = 0; candidate < Gantt().GetRowCount() && row < 0; ++candidate) {
+        const std::string engineer = Trimmed(Gantt().GetRowUser1(candidate));
+        if (engineer.empty() || engineer == Trimmed(copied.emno.GetString())
+            || Gantt().RowHasActivity(candidate, copied))
+            continue;
+        const std::optional<QPoint> point = PointAt(candidate, dayAfter);
+        if (point && ShowsGround(*point) && DrawnDark(*point))
+            row = candidate;
+    }
+    ASSERT_GE(row, 0) << "no further engineer's row shows the dark area";
+    const std::string engineer = Trimmed(Gantt().GetRowUser1(row));
+    const std::string where = " FROM tssoc206 WHERE orno = '" + Trimmed(copied.orno.GetString())
+                            + "' AND acln = " + std::to_string(copied.acln) + " AND emno = '" + engineer + "'";
+    ASSERT_EQ(Value("SELECT COUNT(*)" + where), "0");
+    ASSERT_EQ(Input().ContextMenuOnBar(bar, ID_EDIT_COPY), FrameInputDriver::Pick::Chosen);
+    ClearScreenLog();
+
+    EXPECT_EQ(Input().ContextMenuOnChart(*PointAt(row, dayAfter), ID_EDIT_PASTE), FrameInputDriver::Pick::Chosen)
+        << "Paste of the copy over the dark area";
+
+    EXPECT_TRUE(Asked("rescheduleactivitywithcopy", Trimmed(copied.orno.GetString()))) << CallLog();
+    const std::string start = Value("SELECT pstm" + where);
+    ASSERT_FALSE(start.empty()) << "no line of " << engineer;
+    EXPECT_EQ(LocalTime(start.c_str()), OleDateTimeToTime(copied.pstm)) << "stored at " << start;
+    ExpectFreshLoad("after the copy's paste over the dark area");
 }
 
 // A bar moved onto another configuration's row is refused with the board's message, also
