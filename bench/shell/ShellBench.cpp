@@ -1,8 +1,14 @@
 // The main frame's update-UI pass: every menu item and toolbar button asks its update
 // handler (or the routing, for items without one) for its enable and check state. The
 // floor sets the same enable and check states on the same QActions directly. Target: the
-// pass within three times the floor and under 1 ms.
+// pass within three times the floor and under 1 ms. The pass is timed again in the activities
+// view with a copied activity on the clipboard, where the chart's Paste reads the copy's own
+// start to tell whether the planning horizon takes it.
+#include "board/CClipboardRecord.h"
 #include "document/CPlandoraDoc.h"
+#include "model/ViewMode.h"
+#include "platform/ui/CClipboard.h"
+#include "platform/ui/CClipboardFormats.h"
 #include "res/Resources.h"
 #include "shell/CMainFrame.h"
 #include "bench/support/RatioReport.h"
@@ -44,6 +50,28 @@ void BM_UpdateCommandUiPass(benchmark::State &state)
         frame.UpdateCommandUI();
 }
 BENCHMARK(BM_UpdateCommandUiPass)->Unit(benchmark::kMicrosecond);
+
+void BM_UpdateCommandUiPassWithACopiedActivity(benchmark::State &state)
+{
+    CMainFrame &frame = SharedFrame().frame;
+    const ViewMode before = frame.m_viewMode;
+    frame.m_viewMode = ViewMode::ActivitiesByEngineer;
+    CClipboardRecord record;
+    record.m_viewMode = ViewMode::ActivitiesByEngineer;
+    record.m_orno = "SO0000001";
+    record.m_acln = 10;
+    record.m_asln = 1;
+    record.m_rowEngineer = "E00001";
+    record.m_start = 46371.25;
+    record.m_finish = 46371.5;
+    if (!CClipboard::Offer(BoardFormatOfViewMode(ToStored(ViewMode::ActivitiesByEngineer)), record.Serialize()))
+        state.SkipWithError("the clipboard takes no record");
+    for (auto _ : state)
+        frame.UpdateCommandUI();
+    CClipboard::Empty();
+    frame.m_viewMode = before;
+}
+BENCHMARK(BM_UpdateCommandUiPassWithACopiedActivity)->Unit(benchmark::kMicrosecond);
 
 void BM_FloorSetActionStates(benchmark::State &state)
 {
