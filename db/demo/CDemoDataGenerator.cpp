@@ -7,12 +7,10 @@
 namespace {
 
 // Durations (ordu, tvdu, acdu, adur, trtm) are stored in the ERP's duration unit, which its
-// parameter data names: hours. The board writes durations back with two decimals, a grain of
-// 36 seconds in hours, so the work lasts whole multiples of three minutes, which two decimals
-// keep exactly.
+// parameter data names: hours, written to six decimals as the board writes them back, which
+// keep the second: 50 min is 0.833333 h.
 std::string Hours(int minutes)
 {
-    // Six decimals of an hour keep the minute: 50 min is 0.833333 h.
     char text[32];
     std::snprintf(text, sizeof text, "%.6f", minutes / 60.0);
     return text;

@@ -31,19 +31,21 @@ class HorizonTargetInput : public BoardWriters
 protected:
     GanttControl &Control() { return *Gantt().GetControl(); }
 
-    // A planner whose planning horizon is today and tomorrow, with the week on the screen:
-    // the chart starts at the horizon's first day, and the dark area past its last day takes
-    // the rest of the week.
-    void ShowAShortHorizon(ViewMode mode)
+    // A planner whose planning horizon runs from today until tomorrow's time of day, with the
+    // week on the screen: the chart starts at the horizon's first day, and the dark area past
+    // its last day takes the rest of the week.
+    void ShowAHorizonUntilTomorrowAt(ViewMode mode, int hour, int minute, int second)
     {
         const COleDateTime now = COleDateTime::GetCurrentTime();
         const COleDateTime today(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
         m_doc.m_settings.pbst = today;
-        m_doc.m_settings.pbet = today + COleDateTimeSpan(1, 23, 59, 59);
+        m_doc.m_settings.pbet = today + COleDateTimeSpan(1, hour, minute, second);
         SwitchTo(mode);
         Input().Keys(QKeySequence("Ctrl+W"));
         ASSERT_EQ(m_frame->m_timescaleMode, 1);
     }
+    // Today and tomorrow, whole.
+    void ShowAShortHorizon(ViewMode mode) { ShowAHorizonUntilTomorrowAt(mode, 23, 59, 59); }
     // A point of the row in the dark area, past the horizon's last day.
     std::optional<QPoint> PastTheHorizon(int row)
     {
@@ -58,18 +60,9 @@ protected:
             return std::nullopt;
         return point;
     }
-    // A planner whose relative horizon ends in the middle of its last day, as "now and some
-    // days" makes it: today, and tomorrow until 13:30. The week is on the screen.
-    void ShowAHorizonEndingAtMidday(ViewMode mode)
-    {
-        const COleDateTime now = COleDateTime::GetCurrentTime();
-        const COleDateTime today(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
-        m_doc.m_settings.pbst = today;
-        m_doc.m_settings.pbet = today + COleDateTimeSpan(1, 13, 30, 0);
-        SwitchTo(mode);
-        Input().Keys(QKeySequence("Ctrl+W"));
-        ASSERT_EQ(m_frame->m_timescaleMode, 1);
-    }
+    // A relative horizon ends in the middle of its last day, as "now and some days" makes it:
+    // today, and tomorrow until 13:30.
+    void ShowAHorizonEndingAtMidday(ViewMode mode) { ShowAHorizonUntilTomorrowAt(mode, 13, 30, 0); }
     // The horizon's last day at the hour and minute, or a day later.
     COleDateTime LastDayAt(int hour, int minute, int daysLater = 0)
     {
