@@ -3,6 +3,8 @@
 // a finding. Each row is one case; a case judged otherwise fails with its name.
 
 #include "WalkOutcome.h"
+#include "WalkReport.h"
+#include "WalkTour.h"
 
 #include "platform/ui/WindowConstants.h"
 
@@ -222,5 +224,41 @@ TEST(WalkJudge, JudgesEachCaseOfTheTable)
         else
             EXPECT_NE(judgement.finding.find(judgeCase.finding), std::string::npos)
                 << judgeCase.name << ": the finding is \"" << judgement.finding << "\"";
+    }
+}
+
+// The floor of kinds a walk ends done: a Transfer sent by its keys after Find counts for the
+// Transfer item command (either one turns every open planned activity into an order); a
+// Transfer that found nothing open counts for neither.
+TEST(WalkTourFloor, ATransferDoneEitherWayMeetsTheFloor)
+{
+    struct FloorCase
+    {
+        const char *name;
+        const char *doneKind; // the kind of the done Transfer, "" for none
+        bool missed;
+    };
+    const FloorCase cases[] = {
+        {"a Transfer from the frame", "item command: Transfer", false},
+        {"a Transfer by its keys after Find", "find, then Transfer by its keys", false},
+        {"no Transfer done", "", true},
+    };
+    const std::vector<WalkTour::FloorKind> transfer = {
+        {"item command: Transfer", "planned activity", "find, then Transfer by its keys"}};
+    for (const FloorCase &floorCase : cases) {
+        WalkReport report;
+        ActionRecord nothingOpen;
+        nothingOpen.kind = "item command: Transfer";
+        nothingOpen.item = "nothing open";
+        nothingOpen.nothingToDo = true;
+        report.Ended(nothingOpen, Judge(nothingOpen));
+        if (*floorCase.doneKind) {
+            ActionRecord done;
+            done.kind = floorCase.doneKind;
+            done.item = "planned activity";
+            report.Ended(done, Judge(done));
+        }
+        const std::string missed = WalkTour::Missed(report, transfer);
+        EXPECT_EQ(!missed.empty(), floorCase.missed) << floorCase.name << ": " << missed;
     }
 }

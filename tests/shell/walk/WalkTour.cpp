@@ -316,8 +316,10 @@ std::vector<FloorKind> Floor()
                                 "Release", "Unassign"})
         floor.push_back({std::string("item command: ") + command, ""});
     // A Transfer with nothing open asks nothing: the floor is one that turned a planned
-    // activity into an order.
-    floor.push_back({"item command: Transfer", "planned activity"});
+    // activity into an order. Transfer takes every open planned activity, whatever is
+    // selected, so one sent by its keys after Find (which the tour may draw before its own
+    // Transfer) leaves that one nothing to do, and counts as well.
+    floor.push_back({"item command: Transfer", "planned activity", "find, then Transfer by its keys"});
     for (int timescale = 0; timescale < 6; ++timescale)
         floor.push_back({LatestKind(timescale), ""});
     return floor;
@@ -326,12 +328,16 @@ std::vector<FloorKind> Floor()
 std::string Missed(const WalkReport &report, const std::vector<FloorKind> &floor)
 {
     std::string missed;
+    const auto done = [](const WalkReport::Counts &counts) { return counts[static_cast<std::size_t>(Outcome::Done)] > 0; };
     for (const FloorKind &kind : floor) {
         const WalkReport::Counts counts = report.OutcomesOf(kind.kind, kind.item);
-        if (counts[static_cast<std::size_t>(Outcome::Done)] > 0)
+        const WalkReport::Counts other = kind.orKind.empty() ? WalkReport::Counts{} : report.OutcomesOf(kind.orKind, kind.item);
+        if (done(counts) || done(other))
             continue;
-        missed += "\n  " + kind.kind + (kind.item.empty() ? "" : " [" + kind.item + "]") + ": "
-                + WalkReport::CountsText(counts);
+        const std::string item = kind.item.empty() ? "" : " [" + kind.item + "]";
+        missed += "\n  " + kind.kind + item + ": " + WalkReport::CountsText(counts);
+        if (!kind.orKind.empty())
+            missed += "; " + kind.orKind + item + ": " + WalkReport::CountsText(other);
     }
     return missed;
 }

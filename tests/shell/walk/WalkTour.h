@@ -34,7 +34,8 @@ std::vector<TourStep> Steps(int planningMethod);
 struct FloorKind
 {
     std::string kind;
-    std::string item; // "" for any item kind
+    std::string item;   // "" for any item kind
+    std::string orKind = {}; // another kind whose done actions of the item count too ("" none)
 };
 std::vector<FloorKind> Floor();
 
