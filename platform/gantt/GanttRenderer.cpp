@@ -81,19 +81,33 @@ void GanttRenderer::paintCorner(QPainter &painter, const GanttAppearance &appear
     painter.setClipping(false);
 }
 
+GanttLabelContext GanttRenderer::labelContext() const
+{
+    GanttLabelContext context;
+    context.weekFormat = m_scale.weekFormat();
+    context.weeks = m_scale.weeks();
+    // The counting labels count from the unit that holds the chart's first date and down to
+    // the one that holds its last; without them from the first visible date a caller set and
+    // to the end of the period shown from there. Scrolling changes neither.
+    const GanttTime setStart = m_scale.lastSetStart();
+    context.countFrom = m_scale.minDate().value_or(setStart);
+    context.countTo = m_scale.maxDate().value_or(
+        GanttTimeMath::addUnits(setStart, m_scale.minorUnit(), static_cast<qint64>(m_scale.ticks()) * m_scale.count()) - 1);
+    return context;
+}
+
 GanttHeaderCells GanttRenderer::headerCells() const
 {
     GanttHeaderCells cells;
     const GanttTime end = m_scale.end();
-    const GanttWeekRule weeks = m_scale.weeks();
+    const GanttLabelContext labels = labelContext();
 
     // Major band: one cell per major unit that meets the visible period.
     GanttTime t = GanttTimeMath::floorToUnit(m_scale.start(), m_scale.majorUnit(), m_scale.weekStartDay());
     for (int guard = 0; t < end && guard < 2000; ++guard) {
         const GanttTime next = GanttTimeMath::addUnits(t, m_scale.majorUnit(), 1);
         cells.major.push_back({t, m_geometry.xForTime(t), m_geometry.xForTime(next),
-                               GanttTimeFormat::unitLabel(m_scale.majorUnit(), m_scale.majorFormat(), t,
-                                                          m_scale.weekFormat(), weeks)});
+                               GanttTimeFormat::unitLabel(m_scale.majorUnit(), m_scale.majorFormat(), t, labels)});
         t = next;
     }
 
@@ -103,8 +117,7 @@ GanttHeaderCells GanttRenderer::headerCells() const
     for (int column = 0; column < columns; ++column) {
         const GanttTime from = m_scale.gridStart(m_scale.columnStart(column));
         cells.minor.push_back({from, m_geometry.xForTime(from), m_geometry.xForTime(m_scale.columnStart(column + 1)),
-                               GanttTimeFormat::unitLabel(m_scale.minorUnit(), m_scale.minorFormat(), from,
-                                                          m_scale.weekFormat(), weeks)});
+                               GanttTimeFormat::unitLabel(m_scale.minorUnit(), m_scale.minorFormat(), from, labels)});
     }
     return cells;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gantt/GanttTextCache.h"
+#include "platform/gantt/GanttTimeFormat.h"
 #include "platform/gantt/GanttTypes.h"
 
 #include <QFont>
@@ -69,6 +70,8 @@ public:
     static int rowListTitleRoom(int columnWidth);
 
 private:
+    // What the captions' label formats need besides their times.
+    GanttLabelContext labelContext() const;
     void paintCorner(QPainter &painter, const GanttAppearance &appearance);
     void paintTimeHeader(QPainter &painter, const QRect &exposed);
     void paintRowList(QPainter &painter, const QRect &exposed, int firstRow, int lastRow,

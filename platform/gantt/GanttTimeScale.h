@@ -66,6 +66,8 @@ public:
     GanttTime end() const { return endFor(m_start); }
     // Sets the first visible date, kept inside the minimum and maximum dates.
     void setStart(GanttTime start);
+    // The first visible date a caller last set, as asked for; scrolling leaves it.
+    GanttTime lastSetStart() const { return m_gridFrom; }
     // The first visible date after `steps` columns forward (or back); false when the
     // bounds keep it where it is.
     bool scrollColumns(int steps);

@@ -1,14 +1,19 @@
 #include "TimescaleCaptions.h"
 
+#include "dialogs/CCustomTimescaleDlg.h"
 #include "platform/gantt/GanttControl.h"
-#include "platform/gantt/GanttTimeFormat.h"
+#include "platform/ui/CResources.h"
 
+#include <QDateTime>
 #include <QImage>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 
 namespace TimescaleCaptions {
 
@@ -98,6 +103,197 @@ bool Uncovered(const GanttControl &control, int x)
     return false;
 }
 
+// Times as the checks compute with them: the chart's wall-clock seconds are those of UTC.
+QDateTime ToDateTime(GanttTime time)
+{
+    return QDateTime::fromSecsSinceEpoch(time, Qt::UTC);
+}
+
+GanttTime Seconds(const QDateTime &time)
+{
+    return time.toSecsSinceEpoch();
+}
+
+QDateTime Midnight(const QDate &date)
+{
+    return QDateTime(date, QTime(0, 0), Qt::UTC);
+}
+
+// The first moment of the unit that holds time (weeks begin on weekStartDay, 0 Sunday).
+GanttTime UnitStart(GanttUnit unit, GanttTime time, int weekStartDay)
+{
+    const QDateTime at = ToDateTime(time);
+    const QDate day = at.date();
+    switch (unit) {
+    case GanttUnit::Minute: return time - time % 60;
+    case GanttUnit::Hour: return time - time % 3600;
+    case GanttUnit::Day: return Seconds(Midnight(day));
+    case GanttUnit::Week: return Seconds(Midnight(day.addDays(-((day.dayOfWeek() % 7 - weekStartDay + 7) % 7))));
+    case GanttUnit::Month: return Seconds(Midnight(QDate(day.year(), day.month(), 1)));
+    case GanttUnit::Quarter: return Seconds(Midnight(QDate(day.year(), (day.month() - 1) / 3 * 3 + 1, 1)));
+    case GanttUnit::Year: return Seconds(Midnight(QDate(day.year(), 1, 1)));
+    }
+    return time;
+}
+
+QDateTime AddUnits(GanttUnit unit, const QDateTime &time, qint64 count)
+{
+    switch (unit) {
+    case GanttUnit::Minute: return time.addSecs(60 * count);
+    case GanttUnit::Hour: return time.addSecs(3600 * count);
+    case GanttUnit::Day: return time.addDays(count);
+    case GanttUnit::Week: return time.addDays(7 * count);
+    case GanttUnit::Month: return time.addMonths(static_cast<int>(count));
+    case GanttUnit::Quarter: return time.addMonths(static_cast<int>(3 * count));
+    case GanttUnit::Year: return time.addYears(static_cast<int>(count));
+    }
+    return time;
+}
+
+// Whole units from the unit that begins at from to the one that begins at to.
+qint64 UnitsBetween(GanttUnit unit, GanttTime from, const QDateTime &to)
+{
+    const QDateTime start = ToDateTime(from);
+    const qint64 months = (to.date().year() - start.date().year()) * 12LL + to.date().month() - start.date().month();
+    switch (unit) {
+    case GanttUnit::Minute: return start.secsTo(to) / 60;
+    case GanttUnit::Hour: return start.secsTo(to) / 3600;
+    case GanttUnit::Day: return start.daysTo(to);
+    case GanttUnit::Week: return start.daysTo(to) / 7;
+    case GanttUnit::Month: return months;
+    case GanttUnit::Quarter: return months / 3;
+    case GanttUnit::Year: return months / 12;
+    }
+    return 0;
+}
+
+qint64 UnitsBetween(GanttUnit unit, const QDateTime &from, GanttTime to)
+{
+    return -UnitsBetween(unit, to, from);
+}
+
+// A week's number and the year it belongs to, by the reading's first day and rule.
+struct Week
+{
+    int number = 0;
+    int year = 0;
+};
+
+QDate FirstWeekOf(int year, const CaptionReading &reading)
+{
+    const QDate january1(year, 1, 1);
+    const int before = (january1.dayOfWeek() % 7 - reading.weekStartDay + 7) % 7; // its days in the old year
+    const QDate week = january1.addDays(-before);
+    const bool isWeekOne = reading.weekRule == 1 ? true : reading.weekRule == 3 ? before == 0 : 7 - before >= 4;
+    return isWeekOne ? week : week.addDays(7);
+}
+
+Week WeekOf(const QDate &date, const CaptionReading &reading)
+{
+    const QDate first = date.addDays(-((date.dayOfWeek() % 7 - reading.weekStartDay + 7) % 7));
+    int year = first.addDays(6).year();
+    if (first < FirstWeekOf(year, reading))
+        --year;
+    return {static_cast<int>(FirstWeekOf(year, reading).daysTo(first) / 7) + 1, year};
+}
+
+QString TwoDigits(int value)
+{
+    return QString::number(value).rightJustified(2, '0');
+}
+
+QString Ordinal(int value)
+{
+    static const char *const suffixes[] = {"st", "nd", "rd", "th"};
+    return QString::number(value) + suffixes[std::min(value, 4) - 1];
+}
+
+// What a caption is written from: its unit's first moment, the locale, the week it lies in
+// and the counts of the counting forms.
+struct Sample
+{
+    QDateTime at;
+    QLocale locale;
+    Week week;
+    qint64 up = 0;
+    qint64 down = 0;
+
+    QDate Date() const { return at.date(); }
+    int Hour12() const { return at.time().hour() % 12 == 0 ? 12 : at.time().hour() % 12; }
+    QString AmPm() const { return at.time().hour() < 12 ? "AM" : "PM"; }
+    QString Month() const { return locale.monthName(Date().month(), QLocale::LongFormat); }
+    QString Mon() const { return locale.monthName(Date().month(), QLocale::ShortFormat); }
+    QString Day() const { return locale.dayName(Date().dayOfWeek(), QLocale::LongFormat); }
+    QString Dy() const { return locale.dayName(Date().dayOfWeek(), QLocale::ShortFormat); }
+    QString D() const { return QString::number(Date().day()); }
+    QString M() const { return QString::number(Date().month()); }
+    QString YY() const { return TwoDigits(Date().year() % 100); }
+    QString YYYY() const { return QString::number(Date().year()); }
+    QString Q() const { return QString::number((Date().month() - 1) / 3 + 1); }
+    QString Clock() const { return QString::number(Hour12()) + ":" + TwoDigits(at.time().minute()) + " " + AmPm(); }
+};
+
+// Each name of the dialog's format lists, read as a sample of Friday 31 December 1994, 0:00.
+const std::map<std::string, std::function<QString(const Sample &)>> &Readers()
+{
+    using S = Sample;
+    static const std::map<std::string, std::function<QString(const Sample &)>> readers = {
+        {"1994", [](const S &s) { return s.YYYY(); }},
+        {"'94", [](const S &s) { return "'" + s.YY(); }},
+        {"Year 1, Year 2,...", [](const S &s) { return "Year " + QString::number(s.up); }},
+        {"...Year 2, Year 1", [](const S &s) { return "Year " + QString::number(s.down); }},
+        {"1st Quarter", [](const S &s) { return Ordinal(s.Q().toInt()) + " Quarter"; }},
+        {"Qtr 1, 1994", [](const S &s) { return "Qtr " + s.Q() + ", " + s.YYYY(); }},
+        {"Qtr 1", [](const S &s) { return "Qtr " + s.Q(); }},
+        {"Q1 '94", [](const S &s) { return "Q" + s.Q() + " '" + s.YY(); }},
+        {"Q1", [](const S &s) { return "Q" + s.Q(); }},
+        {"1Q94", [](const S &s) { return s.Q() + "Q" + s.YY(); }},
+        {"Quarter 1, Quarter 2....", [](const S &s) { return "Quarter " + QString::number(s.up); }},
+        {"...Quarter 2, Quarter 1", [](const S &s) { return "Quarter " + QString::number(s.down); }},
+        {"December", [](const S &s) { return s.Month(); }},
+        {"December 1994", [](const S &s) { return s.Month() + " " + s.YYYY(); }},
+        {"Dec", [](const S &s) { return s.Mon(); }},
+        {"Dec '94", [](const S &s) { return s.Mon() + " '" + s.YY(); }},
+        {"J,F,M", [](const S &s) { return s.Month().left(1); }},
+        {"12/94", [](const S &s) { return s.M() + "/" + s.YY(); }},
+        {"Month 1, Month 2...", [](const S &s) { return "Month " + QString::number(s.up); }},
+        {"...Month 2, Month 1", [](const S &s) { return "Month " + QString::number(s.down); }},
+        {"12/31", [](const S &s) { return s.M() + "/" + s.D(); }},
+        {"12/31/94", [](const S &s) { return s.M() + "/" + s.D() + "/" + s.YY(); }},
+        {"December 31,1994", [](const S &s) { return s.Month() + " " + s.D() + "," + s.YYYY(); }},
+        {"Dec 31, '94", [](const S &s) { return s.Mon() + " " + s.D() + ", '" + s.YY(); }},
+        {"December 31", [](const S &s) { return s.Month() + " " + s.D(); }},
+        {"Dec 31", [](const S &s) { return s.Mon() + " " + s.D(); }},
+        {"1,2,...52,1,2", [](const S &s) { return QString::number(s.week.number); }},
+        {"Week 1, Week 2", [](const S &s) { return "Week " + QString::number(s.up); }},
+        {"...Week 2, Week 1", [](const S &s) { return "Week " + QString::number(s.down); }},
+        {"INTLSHORTDATE", [](const S &s) { return s.locale.toString(s.Date(), QLocale::ShortFormat); }},
+        {"INTLLONGDATE", [](const S &s) { return s.locale.toString(s.Date(), QLocale::LongFormat); }},
+        {"1,2...31,1,2..", [](const S &s) { return s.D(); }},
+        {"Fri Dec 31", [](const S &s) { return s.Dy() + " " + s.Mon() + " " + s.D(); }},
+        {"Fri Dec 31,'94", [](const S &s) { return s.Dy() + " " + s.Mon() + " " + s.D() + ",'" + s.YY(); }},
+        {"Friday", [](const S &s) { return s.Day(); }},
+        {"Fri", [](const S &s) { return s.Dy(); }},
+        {"F", [](const S &s) { return s.Day().left(1); }},
+        {"1,2,....365,1...", [](const S &s) { return QString::number(s.Date().dayOfYear()); }},
+        {"Day 1, Day 2,...", [](const S &s) { return "Day " + QString::number(s.up); }},
+        {"....Day2, Day 1....", [](const S &s) { return "Day " + QString::number(s.down); }},
+        {"12", [](const S &s) { return QString::number(s.Hour12()); }},
+        {"12am", [](const S &s) { return QString::number(s.Hour12()) + s.AmPm().toLower(); }},
+        {"12:00 AM", [](const S &s) { return s.Clock(); }},
+        {"Dec 31, 12 am", [](const S &s) { return s.Mon() + " " + s.D() + ", " + QString::number(s.Hour12()) + " " + s.AmPm().toLower(); }},
+        {"Fri Dec 31, 12 am", [](const S &s) { return s.Dy() + " " + s.Mon() + " " + s.D() + ", " + QString::number(s.Hour12()) + " " + s.AmPm().toLower(); }},
+        {"Hour 1, Hour 2,....", [](const S &s) { return "Hour " + QString::number(s.up); }},
+        {"...Hour 2, Hour 1", [](const S &s) { return "Hour " + QString::number(s.down); }},
+        {"INTLTIME", [](const S &s) { return s.locale.toString(s.at.time(), QLocale::ShortFormat); }},
+        {"14,30,45,...", [](const S &s) { return QString::number(s.at.time().minute()); }},
+        {"12:30 AM", [](const S &s) { return s.Clock(); }},
+        {"Minute 1, Minute 2,...", [](const S &s) { return "Minute " + QString::number(s.up); }},
+        {"....Minute 2, Minute 1", [](const S &s) { return "Minute " + QString::number(s.down); }},
+    };
+    return readers;
+}
+
 } // namespace
 
 std::string Text(GanttTime time)
@@ -138,18 +334,67 @@ std::vector<Line> ChartLines(GanttControl &control)
     return lines;
 }
 
+CaptionReading ReadingOf(const GanttControl &control)
+{
+    const GanttTimeScale &scale = control.scale();
+    CaptionReading reading;
+    reading.weekStartDay = scale.weekStartDay();
+    reading.weekRule = scale.weekRule();
+    reading.weekCaption = scale.weekFormat().isEmpty() ? "Week %W - %y" : scale.weekFormat().toStdString();
+    const GanttTime setStart = scale.lastSetStart();
+    reading.countFrom = scale.minDate().value_or(setStart);
+    if (scale.maxDate()) {
+        reading.countTo = *scale.maxDate();
+    } else {
+        const qint64 units = static_cast<qint64>(scale.ticks()) * scale.count();
+        reading.countTo = Seconds(AddUnits(scale.minorUnit(), ToDateTime(setStart), units)) - 1;
+    }
+    return reading;
+}
+
+std::string DialogFormatName(GanttUnit unit, int index)
+{
+    const int id = CCustomTimescaleDlg::FormatStringId(static_cast<int>(unit), index);
+    return id == 0 ? std::string() : std::string(AfxLoadString(id).GetString());
+}
+
+bool ExpectedCaption(GanttUnit unit, int index, GanttTime unitStart, const CaptionReading &reading,
+                     std::string &caption)
+{
+    const QDateTime at = ToDateTime(unitStart);
+    const Sample sample{at, QLocale(), WeekOf(at.date(), reading),
+                        UnitsBetween(unit, UnitStart(unit, reading.countFrom, reading.weekStartDay), at) + 1,
+                        UnitsBetween(unit, at, UnitStart(unit, reading.countTo, reading.weekStartDay)) + 1};
+    if (unit == GanttUnit::Week && index == 11) {
+        // The week caption: the week's number and the year it belongs to, in two digits each.
+        QString text = QString::fromStdString(reading.weekCaption);
+        text.replace("%W", TwoDigits(sample.week.number)).replace("%y", TwoDigits(sample.week.year % 100));
+        if (text.contains('%'))
+            return false;
+        caption = text.toStdString();
+        return true;
+    }
+    const std::string name = DialogFormatName(unit, index);
+    const auto reader = Readers().find(name);
+    if (reader == Readers().end())
+        return false;
+    caption = reader->second(sample).toStdString();
+    return true;
+}
+
 bool NamedTime(const GanttControl &control, bool upperBand, const std::string &caption, GanttTime near,
                GanttTime &named)
 {
     const GanttTimeScale &scale = control.scale();
     const GanttUnit unit = upperBand ? scale.majorUnit() : scale.minorUnit();
     const int format = upperBand ? scale.majorFormat() : scale.minorFormat();
-    const GanttTime unitStart = GanttTimeMath::floorToUnit(near, unit, scale.weekStartDay());
+    const CaptionReading reading = ReadingOf(control);
+    const QDateTime unitStart = ToDateTime(UnitStart(unit, near, reading.weekStartDay));
     bool found = false;
     for (int step = -3; step <= 3; ++step) {
-        const GanttTime candidate = GanttTimeMath::addUnits(unitStart, unit, step);
-        const QString label = GanttTimeFormat::unitLabel(unit, format, candidate, scale.weekFormat(), scale.weeks());
-        if (label.toStdString() != caption)
+        const GanttTime candidate = Seconds(AddUnits(unit, unitStart, step));
+        std::string expected;
+        if (!ExpectedCaption(unit, format, candidate, reading, expected) || expected != caption)
             continue;
         if (!found || std::llabs(candidate - near) < std::llabs(named - near))
             named = candidate;

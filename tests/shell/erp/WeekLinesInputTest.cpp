@@ -16,7 +16,9 @@
 
 #include <QDate>
 #include <QImage>
+#include <QLocale>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -151,8 +153,10 @@ protected:
     }
 
     // A band's cells: each but the first begins on a week's start, and each shows the
-    // caption of the week it begins in.
-    void ExpectWeekCaptions(const std::vector<GanttHeaderCell> &cells, const std::string &prefix, bool withYear,
+    // caption that names the week it begins in: caption gives it from the week's first day and
+    // the week's number and year.
+    using WeekCaption = std::function<std::string(const QDate &first, int number, int year)>;
+    void ExpectWeekCaptions(const std::vector<GanttHeaderCell> &cells, const WeekCaption &caption,
                             const std::string &what)
     {
         SCOPED_TRACE(what);
@@ -165,10 +169,23 @@ protected:
             if (i > 0 || cell.left >= chart.left() + 1)
                 EXPECT_TRUE(IsWeekStart(cell.start)) << "a caption begins at " << Text(cell.start);
             const auto [number, year] = WeekNumber(WeekStart(cell.start));
-            const std::string caption = prefix + TwoDigits(number) + (withYear ? " - " + TwoDigits(year % 100) : "");
-            EXPECT_EQ(cell.caption.toStdString(), caption) << "the cell from " << Text(cell.start);
+            EXPECT_EQ(cell.caption.toStdString(), caption(DateOf(WeekStart(cell.start)), number, year))
+                << "the cell from " << Text(cell.start);
         }
     }
+    // The week preset's caption, "Week %W - %y".
+    static std::string PresetCaption(const QDate &, int number, int year)
+    {
+        return "Week " + TwoDigits(number) + " - " + TwoDigits(year % 100);
+    }
+    // "December 31,1994": the week's first day.
+    static std::string FirstDayCaption(const QDate &first, int, int)
+    {
+        return QLocale().monthName(first.month()).toStdString() + " " + std::to_string(first.day()) + ","
+             + std::to_string(first.year());
+    }
+    // "1,2,...52,1,2": the week's number.
+    static std::string NumberCaption(const QDate &, int number, int) { return std::to_string(number); }
 
     // The custom timescale of weeks from the day after the horizon's start, confirmed in its
     // dialog with OK.
@@ -178,7 +195,7 @@ protected:
         settings.cvma = 2;  // months
         settings.vmaf = 1;
         settings.cvmi = 3;  // weeks
-        settings.vmif = 2;  // "Wk 50"
+        settings.vmif = 6;  // "1,2,...52,1,2", the week's number
         settings.cvmt = 6;
         settings.cvmc = 1;
         settings.cvst = COleDateTime(horizonStart.GetYear(), horizonStart.GetMonth(), horizonStart.GetDay(), 0, 0, 0)
@@ -230,16 +247,16 @@ TEST_P(WeekLinesInput, WeekLinesAndCaptionsFallOnTheErpsFirstDayOfTheWeek)
             Input().Keys(QKeySequence("Ctrl+M"));
             ASSERT_EQ(m_frame->m_timescaleMode, 2);
             ExpectWeekLines(ChartLines(), "Current Month");
-            ExpectWeekCaptions(Control().timeHeaderCells().minor, "Wk ", false, "Current Month");
+            ExpectWeekCaptions(Control().timeHeaderCells().minor, FirstDayCaption, "Current Month");
 
             Input().Keys(QKeySequence("Ctrl+W"));
             ASSERT_EQ(m_frame->m_timescaleMode, 1);
             ExpectWeekLines(UpperBandDividers(), "Current Week");
-            ExpectWeekCaptions(Control().timeHeaderCells().major, "Week ", true, "Current Week");
+            ExpectWeekCaptions(Control().timeHeaderCells().major, PresetCaption, "Current Week");
 
             ASSERT_NO_FATAL_FAILURE(ShowCustomWeeks(horizonStart));
             ExpectWeekLines(ChartLines(), "custom weeks");
-            ExpectWeekCaptions(Control().timeHeaderCells().minor, "Wk ", false, "custom weeks");
+            ExpectWeekCaptions(Control().timeHeaderCells().minor, NumberCaption, "custom weeks");
         }
         EXPECT_EQ(weekdays.size(), 7u);
     }
