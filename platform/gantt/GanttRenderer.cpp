@@ -17,6 +17,14 @@ const QColor gridColor(225, 225, 225);
 const QColor lineColor(160, 160, 160);
 // Space kept free at either side of a row-list column title.
 constexpr int titleMargin = 3;
+// Space kept free at either side of a timescale caption.
+constexpr int captionMargin = 2;
+
+// The room a timescale caption has in the visible part of its cell, that wide.
+int captionRoom(double visibleWidth)
+{
+    return static_cast<int>(std::floor(visibleWidth)) - 2 * captionMargin;
+}
 
 } // namespace
 
@@ -122,19 +130,26 @@ GanttHeaderCells GanttRenderer::headerCells() const
     return cells;
 }
 
+QFont GanttRenderer::timeHeaderFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    return font;
+}
+
 void GanttRenderer::paintTimeHeader(QPainter &painter, const QRect &exposed)
 {
     const QRect &header = m_geometry.header();
     painter.fillRect(header & exposed, GanttBarPainter::toColor(m_scale.color()));
     painter.setClipRect(header & exposed);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
+    const QFont font = timeHeaderFont();
     painter.setFont(font);
     const int middle = header.top() + header.height() / 2;
     const GanttHeaderCells cells = headerCells();
 
-    // Each band's labels kept inside the visible part of their cells: a cell the view shows
-    // in part shows its label there, from its beginning as far as it fits.
+    // Each band's captions inside the visible part of their cells, whole or not at all: a
+    // cell the view shows in part shows its caption there when it fits, and a caption wider
+    // than its cell is left out rather than cut to a text that names something else.
     const QRectF visible = QRectF(header & exposed);
     const QFontMetrics metrics(font);
     const auto paintCell = [&](const GanttHeaderCell &cell, double top, double bottom) {
@@ -143,13 +158,12 @@ void GanttRenderer::paintTimeHeader(QPainter &painter, const QRect &exposed)
         if (x1 <= x0 || x1 < exposed.left() || x0 > exposed.right() + 1)
             return;
         const QRectF room(x0, top, x1 - x0, bottom - top);
-        const QRectF text = room.adjusted(2, 0, -2, 0);
-        const bool fits = metrics.horizontalAdvance(cell.caption) <= text.width();
-        painter.setClipRect(room & visible);
-        painter.setPen(Qt::black);
-        painter.drawText(text, (fits ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine,
-                         cell.caption);
-        painter.setClipRect(visible);
+        if (metrics.horizontalAdvance(cell.caption) <= captionRoom(room.width())) {
+            painter.setClipRect(room & visible);
+            painter.setPen(Qt::black);
+            painter.drawText(room, Qt::AlignCenter | Qt::TextSingleLine, cell.caption);
+            painter.setClipRect(visible);
+        }
         if (cell.right <= header.right() + 1) {
             painter.setPen(lineColor);
             painter.drawLine(QPointF(cell.right - 0.5, top), QPointF(cell.right - 0.5, bottom));

@@ -68,6 +68,8 @@ public:
     // that width: a title line wider than it is cut.
     static QFont rowListTitleFont(const GanttAppearance &appearance);
     static int rowListTitleRoom(int columnWidth);
+    // The font of the timescale's captions.
+    static QFont timeHeaderFont();
 
 private:
     // What the captions' label formats need besides their times.

@@ -1,10 +1,13 @@
 #include "TimescaleCaptions.h"
 
 #include "dialogs/CCustomTimescaleDlg.h"
+#include "platform/gantt/GanttBarPainter.h"
 #include "platform/gantt/GanttControl.h"
+#include "platform/gantt/GanttRenderer.h"
 #include "platform/ui/CResources.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLocale>
 
@@ -294,6 +297,47 @@ const std::map<std::string, std::function<QString(const Sample &)>> &Readers()
     return readers;
 }
 
+// Whether the header's picture shows the captions whole: a cell whose band shows ink in the
+// visible part of the cell holds a caption no wider than that part, and a caption that fits
+// there with room to spare is shown. The header stands above the chart, its upper band over
+// the lower one.
+void CheckCaptionsDrawnWhole(GanttControl &control, const GanttHeaderCells &cells,
+                             const std::function<void(const std::string &)> &report)
+{
+    const QImage picture = control.grab().toImage();
+    const QRect chart = control.chartArea();
+    const int middle = chart.top() / 2;
+    const QColor background = GanttBarPainter::toColor(control.scale().color());
+    const QFontMetrics metrics(GanttRenderer::timeHeaderFont());
+    const auto isInk = [&](int x, int y) {
+        const QColor pixel = picture.pixelColor(x, y);
+        return std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green())
+                 + std::abs(pixel.blue() - background.blue()) > 150;
+    };
+    const auto checkBand = [&](const std::vector<GanttHeaderCell> &band, int top, int bottom, const char *what) {
+        for (const GanttHeaderCell &cell : band) {
+            // The visible part, without the cell's dividers.
+            const int left = std::max(chart.left(), static_cast<int>(std::lround(cell.left)));
+            const int right = std::min(chart.right() + 1, static_cast<int>(std::lround(cell.right)) - 1);
+            if (right <= left)
+                continue;
+            bool ink = false;
+            for (int x = left; x < right && !ink; ++x)
+                for (int y = top + 1; y < bottom && !ink; ++y)
+                    ink = isInk(x, y);
+            const int width = metrics.horizontalAdvance(cell.caption);
+            const std::string name = std::string(what) + Quoted(cell.caption) + " (" + std::to_string(width)
+                                   + " pixels wide, in " + std::to_string(right - left) + " pixels of its cell shown)";
+            if (ink && width > right - left)
+                report(name + " is drawn cut");
+            else if (!ink && width + 8 <= right - left)
+                report(name + " is not drawn, though it fits");
+        }
+    };
+    checkBand(cells.major, 0, middle, "the upper band's caption ");
+    checkBand(cells.minor, middle, chart.top() - 1, "the caption ");
+}
+
 } // namespace
 
 std::string Text(GanttTime time)
@@ -485,6 +529,7 @@ std::string Check(GanttControl &control)
     };
     checkBand(cells.major, true);
     checkBand(cells.minor, false);
+    CheckCaptionsDrawnWhole(control, cells, report);
 
     for (const Line &line : lines) {
         bool named = false;

@@ -9,7 +9,8 @@
 // view may show in part, must end a column's length after it), each line must stand where a
 // column begins, and columns of several hours (minutes, months, quarters) that divide a day (a
 // year) must begin on whole multiples from midnight (1 January), of seven days on the first
-// day of the week.
+// day of the week. The header shows each caption whole in the visible part of its cell, or,
+// where it does not fit there, not at all.
 
 #include "platform/gantt/GanttTime.h"
 
@@ -70,8 +71,9 @@ bool NamedTime(const GanttControl &control, bool upperBand, const std::string &c
                GanttTime &named);
 
 // "" when every caption and every line of the timescale holds; otherwise one line for each
-// caption whose column does not begin at the time it names and each line that does not
-// stand where a column begins, after a line that says which timescale is shown.
+// caption whose column does not begin at the time it names, each caption the header draws
+// cut (or leaves out where it fits) and each line that does not stand where a column begins,
+// after a line that says which timescale is shown.
 std::string Check(GanttControl &control);
 
 // A time as the checks write it: "2026-12-31 13:56".
