@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDateTimeEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -250,6 +251,45 @@ int FrameInputDriver::CustomTimescaleWithOk()
         ++dialogs;
         QTimer::singleShot(0, dialog.GetWidget(), [&dialog] {
             QTest::mouseClick(qobject_cast<QAbstractButton *>(dialog.GetDlgItemWidget(IDOK)), Qt::LeftButton);
+        });
+    });
+    Keys(QKeySequence("Ctrl+U"));
+    CDialog::SetModalHook(nullptr);
+    return dialogs;
+}
+
+int FrameInputDriver::CustomTimescaleChosen(const CustomTimescale &custom)
+{
+    int dialogs = 0;
+    CDialog::SetModalHook([&](CDialog &dialog) {
+        if (!dynamic_cast<CCustomTimescaleDlg *>(&dialog))
+            return;
+        ++dialogs;
+        QTimer::singleShot(0, dialog.GetWidget(), [this, &dialog, &custom] {
+            const auto choose = [&](int id, const QString &name) {
+                auto *combo = qobject_cast<QComboBox *>(dialog.GetDlgItemWidget(id));
+                ASSERT_TRUE(combo);
+                const int index = combo->findText(name);
+                ASSERT_GE(index, 0) << "the list does not show " << name.toStdString();
+                ChooseFromCombo(combo, index);
+            };
+            const auto type = [&](int id, const QString &text) {
+                QWidget *edit = dialog.GetDlgItemWidget(id);
+                QTest::mouseClick(edit, Qt::LeftButton);
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(edit, text);
+            };
+            qobject_cast<QDateTimeEdit *>(dialog.GetDlgItemWidget(IDC_TIMESCALE_DATE))->setDate(custom.date);
+            qobject_cast<QDateTimeEdit *>(dialog.GetDlgItemWidget(IDC_TIMESCALE_TIME))->setTime(custom.time);
+            choose(IDC_TIMESCALE_MAJOR_UNIT, custom.majorUnit);
+            choose(IDC_TIMESCALE_MAJOR_FORMAT, custom.majorFormat);
+            choose(IDC_TIMESCALE_MINOR_UNIT, custom.minorUnit);
+            choose(IDC_TIMESCALE_MINOR_FORMAT, custom.minorFormat);
+            type(IDC_TIMESCALE_TICKS, custom.ticks);
+            type(IDC_TIMESCALE_COUNT, custom.count);
+            QTest::mouseClick(qobject_cast<QAbstractButton *>(dialog.GetDlgItemWidget(IDOK)), Qt::LeftButton);
+            if (dialog.IsWindow() && dialog.IsWindowVisible())
+                dialog.EndDialog(IDCANCEL);
         });
     });
     Keys(QKeySequence("Ctrl+U"));

@@ -6,9 +6,11 @@
 // and chosen from. Nothing here sets the active view or calls a handler: whatever happens
 // is what the frame's own routing makes of the events.
 
+#include <QDate>
 #include <QKeySequence>
 #include <QPoint>
 #include <QString>
+#include <QTime>
 
 #include <functional>
 #include <optional>
@@ -72,6 +74,19 @@ public:
     // Ctrl+U, and each Custom Timescale dialog it opens confirmed by a click on OK: the number
     // of those dialogs.
     int CustomTimescaleWithOk();
+    // What a planner sets in the Custom Timescale dialog: the view start (put into its date
+    // and time pickers), the units and formats chosen from their lists by the names the lists
+    // show, and the ticks and count typed over the edits' texts.
+    struct CustomTimescale
+    {
+        QDate date;
+        QTime time;
+        QString majorUnit, majorFormat, minorUnit, minorFormat;
+        QString ticks, count;
+    };
+    // Ctrl+U, the dialog set as custom says and confirmed by a click on OK: the number of
+    // Custom Timescale dialogs it opened (an entry the lists do not show fails the test).
+    int CustomTimescaleChosen(const CustomTimescale &custom);
     // Ctrl+F, the order number typed in the Find dialog, "Unassigned Queue" ticked when asked
     // and OK clicked, as the planner does it: the number of Find dialogs it opened.
     int FindWithCtrlF(const std::string &orno, bool inQueue = false);

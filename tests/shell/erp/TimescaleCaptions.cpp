@@ -495,6 +495,9 @@ std::string Check(GanttControl &control)
                     continue;
                 }
                 begins = GanttTimeMath::addUnits(ends, unit, -count);
+            } else if (upper) {
+                // The view lies inside the cell: it names the unit that holds the view's times.
+                begins = UnitStart(unit, *leftTime, scale.weekStartDay());
             } else {
                 continue; // the view lies inside the column
             }

@@ -6,6 +6,7 @@
 // Activities by Order for an order that starts at one. The first visible date only scrolls
 // the view: day columns begin at midnight, hour columns on whole hours from midnight. A paste
 // at the point of a day column where its caption's day shows 08:00 stores 08:00 of that day.
+// The custom timescale chosen through its dialog's lists shows the formats the dialog names.
 
 #include "FrameInputFixture.h"
 #include "TimescaleCaptions.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -197,6 +199,36 @@ TEST_P(TimescaleCaptionsInput, APasteWhereACaptionsDayShowsEightStoresThatTime)
     const int pasted = Bar();
     ASSERT_GE(pasted, 0);
     EXPECT_LE(std::llabs(ChartTime(Gantt().GetBlockStartTime(pasted)) - eight), tolerance);
+}
+
+// The custom timescale chosen in its dialog as the planner chooses it: days in the format the
+// dialog names "Fri Dec 31,'94" over columns of two hours in its "12:00 AM", from Friday
+// 31 December 1999 at midnight, in a planning horizon around it. The header shows the dialog's
+// formats for those times, each caption whole.
+TEST_P(TimescaleCaptionsInput, CustomCaptionsAreTheFormatsTheDialogNames)
+{
+    m_doc.m_settings.pbst = COleDateTime(1999, 12, 1, 6, 53, 0);
+    m_doc.m_settings.pbet = COleDateTime(2000, 1, 10, 23, 59, 59);
+    ASSERT_EQ(Input().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
+    const FrameInputDriver::CustomTimescale custom{QDate(1999, 12, 31), QTime(0, 0), "Days", "Fri Dec 31,'94",
+                                                   "Hours", "12:00 AM", "12", "2"};
+    ASSERT_EQ(Input().CustomTimescaleChosen(custom), 1);
+    ASSERT_EQ(m_frame->m_timescaleMode, 5);
+    EXPECT_EQ(m_doc.m_settings.vmaf, 4);
+    EXPECT_EQ(m_doc.m_settings.vmif, 2);
+    EXPECT_EQ(Control().scale().start(), ChartTime(COleDateTime(1999, 12, 31, 0, 0, 0)));
+
+    const GanttHeaderCells cells = Control().timeHeaderCells();
+    std::vector<std::string> major, minor;
+    for (const GanttHeaderCell &cell : cells.major)
+        major.push_back(cell.caption.toStdString());
+    for (const GanttHeaderCell &cell : cells.minor)
+        minor.push_back(cell.caption.toStdString());
+    EXPECT_EQ(major, std::vector<std::string>{"Fri Dec 31,'99"});
+    EXPECT_EQ(minor, (std::vector<std::string>{"12:00 AM", "2:00 AM", "4:00 AM", "6:00 AM", "8:00 AM", "10:00 AM",
+                                               "12:00 PM", "2:00 PM", "4:00 PM", "6:00 PM", "8:00 PM", "10:00 PM"}));
+    // Drawn whole, where their columns begin.
+    EXPECT_EQ(TimescaleCaptions::Check(Control()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TimescaleCaptionsInput, ::testing::ValuesIn(TestEngines()), TestEngineName());
