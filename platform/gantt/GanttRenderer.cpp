@@ -99,8 +99,8 @@ GanttLabelContext GanttRenderer::labelContext() const
     // to the end of the period shown from there. Scrolling changes neither.
     const GanttTime setStart = m_scale.lastSetStart();
     context.countFrom = m_scale.minDate().value_or(setStart);
-    context.countTo = m_scale.maxDate().value_or(
-        GanttTimeMath::addUnits(setStart, m_scale.minorUnit(), static_cast<qint64>(m_scale.ticks()) * m_scale.count()) - 1);
+    const qint64 units = static_cast<qint64>(m_scale.ticks()) * m_scale.count();
+    context.countTo = m_scale.maxDate().value_or(GanttTimeMath::addUnits(setStart, m_scale.minorUnit(), units) - 1);
     return context;
 }
 

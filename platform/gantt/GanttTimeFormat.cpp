@@ -151,7 +151,7 @@ qint64 unitsBetween(GanttUnit unit, GanttTime from, GanttTime to)
     case GanttUnit::Month: {
         const GanttCivil a = GanttTimeMath::toCivil(from);
         const GanttCivil b = GanttTimeMath::toCivil(to);
-        const qint64 months = (static_cast<qint64>(b.year) * 12 + b.month) - (static_cast<qint64>(a.year) * 12 + a.month);
+        const qint64 months = (static_cast<qint64>(b.year) - a.year) * 12 + (b.month - a.month);
         return months / (unit == GanttUnit::Month ? 1 : unit == GanttUnit::Quarter ? 3 : 12);
     }
     case GanttUnit::Week:

@@ -234,6 +234,7 @@ struct Sample
     QString YYYY() const { return QString::number(Date().year()); }
     QString Q() const { return QString::number((Date().month() - 1) / 3 + 1); }
     QString Clock() const { return QString::number(Hour12()) + ":" + TwoDigits(at.time().minute()) + " " + AmPm(); }
+    QString HourAm() const { return QString::number(Hour12()) + " " + AmPm().toLower(); }
 };
 
 // Each name of the dialog's format lists, read as a sample of Friday 31 December 1994, 0:00.
@@ -284,8 +285,8 @@ const std::map<std::string, std::function<QString(const Sample &)>> &Readers()
         {"12", [](const S &s) { return QString::number(s.Hour12()); }},
         {"12am", [](const S &s) { return QString::number(s.Hour12()) + s.AmPm().toLower(); }},
         {"12:00 AM", [](const S &s) { return s.Clock(); }},
-        {"Dec 31, 12 am", [](const S &s) { return s.Mon() + " " + s.D() + ", " + QString::number(s.Hour12()) + " " + s.AmPm().toLower(); }},
-        {"Fri Dec 31, 12 am", [](const S &s) { return s.Dy() + " " + s.Mon() + " " + s.D() + ", " + QString::number(s.Hour12()) + " " + s.AmPm().toLower(); }},
+        {"Dec 31, 12 am", [](const S &s) { return s.Mon() + " " + s.D() + ", " + s.HourAm(); }},
+        {"Fri Dec 31, 12 am", [](const S &s) { return s.Dy() + " " + s.Mon() + " " + s.D() + ", " + s.HourAm(); }},
         {"Hour 1, Hour 2,....", [](const S &s) { return "Hour " + QString::number(s.up); }},
         {"...Hour 2, Hour 1", [](const S &s) { return "Hour " + QString::number(s.down); }},
         {"INTLTIME", [](const S &s) { return s.locale.toString(s.at.time(), QLocale::ShortFormat); }},
