@@ -1,6 +1,7 @@
 // The item commands on a queue row, reached by real input: the row that Find selected takes
 // the keys as a clicked row does, a bar that Find selected takes them in place of the queue
-// row selected before, and a release from the queue leaves the error log alone.
+// row selected before, Find over a row the planner hid shows that row again before its item
+// takes the keys, and a release from the queue leaves the error log alone.
 
 #include "FreshLoadInputFixture.h"
 
@@ -11,6 +12,8 @@
 #include "tests/support/ErrorLogText.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +45,26 @@ protected:
     void Find(const std::string &orno, bool inQueue)
     {
         ASSERT_EQ(Input().FindWithCtrlF(orno, inQueue), 1) << "Ctrl+F opened Find";
+    }
+
+    // Free or Planned, neither blocked nor interrupted, without appointment and not taken
+    // by an earlier case: an order the keys release and give an appointment, wherever it
+    // is selected.
+    bool Open(const std::string &orno, std::vector<std::string> &used)
+    {
+        return std::find(used.begin(), used.end(), orno) == used.end()
+            && Count("SELECT COUNT(*) FROM tssoc200 WHERE orno = '" + orno
+                     + "' AND osta IN (5, 10) AND blyn = 0 AND ityn = 0 AND appo = 0")
+            == 1;
+    }
+    std::string Status(const std::string &orno) { return Value("SELECT osta FROM tssoc200 WHERE orno = '" + orno + "'"); }
+
+    // Whether the frame's toolbar shows the switch of command as on.
+    bool SwitchOn(int command)
+    {
+        m_frame->UpdateCommandUI();
+        const QAction *action = m_frame->FindCommandAction(command);
+        return action && action->isChecked();
     }
 };
 
@@ -96,15 +119,7 @@ TEST_P(QueueCommandsInput, TheItemKeysAfterFindActOnTheFoundBarNotOnTheQueueRowS
     };
     GiveTheChartRoom();
     std::vector<std::string> used;
-    auto unused = [&](const std::string &orno) { return std::find(used.begin(), used.end(), orno) == used.end(); };
-    // Free or Planned, neither blocked nor interrupted, without appointment: an order the
-    // keys release and give an appointment, wherever it is selected.
-    auto open = [&](const std::string &orno) {
-        return unused(orno)
-            && Count("SELECT COUNT(*) FROM tssoc200 WHERE orno = '" + orno
-                     + "' AND osta IN (5, 10) AND blyn = 0 AND ityn = 0 AND appo = 0")
-            == 1;
-    };
+    auto open = [&](const std::string &orno) { return Open(orno, used); };
     for (const KeyCase &c : cases) {
         SCOPED_TRACE(c.keys);
         const int row = FindRow([&](int candidate) { return open(RowOrder(candidate)); });
@@ -135,6 +150,76 @@ TEST_P(QueueCommandsInput, TheItemKeysAfterFindActOnTheFoundBarNotOnTheQueueRowS
         EXPECT_FALSE(Asked(c.function, queued)) << "the queue row's order was changed";
         EXPECT_EQ(stored(queued), queuedBefore) << "the queue row's order " << queued;
         ExpectFreshLoad(std::string("after ") + c.keys + " on the found bar");
+    }
+}
+
+// The planner hid a row with its toolbar switch, has an item selected in the row that shows,
+// and finds an order of the hidden row: the row shows again with the found item selected on
+// the screen, and Ctrl+L releases that item, the one the planner now sees; the item selected
+// before stays as it was. (A hidden row's item used to take the keys unseen.)
+TEST_P(QueueCommandsInput, FindOverAHiddenRowShowsItAgainBeforeTheFoundItemTakesTheKeys)
+{
+    struct HiddenCase
+    {
+        const char *name;
+        int hide;       // the toolbar switch that hides the row
+        bool findQueue; // the order found stands in the queue (else on the chart)
+    };
+    const HiddenCase cases[] = {
+        {"chart hidden, a bar found", ID_SHOW_GANTT, false},
+        {"queue hidden, a queue row found", ID_SHOW_UNASSIGNED_QUEUE, true},
+    };
+    GiveTheChartRoom();
+    std::vector<std::string> used;
+    for (const HiddenCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int row = FindRow([&](int candidate) { return Open(RowOrder(candidate), used); });
+        ASSERT_GE(row, 0) << "no open order in the queue";
+        const int bar = FindBar([&](int candidate) {
+            return Input().BarPoint(candidate) && OrderOfBar(candidate).osta == 10 && Open(BarOrder(candidate), used);
+        });
+        ASSERT_GE(bar, 0) << "no open order on the screen";
+        const std::string queued = RowOrder(row), charted = BarOrder(bar);
+        used.insert(used.end(), {queued, charted});
+        const std::string found = c.findQueue ? queued : charted;
+        const std::string other = c.findQueue ? charted : queued;
+
+        // The item of the row that stays shown is the one selected.
+        if (c.findQueue)
+            Input().ClickBar(bar);
+        else
+            Input().ClickRow(row);
+        ASSERT_EQ(Input().ToolBar(c.hide), FrameInputDriver::Pick::Chosen);
+        ASSERT_FALSE(SwitchOn(c.hide)) << "the row is hidden";
+        ASSERT_FALSE(c.findQueue ? m_frame->IsQueueRowShown() : m_frame->IsChartRowShown());
+        ASSERT_NO_FATAL_FAILURE(Find(found, c.findQueue));
+
+        EXPECT_TRUE(m_frame->IsChartRowShown() && m_frame->IsQueueRowShown()) << "Find showed the hidden row again";
+        EXPECT_TRUE(SwitchOn(c.hide)) << "its toolbar switch is on again";
+        EXPECT_TRUE(Input().Chart()->isVisible() && Input().QueueList()->isVisible());
+        if (c.findQueue) {
+            const int selected = Queue().GetListCtrl().GetNextItem(-1, LVNI_SELECTED);
+            ASSERT_GE(selected, 0) << "Find selected a queue row";
+            EXPECT_EQ(RowOrder(selected), found);
+            QTableView *list = Input().QueueList();
+            EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(list->model()->index(selected, 2))))
+                << "the found row is on the screen";
+            EXPECT_EQ(m_frame->GetActiveView(), &Queue());
+        } else {
+            const int selected = Chart().m_selectedBar;
+            ASSERT_TRUE(selected >= 0 && selected < Gantt().GetBlockCount() && BarOrder(selected) == found)
+                << "Find selected the bar of " << found;
+            EXPECT_TRUE(Input().BarPoint(selected).has_value()) << "the found bar is on the screen";
+            EXPECT_EQ(m_frame->GetActiveView(), &Chart());
+        }
+        const std::string otherBefore = Status(other);
+        ClearScreenLog();
+        Input().Keys(QKeySequence("Ctrl+L"));
+
+        EXPECT_EQ(Status(found), "15") << "Ctrl+L released the found order " << found;
+        EXPECT_FALSE(Asked("releaseorder", other)) << CallLog();
+        EXPECT_EQ(Status(other), otherBefore) << "the order selected before, " << other;
+        ExpectFreshLoad(std::string("after Find over a hidden row and Ctrl+L, ") + c.name);
     }
 }
 
