@@ -26,8 +26,6 @@ public:
     static QRectF barRect(double rowTop, double rowHeight, double x0, double x1, const GanttStyle &style);
     static QRectF symbolRect(double rowTop, double rowHeight, double x, const GanttSymbol &symbol);
 
-    static constexpr int keptMarkDash = 4; // pixels of each dash of the kept selection's frame
-
     // label: the text drawn inside the bar (empty: none). selectionActive: how a selected
     // bar's frame is drawn.
     static void paint(QPainter &painter, const QRectF &rect, double rowTop, double rowHeight,
@@ -38,6 +36,8 @@ public:
     static Part partAt(const QRectF &rect, const QPointF &point, int barType);
 
 private:
+    static constexpr int keptMarkDash = 4; // pixels of each dash of the kept selection's frame
+
     static void paintKeptMark(QPainter &painter, const QRect &rect, int thickness);
     static void paintSymbol(QPainter &painter, const QRectF &rect, const GanttSymbol &symbol, bool atStart);
 };

@@ -97,7 +97,6 @@ public:
     // The highlighted bar marked as the selection the keys act on (true, the default) or as
     // one kept while another control of the window has them; repaints the chart on a change.
     void setSelectionActive(bool active);
-    bool selectionActive() const { return m_appearance.selectionActive; }
     GanttProperties &properties() { return m_properties; }
 
     // Redraw: while off nothing paints; switching it on schedules one repaint.
