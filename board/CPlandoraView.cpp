@@ -50,6 +50,8 @@ void CPlandoraView::OnInitialUpdate()
     // and filled when the frame applies the user settings.
     if (auto *control = qobject_cast<GanttControl *>(GetDlgItemWidget(IDC_GANTT)))
         m_chart.AttachControl(control);
+    if (const CFrameWnd *frame = GetParentFrame(); frame && m_chart.GetControl())
+        m_chart.SetSelectionActive(frame->GetActiveView() == this);
     m_chart.SetDocument(GetPlandoraDoc());
     m_chart.SetFrameState(GetBoardFrame());
     m_chart.SetView(this);
@@ -71,6 +73,13 @@ void CPlandoraView::OnInitialUpdate()
         m_hoverTimerFired = false;
         m_hoverBar = -1;
     });
+}
+
+void CPlandoraView::OnActivateView(bool activate, CView *activateView, CView *deactiveView)
+{
+    CFormView::OnActivateView(activate, activateView, deactiveView);
+    if (m_chart.GetControl())
+        m_chart.SetSelectionActive(activate);
 }
 
 void CPlandoraView::SetBoardFrame(IBoardFrame *frame)

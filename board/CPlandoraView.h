@@ -63,6 +63,9 @@ public:
     static void RegisterControlClass();
 
     void OnInitialUpdate() override;
+    // The highlighted bar shows whether the keys act on it: the strong frame while the
+    // chart is the frame's active view, the kept selection's frame while the queue is.
+    void OnActivateView(bool activate, CView *activateView, CView *deactiveView) override;
 
     // The frame the view works with; unset, the application's main window when it is a
     // board frame. Tests hand in their own.

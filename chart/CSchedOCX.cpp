@@ -240,6 +240,11 @@ void CSchedOCX::SetSelectedBlock(int bar)
     Control().properties().selectedBar = bar;
 }
 
+void CSchedOCX::SetSelectionActive(bool active)
+{
+    Control().setSelectionActive(active);
+}
+
 void CSchedOCX::SetAutoRedraw(bool redraw)
 {
     Control().setAutoRedraw(redraw);

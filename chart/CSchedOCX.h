@@ -49,6 +49,9 @@ public:
     void SetDateFormat(const CString &format);
     void SetAltDateFormat(const CString &format);
     void SetSelectedBlock(int bar);
+    // The highlighted bar drawn as the selection the keys act on, or as one kept while
+    // another view has them.
+    void SetSelectionActive(bool active);
     void SetAutoRedraw(bool redraw);
     void ClearAll();
     void ClearBlocks();

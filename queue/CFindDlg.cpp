@@ -150,7 +150,8 @@ void CFindDlg::OnOK()
     const CString key3 = m_key3.GetWindowText();
     if (frame && frame->LocateOnChart(key1, key2, key3) == 1) {
         // The found bar is the selection the planner sees: the item commands act on it, not
-        // on a queue row that was selected before.
+        // on a queue row that was selected before. A chart the planner hid shows again, so
+        // the item the keys act on is never one out of sight.
         frame->ActivateChartView();
         EndDialog(IDOK);
         return;

@@ -12,7 +12,8 @@ class IQueueFrame;
 
 // "Find": the keys of a service order, an activity or a planned activity, by the frame's
 // view mode. OK shows the item on the chart; failing that, with "Unassigned Queue" ticked in
-// a view with a queue, the item's row in the queue. "Order Activities" opens Activities by
+// a view with a queue, the item's row in the queue. Either view shows again when the planner
+// had hidden its row, and becomes the active one. "Order Activities" opens Activities by
 // Order for the typed order. The frame keeps one object for its life; the controls are made
 // anew at every opening, so the keys start empty and the box unticked.
 class CFindDlg : public CDialog

@@ -3,6 +3,7 @@
 #include "document/CPlandoraDoc.h"
 #include "model/CTokenizer.h"
 #include "model/ValueConversions.h"
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/CWinApp.h"
 #include "queue/CQueueRecordIndex.h"
@@ -79,6 +80,14 @@ void CListCtrlView::EnsureList()
     m_list.Create(this, 0, GetClientRect());
     m_list.SetNotifyHandler([this](const CListNotify &notify) { OnListNotify(notify); });
     m_filterBanner.Create(GetWidget());
+    if (const CFrameWnd *frame = GetParentFrame())
+        m_list.SetSelectionActive(frame->GetActiveView() == this);
+}
+
+void CListCtrlView::OnActivateView(bool activate, CView *activateView, CView *deactiveView)
+{
+    CView::OnActivateView(activate, activateView, deactiveView);
+    m_list.SetSelectionActive(activate);
 }
 
 void CListCtrlView::OnInitialUpdate()

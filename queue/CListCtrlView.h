@@ -76,6 +76,9 @@ public:
     void SetDurationUnitSource(std::function<CString()> source) { m_durationUnitSource = std::move(source); }
 
     void OnInitialUpdate() override;
+    // The selected row shows whether the keys act on it: in the selection colours while
+    // the queue is the frame's active view, in the inactive ones while the chart is.
+    void OnActivateView(bool activate, CView *activateView, CView *deactiveView) override;
 
     // --- Columns and rows ------------------------------------------------------------
     void SetupOrderColumns();

@@ -67,7 +67,8 @@ public:
     {
         return 0;
     }
-    // The frame's queue view (null without one) and making it the active view.
+    // The frame's queue view (null without one) and making it the active view. A view
+    // becomes active only on the screen: a row the planner hid shows again first.
     virtual CListCtrlView *GetQueueListView() const { return nullptr; }
     virtual void ActivateQueueView() {}
     // Makes the chart the active view, as Find does once it has selected a bar there.

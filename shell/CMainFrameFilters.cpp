@@ -1,5 +1,6 @@
 // Find and what the queue's saved filters and Find ask of the frame: the chart's locate,
-// the chart or the queue as the active view, and the find request of Activities by Order.
+// the chart or the queue as the active view (shown again when the planner hid its row),
+// and the find request of Activities by Order.
 
 #include "shell/CMainFrame.h"
 
@@ -21,6 +22,12 @@ void CMainFrame::ActivateQueueView()
 {
     if (!m_pQueueView)
         return;
+    // The view the keys act on is one the planner sees: a queue row hidden with its
+    // toolbar switch shows again, as Show Unassigned Queue would show it.
+    if (!m_queueRowShown) {
+        m_queueRowShown = 1;
+        m_wndSplitter.ShowRow();
+    }
     SetActiveView(m_pQueueView);
     // The queue takes the keyboard focus as well, as a click on its row gives it. Otherwise
     // the focus goes back to the chart when the dialog that asked for the queue closes, the
@@ -32,6 +39,11 @@ void CMainFrame::ActivateChartView()
 {
     if (!m_pChartView)
         return;
+    // Likewise a chart row hidden with its switch shows again with the found bar on it.
+    if (!m_chartRowShown) {
+        m_chartRowShown = 1;
+        m_wndSplitter.ShowRow();
+    }
     SetActiveView(m_pChartView);
     // The chart's control takes the keyboard focus too, so that the focus does not go back
     // to the queue when the Find dialog closes and make the queue the active view again.

@@ -39,7 +39,8 @@ QRectF GanttBarPainter::symbolRect(double rowTop, double rowHeight, double x, co
 }
 
 void GanttBarPainter::paint(QPainter &painter, const QRectF &area, double rowTop, double rowHeight,
-                            const GanttStyle &style, const QString &label, GanttTextCache &texts)
+                            const GanttStyle &style, const QString &label, GanttTextCache &texts,
+                            bool selectionActive)
 {
     const QRect rect = area.toRect();
     const QColor color = toColor(style.color);
@@ -51,7 +52,10 @@ void GanttBarPainter::paint(QPainter &painter, const QRectF &area, double rowTop
     QRect inside = rect;
     if (rect.width() >= 4) {
         const int thickness = selected ? 2 : 1;
-        painter.fillRect(rect, selected ? QColor(Qt::black) : color.darker(160));
+        if (selected && !selectionActive)
+            paintKeptMark(painter, rect, thickness);
+        else
+            painter.fillRect(rect, selected ? QColor(Qt::black) : color.darker(160));
         inside = rect.adjusted(thickness, thickness, -thickness, -thickness);
     }
     if (!inside.isEmpty()) {
@@ -75,6 +79,23 @@ void GanttBarPainter::paint(QPainter &painter, const QRectF &area, double rowTop
         const int luminance = (color.red() * 299 + color.green() * 587 + color.blue() * 114) / 1000;
         painter.setPen(luminance < 128 && !flashPhase ? Qt::white : Qt::black);
         texts.draw(painter, QRectF(rect.adjusted(4, 0, -3, 0)), label);
+    }
+}
+
+// A selection kept while the keys act elsewhere: the frame in dashes, black on white, that
+// show on any bar colour and cannot be taken for the solid frame of the selection in use.
+void GanttBarPainter::paintKeptMark(QPainter &painter, const QRect &rect, int thickness)
+{
+    painter.fillRect(rect, Qt::white);
+    for (int x = rect.left(); x <= rect.right(); x += 2 * keptMarkDash) {
+        const int length = qMin(keptMarkDash, rect.right() - x + 1);
+        painter.fillRect(QRect(x, rect.top(), length, thickness), Qt::black);
+        painter.fillRect(QRect(x, rect.bottom() - thickness + 1, length, thickness), Qt::black);
+    }
+    for (int y = rect.top(); y <= rect.bottom(); y += 2 * keptMarkDash) {
+        const int length = qMin(keptMarkDash, rect.bottom() - y + 1);
+        painter.fillRect(QRect(rect.left(), y, thickness, length), Qt::black);
+        painter.fillRect(QRect(rect.right() - thickness + 1, y, thickness, length), Qt::black);
     }
 }
 

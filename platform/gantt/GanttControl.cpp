@@ -153,6 +153,17 @@ void GanttControl::appearanceChanged()
     requestRepaint();
 }
 
+void GanttControl::setSelectionActive(bool active)
+{
+    checkThread();
+    if (m_appearance.selectionActive == active)
+        return;
+    m_appearance.selectionActive = active;
+    // Only the chart's picture shows the mark.
+    ++m_modelGeneration;
+    requestRepaint();
+}
+
 void GanttControl::scaleChanged()
 {
     checkThread();

@@ -94,6 +94,9 @@ public:
     GanttAppearance &appearance() { return m_appearance; }
     // Call after changing the appearance directly.
     void appearanceChanged();
+    // The highlighted bar marked as the selection the keys act on (true, the default) or as
+    // one kept while another control of the window has them; repaints the chart on a change.
+    void setSelectionActive(bool active);
     GanttProperties &properties() { return m_properties; }
 
     // Redraw: while off nothing paints; switching it on schedules one repaint.

@@ -42,6 +42,7 @@ void GanttRenderer::paint(QPainter &painter, const QRect &exposed, const GanttAp
         lastRow = m_model.rowCount() - 1;
 
     m_fontPixelSize = -1;
+    m_selectionActive = appearance.selectionActive;
     if (exposed.intersects(m_geometry.corner()))
         paintCorner(painter, appearance);
     if (exposed.intersects(m_geometry.header()))
@@ -323,5 +324,6 @@ void GanttRenderer::paintBar(QPainter &painter, int bar, const QRectF &rect, int
         const int pixelSize = qBound(7, static_cast<int>(rect.height() * 0.75) * style.fontSize / 100, 13);
         useBarFont(painter, style.fontName.isEmpty() ? QStringLiteral("Arial") : style.fontName, pixelSize);
     }
-    GanttBarPainter::paint(painter, rect, m_geometry.rowTop(row), m_geometry.rowHeight(row), style, *label, m_texts);
+    GanttBarPainter::paint(painter, rect, m_geometry.rowTop(row), m_geometry.rowHeight(row), style, *label, m_texts,
+                           m_selectionActive);
 }

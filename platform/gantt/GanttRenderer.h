@@ -23,6 +23,9 @@ struct GanttAppearance
     GanttColor nonWorkColor = 0xE8E8E8;  // chart outside the minimum and maximum dates
     QString rowFontName = QStringLiteral("Arial");
     QString barFontName = QStringLiteral("Arial");
+    // The highlighted bar marked as the selection the keys act on; false marks it as a
+    // selection kept while another control has them (GanttBarPainter::paint).
+    bool selectionActive = true;
 };
 
 // A bar that the planner is dragging: where it would land.
@@ -91,4 +94,5 @@ private:
     QFont m_font;
     QString m_fontFamily;
     int m_fontPixelSize = -1;
+    bool m_selectionActive = true; // of the appearance being painted
 };

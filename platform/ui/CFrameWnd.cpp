@@ -283,9 +283,18 @@ QAction *CFrameWnd::FindCommandAction(int id) const
     return it == m_actions.end() ? nullptr : it->second;
 }
 
-void CFrameWnd::SetActiveView(CView *view)
+void CFrameWnd::SetActiveView(CView *view, bool notify)
 {
+    CView *previous = m_pActiveView;
+    if (view == previous)
+        return;
     m_pActiveView = view;
+    if (!notify)
+        return;
+    if (previous)
+        previous->OnActivateView(false, view, previous);
+    if (view)
+        view->OnActivateView(true, view, previous);
 }
 
 CView *CFrameWnd::ViewOfWidget(const QWidget *widget) const

@@ -34,8 +34,10 @@ public:
 
     CView *GetActiveView() const { return m_pActiveView; }
     // The view that commands go to first. A view of this frame that takes the focus or a
-    // mouse press becomes the active view by itself, before the press reaches it.
-    void SetActiveView(CView *view);
+    // mouse press becomes the active view by itself, before the press reaches it. A change
+    // tells the view that stops being active and then the new one (CView::OnActivateView),
+    // unless notify is false.
+    void SetActiveView(CView *view, bool notify = true);
     CDocument *GetActiveDocument() const;
     // The view of this frame that holds widget (the view's own window or a window inside
     // it), or null.

@@ -504,6 +504,12 @@ void CListCtrl::SetTextColor(const QColor &colour)
         model->SetTextColour(colour);
 }
 
+void CListCtrl::SetSelectionActive(bool active)
+{
+    if (CListCtrlWidget *list = GetListWidget())
+        list->SetSelectionActive(active);
+}
+
 void CListCtrl::SetNotifyHandler(CListCtrlWidget::NotifyHandler handler)
 {
     if (CListCtrlWidget *list = GetListWidget())

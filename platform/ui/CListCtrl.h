@@ -141,6 +141,9 @@ public:
     void SetImageList(const CImageList *images);
     const CImageList *GetImageList() const;
     void SetTextColor(const QColor &colour);
+    // The selection drawn as the one the keys act on, or in the inactive colours while they
+    // go to another control (CListCtrlWidget::SetSelectionActive).
+    void SetSelectionActive(bool active);
 
     void SetNotifyHandler(CListCtrlWidget::NotifyHandler handler);
 

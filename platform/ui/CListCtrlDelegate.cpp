@@ -4,10 +4,20 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QWidget>
 
 void CListCtrlDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
+    // The style paints a cell without the active state in the palette's Inactive group.
+    if (m_selectionActive) {
+        const auto *list = qobject_cast<const QWidget *>(parent());
+        if (*m_selectionActive && list && list->isActiveWindow())
+            option->state |= QStyle::State_Active;
+        else
+            option->state &= ~QStyle::State_Active;
+    }
     const QVariant swatch = index.data(CListCtrlModel::SwatchRole);
     if (!swatch.isValid())
         return;

@@ -45,6 +45,8 @@ CListCtrlWidget::CListCtrlWidget(QWidget *parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(false);
 
+    GiveInactiveSelectionItsColours();
+
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { Notify(LVN_COLUMNCLICK, -1, column, 0, QPoint()); });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -68,6 +70,32 @@ void CListCtrlWidget::HitTest(const QPoint &clientPoint, int &row, int &column) 
         return;
     row = index.row();
     column = index.column();
+}
+
+void CListCtrlWidget::SetSelectionActive(bool active)
+{
+    if (m_delegate->SelectionActive() == active)
+        return;
+    m_delegate->SetSelectionActive(active);
+    viewport()->update();
+}
+
+void CListCtrlWidget::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        GiveInactiveSelectionItsColours();
+}
+
+void CListCtrlWidget::GiveInactiveSelectionItsColours()
+{
+    QPalette colours = palette();
+    if (colours.color(QPalette::Inactive, QPalette::Highlight) != colours.color(QPalette::Active, QPalette::Highlight))
+        return;
+    // The grey a desktop list gives a selection that does not have the keys.
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Window).darker(110));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::Text));
+    setPalette(colours);
 }
 
 void CListCtrlWidget::mousePressEvent(QMouseEvent *event)

@@ -39,13 +39,23 @@ public:
     // Where a point in the list's client coordinates falls: row and column, -1 outside.
     void HitTest(const QPoint &clientPoint, int &row, int &column) const;
 
+    // The selected rows drawn as the selection the keys act on (true) or in the palette's
+    // inactive colours, as a desktop list shows a selection while the keys go elsewhere
+    // (false), for a list whose owner decides where the keys go; until the first call they
+    // are drawn as the toolkit has it, active while the list has the focus. Where the style
+    // gives the Inactive group the active selection colours, the list takes a grey of its
+    // window colour with the normal text colour, so the two can be told apart.
+    void SetSelectionActive(bool active);
+
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void GiveInactiveSelectionItsColours();
     void Notify(int code, int row, int column, int button, const QPoint &point);
     CListNotify MouseNotify(int code, const QMouseEvent *event) const;
 

@@ -7,6 +7,9 @@
 
 CView::~CView()
 {
+    // The frame forgets a view that goes while active, without telling it anything.
+    if (CFrameWnd *frame = GetParentFrame(); frame && frame->GetActiveView() == this)
+        frame->SetActiveView(nullptr, false);
     if (m_pDocument)
         m_pDocument->RemoveView(this);
 }
@@ -35,6 +38,10 @@ CFrameWnd *CView::GetParentFrame() const
 void CView::OnInitialUpdate()
 {
     OnUpdate(nullptr, 0);
+}
+
+void CView::OnActivateView(bool /*activate*/, CView * /*activateView*/, CView * /*deactiveView*/)
+{
 }
 
 void CView::OnUpdate(CView * /*sender*/, long /*hint*/)

@@ -23,6 +23,10 @@ public:
     // OnUpdate(nullptr, 0).
     virtual void OnInitialUpdate();
     virtual void OnUpdate(CView *sender, long hint);
+    // The frame made a view its active one: called on the view that stops being active
+    // (activate false) and then on the one that becomes it (activate true). A view shows
+    // by it whether its selection is the one the commands act on; the default does nothing.
+    virtual void OnActivateView(bool activate, CView *activateView, CView *deactiveView);
 
     bool OnCmdMsg(int id, int code, CCmdUI *cmdUI = nullptr, bool probeOnly = false) override;
     // A command sent to the view itself (a context menu it owns): the view and its

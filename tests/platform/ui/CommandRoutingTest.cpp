@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ enum : int {
 };
 
 std::vector<std::string> g_calls;
+// What the views heard of the frame's active view: "<view> on" or "<view> off", with the
+// names of the views the frame gave as the new and the old one.
+std::vector<std::string> g_activations;
 
 class TestApp : public CWinApp
 {
@@ -66,6 +70,15 @@ public:
             ui->SetText("Checked item");
         });
     }
+
+    void OnActivateView(bool activate, CView *activateView, CView *deactiveView) override
+    {
+        const auto nameOf = [](CView *view) { return view ? static_cast<TestView *>(view)->name : std::string("none"); };
+        g_activations.push_back(name + (activate ? " on" : " off") + " (" + nameOf(activateView) + " after "
+                                + nameOf(deactiveView) + ")");
+    }
+
+    std::string name = "view";
 
 private:
     void OnViewOnly() { g_calls.push_back("view"); }
@@ -140,6 +153,42 @@ TEST_F(CommandRoutingTest, WithoutActiveViewFrameComesBeforeApplication)
     g_calls.clear();
     EXPECT_FALSE(m_frame.OnCommand(kViewOnly));
     EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(CommandRoutingTest, AChangeOfTheActiveViewTellsTheViewThatLeavesAndThenTheOneThatComes)
+{
+    TestView other;
+    other.name = "other";
+    other.Create(&m_frame);
+    g_activations.clear();
+
+    m_frame.SetActiveView(&other);
+    m_frame.SetActiveView(&other);
+    m_frame.SetActiveView(nullptr);
+    m_frame.SetActiveView(&m_view);
+    m_frame.SetActiveView(&other, false);
+
+    const std::vector<std::string> heard = {
+        "view off (other after view)", "other on (other after view)", "other off (none after other)",
+        "view on (view after none)"};
+    EXPECT_EQ(g_activations, heard) << "the same view again and a change without notice tell nobody";
+    EXPECT_EQ(m_frame.GetActiveView(), &other);
+}
+
+TEST_F(CommandRoutingTest, AViewThatGoesWhileActiveLeavesTheFrameWithoutOne)
+{
+    auto going = std::make_unique<TestView>();
+    going->name = "going";
+    going->Create(&m_frame);
+    m_frame.SetActiveView(going.get());
+    g_activations.clear();
+
+    going.reset();
+
+    EXPECT_EQ(m_frame.GetActiveView(), nullptr);
+    EXPECT_TRUE(g_activations.empty()) << "nothing is told to a view on its way out";
+    m_frame.SetActiveView(&m_view);
+    EXPECT_EQ(g_activations, std::vector<std::string>{"view on (view after none)"});
 }
 
 TEST_F(CommandRoutingTest, UpdateHandlerThatDisablesACommandKeepsItFromRunning)

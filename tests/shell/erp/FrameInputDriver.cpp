@@ -321,15 +321,19 @@ int FrameInputDriver::FindWithCtrlF(const std::string &orno, bool inQueue)
     return dialogs;
 }
 
-void FrameInputDriver::Keys(const QKeySequence &keys)
+void FrameInputDriver::ActivateAgain()
 {
-    // The offscreen desktop does not hand the activation back to the frame after a popup
-    // closes, as a window manager does: the frame is made active again first.
     QMainWindow *window = m_frame.GetMainWindow();
     if (QApplication::activeWindow() != window) {
         QApplication::setActiveWindow(window);
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
     }
+}
+
+void FrameInputDriver::Keys(const QKeySequence &keys)
+{
+    ActivateAgain();
+    QMainWindow *window = m_frame.GetMainWindow();
     QWidget *target = QApplication::focusWidget();
     if (!target || target->window() != window)
         target = window;

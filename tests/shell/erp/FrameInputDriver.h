@@ -37,6 +37,9 @@ public:
 
     // Shows the frame at a fixed size and makes it the active window.
     void Show();
+    // The offscreen desktop does not hand the activation back to the frame after a popup or
+    // a dialog closes, as a window manager does: the frame is made the active window again.
+    void ActivateAgain();
 
     QWidget *Chart() const;
     QTableView *QueueList() const;
