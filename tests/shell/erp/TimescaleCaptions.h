@@ -9,10 +9,14 @@
 // may show in part, must end a column's length after it), each line must stand where a column
 // begins, and columns of several hours (minutes, months, quarters) that divide a day (a year)
 // must begin on whole multiples from midnight (1 January), of seven days on the first day of
-// the week.
+// the week. Each line stands on the pixel that reads the time its column begins at, and the
+// pixel before it reads a time before; the dark area outside the chart's date range begins on
+// the pixel that reads the first second past the range, and the light after the dark area
+// before the range on the pixel that reads the range's first second.
 
 #include "platform/gantt/GanttTime.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,26 +24,43 @@ class GanttControl;
 
 namespace TimescaleCaptions {
 
-// A column line of the chart: its pixel column in the control, and the time the control
-// gives just right of it, where the next column begins.
+// A column line of the chart: its pixel column in the control, the time the control gives
+// at that pixel (where the column it begins begins) and at the pixel before it.
 struct Line
 {
     int x = 0;
     GanttTime time = 0;
+    GanttTime before = 0;
 };
 
 // The column lines the chart's picture shows, left to right (the chart's right edge left
 // out).
 std::vector<Line> ChartLines(GanttControl &control);
 
+// The edges of the dark areas outside the chart's date range, as its picture shows them: the
+// first light pixel after the dark area before the range, and the first dark pixel of the
+// dark area after it (a column line on an edge is the first pixel of the area it begins).
+// None where the chart shows no such edge, or bars and calendar blocks cover it on every row.
+struct DarkEdges
+{
+    std::optional<int> firstLight;
+    std::optional<int> firstDark;
+};
+DarkEdges ChartDarkEdges(GanttControl &control);
+
+// The time the control gives at the pixel column x of its chart (none outside it).
+std::optional<GanttTime> DateAt(GanttControl &control, int x);
+
 // The time a caption of the unit names: the start of the unit near near whose label it is;
 // false when no unit near it carries that label.
 bool NamedTime(const GanttControl &control, bool upperBand, const std::string &caption, GanttTime near,
                GanttTime &named);
 
-// "" when every caption and every line of the timescale holds; otherwise one line for each
-// caption whose column does not begin at the time it names and each line that does not
-// stand where a column begins, after a line that says which timescale is shown.
+// "" when every caption, every line and every edge of the dark areas of the timescale holds;
+// otherwise one line for each caption whose column does not begin at the time it names, each
+// line whose pixel does not read the time a captioned column begins at (or whose pixel before
+// does not read a time before it), and each edge of a dark area whose pixels read times on the
+// wrong side of the range's edge, after a line that says which timescale is shown.
 std::string Check(GanttControl &control);
 
 // A time as the checks write it: "2026-12-31 13:56".

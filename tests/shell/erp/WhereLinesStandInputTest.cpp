@@ -1,0 +1,192 @@
+// The time the chart gives at the pixel a column line is drawn on, read on the real frame as
+// the status bar shows it during a drop: the line's pixel reads the time the line stands
+// for (its column's start) and the pixel before it a time before, in every timescale, on a
+// frame 1366 and one 1920 pixels wide; the dark area past a short planning horizon begins on
+// the pixel that reads the first second past the horizon, and where the view begins before
+// the horizon the light begins on the pixel that reads the horizon's first second. A queue
+// row dropped on the 10:00 line in Today with the 15-minute snap is stored at 10:00:00 and
+// its bar is drawn from the line, on this board and after a fresh load.
+
+#include "BoardWriterFixture.h"
+#include "TimescaleCaptions.h"
+
+#include "model/ValueConversions.h"
+
+#include <QDate>
+#include <QKeySequence>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class WhereLinesStandInput : public BoardWriters
+{
+protected:
+    GanttControl &Control() { return *Gantt().GetControl(); }
+
+    // The frame at the size of a laptop's or a desktop's screen, the chart given most of it.
+    void ShowFrameAt(int width, int height)
+    {
+        m_frame->GetMainWindow()->resize(width, height);
+        QCoreApplication::processEvents();
+        GiveTheChartRoom();
+        ASSERT_EQ(m_frame->GetMainWindow()->width(), width);
+    }
+
+    static GanttTime ChartTime(const COleDateTime &time)
+    {
+        return GanttTimeMath::fromCivil(GanttCivil{time.GetYear(), time.GetMonth(), time.GetDay(), time.GetHour(),
+                                                   time.GetMinute(), time.GetSecond()});
+    }
+    static COleDateTime Midnight(const COleDateTime &time, int daysLater = 0)
+    {
+        const COleDateTime day = time + COleDateTimeSpan(daysLater, 0, 0, 0);
+        return COleDateTime(day.GetYear(), day.GetMonth(), day.GetDay(), 0, 0, 0);
+    }
+    std::string StatusText() { return Trimmed(m_frame->GetStatusBar().GetPaneText(CMainFrame::PaneMessage)); }
+    std::string StoredStart(const std::string &orno)
+    {
+        return Value("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'");
+    }
+    // A point of an engineer's row on the screen at the pixel column x.
+    std::optional<QPoint> OnRow(int row, int x)
+    {
+        const std::optional<QPoint> header = Input().RowHeaderPoint(row);
+        return header ? std::optional<QPoint>(QPoint(x, header->y())) : std::nullopt;
+    }
+};
+
+// Whether a time begins a unit of the timescale's columns, by its calendar fields.
+bool BeginsUnit(GanttTime time, GanttUnit unit)
+{
+    const GanttCivil c = GanttTimeMath::toCivil(time);
+    const bool midnight = c.hour == 0 && c.minute == 0 && c.second == 0;
+    switch (unit) {
+    case GanttUnit::Minute: return c.second == 0;
+    case GanttUnit::Hour: return c.minute == 0 && c.second == 0;
+    case GanttUnit::Day:
+    case GanttUnit::Week: return midnight;
+    case GanttUnit::Month: return midnight && c.day == 1;
+    case GanttUnit::Quarter: return midnight && c.day == 1 && (c.month - 1) % 3 == 0;
+    case GanttUnit::Year: return midnight && c.day == 1 && c.month == 1;
+    }
+    return false;
+}
+
+std::string TimeText(GanttTime time)
+{
+    const GanttCivil c = GanttTimeMath::toCivil(time);
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute, c.second)
+        .toStdString();
+}
+
+} // namespace
+
+TEST_P(WhereLinesStandInput, EachLinesPixelReadsItsTimeInEveryTimescaleAtBothWidths)
+{
+    struct Preset
+    {
+        const char *name;
+        const char *keys;
+        int mode;
+    };
+    const Preset presets[] = {
+        {"Today", "Ctrl+D", 0},           {"Current Week", "Ctrl+W", 1},  {"Current Month", "Ctrl+M", 2},
+        {"Current Quarter", "Ctrl+Q", 3}, {"Current Year", "Ctrl+Y", 4},
+    };
+    // A horizon from today until tomorrow: the dark area past it lies in every timescale but
+    // Today's, and a view of weeks, months or quarters begins before it.
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    m_doc.m_settings.pbst = Midnight(now);
+    m_doc.m_settings.pbet = Midnight(now, 1) + COleDateTimeSpan(0, 13, 30, 0);
+    const GanttTime firstSecond = ChartTime(Midnight(now));
+    const GanttTime pastTheHorizon = ChartTime(Midnight(now, 2));
+    SwitchTo(ViewMode::OrdersByEngineer);
+
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        ASSERT_NO_FATAL_FAILURE(ShowFrameAt(size.width(), size.height()));
+        int darkEdges = 0;
+        for (const Preset &preset : presets) {
+            const std::string what = std::string(preset.name) + " at " + std::to_string(size.width());
+            SCOPED_TRACE(what);
+            Input().Keys(QKeySequence(preset.keys));
+            ASSERT_EQ(m_frame->m_timescaleMode, preset.mode);
+            const GanttTimeScale &scale = Control().scale();
+            const std::vector<TimescaleCaptions::Line> lines = TimescaleCaptions::ChartLines(Control());
+            ASSERT_GE(lines.size(), 2u) << "the chart shows its column lines";
+            std::set<int> weekdays;
+            for (const TimescaleCaptions::Line &line : lines) {
+                EXPECT_TRUE(BeginsUnit(line.time, scale.minorUnit()))
+                    << "the line at x " << line.x << " reads " << TimeText(line.time);
+                EXPECT_LT(line.before, line.time) << "the pixel before the line at x " << line.x;
+                weekdays.insert(GanttTimeMath::dayOfWeek(line.time));
+            }
+            if (scale.minorUnit() == GanttUnit::Week)
+                EXPECT_EQ(weekdays.size(), 1u) << "week lines on one day of the week";
+            EXPECT_EQ(TimescaleCaptions::Check(Control()), "");
+
+            const TimescaleCaptions::DarkEdges edges = TimescaleCaptions::ChartDarkEdges(Control());
+            if (preset.mode != 0) {
+                ASSERT_TRUE(edges.firstDark) << "the chart shows the dark area past the horizon";
+                EXPECT_EQ(TimeText(TimescaleCaptions::DateAt(Control(), *edges.firstDark).value_or(0)), TimeText(pastTheHorizon))
+                    << "the first dark pixel, x " << *edges.firstDark;
+                EXPECT_LT(TimescaleCaptions::DateAt(Control(), *edges.firstDark - 1).value_or(pastTheHorizon),
+                          pastTheHorizon)
+                    << "the last light pixel";
+                ++darkEdges;
+            }
+            if (scale.start() < firstSecond) {
+                ASSERT_TRUE(edges.firstLight) << "the view begins before the horizon, " << TimeText(scale.start());
+                EXPECT_EQ(TimeText(TimescaleCaptions::DateAt(Control(), *edges.firstLight).value_or(0)), TimeText(firstSecond))
+                    << "the first light pixel, x " << *edges.firstLight;
+                EXPECT_LT(TimescaleCaptions::DateAt(Control(), *edges.firstLight - 1).value_or(firstSecond), firstSecond)
+                    << "the last dark pixel";
+                ++darkEdges;
+            }
+        }
+        EXPECT_GE(darkEdges, 5) << "edges read at " << size.width();
+    }
+}
+
+// The case: in Today, from 07:00 in hours (the demo's Today times) with the grid's
+// 15-minute snap, a free order dragged from the queue exactly onto the 10:00 line (the third
+// line of the picture): the status bar shows 10:00 over it, the order is stored at 10:00:00
+// and its bar is drawn from the line.
+TEST_P(WhereLinesStandInput, AQueueRowDroppedOnTheTenOClockLineIsStoredAtTen)
+{
+    ASSERT_EQ(m_doc.m_settings.grid, 3) << "the demo's snap of 15 minutes";
+    ASSERT_NO_FATAL_FAILURE(ShowFrameAt(1366, 768));
+    Input().Keys(QKeySequence("Ctrl+D"));
+    ASSERT_EQ(m_frame->m_timescaleMode, 0);
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime ten = Midnight(now) + COleDateTimeSpan(0, 10, 0, 0);
+    ASSERT_EQ(Control().scale().start(), ChartTime(Midnight(now) + COleDateTimeSpan(0, 7, 0, 0)));
+    const std::vector<TimescaleCaptions::Line> lines = TimescaleCaptions::ChartLines(Control());
+    ASSERT_EQ(lines.size(), 10u) << "lines from 08:00 to 17:00";
+    const int x = lines[2].x;
+
+    const int item = FreeQueueRow();
+    ASSERT_GE(item, 0);
+    const std::string orno = RowOrder(item);
+    const int row = OtherRow({});
+    ASSERT_GE(row, 0);
+    const std::optional<QPoint> point = OnRow(row, x);
+    ASSERT_TRUE(point);
+    const std::string engineer = Trimmed(Gantt().GetRowUser1(row));
+    ClearScreenLog();
+    std::string status;
+    Input().DragRowOntoChart(item, *point, [&] { status = StatusText(); });
+
+    EXPECT_EQ(status, Trimmed(ten.FormatLocale())) << "the status bar over the line";
+    EXPECT_TRUE(Asked("rescheduleorder", orno)) << CallLog();
+    EXPECT_EQ(Value("SELECT emno FROM tssoc200 WHERE orno = '" + orno + "'"), engineer);
+    EXPECT_EQ(StoredStart(orno), DateText(ten));
+    const int bar = FindBar([&](int b) { return BarOrder(b) == orno && Gantt().GetBlockRow(b) == row; });
+    ASSERT_GE(bar, 0) << "no bar on the row";
+    EXPECT_EQ(static_cast<int>(Control().barRectangle(bar).left()), x) << "the bar is drawn from the line";
+    ExpectFreshLoad("the drop on the 10:00 line");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, WhereLinesStandInput, ::testing::ValuesIn(TestEngines()), TestEngineName());
