@@ -117,6 +117,22 @@ std::optional<int> Most(const std::vector<int> &votes)
 
 } // namespace
 
+bool BeginsUnit(GanttTime time, GanttUnit unit)
+{
+    const GanttCivil c = GanttTimeMath::toCivil(time);
+    const bool midnight = c.hour == 0 && c.minute == 0 && c.second == 0;
+    switch (unit) {
+    case GanttUnit::Minute: return c.second == 0;
+    case GanttUnit::Hour: return c.minute == 0 && c.second == 0;
+    case GanttUnit::Day:
+    case GanttUnit::Week: return midnight;
+    case GanttUnit::Month: return midnight && c.day == 1;
+    case GanttUnit::Quarter: return midnight && c.day == 1 && (c.month - 1) % 3 == 0;
+    case GanttUnit::Year: return midnight && c.day == 1 && c.month == 1;
+    }
+    return false;
+}
+
 std::optional<GanttTime> DateAt(GanttControl &control, int x)
 {
     const QRect chart = control.chartArea();

@@ -48,6 +48,11 @@ struct DarkEdges
 };
 DarkEdges ChartDarkEdges(GanttControl &control);
 
+// Whether the time begins a unit of the calendar, by its calendar fields: a whole minute or
+// hour, midnight for days and weeks (whose first day is the ERP's), midnight of the 1st for
+// months, of the 1st of January, April, July or October for quarters, of 1 January for years.
+bool BeginsUnit(GanttTime time, GanttUnit unit);
+
 // The time the control gives at the pixel column x of its chart (none outside it).
 std::optional<GanttTime> DateAt(GanttControl &control, int x);
 

@@ -58,23 +58,6 @@ protected:
     }
 };
 
-// Whether a time begins a unit of the timescale's columns, by its calendar fields.
-bool BeginsUnit(GanttTime time, GanttUnit unit)
-{
-    const GanttCivil c = GanttTimeMath::toCivil(time);
-    const bool midnight = c.hour == 0 && c.minute == 0 && c.second == 0;
-    switch (unit) {
-    case GanttUnit::Minute: return c.second == 0;
-    case GanttUnit::Hour: return c.minute == 0 && c.second == 0;
-    case GanttUnit::Day:
-    case GanttUnit::Week: return midnight;
-    case GanttUnit::Month: return midnight && c.day == 1;
-    case GanttUnit::Quarter: return midnight && c.day == 1 && (c.month - 1) % 3 == 0;
-    case GanttUnit::Year: return midnight && c.day == 1 && c.month == 1;
-    }
-    return false;
-}
-
 std::string TimeText(GanttTime time)
 {
     const GanttCivil c = GanttTimeMath::toCivil(time);
@@ -118,7 +101,7 @@ TEST_P(WhereLinesStandInput, EachLinesPixelReadsItsTimeInEveryTimescaleAtBothWid
             ASSERT_GE(lines.size(), 2u) << "the chart shows its column lines";
             std::set<int> weekdays;
             for (const TimescaleCaptions::Line &line : lines) {
-                EXPECT_TRUE(BeginsUnit(line.time, scale.minorUnit()))
+                EXPECT_TRUE(TimescaleCaptions::BeginsUnit(line.time, scale.minorUnit()))
                     << "the line at x " << line.x << " reads " << TimeText(line.time);
                 EXPECT_LT(line.before, line.time) << "the pixel before the line at x " << line.x;
                 weekdays.insert(GanttTimeMath::dayOfWeek(line.time));
