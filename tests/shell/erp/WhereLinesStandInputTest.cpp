@@ -5,7 +5,8 @@
 // the pixel that reads the first second past the horizon, and where the view begins before
 // the horizon the light begins on the pixel that reads the horizon's first second. A queue
 // row dropped on the 10:00 line in Today with the 15-minute snap is stored at 10:00:00 and
-// its bar is drawn from the line, on this board and after a fresh load.
+// its bar is drawn from the line, on this board and after a fresh load. Scrolled to the
+// horizon's end, the view ends with the horizon's last day and begins on its unit's boundary.
 
 #include "BoardWriterFixture.h"
 #include "TimescaleCaptions.h"
@@ -14,6 +15,8 @@
 
 #include <QDate>
 #include <QKeySequence>
+#include <QScrollBar>
+#include <QTest>
 
 #include <set>
 #include <string>
@@ -170,6 +173,40 @@ TEST_P(WhereLinesStandInput, AQueueRowDroppedOnTheTenOClockLineIsStoredAtTen)
     ASSERT_GE(bar, 0) << "no bar on the row";
     EXPECT_EQ(static_cast<int>(Control().barRectangle(bar).left()), x) << "the bar is drawn from the line";
     ExpectFreshLoad("the drop on the 10:00 line");
+}
+
+// The chart scrolled by its scroll bar to the horizon's end, page by page as a planner clicks
+// beside the handle: the view ends where the horizon's last day ends and begins on its unit's
+// boundary (midnight for days, the whole hour for hours), not one second before it.
+TEST_P(WhereLinesStandInput, AViewScrolledToTheHorizonsEndBeginsOnItsUnitsBoundary)
+{
+    struct Preset
+    {
+        const char *name;
+        const char *keys;
+        GanttUnit unit;
+    };
+    const Preset presets[] = {{"Current Week", "Ctrl+W", GanttUnit::Day}, {"Today", "Ctrl+D", GanttUnit::Hour}};
+    const COleDateTime last = m_doc.m_settings.pbet;
+    const GanttTime pastTheHorizon = ChartTime(Midnight(last, 1));
+    for (const Preset &preset : presets) {
+        SCOPED_TRACE(preset.name);
+        Input().Keys(QKeySequence(preset.keys));
+        QScrollBar *scrollBar = nullptr;
+        for (QScrollBar *bar : Control().findChildren<QScrollBar *>()) {
+            if (bar->orientation() == Qt::Horizontal && bar->isVisible())
+                scrollBar = bar;
+        }
+        ASSERT_TRUE(scrollBar);
+        for (int page = 0; page < 200 && scrollBar->value() < scrollBar->maximum(); ++page)
+            QTest::mouseClick(scrollBar, Qt::LeftButton, {}, QPoint(scrollBar->width() - 20, scrollBar->height() / 2));
+        ASSERT_EQ(scrollBar->value(), scrollBar->maximum());
+        const GanttTimeScale &scale = Control().scale();
+        EXPECT_EQ(TimeText(scale.end()), TimeText(pastTheHorizon)) << "the view ends with the horizon's last day";
+        EXPECT_TRUE(TimescaleCaptions::BeginsUnit(scale.start(), preset.unit))
+            << "the view begins at " << TimeText(scale.start());
+        EXPECT_EQ(TimescaleCaptions::Check(Control()), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, WhereLinesStandInput, ::testing::ValuesIn(TestEngines()), TestEngineName());
