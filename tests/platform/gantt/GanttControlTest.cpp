@@ -1,6 +1,7 @@
 #include "platform/gantt/GanttCallError.h"
 #include "platform/gantt/GanttBarPainter.h"
 #include "platform/gantt/GanttControl.h"
+#include "tests/platform/gantt/ScaleSetup.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -247,15 +248,7 @@ TEST(GanttControlPicture, LinesEdgesAndBarsStandOnThePixelsThatReadTheirTimes)
             const GanttTime barStart = c.lines[1];
             model.setBarData(0, 0, barStart, barStart + 3600, {}, 2, 0, {});
             GanttTimeScale &scale = control.scale();
-            scale.setWeekStartDay(1);
-            scale.setMajorUnit(c.major);
-            scale.setMinorUnit(c.minor);
-            scale.setTicks(c.ticks);
-            scale.setCount(c.count);
-            if (c.minimum)
-                scale.setMinDate(*c.minimum);
-            if (c.maximum)
-                scale.setMaxDate(*c.maximum);
+            SetUpScale(scale, c.major, c.minor, c.ticks, c.count, c.minimum, c.maximum);
             control.scaleChanged();
             control.setScaleStart(c.wanted);
             const QImage picture = control.grab().toImage();

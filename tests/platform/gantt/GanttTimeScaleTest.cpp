@@ -1,4 +1,5 @@
 #include "platform/gantt/GanttTimeScale.h"
+#include "tests/platform/gantt/ScaleSetup.h"
 
 #include <QDate>
 
@@ -121,15 +122,7 @@ TEST(GanttTimeScale, EachLinesPixelReadsTheLinesTime)
         for (int width : {1097, 1654, 301}) {
             SCOPED_TRACE(std::string(c.name) + " over " + std::to_string(width) + " pixels");
             GanttTimeScale scale;
-            scale.setWeekStartDay(1); // Monday
-            scale.setMajorUnit(c.major);
-            scale.setMinorUnit(c.minor);
-            scale.setTicks(c.ticks);
-            scale.setCount(c.count);
-            if (c.minimum)
-                scale.setMinDate(*c.minimum);
-            if (c.maximum)
-                scale.setMaxDate(*c.maximum);
+            SetUpScale(scale, c.major, c.minor, c.ticks, c.count, c.minimum, c.maximum);
             scale.setStart(c.wanted);
             const GanttTime start = scale.start();
             const double perPixel = static_cast<double>(scale.end() - start) / width;

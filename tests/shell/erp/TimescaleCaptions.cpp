@@ -326,32 +326,26 @@ std::string Check(GanttControl &control)
     // second and the pixel before it a time before; the first dark pixel reads the first
     // second past the range and the pixel before it a time within.
     const DarkEdges edges = ChartDarkEdges(control);
-    if (edges.firstLight) {
-        const std::optional<GanttTime> at = DateAt(control, *edges.firstLight);
-        const std::optional<GanttTime> before = DateAt(control, *edges.firstLight - 1);
-        const std::optional<GanttTime> first = scale.minDate();
-        if (!first)
-            report("the chart is dark up to x " + std::to_string(*edges.firstLight) + " without a first date");
-        else if (!at || *at != *first)
-            report("the first light pixel, x " + std::to_string(*edges.firstLight) + ", reads "
-                   + (at ? Text(*at) : std::string("no time")) + ", not the range's first second " + Text(*first));
-        else if (!before || *before >= *first)
-            report("the last dark pixel, x " + std::to_string(*edges.firstLight - 1) + ", reads "
-                   + (before ? Text(*before) : std::string("no time")) + ", not a time before " + Text(*first));
-    }
-    if (edges.firstDark) {
-        const std::optional<GanttTime> at = DateAt(control, *edges.firstDark);
-        const std::optional<GanttTime> before = DateAt(control, *edges.firstDark - 1);
-        const std::optional<GanttTime> past = scale.pastMaximum();
-        if (!past)
-            report("the chart is dark from x " + std::to_string(*edges.firstDark) + " without a last date");
-        else if (!at || *at != *past)
-            report("the first dark pixel, x " + std::to_string(*edges.firstDark) + ", reads "
-                   + (at ? Text(*at) : std::string("no time")) + ", not the first second past the range " + Text(*past));
-        else if (!before || *before >= *past)
-            report("the last light pixel, x " + std::to_string(*edges.firstDark - 1) + ", reads "
-                   + (before ? Text(*before) : std::string("no time")) + ", past the range's last second");
-    }
+    const auto checkEdge = [&](int x, std::optional<GanttTime> edge, const std::string &firstPixel,
+                               const std::string &lastPixel, const std::string &edgeName) {
+        const std::optional<GanttTime> at = DateAt(control, x);
+        const std::optional<GanttTime> before = DateAt(control, x - 1);
+        const auto read = [](std::optional<GanttTime> time) { return time ? Text(*time) : std::string("no time"); };
+        if (!edge)
+            report("an edge of a dark area at x " + std::to_string(x) + " where the chart has no date range");
+        else if (!at || *at != *edge)
+            report(firstPixel + ", x " + std::to_string(x) + ", reads " + read(at) + ", not " + edgeName + " "
+                   + Text(*edge));
+        else if (!before || *before >= *edge)
+            report(lastPixel + ", x " + std::to_string(x - 1) + ", reads " + read(before) + ", not a time before "
+                   + Text(*edge));
+    };
+    if (edges.firstLight)
+        checkEdge(*edges.firstLight, scale.minDate(), "the first light pixel", "the last dark pixel",
+                  "the range's first second");
+    if (edges.firstDark)
+        checkEdge(*edges.firstDark, scale.pastMaximum(), "the first dark pixel", "the last light pixel",
+                  "the first second past the range");
     if (found.empty())
         return "";
     return "the timescale from " + Text(scale.start()) + " to " + Text(scale.end()) + " in columns of "
