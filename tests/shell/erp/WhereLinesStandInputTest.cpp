@@ -76,7 +76,7 @@ TEST_P(WhereLinesStandInput, EachLinesPixelReadsItsTimeInEveryTimescaleAtBothWid
     {
         const char *name;
         const char *keys;
-        int mode;
+        int timescale;
     };
     const Preset presets[] = {
         {"Today", "Ctrl+D", 0},           {"Current Week", "Ctrl+W", 1},  {"Current Month", "Ctrl+M", 2},
@@ -98,7 +98,7 @@ TEST_P(WhereLinesStandInput, EachLinesPixelReadsItsTimeInEveryTimescaleAtBothWid
             const std::string what = std::string(preset.name) + " at " + std::to_string(size.width());
             SCOPED_TRACE(what);
             Input().Keys(QKeySequence(preset.keys));
-            ASSERT_EQ(m_frame->m_timescaleMode, preset.mode);
+            ASSERT_EQ(m_frame->m_timescaleMode, preset.timescale);
             const GanttTimeScale &scale = Control().scale();
             const std::vector<TimescaleCaptions::Line> lines = TimescaleCaptions::ChartLines(Control());
             ASSERT_GE(lines.size(), 2u) << "the chart shows its column lines";
@@ -114,7 +114,7 @@ TEST_P(WhereLinesStandInput, EachLinesPixelReadsItsTimeInEveryTimescaleAtBothWid
             EXPECT_EQ(TimescaleCaptions::Check(Control()), "");
 
             const TimescaleCaptions::DarkEdges edges = TimescaleCaptions::ChartDarkEdges(Control());
-            if (preset.mode != 0) {
+            if (preset.timescale != 0) { // every timescale but Today shows the day after tomorrow
                 ASSERT_TRUE(edges.firstDark) << "the chart shows the dark area past the horizon";
                 EXPECT_EQ(TimeText(TimescaleCaptions::DateAt(Control(), *edges.firstDark).value_or(0)), TimeText(pastTheHorizon))
                     << "the first dark pixel, x " << *edges.firstDark;
