@@ -89,8 +89,8 @@ void BM_FloorFillSameRectangles(benchmark::State &state)
         const double top = chartArea.top() + row * rowHeight;
         rects.push_back({QRectF(0, top, control->width(), rowHeight), Qt::white});
         model.forEachCalendarBlockInSpan(row, scale.start(), scale.end(), [&](const GanttCalendarBlock &b) {
-            const double x0 = chartArea.left() + std::max(0.0, scale.xForTime(b.start, chartArea.width()));
-            const double x1 = chartArea.left() + std::min<double>(chartArea.width(), scale.xForTime(b.end, chartArea.width()));
+            const double x0 = chartArea.left() + std::max<double>(0.0, scale.pixelOf(b.start, chartArea.width()));
+            const double x1 = chartArea.left() + std::min<double>(chartArea.width(), scale.pixelOf(b.end, chartArea.width()));
             rects.push_back({QRectF(x0, top, x1 - x0, rowHeight), QColor(0xE8, 0xEC, 0xF0)});
         });
         model.barsInSpan(row, scale.start(), scale.end(), bars);

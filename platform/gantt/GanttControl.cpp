@@ -627,13 +627,18 @@ void GanttControl::mouseMoveEvent(QMouseEvent *event)
 
 void GanttControl::updateDrag(const QPoint &point)
 {
-    const double seconds = (point.x() - m_pressPoint.x()) * m_geometry.secondsPerPixel();
-    const GanttTime delta = static_cast<GanttTime>(std::llround(seconds));
+    // A dragged edge moves by the pixels the mouse went, from the pixel it is drawn on, and
+    // takes the time of the pixel it lands on: the time a drop there reads. Back where it
+    // began it keeps its own time.
+    const int dx = point.x() - m_pressPoint.x();
+    const auto moved = [&](GanttTime time) {
+        return dx == 0 ? time : m_geometry.timeForX(m_geometry.xForTime(time) + dx);
+    };
     const GanttDragPreview before = m_drag;
     switch (m_gesture) {
     case Gesture::Moving: {
         const GanttTime length = m_dragOriginEnd - m_dragOriginStart;
-        m_drag.start = snapped(m_dragOriginStart + delta);
+        m_drag.start = snapped(moved(m_dragOriginStart));
         m_drag.end = m_drag.start + length;
         const int row = m_geometry.rowAtY(qBound(m_geometry.chart().top(), point.y(), m_geometry.chart().bottom()));
         if (row >= 0)
@@ -641,7 +646,7 @@ void GanttControl::updateDrag(const QPoint &point)
         break;
     }
     case Gesture::StretchStart:
-        m_drag.start = qMin(snapped(m_dragOriginStart + delta), m_drag.end);
+        m_drag.start = qMin(snapped(moved(m_dragOriginStart)), m_drag.end);
         if (m_drag.start != before.start) {
             const int bar = m_drag.bar;
             const GanttTime date = m_drag.start;
@@ -649,7 +654,7 @@ void GanttControl::updateDrag(const QPoint &point)
         }
         break;
     case Gesture::StretchEnd:
-        m_drag.end = qMax(snapped(m_dragOriginEnd + delta), m_drag.start);
+        m_drag.end = qMax(snapped(moved(m_dragOriginEnd)), m_drag.start);
         if (m_drag.end != before.end) {
             const int bar = m_drag.bar;
             const GanttTime date = m_drag.end;

@@ -29,21 +29,22 @@ double GanttGeometry::secondsPerPixel() const
     return m_scale.secondsPerPixel(m_chart.width());
 }
 
-double GanttGeometry::xForTime(GanttTime time) const
+qint64 GanttGeometry::xForTime(GanttTime time) const
 {
-    return m_chart.left() + m_scale.xForTime(time, m_chart.width());
+    return m_chart.left() + m_scale.pixelOf(time, m_chart.width());
 }
 
-GanttTime GanttGeometry::timeForX(double x) const
+GanttTime GanttGeometry::timeForX(qint64 x) const
 {
-    return m_scale.timeForX(x - m_chart.left(), m_chart.width());
+    return m_scale.timeAtPixel(x - m_chart.left(), m_chart.width());
 }
 
 QRectF GanttGeometry::barRect(int bar, int row, GanttTime start, GanttTime end) const
 {
     const GanttStyle &style = m_model.drawingStyle(m_model.bar(bar));
-    const double x0 = xForTime(qMin(start, end));
-    const double x1 = xForTime(qMax(start, end));
+    // From the pixel of its start to just before the pixel of its end.
+    const double x0 = static_cast<double>(xForTime(qMin(start, end)));
+    const double x1 = static_cast<double>(xForTime(qMax(start, end)));
     return GanttBarPainter::barRect(rowTop(row), rowHeight(row), x0, x1, style);
 }
 

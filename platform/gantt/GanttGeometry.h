@@ -48,9 +48,12 @@ public:
     // The row under client y in the row list or the chart; -1 outside the rows.
     int rowAtY(int y) const;
 
-    // Time axis in client pixels.
-    double xForTime(GanttTime time) const;
-    GanttTime timeForX(double x) const;
+    // Time axis in client pixels: the time scale's mapping (GanttTimeScale::timeAtPixel and
+    // pixelOf) moved to the chart's left edge. xForTime is the pixel column a time belongs to
+    // (what begins then is drawn from it, what ends then ends before it), timeForX the time
+    // a pixel column stands for.
+    qint64 xForTime(GanttTime time) const;
+    GanttTime timeForX(qint64 x) const;
     double secondsPerPixel() const;
 
     // The rectangle of a bar as drawn on a row between two times.

@@ -108,6 +108,11 @@ GanttLabelContext GanttRenderer::labelContext() const
 GanttHeaderCells GanttRenderer::headerCells() const
 {
     GanttHeaderCells cells;
+    // A cell reaches from the pixel its unit begins on (its left line) to the pixel the next
+    // unit begins on (its right line, drawn on its last pixel): the lines stand on the
+    // pixels of the chart's column lines, which read the times they stand for.
+    const auto cellLeft = [this](GanttTime time) { return static_cast<double>(m_geometry.xForTime(time)); };
+    const auto cellRight = [this](GanttTime time) { return static_cast<double>(m_geometry.xForTime(time) + 1); };
     const GanttTime end = m_scale.end();
     const GanttLabelContext labels = labelContext();
 
@@ -115,7 +120,7 @@ GanttHeaderCells GanttRenderer::headerCells() const
     GanttTime t = GanttTimeMath::floorToUnit(m_scale.start(), m_scale.majorUnit(), m_scale.weekStartDay());
     for (int guard = 0; t < end && guard < 2000; ++guard) {
         const GanttTime next = GanttTimeMath::addUnits(t, m_scale.majorUnit(), 1);
-        cells.major.push_back({t, m_geometry.xForTime(t), m_geometry.xForTime(next),
+        cells.major.push_back({t, cellLeft(t), cellRight(next),
                                GanttTimeFormat::unitLabel(m_scale.majorUnit(), m_scale.majorFormat(), t, labels)});
         t = next;
     }
@@ -125,7 +130,7 @@ GanttHeaderCells GanttRenderer::headerCells() const
     const int columns = m_scale.visibleColumns();
     for (int column = 0; column < columns; ++column) {
         const GanttTime from = m_scale.gridStart(m_scale.columnStart(column));
-        cells.minor.push_back({from, m_geometry.xForTime(from), m_geometry.xForTime(m_scale.columnStart(column + 1)),
+        cells.minor.push_back({from, cellLeft(from), cellRight(m_scale.columnStart(column + 1)),
                                GanttTimeFormat::unitLabel(m_scale.minorUnit(), m_scale.minorFormat(), from, labels)});
     }
     return cells;
@@ -249,37 +254,45 @@ void GanttRenderer::paintChart(QPainter &painter, const QRect &exposed, int firs
     const GanttTime from = m_geometry.timeForX(area.left()) - 1;
     const GanttTime to = m_geometry.timeForX(area.right() + 1) + 1;
 
-    // Outside the chart's date range.
+    // The pixel column a time belongs to, kept to the exposed area and one past it.
+    const auto xIn = [&](GanttTime time) {
+        return static_cast<int>(qBound(qint64(area.left()), m_geometry.xForTime(time), qint64(area.right() + 1)));
+    };
+
+    // Outside the chart's date range: dark up to the pixel of the minimum, and from the
+    // pixel of the first second past the maximum on.
     const QColor nonWork = GanttBarPainter::toColor(appearance.nonWorkColor);
     if (const auto min = m_scale.minDate(); min && *min > from)
-        painter.fillRect(QRectF(QPointF(area.left(), area.top()), QPointF(m_geometry.xForTime(*min), area.bottom() + 1)), nonWork);
-    if (const auto max = m_scale.maxDate(); max && *max < to)
-        painter.fillRect(QRectF(QPointF(m_geometry.xForTime(*max), area.top()), QPointF(area.right() + 1, area.bottom() + 1)), nonWork);
+        painter.fillRect(QRect(area.left(), area.top(), xIn(*min) - area.left(), area.height()), nonWork);
+    if (const auto past = m_scale.pastMaximum(); past && *past < to) {
+        const int x = xIn(*past);
+        painter.fillRect(QRect(x, area.top(), area.right() + 1 - x, area.height()), nonWork);
+    }
 
     // Calendar blocks behind everything else.
     for (int row = firstRow; row <= lastRow; ++row) {
         const double top = m_geometry.rowTop(row);
         const double height = m_geometry.rowHeight(row);
         m_model.forEachCalendarBlockInSpan(row, from, to, [&](const GanttCalendarBlock &block) {
-            const int x0 = qMax(area.left(), static_cast<int>(std::lround(m_geometry.xForTime(block.start))));
-            const int x1 = qMin(area.right() + 1, static_cast<int>(std::lround(m_geometry.xForTime(block.end))));
+            const int x0 = xIn(block.start);
+            const int x1 = xIn(block.end);
             if (x1 > x0)
                 painter.fillRect(QRect(x0, static_cast<int>(top), x1 - x0, static_cast<int>(height)),
                                  GanttBarPainter::toColor(block.color));
         });
     }
 
-    // Column lines (where each column ends, none where the view cuts a column), then row
-    // lines.
+    // Column lines on the first pixel of each column that begins in view (none where the
+    // view cuts a column), then row lines.
     const int columns = m_scale.visibleColumns();
     for (int column = 1; column <= columns; ++column) {
         const GanttTime boundary = m_scale.columnStart(column);
-        if (boundary > m_scale.end())
+        if (boundary >= m_scale.end())
             break;
-        const int x = static_cast<int>(std::lround(m_geometry.xForTime(boundary))) - 1;
+        const qint64 x = m_geometry.xForTime(boundary);
         if (x < area.left() || x > area.right())
             continue;
-        painter.fillRect(QRect(x, area.top(), 1, area.height()), gridColor);
+        painter.fillRect(QRect(static_cast<int>(x), area.top(), 1, area.height()), gridColor);
     }
     for (int row = firstRow; row <= lastRow; ++row) {
         const int y = static_cast<int>(m_geometry.rowTop(row) + m_geometry.rowHeight(row)) - 1;

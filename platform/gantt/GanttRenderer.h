@@ -38,7 +38,10 @@ struct GanttDragPreview
 };
 
 // One cell of a band of the timescale header: the unit that begins at start, where it lies
-// (control coordinates, reaching past the header where the unit does) and its caption.
+// (control coordinates, reaching past the header where the unit does) and its caption. left is
+// the pixel its unit begins on, right one past the pixel the next unit begins on: a cell's
+// lines stand on its first and its last pixel, on the pixels of the chart's column lines that
+// read those units' starts, and neighbouring cells share the pixel of the line between them.
 struct GanttHeaderCell
 {
     GanttTime start = 0;

@@ -1,6 +1,19 @@
 #include "platform/gantt/GanttTimeScale.h"
 
-#include <cmath>
+namespace {
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    const qint64 q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+qint64 ceilDiv(qint64 a, qint64 b)
+{
+    return -floorDiv(-a, b);
+}
+
+} // namespace
 
 GanttTimeScale::GanttTimeScale()
 {
@@ -53,13 +66,22 @@ GanttTime GanttTimeScale::endFor(GanttTime start) const
     return GanttTimeMath::addUnits(start, m_minorUnit, static_cast<qint64>(m_ticks) * m_count);
 }
 
+std::optional<GanttTime> GanttTimeScale::pastMaximum() const
+{
+    if (!m_maxDate)
+        return std::nullopt;
+    return *m_maxDate + 1;
+}
+
 GanttTime GanttTimeScale::clamp(GanttTime start) const
 {
     const GanttTime wanted = start;
-    if (m_maxDate && endFor(start) > *m_maxDate) {
-        // Pulled back by the period's own units from the maximum: a span measured from
-        // another start (a shorter February, say) would leave days past the maximum in view.
-        start = GanttTimeMath::addUnits(*m_maxDate, m_minorUnit, -static_cast<qint64>(m_ticks) * m_count);
+    if (const auto past = pastMaximum(); past && endFor(start) > *past) {
+        // Pulled back by the period's own units from the end of the maximum's second: a span
+        // measured from another start (a shorter February, say) would leave days past the
+        // maximum in view, and one measured from the maximum itself a first column of one
+        // second.
+        start = GanttTimeMath::addUnits(*past, m_minorUnit, -static_cast<qint64>(m_ticks) * m_count);
     }
     if (m_minDate && start < *m_minDate) {
         // A first visible date asked for before the minimum becomes the start of the column
@@ -176,14 +198,52 @@ double GanttTimeScale::secondsPerPixel(int width) const
     return static_cast<double>(end() - m_start) / qMax(1, width);
 }
 
-double GanttTimeScale::xForTime(GanttTime time, int width) const
+GanttTime GanttTimeScale::nextMark(GanttTime time) const
 {
-    return static_cast<double>(time - m_start) / secondsPerPixel(width);
+    // The column that holds time begins at or before it; the next one after it.
+    const qint64 column = gridColumnOf(time);
+    GanttTime mark = gridColumnStart(column);
+    if (mark < time)
+        mark = gridColumnStart(column + 1);
+    GanttTime major = GanttTimeMath::floorToUnit(time, m_majorUnit, m_weekStartDay);
+    if (major < time)
+        major = GanttTimeMath::addUnits(major, m_majorUnit, 1);
+    mark = qMin(mark, major);
+    if (m_minDate && *m_minDate >= time)
+        mark = qMin(mark, *m_minDate);
+    if (const auto past = pastMaximum(); past && *past >= time)
+        mark = qMin(mark, *past);
+    return mark;
 }
 
-GanttTime GanttTimeScale::timeForX(double x, int width) const
+GanttTime GanttTimeScale::firstSecondOf(qint64 pixel, qint64 span, qint64 width) const
 {
-    return m_start + static_cast<GanttTime>(std::floor(x * secondsPerPixel(width)));
+    return m_start + ceilDiv(pixel * span, width);
+}
+
+GanttTime GanttTimeScale::timeAtPixel(qint64 pixel, int width) const
+{
+    const qint64 w = qMax(1, width);
+    const qint64 span = qMax<qint64>(1, end() - m_start);
+    const GanttTime first = firstSecondOf(pixel, span, w);
+    const GanttTime next = firstSecondOf(pixel + 1, span, w);
+    if (first >= next)
+        return first - 1; // the pixel covers no whole second
+    const GanttTime mark = nextMark(first);
+    return mark < next ? mark : first;
+}
+
+qint64 GanttTimeScale::pixelOf(GanttTime time, int width) const
+{
+    const qint64 w = qMax(1, width);
+    const qint64 span = qMax<qint64>(1, end() - m_start);
+    const qint64 pixel = floorDiv((time - m_start) * w, span);
+    // The pixel covers time; when it covers a mark after time, it begins at the mark and
+    // time belongs to the pixel before it.
+    const GanttTime first = firstSecondOf(pixel, span, w);
+    const GanttTime next = firstSecondOf(pixel + 1, span, w);
+    const GanttTime mark = nextMark(first);
+    return mark < next && time < mark ? pixel - 1 : pixel;
 }
 
 qint64 GanttTimeScale::columnSeconds() const
@@ -200,8 +260,8 @@ GanttTime GanttTimeScale::scrollOrigin() const
 
 GanttTime GanttTimeScale::scrollLimit() const
 {
-    if (m_maxDate)
-        return qMax(GanttTimeMath::addUnits(*m_maxDate, m_minorUnit, -static_cast<qint64>(m_ticks) * m_count), m_start);
+    if (const auto past = pastMaximum())
+        return qMax(GanttTimeMath::addUnits(*past, m_minorUnit, -static_cast<qint64>(m_ticks) * m_count), m_start);
     return qMax(m_anchor + 365 * GanttTimeMath::secondsPerDay, m_start);
 }
 

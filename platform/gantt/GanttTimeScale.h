@@ -23,10 +23,34 @@
 // set (setStart): they stay put while the planner scrolls and move only when a caller sets
 // another first visible date.
 //
-// The first visible date is kept inside the minimum and maximum dates when they are set: one
-// asked for before the minimum becomes the start of the column that holds the minimum, and
-// one whose period would end after the maximum is pulled back so that the period, counted in
-// calendar units, ends on it. Knows nothing of rows.
+// The minimum and the maximum are the first and the last second of the chart's date range.
+// The first visible date is kept inside them when they are set: one asked for before the
+// minimum becomes the start of the column that holds the minimum, and one whose period would
+// reach past the maximum is pulled back so that the period, counted in calendar units, ends
+// with the maximum's second (a maximum at 23:59:59 ends a period of days or hours at
+// midnight, and the view begins on a day's or an hour's boundary). Knows nothing of rows.
+//
+// Pixels and times: one mapping between the pixel columns of a time area `width` pixels wide
+// (pixel 0 at its left edge) and the times they stand for. Everything drawn on the time axis
+// (column lines, header cells, the dark area outside the date range, calendar blocks, bars)
+// and everything read there (the time at a point, hit tests, drops, moved and stretched
+// bars) goes through timeAtPixel and pixelOf.
+//
+//   - The visible period lies evenly over the pixels: pixel p covers the seconds from p * s
+//     to (p + 1) * s after the first visible date, s being the seconds per pixel.
+//   - A pixel stands for the first whole second it covers; one that covers none (a period of
+//     fewer seconds than pixels) for the second before it.
+//   - Marks: the start of a column, the start of a major unit, the minimum and the first
+//     second past the maximum. A pixel that covers a mark stands for the (first) mark it
+//     covers, and the seconds it covers before the mark belong to the pixel before it.
+//
+// So the pixel a column line or an edge of the dark area is drawn on reads exactly the time
+// the line or the edge stands for, the pixel before it a time before, and a drop on a line is
+// a drop at the line's time in every timescale. A time belongs to one pixel (pixelOf): what
+// begins at that time is drawn from that pixel, what ends at it ends just before that pixel,
+// so that columns, cells, blocks and bars that meet do not overlap and a line is the first
+// pixel of the column it begins. pixelOf(timeAtPixel(p)) == p for every pixel that covers a
+// second; all in whole numbers, the same at any width.
 class GanttTimeScale
 {
 public:
@@ -84,10 +108,18 @@ public:
     // Where the grid's column that holds time begins: the time its caption names.
     GanttTime gridStart(GanttTime time) const;
 
-    // Linear mapping over a time area `width` pixels wide.
-    double xForTime(GanttTime time, int width) const;
-    GanttTime timeForX(double x, int width) const;
+    // The first second past the maximum, where the dark area after the date range begins.
+    std::optional<GanttTime> pastMaximum() const;
+
+    // The time pixel stands for, and the pixel a time belongs to (see above); pixels left of
+    // the time area are negative, those right of it width and up.
+    GanttTime timeAtPixel(qint64 pixel, int width) const;
+    qint64 pixelOf(GanttTime time, int width) const;
+    // The mean length of a pixel in seconds (for the slack of hit tests).
     double secondsPerPixel(int width) const;
+    // The first mark at or after time: the start of a column or of a major unit, the minimum
+    // or the first second past the maximum.
+    GanttTime nextMark(GanttTime time) const;
 
     // Scroll-bar model: positions in columns from the minimum date (or a year before the
     // first visible date when no minimum is set): 0 that date, then the columns' starts, the
@@ -107,6 +139,9 @@ private:
     GanttTime scrollOrigin() const;
     GanttTime scrollLimit() const;
     qint64 columnSeconds() const;
+    // Where the first whole second at or after the left edge of pixel lies, for a period of
+    // span seconds over width pixels.
+    GanttTime firstSecondOf(qint64 pixel, qint64 span, qint64 width) const;
 
     GanttUnit m_majorUnit = GanttUnit::Day;
     GanttUnit m_minorUnit = GanttUnit::Hour;

@@ -145,7 +145,7 @@ protected:
         GanttControl *control = ocx.GetControl();
         const QRect chart = control->chartArea();
         const GanttTime t = GanttTimeMath::fromCivil(GanttCivil{2024, 5, 1, hour, minute, 0});
-        return QPoint(chart.left() + static_cast<int>(control->scale().xForTime(t, chart.width())),
+        return QPoint(chart.left() + static_cast<int>(control->scale().pixelOf(t, chart.width())),
                       chart.top() + row * 30 + 15);
     }
 

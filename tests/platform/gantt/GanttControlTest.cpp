@@ -1,5 +1,7 @@
 #include "platform/gantt/GanttCallError.h"
+#include "platform/gantt/GanttBarPainter.h"
 #include "platform/gantt/GanttControl.h"
+#include "tests/platform/gantt/ScaleSetup.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -69,7 +71,7 @@ protected:
     int x(GanttTime time) const
     {
         const QRect chart = control.chartArea();
-        return chart.left() + static_cast<int>(control.scale().xForTime(time, chart.width()));
+        return chart.left() + static_cast<int>(control.scale().pixelOf(time, chart.width()));
     }
     int y(int row) const { return control.chartArea().top() + row * 30 + 15; }
 
@@ -185,6 +187,123 @@ TEST_F(GanttControlTest, HighlightAndBothFlashPhasesLookDifferentFromNormal)
     for (size_t a = 0; a < pictures.size(); ++a) {
         for (size_t b = a + 1; b < pictures.size(); ++b)
             EXPECT_NE(pictures[a], pictures[b]) << patterns[a] << " and " << patterns[b];
+    }
+}
+
+// The picture and the times read at its pixels agree. Each column line of the chart and each
+// divider of the header stands on the pixel that reads the time it stands for, and the pixel
+// before reads a time before; the dark area before and after a short date range begins on the
+// pixel that reads the first second past the range, and the light on the one that reads its
+// first second; a bar that starts at a line is drawn from the line's pixel. Days of a week,
+// hours of a day and weeks of a month, at two widths.
+TEST(GanttControlPicture, LinesEdgesAndBarsStandOnThePixelsThatReadTheirTimes)
+{
+    const auto day = [](int month, int d, int hour = 0) {
+        return GanttTimeMath::fromCivil(GanttCivil{month == 1 ? 2027 : 2026, month, d, hour, 0, 0});
+    };
+    struct Case
+    {
+        const char *name;
+        GanttUnit major, minor;
+        int ticks, count;
+        GanttTime wanted;
+        std::optional<GanttTime> minimum, maximum;
+        std::vector<GanttTime> lines;    // the chart's column lines, left to right
+        std::vector<GanttTime> dividers; // the upper band's, left to right
+    };
+    const Case cases[] = {
+        {"a week of days and a horizon of three days", GanttUnit::Week, GanttUnit::Day, 7, 1, day(12, 7), day(12, 7),
+         day(12, 9) + GanttTimeMath::secondsPerDay - 1,
+         {day(12, 8), day(12, 9), day(12, 10), day(12, 11), day(12, 12), day(12, 13)}, {}},
+        {"a day of two hours", GanttUnit::Day, GanttUnit::Hour, 12, 2, day(12, 8), std::nullopt, std::nullopt,
+         {day(12, 8, 2), day(12, 8, 4), day(12, 8, 6), day(12, 8, 8), day(12, 8, 10), day(12, 8, 12), day(12, 8, 14),
+          day(12, 8, 16), day(12, 8, 18), day(12, 8, 20), day(12, 8, 22)},
+         {}},
+        {"a month of weeks and a horizon from Wednesday to Friday a week later", GanttUnit::Month, GanttUnit::Week, 5,
+         1, day(12, 1), day(12, 9), day(12, 18) + GanttTimeMath::secondsPerDay - 1,
+         {day(12, 14), day(12, 21), day(12, 28), day(1, 4)}, {day(1, 1)}},
+    };
+    const auto text = [](GanttTime time) {
+        const GanttCivil c = GanttTimeMath::toCivil(time);
+        return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour, c.minute, c.second)
+            .toStdString();
+    };
+    const QColor gridLine(225, 225, 225);
+    const QColor divider(160, 160, 160);
+    for (const Case &c : cases) {
+        for (int width : {1366, 1920}) {
+            SCOPED_TRACE(std::string(c.name) + " in a control " + std::to_string(width) + " pixels wide");
+            GanttControl control;
+            control.resize(width, 300);
+            GanttModel &model = control.model();
+            for (int column = 0; column < GanttModel::rowColumnCount; ++column)
+                model.editRowColumn(column, [column](GanttRowColumn &rc) {
+                    rc.visible = column == 1;
+                    rc.width = 100;
+                });
+            model.setRowCount(2);
+            model.setStyleCount(3);
+            model.editStyle(2, [](GanttStyle &s) { s.barType = GanttMovableStretchable; });
+            model.setBarCount(1);
+            const GanttTime barStart = c.lines[1];
+            model.setBarData(0, 0, barStart, barStart + 3600, {}, 2, 0, {});
+            GanttTimeScale &scale = control.scale();
+            SetUpScale(scale, c.major, c.minor, c.ticks, c.count, c.minimum, c.maximum);
+            control.scaleChanged();
+            control.setScaleStart(c.wanted);
+            const QImage picture = control.grab().toImage();
+            const QRect chart = control.chartArea();
+            const auto readAt = [&](int x) { return control.dateAtPoint(QPoint(x, chart.bottom() - 2)).value_or(-1); };
+            const auto columnsOf = [&](int y, const QColor &colour) {
+                std::vector<int> xs;
+                for (int x = chart.left(); x <= chart.right(); ++x) {
+                    if (picture.pixelColor(x, y) == colour)
+                        xs.push_back(x);
+                }
+                return xs;
+            };
+            // Below the rows the chart shows its ground and its lines; the header's lower band
+            // just above the chart shows the dividers of the columns.
+            const std::vector<int> lines = columnsOf(chart.bottom() - 2, gridLine);
+            ASSERT_EQ(lines.size(), c.lines.size());
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                EXPECT_EQ(text(readAt(lines[i])), text(c.lines[i])) << "the line at x " << lines[i];
+                EXPECT_LT(readAt(lines[i] - 1), c.lines[i]) << "the pixel before the line at x " << lines[i];
+            }
+            EXPECT_EQ(columnsOf(chart.top() - 3, divider), lines) << "the lower band's dividers";
+            const std::vector<int> upper = columnsOf(4, divider);
+            ASSERT_EQ(upper.size(), c.dividers.size()) << "the upper band's dividers";
+            for (std::size_t i = 0; i < upper.size(); ++i) {
+                EXPECT_EQ(text(readAt(upper[i])), text(c.dividers[i])) << "the upper divider at x " << upper[i];
+                EXPECT_LT(readAt(upper[i] - 1), c.dividers[i]) << "the pixel before the upper divider at x " << upper[i];
+            }
+            // The dark area's pixels, a column line standing in it or on its edge among them.
+            const QColor dark = GanttBarPainter::toColor(control.appearance().nonWorkColor);
+            const auto darkAt = [&](int x) {
+                const QColor colour = picture.pixelColor(x, chart.bottom() - 2);
+                return colour == dark || colour == gridLine;
+            };
+            if (c.minimum && *c.minimum > scale.start()) {
+                int light = chart.left();
+                while (light <= chart.right() && darkAt(light))
+                    ++light;
+                if (picture.pixelColor(light - 1, chart.bottom() - 2) == gridLine)
+                    --light; // a line on the edge is the first pixel of the light area
+                ASSERT_GT(light, chart.left()) << "no dark area before the range";
+                EXPECT_EQ(text(readAt(light)), text(*c.minimum)) << "the first light pixel, x " << light;
+                EXPECT_LT(readAt(light - 1), *c.minimum) << "the last dark pixel, x " << light - 1;
+            }
+            if (c.maximum) {
+                int first = chart.right() + 1;
+                while (first > chart.left() && darkAt(first - 1))
+                    --first;
+                ASSERT_LE(first, chart.right()) << "no dark area after the range";
+                EXPECT_EQ(text(readAt(first)), text(*c.maximum + 1)) << "the first dark pixel, x " << first;
+                EXPECT_LE(readAt(first - 1), *c.maximum) << "the last light pixel, x " << first - 1;
+            }
+            const auto line = std::find(c.lines.begin(), c.lines.end(), barStart) - c.lines.begin();
+            EXPECT_EQ(static_cast<int>(control.barRectangle(0).left()), lines[line]) << "the bar starting at a line";
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 #include "platform/gantt/GanttTimeScale.h"
+#include "tests/platform/gantt/ScaleSetup.h"
 
 #include <QDate>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,8 +36,9 @@ TEST(GanttTimeScale, VisibleRangeStaysWithinMinimumAndMaximum)
     scale.setMinorUnit(GanttUnit::Hour);
     scale.setTicks(12);
     scale.setCount(2); // one day visible
+    // A range from 1 May to 9 May: its first and its last second.
     scale.setMinDate(civilAt(2024, 5, 1));
-    scale.setMaxDate(civilAt(2024, 5, 10));
+    scale.setMaxDate(civilAt(2024, 5, 9, 23, 59, 59));
 
     scale.setStart(civilAt(2024, 4, 20));
     EXPECT_EQ(scale.start(), civilAt(2024, 5, 1));
@@ -54,8 +58,103 @@ TEST(GanttTimeScale, MapsTimeToPixelsAndBack)
     scale.setTicks(10);
     scale.setCount(1);
     scale.setStart(civilAt(2024, 5, 1, 8));
-    EXPECT_DOUBLE_EQ(scale.xForTime(civilAt(2024, 5, 1, 13), 1000), 500.0);
-    EXPECT_EQ(scale.timeForX(250, 1000), civilAt(2024, 5, 1, 10, 30));
+    EXPECT_EQ(scale.pixelOf(civilAt(2024, 5, 1, 13), 1000), 500);
+    EXPECT_EQ(scale.timeAtPixel(250, 1000), civilAt(2024, 5, 1, 10, 30));
+}
+
+// What a planner reads at a pixel: at every column line, every start of a major unit and
+// every edge of the date range in view (the horizon's first second, and the first second past
+// its last), the first pixel that reads a time at or after it reads exactly its time and is
+// the pixel it is drawn on, and the pixel before reads a time before it. Every pixel reads a
+// time of its own stretch of the period, later than the pixel before it, and a time read at
+// a pixel is drawn at that pixel. The timescales of the presets, a first visible date at an
+// odd minute, minutes over more pixels than seconds, and both edges of a short horizon, over
+// the widths of the chart at 1366 and 1920 and a narrow one.
+TEST(GanttTimeScale, EachLinesPixelReadsTheLinesTime)
+{
+    struct Case
+    {
+        const char *name;
+        GanttUnit major, minor;
+        int ticks, count;
+        GanttTime wanted;
+        std::optional<GanttTime> minimum, maximum;
+        std::vector<GanttTime> marks; // in view, after the first visible date
+    };
+    std::vector<GanttTime> twoHours;
+    for (int hour = 2; hour < 24; hour += 2)
+        twoHours.push_back(civilAt(2026, 12, 8, hour));
+    const Case cases[] = {
+        {"Today: a day in columns of two hours", GanttUnit::Day, GanttUnit::Hour, 12, 2, civilAt(2026, 12, 8),
+         std::nullopt, std::nullopt, twoHours},
+        {"Today from 07:00 in hours", GanttUnit::Day, GanttUnit::Hour, 11, 1, civilAt(2026, 12, 8, 7), std::nullopt,
+         std::nullopt,
+         {civilAt(2026, 12, 8, 8), civilAt(2026, 12, 8, 9), civilAt(2026, 12, 8, 10), civilAt(2026, 12, 8, 11),
+          civilAt(2026, 12, 8, 12), civilAt(2026, 12, 8, 13), civilAt(2026, 12, 8, 14), civilAt(2026, 12, 8, 15),
+          civilAt(2026, 12, 8, 16), civilAt(2026, 12, 8, 17)}},
+        {"a week of days from Monday", GanttUnit::Week, GanttUnit::Day, 7, 1, civilAt(2026, 12, 7), std::nullopt,
+         std::nullopt,
+         {civilAt(2026, 12, 8), civilAt(2026, 12, 9), civilAt(2026, 12, 10), civilAt(2026, 12, 11),
+          civilAt(2026, 12, 12), civilAt(2026, 12, 13)}},
+        {"a week of days from 13:37", GanttUnit::Week, GanttUnit::Day, 7, 1, civilAt(2026, 12, 8, 13, 37),
+         std::nullopt, std::nullopt,
+         {civilAt(2026, 12, 9), civilAt(2026, 12, 10), civilAt(2026, 12, 11), civilAt(2026, 12, 12),
+          civilAt(2026, 12, 13), civilAt(2026, 12, 14), civilAt(2026, 12, 15)}},
+        {"a month of weeks from a Tuesday", GanttUnit::Month, GanttUnit::Week, 5, 1, civilAt(2026, 12, 1),
+         std::nullopt, std::nullopt,
+         {civilAt(2026, 12, 7), civilAt(2026, 12, 14), civilAt(2026, 12, 21), civilAt(2026, 12, 28),
+          civilAt(2027, 1, 1), civilAt(2027, 1, 4)}},
+        {"a quarter of months", GanttUnit::Quarter, GanttUnit::Month, 3, 1, civilAt(2026, 10, 1), std::nullopt,
+         std::nullopt, {civilAt(2026, 11, 1), civilAt(2026, 12, 1)}},
+        {"a year of quarters", GanttUnit::Year, GanttUnit::Quarter, 4, 1, civilAt(2026, 1, 1), std::nullopt,
+         std::nullopt, {civilAt(2026, 4, 1), civilAt(2026, 7, 1), civilAt(2026, 10, 1)}},
+        {"ten minutes, more pixels than seconds", GanttUnit::Hour, GanttUnit::Minute, 10, 1,
+         civilAt(2026, 12, 8, 13, 55), std::nullopt, std::nullopt,
+         {civilAt(2026, 12, 8, 13, 56), civilAt(2026, 12, 8, 13, 57), civilAt(2026, 12, 8, 13, 58),
+          civilAt(2026, 12, 8, 13, 59), civilAt(2026, 12, 8, 14), civilAt(2026, 12, 8, 14, 1),
+          civilAt(2026, 12, 8, 14, 2), civilAt(2026, 12, 8, 14, 3), civilAt(2026, 12, 8, 14, 4)}},
+        {"weeks over a horizon from Wednesday to Friday a week later", GanttUnit::Month, GanttUnit::Week, 5, 1,
+         civilAt(2026, 12, 1), civilAt(2026, 12, 9), civilAt(2026, 12, 18, 23, 59, 59),
+         {civilAt(2026, 12, 9), civilAt(2026, 12, 14), civilAt(2026, 12, 19), civilAt(2026, 12, 21),
+          civilAt(2026, 12, 28), civilAt(2027, 1, 1), civilAt(2027, 1, 4)}},
+    };
+    for (const Case &c : cases) {
+        for (int width : {1097, 1654, 301}) {
+            SCOPED_TRACE(std::string(c.name) + " over " + std::to_string(width) + " pixels");
+            GanttTimeScale scale;
+            SetUpScale(scale, c.major, c.minor, c.ticks, c.count, c.minimum, c.maximum);
+            scale.setStart(c.wanted);
+            const GanttTime start = scale.start();
+            const double perPixel = static_cast<double>(scale.end() - start) / width;
+            for (int pixel = 0; pixel < width; ++pixel) {
+                const GanttTime time = scale.timeAtPixel(pixel, width);
+                ASSERT_GT(static_cast<double>(time - start), pixel * perPixel - 1) << "pixel " << pixel;
+                ASSERT_LT(static_cast<double>(time - start), (pixel + 1) * perPixel) << "pixel " << pixel;
+                if (pixel > 0)
+                    ASSERT_LE(scale.timeAtPixel(pixel - 1, width), time) << "pixel " << pixel;
+                if (perPixel >= 1) {
+                    ASSERT_LT(scale.timeAtPixel(pixel - 1, width), time) << "pixel " << pixel;
+                    ASSERT_EQ(scale.pixelOf(time, width), pixel) << "pixel " << pixel;
+                }
+            }
+            for (GanttTime mark : c.marks) {
+                const GanttCivil m = GanttTimeMath::toCivil(mark);
+                SCOPED_TRACE(std::to_string(m.month) + "/" + std::to_string(m.day) + " " + std::to_string(m.hour) + ":"
+                             + std::to_string(m.minute));
+                int pixel = 0;
+                while (pixel < width && scale.timeAtPixel(pixel, width) < mark)
+                    ++pixel;
+                ASSERT_LT(pixel, width) << "no pixel reads it";
+                ASSERT_GT(pixel, 0);
+                EXPECT_EQ(scale.timeAtPixel(pixel, width), mark) << "pixel " << pixel;
+                EXPECT_LT(scale.timeAtPixel(pixel - 1, width), mark) << "pixel " << pixel - 1;
+                EXPECT_EQ(scale.pixelOf(mark, width), pixel);
+                EXPECT_LT(scale.pixelOf(mark - 1, width), pixel);
+                if (perPixel >= 1)
+                    EXPECT_EQ(scale.pixelOf(mark - 1, width), pixel - 1);
+            }
+        }
+    }
 }
 
 TEST(GanttTimeScale, StartSetBeforeTheSpanShrinksIsShownOnceItFits)
@@ -253,7 +352,8 @@ TEST(GanttTimeScale, ColumnsLieOnTheirUnitsBoundariesWhateverTheFirstVisibleDate
 }
 
 // Month, quarter and year columns at the bounds: a period pulled back from the maximum
-// ends on it, counted in calendar units (not by the span measured from another start), and
+// ends with the maximum's second, counted in calendar units (not by the span measured from
+// another start), and
 // a first visible date moved forward to the minimum shows the minimum in the first column,
 // whatever day of the month was asked for.
 TEST(GanttTimeScale, CalendarColumnsKeepTheMinimumAndMaximumInView)
@@ -268,11 +368,11 @@ TEST(GanttTimeScale, CalendarColumnsKeepTheMinimumAndMaximumInView)
         GanttTime shown;
     };
     const Case cases[] = {
-        {"months pulled back from the maximum", GanttUnit::Month, 3, std::nullopt, civilAt(2023, 2, 20),
+        {"months pulled back from the maximum", GanttUnit::Month, 3, std::nullopt, civilAt(2023, 2, 19, 23, 59, 59),
          civilAt(2023, 2, 15), civilAt(2022, 11, 20)},
-        {"quarters pulled back from the maximum", GanttUnit::Quarter, 2, std::nullopt, civilAt(2023, 2, 20),
-         civilAt(2023, 2, 15), civilAt(2022, 8, 20)},
-        {"years pulled back from the maximum", GanttUnit::Year, 1, std::nullopt, civilAt(2025, 2, 28, 12),
+        {"quarters pulled back from the maximum", GanttUnit::Quarter, 2, std::nullopt,
+         civilAt(2023, 2, 19, 23, 59, 59), civilAt(2023, 2, 15), civilAt(2022, 8, 20)},
+        {"years pulled back from the maximum", GanttUnit::Year, 1, std::nullopt, civilAt(2025, 2, 28, 11, 59, 59),
          civilAt(2025, 1, 10), civilAt(2024, 2, 28, 12)},
         {"months moved on from the 31st", GanttUnit::Month, 3, civilAt(2024, 3, 29, 6, 50), std::nullopt,
          civilAt(2024, 1, 31), civilAt(2024, 3, 1)},
@@ -294,7 +394,7 @@ TEST(GanttTimeScale, CalendarColumnsKeepTheMinimumAndMaximumInView)
         scale.setStart(c.wanted);
         EXPECT_EQ(scale.start(), c.shown);
         if (c.maximum)
-            EXPECT_LE(scale.end(), *c.maximum);
+            EXPECT_EQ(scale.end(), *c.maximum + 1);
         if (c.minimum)
             EXPECT_EQ(scale.columnOf(*c.minimum), 0);
     }
@@ -314,7 +414,8 @@ TEST(GanttTimeScale, ScrollBarPositionsAreTheColumnsStarts)
     scale.setStart(civilAt(2026, 12, 8, 13, 37));
     // The column from 12:00 of the 8th, counted from the one from 4:00 of the 7th.
     EXPECT_EQ(scale.scrollPosition(), 16);
-    // The last: the period that ends on the maximum, from 23:59:59 of the 11th.
+    // The last: the period that ends with the maximum's second, from midnight of the 12th
+    // (a column of its own, not one second of the 11th).
     const int maximum = scale.scrollMaximum();
     EXPECT_EQ(maximum, 58);
     for (int position : {1, 2, 16, 30, maximum - 1}) {
@@ -323,8 +424,8 @@ TEST(GanttTimeScale, ScrollBarPositionsAreTheColumnsStarts)
         EXPECT_EQ(scale.scrollPosition(), position);
     }
     scale.setScrollPosition(maximum);
-    EXPECT_EQ(scale.start(), civilAt(2026, 12, 11, 23, 59, 59));
-    EXPECT_EQ(scale.end(), civilAt(2026, 12, 12, 23, 59, 59));
+    EXPECT_EQ(scale.start(), civilAt(2026, 12, 12));
+    EXPECT_EQ(scale.end(), civilAt(2026, 12, 13));
     EXPECT_EQ(scale.scrollPosition(), maximum);
     scale.setScrollPosition(0);
     EXPECT_EQ(scale.start(), civilAt(2026, 12, 7, 5, 50));

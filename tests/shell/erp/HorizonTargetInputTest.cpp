@@ -9,6 +9,7 @@
 // evening is light and takes work. The board's own rules still tell their refusals there.
 
 #include "BoardWriterFixture.h"
+#include "TimescaleCaptions.h"
 
 #include "model/ValueConversions.h"
 #include "platform/gantt/GanttBarPainter.h"
@@ -289,6 +290,72 @@ TEST_P(HorizonTargetInput, WhatIsDrawnDarkIsRefusedAndTheLastDaysEveningTakesWor
         ExpectFreshLoad(edge.name);
         EXPECT_EQ(m_frame->m_busy.Get(), 0);
     }
+}
+
+// Both edges of the horizon at their pixels, in a view of quarters (of the year when the
+// quarter's view begins on the horizon's first day) that shows the dark area before the
+// horizon's first day and after its last: a queue row dropped on the last dark pixel before
+// the horizon or on the first dark pixel after it places nothing, and the status bar shows no
+// time there; one dropped on the first light pixel is stored at the horizon's first second,
+// one dropped on the last light pixel on the horizon's last day.
+TEST_P(HorizonTargetInput, AtBothEdgesTheDarkPixelsRefuseAndTheLightPixelsTakeWork)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAHorizonEndingAtMidday(ViewMode::OrdersByEngineer));
+    for (const char *keys : {"Ctrl+Q", "Ctrl+Y"}) {
+        Input().Keys(QKeySequence(keys));
+        if (TimescaleCaptions::ChartDarkEdges(Control()).firstLight)
+            break;
+    }
+    const TimescaleCaptions::DarkEdges edges = TimescaleCaptions::ChartDarkEdges(Control());
+    ASSERT_TRUE(edges.firstLight) << "no dark area before the horizon in view";
+    ASSERT_TRUE(edges.firstDark) << "no dark area after the horizon in view";
+    const COleDateTime first = m_doc.m_settings.pbst;
+    ASSERT_EQ(first, COleDateTime(first.GetYear(), first.GetMonth(), first.GetDay(), 0, 0, 0));
+    const COleDateTime lastDay = LastDayAt(0, 0);
+    struct Target
+    {
+        const char *name;
+        int x;
+        bool dark;
+    };
+    const Target targets[] = {
+        {"the last dark pixel before the horizon", *edges.firstLight - 1, true},
+        {"the first light pixel", *edges.firstLight, false},
+        {"the last light pixel", *edges.firstDark - 1, false},
+        {"the first dark pixel after the horizon", *edges.firstDark, true},
+    };
+    for (const Target &target : targets) {
+        SCOPED_TRACE(std::string(target.name) + ", x " + std::to_string(target.x));
+        const int item = FreeQueueRow();
+        ASSERT_GE(item, 0) << "nothing to place";
+        const std::string orno = RowOrder(item);
+        const int row = OtherRow({});
+        ASSERT_GE(row, 0);
+        const std::optional<QPoint> header = Input().RowHeaderPoint(row);
+        ASSERT_TRUE(header);
+        const std::string stored = Stored(orno);
+        ClearScreenLog();
+        m_boxes->Clear();
+        std::string status;
+        Input().DragRowOntoChart(item, QPoint(target.x, header->y()), [&] { status = StatusText(); });
+
+        if (target.dark) {
+            EXPECT_EQ(status, "") << "the status bar over the dark area";
+            EXPECT_EQ(m_boxes->Count(), 0) << "asked or told: " << m_boxes->Last().request.text.Str();
+            EXPECT_TRUE(CallsOf("rescheduleorder").empty()) << CallLog();
+            EXPECT_EQ(Stored(orno), stored);
+            EXPECT_GE(QueueRowOf(orno), 0) << orno << " left the queue";
+        } else {
+            EXPECT_NE(status, "") << "the status bar over the light area";
+            EXPECT_TRUE(Asked("rescheduleorder", orno)) << CallLog();
+            const std::string start = Value("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'");
+            if (target.x == *edges.firstLight)
+                EXPECT_EQ(start, DateText(first)) << "the horizon's first second";
+            else
+                EXPECT_EQ(start.substr(0, 10), lastDay.Format("%Y-%m-%d").Str()) << "stored at " << start;
+        }
+    }
+    ExpectFreshLoad("the drops at the horizon's edges");
 }
 
 // The row menu's Paste puts the cut item where the right button went down, Ctrl+V and the

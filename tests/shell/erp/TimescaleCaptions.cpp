@@ -82,12 +82,6 @@ std::string GridRule(GanttTime time, GanttUnit unit, int count, int weekStartDay
     return "";
 }
 
-std::optional<GanttTime> DateAt(GanttControl &control, int x)
-{
-    const QRect chart = control.chartArea();
-    return control.dateAtPoint(QPoint(x, chart.center().y()));
-}
-
 // Whether the bars leave a line at pixel column x room to show: pixels on end that no bar's
 // hit area covers, nor comes within two pixels of (a bar's frame is drawn a pixel beyond its
 // hit area), twice as many as show a line.
@@ -339,7 +333,82 @@ void CheckCaptionsDrawnWhole(GanttControl &control, const GanttHeaderCells &cell
     checkBand(cells.minor, middle, chart.top() - 1, "the caption ");
 }
 
+// Whether the pixel shows the chart's dark area or a column line.
+bool DarkOrLine(const QImage &picture, int x, int y, QRgb dark)
+{
+    const QRgb pixel = picture.pixel(x, y);
+    return pixel == dark || pixel == GridLine;
+}
+
+// The value most of the votes give, none without votes.
+std::optional<int> Most(const std::vector<int> &votes)
+{
+    std::map<int, int> counts;
+    for (int vote : votes)
+        ++counts[vote];
+    std::optional<int> most;
+    for (const auto &[value, count] : counts) {
+        if (!most || count > counts[*most])
+            most = value;
+    }
+    return most;
+}
+
 } // namespace
+
+bool BeginsUnit(GanttTime time, GanttUnit unit)
+{
+    const GanttCivil c = GanttTimeMath::toCivil(time);
+    const bool midnight = c.hour == 0 && c.minute == 0 && c.second == 0;
+    switch (unit) {
+    case GanttUnit::Minute: return c.second == 0;
+    case GanttUnit::Hour: return c.minute == 0 && c.second == 0;
+    case GanttUnit::Day:
+    case GanttUnit::Week: return midnight;
+    case GanttUnit::Month: return midnight && c.day == 1;
+    case GanttUnit::Quarter: return midnight && c.day == 1 && (c.month - 1) % 3 == 0;
+    case GanttUnit::Year: return midnight && c.day == 1 && c.month == 1;
+    }
+    return false;
+}
+
+std::optional<GanttTime> DateAt(GanttControl &control, int x)
+{
+    const QRect chart = control.chartArea();
+    return control.dateAtPoint(QPoint(x, chart.center().y()));
+}
+
+DarkEdges ChartDarkEdges(GanttControl &control)
+{
+    const QImage picture = control.grab().toImage();
+    const QRect chart = control.chartArea();
+    const QRgb dark = GanttBarPainter::toColor(control.appearance().nonWorkColor).rgb();
+    const QRgb light = qRgb(255, 255, 255);
+    // Each pixel row of the chart votes for the edge where it shows it: the chart's ground
+    // from dark to light (or light to dark) with nothing over it on either side. Bars and
+    // calendar blocks at the edge keep a row from voting.
+    std::vector<int> lights;
+    std::vector<int> darks;
+    for (int y = chart.top(); y <= chart.bottom(); ++y) {
+        int x = chart.left();
+        while (x <= chart.right() && DarkOrLine(picture, x, y, dark))
+            ++x;
+        if (x > chart.left() && x <= chart.right()) {
+            // A line on the edge is the first pixel of the light area.
+            const int edge = picture.pixel(x - 1, y) == GridLine ? x - 1 : x;
+            if (picture.pixel(x, y) == light && edge > chart.left() && picture.pixel(edge - 1, y) == dark)
+                lights.push_back(edge);
+        }
+        x = chart.right() + 1;
+        while (x > chart.left() && DarkOrLine(picture, x - 1, y, dark))
+            --x;
+        const bool darkAfter = x <= chart.right()
+                            && (picture.pixel(x, y) == dark || (x < chart.right() && picture.pixel(x + 1, y) == dark));
+        if (darkAfter && x > chart.left() && picture.pixel(x - 1, y) == light)
+            darks.push_back(x);
+    }
+    return {Most(lights), Most(darks)};
+}
 
 std::string Text(GanttTime time)
 {
@@ -372,9 +441,10 @@ std::vector<Line> ChartLines(GanttControl &control)
         }
         if (longest < kShownPixels)
             continue;
-        const std::optional<GanttTime> time = DateAt(control, x + 1);
-        if (time)
-            lines.push_back({x, *time});
+        const std::optional<GanttTime> time = DateAt(control, x);
+        const std::optional<GanttTime> before = DateAt(control, x - 1);
+        if (time && before)
+            lines.push_back({x, *time, *before});
     }
     return lines;
 }
@@ -456,9 +526,6 @@ std::string Check(GanttControl &control)
     const std::optional<GanttTime> rightTime = DateAt(control, chart.right());
     if (!leftTime || !rightTime || chart.width() < 2)
         return "the chart gives no time at its edges";
-    // How far a time read at a pixel may lie from the time the pixel stands for.
-    const GanttTime tolerance =
-        static_cast<GanttTime>(std::ceil(static_cast<double>(*rightTime - *leftTime) / (chart.right() - chart.left()))) + 1;
     const std::vector<Line> lines = ChartLines(control);
     const GanttHeaderCells cells = control.timeHeaderCells();
 
@@ -476,21 +543,21 @@ std::string Check(GanttControl &control)
             const int right = static_cast<int>(std::lround(cell.right));
             if (right <= chart.left() || left > chart.right())
                 continue;
-            // Where the column begins as the planner sees it: at its left line, or (for the one
-            // at the chart's left edge, which the view may show in part) a column's length
-            // before its right line.
+            // Where the column begins as the planner reads it: at the pixel of its left line, or
+            // (for the one at the chart's left edge, which the view may show in part) a
+            // column's length before the pixel of its right line, its last pixel.
             GanttTime begins = 0;
             if (left > chart.left()) {
                 const std::optional<GanttTime> at = DateAt(control, left);
                 if (!at)
                     continue;
                 begins = *at;
-            } else if (right <= chart.right()) {
-                const std::optional<GanttTime> at = DateAt(control, right);
+            } else if (right - 1 <= chart.right()) {
+                const std::optional<GanttTime> at = DateAt(control, right - 1);
                 if (!at)
                     continue;
-                const GanttTime ends = GanttTimeMath::floorToUnit(*at + tolerance, unit, scale.weekStartDay());
-                if (std::llabs(*at - ends) > tolerance) {
+                const GanttTime ends = GanttTimeMath::floorToUnit(*at, unit, scale.weekStartDay());
+                if (*at != ends) {
                     report(what + Quoted(cell.caption) + " ends at " + Text(*at) + ", where no " + UnitName(unit)
                            + " begins");
                     continue;
@@ -509,7 +576,7 @@ std::string Check(GanttControl &control)
                        + " captioned so begins");
                 continue;
             }
-            if (std::llabs(begins - named) > tolerance) {
+            if (begins != named) {
                 report(what + Quoted(cell.caption) + " begins at " + Text(begins) + ", not at the time it names, "
                        + Text(named));
                 continue;
@@ -519,12 +586,12 @@ std::string Check(GanttControl &control)
                 if (!broken.empty())
                     report(what + Quoted(cell.caption) + " begins at " + Text(named) + ": " + broken);
                 columnStarts.push_back(named);
-                // A column that begins inside the chart has its line, where bars leave room
-                // to see it.
-                if (left > chart.left() + 1 && left < chart.right() - 1 && Uncovered(control, left - 1)) {
+                // A column that begins inside the chart has its line on the pixel that reads
+                // its start, where bars leave room to see it.
+                if (left > chart.left() + 1 && left < chart.right() - 1 && Uncovered(control, left)) {
                     bool drawn = false;
                     for (const Line &line : lines)
-                        drawn = drawn || std::abs(line.x + 1 - left) <= 1;
+                        drawn = drawn || line.x == left;
                     if (!drawn)
                         report("no line where " + what + Quoted(cell.caption) + " begins (" + Text(named) + ")");
                 }
@@ -535,14 +602,42 @@ std::string Check(GanttControl &control)
     checkBand(cells.minor, false);
     CheckCaptionsDrawnWhole(control, cells, report);
 
+    // Each line's own pixel reads the time a captioned column begins at, the pixel before
+    // it a time before.
     for (const Line &line : lines) {
-        bool named = false;
-        for (GanttTime start : columnStarts)
-            named = named || std::llabs(line.time - start) <= tolerance;
+        const bool named = std::find(columnStarts.begin(), columnStarts.end(), line.time) != columnStarts.end();
         if (!named)
-            report("a line at x " + std::to_string(line.x) + " stands at " + Text(line.time)
+            report("the line at x " + std::to_string(line.x) + " reads " + Text(line.time)
                    + ", where no captioned column begins");
+        else if (line.before >= line.time)
+            report("the pixel before the line at x " + std::to_string(line.x) + " reads " + Text(line.before)
+                   + ", not a time before the line's " + Text(line.time));
     }
+
+    // The dark areas outside the date range: the first light pixel reads the range's first
+    // second and the pixel before it a time before; the first dark pixel reads the first
+    // second past the range and the pixel before it a time within.
+    const DarkEdges edges = ChartDarkEdges(control);
+    const auto checkEdge = [&](int x, std::optional<GanttTime> edge, const std::string &firstPixel,
+                               const std::string &lastPixel, const std::string &edgeName) {
+        const std::optional<GanttTime> at = DateAt(control, x);
+        const std::optional<GanttTime> before = DateAt(control, x - 1);
+        const auto read = [](std::optional<GanttTime> time) { return time ? Text(*time) : std::string("no time"); };
+        if (!edge)
+            report("an edge of a dark area at x " + std::to_string(x) + " where the chart has no date range");
+        else if (!at || *at != *edge)
+            report(firstPixel + ", x " + std::to_string(x) + ", reads " + read(at) + ", not " + edgeName + " "
+                   + Text(*edge));
+        else if (!before || *before >= *edge)
+            report(lastPixel + ", x " + std::to_string(x - 1) + ", reads " + read(before) + ", not a time before "
+                   + Text(*edge));
+    };
+    if (edges.firstLight)
+        checkEdge(*edges.firstLight, scale.minDate(), "the first light pixel", "the last dark pixel",
+                  "the range's first second");
+    if (edges.firstDark)
+        checkEdge(*edges.firstDark, scale.pastMaximum(), "the first dark pixel", "the last light pixel",
+                  "the first second past the range");
     if (found.empty())
         return "";
     return "the timescale from " + Text(scale.start()) + " to " + Text(scale.end()) + " in columns of "

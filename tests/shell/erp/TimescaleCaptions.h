@@ -10,10 +10,14 @@
 // column begins, and columns of several hours (minutes, months, quarters) that divide a day (a
 // year) must begin on whole multiples from midnight (1 January), of seven days on the first
 // day of the week. The header shows each caption whole in the visible part of its cell, or,
-// where it does not fit there, not at all.
+// where it does not fit there, not at all. Each line stands on the pixel that reads the time
+// its column begins at, and the pixel before it reads a time before; the dark area outside the
+// chart's date range begins on the pixel that reads the first second past the range, and the
+// light after the dark area before the range on the pixel that reads the range's first second.
 
 #include "platform/gantt/GanttTime.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,17 +25,37 @@ class GanttControl;
 
 namespace TimescaleCaptions {
 
-// A column line of the chart: its pixel column in the control, and the time the control
-// gives just right of it, where the next column begins.
+// A column line of the chart: its pixel column in the control, the time the control gives
+// at that pixel (where the column it begins begins) and at the pixel before it.
 struct Line
 {
     int x = 0;
     GanttTime time = 0;
+    GanttTime before = 0;
 };
 
 // The column lines the chart's picture shows, left to right (the chart's right edge left
 // out).
 std::vector<Line> ChartLines(GanttControl &control);
+
+// The edges of the dark areas outside the chart's date range, as its picture shows them: the
+// first light pixel after the dark area before the range, and the first dark pixel of the
+// dark area after it (a column line on an edge is the first pixel of the area it begins).
+// None where the chart shows no such edge, or bars and calendar blocks cover it on every row.
+struct DarkEdges
+{
+    std::optional<int> firstLight;
+    std::optional<int> firstDark;
+};
+DarkEdges ChartDarkEdges(GanttControl &control);
+
+// Whether the time begins a unit of the calendar, by its calendar fields: a whole minute or
+// hour, midnight for days and weeks (whose first day is the ERP's), midnight of the 1st for
+// months, of the 1st of January, April, July or October for quarters, of 1 January for years.
+bool BeginsUnit(GanttTime time, GanttUnit unit);
+
+// The time the control gives at the pixel column x of its chart (none outside it).
+std::optional<GanttTime> DateAt(GanttControl &control, int x);
 
 // How the checks read a caption, on their own and never by the control's formatter: the
 // Custom Timescale dialog names each format by a sample read at Friday 31 December 1994, 0:00
@@ -70,10 +94,12 @@ bool ExpectedCaption(GanttUnit unit, int index, GanttTime unitStart, const Capti
 bool NamedTime(const GanttControl &control, bool upperBand, const std::string &caption, GanttTime near,
                GanttTime &named);
 
-// "" when every caption and every line of the timescale holds; otherwise one line for each
-// caption whose column does not begin at the time it names, each caption the header draws
-// cut (or leaves out where it fits) and each line that does not stand where a column begins,
-// after a line that says which timescale is shown.
+// "" when every caption, every line and every edge of the dark areas of the timescale holds;
+// otherwise one line for each caption whose column does not begin at the time it names, each
+// caption the header draws cut (or leaves out where it fits), each line whose pixel does not
+// read the time a captioned column begins at (or whose pixel before does not read a time
+// before it), and each edge of a dark area whose pixels read times on the wrong side of the
+// range's edge, after a line that says which timescale is shown.
 std::string Check(GanttControl &control);
 
 // A time as the checks write it: "2026-12-31 13:56".

@@ -490,6 +490,31 @@ std::optional<double> WalkBoard::TimeAt(const QPoint &point)
     return static_cast<double>(*time);
 }
 
+std::optional<int> WalkBoard::PixelOf(double time)
+{
+    auto *control = dynamic_cast<GanttControl *>(Input().Chart());
+    if (!control)
+        return std::nullopt;
+    const QRect area = control->chartArea();
+    const auto at = [&](int x) { return TimeAt(QPoint(x, area.center().y())); };
+    const std::optional<double> first = at(area.left());
+    const std::optional<double> last = at(area.right());
+    if (!first || !last || time < *first || time >= *last)
+        return std::nullopt;
+    // The times grow from pixel to pixel: the last pixel at or before the time.
+    int low = area.left();
+    int high = area.right();
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        const std::optional<double> there = at(middle);
+        if (there && *there <= time)
+            low = middle;
+        else
+            high = middle;
+    }
+    return low;
+}
+
 double WalkBoard::SnapTolerance()
 {
     auto *control = dynamic_cast<GanttControl *>(Input().Chart());

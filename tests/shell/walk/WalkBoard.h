@@ -165,6 +165,10 @@ public:
     // time may lie from the time at the point a paste or a drop aims at (the snap), and from
     // the time a dragged bar aims at (a pixel more).
     std::optional<double> TimeAt(const QPoint &point);
+    // The pixel column of the chart that a time belongs to, as the times read at the chart's
+    // pixels place it: the last one that reads the time or a time before it (none when the
+    // time lies before the chart's first pixel or at or after its last).
+    std::optional<int> PixelOf(double time);
     double SnapTolerance();
     double TimeTolerance();
     // How far the press on a bar moves its start alone (0 where it snaps nothing).

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace WalkActions {
 
@@ -57,6 +58,27 @@ bool Near(double stored, double expected, double tolerance)
     return std::abs(stored - expected) <= tolerance;
 }
 
+// Where a dragged edge lands (a bar's start, or its end when stretched): the control moves the
+// pixel the edge is drawn from by the pixels the mouse went, and the edge takes the time the
+// pixel it lands on reads (to the snap). Where the chart shows neither pixel, the time the
+// mouse went from the edge's own time, which misses that by up to three pixels.
+struct Landing
+{
+    double time = 0.0;
+    bool read = false;
+};
+
+Landing Lands(WalkBoard &board, double time, int dx, double shift, int y)
+{
+    if (dx == 0)
+        return {time, true};
+    if (const std::optional<int> x = board.PixelOf(time)) {
+        if (const std::optional<double> there = board.TimeAt(QPoint(*x + dx, y)))
+            return {*there, true};
+    }
+    return {time + shift, false};
+}
+
 // The board's own rules that refuse a drag of the item onto another row of a configuration
 // or object view.
 void OtherRowRules(WalkBoard &board)
@@ -90,7 +112,10 @@ void ActivityRules(WalkBoard &board, const WalkItem &item, const ItemState &befo
 
 // A drag of the bar from its middle (or its end, stretching it) by dx onto row (its own when
 // -1); grip: where the press goes instead (a bar's end that does not stretch: it moves).
-bool Drag(WalkBoard &board, int bar, int dx, int row, bool end, std::optional<QPoint> grip = std::nullopt)
+// onLine: the time of the column line the drag takes the bar's start to, exactly dx away
+// (the press snaps nothing); the item must start at it to the second.
+bool Drag(WalkBoard &board, int bar, int dx, int row, bool end, std::optional<QPoint> grip = std::nullopt,
+          std::optional<double> onLine = std::nullopt)
 {
     const std::optional<QPoint> press =
         grip ? grip : end ? WalkInput::BarEndPoint(board, bar) : board.Driver().BarPoint(bar);
@@ -99,20 +124,29 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end, std::optional<QP
     const int barRow = board.Chart().GetBlockRow(bar);
     const int targetRow = row < 0 ? barRow : row;
     const int y = targetRow == barRow ? press->y() : board.Driver().RowHeaderPoint(targetRow)->y();
-    const QPoint to = Release(board, *press, dx, y);
+    const QPoint to = onLine ? QPoint(press->x() + dx, y) : Release(board, *press, dx, y);
     const WalkItem item = ItemOfBar(board, bar);
     const ItemState before = StateOf(board, item);
     const double shift = Shift(board, *press, to);
-    const double tolerance = board.TimeTolerance();
     const double barStart = board.BarStart(bar);
     const double barEnd = board.BarEnd(bar);
+    // Where the edge the drag moves lands, and how far the stored time may lie from it.
+    const int moved = to.x() - press->x();
+    const Landing startLands = onLine ? Landing{*onLine, true} : Lands(board, barStart, moved, shift, y);
+    const Landing endLands = Lands(board, barEnd, moved, shift, y);
+    const double pixel = std::abs(Shift(board, QPoint(to.x() - 1, y), to));
+    const auto toleranceOf = [&](const Landing &landing) {
+        return onLine ? 0.0 : board.TimeTolerance() + (landing.read ? 0.0 : 2 * pixel);
+    };
+    const double startTolerance = toleranceOf(startLands);
+    const double endTolerance = toleranceOf(endLands);
     // On engineer rows the move names the row's engineer to the ERP, also on its own row: an
     // order's bar on a further engineer's row makes that engineer the order's.
     const std::string engineer =
         HasEngineerRows(board.Frame().m_viewMode) ? board.RowEngineer(targetRow) : before.engineer;
     board.Watch(item);
     if (!end)
-        WalkRules::StartInHorizon(board, barStart + shift);
+        WalkRules::StartInHorizon(board, startLands.time);
     ActivityRules(board, item, before, targetRow == barRow);
     if (targetRow != barRow) {
         OtherRowRules(board);
@@ -123,8 +157,8 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end, std::optional<QP
     // A move keeps the item's duration; a stretch changes it on purpose.
     board.Plans(item, engineerRows && item.kind == WalkItem::Kind::Activity ? engineer : std::string(),
                 end ? 0.0 : WalkInvariants::SpanOf(before), !end, board.PressSnap());
-    board.Asks(item.KindName(), [&board, item, before, shift, tolerance, barStart, barEnd, engineer, end,
-                                 engineerRows, sameRow = targetRow == barRow] {
+    board.Asks(item.KindName(), [&board, item, before, startLands, endLands, startTolerance, endTolerance, barStart,
+                                 engineer, end, engineerRows, sameRow = targetRow == barRow] {
         const ItemState after = StateOf(board, item);
         // A refused move leaves the item as it was, also where that was near the time asked.
         if (!after.found || !after.PlannedOtherwiseThan(before))
@@ -132,18 +166,19 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end, std::optional<QP
         if (!sameRow && !engineerRows)
             return false; // another configuration's or object's row: the item stays in its own
         // A stretched end stops at the start: the control keeps a bar's end after its start.
-        const double finish = std::max(barEnd + shift, barStart);
+        const double finish = std::max(endLands.time, barStart);
         if (item.kind == WalkItem::Kind::Activity && engineerRows) {
             const std::optional<ItemState::Line> line = after.LineOf(engineer);
-            return line && (end ? Near(line->finish, finish, tolerance) : Near(line->start, barStart + shift, tolerance));
+            return line
+                && (end ? Near(line->finish, finish, endTolerance) : Near(line->start, startLands.time, startTolerance));
         }
         if (engineerRows && after.engineer != engineer)
             return false;
-        return end ? Near(after.finish, finish, tolerance) : Near(after.start, barStart + shift, tolerance);
+        return end ? Near(after.finish, finish, endTolerance) : Near(after.start, startLands.time, startTolerance);
     });
     board.Note(std::string(end ? "stretch " : grip ? "drag by its end " : "drag ") + board.BarText(bar)
                + (targetRow == barRow ? std::string() : " onto " + board.RowKey(targetRow)) + " by "
-               + std::to_string(to.x() - press->x()) + " px");
+               + std::to_string(to.x() - press->x()) + " px" + (onLine ? ", its start onto a column line" : ""));
     if (!WalkInput::DragOnChart(board, *press, to))
         board.NotOffered("the chart started no move of the bar");
     return true;
@@ -163,12 +198,38 @@ std::vector<int> DraggableBars(WalkBoard &board)
     return WalkInput::FindBars(board, [&](int bar) { return board.SteeredTo(ItemOfBar(board, bar), false); });
 }
 
+// How far the bar's start is from a column line the mouse can take it to, and the line's
+// time; none when no line lies far enough from it in the chart, or the chart has fewer
+// seconds than pixels.
+std::optional<std::pair<int, double>> ToALine(WalkBoard &board, int bar)
+{
+    auto *control = dynamic_cast<GanttControl *>(board.Driver().Chart());
+    const std::optional<QPoint> press = board.Driver().BarPoint(bar);
+    const std::optional<int> start = board.PixelOf(board.BarStart(bar));
+    if (!control || !press || !start || std::abs(Shift(board, *press, *press + QPoint(1, 0))) < 1.0)
+        return std::nullopt;
+    const QRect area = control->chartArea();
+    const std::optional<WalkInput::ColumnLine> line = WalkInput::AimAtLine(board, [&](int x) {
+        const int to = press->x() + x - *start;
+        return std::abs(x - *start) >= 8 && to >= area.left() + 2 && to <= area.right() - 2;
+    });
+    if (!line)
+        return std::nullopt;
+    return std::make_pair(line->x - *start, line->time);
+}
+
 bool MoveInTime(WalkBoard &board)
 {
     const std::vector<int> bars = DraggableBars(board);
     if (bars.empty())
         return false;
     const int bar = board.Random().Pick(bars);
+    // Now and then, where the press snaps nothing, the bar's start is taken onto a column
+    // line: it is stored at the line's time, to the second.
+    if (board.PressSnap() == 0 && board.Random().Chance(25)) {
+        if (const std::optional<std::pair<int, double>> line = ToALine(board, bar))
+            return Drag(board, bar, line->first, -1, false, std::nullopt, line->second);
+    }
     return Drag(board, bar, Distance(board.Random()), -1, false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/gantt/GanttBarPainter.h"
 #include "platform/gantt/GanttControl.h"
+#include "tests/shell/erp/TimescaleCaptions.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -11,6 +12,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <gtest/gtest.h>
 
 namespace WalkInput {
 
@@ -150,6 +153,28 @@ std::optional<EndGrip> BarEndGrip(WalkBoard &board, int bar)
         || control->barAtPoint(end) != bar || GanttBarPainter::partAt(rect, end, barType) != GanttBarPainter::Part::Body)
         return std::nullopt;
     return EndGrip{end, false};
+}
+
+std::optional<ColumnLine> AimAtLine(WalkBoard &board, const std::function<bool(int x)> &usable)
+{
+    GanttControl *control = Control(board);
+    if (!control)
+        return std::nullopt;
+    std::vector<TimescaleCaptions::Line> lines;
+    for (const TimescaleCaptions::Line &line : TimescaleCaptions::ChartLines(*control)) {
+        if (!usable || usable(line.x))
+            lines.push_back(line);
+    }
+    if (lines.empty())
+        return std::nullopt;
+    const TimescaleCaptions::Line line = board.Random().Pick(lines);
+    if (!TimescaleCaptions::BeginsUnit(line.time, control->scale().minorUnit()) || line.before >= line.time) {
+        board.Note("the column line at x " + std::to_string(line.x) + " reads " + TimescaleCaptions::Text(line.time));
+        ADD_FAILURE() << "The chart's column line at x " << line.x << " reads " << TimescaleCaptions::Text(line.time)
+                      << " and the pixel before it " << TimescaleCaptions::Text(line.before)
+                      << ": the line's pixel does not read the start of the column it begins";
+    }
+    return ColumnLine{line.x, static_cast<double>(line.time)};
 }
 
 void TurnWheel(WalkBoard &board, int notches, bool horizontal)

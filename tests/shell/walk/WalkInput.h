@@ -51,6 +51,16 @@ bool ShowRow(WalkBoard &board, int row);
 // The bars on the screen that pass the test; when none does, the wheel turns the rows on,
 // down to the last and again from the first, until some do (a planner looking for one).
 std::vector<int> FindBars(WalkBoard &board, const std::function<bool(int bar)> &test);
+// A column line of the chart that the mouse can aim at, picked at random among those whose
+// pixel column x the test lets it use, with the time its pixel reads. That time must begin a
+// unit of the columns and the pixel before it must read a time before: a line that reads
+// another time is a finding that stops the walk. None when the chart shows no such line.
+struct ColumnLine
+{
+    int x = 0;
+    double time = 0.0;
+};
+std::optional<ColumnLine> AimAtLine(WalkBoard &board, const std::function<bool(int x)> &usable = {});
 // Clicks a scroll bar of the chart beside its handle (a page), towards the end or not.
 bool ClickChartScrollBar(WalkBoard &board, bool horizontal, bool towardsEnd);
 // Clicks the queue's column header of a column (scrolled into view first).

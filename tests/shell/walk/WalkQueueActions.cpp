@@ -88,6 +88,15 @@ bool DropOnChart(WalkBoard &board)
         return false;
     const int chartRow = board.Random().Pick(chartRows);
     std::optional<QPoint> point = board.PointOnRow(chartRow, (board.Random().Below(90) + 5) / 100.0);
+    // Now and then the drop aims at a column line: the item starts at the line's time, to the
+    // second, whatever the timescale (a line's time is one the Today snap leaves).
+    bool onLine = false;
+    if (!board.Steer().pastHorizon && point && board.Random().Chance(25)) {
+        if (const std::optional<WalkInput::ColumnLine> line = WalkInput::AimAtLine(board)) {
+            point->setX(line->x);
+            onLine = true;
+        }
+    }
     if (board.Steer().pastHorizon) {
         // The tour aims past the horizon's edge: the chart scrolled until it shows that day.
         const std::optional<int> x = ShowTime(board, PastHorizon(board));
@@ -100,9 +109,9 @@ bool DropOnChart(WalkBoard &board)
     if (!point || !time)
         return false;
     const WalkItem item = ItemOfQueueRow(board, row);
-    WalkRules::OntoRow(board, item, board.RowEngineer(chartRow), *time, true);
+    WalkRules::OntoRow(board, item, board.RowEngineer(chartRow), *time, true, std::nullopt, onLine);
     board.Note("drag " + board.QueueRowText(row) + " onto " + board.RowKey(chartRow) + " at x "
-               + std::to_string(point->x()));
+               + std::to_string(point->x()) + (onLine ? ", a column line" : ""));
     if (!WalkInput::DragQueueRowOntoChart(board, row, *point))
         board.NotOffered("the queue did not start the drag");
     return true;

@@ -60,10 +60,10 @@ void StartInHorizon(WalkBoard &board, double time)
 }
 
 void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer, double time, bool fromQueue,
-             std::optional<double> span)
+             std::optional<double> span, bool exact)
 {
     const ItemState before = StateOf(board, item);
-    const double tolerance = board.SnapTolerance();
+    const double tolerance = exact ? 0.0 : board.SnapTolerance();
     board.Watch(item);
     StartInHorizon(board, time);
     if (item.kind == WalkItem::Kind::Activity && before.LineOf(engineer))

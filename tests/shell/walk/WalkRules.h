@@ -24,9 +24,10 @@ void IntoQueue(WalkBoard &board, const WalkItem &item, const ItemState &before, 
 // row): the board's refusals, and the check that the engineer holds it from that time on.
 // An item from the queue takes its stored duration, a bar its planned span.
 // span: how long the item is planned there, when the change gives it a length of its own
-// (a pasted activity the clipboard's); otherwise it keeps its own.
+// (a pasted activity the clipboard's); otherwise it keeps its own. exact: the time is one the
+// snap leaves as it is (a column line's), and the item must start at it to the second.
 void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer, double time, bool fromQueue,
-             std::optional<double> span = std::nullopt);
+             std::optional<double> span = std::nullopt, bool exact = false);
 // A change that would place the item to start at time (a move, a paste, a drop): a start on
 // a day outside the planning horizon is no target, and the board ends the change without a
 // word. Near a day's edge the snapping may put the start on either side: both count.

@@ -184,9 +184,10 @@ bool Unassignable(const ItemState &state)
 void ItemCommands(std::vector<TourStep> &steps, bool appointments)
 {
     // A released order or activity to interrupt, an interruption to remove, and an item to
-    // unassign.
-    Add(steps, ItemCommand(ID_RELEASE, Releasable), "item command: Release");
-    Add(steps, ItemCommand(ID_INTERRUPT, Interruptible), "item command: Interrupt");
+    // unassign. The queue never offers Interrupt: the release and the interruption aim at a
+    // bar, so that the one released is there to be interrupted.
+    Add(steps, ItemCommand(ID_RELEASE, Releasable, 0), "item command: Release");
+    Add(steps, ItemCommand(ID_INTERRUPT, Interruptible, 0), "item command: Interrupt");
     Add(steps, ItemCommand(ID_REMOVE_INTERRUPT, Interrupted), "item command: Remove Interruption");
     if (appointments) {
         Add(steps, ItemCommand(ID_MAKE_APPOINTMENT, WithoutAppointment), "item command: Appointment");
