@@ -401,9 +401,11 @@ void CItemCommands::OnTransfer()
     CBusyGuard busy(m_frame.GetBusyCount());
     if (!Doc())
         return;
-    // No item and nothing refreshed: the answer is not examined.
+    // No item and nothing refreshed: the answer is not examined. A call that did not run at
+    // all (no ERP client to reach, no answer in time) is told, unless the session has told
+    // the lost connection already: the planned activities stay where they were.
     CChangeEntry entry = CommandEntry(ChangeItemKind::Order, ChangeErpFunction::TransferPlans, ChangeDoneRule::CallRan);
-    entry.notSavedId = 0;
+    entry.notSavedId = IDS_PLANNED_NOT_SAVED;
     CChangeContext context;
     RunCommand(entry, context, nullptr, nullptr);
 }

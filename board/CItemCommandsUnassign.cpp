@@ -97,6 +97,11 @@ void CItemCommands::StoreUnassignedOrder(CServiceOrder &order, bool released)
     doc.m_writes.DeleteAssignmentLines(order.orno, 0);
     if (!lines.IsEmpty())
         doc.SyncOrderAssignmentsFromErp(order);
+    // The ERP took the engineers off every activity as well, and freed the planned ones it
+    // left without a line. Their status is read back with an audit row each, so that the
+    // activity views (this board's next load, another board's Get Latest Data) show them
+    // free in the queue rather than planned with nobody on them.
+    doc.SyncOrderActivitiesFromErp(order);
 }
 
 int CItemCommands::UnassignOrder(CServiceOrder *order, CServiceEmployee * /*engineer*/)

@@ -209,12 +209,26 @@ long CErpSession::RunRequest(CErpRequest &request)
             OnConnectionLost();
             break;
         }
-        OnRetry(attempts);
+        // A request that never left on the call's first try found the client gone since the
+        // last call: the client is reached anew as at the start of any call, and when none
+        // can be reached the call is not made, without a message and without a hook, as for
+        // a session that had no connection left. Its caller tells the planner through the
+        // failure value (a change's "not saved" message). Only a call lost on its way, or a
+        // client lost again on the retry, shows the lost connection.
+        const bool foundGone = attempt == Attempt::NotSent && attempts == 1;
+        if (!foundGone)
+            OnRetry(attempts);
         Disconnect();
         if (Connect("") != 0) {
+            if (foundGone) {
+                SetGivenUp(request, NotConnectedCode);
+                return m_lastCode;
+            }
             OnConnectionLost();
             break;
         }
+        if (foundGone)
+            OnRetry(attempts);
         attempt = RunOnce(request, library, answer);
     }
 

@@ -29,6 +29,15 @@ bool HasFieldCount(const CString &text, bool fieldSeparatorOnly, int expected, c
     return false;
 }
 
+// A whole record whose numbers the board cannot store (a duration of "inf" or "0x10") is no
+// record either: written back, the database would refuse it or hold another value.
+bool NumbersReadable(bool readable, const char *what)
+{
+    if (!readable)
+        CErpSession::Log(CString("no ") + what + " record: a number of the ERP text is not a decimal number");
+    return readable;
+}
+
 } // namespace
 
 int CRecordTakeOver::CountFields(const CString &text, bool fieldSeparatorOnly)
@@ -49,7 +58,10 @@ std::optional<CServiceOrder> CRecordTakeOver::Order(const CString &text, const C
     if (!HasFieldCount(text, false, OrderFieldCount, "order"))
         return std::nullopt;
     CServiceOrder order = asked;
-    order.FromString(text);
+    bool readable = true;
+    order.FromString(text, &readable);
+    if (!NumbersReadable(readable, "order"))
+        return std::nullopt;
     return order;
 }
 
@@ -60,7 +72,10 @@ std::optional<CServiceActivity> TakeActivity(const CString &text, const CService
     if (!HasFieldCount(text, true, CRecordTakeOver::ActivityFieldCount, "activity"))
         return std::nullopt;
     CServiceActivity activity = asked;
-    activity.FromString(text);
+    bool readable = true;
+    activity.FromString(text, &readable);
+    if (!NumbersReadable(readable, "activity"))
+        return std::nullopt;
     if (activity.orno != asked.orno || activity.acln != asked.acln || (sameLine && activity.asln != asked.asln)) {
         CErpSession::Log(CString::Formatted("no activity record: the ERP answered %s/%d/%d for %s/%d/%d",
                                             activity.orno.GetString(), activity.acln, activity.asln,
@@ -88,7 +103,10 @@ std::optional<CSpcPlan> CRecordTakeOver::Plan(const CString &text, const CSpcPla
     if (!HasFieldCount(text, false, PlanFieldCount, "planned activity"))
         return std::nullopt;
     CSpcPlan plan = asked;
-    plan.FromString(text);
+    bool readable = true;
+    plan.FromString(text, &readable);
+    if (!NumbersReadable(readable, "planned activity"))
+        return std::nullopt;
     if (!plan.IsSameKey(asked)) {
         CErpSession::Log(CString::Formatted("no planned activity record: the ERP answered %s/%s/%d for %s/%s/%d",
                                             plan.ccfg.GetString(), plan.crac.GetString(), plan.aseq,

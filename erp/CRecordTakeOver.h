@@ -9,7 +9,10 @@
 //   activity 22): a text cut short or carrying a stray separator would
 //   shift every later field,
 // - for activities and planned activities, its keys are the keys asked
-//   (an order text carries no order number).
+//   (an order text carries no order number),
+// - its numbers are decimal numbers a double holds (a duration of "inf",
+//   "nan", "1e999" or "0x10" would be written back as a value the database
+//   refuses, or as another one).
 // Otherwise there is no record, and one log line tells why.
 //
 // The record starts as a copy of the one asked for, so fields that the text

@@ -48,7 +48,10 @@ long CRecordText::NextLong()
 
 double CRecordText::NextDouble()
 {
-    return StringToDouble(NextText());
+    const std::optional<double> value = DecimalTextToDouble(NextText());
+    if (!value)
+        m_readable = false;
+    return value.value_or(0.0);
 }
 
 unsigned char CRecordText::NextFlag()

@@ -34,11 +34,15 @@ public:
 
     // True when every field has been read.
     bool AtEnd() const;
+    // False once a number field held a number that is no decimal text or that
+    // no double holds (DecimalTextToDouble); such a field reads as 0. A record
+    // with such a field is not one to store.
+    bool IsReadable() const { return m_readable; }
 
     CString NextText();            // as it stands; empty past the end
     int NextInt();                 // StringToInt
     long NextLong();               // StringToLong
-    double NextDouble();           // StringToDouble
+    double NextDouble();           // DecimalTextToDouble (see IsReadable)
     unsigned char NextFlag();      // StringToInt, low byte, 2 stored as 0
     COleDateTime NextDate();       // StringToLong + TimeToOleDateTime (0: invalid date)
     void SkipField();
@@ -49,5 +53,6 @@ private:
     std::string m_text;
     std::size_t m_position = 0;
     bool m_atEnd = false;
+    bool m_readable = true;
     Separators m_separators;
 };

@@ -2,8 +2,10 @@
 
 #include "model/CRecordText.h"
 
-CServiceActivity &CServiceActivity::FromString(CString text)
+CServiceActivity &CServiceActivity::FromString(CString text, bool *readable)
 {
+    if (readable)
+        *readable = true;
     text.Trim();
     if (text.IsEmpty())
         return *this;
@@ -44,6 +46,8 @@ CServiceActivity &CServiceActivity::FromString(CString text)
     orderConfiguration = record.NextText();
     objectDescription = record.NextText();
     configurationDescription = record.NextText();
+    if (readable)
+        *readable = record.IsReadable();
     return *this;
 }
 

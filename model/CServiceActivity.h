@@ -25,7 +25,9 @@ class CServiceActivity
 {
 public:
     // Full record text, separated at 0x01 only (0x02 may be part of a value).
-    CServiceActivity &FromString(CString text);
+    // readable (when given) is set false when a number of the text is not decimal text
+    // or beyond a double (CRecordText::IsReadable); the field then reads as 0.
+    CServiceActivity &FromString(CString text, bool *readable = nullptr);
     // Partial record texts (separators 0x01 and 0x02); other fields keep their values.
     CServiceActivity &ParseTimes(CString text);
     CServiceActivity &ParseAssignmentLine(CString text);

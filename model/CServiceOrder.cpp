@@ -2,8 +2,10 @@
 
 #include "model/CRecordText.h"
 
-CServiceOrder &CServiceOrder::FromString(CString text)
+CServiceOrder &CServiceOrder::FromString(CString text, bool *readable)
 {
+    if (readable)
+        *readable = true;
     text.TrimRight();
     if (text.IsEmpty())
         return *this;
@@ -31,6 +33,8 @@ CServiceOrder &CServiceOrder::FromString(CString text)
     astm = record.NextDate();
     aftm = record.NextDate();
     crit = record.NextText();
+    if (readable)
+        *readable = record.IsReadable();
     return *this;
 }
 

@@ -20,7 +20,9 @@ class CServiceOrder
 public:
     // Record text of the ERP functions; the order number is not part of it.
     // Text that is empty after trimming leaves the order unchanged.
-    CServiceOrder &FromString(CString text);
+    // readable (when given) is set false when a number of the text is not decimal text
+    // or beyond a double (CRecordText::IsReadable); the field then reads as 0.
+    CServiceOrder &FromString(CString text, bool *readable = nullptr);
 
     // The three row readers are defined beside their bindings (db/binding).
     void FromTableBinding(const COrderTableBinding &row);

@@ -2,8 +2,10 @@
 
 #include "model/CRecordText.h"
 
-CSpcPlan &CSpcPlan::FromString(CString text)
+CSpcPlan &CSpcPlan::FromString(CString text, bool *readable)
 {
+    if (readable)
+        *readable = true;
     text.Trim();
     if (text.IsEmpty())
         return *this;
@@ -31,6 +33,8 @@ CSpcPlan &CSpcPlan::FromString(CString text)
     orno = record.NextText();
     acln = record.NextInt();
     activityStatus = record.NextInt();
+    if (readable)
+        *readable = record.IsReadable();
     return *this;
 }
 

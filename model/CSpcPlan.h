@@ -13,7 +13,9 @@ class CSpcPlan
 {
 public:
     // Record text of the ERP functions; the travel time is not part of it.
-    CSpcPlan &FromString(CString text);
+    // readable (when given) is set false when a number of the text is not decimal text
+    // or beyond a double (CRecordText::IsReadable); the field then reads as 0.
+    CSpcPlan &FromString(CString text, bool *readable = nullptr);
     // Defined beside its row binding (db/binding).
     CSpcPlan &FromBinding(const CSpcPlanBinding &row);
 

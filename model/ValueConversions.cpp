@@ -4,6 +4,7 @@
 #include "platform/afx/CTime.h"
 
 #include <charconv>
+#include <cmath>
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
@@ -190,7 +191,24 @@ long StringToLong(const CString &text)
 
 double StringToDouble(const CString &text)
 {
-    return strtod_l(text.GetString(), nullptr, CLocale());
+    return DecimalTextToDouble(text).value_or(0.0);
+}
+
+std::optional<double> DecimalTextToDouble(const CString &text)
+{
+    const char *begin = text.GetString();
+    char *end = nullptr;
+    const double value = strtod_l(begin, &end, CLocale());
+    // A decimal number holds no letter but its exponent's; the C library's reading also
+    // takes hexadecimal, infinity and NaN forms, which all do.
+    for (const char *c = begin; c != end; ++c) {
+        const char lower = static_cast<char>(*c | 0x20);
+        if (lower >= 'a' && lower <= 'z' && lower != 'e')
+            return std::nullopt;
+    }
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 CString IntToString(int value)

@@ -13,6 +13,7 @@
 #include "platform/afx/CString.h"
 
 #include <cstdint>
+#include <optional>
 
 // Status codes of service orders and service activities.
 enum OrderStatusCode : int {
@@ -49,10 +50,17 @@ CString OleDateTimeToDisplayString(const COleDateTime &date);
 
 // Leading white space skipped, stops at the first character that does not
 // belong to the number, 0 when there is none. Integers saturate at the
-// 32-bit limits.
+// 32-bit limits. Numbers are decimal text ("12", "-2.5", "1.5e2"):
+// StringToDouble gives 0 for what DecimalTextToDouble does not read.
 int StringToInt(const CString &text);
 long StringToLong(const CString &text);
 double StringToDouble(const CString &text);
+// The decimal number a text begins with, read as StringToDouble reads it (0
+// when it begins with none); nothing when it begins with a number that is
+// not decimal text or that no double holds: a hexadecimal form ("0x10"), an
+// infinity or NaN ("inf", "nan"), or a value beyond the range of a double
+// ("1e999"). Such a value would reach the database as text it refuses.
+std::optional<double> DecimalTextToDouble(const CString &text);
 
 CString IntToString(int value);         // "%d"
 CString LongToString(long value);       // "%ld"

@@ -31,9 +31,11 @@ bool CDocumentJobData::ReadActivityFromErp(CServiceActivity &activity)
     if (answer != "0" || text.IsEmpty())
         return false;
     CServiceActivity read = activity;
-    read.FromString(text);
-    // An answer for another record (or one cut short) is no answer for this activity.
-    if (WithoutTrailingBlanks(read.orno) != WithoutTrailingBlanks(activity.orno) || read.acln != activity.acln)
+    bool readable = true;
+    read.FromString(text, &readable);
+    // An answer for another record (or one cut short), or with a duration that is no decimal
+    // number, is no answer for this activity.
+    if (!readable || WithoutTrailingBlanks(read.orno) != WithoutTrailingBlanks(activity.orno) || read.acln != activity.acln)
         return false;
     activity = read;
     return true;

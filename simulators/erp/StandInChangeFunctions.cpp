@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace standin {
 namespace {
@@ -248,6 +249,28 @@ StandInOutcome AnswerWithActivity(StandInContext &context, const std::string &va
     return AnswerWithRecord(context, value, context.Records().ActivityText(orno, acln, asln), index);
 }
 
+// The activities of the order that hold an assignment line now.
+std::set<long> ActivitiesWithLines(StandInDatabase &db, const std::string &orno)
+{
+    std::set<long> lines;
+    for (const StandInRow &row : db.Query("SELECT acln FROM tssoc206" + Where(orno) + " AND acln > 0"))
+        lines.insert(row.Long("acln"));
+    return lines;
+}
+
+// After lines of the order were deleted: an activity that held a line before and holds
+// none now has nobody on it, so a planned one is free again (a released one stays
+// released). The ERP plans no work without an engineer.
+void FreeActivitiesLeftWithoutLine(StandInDatabase &db, const std::string &orno, const std::set<long> &heldBefore)
+{
+    const std::set<long> holding = ActivitiesWithLines(db, orno);
+    for (const long acln : heldBefore) {
+        if (holding.count(acln) == 0)
+            db.Execute("UPDATE tssoc210 SET asta = " + std::to_string(Free) + Where(orno) + " AND acln = "
+                       + std::to_string(acln) + " AND asta = " + std::to_string(Planned));
+    }
+}
+
 void SetActivityTimes(StandInDatabase &db, const std::string &orno, long acln, long start, long finish, long status)
 {
     db.Execute("UPDATE tssoc210 SET pstm = " + DB::Timestamp(start) + ", pftm = " + DB::Timestamp(finish)
@@ -484,8 +507,10 @@ StandInOutcome RemoveAllEngineers(StandInContext &context)
     if (order->Long("osta") != Free && order->Long("osta") != Planned)
         return context.Refuse("order released");
     StandInDatabase &db = context.Db();
+    const std::set<long> heldBefore = ActivitiesWithLines(db, orno);
     db.Execute("UPDATE tssoc200 SET emno = '', osta = " + std::to_string(Free) + Where(orno));
     db.Execute("DELETE FROM tssoc206" + Where(orno));
+    FreeActivitiesLeftWithoutLine(db, orno, heldBefore);
     return StandInContext::Answer("0");
 }
 
@@ -525,26 +550,22 @@ StandInOutcome RemoveEngineerForActivity(StandInContext &context)
     if (!why.empty())
         return context.Refuse(why);
     std::string answer;
+    const std::set<long> heldBefore = ActivitiesWithLines(db, orno);
     if (order->Text("emno") == engineer) {
-        // The header engineer leaves the whole order.
+        // The header engineer leaves the whole order: every activity whose only engineer he
+        // was is left without one.
         db.Execute("DELETE FROM tssoc206" + Where(orno) + " AND emno = " + DB::Text(engineer));
         db.Execute("UPDATE tssoc200 SET emno = ''" + Where(orno));
         answer = "10";
     } else {
         db.Execute("DELETE FROM tssoc206" + Where(orno) + " AND asln = " + std::to_string(asln));
     }
+    FreeActivitiesLeftWithoutLine(db, orno, heldBefore);
     const std::string activityCondition = Where(orno) + " AND acln = " + std::to_string(acln);
-    long status = activity->Long("asta");
-    if (!db.QueryOne("SELECT asln FROM tssoc206" + activityCondition)) {
-        if (status == Planned) {
-            status = Free;
-            db.Execute("UPDATE tssoc210 SET asta = " + std::to_string(Free) + activityCondition);
-        }
-        if (answer.empty())
-            answer = "0";
-    } else if (answer.empty()) {
-        answer = "20";
-    }
+    if (answer.empty())
+        answer = db.QueryOne("SELECT asln FROM tssoc206" + activityCondition) ? "20" : "0";
+    const auto left = context.Records().Activity(orno, acln);
+    const long status = left ? left->Long("asta") : activity->Long("asta");
     return StandInContext::Answer(answer, {{5, std::to_string(status)}});
 }
 

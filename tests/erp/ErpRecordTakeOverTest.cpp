@@ -49,6 +49,19 @@ std::vector<std::string> PlanFields(const std::string &crac, int aseq)
     return fields;
 }
 
+// The fields with one replaced.
+std::vector<std::string> Setting(std::vector<std::string> fields, std::size_t index, const std::string &value)
+{
+    fields.at(index) = value;
+    return fields;
+}
+
+// Positions of the durations in the record texts.
+constexpr std::size_t OrderDuration = 8;
+constexpr std::size_t OrderTravel = 9;
+constexpr std::size_t ActivityDuration = 20;
+constexpr std::size_t PlanDuration = 13;
+
 template <typename T>
 std::vector<T> Without(std::vector<T> fields, std::size_t count)
 {
@@ -86,6 +99,10 @@ TEST(RecordTakeOverTest, OrderOnlyFromAWholeRecordText)
         {"field missing", Record(Without(OrderFields(), 1)), false},
         {"field too many", Record(With(OrderFields(), std::string("x"))), false},
         {"stray second separator", Record(OrderFields()) + CString("\x02"), false},
+        {"decimal duration", Record(Setting(OrderFields(), OrderDuration, "2.5")), true},
+        {"infinite duration", Record(Setting(OrderFields(), OrderDuration, "inf")), false},
+        {"duration beyond a double", Record(Setting(OrderFields(), OrderDuration, "1e999")), false},
+        {"hexadecimal travel time", Record(Setting(OrderFields(), OrderTravel, "0x10")), false},
     };
     for (const Case &c : cases) {
         const auto order = CRecordTakeOver::Order(c.text, asked);
@@ -119,6 +136,7 @@ TEST(RecordTakeOverTest, ActivityOnlyForTheKeysAsked)
         {"blank", CString("   "), false},
         // Activity texts are split at 0x01 only: 0x02 belongs to a value.
         {"value holding 0x02", Record(ActivityFields("SO1", 1, 2)) + CString("\x02x"), true},
+        {"duration not a number", Record(Setting(ActivityFields("SO1", 1, 2), ActivityDuration, "nan")), false},
     };
     for (const Case &c : cases) {
         const auto activity = CRecordTakeOver::Activity(c.text, asked);
@@ -141,6 +159,7 @@ TEST(RecordTakeOverTest, PlanOnlyForTheKeysAsked)
     EXPECT_FALSE(CRecordTakeOver::Plan(Record(PlanFields("PX", 1)), asked).has_value());
     EXPECT_FALSE(CRecordTakeOver::Plan(Record(Without(PlanFields("PM", 1), 2)), asked).has_value());
     EXPECT_FALSE(CRecordTakeOver::Plan(CString(std::string(399, ' ')), asked).has_value());
+    EXPECT_FALSE(CRecordTakeOver::Plan(Record(Setting(PlanFields("PM", 1), PlanDuration, "0x10")), asked).has_value());
     const auto plan = CRecordTakeOver::Plan(Record(PlanFields("PM", 1)), asked);
     ASSERT_TRUE(plan.has_value());
     EXPECT_EQ(plan->stat, 10);

@@ -107,6 +107,21 @@ TEST(ErpSessionHookTest, HooksFollowTheCodeOfTheCall)
         session.Execute(request);
         EXPECT_EQ(session.m_hooks, c.expected) << c.name;
     }
+    // A client found gone as the call starts that cannot be reached again: the call is not
+    // made, and no hook runs.
+    {
+        HookRecordingSession session;
+        ASSERT_EQ(session.Connect("Test.Recorder"), 0);
+        client->failure = AutomationStatus::NotConnected;
+        AutomationRegistry::Instance().Unregister("Test.Recorder");
+        CErpRequest request;
+        request.m_callText = "vodeveve400021.f(1)";
+        request.m_timeout = 600000;
+        EXPECT_EQ(session.Execute(request), -20);
+        EXPECT_EQ(session.GetReturnValue(), "-20");
+        EXPECT_EQ(session.m_hooks, std::vector<std::string>{});
+        client = RecordingErpClient::Register();
+    }
     // A fresh session on no ProgID reaches "Vorn.Application".
     AutomationRegistry::Instance().RegisterInProcess("Vorn.Application", [client] { return client; });
     HookRecordingSession session;

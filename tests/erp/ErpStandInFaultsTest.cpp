@@ -272,6 +272,29 @@ TEST_F(ErpStandInFaultTest, ServerThatNeverStartsGivesMinusTwentyAndTheMessage)
     EXPECT_EQ(m_messages.size(), 1u);
 }
 
+// The client ends between two calls. The next call finds it gone before its request leaves and
+// reaches a client anew without a message: a new one when it can be started, and when none
+// can, the call is not made (-20, nothing changed) and the session tells nothing; the caller
+// tells the planner through the failure value.
+TEST_F(ErpStandInFaultTest, AClientGoneBetweenTwoCallsIsReachedAnewWithoutAMessage)
+{
+    for (const bool startsAgain : {true, false}) {
+        SCOPED_TRACE(startsAgain ? "a client starts again" : "no client can be started");
+        CString text;
+        ASSERT_EQ(m_session.GetFullOrderDetails(m_order, &text), "0");
+        KillServer();
+        if (!startsAgain)
+            AutomationRegistry::Instance().RegisterLocalServer("Vorn.Application", "/nonexistent/erp-client");
+        m_messages.clear();
+        const long lines = std::stol(LinesOfActivity());
+        text = "previous";
+        EXPECT_EQ(CopyActivity(&text), startsAgain ? "0" : "-20");
+        EXPECT_EQ(std::stol(LinesOfActivity()), lines + (startsAgain ? 1 : 0));
+        EXPECT_TRUE(m_messages.empty()) << m_messages.front().Str();
+        EXPECT_FALSE(m_session.ConnectionLossTold());
+    }
+}
+
 TEST_F(ErpStandInFaultTest, ConfigurationFileNamesARegisteredProgId)
 {
     const std::string folder = AutomationRuntime::Directory();

@@ -61,6 +61,31 @@ TEST(CRecordText, TypedFieldsAndTheEndOfAShortRecord)
     EXPECT_FALSE(record.NextDate().IsValid());
 }
 
+// A number field that holds no decimal number reads as 0 and leaves the record unreadable; the
+// fields after it keep their places.
+TEST(CRecordText, ANumberThatIsNoDecimalTextMakesTheRecordUnreadable)
+{
+    struct Case
+    {
+        const char *number;
+        bool readable;
+        double value;
+    };
+    const Case cases[] = {
+        {"2.5", true, 2.5}, {" 0.75", true, 0.75}, {"", true, 0.0},   {"inf", false, 0.0},
+        {"nan", false, 0.0}, {"1e999", false, 0.0}, {"0x10", false, 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        CRecordText record(CString(std::string("7\x01") + c.number + "\x01" "9"));
+        EXPECT_TRUE(record.IsReadable());
+        EXPECT_EQ(record.NextInt(), 7);
+        EXPECT_DOUBLE_EQ(record.NextDouble(), c.value);
+        EXPECT_EQ(record.NextInt(), 9);
+        EXPECT_EQ(record.IsReadable(), c.readable);
+    }
+}
+
 TEST(CAssignmentLine, ReadsOrderAssignmentEngineerActivity)
 {
     struct Case

@@ -94,6 +94,52 @@ TEST(ValueConversions, StringToIntReadsLikeTheCLibraryAndSaturates)
     }
 }
 
+// Numbers are decimal text. The C library's reading also takes hexadecimal, infinity and NaN
+// forms and overflows to infinity; none of them is a number the board can store.
+TEST(ValueConversions, OnlyDecimalTextReadsAsADouble)
+{
+    struct Case
+    {
+        const char *text;
+        bool read;
+        double value; // of DecimalTextToDouble when read; StringToDouble gives 0 otherwise
+    };
+    const Case cases[] = {
+        {"1.5", true, 1.5},
+        {"  2.25", true, 2.25},
+        {"\t-0.75", true, -0.75},
+        {"+3", true, 3.0},
+        {".5", true, 0.5},
+        {"1.5e2", true, 150.0},
+        {"2E-1", true, 0.2},
+        {"12abc", true, 12.0},
+        {"0.833333", true, 0.833333},
+        {"1e-999", true, 0.0},
+        {"", true, 0.0},
+        {"abc", true, 0.0},
+        {"1,50", true, 1.0},
+        {"0xg", true, 0.0},
+        {"inf", false, 0},
+        {"-INF", false, 0},
+        {"Infinity", false, 0},
+        {"nan", false, 0},
+        {" NAN(12)", false, 0},
+        {"1e999", false, 0},
+        {"-1e400", false, 0},
+        {"0x10", false, 0},
+        {"0X1p4", false, 0},
+        {" -0x1e", false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> read = DecimalTextToDouble(c.text);
+        ASSERT_EQ(read.has_value(), c.read);
+        if (read)
+            EXPECT_DOUBLE_EQ(*read, c.value);
+        EXPECT_DOUBLE_EQ(StringToDouble(c.text), c.read ? c.value : 0.0);
+    }
+}
+
 // Durations keep six decimals of their unit (a second is 0.000278 h), two at least.
 TEST(ValueConversions, DurationTextKeepsTheSecond)
 {

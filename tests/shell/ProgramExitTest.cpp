@@ -484,8 +484,8 @@ TEST_P(ProgramExitWithWizard, ExitEndsTheOpenWizardAndItsEngine)
 }
 
 // The ERP client stand-in, started through a program of the test's own registry that can be
-// taken away: once the client is gone and cannot be started again, a call loses its
-// connection for good.
+// taken away: once the client is gone and cannot be started again, a call finds no client to
+// make it.
 class ProgramWithoutErpClient : public ProgramExit
 {
 protected:
@@ -509,7 +509,7 @@ protected:
     std::string m_clientPid;
 };
 
-TEST_P(ProgramWithoutErpClient, AChangeTellsTheLostConnectionOnceInTheApplicationsBox)
+TEST_P(ProgramWithoutErpClient, AChangeTellsOnceInTheApplicationsBoxThatItWasNotSaved)
 {
     // A planned order on an engineer's row of the chart: the first one from today on.
     const std::string today = COleDateTime::GetCurrentTime().Format("%Y-%m-%d 00:00:00").Str();
@@ -519,13 +519,15 @@ TEST_P(ProgramWithoutErpClient, AChangeTellsTheLostConnectionOnceInTheApplicatio
     ASSERT_FALSE(order.empty());
 
     // The planner finds the order and releases it, after the ERP client has ended and its
-    // program is gone. Exactly one box follows, the session's, with the exclamation icon, OK
-    // and the application's title (with its trailing blank); any further box fails the
-    // script, and so the program.
+    // program is gone. The session finds the client gone at the start of the call and none
+    // to reach: the call is not made and the session shows nothing; the release tells that
+    // the order was not saved. Exactly one box follows, with the exclamation icon, OK and the
+    // application's title (with its trailing blank); any further box (the lost connection's
+    // among them) fails the script, and so the program.
     const std::string script = ShownScript() + "timeout 30\nrun \"kill -9 $(cat '" + m_clientPid + "') && rm '" + m_client
         + "'\"\nkeys \"Ctrl+F\"\ndialog 210: set 1279 \"" + order
         + "\"; press 1\nwait idle\nmenu \"Actions\" \"Release\"\n"
-          "messagebox \"Lost connection with server. Can not perform operation.\": answer ok; icon exclamation; "
+          "messagebox \"Order not saved.\": answer ok; icon exclamation; "
           "buttons ok; title \"Zef Service Plandora \"\nwait idle\nwait 1000\nclose\n";
     const QString picture = m_folder.filePath("first.png");
     QProcess &board = Start(script, picture, true, m_environment);

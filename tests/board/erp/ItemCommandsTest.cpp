@@ -495,7 +495,9 @@ TEST_P(ItemCommandsTest, AppointmentWithABlankRecordWritesTheItemBackUnchanged)
 // A read of the ERP after a done command (the appointment's details, the unassigned order's
 // details) that holds no whole record of the item asked writes nothing: the stored record
 // stays as the ERP left it, no audit row tells other boards of a change, and nothing is told.
-// (An order's text names no order, so only activities can answer for other keys.)
+// (An order's text names no order, so only activities can answer for other keys.) The
+// unassigned order's activities are read back all the same, each with its audit row: the
+// ERP took the engineers off them whatever the order's record says.
 TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
 {
     enum class Answer { Blank, OtherKeys, Short };
@@ -509,6 +511,7 @@ TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
         const char *told;     // the message when the record is the command's own answer
         std::function<void(CItemCommands &)> run;
         std::vector<Answer> answers;
+        const char *activityAudits = "0"; // the activities' audit rows the command writes
     };
     const auto appointment = [](CItemCommands &c) { c.OnMakeAppointment(); };
     const auto unassign = [](CItemCommands &c) { c.OnUnassign(); };
@@ -521,7 +524,7 @@ TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
         {"activity appointment", ViewMode::ActivitiesByEngineer, true, "Get.Full.Activity.Details", 4, nullptr,
          appointment, {Answer::OtherKeys, Answer::Short}},
         {"order unassign", ViewMode::OrdersByEngineer, false, "Get.Full.Order.Details", 2, nullptr, unassign,
-         {Answer::Blank, Answer::Short}},
+         {Answer::Blank, Answer::Short}, "2"},
     };
     // Columns none of these ERP calls changes.
     const std::vector<std::string> stored = {
@@ -553,7 +556,7 @@ TEST_P(ItemCommandsTest, AnswerWithoutAWholeRecordOfTheItemWritesNothing)
             for (std::size_t i = 0; i < stored.size(); ++i)
                 EXPECT_EQ(before[i], Value(stored[i])) << what << ": " << stored[i];
             EXPECT_EQ("0", Count("tssoc200_audit")) << what;
-            EXPECT_EQ("0", Count("tssoc210_audit")) << what;
+            EXPECT_EQ(command.activityAudits, Count("tssoc210_audit")) << what;
             EXPECT_EQ(command.told ? std::vector<std::string>{command.told} : std::vector<std::string>{}, Messages())
                 << what;
             EXPECT_EQ(0, frame.busy.Get()) << what;

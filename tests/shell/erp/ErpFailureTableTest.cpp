@@ -326,9 +326,10 @@ const std::vector<ErpWriter> &ErpFailureCases::Writers()
              m.Input().DoubleClickRowHeader(row);
          },
          false},
-        // Transfer asks nothing and tells nothing: the ERP's answer is not looked at.
-        {"Transfer", ViewMode::PlannedActivitiesByConfiguration, "transfer.plans.to.service.order", "1", 0, false, 0,
-         false,
+        // Transfer asks nothing and does not look at the ERP's answer; a call that did not run
+        // is told.
+        {"Transfer", ViewMode::PlannedActivitiesByConfiguration, "transfer.plans.to.service.order", "1", 0, false,
+         IDS_PLANNED_NOT_SAVED, false,
          [](ErpFailureCases &m, std::string & /*orno*/) {
              const int bar = m.PlannedActivityBarOnScreen(false);
              ASSERT_GE(bar, 0);

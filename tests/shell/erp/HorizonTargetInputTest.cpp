@@ -396,7 +396,7 @@ TEST_P(HorizonTargetInput, PasteIsOfferedWhereTheChartIsLightOnly)
     EXPECT_EQ(Input().ToolBar(ID_EDIT_PASTE, Look::Only), Pick::Grey)
         << "the toolbar's Paste after a click on the dark area";
     EXPECT_EQ(Input().FrameMenu(ID_EDIT_PASTE, Look::Only), Pick::Grey)
-        << "the Edit menu's Paste after a click on the dark area";
+        << "the Actions menu's Paste after a click on the dark area";
     Input().Keys(QKeySequence("Ctrl+V"));
     EXPECT_EQ(Stored(orno), stored);
     EXPECT_TRUE(CallsOf("rescheduleorder").empty()) << CallLog();

@@ -1,10 +1,16 @@
-// A released order's bar cut from one engineer's row and pasted into the queue once another
-// engineer has become the order's header engineer, by real input on the frame with the ERP
-// stand-in in its own process. The ERP offers only the removal of a released order's header
-// engineer: asked, it would take the order from the engineer another planner gave it (and
-// delete that engineer's order-level lines), an assignment the planner never pasted, and the
-// board would show the order unassigned from the engineer whose bar was cut. The board
-// refuses before any ERP call and keeps the order with its header engineer.
+// Order bars cut from an engineer's row and pasted into the queue, by real input on the frame
+// with the ERP stand-in in its own process.
+//
+// A planned order: the ERP takes every engineer off the order and its activities, and an
+// activity left with nobody on it is free again, not planned; this board, a fresh load and
+// another board that fetches the change show it so.
+//
+// A released order, once another engineer has become its header engineer: the ERP offers
+// only the removal of a released order's header engineer: asked, it would take the order from
+// the engineer another planner gave it (and delete that engineer's order-level lines), an
+// assignment the planner never pasted, and the board would show the order unassigned from the
+// engineer whose bar was cut. The board refuses before any ERP call and keeps the order with
+// its header engineer.
 
 #include "BoardWriterFixture.h"
 
@@ -15,6 +21,7 @@
 #include <QTest>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,6 +110,91 @@ protected:
 };
 
 } // namespace
+
+TEST_P(PasteIntoQueueInput, APlannedOrderCutIntoTheQueueLeavesNoActivityPlannedWithoutAnEngineer)
+{
+    // The planned activities of the order that engineers are assigned to.
+    const auto assignedActivities = [&](const std::string &orno) {
+        std::vector<std::string> lines;
+        CAdoRecordsetPtr rows = m_database->Query(
+            "SELECT a.acln FROM tssoc210 a WHERE a.orno = '" + orno
+            + "' AND a.asta = 10 AND EXISTS (SELECT 1 FROM tssoc206 l WHERE l.orno = a.orno AND l.acln = a.acln) "
+              "ORDER BY a.acln");
+        for (; !rows->IsEOF(); rows->MoveNext())
+            lines.push_back(Trimmed(rows->GetText(0)));
+        return lines;
+    };
+    // Another board shows Activities by Engineer, the activities on their engineers' rows;
+    // changes count from the second after its load.
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    m_fresh.Load(*m_frame, m_doc);
+    CGanttChart &otherChart = m_fresh.Frame().GetChartView()->m_chart;
+    CListCtrl &otherQueue = m_fresh.Frame().GetQueueView()->GetListCtrl();
+    const auto barsOnTheOtherBoard = [&](const std::string &orno) {
+        int bars = 0;
+        for (int bar = 0; bar < otherChart.GetBlockCount(); ++bar)
+            bars += Trimmed(otherChart.GetBlockUser1(bar)) == orno ? 1 : 0;
+        return bars;
+    };
+    SwitchTo(ViewMode::OrdersByEngineer);
+    QTest::qWait(1100);
+
+    // A planned order on the screen, its only bar, with planned activities on engineers that
+    // the other board shows.
+    const int bar = VisibleBar([&](const CServiceOrder &order) {
+        const std::string orno = Trimmed(order.orno);
+        return order.osta == 10 && !order.blyn && !order.ityn && Gantt().FindBarByOrder(order) == 1
+            && !assignedActivities(orno).empty() && barsOnTheOtherBoard(orno) > 0;
+    });
+    ASSERT_GE(bar, 0) << "no planned order on the screen with activities on engineers' rows";
+    const std::string orno = BarOrder(bar);
+    const std::vector<std::string> activities = assignedActivities(orno);
+    ASSERT_GT(Queue().GetItemCount(), 0);
+
+    m_boxes->Clear();
+    Input().ClickBar(bar);
+    Input().Keys(QKeySequence("Ctrl+X"));
+    Input().ClickRow(0);
+    Input().Keys(QKeySequence("Ctrl+V"));
+
+    // The ERP took every engineer off the order and freed its activities.
+    ASSERT_TRUE(Asked("Remove.allengineers", orno)) << "the paste never reached the ERP";
+    EXPECT_EQ(Count("SELECT osta FROM tssoc200 WHERE orno = '" + orno + "'"), 5);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "'"), 0);
+    for (const std::string &acln : activities)
+        EXPECT_EQ(Count("SELECT asta FROM tssoc210 WHERE orno = '" + orno + "' AND acln = " + acln), 5)
+            << "activity " << orno << "/" << acln << " is stored planned with nobody on it";
+    EXPECT_EQ(Shown(IDS_ORDER_NOT_UNASSIGNED), 0);
+    EXPECT_EQ(NoticesShown(), 0);
+    const int row = FindRow([&](int r) { return RowOrder(r) == orno; });
+    ASSERT_GE(row, 0) << orno << " did not join the queue";
+    EXPECT_EQ(Trimmed(Queue().GetListCtrl().GetItemText(row, 13)), "Free");
+
+    // The other board fetches the change: the activities leave the engineers' rows for its
+    // queue, free.
+    m_fresh.Frame().GetLatestData(false);
+    EXPECT_EQ(barsOnTheOtherBoard(orno), 0) << "the other board still shows the order's activities on engineers";
+    const auto expectQueuedFree = [&](CListCtrl &queue, const char *board) {
+        for (const std::string &acln : activities) {
+            SCOPED_TRACE("activity " + orno + "/" + acln + " on " + board);
+            int listed = -1;
+            for (int r = 0; r < queue.GetItemCount() && listed < 0; ++r) {
+                if (Trimmed(queue.GetItemText(r, 2)) == orno && Trimmed(queue.GetItemText(r, 3)) == acln)
+                    listed = r;
+            }
+            ASSERT_GE(listed, 0) << "not in the queue";
+            EXPECT_EQ(Trimmed(queue.GetItemText(listed, 5)), "Free");
+        }
+    };
+    expectQueuedFree(otherQueue, "the other board");
+
+    ExpectFreshLoad("after the paste, in orders by engineer");
+    // This board's activities view lists them in its queue, free.
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    expectQueuedFree(Queue().GetListCtrl(), "this board");
+    ExpectFreshLoad("in activities by engineer");
+    EXPECT_EQ(m_frame->m_busy.Get(), 0);
+}
 
 TEST_P(PasteIntoQueueInput, AReleasedOrderCutFromAnEngineerWhoNoLongerHeadsItStaysAssigned)
 {

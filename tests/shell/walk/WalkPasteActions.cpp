@@ -1,6 +1,6 @@
 // Paste, from every place the board offers it: into the queue (a row clicked, then Ctrl+V or
 // the row's menu) and onto the chart (a row's menu, a bar's menu, the menu at a free time,
-// or a click at a free time and then Ctrl+V, the toolbar or the Edit menu). What the paste
+// or a click at a free time and then Ctrl+V, the toolbar or the Actions menu). What the paste
 // asks follows from the clipboard's item and where it goes, as the board chooses its paste:
 // a bar's item between engineer rows or into the queue, a copied activity onto a further
 // engineer's row, a queue row's item onto a row, an item onto its own configuration's or
@@ -346,7 +346,7 @@ bool Paste(WalkBoard &board)
         board.Picked("Paste from the toolbar", pick, "Paste");
     } else {
         const Pick pick = board.Driver().FrameMenu(ID_EDIT_PASTE);
-        board.Picked("Paste from the Edit menu", pick, "Paste");
+        board.Picked("Paste from the Actions menu", pick, "Paste");
     }
     return true;
 }
