@@ -446,12 +446,47 @@ std::vector<ErpRefusal> WalkBoard::TakeErpRefusals()
 
 std::vector<int> WalkBoard::BarsOnScreen(const std::function<bool(int bar)> &test)
 {
-    std::vector<int> bars;
+    std::vector<std::pair<std::string, int>> keyed;
     for (int bar = 0; bar < Gantt().GetBlockCount(); ++bar) {
         if (Input().BarPoint(bar) && (!test || test(bar)))
-            bars.push_back(bar);
+            keyed.emplace_back(BarKey(bar), bar);
     }
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<int> bars;
+    for (const auto &[key, bar] : keyed)
+        bars.push_back(bar);
     return bars;
+}
+
+std::string WalkBoard::BarKey(int bar)
+{
+    return ItemOfBar(*this, bar).Name() + " on " + RowKey(Gantt().GetBlockRow(bar)) + " "
+         + Gantt().GetBlockStart(bar).Str();
+}
+
+std::vector<int> WalkBoard::QueueRows()
+{
+    // The planner works near the top of the queue: its first rows, and any further ones of
+    // the same sort value as the last of them (which of those come first is the database's
+    // choice). A queue in no sort's order gives all its rows.
+    constexpr int kTopRows = 40;
+    const int count = QueueRowCount();
+    const int column = CListCtrlView::CurrentSortColumn();
+    const CListCtrl &list = Queue().GetListCtrl();
+    int end = count;
+    if (m_doc.m_settings.dspr != 0 && !m_queueMovedByHand && column >= 0 && column < list.GetColumnCount()) {
+        end = std::min(count, kTopRows);
+        while (end > 0 && end < count && list.GetItemText(end, column) == list.GetItemText(end - 1, column))
+            ++end;
+    }
+    std::vector<std::pair<std::string, int>> keyed;
+    for (int row = 0; row < end; ++row)
+        keyed.emplace_back(ItemOfQueueRow(*this, row).Name(), row);
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<int> rows;
+    for (const auto &[key, row] : keyed)
+        rows.push_back(row);
+    return rows;
 }
 
 std::vector<int> WalkBoard::RowsOnScreen()

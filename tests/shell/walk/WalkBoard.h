@@ -154,13 +154,21 @@ public:
     bool ErpCalled(const std::string &function, const std::string &text);
 
     // --- What the actions aim at -------------------------------------------------------
-    // Bars whose middle the mouse can reach, that pass the test.
+    // Bars whose middle the mouse can reach, that pass the test, in the order of their keys
+    // (BarKey): a pick among them names the same bar whatever order the bars were loaded in
+    // (PostgreSQL returns rows of equal sort values in any order).
     std::vector<int> BarsOnScreen(const std::function<bool(int bar)> &test = {});
+    // A bar by its item, row and start, as text: "SO0000012/10 line 3 on row E00004 <start>".
+    std::string BarKey(int bar);
     // Chart rows with a row header on the screen (engineer, configuration or object rows).
     std::vector<int> RowsOnScreen();
     // A point on the chart in the row, at a fraction (0 to 1) of the chart's time area.
     std::optional<QPoint> PointOnRow(int row, double fraction);
     int QueueRowCount();
+    // The queue rows a planner works on (the first ones), in the order of their items' keys
+    // (the queue keeps rows of equal sort values in the order they came in, which PostgreSQL
+    // does not fix): a pick among them names the same item on every run of the seed.
+    std::vector<int> QueueRows();
     // The chart's time at a point of the chart (none outside its time area); how far a stored
     // time may lie from the time at the point a paste or a drop aims at (the snap), and from
     // the time a dragged bar aims at (a pixel more).

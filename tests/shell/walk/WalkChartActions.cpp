@@ -219,8 +219,8 @@ bool DragOntoQueue(WalkBoard &board)
     const int bar = board.Random().Pick(bars);
     const std::vector<Qt::KeyboardModifiers> keys = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
     const Qt::KeyboardModifiers modifiers = board.Random().Pick(keys);
-    const int count = board.QueueRowCount();
-    const int row = count > 0 && board.Random().Chance(80) ? board.Random().Below(std::min(count, 30)) : -1;
+    const std::vector<int> queueRows = board.QueueRows();
+    const int row = !queueRows.empty() && board.Random().Chance(80) ? board.Random().Pick(queueRows) : -1;
     const WalkItem item = ItemOfBar(board, bar);
     const ItemState before = StateOf(board, item);
     board.AimsAt(item.orno);

@@ -258,14 +258,14 @@ bool Paste(WalkBoard &board)
         return false;
     const int drawn = board.Random().Below(10);
     const int way = board.Steer().way >= 0 ? board.Steer().way : drawn;
-    const int rows = board.QueueRowCount();
+    const std::vector<int> queueRows = board.QueueRows();
     // A bar's record the queue takes (a cut one, or any of the orders view) goes there more
     // often than a record the queue refuses.
     const bool queueTakes = record->m_source == 0 && (record->m_cut != 0 || record->m_viewMode == ViewMode::OrdersByEngineer)
                          && !HasConfigurationOrObjectRows(record->m_viewMode);
-    if ((way < 2 || (queueTakes && way < 4 && board.Steer().way < 0)) && rows > 0) {
+    if ((way < 2 || (queueTakes && way < 4 && board.Steer().way < 0)) && !queueRows.empty()) {
         // Into the queue: a row clicked, then the queue's own ways.
-        const int row = board.Random().Below(std::min(rows, 40));
+        const int row = board.Random().Pick(queueRows);
         board.Note("click " + board.QueueRowText(row));
         board.Driver().ClickRow(row);
         Expect(board, *record, {true, -1, std::nullopt});
