@@ -34,6 +34,7 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -289,16 +290,17 @@ std::string WalkBoard::InterruptedBarsAsStored()
         const WalkItem item = ItemOfBar(*this, bar);
         const ItemState state = StateOf(*this, item);
         const std::string engineer = RowEngineer(Gantt().GetBlockRow(bar));
-        double start = state.start;
-        double finish = state.finish;
+        // The pair the board draws a bar added on a row at: the actual times when both are
+        // set, else the planned ones; an activity's of its line, an order's of its own or,
+        // on a further engineer's row, of that engineer's order-level line.
+        auto [start, finish] = state.DrawnPair();
         bool onRow = state.found;
         if (item.kind == WalkItem::Kind::Activity) {
             const auto line = state.lines.find(item.asln);
             onRow = line != state.lines.end() && line->second.engineer == engineer;
         } else if (const std::optional<ItemState::Line> line = state.LineOf(engineer);
                    state.engineer != engineer && line) {
-            start = line->start;
-            finish = line->finish;
+            std::tie(start, finish) = ItemState::DrawnPair(*line);
         } else {
             onRow = onRow && state.engineer == engineer;
         }

@@ -4,6 +4,7 @@
 #include "WalkBoard.h"
 #include "WalkInput.h"
 
+#include "chart/ChartDateText.h"
 #include "model/PlanningHorizon.h"
 #include "model/ViewMode.h"
 #include "platform/gantt/GanttControl.h"
@@ -810,6 +811,38 @@ TEST_P(WalkFixedCase, UnassigningAReleasedOrderKeepsTheAppointmentTheErpBookedMe
 
     EXPECT_EQ(Read("SELECT emno FROM tssoc200 WHERE orno = '" + orno + "'"), "");
     EXPECT_EQ(Read("SELECT appo FROM tssoc200 WHERE orno = '" + orno + "'"), "1");
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
+// An interrupted order's bar drawn on a row stands where the board draws a bar added on a
+// row: over the order's actual times when it has both, not its planned ones. The walk's own
+// check of such bars read the planned times alone.
+TEST_P(WalkFixedCase, AnInterruptedOrdersBarPastedOntoARowStandsAtItsActualTimes)
+{
+    // A released order that has actual times is cut, the ERP interrupts it, and the cut is
+    // pasted at a free time of its row: the ERP moves its planned times, its actual ones stay.
+    GiveTheChartRoom();
+    std::string orno;
+    const int cut = ReloadAPlannedOrderWith("osta = 15, astm = pstm, aftm = pftm", orno);
+    ASSERT_GE(cut, 0);
+    const int row = Gantt().GetBlockRow(cut);
+    const std::string actualStart = Read("SELECT astm FROM tssoc200 WHERE orno = '" + orno + "'");
+    const std::string actualFinish = Read("SELECT aftm FROM tssoc200 WHERE orno = '" + orno + "'");
+    Driver().ClickBar(cut);
+    Driver().Keys(QKeySequence("Ctrl+X"));
+    ASSERT_TRUE(Frame().GetClipboardFile().has_value()) << "the bar was cut";
+    // The ERP interrupts the order meanwhile.
+    Execute("UPDATE tssoc200 SET ityn = 1 WHERE orno = '" + orno + "'");
+
+    ASSERT_NE(PasteAtFreeTime(row).find("Save Order?\": yes"), std::string::npos) << "the paste was confirmed";
+    ASSERT_NE(Read("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'"), actualStart) << "the ERP rescheduled it";
+    CServiceOrder order;
+    order.orno = orno.c_str();
+    const int shown = Gantt().FindBarOnRow(row, order);
+    ASSERT_GE(shown, 0) << "the order's bar on its row";
+    EXPECT_EQ(DateText(ChartDateText::FromText(Gantt().GetBlockStart(shown))), actualStart.substr(0, 19));
+    EXPECT_EQ(DateText(ChartDateText::FromText(Gantt().GetBlockEnd(shown))), actualFinish.substr(0, 19));
+    InterruptedAsBars().insert(orno);
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace WalkInvariants {
 
@@ -236,6 +237,17 @@ bool DrawnOnRow(WalkBoard &board, const WalkItem &item, const std::string &engin
     return false;
 }
 
+// Where the board draws a bar of the item added on the engineer's row: at the actual start
+// when both actual times are set, else at the planned one (an activity's of his line, an
+// order's own or, on a further engineer's row, his order-level line's).
+double DrawnStart(const ItemState &state, const WalkItem &item, const std::string &engineer)
+{
+    if (item.kind == WalkItem::Kind::Order && state.engineer == engineer)
+        return state.DrawnPair().first;
+    const std::optional<ItemState::Line> line = state.LineOf(engineer);
+    return line ? ItemState::DrawnPair(*line).first : state.DrawnPair().first;
+}
+
 // The number at the end of a row's key ("tssoc206 asln 5": 5).
 int KeyNumber(const std::string &key)
 {
@@ -412,9 +424,12 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
                                 + TimeText(planned.askedStart) + " - " + TimeText(planned.askedFinish) + " was asked");
         // An interrupted order's item put on a row is drawn there (a fresh load lists it in the
         // queue, so only the board's own chart shows where it went).
-        if (!planned.drawnOn.empty() && !DrawnOnRow(board, planned.item, planned.drawnOn, start))
-            add("drawn", name + " was stored on engineer " + planned.drawnOn + "'s row from " + TimeText(start)
-                             + ", but the board draws no bar of it there");
+        if (!planned.drawnOn.empty()) {
+            const double drawnStart = DrawnStart(after, planned.item, planned.drawnOn);
+            if (!DrawnOnRow(board, planned.item, planned.drawnOn, drawnStart))
+                add("drawn", name + " was stored on engineer " + planned.drawnOn + "'s row to be drawn from "
+                                 + TimeText(drawnStart) + ", but the board draws no bar of it there");
+        }
         // The loaders read the items that start within the planning horizon's days.
         const std::string day = TimeText(start).substr(0, 10);
         if (!toldNotShown && (day < horizonFrom || day > horizonTo))
