@@ -72,6 +72,13 @@ WalkItem ItemOfRecord(const CClipboardRecord &record)
     return item;
 }
 
+// A clipboard record by its view mode, source, cut flag and item, as text.
+std::string RecordKeys(const CClipboardRecord &record)
+{
+    return std::to_string(static_cast<int>(record.m_viewMode)) + " " + std::to_string(record.m_source) + " "
+         + std::to_string(record.m_cut) + " " + ItemOfRecord(record).Name();
+}
+
 // The present moment as the chart's seconds (a paste from a row's own menu takes it).
 double Now()
 {
@@ -165,11 +172,20 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
         return;
     }
     if (record.m_source == 1) {
-        board.Kind("paste a queue row onto a row");
         if (target.queue) {
-            board.NotOffered("a queue row's item is not pasted into the queue");
+            // The board has no paste of a queue row's record into the queue: the paste
+            // changes nothing, and a cut record is used up all the same (a copy stays).
+            board.Kind("paste a queue row into the queue");
+            board.Watch(item);
+            board.Asks(item.KindName(), [&board, item, before, cut = record.m_cut == 1, keys = RecordKeys(record)] {
+                const auto bytes = board.Frame().GetClipboardFile();
+                const std::optional<CClipboardRecord> left = bytes ? CClipboardRecord::Load(*bytes) : std::nullopt;
+                const bool kept = left && RecordKeys(*left) == keys;
+                return StateOf(board, item).Text() == before.Text() && kept != cut;
+            });
             return;
         }
+        board.Kind("paste a queue row onto a row");
         WalkRules::OntoRow(board, item, engineer, target.time.value_or(0.0), true);
         return;
     }
