@@ -139,6 +139,7 @@ TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
          "0",
          {{"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "E2"},
           {"SELECT emno FROM tssoc206 WHERE orno = 'SO1' AND asln = 1", "E2"},
+          {"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1' AND emno = 'E1'", "0"},
           {"SELECT pstm FROM tssoc210 WHERE orno = 'SO1' AND acln = 1", "2024-01-09 08:00:00"}},
          ""},
         {"rescheduleorder of a completed order",

@@ -276,6 +276,12 @@ void WalkBoard::DrawnOn(const std::string &engineer)
         m_planned.back().drawnOn = engineer;
 }
 
+void WalkBoard::Leaves(const std::string &engineer)
+{
+    if (!m_planned.empty())
+        m_planned.back().leaves = engineer;
+}
+
 std::string WalkBoard::InterruptedBarsAsStored()
 {
     const ViewMode mode = m_frame->m_viewMode;

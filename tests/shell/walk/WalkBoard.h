@@ -121,6 +121,10 @@ public:
         // The engineer whose row must show the item once it is stored ("" when a fresh load
         // holds the board to it: an interrupted order's items are set aside from that).
         std::string drawnOn;
+        // The engineer the item goes from to another one's row (a move or a cut and paste,
+        // not a copy): once stored, he holds no line of it and his row draws no bar of it
+        // ("" when the item stays with its engineer).
+        std::string leaves;
     };
     void Plans(const WalkItem &item, const std::string &engineer, double span, bool keepsDuration = true,
                double spanTolerance = 0);
@@ -128,6 +132,8 @@ public:
     void PlansAt(double start, double finish, double tolerance);
     // The item last planned must be drawn on the engineer's row at its stored times.
     void DrawnOn(const std::string &engineer);
+    // The item last planned goes from the engineer to another one: it must leave him.
+    void Leaves(const std::string &engineer);
     // Every bar the board draws of the interrupted orders it shows as bars stands on its
     // engineer's row at the stored times ("" when they do; otherwise what differs).
     std::string InterruptedBarsAsStored();

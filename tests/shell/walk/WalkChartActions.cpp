@@ -123,6 +123,9 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end, std::optional<QP
     // A move keeps the item's duration; a stretch changes it on purpose.
     board.Plans(item, engineerRows && item.kind == WalkItem::Kind::Activity ? engineer : std::string(),
                 end ? 0.0 : WalkInvariants::SpanOf(before), !end, board.PressSnap());
+    // Moved onto another engineer's row, the item leaves the engineer of the row it came from.
+    if (engineerRows && targetRow != barRow)
+        board.Leaves(board.RowEngineer(barRow));
     board.Asks(item.KindName(), [&board, item, before, shift, tolerance, barStart, barEnd, engineer, end,
                                  engineerRows, sameRow = targetRow == barRow] {
         const ItemState after = StateOf(board, item);

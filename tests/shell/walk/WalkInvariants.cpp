@@ -237,6 +237,32 @@ bool DrawnOnRow(WalkBoard &board, const WalkItem &item, const std::string &engin
     return false;
 }
 
+// What the engineer still holds of the item after it went from him to another engineer's
+// row: his assignment lines of it (an order's order-level ones), the order's header, the
+// bars his row draws of it ("" when nothing).
+std::string StillHeld(WalkBoard &board, const WalkItem &item, const std::string &engineer)
+{
+    const bool order = item.kind == WalkItem::Kind::Order;
+    std::string held;
+    const auto hold = [&](const std::string &what) { held += (held.empty() ? "" : ", ") + what; };
+    for (CAdoRecordsetPtr lines = board.Query("SELECT asln FROM tssoc206 WHERE orno = " + Quoted(item.orno)
+                                              + " AND acln = " + std::to_string(order ? 0 : item.acln)
+                                              + " AND emno = " + Quoted(engineer) + " ORDER BY asln");
+         !lines->IsEOF(); lines->MoveNext())
+        hold("his " + std::string(order ? "order-level " : "") + "line " + std::to_string(lines->GetInt(0))
+             + " in tssoc206");
+    if (order && Trimmed(CString(board.Read("SELECT emno FROM tssoc200 WHERE orno = " + Quoted(item.orno)).c_str()))
+                     == engineer)
+        hold("the order's header (tssoc200)");
+    for (int bar = 0; bar < board.Chart().GetBlockCount(); ++bar) {
+        const WalkItem drawn = ItemOfBar(board, bar);
+        if (drawn.kind == item.kind && drawn.orno == item.orno && (order || drawn.acln == item.acln)
+            && board.RowEngineer(board.Chart().GetBlockRow(bar)) == engineer)
+            hold("the bar his row draws at " + TimeText(board.BarStart(bar)) + " - " + TimeText(board.BarEnd(bar)));
+    }
+    return held;
+}
+
 // Where the board draws a bar of the item added on the engineer's row: at the actual start
 // when both actual times are set, else at the planned one (an activity's of his line, an
 // order's own or, on a further engineer's row, his order-level line's).
@@ -402,6 +428,13 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
     const double precision = board.DurationPrecision();
     for (const WalkBoard::PlannedItem &planned : board.PlannedItems()) {
         ++checked;
+        // An item moved, or cut and pasted, onto another engineer's row leaves the engineer
+        // it came from: in the planning tables and on his row.
+        if (!planned.leaves.empty()) {
+            if (const std::string held = StillHeld(board, planned.item, planned.leaves); !held.empty())
+                add("source", planned.item.KindName() + " " + planned.item.Name() + " went from engineer "
+                                  + planned.leaves + "'s row to another engineer's, but he still holds it: " + held);
+        }
         const ItemState after = StateOf(board, planned.item);
         double start = 0, finish = 0;
         if (!PlannedAt(planned, after, start, finish))

@@ -244,6 +244,10 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
     if (item.kind == WalkItem::Kind::Activity && before.rejected && engineer == Trimmed(record.m_rowEngineer))
         board.BoardRule("", "the engineer rejected the assignment");
     WalkRules::OntoRow(board, item, engineer, target.time.value_or(0.0), false, PastedSpan(board, record, item, before));
+    // Cut from one engineer's row and pasted onto another's, the item leaves the first (a
+    // record older than the item names where it was, not where it is).
+    if (board.Action().stale.empty() && !engineer.empty() && engineer != Trimmed(record.m_rowEngineer))
+        board.Leaves(Trimmed(record.m_rowEngineer));
 }
 
 // The row of the record's item in a configuration or object view (-1 for another view,
