@@ -249,6 +249,15 @@ void WalkBoard::AimsAt(const std::string &order)
         m_spansBefore[order] = WalkInvariants::SpanOf(*this, order);
     if (!m_rowsBefore.count(order))
         m_rowsBefore[order] = WalkInvariants::RowsOf(*this, order);
+    if (!m_barsBefore.count(order)) {
+        std::set<std::pair<int, int>> &drawn = m_barsBefore[order];
+        for (int bar = 0; bar < Gantt().GetBlockCount(); ++bar) {
+            if (Trimmed(Gantt().GetBlockUser1(bar)) != order)
+                continue;
+            const WalkItem item = ItemOfBar(*this, bar);
+            drawn.insert({item.acln, item.asln});
+        }
+    }
 }
 
 void WalkBoard::Plans(const WalkItem &item, const std::string &engineer, double span, bool keepsDuration,
@@ -411,6 +420,7 @@ void WalkBoard::BeginAction(const std::string &kind)
     m_planned.clear();
     m_spansBefore.clear();
     m_rowsBefore.clear();
+    m_barsBefore.clear();
     m_actionUtc = NowUtc();
     m_changedBefore = m_changedElsewhere;
 }

@@ -143,6 +143,13 @@ public:
     const std::map<std::string, std::string> &SpansBefore() const { return m_spansBefore; }
     // The rows of the orders the action aims at, as they stood before it.
     const std::map<std::string, WalkInvariants::OrderRows> &RowsBefore() const { return m_rowsBefore; }
+    // The chart drew a bar of the order's activity line and assignment line (0 and 0: of the
+    // order itself) before the action, the order being one the action aims at.
+    bool DrawnBefore(const std::string &order, int acln, int asln) const
+    {
+        const auto drawn = m_barsBefore.find(order);
+        return drawn != m_barsBefore.end() && drawn->second.count({acln, asln}) > 0;
+    }
     // The orders whose planned span does not cover their activities (left out of the span's
     // check until an action makes them span).
     std::set<std::string> &OrdersNotSpanning() { return m_ordersNotSpanning; }
@@ -250,6 +257,10 @@ public:
     // Orders whose activities' assignment lines the ERP deleted for another board's orders
     // view since the last full load.
     std::set<std::string> &ActivityLinesGoneUnaudited() { return m_linesGoneUnaudited; }
+    // Assignment lines ("SO1/10/3") the ERP deleted when the header engineer left the order,
+    // of which the board drew no bar and so wrote no audit row, since the follower last
+    // took them over: the following board keeps them until its next full load.
+    std::set<std::string> &LinesGoneUnshown() { return m_linesGoneUnshown; }
     // Orders whose bars the assistant restyled or moved since the last full load.
     std::set<std::string> &MovedByAssistant() { return m_movedByAssistant; }
     // Interrupted orders (or their activities) the board shows as bars since the last full
@@ -331,8 +342,8 @@ private:
     // since its last full load.
     struct Following
     {
-        std::set<std::string> changed, transferred, linesGone, interruptedAsBars, interruptionChanged,
-            storedWithoutAudit;
+        std::set<std::string> changed, transferred, linesGone, linesGoneUnshown, interruptedAsBars,
+            interruptionChanged, storedWithoutAudit;
         // The orders interrupted when it last loaded its view.
         std::set<std::string> interruptedAtLoad;
         // When it last loaded its view (UTC, as the audit rows are stamped).
@@ -357,6 +368,7 @@ private:
     std::vector<PlannedItem> m_planned;
     std::map<std::string, std::string> m_spansBefore;
     std::map<std::string, WalkInvariants::OrderRows> m_rowsBefore;
+    std::map<std::string, std::set<std::pair<int, int>>> m_barsBefore;
     std::set<std::string> m_ordersNotSpanning;
     std::string m_actionUtc;
     double m_durationUnitSeconds = 0;
@@ -371,6 +383,7 @@ private:
     std::set<std::string> m_movedByAssistant;
     std::set<std::string> m_interruptedAsBars;
     std::set<std::string> m_linesGoneUnaudited;
+    std::set<std::string> m_linesGoneUnshown;
     std::set<std::string> m_keptInPlace;
     // Audit tables whose inserts are refused, and whether planned activities' rewrites are.
     std::vector<std::string> m_refusedTables;

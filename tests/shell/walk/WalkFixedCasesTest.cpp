@@ -846,5 +846,56 @@ TEST_P(WalkFixedCase, AnInterruptedOrdersBarPastedOntoARowStandsAtItsActualTimes
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 
+// The header engineer unassigned from one of his order's activities leaves the whole order:
+// the ERP deletes all his lines of it. The board takes off every bar of his lines of the
+// order, each line deleted with its own audit row (another board's Get Latest Data takes the
+// bars off by them), and shows what a fresh load of its view shows.
+TEST_P(WalkFixedCase, AHeaderEngineerUnassignedFromAnActivityLeavesTheOrderWithAnAuditRowOfEveryBar)
+{
+    GiveTheChartRoom();
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    CGanttChart &chart = Gantt();
+    const auto orderOf = [&](int bar) { return Trimmed(chart.GetBlockUser1(bar)); };
+    const auto engineerOf = [&](int bar) { return Trimmed(chart.GetRowUser1(chart.GetBlockRow(bar))); };
+    // His bars of the order on his row.
+    const auto barsOfHis = [&](int bar) {
+        std::vector<int> bars;
+        for (int each = 0; each < chart.GetBlockCount(); ++each) {
+            if (orderOf(each) == orderOf(bar) && chart.GetBlockRow(each) == chart.GetBlockRow(bar))
+                bars.push_back(each);
+        }
+        return bars;
+    };
+    // A bar of the header engineer on the screen, of an activity the ERP lets him leave, whose
+    // row shows his lines of two activities of the order at least.
+    const int bar = FindBar([&](int each) {
+        return Input().BarPoint(each) && barsOfHis(each).size() > 1
+            && Read("SELECT COUNT(*) FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.orno = '" + orderOf(each)
+                    + "' AND a.acln = " + Trimmed(chart.GetBlockUser2(each)) + " AND a.asta < 20 AND o.blyn = 0 AND o.emno = '"
+                    + engineerOf(each) + "'")
+                   == "1";
+    });
+    ASSERT_GE(bar, 0) << "no bar of a header engineer with lines of two activities of his order";
+    const std::string orno = orderOf(bar);
+    const std::string engineer = engineerOf(bar);
+    std::vector<std::string> lines;
+    for (const int each : barsOfHis(bar))
+        lines.push_back(Trimmed(chart.GetBlockUser4(each)));
+    const std::string since = NowUtc();
+
+    Driver().ClickBar(bar);
+    Driver().Keys(QKeySequence("Ctrl+G"));
+    Settle();
+
+    ASSERT_EQ(Read("SELECT emno FROM tssoc200 WHERE orno = '" + orno + "'"), "") << "he left the order";
+    EXPECT_EQ(Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "' AND emno = '" + engineer + "'"), "0");
+    for (const std::string &line : lines)
+        EXPECT_EQ(Read("SELECT COUNT(*) FROM tssoc206_audit WHERE orno = '" + orno + "' AND asln = " + line
+                       + " AND time >= '" + since + "'"),
+                  "1")
+            << "the audit row of line " << line << ", whose bar the board took off";
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WalkFixedCase, ::testing::ValuesIn(TestEngines()),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });

@@ -370,31 +370,52 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
             const std::string &order = orderNumber;
             const OrderRows after = RowsOf(board, order);
             // The header engineer who leaves an activity leaves the whole order: the ERP then
-            // deletes all his lines of it, as it does when it removes the order's engineers.
+            // deletes all his lines of it. The board takes off every bar of his lines of the
+            // order, each line deleted with its audit row; a line it drew no bar of (its
+            // order-level line, a line outside the board's view) the ERP deletes alone.
             const bool headerLeft = board.ErpCalled("Remove.engineerforactivity", order)
                                  && !HeaderOf(before).empty() && HeaderOf(after).empty();
             const bool engineersRemoved = board.ErpCalled("Remove.allengineers", order)
-                                       || board.ErpCalled("Remove.only.header.engineer", order) || headerLeft;
+                                       || board.ErpCalled("Remove.only.header.engineer", order);
+            const std::string orderKey = " WHERE orno = " + Quoted(order);
             const auto stamped = [&](const std::string &table, const std::string &key) {
-                const std::string count = board.Read("SELECT COUNT(*) FROM " + table + " WHERE orno = " + Quoted(order)
-                                                     + key + " AND time >= " + Quoted(board.ActionUtc()));
+                const std::string count = board.Read("SELECT COUNT(*) FROM " + table + orderKey + key + " AND time >= "
+                                                     + Quoted(board.ActionUtc()));
                 return !count.empty() && count != "0";
+            };
+            // Which stamp the table holds of the key instead, for a finding.
+            const auto found = [&](const std::string &table, const std::string &key) {
+                const std::string latest = board.Read("SELECT MAX(time) FROM " + table + orderKey + key);
+                return table + (latest.empty() ? " holds none at all" : "'s latest is stamped " + latest + " UTC");
             };
             std::string orderChange;
             std::map<int, std::string> activityChanges;
             std::vector<std::string> linesGone;
+            std::string lineChanges;
             for (const auto &[key, text] : Changed(before, after)) {
                 const std::string table = key.substr(0, key.find(' '));
+                const int activity = LineActivity(text.first != "none" ? text.first : text.second);
                 if (table == "tssoc206" && text.second == "gone" && engineersRemoved) {
                     // Another board's activity view keeps such a line until its next full load.
                     board.ActivityLinesGoneUnaudited().insert(order);
                     continue;
                 }
-                const int activity = LineActivity(text.first != "none" ? text.first : text.second);
+                if (table == "tssoc206" && text.second == "gone" && headerLeft
+                    && !board.DrawnBefore(order, activity, KeyNumber(key))
+                    && !stamped("tssoc206_audit", " AND asln = " + std::to_string(KeyNumber(key)))) {
+                    // Only the board that follows keeps such a line, until its next full load.
+                    if (activity > 0)
+                        board.LinesGoneUnshown().insert(order + "/" + std::to_string(activity) + "/"
+                                                        + std::to_string(KeyNumber(key)));
+                    continue;
+                }
                 std::string &change = table == "tssoc200" || (table == "tssoc206" && activity == 0)
                                           ? orderChange
                                           : activityChanges[table == "tssoc210" ? KeyNumber(key) : activity];
                 change += (change.empty() ? "" : "; ") + RowName(key) + " " + ChangeText(text);
+                if (table == "tssoc206")
+                    lineChanges += (lineChanges.empty() ? "" : "; ") + std::string("line ")
+                                 + std::to_string(KeyNumber(key)) + " " + ChangeText(text);
                 if (table == "tssoc206" && text.second == "gone")
                     linesGone.push_back(key);
             }
@@ -402,18 +423,21 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
             const std::string since = " stamped since " + board.ActionUtc() + " UTC";
             if (!orderChange.empty() && !stamped("tssoc200_audit", ""))
                 add("audit", "order " + order + " changed (" + orderChange + "), but tssoc200_audit holds no row" + since
-                                 + ": the orders views' Get Latest Data does not find it");
+                                 + " (" + found("tssoc200_audit", "") + "): the orders views' Get Latest Data does not find it");
             for (const auto &[acln, change] : activityChanges) {
                 const std::string key = " AND acln = " + std::to_string(acln);
                 if (!stamped("tssoc210_audit", key) && !stamped("tssoc206_audit", key))
                     add("audit", "activity " + order + "/" + std::to_string(acln) + " changed (" + change
-                                     + "), but neither tssoc210_audit nor tssoc206_audit holds a row of it" + since
-                                     + ": the activity views' Get Latest Data does not find it");
+                                     + "), but neither tssoc210_audit nor tssoc206_audit holds a row of it" + since + " ("
+                                     + found("tssoc210_audit", key) + "; " + found("tssoc206_audit", key)
+                                     + "): the activity views' Get Latest Data does not find it");
             }
             for (const std::string &key : linesGone) {
-                if (!stamped("tssoc206_audit", " AND asln = " + std::to_string(KeyNumber(key))))
-                    add("audit", "order " + order + ": " + RowName(key) + " was deleted, but tssoc206_audit holds no row of it" + since
-                                     + ": another board's Get Latest Data does not take the line off");
+                const std::string line = " AND asln = " + std::to_string(KeyNumber(key));
+                if (!stamped("tssoc206_audit", line))
+                    add("audit", "order " + order + ": " + RowName(key) + " was deleted, but tssoc206_audit holds no row of it"
+                                     + since + " (" + found("tssoc206_audit", line) + "; the order's line rows the change wrote: "
+                                     + lineChanges + "): another board's Get Latest Data does not take the line off");
             }
         }
     }
