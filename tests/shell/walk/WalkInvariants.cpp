@@ -263,6 +263,49 @@ std::string StillHeld(WalkBoard &board, const WalkItem &item, const std::string 
     return held;
 }
 
+// The value of a column in a row of the ERP's rows ("" when it has none).
+std::string HeldValue(const IntendedDifferences::TableRow &row, const std::string &column)
+{
+    for (const auto &[name, value] : row) {
+        if (name == column)
+            return value;
+    }
+    return {};
+}
+
+// How long the ERP's answer planned the item where the action put it: from its rows as the
+// ERP held them right after its last call on the item (none when it was not called on it).
+std::optional<double> ErpSpan(WalkBoard &board, const WalkBoard::PlannedItem &planned)
+{
+    const WalkItem &item = planned.item;
+    const std::optional<IntendedDifferences::ItemRows> held =
+        item.kind == WalkItem::Kind::Plan ? board.Ledger().HeldPlan(item.ccfg, item.crac, item.aseq)
+                                          : board.Ledger().HeldOrder(item.orno);
+    if (!held)
+        return std::nullopt;
+    const auto span = [](const IntendedDifferences::TableRow &row, const char *start, const char *finish) {
+        return Seconds(HeldValue(row, finish)) - Seconds(HeldValue(row, start));
+    };
+    if (item.kind == WalkItem::Kind::Plan)
+        return held->plans.empty() ? std::nullopt : std::optional<double>(span(held->plans.front(), "psct", "pfct"));
+    if (item.kind == WalkItem::Kind::Order)
+        return held->orders.empty() ? std::nullopt : std::optional<double>(span(held->orders.front(), "pstm", "pftm"));
+    const std::string acln = std::to_string(item.acln);
+    if (!planned.engineer.empty()) {
+        for (const IntendedDifferences::TableRow &line : held->lines) {
+            if (HeldValue(line, "acln") == acln
+                && Trimmed(CString(HeldValue(line, "emno").c_str())) == planned.engineer)
+                return span(line, "pstm", "pftm");
+        }
+        return std::nullopt;
+    }
+    for (const IntendedDifferences::TableRow &activity : held->activities) {
+        if (HeldValue(activity, "acln") == acln)
+            return span(activity, "pstm", "pftm");
+    }
+    return std::nullopt;
+}
+
 // Where the board draws a bar of the item added on the engineer's row: at the actual start
 // when both actual times are set, else at the planned one (an activity's of his line, an
 // order's own or, on a further engineer's row, his order-level line's).
@@ -466,10 +509,18 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
         const std::string name = planned.item.KindName() + " " + planned.item.Name()
                                + (planned.engineer.empty() ? "" : " of engineer " + planned.engineer);
         const std::string kept = "the ERP keeps durations to " + SpanText(precision);
-        if (planned.span > 0.0 && std::abs((finish - start) - planned.span) > precision + planned.spanTolerance)
+        if (planned.span > 0.0 && std::abs((finish - start) - planned.span) > precision + planned.spanTolerance) {
+            // Which side lost it: the ERP's answer, or the board's write of what it read back.
+            const std::optional<double> answered = ErpSpan(board, planned);
+            const std::string side =
+                !answered ? "the ERP was not called on it, so the board's write differs"
+                : std::abs(*answered - planned.span) > precision + planned.spanTolerance
+                    ? "the ERP's answer differs: it planned " + SpanText(*answered)
+                    : "the ERP's answer kept " + SpanText(*answered) + ", so the board's write differs";
             add("duration", name + " did not keep its length: " + SpanText(planned.span) + " asked, "
                                 + SpanText(finish - start) + " planned (" + TimeText(start) + " - " + TimeText(finish)
-                                + "; " + kept + ")");
+                                + "; " + kept + "); " + side);
+        }
         const double unit = board.DurationUnitSeconds();
         if (planned.keepsDuration && std::abs(after.duration - planned.durationBefore) * unit > precision)
             add("duration", name + " did not keep its stored duration: " + SpanText(planned.durationBefore * unit)
