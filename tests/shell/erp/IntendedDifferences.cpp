@@ -367,15 +367,6 @@ const std::vector<IntendedDifferences::Rule> kRules = {
      }},
 };
 
-std::string ValueOf(const IntendedDifferences::TableRow &row, const std::string &column)
-{
-    for (const auto &[name, value] : row) {
-        if (name == column)
-            return value;
-    }
-    return {};
-}
-
 void Erase(IntendedDifferences::TableRow &row, const std::string &column)
 {
     row.erase(std::remove_if(row.begin(), row.end(), [&](const auto &cell) { return cell.first == column; }),
@@ -387,6 +378,7 @@ const std::vector<IntendedDifferences::DatabaseRule> kDatabaseRules = {
      "Writing an activity gives every assignment line of it the activity's planned start and finish, as the planning "
      "tables keep one planned time per activity; the ERP may have moved one engineer's line alone.",
      [](IntendedDifferences::ItemRows &erp, IntendedDifferences::ItemRows &database) {
+         const auto ValueOf = &IntendedDifferences::ValueOf;
          bool found = false;
          for (IntendedDifferences::TableRow &line : database.lines) {
              const std::string acln = ValueOf(line, "acln");
@@ -428,6 +420,15 @@ std::vector<std::string> IntendedDifferences::SetAside(ItemRows &erp, ItemRows &
             applied.push_back(rule.name);
     }
     return applied;
+}
+
+std::string IntendedDifferences::ValueOf(const TableRow &row, const std::string &column)
+{
+    for (const auto &[name, value] : row) {
+        if (name == column)
+            return value;
+    }
+    return {};
 }
 
 const std::vector<IntendedDifferences::Rule> &IntendedDifferences::Rules()

@@ -86,6 +86,8 @@ public:
     };
     static const std::vector<DatabaseRule> &DatabaseRules();
     static std::vector<std::string> SetAside(ItemRows &erp, ItemRows &database);
+    // The value of a column in a row ("" when the row has no such column).
+    static std::string ValueOf(const TableRow &row, const std::string &column);
 
     // A decimal number of the database as the database is compared with what the ERP holds:
     // to two places, as the board writes them ("decimals as the planning tables keep them").

@@ -263,16 +263,6 @@ std::string StillHeld(WalkBoard &board, const WalkItem &item, const std::string 
     return held;
 }
 
-// The value of a column in a row of the ERP's rows ("" when it has none).
-std::string HeldValue(const IntendedDifferences::TableRow &row, const std::string &column)
-{
-    for (const auto &[name, value] : row) {
-        if (name == column)
-            return value;
-    }
-    return {};
-}
-
 // How long the ERP's answer planned the item where the action put it: from its rows as the
 // ERP held them right after its last call on the item (none when it was not called on it).
 std::optional<double> ErpSpan(WalkBoard &board, const WalkBoard::PlannedItem &planned)
@@ -283,8 +273,9 @@ std::optional<double> ErpSpan(WalkBoard &board, const WalkBoard::PlannedItem &pl
                                           : board.Ledger().HeldOrder(item.orno);
     if (!held)
         return std::nullopt;
-    const auto span = [](const IntendedDifferences::TableRow &row, const char *start, const char *finish) {
-        return Seconds(HeldValue(row, finish)) - Seconds(HeldValue(row, start));
+    const auto ValueOf = &IntendedDifferences::ValueOf;
+    const auto span = [ValueOf](const IntendedDifferences::TableRow &row, const char *start, const char *finish) {
+        return Seconds(ValueOf(row, finish)) - Seconds(ValueOf(row, start));
     };
     if (item.kind == WalkItem::Kind::Plan)
         return held->plans.empty() ? std::nullopt : std::optional<double>(span(held->plans.front(), "psct", "pfct"));
@@ -293,14 +284,13 @@ std::optional<double> ErpSpan(WalkBoard &board, const WalkBoard::PlannedItem &pl
     const std::string acln = std::to_string(item.acln);
     if (!planned.engineer.empty()) {
         for (const IntendedDifferences::TableRow &line : held->lines) {
-            if (HeldValue(line, "acln") == acln
-                && Trimmed(CString(HeldValue(line, "emno").c_str())) == planned.engineer)
+            if (ValueOf(line, "acln") == acln && Trimmed(CString(ValueOf(line, "emno").c_str())) == planned.engineer)
                 return span(line, "pstm", "pftm");
         }
         return std::nullopt;
     }
     for (const IntendedDifferences::TableRow &activity : held->activities) {
-        if (HeldValue(activity, "acln") == acln)
+        if (ValueOf(activity, "acln") == acln)
             return span(activity, "pstm", "pftm");
     }
     return std::nullopt;
