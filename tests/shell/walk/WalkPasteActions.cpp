@@ -72,11 +72,12 @@ WalkItem ItemOfRecord(const CClipboardRecord &record)
     return item;
 }
 
-// A clipboard record by its view mode, source, cut flag and item, as text.
+// A clipboard record by its cut flag, source, item and view mode, in words: "the cut queue
+// row SO0000222/50 of view mode 2".
 std::string RecordKeys(const CClipboardRecord &record)
 {
-    return std::to_string(static_cast<int>(record.m_viewMode)) + " " + std::to_string(record.m_source) + " "
-         + std::to_string(record.m_cut) + " " + ItemOfRecord(record).Name();
+    return std::string(record.m_cut != 0 ? "the cut " : "the copied ") + (record.m_source != 0 ? "queue row " : "bar ")
+         + ItemOfRecord(record).Name() + " of view mode " + std::to_string(static_cast<int>(record.m_viewMode));
 }
 
 // The present moment as the chart's seconds (a paste from a row's own menu takes it).
@@ -177,12 +178,20 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
             // changes nothing, and a cut record is used up all the same (a copy stays).
             board.Kind("paste a queue row into the queue");
             board.Watch(item);
-            board.Asks(item.KindName(), [&board, item, before, cut = record.m_cut == 1, keys = RecordKeys(record)] {
+            // What the clipboard holds, for the check and for a finding.
+            const auto held = [&board] {
                 const auto bytes = board.Frame().GetClipboardFile();
                 const std::optional<CClipboardRecord> left = bytes ? CClipboardRecord::Load(*bytes) : std::nullopt;
-                const bool kept = left && RecordKeys(*left) == keys;
-                return StateOf(board, item).Text() == before.Text() && kept != cut;
-            });
+                return left ? RecordKeys(*left) : std::string("nothing");
+            };
+            board.Action().before += "; the clipboard holds " + held();
+            board.Action().after = [&board, item, held] {
+                return StateOf(board, item).Text() + "; the clipboard holds " + held();
+            };
+            board.Asks(item.KindName(),
+                       [&board, item, before, held, cut = record.m_cut == 1, keys = RecordKeys(record)] {
+                           return StateOf(board, item).Text() == before.Text() && (held() == keys) != cut;
+                       });
             return;
         }
         board.Kind("paste a queue row onto a row");
