@@ -8,20 +8,29 @@ namespace {
 
 // Durations (ordu, tvdu, acdu, adur, trtm) are stored in the ERP's duration unit, which its
 // parameter data names: hours, written to six decimals as the board writes them back, which
-// keep the second: 50 min is 0.833333 h.
-std::string Hours(int minutes)
+// keep the second: 50 min is 0.833333 h, 1 h 15 min 30 s is 1.258333 h.
+std::string Hours(int seconds)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.6f", minutes / 60.0);
+    std::snprintf(text, sizeof text, "%.6f", seconds / 3600.0);
     return text;
 }
 
-// How long a piece of work lasts, in minutes: quarter hours and odd minutes beside whole and
-// half hours (50 min, 1 h 15 min, 2 h 05 min, ...), so that a change that rounds a span to
-// whole tenths or quarters of an hour, or a duration to two decimals of an hour, shows. The
-// activities of a service order draw one of these each, the order's work is theirs together;
-// a planned activity draws one of the first eleven.
-const std::vector<int> WorkMinutes = {50, 60, 75, 125, 150, 200, 240, 285, 335, 360, 395, 405, 440, 465, 480};
+// A span of minutes and seconds, in seconds.
+constexpr int Minutes(int minutes, int seconds = 0)
+{
+    return minutes * 60 + seconds;
+}
+
+// How long a piece of work lasts, in seconds: quarter hours, odd minutes and odd seconds
+// beside whole and half hours (50 min, 1 h 15 min 30 s, 2 h 05 min, ...), so that a change
+// that rounds a span to whole minutes, tenths or quarters of an hour, or a duration to two
+// decimals of an hour, shows. The activities of a service order draw one of these each, the
+// order's work is theirs together; a planned activity draws one of the first eleven.
+const std::vector<int> WorkSeconds = {Minutes(50),      Minutes(60),      Minutes(75, 30),  Minutes(125),
+                                      Minutes(150),     Minutes(200, 45), Minutes(240),     Minutes(285, 15),
+                                      Minutes(335),     Minutes(360),     Minutes(395, 30), Minutes(405),
+                                      Minutes(440, 20), Minutes(465),     Minutes(480)};
 
 using B = CSqlInsertBatch;
 
@@ -465,16 +474,16 @@ void CDemoDataGenerator::WriteOrders(CAdoConnection &connection, DemoCounts &cou
         const std::vector<int> &pool = center->engineers;
         const Engineer *lead = assigned ? &m_engineers[static_cast<std::size_t>(Pick(pool))] : nullptr;
 
-        int orderMinutes = 0;
+        int orderSeconds = 0;
         long long cursor = start;
         int asln = 0;
         for (int a = 0; a < activityCount; ++a) {
             const int acln = (a + 1) * 10;
             const ObjectRow &object = Pick(configuration.objects);
-            const int minutes = WorkMinutes[static_cast<std::size_t>(Uniform(0, 14))];
-            orderMinutes += minutes;
+            const int seconds = WorkSeconds[static_cast<std::size_t>(Uniform(0, 14))];
+            orderSeconds += seconds;
             const long long activityStart = cursor;
-            const long long activityFinish = cursor + minutes * 60LL;
+            const long long activityFinish = cursor + seconds;
             cursor = activityFinish + 1800;
             int activityStatus = status;
             if (status == 15 && a > 0 && Chance(30))
@@ -492,7 +501,7 @@ void CDemoDataGenerator::WriteOrders(CAdoConnection &connection, DemoCounts &cou
                             B::Text(Chance(40) ? Code("CL", o + 1, 7) : ""), B::Text(Chance(20) ? "R1" : "R3"),
                             B::Int(Uniform(1, 5)), B::Int(Uniform(1, 5)), B::Int(Uniform(1, 5)), B::Text(""), B::Text(""),
                             B::Int(activityStatus), B::Text(skills[0]), B::Text(skills[1]), B::Text(skills[2]),
-                            B::Text(engineer ? engineer->emno : ""), Hours(minutes), B::Flag(Chance(10)),
+                            B::Text(engineer ? engineer->emno : ""), Hours(seconds), B::Flag(Chance(10)),
                             stampOrNull(planned, activityStart), stampOrNull(planned, activityFinish),
                             B::Stamp(Day(dayOffset - Uniform(0, 3))), B::Stamp(Day(dayOffset + Uniform(2, 10)) + 17 * 3600),
                             stampOrNull(started, activityStart + 600), stampOrNull(started, activityFinish - 600)});
@@ -526,7 +535,7 @@ void CDemoDataGenerator::WriteOrders(CAdoConnection &connection, DemoCounts &cou
         orders.Add({B::Text(orno), B::Text(site.ccfg), B::Text(site.address), B::Text(Chance(20) ? Code("PRJ", o % 50 + 1, 4) : ""),
                     B::Stamp(Day(dayOffset - Uniform(1, 30))), B::Int(status), B::Text(site.center), B::Text(site.area),
                     B::Text(lead && !interrupted ? lead->emno : ""), B::Flag(Chance(4)), B::Flag(interrupted),
-                    B::Text(interrupted ? "PARTS" : ""), Hours(orderMinutes), Hours(Uniform(0, 6) * 15),
+                    B::Text(interrupted ? "PARTS" : ""), Hours(orderSeconds), Hours(Minutes(Uniform(0, 6) * 15)),
                     stampOrNull(planned, start), stampOrNull(planned, cursor - 1800),
                     B::Stamp(Day(dayOffset - Uniform(0, 3))), B::Stamp(Day(dayOffset + Uniform(2, 10)) + 17 * 3600),
                     B::Flag(Chance(5)), B::Flag(Chance(12)), B::Flag(Chance(10)), stampOrNull(started, start - 1800),
@@ -565,7 +574,7 @@ void CDemoDataGenerator::WritePlannedActivities(CAdoConnection &connection, Demo
         const ObjectRow &object = Pick(configuration.objects);
         const int dayOffset = Uniform(-5, 40);
         const long long start = Day(dayOffset) + Uniform(8, 14) * 3600LL;
-        const int minutes = WorkMinutes[static_cast<std::size_t>(Uniform(0, 10))];
+        const int seconds = WorkSeconds[static_cast<std::size_t>(Uniform(0, 10))];
         const int roll = Uniform(1, 100);
         const int status = roll <= 55 ? 5 : roll <= 85 ? 10 : 15;
         // Final planned activities were transferred to a service order.
@@ -575,8 +584,8 @@ void CDemoDataGenerator::WritePlannedActivities(CAdoConnection &connection, Demo
                    B::Text("Periodic " + Pick(ActivityTexts)), B::Text(Code("PL", p % 20 + 1, 4)), B::Text(Pick(ServiceTypes)),
                    B::Text("MNT"), B::Text(configuration.center), B::Text(configuration.area), B::Text(object.crob),
                    B::Int(object.oseq), B::Stamp(Day(dayOffset - 7)), B::Stamp(start),
-                   B::Stamp(start + minutes * 60LL), B::Stamp(Day(dayOffset + 14) + 17 * 3600),
-                   B::Int(Pick(std::vector<int>{1, 3, 6, 12})), B::Int(3), Hours(minutes), Hours(Uniform(0, 4) * 15),
+                   B::Stamp(start + seconds), B::Stamp(Day(dayOffset + 14) + 17 * 3600),
+                   B::Int(Pick(std::vector<int>{1, 3, 6, 12})), B::Int(3), Hours(seconds), Hours(Minutes(Uniform(0, 4) * 15)),
                    B::Text(Pick(Skills)), B::Text(""), B::Text(""), B::Text(object.engineer), B::Flag(Chance(10)),
                    B::Int(status), B::Text(transferred ? Code("SO", order, 7) : ""), B::Int(transferred ? 10 : 0)});
     }

@@ -109,6 +109,9 @@ constexpr char kOrdersWithGaps[] =
 // SO9: E1's planned order of 2 h 05 min's work from 8:00 to 10:20 (activity 10 of 1 h 15 min
 // from 8:00 to 9:15, activity 20 of 50 min from 9:30 to 10:20). SO10: a free order of the
 // same work in the queue with nothing planned. Plan 5: a free planned activity of 1 h 15 min.
+// Work that lasts odd seconds as well, written to six decimals of an hour as the board
+// writes it: SO11, E1's planned order of 1 h 15 min 30 s from 8:00:00 to 9:15:30 (its one
+// activity the same); SO12, a free order of the same work in the queue with nothing planned.
 constexpr char kOddDurations[] =
     "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO9', 'CFG1', 10, 'C1', 'A1', 'E1', 0, 2.0833333333333335, 0, '2024-02-19 08:00:00', '2024-02-19 10:20:00');"
     "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO9', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 10, '', 1.25, '2024-02-19 08:00:00', '2024-02-19 09:15:00');"
@@ -119,7 +122,13 @@ constexpr char kOddDurations[] =
     "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO10', 'CFG1', 5, 'C1', 'A1', '', 0, 2.0833333333333335, 0, NULL, NULL);"
     "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO10', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 5, '', 1.25, NULL, NULL);"
     "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO10', 20, 'ACT', 'Repair', 'CFG1', 'OBJ1', 1, 5, '', 0.8333333333333334, NULL, NULL);"
-    "INSERT INTO tsspc200 (ccfg, crac, aseq, dsca, cwoc, csar, stat, adur, trtm, psct, pfct, orno, acln) VALUES ('CFG1', 'PM', 5, 'Odd', 'C1', 'A1', 5, 1.25, 0, '2024-01-12 08:00:00', '2024-01-12 09:15:00', '', 0)";
+    "INSERT INTO tsspc200 (ccfg, crac, aseq, dsca, cwoc, csar, stat, adur, trtm, psct, pfct, orno, acln) VALUES ('CFG1', 'PM', 5, 'Odd', 'C1', 'A1', 5, 1.25, 0, '2024-01-12 08:00:00', '2024-01-12 09:15:00', '', 0);"
+    "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO11', 'CFG1', 10, 'C1', 'A1', 'E1', 0, 1.258333, 0, '2024-02-19 08:00:00', '2024-02-19 09:15:30');"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO11', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 10, '', 1.258333, '2024-02-19 08:00:00', '2024-02-19 09:15:30');"
+    "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO11', 1, 0, 'E1', '2024-02-19 08:00:00', '2024-02-19 09:15:30');"
+    "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO11', 2, 10, 'E1', '2024-02-19 08:00:00', '2024-02-19 09:15:30');"
+    "INSERT INTO tssoc200 (orno, ccfg, osta, cwoc, csar, emno, blyn, ordu, tvdu, pstm, pftm) VALUES ('SO12', 'CFG1', 5, 'C1', 'A1', '', 0, 1.258333, 0, NULL, NULL);"
+    "INSERT INTO tssoc210 (orno, acln, crac, dsca, ccfg, crob, oseq, asta, skla, acdu, pstm, pftm) VALUES ('SO12', 10, 'ACT', 'Check', 'CFG1', 'OBJ1', 1, 5, '', 1.258333, NULL, NULL)";
 
 std::string Trimmed(CString text)
 {
@@ -139,6 +148,7 @@ TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
          "0",
          {{"SELECT emno FROM tssoc200 WHERE orno = 'SO1'", "E2"},
           {"SELECT emno FROM tssoc206 WHERE orno = 'SO1' AND asln = 1", "E2"},
+          {"SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1' AND emno = 'E1'", "0"},
           {"SELECT pstm FROM tssoc210 WHERE orno = 'SO1' AND acln = 1", "2024-01-09 08:00:00"}},
          ""},
         {"rescheduleorder of a completed order",
@@ -548,6 +558,35 @@ TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
          "0",
          {{"SELECT pstm FROM tssoc206 WHERE orno = 'SO9' AND acln = 0 AND emno = 'E2'", "2024-02-22 08:00:00"},
           {"SELECT pftm FROM tssoc206 WHERE orno = 'SO9' AND acln = 0 AND emno = 'E2'", "2024-02-22 10:20:00"}},
+         "", kOddDurations},
+        // Odd seconds too: a drop with equal times and a move keep finish less start to the
+        // second.
+        {"rescheduleorder of an unplanned queue order with equal times lasts its 1 h 15 min 30 s",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO12", 5), Engineer("      "), Engineer("E2"), LocalTime("2024-02-20 10:00:00"), LocalTime("2024-02-20 10:00:00"), 0, &out, nullptr); },
+         "0",
+         {{"SELECT pftm FROM tssoc200 WHERE orno = 'SO12'", "2024-02-20 11:15:30"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO12' AND acln = 0 AND emno = 'E2'", "2024-02-20 11:15:30"}},
+         "", kOddDurations},
+        {"rescheduleactivity from the queue with equal times lasts the activity's 1 h 15 min 30 s",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO12", 10, 0, 5), Engineer("      "), Engineer("E2"), LocalTime("2024-02-20 13:10:00"), LocalTime("2024-02-20 13:10:00"), &out, nullptr); },
+         "10",
+         {{"SELECT pstm FROM tssoc206 WHERE orno = 'SO12' AND acln = 10 AND emno = 'E2'", "2024-02-20 13:10:00"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO12' AND acln = 10 AND emno = 'E2'", "2024-02-20 14:25:30"},
+          {"SELECT pftm FROM tssoc210 WHERE orno = 'SO12' AND acln = 10", "2024-02-20 14:25:30"}},
+         "", kOddDurations},
+        {"rescheduleactivity moving a line of 1 h 15 min 30 s to another engineer keeps it to the second",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleActivity(Activity("SO11", 10, 2, 10), Engineer("E1"), Engineer("E2"), LocalTime("2024-02-19 13:07:00"), LocalTime("2024-02-19 14:22:30"), &out, nullptr); },
+         "10",
+         {{"SELECT pftm FROM tssoc206 WHERE orno = 'SO11' AND asln = 2", "2024-02-19 14:22:30"},
+          {"SELECT pftm FROM tssoc210 WHERE orno = 'SO11' AND acln = 10", "2024-02-19 14:22:30"},
+          {"SELECT pftm FROM tssoc200 WHERE orno = 'SO11'", "2024-02-19 14:22:30"}},
+         "", kOddDurations},
+        {"rescheduleorder moving an order of 1 h 15 min 30 s with equal times keeps it to the second",
+         [&](CErpServiceSession &s, CString &out) { return s.RescheduleOrder(Order("SO11", 10), Engineer("E1"), Engineer("E2"), LocalTime("2024-02-21 07:45:00"), LocalTime("2024-02-21 07:45:00"), 0, &out, nullptr); },
+         "0",
+         {{"SELECT pftm FROM tssoc210 WHERE orno = 'SO11' AND acln = 10", "2024-02-21 09:00:30"},
+          {"SELECT pftm FROM tssoc200 WHERE orno = 'SO11'", "2024-02-21 09:00:30"},
+          {"SELECT pftm FROM tssoc206 WHERE orno = 'SO11' AND asln = 1", "2024-02-21 09:00:30"}},
          "", kOddDurations},
         {"rescheduleplannedactivity of a plan of 1 h 15 min at an odd minute keeps its duration",
          [&](CErpServiceSession &s, CString &out) { return s.ReschedulePlannedActivity(Plan(5, 5), LocalTime("2024-01-12 10:07:00"), LocalTime("2024-01-12 10:07:00"), &out); },

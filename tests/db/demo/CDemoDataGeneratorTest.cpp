@@ -147,10 +147,10 @@ TEST_P(CDemoDataGeneratorTest, DurationsAreInHours)
     }
 }
 
-// The work lasts quarter hours and odd minutes as well as whole and half hours, so that a
-// change that loses minutes to a coarser step (six minutes, a quarter hour, two decimals of
-// an hour) shows on the demo; every duration is whole minutes.
-TEST_P(CDemoDataGeneratorTest, TheWorkLastsQuarterHoursAndOddMinutes)
+// The work lasts quarter hours, odd minutes and odd seconds as well as whole and half hours,
+// so that a change that loses time to a coarser step (a minute, six minutes, a quarter hour,
+// two decimals of an hour) shows on the demo; every duration is whole seconds.
+TEST_P(CDemoDataGeneratorTest, TheWorkLastsQuarterHoursOddMinutesAndOddSeconds)
 {
     const struct
     {
@@ -163,18 +163,20 @@ TEST_P(CDemoDataGeneratorTest, TheWorkLastsQuarterHoursAndOddMinutes)
     };
     for (const auto &table : tables) {
         SCOPED_TRACE(table.what);
-        int offTheHalfHour = 0, offSixMinutes = 0, offHundredths = 0, rows = 0;
+        int offTheMinute = 0, offTheHalfHour = 0, offSixMinutes = 0, offHundredths = 0, rows = 0;
         for (CAdoRecordsetPtr durations = m_connection->Execute(table.sql); !durations->IsEOF(); durations->MoveNext()) {
             const double hours = durations->GetDouble(0);
-            const double minutes = hours * 60.0;
-            EXPECT_NEAR(minutes, std::round(minutes), 0.01 / 60) << hours << " h is not whole minutes";
+            // Six decimals of an hour keep the second: 1.8 ms at most off it.
+            EXPECT_NEAR(hours * 3600.0, std::round(hours * 3600.0), 0.002) << hours << " h is not whole seconds";
             const long seconds = std::lround(hours * 3600.0);
+            offTheMinute += seconds % 60 != 0 ? 1 : 0;
             offTheHalfHour += seconds % 1800 != 0 ? 1 : 0;
             offSixMinutes += seconds % 360 != 0 ? 1 : 0;
             offHundredths += std::abs(hours * 100.0 - std::round(hours * 100.0)) > 1e-4 ? 1 : 0;
             ++rows;
         }
         EXPECT_GT(rows, 0);
+        EXPECT_GT(offTheMinute, rows / 8) << "too few durations off the whole minute";
         EXPECT_GT(offTheHalfHour, rows / 4) << "too few durations off the half hour";
         EXPECT_GT(offSixMinutes, rows / 4) << "too few durations that six minutes do not divide";
         EXPECT_GT(offHundredths, rows / 8) << "too few durations that two decimals of an hour do not keep";

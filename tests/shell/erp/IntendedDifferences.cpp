@@ -96,15 +96,37 @@ const std::vector<IntendedDifferences::Rule> kRules = {
     {"activity lines the ERP deleted with an order's engineers",
      "Unassigning a free or planned order in an orders view asks the ERP to remove all its engineers. The ERP stand-in "
      "shares the planning tables and deletes the activities' assignment lines with them; the board deletes and audits "
-     "only the order's own lines, so no audit row tells the activity views, which show it with their next full load. "
-     "So it is when the order's header engineer is unassigned from one of its activities: he leaves the whole order, "
-     "the ERP deletes all his lines of it, and the board audits those of the activity and of one further bar.",
+     "only the order's own lines, so no audit row tells the activity views, which show it with their next full load.",
      [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
          if (!ShowsActivities(board.viewMode))
              return false;
          bool found = false;
          for (auto *lines : {&board.bars, &board.queueRows, &board.lists, &fresh.bars, &fresh.queueRows, &fresh.lists})
              found = RemoveItems(*lines, context.activityLinesGoneUnaudited) || found;
+         return found;
+     }},
+    {"lines of an engineer who left the order that the other board did not show",
+     "Unassigning an order's header engineer from one of its activities makes him leave the whole order: the ERP "
+     "deletes all his lines of it, and the board takes off every bar of that engineer's lines of the order, deleting "
+     "each of those lines with its audit row. A line of his that the board drew no bar of goes with the ERP's delete "
+     "alone, without an audit row, so another board's activity view that shows it keeps it until its next full load, "
+     "which lists the activity in the queue when no line of it is left. Only those lines, and the queue row of their "
+     "activity, are set aside.",
+     [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
+         if (!ShowsActivities(board.viewMode) || context.activityLinesGoneUnshown.empty())
+             return false;
+         // The activity of each line, as a queue row's record names it ("SO1/10/0").
+         std::set<std::string> queued;
+         for (const std::string &line : context.activityLinesGoneUnshown)
+             queued.insert(line.substr(0, line.rfind('/')) + "/0");
+         bool found = false;
+         for (auto *lines : {&board.bars, &board.queueRows, &board.lists, &fresh.bars, &fresh.queueRows, &fresh.lists}) {
+             const auto kept = std::remove_if(lines->begin(), lines->end(), [&](const Line &line) {
+                 return context.activityLinesGoneUnshown.count(line.record) > 0 || queued.count(line.record) > 0;
+             });
+             found = found || kept != lines->end();
+             lines->erase(kept, lines->end());
+         }
          return found;
      }},
     {"an order's interruption, for the activity views",
@@ -345,15 +367,6 @@ const std::vector<IntendedDifferences::Rule> kRules = {
      }},
 };
 
-std::string ValueOf(const IntendedDifferences::TableRow &row, const std::string &column)
-{
-    for (const auto &[name, value] : row) {
-        if (name == column)
-            return value;
-    }
-    return {};
-}
-
 void Erase(IntendedDifferences::TableRow &row, const std::string &column)
 {
     row.erase(std::remove_if(row.begin(), row.end(), [&](const auto &cell) { return cell.first == column; }),
@@ -365,6 +378,7 @@ const std::vector<IntendedDifferences::DatabaseRule> kDatabaseRules = {
      "Writing an activity gives every assignment line of it the activity's planned start and finish, as the planning "
      "tables keep one planned time per activity; the ERP may have moved one engineer's line alone.",
      [](IntendedDifferences::ItemRows &erp, IntendedDifferences::ItemRows &database) {
+         const auto ValueOf = &IntendedDifferences::ValueOf;
          bool found = false;
          for (IntendedDifferences::TableRow &line : database.lines) {
              const std::string acln = ValueOf(line, "acln");
@@ -406,6 +420,15 @@ std::vector<std::string> IntendedDifferences::SetAside(ItemRows &erp, ItemRows &
             applied.push_back(rule.name);
     }
     return applied;
+}
+
+std::string IntendedDifferences::ValueOf(const TableRow &row, const std::string &column)
+{
+    for (const auto &[name, value] : row) {
+        if (name == column)
+            return value;
+    }
+    return {};
 }
 
 const std::vector<IntendedDifferences::Rule> &IntendedDifferences::Rules()

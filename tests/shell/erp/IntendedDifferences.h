@@ -37,6 +37,10 @@ public:
         // Orders whose activities' assignment lines the ERP deleted, for another board's
         // orders view, since the board's last full load.
         std::set<std::string> activityLinesGoneUnaudited;
+        // Assignment lines ("SO1/10/3") the ERP deleted for another board when the order's
+        // header engineer left it, of which that board drew no bar, since the board's last
+        // full load.
+        std::set<std::string> activityLinesGoneUnshown;
         // Orders that were interrupted or resumed elsewhere since the board's last full load.
         std::set<std::string> interruptionChanged;
         // Orders another board changed in the ERP while the planning database refused that
@@ -82,6 +86,8 @@ public:
     };
     static const std::vector<DatabaseRule> &DatabaseRules();
     static std::vector<std::string> SetAside(ItemRows &erp, ItemRows &database);
+    // The value of a column in a row ("" when the row has no such column).
+    static std::string ValueOf(const TableRow &row, const std::string &column);
 
     // A decimal number of the database as the database is compared with what the ERP holds:
     // to two places, as the board writes them ("decimals as the planning tables keep them").

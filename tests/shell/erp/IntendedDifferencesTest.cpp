@@ -137,6 +137,23 @@ const Boundary kBoundaries[] = {
          fresh.bars = {ItemLine("SO1", "bar SO1 elsewhere")};
      },
      {"bar bar SO1"}, {"bar bar SO1 elsewhere"}},
+    {"an engineer's other lines, and other activities, are compared beside a line he left unshown",
+     "lines of an engineer who left the order that the other board did not show",
+     [](auto &context, BoardPicture &board, BoardPicture &fresh) {
+         context.activityLinesGoneUnshown = {"SO1/10/3"};
+         board.viewMode = ViewMode::ActivitiesByEngineer;
+         const auto line = [](const std::string &record, const std::string &text) {
+             Line each("SO1", text);
+             each.record = record;
+             return each;
+         };
+         board.bars = {line("SO1/10/3", "bar SO1/10/3 on E1"), line("SO1/10/4", "bar SO1/10/4 on E2"),
+                       line("SO1/20/5", "bar SO1/20/5 on E1")};
+         fresh.queueRows = {line("SO1/10/0", "queue SO1/10"), line("SO1/30/0", "queue SO1/30")};
+         fresh.bars = {line("SO1/10/4", "bar SO1/10/4 on E2"), line("SO1/20/5", "bar SO1/20/5 on E1 elsewhere")};
+     },
+     {"bar bar SO1/10/4 on E2", "bar bar SO1/20/5 on E1"},
+     {"queue queue SO1/30", "bar bar SO1/10/4 on E2", "bar bar SO1/20/5 on E1 elsewhere"}},
     {"orders whose interruption stayed are compared",
      "an order's interruption, for the activity views",
      [](auto &context, BoardPicture &board, BoardPicture &fresh) {

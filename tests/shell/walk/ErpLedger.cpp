@@ -3,6 +3,7 @@
 #include "tests/shell/erp/IntendedDifferences.h"
 #include "tests/support/TestDatabase.h"
 
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -20,6 +21,14 @@ const std::set<std::string> kOrderChanges = {
 // Those that change a planned activity (configuration, activity code, number).
 const std::set<std::string> kPlanChanges = {"rescheduleplannedactivity", "rescheduleplannedactivitywithduration",
                                             "show.planned.activity.details"};
+
+// A key argument of a call without the blanks around it.
+std::string LedgerKeyText(const std::string &text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
 
 std::string Quoted(const std::string &text)
 {
@@ -115,6 +124,28 @@ std::set<std::string> ErpLedger::NotedOrders() const
             orders.insert(key.order.substr(first, last - first + 1));
     }
     return orders;
+}
+
+std::optional<IntendedDifferences::ItemRows> ErpLedger::HeldOrder(const std::string &order) const
+{
+    std::lock_guard lock(m_mutex);
+    for (const auto &[key, rows] : m_noted) {
+        if (!key.plan && LedgerKeyText(key.order) == order)
+            return rows;
+    }
+    return std::nullopt;
+}
+
+std::optional<IntendedDifferences::ItemRows> ErpLedger::HeldPlan(const std::string &ccfg, const std::string &crac,
+                                                                 int aseq) const
+{
+    std::lock_guard lock(m_mutex);
+    for (const auto &[key, rows] : m_noted) {
+        if (key.plan && LedgerKeyText(key.ccfg) == ccfg && LedgerKeyText(key.crac) == crac
+            && std::atoi(key.aseq.c_str()) == aseq)
+            return rows;
+    }
+    return std::nullopt;
 }
 
 IntendedDifferences::ItemRows ErpLedger::RowsOf(const Key &key)

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ public:
     // The number of items noted since the last comparison, and the orders among them.
     int Noted() const;
     std::set<std::string> NotedOrders() const;
+    // The rows the ERP held of an order, or of a planned activity (configuration, activity
+    // code, number), after its last call on it since the last comparison; none when it was
+    // not called on it.
+    std::optional<IntendedDifferences::ItemRows> HeldOrder(const std::string &order) const;
+    std::optional<IntendedDifferences::ItemRows> HeldPlan(const std::string &ccfg, const std::string &crac, int aseq) const;
 
     // The function name and the arguments of a call text (quotes removed).
     static bool ParseCall(const std::string &callText, std::string &function, std::vector<std::string> &arguments);

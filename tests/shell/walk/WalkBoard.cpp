@@ -34,6 +34,7 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -248,6 +249,15 @@ void WalkBoard::AimsAt(const std::string &order)
         m_spansBefore[order] = WalkInvariants::SpanOf(*this, order);
     if (!m_rowsBefore.count(order))
         m_rowsBefore[order] = WalkInvariants::RowsOf(*this, order);
+    if (!m_barsBefore.count(order)) {
+        std::set<std::pair<int, int>> &drawn = m_barsBefore[order];
+        for (int bar = 0; bar < Gantt().GetBlockCount(); ++bar) {
+            if (Trimmed(Gantt().GetBlockUser1(bar)) != order)
+                continue;
+            const WalkItem item = ItemOfBar(*this, bar);
+            drawn.insert({item.acln, item.asln});
+        }
+    }
 }
 
 void WalkBoard::Plans(const WalkItem &item, const std::string &engineer, double span, bool keepsDuration,
@@ -275,6 +285,12 @@ void WalkBoard::DrawnOn(const std::string &engineer)
         m_planned.back().drawnOn = engineer;
 }
 
+void WalkBoard::Leaves(const std::string &engineer)
+{
+    if (!m_planned.empty())
+        m_planned.back().leaves = engineer;
+}
+
 std::string WalkBoard::InterruptedBarsAsStored()
 {
     const ViewMode mode = m_frame->m_viewMode;
@@ -289,16 +305,17 @@ std::string WalkBoard::InterruptedBarsAsStored()
         const WalkItem item = ItemOfBar(*this, bar);
         const ItemState state = StateOf(*this, item);
         const std::string engineer = RowEngineer(Gantt().GetBlockRow(bar));
-        double start = state.start;
-        double finish = state.finish;
+        // The pair the board draws a bar added on a row at: the actual times when both are
+        // set, else the planned ones; an activity's of its line, an order's of its own or,
+        // on a further engineer's row, of that engineer's order-level line.
+        auto [start, finish] = state.DrawnPair();
         bool onRow = state.found;
         if (item.kind == WalkItem::Kind::Activity) {
             const auto line = state.lines.find(item.asln);
             onRow = line != state.lines.end() && line->second.engineer == engineer;
         } else if (const std::optional<ItemState::Line> line = state.LineOf(engineer);
                    state.engineer != engineer && line) {
-            start = line->start;
-            finish = line->finish;
+            std::tie(start, finish) = ItemState::DrawnPair(*line);
         } else {
             onRow = onRow && state.engineer == engineer;
         }
@@ -403,6 +420,7 @@ void WalkBoard::BeginAction(const std::string &kind)
     m_planned.clear();
     m_spansBefore.clear();
     m_rowsBefore.clear();
+    m_barsBefore.clear();
     m_actionUtc = NowUtc();
     m_changedBefore = m_changedElsewhere;
 }
@@ -446,12 +464,47 @@ std::vector<ErpRefusal> WalkBoard::TakeErpRefusals()
 
 std::vector<int> WalkBoard::BarsOnScreen(const std::function<bool(int bar)> &test)
 {
-    std::vector<int> bars;
+    std::vector<std::pair<std::string, int>> keyed;
     for (int bar = 0; bar < Gantt().GetBlockCount(); ++bar) {
         if (Input().BarPoint(bar) && (!test || test(bar)))
-            bars.push_back(bar);
+            keyed.emplace_back(BarKey(bar), bar);
     }
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<int> bars;
+    for (const auto &[key, bar] : keyed)
+        bars.push_back(bar);
     return bars;
+}
+
+std::string WalkBoard::BarKey(int bar)
+{
+    return ItemOfBar(*this, bar).Name() + " on " + RowKey(Gantt().GetBlockRow(bar)) + " "
+         + Gantt().GetBlockStart(bar).Str();
+}
+
+std::vector<int> WalkBoard::QueueRows()
+{
+    // The planner works near the top of the queue: its first rows, and any further ones of
+    // the same sort value as the last of them (which of those come first is the database's
+    // choice). A queue in no sort's order gives all its rows.
+    constexpr int kTopRows = 40;
+    const int count = QueueRowCount();
+    const int column = CListCtrlView::CurrentSortColumn();
+    const CListCtrl &list = Queue().GetListCtrl();
+    int end = count;
+    if (m_doc.m_settings.dspr != 0 && !m_queueMovedByHand && column >= 0 && column < list.GetColumnCount()) {
+        end = std::min(count, kTopRows);
+        while (end > 0 && end < count && list.GetItemText(end, column) == list.GetItemText(end - 1, column))
+            ++end;
+    }
+    std::vector<std::pair<std::string, int>> keyed;
+    for (int row = 0; row < end; ++row)
+        keyed.emplace_back(ItemOfQueueRow(*this, row).Name(), row);
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<int> rows;
+    for (const auto &[key, row] : keyed)
+        rows.push_back(row);
+    return rows;
 }
 
 std::vector<int> WalkBoard::RowsOnScreen()

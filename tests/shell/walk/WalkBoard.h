@@ -121,6 +121,10 @@ public:
         // The engineer whose row must show the item once it is stored ("" when a fresh load
         // holds the board to it: an interrupted order's items are set aside from that).
         std::string drawnOn;
+        // The engineer the item goes from to another one's row (a move or a cut and paste,
+        // not a copy): once stored, he holds no line of it and his row draws no bar of it
+        // ("" when the item stays with its engineer).
+        std::string leaves;
     };
     void Plans(const WalkItem &item, const std::string &engineer, double span, bool keepsDuration = true,
                double spanTolerance = 0);
@@ -128,6 +132,8 @@ public:
     void PlansAt(double start, double finish, double tolerance);
     // The item last planned must be drawn on the engineer's row at its stored times.
     void DrawnOn(const std::string &engineer);
+    // The item last planned goes from the engineer to another one: it must leave him.
+    void Leaves(const std::string &engineer);
     // Every bar the board draws of the interrupted orders it shows as bars stands on its
     // engineer's row at the stored times ("" when they do; otherwise what differs).
     std::string InterruptedBarsAsStored();
@@ -137,6 +143,13 @@ public:
     const std::map<std::string, std::string> &SpansBefore() const { return m_spansBefore; }
     // The rows of the orders the action aims at, as they stood before it.
     const std::map<std::string, WalkInvariants::OrderRows> &RowsBefore() const { return m_rowsBefore; }
+    // The chart drew a bar of the order's activity line and assignment line (0 and 0: of the
+    // order itself) before the action, the order being one the action aims at.
+    bool DrawnBefore(const std::string &order, int acln, int asln) const
+    {
+        const auto drawn = m_barsBefore.find(order);
+        return drawn != m_barsBefore.end() && drawn->second.count({acln, asln}) > 0;
+    }
     // The orders whose planned span does not cover their activities (left out of the span's
     // check until an action makes them span).
     std::set<std::string> &OrdersNotSpanning() { return m_ordersNotSpanning; }
@@ -154,13 +167,21 @@ public:
     bool ErpCalled(const std::string &function, const std::string &text);
 
     // --- What the actions aim at -------------------------------------------------------
-    // Bars whose middle the mouse can reach, that pass the test.
+    // Bars whose middle the mouse can reach, that pass the test, in the order of their keys
+    // (BarKey): a pick among them names the same bar whatever order the bars were loaded in
+    // (PostgreSQL returns rows of equal sort values in any order).
     std::vector<int> BarsOnScreen(const std::function<bool(int bar)> &test = {});
+    // A bar by its item, row and start, as text: "SO0000012/10 line 3 on row E00004 <start>".
+    std::string BarKey(int bar);
     // Chart rows with a row header on the screen (engineer, configuration or object rows).
     std::vector<int> RowsOnScreen();
     // A point on the chart in the row, at a fraction (0 to 1) of the chart's time area.
     std::optional<QPoint> PointOnRow(int row, double fraction);
     int QueueRowCount();
+    // The queue rows a planner works on (the first ones), in the order of their items' keys
+    // (the queue keeps rows of equal sort values in the order they came in, which PostgreSQL
+    // does not fix): a pick among them names the same item on every run of the seed.
+    std::vector<int> QueueRows();
     // The chart's time at a point of the chart (none outside its time area); how far a stored
     // time may lie from the time at the point a paste or a drop aims at (the snap), and from
     // the time a dragged bar aims at (a pixel more).
@@ -240,6 +261,10 @@ public:
     // Orders whose activities' assignment lines the ERP deleted for another board's orders
     // view since the last full load.
     std::set<std::string> &ActivityLinesGoneUnaudited() { return m_linesGoneUnaudited; }
+    // Assignment lines ("SO1/10/3") the ERP deleted when the header engineer left the order,
+    // of which the board drew no bar and so wrote no audit row, since the follower last
+    // took them over: the following board keeps them until its next full load.
+    std::set<std::string> &LinesGoneUnshown() { return m_linesGoneUnshown; }
     // Orders whose bars the assistant restyled or moved since the last full load.
     std::set<std::string> &MovedByAssistant() { return m_movedByAssistant; }
     // Interrupted orders (or their activities) the board shows as bars since the last full
@@ -321,8 +346,8 @@ private:
     // since its last full load.
     struct Following
     {
-        std::set<std::string> changed, transferred, linesGone, interruptedAsBars, interruptionChanged,
-            storedWithoutAudit;
+        std::set<std::string> changed, transferred, linesGone, linesGoneUnshown, interruptedAsBars,
+            interruptionChanged, storedWithoutAudit;
         // The orders interrupted when it last loaded its view.
         std::set<std::string> interruptedAtLoad;
         // When it last loaded its view (UTC, as the audit rows are stamped).
@@ -347,6 +372,7 @@ private:
     std::vector<PlannedItem> m_planned;
     std::map<std::string, std::string> m_spansBefore;
     std::map<std::string, WalkInvariants::OrderRows> m_rowsBefore;
+    std::map<std::string, std::set<std::pair<int, int>>> m_barsBefore;
     std::set<std::string> m_ordersNotSpanning;
     std::string m_actionUtc;
     double m_durationUnitSeconds = 0;
@@ -361,6 +387,7 @@ private:
     std::set<std::string> m_movedByAssistant;
     std::set<std::string> m_interruptedAsBars;
     std::set<std::string> m_linesGoneUnaudited;
+    std::set<std::string> m_linesGoneUnshown;
     std::set<std::string> m_keptInPlace;
     // Audit tables whose inserts are refused, and whether planned activities' rewrites are.
     std::vector<std::string> m_refusedTables;

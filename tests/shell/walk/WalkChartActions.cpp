@@ -157,6 +157,9 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end, std::optional<QP
     // A move keeps the item's duration; a stretch changes it on purpose.
     board.Plans(item, engineerRows && item.kind == WalkItem::Kind::Activity ? engineer : std::string(),
                 end ? 0.0 : WalkInvariants::SpanOf(before), !end, board.PressSnap());
+    // Moved onto another engineer's row, the item leaves the engineer of the row it came from.
+    if (engineerRows && targetRow != barRow)
+        board.Leaves(board.RowEngineer(barRow));
     board.Asks(item.KindName(), [&board, item, before, startLands, endLands, startTolerance, endTolerance, barStart,
                                  engineer, end, engineerRows, sameRow = targetRow == barRow] {
         const ItemState after = StateOf(board, item);
@@ -280,8 +283,8 @@ bool DragOntoQueue(WalkBoard &board)
     const int bar = board.Random().Pick(bars);
     const std::vector<Qt::KeyboardModifiers> keys = {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier};
     const Qt::KeyboardModifiers modifiers = board.Random().Pick(keys);
-    const int count = board.QueueRowCount();
-    const int row = count > 0 && board.Random().Chance(80) ? board.Random().Below(std::min(count, 30)) : -1;
+    const std::vector<int> queueRows = board.QueueRows();
+    const int row = !queueRows.empty() && board.Random().Chance(80) ? board.Random().Pick(queueRows) : -1;
     const WalkItem item = ItemOfBar(board, bar);
     const ItemState before = StateOf(board, item);
     board.AimsAt(item.orno);

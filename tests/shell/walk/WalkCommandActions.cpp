@@ -90,7 +90,7 @@ std::optional<Target> SteeredTarget(WalkBoard &board)
     const int place = board.Steer().target;
     std::vector<Target> targets;
     if (place != 0) {
-        for (int row = 0; row < std::min(board.QueueRowCount(), 40); ++row) {
+        for (const int row : board.QueueRows()) {
             const WalkItem item = ItemOfQueueRow(board, row);
             if (!wanted || wanted(StateOf(board, item)))
                 targets.push_back({-1, row, item});
@@ -112,10 +112,10 @@ std::optional<Target> SelectTarget(WalkBoard &board, int queuePercent = 35)
 {
     if (board.Steer().item || board.Steer().target >= 0)
         return SteeredTarget(board);
-    const int rows = board.QueueRowCount();
+    const std::vector<int> rows = board.QueueRows();
     Target target;
-    if (rows > 0 && board.Random().Chance(queuePercent)) {
-        target.row = board.Random().Below(std::min(rows, 40));
+    if (!rows.empty() && board.Random().Chance(queuePercent)) {
+        target.row = board.Random().Pick(rows);
         target.item = ItemOfQueueRow(board, target.row);
     } else {
         const std::vector<int> bars = board.BarsOnScreen();
@@ -485,19 +485,20 @@ bool FindThenKeys(WalkBoard &board)
     const ViewMode mode = board.Frame().m_viewMode;
     if (mode != ViewMode::OrdersByEngineer && mode != ViewMode::ActivitiesByEngineer)
         return false;
-    const int rows = board.QueueRowCount();
+    const std::vector<int> rows = board.QueueRows();
     const std::vector<int> bars = board.BarsOnScreen();
     // Steered: a bar (0), found after a click on a queue row, or a queue row (1).
     const int steered = board.Steer().target;
-    const bool queue = steered >= 0 ? steered == 1 && rows > 0 : rows > 0 && (bars.empty() || board.Random().Chance(50));
+    const bool queue = steered >= 0 ? steered == 1 && !rows.empty()
+                                    : !rows.empty() && (bars.empty() || board.Random().Chance(50));
     if (!queue && bars.empty())
         return false;
-    const int pick = queue ? board.Random().Below(std::min(rows, 40)) : board.Random().Pick(bars);
+    const int pick = queue ? board.Random().Pick(rows) : board.Random().Pick(bars);
     const WalkItem item = queue ? ItemOfQueueRow(board, pick) : ItemOfBar(board, pick);
     // A planner who worked in the queue before finding a bar: the keys then act on the bar
     // that Find selected, not on the queue row selected before.
-    if (!queue && rows > 0 && (steered == 0 || board.Random().Chance(50))) {
-        const int row = board.Random().Below(std::min(rows, 40));
+    if (!queue && !rows.empty() && (steered == 0 || board.Random().Chance(50))) {
+        const int row = board.Random().Pick(rows);
         board.Note("click " + board.QueueRowText(row));
         board.Driver().ClickRow(row);
     }

@@ -4,6 +4,7 @@
 #include "WalkBoard.h"
 #include "WalkInput.h"
 
+#include "chart/ChartDateText.h"
 #include "model/PlanningHorizon.h"
 #include "model/ViewMode.h"
 #include "platform/gantt/GanttControl.h"
@@ -810,6 +811,89 @@ TEST_P(WalkFixedCase, UnassigningAReleasedOrderKeepsTheAppointmentTheErpBookedMe
 
     EXPECT_EQ(Read("SELECT emno FROM tssoc200 WHERE orno = '" + orno + "'"), "");
     EXPECT_EQ(Read("SELECT appo FROM tssoc200 WHERE orno = '" + orno + "'"), "1");
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
+// An interrupted order's bar drawn on a row stands where the board draws a bar added on a
+// row: over the order's actual times when it has both, not its planned ones. The walk's own
+// check of such bars read the planned times alone.
+TEST_P(WalkFixedCase, AnInterruptedOrdersBarPastedOntoARowStandsAtItsActualTimes)
+{
+    // A released order that has actual times is cut, the ERP interrupts it, and the cut is
+    // pasted at a free time of its row: the ERP moves its planned times, its actual ones stay.
+    GiveTheChartRoom();
+    std::string orno;
+    const int cut = ReloadAPlannedOrderWith("osta = 15, astm = pstm, aftm = pftm", orno);
+    ASSERT_GE(cut, 0);
+    const int row = Gantt().GetBlockRow(cut);
+    const std::string actualStart = Read("SELECT astm FROM tssoc200 WHERE orno = '" + orno + "'");
+    const std::string actualFinish = Read("SELECT aftm FROM tssoc200 WHERE orno = '" + orno + "'");
+    Driver().ClickBar(cut);
+    Driver().Keys(QKeySequence("Ctrl+X"));
+    ASSERT_TRUE(Frame().GetClipboardFile().has_value()) << "the bar was cut";
+    // The ERP interrupts the order meanwhile.
+    Execute("UPDATE tssoc200 SET ityn = 1 WHERE orno = '" + orno + "'");
+
+    ASSERT_NE(PasteAtFreeTime(row).find("Save Order?\": yes"), std::string::npos) << "the paste was confirmed";
+    ASSERT_NE(Read("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'"), actualStart) << "the ERP rescheduled it";
+    CServiceOrder order;
+    order.orno = orno.c_str();
+    const int shown = Gantt().FindBarOnRow(row, order);
+    ASSERT_GE(shown, 0) << "the order's bar on its row";
+    EXPECT_EQ(DateText(ChartDateText::FromText(Gantt().GetBlockStart(shown))), actualStart.substr(0, 19));
+    EXPECT_EQ(DateText(ChartDateText::FromText(Gantt().GetBlockEnd(shown))), actualFinish.substr(0, 19));
+    InterruptedAsBars().insert(orno);
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
+
+// The header engineer unassigned from one of his order's activities leaves the whole order:
+// the ERP deletes all his lines of it. The board takes off every bar of his lines of the
+// order, each line deleted with its own audit row (another board's Get Latest Data takes the
+// bars off by them), and shows what a fresh load of its view shows.
+TEST_P(WalkFixedCase, AHeaderEngineerUnassignedFromAnActivityLeavesTheOrderWithAnAuditRowOfEveryBar)
+{
+    GiveTheChartRoom();
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    CGanttChart &chart = Gantt();
+    const auto orderOf = [&](int bar) { return Trimmed(chart.GetBlockUser1(bar)); };
+    const auto engineerOf = [&](int bar) { return Trimmed(chart.GetRowUser1(chart.GetBlockRow(bar))); };
+    // His bars of the order on his row.
+    const auto barsOfHis = [&](int bar) {
+        std::vector<int> bars;
+        for (int each = 0; each < chart.GetBlockCount(); ++each) {
+            if (orderOf(each) == orderOf(bar) && chart.GetBlockRow(each) == chart.GetBlockRow(bar))
+                bars.push_back(each);
+        }
+        return bars;
+    };
+    // A bar of the header engineer on the screen, of an activity the ERP lets him leave, whose
+    // row shows his lines of two activities of the order at least.
+    const int bar = FindBar([&](int each) {
+        return Input().BarPoint(each) && barsOfHis(each).size() > 1
+            && Read("SELECT COUNT(*) FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.orno = '" + orderOf(each)
+                    + "' AND a.acln = " + Trimmed(chart.GetBlockUser2(each)) + " AND a.asta < 20 AND o.blyn = 0 AND o.emno = '"
+                    + engineerOf(each) + "'")
+                   == "1";
+    });
+    ASSERT_GE(bar, 0) << "no bar of a header engineer with lines of two activities of his order";
+    const std::string orno = orderOf(bar);
+    const std::string engineer = engineerOf(bar);
+    std::vector<std::string> lines;
+    for (const int each : barsOfHis(bar))
+        lines.push_back(Trimmed(chart.GetBlockUser4(each)));
+    const std::string since = NowUtc();
+
+    Driver().ClickBar(bar);
+    Driver().Keys(QKeySequence("Ctrl+G"));
+    Settle();
+
+    ASSERT_EQ(Read("SELECT emno FROM tssoc200 WHERE orno = '" + orno + "'"), "") << "he left the order";
+    EXPECT_EQ(Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "' AND emno = '" + engineer + "'"), "0");
+    for (const std::string &line : lines)
+        EXPECT_EQ(Read("SELECT COUNT(*) FROM tssoc206_audit WHERE orno = '" + orno + "' AND asln = " + line
+                       + " AND time >= '" + since + "'"),
+                  "1")
+            << "the audit row of line " << line << ", whose bar the board took off";
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
 

@@ -60,6 +60,8 @@ void WalkBoard::NoteForFollower(const ActionRecord &record)
     m_following.changed.insert(m_changedElsewhere.begin(), m_changedElsewhere.end());
     m_following.transferred.insert(m_transferred.begin(), m_transferred.end());
     m_following.linesGone.insert(m_linesGoneUnaudited.begin(), m_linesGoneUnaudited.end());
+    m_following.linesGoneUnshown.insert(m_linesGoneUnshown.begin(), m_linesGoneUnshown.end());
+    m_linesGoneUnshown.clear();
     // The audit row refused with the board's write: the board told that others see the
     // change with their next full load.
     if (record.fault.rfind("inserts into", 0) == 0)
@@ -123,6 +125,7 @@ std::string WalkBoard::Follow()
     context.queueMovedByHand = true;
     context.transferredItems = m_following.transferred;
     context.activityLinesGoneUnaudited = m_following.linesGone;
+    context.activityLinesGoneUnshown = m_following.linesGoneUnshown;
     context.interruptedAsBars = m_following.interruptedAsBars;
     context.interruptionChanged = m_following.interruptionChanged;
     context.storedWithoutAudit = m_following.storedWithoutAudit;

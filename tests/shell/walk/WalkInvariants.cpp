@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace WalkInvariants {
 
@@ -236,6 +237,76 @@ bool DrawnOnRow(WalkBoard &board, const WalkItem &item, const std::string &engin
     return false;
 }
 
+// What the engineer still holds of the item after it went from him to another engineer's
+// row: his assignment lines of it (an order's order-level ones), the order's header, the
+// bars his row draws of it ("" when nothing).
+std::string StillHeld(WalkBoard &board, const WalkItem &item, const std::string &engineer)
+{
+    const bool order = item.kind == WalkItem::Kind::Order;
+    std::string held;
+    const auto hold = [&](const std::string &what) { held += (held.empty() ? "" : ", ") + what; };
+    for (CAdoRecordsetPtr lines = board.Query("SELECT asln FROM tssoc206 WHERE orno = " + Quoted(item.orno)
+                                              + " AND acln = " + std::to_string(order ? 0 : item.acln)
+                                              + " AND emno = " + Quoted(engineer) + " ORDER BY asln");
+         !lines->IsEOF(); lines->MoveNext())
+        hold("his " + std::string(order ? "order-level " : "") + "line " + std::to_string(lines->GetInt(0))
+             + " in tssoc206");
+    if (order && Trimmed(CString(board.Read("SELECT emno FROM tssoc200 WHERE orno = " + Quoted(item.orno)).c_str()))
+                     == engineer)
+        hold("the order's header (tssoc200)");
+    for (int bar = 0; bar < board.Chart().GetBlockCount(); ++bar) {
+        const WalkItem drawn = ItemOfBar(board, bar);
+        if (drawn.kind == item.kind && drawn.orno == item.orno && (order || drawn.acln == item.acln)
+            && board.RowEngineer(board.Chart().GetBlockRow(bar)) == engineer)
+            hold("the bar his row draws at " + TimeText(board.BarStart(bar)) + " - " + TimeText(board.BarEnd(bar)));
+    }
+    return held;
+}
+
+// How long the ERP's answer planned the item where the action put it: from its rows as the
+// ERP held them right after its last call on the item (none when it was not called on it).
+std::optional<double> ErpSpan(WalkBoard &board, const WalkBoard::PlannedItem &planned)
+{
+    const WalkItem &item = planned.item;
+    const std::optional<IntendedDifferences::ItemRows> held =
+        item.kind == WalkItem::Kind::Plan ? board.Ledger().HeldPlan(item.ccfg, item.crac, item.aseq)
+                                          : board.Ledger().HeldOrder(item.orno);
+    if (!held)
+        return std::nullopt;
+    const auto ValueOf = &IntendedDifferences::ValueOf;
+    const auto span = [ValueOf](const IntendedDifferences::TableRow &row, const char *start, const char *finish) {
+        return Seconds(ValueOf(row, finish)) - Seconds(ValueOf(row, start));
+    };
+    if (item.kind == WalkItem::Kind::Plan)
+        return held->plans.empty() ? std::nullopt : std::optional<double>(span(held->plans.front(), "psct", "pfct"));
+    if (item.kind == WalkItem::Kind::Order)
+        return held->orders.empty() ? std::nullopt : std::optional<double>(span(held->orders.front(), "pstm", "pftm"));
+    const std::string acln = std::to_string(item.acln);
+    if (!planned.engineer.empty()) {
+        for (const IntendedDifferences::TableRow &line : held->lines) {
+            if (ValueOf(line, "acln") == acln && Trimmed(CString(ValueOf(line, "emno").c_str())) == planned.engineer)
+                return span(line, "pstm", "pftm");
+        }
+        return std::nullopt;
+    }
+    for (const IntendedDifferences::TableRow &activity : held->activities) {
+        if (ValueOf(activity, "acln") == acln)
+            return span(activity, "pstm", "pftm");
+    }
+    return std::nullopt;
+}
+
+// Where the board draws a bar of the item added on the engineer's row: at the actual start
+// when both actual times are set, else at the planned one (an activity's of his line, an
+// order's own or, on a further engineer's row, his order-level line's).
+double DrawnStart(const ItemState &state, const WalkItem &item, const std::string &engineer)
+{
+    if (item.kind == WalkItem::Kind::Order && state.engineer == engineer)
+        return state.DrawnPair().first;
+    const std::optional<ItemState::Line> line = state.LineOf(engineer);
+    return line ? ItemState::DrawnPair(*line).first : state.DrawnPair().first;
+}
+
 // The number at the end of a row's key ("tssoc206 asln 5": 5).
 int KeyNumber(const std::string &key)
 {
@@ -332,31 +403,52 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
             const std::string &order = orderNumber;
             const OrderRows after = RowsOf(board, order);
             // The header engineer who leaves an activity leaves the whole order: the ERP then
-            // deletes all his lines of it, as it does when it removes the order's engineers.
+            // deletes all his lines of it. The board takes off every bar of his lines of the
+            // order, each line deleted with its audit row; a line it drew no bar of (its
+            // order-level line, a line outside the board's view) the ERP deletes alone.
             const bool headerLeft = board.ErpCalled("Remove.engineerforactivity", order)
                                  && !HeaderOf(before).empty() && HeaderOf(after).empty();
             const bool engineersRemoved = board.ErpCalled("Remove.allengineers", order)
-                                       || board.ErpCalled("Remove.only.header.engineer", order) || headerLeft;
+                                       || board.ErpCalled("Remove.only.header.engineer", order);
+            const std::string orderKey = " WHERE orno = " + Quoted(order);
             const auto stamped = [&](const std::string &table, const std::string &key) {
-                const std::string count = board.Read("SELECT COUNT(*) FROM " + table + " WHERE orno = " + Quoted(order)
-                                                     + key + " AND time >= " + Quoted(board.ActionUtc()));
+                const std::string count = board.Read("SELECT COUNT(*) FROM " + table + orderKey + key + " AND time >= "
+                                                     + Quoted(board.ActionUtc()));
                 return !count.empty() && count != "0";
+            };
+            // Which stamp the table holds of the key instead, for a finding.
+            const auto found = [&](const std::string &table, const std::string &key) {
+                const std::string latest = board.Read("SELECT MAX(time) FROM " + table + orderKey + key);
+                return table + (latest.empty() ? " holds none at all" : "'s latest is stamped " + latest + " UTC");
             };
             std::string orderChange;
             std::map<int, std::string> activityChanges;
             std::vector<std::string> linesGone;
+            std::string lineChanges;
             for (const auto &[key, text] : Changed(before, after)) {
                 const std::string table = key.substr(0, key.find(' '));
+                const int activity = LineActivity(text.first != "none" ? text.first : text.second);
                 if (table == "tssoc206" && text.second == "gone" && engineersRemoved) {
                     // Another board's activity view keeps such a line until its next full load.
                     board.ActivityLinesGoneUnaudited().insert(order);
                     continue;
                 }
-                const int activity = LineActivity(text.first != "none" ? text.first : text.second);
+                if (table == "tssoc206" && text.second == "gone" && headerLeft
+                    && !board.DrawnBefore(order, activity, KeyNumber(key))
+                    && !stamped("tssoc206_audit", " AND asln = " + std::to_string(KeyNumber(key)))) {
+                    // Only the board that follows keeps such a line, until its next full load.
+                    if (activity > 0)
+                        board.LinesGoneUnshown().insert(order + "/" + std::to_string(activity) + "/"
+                                                        + std::to_string(KeyNumber(key)));
+                    continue;
+                }
                 std::string &change = table == "tssoc200" || (table == "tssoc206" && activity == 0)
                                           ? orderChange
                                           : activityChanges[table == "tssoc210" ? KeyNumber(key) : activity];
                 change += (change.empty() ? "" : "; ") + RowName(key) + " " + ChangeText(text);
+                if (table == "tssoc206")
+                    lineChanges += (lineChanges.empty() ? "" : "; ") + std::string("line ")
+                                 + std::to_string(KeyNumber(key)) + " " + ChangeText(text);
                 if (table == "tssoc206" && text.second == "gone")
                     linesGone.push_back(key);
             }
@@ -364,18 +456,21 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
             const std::string since = " stamped since " + board.ActionUtc() + " UTC";
             if (!orderChange.empty() && !stamped("tssoc200_audit", ""))
                 add("audit", "order " + order + " changed (" + orderChange + "), but tssoc200_audit holds no row" + since
-                                 + ": the orders views' Get Latest Data does not find it");
+                                 + " (" + found("tssoc200_audit", "") + "): the orders views' Get Latest Data does not find it");
             for (const auto &[acln, change] : activityChanges) {
                 const std::string key = " AND acln = " + std::to_string(acln);
                 if (!stamped("tssoc210_audit", key) && !stamped("tssoc206_audit", key))
                     add("audit", "activity " + order + "/" + std::to_string(acln) + " changed (" + change
-                                     + "), but neither tssoc210_audit nor tssoc206_audit holds a row of it" + since
-                                     + ": the activity views' Get Latest Data does not find it");
+                                     + "), but neither tssoc210_audit nor tssoc206_audit holds a row of it" + since + " ("
+                                     + found("tssoc210_audit", key) + "; " + found("tssoc206_audit", key)
+                                     + "): the activity views' Get Latest Data does not find it");
             }
             for (const std::string &key : linesGone) {
-                if (!stamped("tssoc206_audit", " AND asln = " + std::to_string(KeyNumber(key))))
-                    add("audit", "order " + order + ": " + RowName(key) + " was deleted, but tssoc206_audit holds no row of it" + since
-                                     + ": another board's Get Latest Data does not take the line off");
+                const std::string line = " AND asln = " + std::to_string(KeyNumber(key));
+                if (!stamped("tssoc206_audit", line))
+                    add("audit", "order " + order + ": " + RowName(key) + " was deleted, but tssoc206_audit holds no row of it"
+                                     + since + " (" + found("tssoc206_audit", line) + "; the order's line rows the change wrote: "
+                                     + lineChanges + "): another board's Get Latest Data does not take the line off");
             }
         }
     }
@@ -390,6 +485,13 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
     const double precision = board.DurationPrecision();
     for (const WalkBoard::PlannedItem &planned : board.PlannedItems()) {
         ++checked;
+        // An item moved, or cut and pasted, onto another engineer's row leaves the engineer
+        // it came from: in the planning tables and on his row.
+        if (!planned.leaves.empty()) {
+            if (const std::string held = StillHeld(board, planned.item, planned.leaves); !held.empty())
+                add("source", planned.item.KindName() + " " + planned.item.Name() + " went from engineer "
+                                  + planned.leaves + "'s row to another engineer's, but he still holds it: " + held);
+        }
         const ItemState after = StateOf(board, planned.item);
         double start = 0, finish = 0;
         if (!PlannedAt(planned, after, start, finish))
@@ -397,10 +499,18 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
         const std::string name = planned.item.KindName() + " " + planned.item.Name()
                                + (planned.engineer.empty() ? "" : " of engineer " + planned.engineer);
         const std::string kept = "the ERP keeps durations to " + SpanText(precision);
-        if (planned.span > 0.0 && std::abs((finish - start) - planned.span) > precision + planned.spanTolerance)
+        if (planned.span > 0.0 && std::abs((finish - start) - planned.span) > precision + planned.spanTolerance) {
+            // Which side lost it: the ERP's answer, or the board's write of what it read back.
+            const std::optional<double> answered = ErpSpan(board, planned);
+            const std::string side =
+                !answered ? "the ERP was not called on it, so the board's write differs"
+                : std::abs(*answered - planned.span) > precision + planned.spanTolerance
+                    ? "the ERP's answer differs: it planned " + SpanText(*answered)
+                    : "the ERP's answer kept " + SpanText(*answered) + ", so the board's write differs";
             add("duration", name + " did not keep its length: " + SpanText(planned.span) + " asked, "
                                 + SpanText(finish - start) + " planned (" + TimeText(start) + " - " + TimeText(finish)
-                                + "; " + kept + ")");
+                                + "; " + kept + "); " + side);
+        }
         const double unit = board.DurationUnitSeconds();
         if (planned.keepsDuration && std::abs(after.duration - planned.durationBefore) * unit > precision)
             add("duration", name + " did not keep its stored duration: " + SpanText(planned.durationBefore * unit)
@@ -412,9 +522,12 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
                                 + TimeText(planned.askedStart) + " - " + TimeText(planned.askedFinish) + " was asked");
         // An interrupted order's item put on a row is drawn there (a fresh load lists it in the
         // queue, so only the board's own chart shows where it went).
-        if (!planned.drawnOn.empty() && !DrawnOnRow(board, planned.item, planned.drawnOn, start))
-            add("drawn", name + " was stored on engineer " + planned.drawnOn + "'s row from " + TimeText(start)
-                             + ", but the board draws no bar of it there");
+        if (!planned.drawnOn.empty()) {
+            const double drawnStart = DrawnStart(after, planned.item, planned.drawnOn);
+            if (!DrawnOnRow(board, planned.item, planned.drawnOn, drawnStart))
+                add("drawn", name + " was stored on engineer " + planned.drawnOn + "'s row to be drawn from "
+                                 + TimeText(drawnStart) + ", but the board draws no bar of it there");
+        }
         // The loaders read the items that start within the planning horizon's days.
         const std::string day = TimeText(start).substr(0, 10);
         if (!toldNotShown && (day < horizonFrom || day > horizonTo))

@@ -5,9 +5,10 @@
 // wrote. An order's planned span, and its engineer's order-level line, cover its activities'
 // planned spans (for every order the action changed); an item moved, cut and pasted or
 // dropped keeps its duration (to the precision the ERP keeps durations in) and stands where
-// it was asked to; an item the walk planned stands where some view of the board shows it, or
-// the planner was told why not; every row of the planning tables the change wrote carries its
-// audit row, by which the other boards' Get Latest Data find it.
+// it was asked to; an item moved or cut and pasted onto another engineer's row leaves the
+// engineer it came from; an item the walk planned stands where some view of the board shows
+// it, or the planner was told why not; every row of the planning tables the change wrote
+// carries its audit row, by which the other boards' Get Latest Data find it.
 
 #include "WalkItems.h"
 #include "WalkOutcome.h"
@@ -21,8 +22,8 @@ class WalkBoard;
 
 namespace WalkInvariants {
 
-// One invariant a done change broke: which ("span", "duration", "position", "horizon",
-// "audit") and what is wrong, naming the item (and for "audit" the table).
+// One invariant a done change broke: which ("span", "duration", "position", "source",
+// "drawn", "horizon", "audit") and what is wrong, naming the item (and for "audit" the table).
 struct Broken
 {
     std::string invariant;

@@ -92,6 +92,20 @@ WalkItem ItemOfQueueRow(WalkBoard &board, int row)
     return item;
 }
 
+std::pair<double, double> ItemState::DrawnPair() const
+{
+    if (actualStart != 0.0 && actualFinish != 0.0)
+        return {actualStart, actualFinish};
+    return {start, finish};
+}
+
+std::pair<double, double> ItemState::DrawnPair(const Line &line)
+{
+    if (line.actualStart != 0.0 && line.actualFinish != 0.0)
+        return {line.actualStart, line.actualFinish};
+    return {line.start, line.finish};
+}
+
 std::optional<ItemState::Line> ItemState::LineOf(const std::string &engineer_) const
 {
     for (const auto &[asln, line] : lines) {
@@ -143,9 +157,13 @@ std::string ItemState::Text() const
                      + (rejected ? " rejected" : "")
                      + (engineer.empty() ? "" : " engineer " + engineer) + " " + TimeText(start) + " - "
                      + TimeText(finish) + (linkedOrder.empty() ? "" : " order " + linkedOrder);
+    const auto actual = [](double from, double until) {
+        return from == 0.0 && until == 0.0 ? std::string() : " (actual " + TimeText(from) + " - " + TimeText(until) + ")";
+    };
+    text += actual(actualStart, actualFinish);
     for (const auto &[asln, line] : lines)
         text += "; line " + std::to_string(asln) + " " + line.engineer + " " + TimeText(line.start) + " - "
-              + TimeText(line.finish);
+              + TimeText(line.finish) + actual(line.actualStart, line.actualFinish);
     return text;
 }
 
@@ -155,8 +173,8 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item)
     const std::string order = Quoted(item.orno);
     switch (item.kind) {
     case WalkItem::Kind::Order: {
-        CAdoRecordsetPtr rows =
-            board.Query("SELECT osta, ityn, appo, emno, pstm, pftm, blyn, ordu FROM tssoc200 WHERE orno = " + order);
+        CAdoRecordsetPtr rows = board.Query(
+            "SELECT osta, ityn, appo, emno, pstm, pftm, blyn, ordu, astm, aftm FROM tssoc200 WHERE orno = " + order);
         if (rows->IsEOF())
             return state;
         state.found = true;
@@ -168,10 +186,13 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item)
         state.finish = TimeOf(rows, 5);
         state.blocked = IntOf(rows, 6) != 0;
         state.duration = DecimalOf(rows, 7);
-        for (CAdoRecordsetPtr lines = board.Query("SELECT asln, emno, pstm, pftm FROM tssoc206 WHERE acln = 0 AND orno = "
-                                                  + order);
+        state.actualStart = TimeOf(rows, 8);
+        state.actualFinish = TimeOf(rows, 9);
+        for (CAdoRecordsetPtr lines = board.Query(
+                 "SELECT asln, emno, pstm, pftm, astm, aftm FROM tssoc206 WHERE acln = 0 AND orno = " + order);
              !lines->IsEOF(); lines->MoveNext())
-            state.lines[IntOf(lines, 0)] = {TextOf(lines, 1), TimeOf(lines, 2), TimeOf(lines, 3)};
+            state.lines[IntOf(lines, 0)] = {TextOf(lines, 1), TimeOf(lines, 2), TimeOf(lines, 3), TimeOf(lines, 4),
+                                            TimeOf(lines, 5)};
         return state;
     }
     case WalkItem::Kind::Activity: {
@@ -189,16 +210,19 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item)
         state.orderAppointment = IntOf(rows, 5) != 0;
         state.blocked = IntOf(rows, 6) != 0;
         state.duration = DecimalOf(rows, 7);
-        for (CAdoRecordsetPtr lines = board.Query("SELECT asln, emno, pstm, pftm, rjtm FROM tssoc206 WHERE orno = "
+        for (CAdoRecordsetPtr lines = board.Query("SELECT asln, emno, pstm, pftm, rjtm, astm, aftm FROM tssoc206 WHERE orno = "
                                                   + order + " AND acln = " + std::to_string(item.acln));
              !lines->IsEOF(); lines->MoveNext()) {
-            state.lines[IntOf(lines, 0)] = {TextOf(lines, 1), TimeOf(lines, 2), TimeOf(lines, 3)};
+            state.lines[IntOf(lines, 0)] = {TextOf(lines, 1), TimeOf(lines, 2), TimeOf(lines, 3), TimeOf(lines, 5),
+                                            TimeOf(lines, 6)};
             if (IntOf(lines, 0) == item.asln && TimeOf(lines, 4) != 0.0)
                 state.rejected = true;
         }
         const auto line = state.lines.find(item.asln);
         if (line != state.lines.end()) {
             state.engineer = line->second.engineer;
+            state.actualStart = line->second.actualStart;
+            state.actualFinish = line->second.actualFinish;
             if (!item.activityTimes) {
                 state.start = line->second.start;
                 state.finish = line->second.finish;

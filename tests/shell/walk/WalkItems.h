@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 class WalkBoard;
 
@@ -46,12 +47,15 @@ struct ItemState
     // The order's engineer; an activity line's engineer (the line the item names).
     std::string engineer;
     double start = 0, finish = 0;
+    // The actual start and finish: an order's own, an activity line's (0 for none).
+    double actualStart = 0, actualFinish = 0;
     // An activity's assignment lines (an order's order-level lines): line -> engineer,
-    // start, finish.
+    // planned start and finish, actual start and finish.
     struct Line
     {
         std::string engineer;
         double start = 0, finish = 0;
+        double actualStart = 0, actualFinish = 0;
     };
     std::map<int, Line> lines;
     // A planned activity's order ("" when it is linked to none).
@@ -64,6 +68,10 @@ struct ItemState
 
     // The line of the engineer, if any.
     std::optional<Line> LineOf(const std::string &engineer) const;
+    // The times a bar added on an engineer's row is drawn at: the actual pair when both are
+    // set, else the planned pair (the item's own, or the line's given).
+    std::pair<double, double> DrawnPair() const;
+    static std::pair<double, double> DrawnPair(const Line &line);
     // Where the item is planned differs: its engineer, its times or its lines.
     bool PlannedOtherwiseThan(const ItemState &other) const;
     // In words, for a finding.

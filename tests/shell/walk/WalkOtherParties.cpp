@@ -163,7 +163,17 @@ bool AnotherBoardChanges(WalkBoard &board)
     CGanttChart &chart = view.m_chart;
     if (chart.GetBlockCount() == 0)
         return false;
-    const int bar = random.Below(chart.GetBlockCount());
+    // The bar by its keys, not by its place among the bars, which follows the order the
+    // database returned them in.
+    std::vector<std::pair<std::string, int>> keyed;
+    for (int each = 0; each < chart.GetBlockCount(); ++each)
+        keyed.emplace_back(Trimmed(chart.GetBlockUser1(each)) + "/" + Trimmed(chart.GetBlockUser2(each)) + "/"
+                               + Trimmed(chart.GetBlockUser3(each)) + "/" + Trimmed(chart.GetBlockUser4(each)) + " on "
+                               + Trimmed(chart.GetRowUser1(chart.GetBlockRow(each))) + " "
+                               + chart.GetBlockStart(each).Str(),
+                           each);
+    std::sort(keyed.begin(), keyed.end());
+    const int bar = random.Pick(keyed).second;
     const std::string order = Trimmed(chart.GetBlockUser1(bar));
     view.m_selectedBar = bar;
     peer.SetActiveView(&view);
@@ -302,7 +312,7 @@ bool Assistant(WalkBoard &board)
         board.Note("Schedule New Engineer from the menu of " + board.BarText(bar));
         pick = board.Driver().ContextMenuOnBar(bar, ID_SCHEDULE_NEW_ENGINEER);
     } else if (way == 1 && board.QueueRowCount() > 0) {
-        const int row = random.Below(std::min(board.QueueRowCount(), 40));
+        const int row = random.Pick(board.QueueRows());
         const CListCtrl &list = board.QueueView().GetListCtrl();
         const int line = ShowsActivities(mode) ? std::atoi(list.GetItemText(row, 3).Str().c_str()) : 0;
         proposed = Trimmed(list.GetItemText(row, 2));
@@ -329,7 +339,7 @@ bool Assistant(WalkBoard &board)
         if (rows.empty() || board.QueueRowCount() == 0)
             return false;
         const int row = random.Pick(rows);
-        const int queueRow = random.Below(std::min(board.QueueRowCount(), 40));
+        const int queueRow = random.Pick(board.QueueRows());
         const CListCtrl &list = board.QueueView().GetListCtrl();
         const int line = ShowsActivities(mode) ? std::atoi(list.GetItemText(queueRow, 3).Str().c_str()) : 0;
         proposed = Trimmed(list.GetItemText(queueRow, 2));

@@ -72,6 +72,14 @@ WalkItem ItemOfRecord(const CClipboardRecord &record)
     return item;
 }
 
+// A clipboard record by its cut flag, source, item and view mode, in words: "the cut queue
+// row SO0000222/50 of view mode 2".
+std::string RecordKeys(const CClipboardRecord &record)
+{
+    return std::string(record.m_cut != 0 ? "the cut " : "the copied ") + (record.m_source != 0 ? "queue row " : "bar ")
+         + ItemOfRecord(record).Name() + " of view mode " + std::to_string(static_cast<int>(record.m_viewMode));
+}
+
 // The present moment as the chart's seconds (a paste from a row's own menu takes it).
 double Now()
 {
@@ -165,11 +173,28 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
         return;
     }
     if (record.m_source == 1) {
-        board.Kind("paste a queue row onto a row");
         if (target.queue) {
-            board.NotOffered("a queue row's item is not pasted into the queue");
+            // The board has no paste of a queue row's record into the queue: the paste
+            // changes nothing, and a cut record is used up all the same (a copy stays).
+            board.Kind("paste a queue row into the queue");
+            board.Watch(item);
+            // What the clipboard holds, for the check and for a finding.
+            const auto held = [&board] {
+                const auto bytes = board.Frame().GetClipboardFile();
+                const std::optional<CClipboardRecord> left = bytes ? CClipboardRecord::Load(*bytes) : std::nullopt;
+                return left ? RecordKeys(*left) : std::string("nothing");
+            };
+            board.Action().before += "; the clipboard holds " + held();
+            board.Action().after = [&board, item, held] {
+                return StateOf(board, item).Text() + "; the clipboard holds " + held();
+            };
+            board.Asks(item.KindName(),
+                       [&board, item, before, held, cut = record.m_cut == 1, keys = RecordKeys(record)] {
+                           return StateOf(board, item).Text() == before.Text() && (held() == keys) != cut;
+                       });
             return;
         }
+        board.Kind("paste a queue row onto a row");
         WalkRules::OntoRow(board, item, engineer, target.time.value_or(0.0), true);
         return;
     }
@@ -228,6 +253,10 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
     if (item.kind == WalkItem::Kind::Activity && before.rejected && engineer == Trimmed(record.m_rowEngineer))
         board.BoardRule("", "the engineer rejected the assignment");
     WalkRules::OntoRow(board, item, engineer, target.time.value_or(0.0), false, PastedSpan(board, record, item, before));
+    // Cut from one engineer's row and pasted onto another's, the item leaves the first (a
+    // record older than the item names where it was, not where it is).
+    if (board.Action().stale.empty() && !engineer.empty() && engineer != Trimmed(record.m_rowEngineer))
+        board.Leaves(Trimmed(record.m_rowEngineer));
 }
 
 // The row of the record's item in a configuration or object view (-1 for another view,
@@ -258,14 +287,14 @@ bool Paste(WalkBoard &board)
         return false;
     const int drawn = board.Random().Below(10);
     const int way = board.Steer().way >= 0 ? board.Steer().way : drawn;
-    const int rows = board.QueueRowCount();
+    const std::vector<int> queueRows = board.QueueRows();
     // A bar's record the queue takes (a cut one, or any of the orders view) goes there more
     // often than a record the queue refuses.
     const bool queueTakes = record->m_source == 0 && (record->m_cut != 0 || record->m_viewMode == ViewMode::OrdersByEngineer)
                          && !HasConfigurationOrObjectRows(record->m_viewMode);
-    if ((way < 2 || (queueTakes && way < 4 && board.Steer().way < 0)) && rows > 0) {
+    if ((way < 2 || (queueTakes && way < 4 && board.Steer().way < 0)) && !queueRows.empty()) {
         // Into the queue: a row clicked, then the queue's own ways.
-        const int row = board.Random().Below(std::min(rows, 40));
+        const int row = board.Random().Pick(queueRows);
         board.Note("click " + board.QueueRowText(row));
         board.Driver().ClickRow(row);
         Expect(board, *record, {true, -1, std::nullopt});

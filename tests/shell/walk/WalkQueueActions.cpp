@@ -26,8 +26,8 @@ namespace {
 
 int AnyQueueRow(WalkBoard &board)
 {
-    const int rows = board.QueueRowCount();
-    return rows > 0 ? board.Random().Below(std::min(rows, 40)) : -1;
+    const std::vector<int> rows = board.QueueRows();
+    return rows.empty() ? -1 : board.Random().Pick(rows);
 }
 
 // A queue row whose item the tour's steering lets a drop aim at (-1 when none).
@@ -37,7 +37,7 @@ int SteeredQueueRow(WalkBoard &board)
         return AnyQueueRow(board);
     std::vector<int> aimed;
     std::vector<int> rows;
-    for (int row = 0; row < board.QueueRowCount(); ++row) {
+    for (const int row : board.QueueRows()) {
         const WalkItem item = ItemOfQueueRow(board, row);
         if (!board.SteeredTo(item, false))
             continue;

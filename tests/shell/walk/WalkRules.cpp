@@ -101,7 +101,9 @@ void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer
         } else if (after.engineer != engineer) {
             return false;
         }
-        return std::abs(start - time) <= tolerance && finish > start;
+        // Work of no duration (a planned activity shrunk to nothing, transferred) ends where
+        // it starts.
+        return std::abs(start - time) <= tolerance && finish != 0.0 && finish >= start;
     });
 }
 
