@@ -57,7 +57,7 @@ TEST(COverlapSlotList, AddSlotCountsLanesOfOverlappingBars)
     const Case cases[] = {
         {"one bar", {{8, 12}}, {{0, 0}}},
         {"three nested", {{8, 12}, {9, 11}, {10, 13}}, {{3, 0}, {3, 1}, {3, 2}}},
-        {"chain", {{0, 10}, {5, 15}, {12, 20}}, {{2, 0}, {3, 1}, {3, 2}}},
+        {"chain", {{0, 10}, {5, 15}, {12, 20}}, {{3, 0}, {3, 1}, {3, 2}}},
         {"touching bars do not overlap", {{8, 10}, {10, 12}}, {{0, 0}, {0, 0}}},
         {"equal starts overlap", {{8, 10}, {8, 9}}, {{2, 0}, {2, 1}}},
         {"a new group", {{8, 12}, {9, 11}, {10, 13}, {13, 14}}, {{3, 0}, {3, 1}, {3, 2}, {0, 0}}},
@@ -66,6 +66,50 @@ TEST(COverlapSlotList, AddSlotCountsLanesOfOverlappingBars)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Layout(c.bars), c.expected);
+    }
+}
+
+// Every bar of a group of bars that overlap one another, directly or through others, gets
+// the group's lane count, so that the lanes of two bars that overlap never cross: bar a in
+// lane [level/count, (level+1)/count) of the row and bar b in its own must lie apart.
+TEST(COverlapSlotList, BarsOfAGroupShareItsLanesAndOverlappingBarsLieApart)
+{
+    struct Case
+    {
+        const char *what;
+        std::vector<std::pair<int, int>> bars;
+        std::vector<Lane> expected;
+    };
+    const Case cases[] = {
+        // A ends before two bars start under the long B: A in half the row and B in a
+        // quarter of it crossed.
+        {"a long bar with two bars under its tail",
+         {{0, 10}, {5, 30}, {12, 20}, {22, 28}},
+         {{3, 0}, {3, 1}, {3, 2}, {3, 2}}},
+        {"a chain of four", {{0, 2}, {1, 3}, {2, 4}, {3, 5}}, {{4, 0}, {4, 1}, {4, 2}, {4, 3}}},
+        {"two bars inside a long one", {{0, 24}, {1, 3}, {4, 6}}, {{2, 0}, {2, 1}, {2, 1}}},
+        {"nested in the second of two", {{0, 10}, {5, 20}, {6, 7}}, {{3, 0}, {3, 1}, {3, 2}}},
+        {"a chain, then a group of its own",
+         {{0, 10}, {5, 15}, {12, 20}, {20, 22}, {21, 23}},
+         {{3, 0}, {3, 1}, {3, 2}, {2, 0}, {2, 1}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Lane> lanes = Layout(c.bars);
+        EXPECT_EQ(lanes, c.expected);
+        ASSERT_EQ(lanes.size(), c.bars.size());
+        for (std::size_t a = 0; a < lanes.size(); ++a) {
+            for (std::size_t b = a + 1; b < lanes.size(); ++b) {
+                if (!(c.bars[a].first < c.bars[b].second && c.bars[b].first < c.bars[a].second))
+                    continue;
+                const Lane &la = lanes[a];
+                const Lane &lb = lanes[b];
+                ASSERT_TRUE(la.count > 0 && lb.count > 0) << "bars " << a << " and " << b;
+                const bool apart = (la.level + 1) * lb.count <= lb.level * la.count
+                    || (lb.level + 1) * la.count <= la.level * lb.count;
+                EXPECT_TRUE(apart) << "bars " << a << " and " << b << " cross";
+            }
+        }
     }
 }
 
