@@ -24,6 +24,8 @@ COleDateTime At(int hour)
     return COleDateTime(2024, 5, 6, 0, 0, 0) + COleDateTimeSpan(0, hour, 0, 0);
 }
 
+// The lanes of the bars added in this order. Bar a stands in the part [level/count,
+// (level+1)/count) of the row's lane area; two bars that overlap in time must stand apart.
 std::vector<Lane> Layout(const std::vector<std::pair<int, int>> &bars)
 {
     COverlapSlotList slots;
@@ -41,6 +43,19 @@ std::vector<Lane> Layout(const std::vector<std::pair<int, int>> &bars)
         EXPECT_TRUE(slot.count == 0 || slot.level < slot.count) << "bar " << slot.id;
         lanes.push_back({slot.count, slot.level});
     }
+    for (std::size_t a = 0; a < lanes.size() && lanes.size() == bars.size(); ++a) {
+        for (std::size_t b = a + 1; b < lanes.size(); ++b) {
+            if (!(bars[a].first < bars[b].second && bars[b].first < bars[a].second))
+                continue;
+            const Lane &la = lanes[a];
+            const Lane &lb = lanes[b];
+            const bool apart = la.count > 0 && lb.count > 0
+                && ((la.level + 1) * lb.count <= lb.level * la.count
+                    || (lb.level + 1) * la.count <= la.level * lb.count);
+            EXPECT_TRUE(apart) << "bars " << a << " and " << b << " cross";
+        }
+    }
+    EXPECT_EQ(lanes.size(), bars.size());
     return lanes;
 }
 
@@ -62,27 +77,9 @@ TEST(COverlapSlotList, AddSlotCountsLanesOfOverlappingBars)
         {"equal starts overlap", {{8, 10}, {8, 9}}, {{2, 0}, {2, 1}}},
         {"a new group", {{8, 12}, {9, 11}, {10, 13}, {13, 14}}, {{3, 0}, {3, 1}, {3, 2}, {0, 0}}},
         {"groups are counted apart", {{8, 10}, {9, 10}, {11, 13}, {12, 13}}, {{2, 0}, {2, 1}, {2, 0}, {2, 1}}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(Layout(c.bars), c.expected);
-    }
-}
-
-// Every bar of a group of bars that overlap one another, directly or through others, gets
-// the group's lane count, so that the lanes of two bars that overlap never cross: bar a in
-// lane [level/count, (level+1)/count) of the row and bar b in its own must lie apart.
-TEST(COverlapSlotList, BarsOfAGroupShareItsLanesAndOverlappingBarsLieApart)
-{
-    struct Case
-    {
-        const char *what;
-        std::vector<std::pair<int, int>> bars;
-        std::vector<Lane> expected;
-    };
-    const Case cases[] = {
-        // A ends before two bars start under the long B: A in half the row and B in a
-        // quarter of it crossed.
+        // Every bar of a group of bars that overlap one another, directly or through others,
+        // counts the group's lanes. A ends before two bars start under the long B: counting
+        // the bars each holds put A in half the row and B in a quarter of it, and they crossed.
         {"a long bar with two bars under its tail",
          {{0, 10}, {5, 30}, {12, 20}, {22, 28}},
          {{3, 0}, {3, 1}, {3, 2}, {3, 2}}},
@@ -95,21 +92,7 @@ TEST(COverlapSlotList, BarsOfAGroupShareItsLanesAndOverlappingBarsLieApart)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<Lane> lanes = Layout(c.bars);
-        EXPECT_EQ(lanes, c.expected);
-        ASSERT_EQ(lanes.size(), c.bars.size());
-        for (std::size_t a = 0; a < lanes.size(); ++a) {
-            for (std::size_t b = a + 1; b < lanes.size(); ++b) {
-                if (!(c.bars[a].first < c.bars[b].second && c.bars[b].first < c.bars[a].second))
-                    continue;
-                const Lane &la = lanes[a];
-                const Lane &lb = lanes[b];
-                ASSERT_TRUE(la.count > 0 && lb.count > 0) << "bars " << a << " and " << b;
-                const bool apart = (la.level + 1) * lb.count <= lb.level * la.count
-                    || (lb.level + 1) * la.count <= la.level * lb.count;
-                EXPECT_TRUE(apart) << "bars " << a << " and " << b << " cross";
-            }
-        }
+        EXPECT_EQ(Layout(c.bars), c.expected);
     }
 }
 
