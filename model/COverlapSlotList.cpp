@@ -1,5 +1,7 @@
 #include "model/COverlapSlotList.h"
 
+#include <algorithm>
+
 COverlapSlotList &COverlapSlotList::operator=(const COverlapSlotList &other)
 {
     if (this != &other) {
@@ -11,15 +13,15 @@ COverlapSlotList &COverlapSlotList::operator=(const COverlapSlotList &other)
 
 void COverlapSlotList::AddSlot(COverlapSlot &slot)
 {
+    const POSITION groupStart = m_groupStart ? m_groupStart : GetHeadPosition();
     bool held = false;
-    int raisedCount = 0;
-    for (POSITION pos = m_groupStart ? m_groupStart : GetHeadPosition(); pos;) {
-        COverlapSlot &holder = GetNext(pos);
-        if (slot.from < holder.from || !(slot.from < holder.to))
+    int lanes = 0;
+    for (POSITION pos = groupStart; pos;) {
+        const COverlapSlot &member = GetNext(pos);
+        lanes = std::max(lanes, member.level + 1);
+        if (slot.from < member.from || !(slot.from < member.to))
             continue;
-        holder.count = holder.count == 0 ? 2 : holder.count + 1;
-        raisedCount = holder.count;
-        slot.level = holder.level + 1;
+        slot.level = member.level + 1;
         held = true;
     }
     if (!held) {
@@ -28,7 +30,14 @@ void COverlapSlotList::AddSlot(COverlapSlot &slot)
         m_groupStart = AddTail(slot);
         return;
     }
-    slot.count = raisedCount;
+    // In start order a slot's level lies above the levels of all the slots that hold it,
+    // so bars that overlap never share a level. Their lanes must not cross either, so the
+    // slots of a group share one lane height: each counts as many lanes as the group has
+    // levels, not the bars it holds itself (A [0,10) in half the row would cross B [5,30)
+    // in a quarter of it once two later bars started under B).
+    slot.count = std::max(lanes, slot.level + 1);
+    for (POSITION pos = groupStart; pos;)
+        GetNext(pos).count = slot.count;
     AddTail(slot);
 }
 

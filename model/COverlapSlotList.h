@@ -13,12 +13,11 @@ public:
     COverlapSlotList(const COverlapSlotList &other) : CRecordList<COverlapSlot>(other) {}
     COverlapSlotList &operator=(const COverlapSlotList &other);
 
-    // Sets the slot's count and level and appends a copy. Every slot of the
-    // current group that holds the new start (start at or after its from and
-    // before its to) gets its count raised (0 becomes 2, any other count rises
-    // by one); the new slot takes that raised count and the holder's level plus
-    // one, the last holder deciding. A slot that no slot holds gets count 0 and
-    // level 0 and opens a new group.
+    // Sets the slot's count and level and appends a copy. The slots of the current
+    // group that hold the new start (start at or after their from and before their
+    // to) put the new slot one level above them, the last holder deciding; every slot
+    // of the group then counts the group's lanes, its highest level plus one. A slot
+    // that no slot holds gets count 0 and level 0 and opens a new group.
     void AddSlot(COverlapSlot &slot);
 
 protected:

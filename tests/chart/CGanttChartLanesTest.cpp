@@ -10,6 +10,9 @@
 #include "res/Resource.h"
 #include "tests/support/LanguageStrings.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class ChartLanesTest : public ChartTest
@@ -71,8 +74,8 @@ TEST_F(ChartLanesTest, BarsOverlapHalfOpen)
     EXPECT_TRUE(CGanttChart::BarsOverlap(Hour(8), Hour(12), Hour(9), Hour(9, 30)));
 }
 
-// A [0,10), B [5,15), C [12,20): counts 2, 3, 3 and levels 0, 1, 2 whatever the order the
-// bars were added in; D [25,30) overlaps nothing.
+// A [0,10), B [5,15), C [12,20): three lanes for all three and levels 0, 1, 2 whatever the
+// order the bars were added in; D [25,30) overlaps nothing.
 TEST_F(ChartLanesTest, LanesOfTheStackedExampleInEitherOrder)
 {
     for (bool reverse : {false, true}) {
@@ -94,12 +97,60 @@ TEST_F(ChartLanesTest, LanesOfTheStackedExampleInEitherOrder)
         const int d = Bar(0, "D", 25, 30);
         chart.SetStyleBarHeight(chart.GetBlockStyle(d), 33);
         LayOut(false);
-        ExpectLane(a, 30, 20);
+        ExpectLane(a, 20, 20);
         ExpectLane(b, 20, 40);
         ExpectLane(c, 20, 60);
         EXPECT_EQ(33, StyleOf(d).height); // count 0 without force: untouched
         LayOut(true);
         ExpectLane(d, 60, 20);
+    }
+}
+
+// The bars of a group of bars that overlap one another, directly or through others, stand
+// in lanes of one height, and two bars that overlap lie apart, whichever came first.
+TEST_F(ChartLanesTest, BarsThatOverlapLieApartInLanesOfOneHeight)
+{
+    struct Lane
+    {
+        int from, to, height, offset;
+    };
+    struct Case
+    {
+        const char *what;
+        std::vector<Lane> bars;
+    };
+    const Case cases[] = {
+        {"a long bar with two bars under its tail",
+         {{0, 10, 20, 20}, {5, 30, 20, 40}, {12, 20, 20, 60}, {22, 28, 20, 60}}},
+        {"a chain of four", {{0, 2, 15, 20}, {1, 3, 15, 35}, {2, 4, 15, 50}, {3, 5, 15, 65}}},
+        {"two bars inside a long one", {{0, 24, 30, 20}, {1, 3, 30, 50}, {4, 6, 30, 50}}},
+        {"a lone bar beside a pair", {{0, 4, 30, 20}, {2, 6, 30, 50}, {8, 9, 60, 20}}},
+    };
+    for (const Case &c : cases) {
+        for (bool reverse : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (reverse ? ", added last first" : ""));
+            Reset(ViewMode::OrdersByEngineer);
+            CServiceEmployee engineer;
+            engineer.emno = "E1";
+            chart.AddEngineerRow(engineer);
+            std::vector<int> bars(c.bars.size());
+            for (std::size_t n = 0; n < c.bars.size(); ++n) {
+                const std::size_t i = reverse ? c.bars.size() - 1 - n : n;
+                bars[i] = Bar(0, std::string(1, static_cast<char>('A' + i)).c_str(), c.bars[i].from, c.bars[i].to);
+            }
+            for (std::size_t i = 0; i < c.bars.size(); ++i)
+                ExpectLane(bars[i], c.bars[i].height, c.bars[i].offset);
+            for (std::size_t a = 0; a < c.bars.size(); ++a) {
+                for (std::size_t b = a + 1; b < c.bars.size(); ++b) {
+                    if (!(c.bars[a].from < c.bars[b].to && c.bars[b].from < c.bars[a].to))
+                        continue;
+                    const GanttStyle &sa = StyleOf(bars[a]);
+                    const GanttStyle &sb = StyleOf(bars[b]);
+                    EXPECT_TRUE(sa.offset + sa.height <= sb.offset || sb.offset + sb.height <= sa.offset)
+                        << "bars " << a << " and " << b << " cross";
+                }
+            }
+        }
     }
 }
 

@@ -24,6 +24,8 @@ COleDateTime At(int hour)
     return COleDateTime(2024, 5, 6, 0, 0, 0) + COleDateTimeSpan(0, hour, 0, 0);
 }
 
+// The lanes of the bars added in this order. Bar a stands in the part [level/count,
+// (level+1)/count) of the row's lane area; two bars that overlap in time must stand apart.
 std::vector<Lane> Layout(const std::vector<std::pair<int, int>> &bars)
 {
     COverlapSlotList slots;
@@ -41,6 +43,19 @@ std::vector<Lane> Layout(const std::vector<std::pair<int, int>> &bars)
         EXPECT_TRUE(slot.count == 0 || slot.level < slot.count) << "bar " << slot.id;
         lanes.push_back({slot.count, slot.level});
     }
+    for (std::size_t a = 0; a < lanes.size() && lanes.size() == bars.size(); ++a) {
+        for (std::size_t b = a + 1; b < lanes.size(); ++b) {
+            if (!(bars[a].first < bars[b].second && bars[b].first < bars[a].second))
+                continue;
+            const Lane &la = lanes[a];
+            const Lane &lb = lanes[b];
+            const bool apart = la.count > 0 && lb.count > 0
+                && ((la.level + 1) * lb.count <= lb.level * la.count
+                    || (lb.level + 1) * la.count <= la.level * lb.count);
+            EXPECT_TRUE(apart) << "bars " << a << " and " << b << " cross";
+        }
+    }
+    EXPECT_EQ(lanes.size(), bars.size());
     return lanes;
 }
 
@@ -57,11 +72,23 @@ TEST(COverlapSlotList, AddSlotCountsLanesOfOverlappingBars)
     const Case cases[] = {
         {"one bar", {{8, 12}}, {{0, 0}}},
         {"three nested", {{8, 12}, {9, 11}, {10, 13}}, {{3, 0}, {3, 1}, {3, 2}}},
-        {"chain", {{0, 10}, {5, 15}, {12, 20}}, {{2, 0}, {3, 1}, {3, 2}}},
+        {"chain", {{0, 10}, {5, 15}, {12, 20}}, {{3, 0}, {3, 1}, {3, 2}}},
         {"touching bars do not overlap", {{8, 10}, {10, 12}}, {{0, 0}, {0, 0}}},
         {"equal starts overlap", {{8, 10}, {8, 9}}, {{2, 0}, {2, 1}}},
         {"a new group", {{8, 12}, {9, 11}, {10, 13}, {13, 14}}, {{3, 0}, {3, 1}, {3, 2}, {0, 0}}},
         {"groups are counted apart", {{8, 10}, {9, 10}, {11, 13}, {12, 13}}, {{2, 0}, {2, 1}, {2, 0}, {2, 1}}},
+        // Every bar of a group of bars that overlap one another, directly or through others,
+        // counts the group's lanes. A ends before two bars start under the long B: counting
+        // the bars each holds put A in half the row and B in a quarter of it, and they crossed.
+        {"a long bar with two bars under its tail",
+         {{0, 10}, {5, 30}, {12, 20}, {22, 28}},
+         {{3, 0}, {3, 1}, {3, 2}, {3, 2}}},
+        {"a chain of four", {{0, 2}, {1, 3}, {2, 4}, {3, 5}}, {{4, 0}, {4, 1}, {4, 2}, {4, 3}}},
+        {"two bars inside a long one", {{0, 24}, {1, 3}, {4, 6}}, {{2, 0}, {2, 1}, {2, 1}}},
+        {"nested in the second of two", {{0, 10}, {5, 20}, {6, 7}}, {{3, 0}, {3, 1}, {3, 2}}},
+        {"a chain, then a group of its own",
+         {{0, 10}, {5, 15}, {12, 20}, {20, 22}, {21, 23}},
+         {{3, 0}, {3, 1}, {3, 2}, {2, 0}, {2, 1}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
