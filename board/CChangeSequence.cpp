@@ -573,7 +573,9 @@ bool CChangeSequence::WriteItem(ChangeItemKind kind, CChangeContext &context)
     case ChangeItemKind::Order:
         return writes.WriteOrder(context.order) == WriteOutcome::Done;
     case ChangeItemKind::Activity:
-        return writes.WriteActivity(context.activity) == WriteOutcome::Done;
+        // The ERP moved no line but the one its answer names, which the entry's line step or
+        // read-backs write: every other line keeps its times.
+        return writes.WriteActivityKeepingLines(context.activity) == WriteOutcome::Done;
     case ChangeItemKind::Planned:
         return writes.WritePlanned(context.plan) == WriteOutcome::Done;
     }

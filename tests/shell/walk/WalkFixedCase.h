@@ -114,12 +114,15 @@ protected:
     {
         std::string orno, acln, asln;
         std::string copiedStart, movedStart;
+        // The line the paste gave the further engineer.
+        std::string furtherAsln;
     };
 
     // Copies the bar of a changeable activity (one that also meets wanted, when given),
     // moves the bar to an earlier time and pastes the copy onto the row of an engineer
     // without a line of the activity, each step confirmed: the further engineer's line stands
-    // at the copied times, the first one's at the times it was moved to.
+    // at the copied times, the first one's at the times it was moved to (any other engineer's
+    // line of the activity where it stood).
     void PasteAMovedActivitysCopyOntoAFurtherEngineer(
         const std::function<bool(const std::string &orno, const std::string &acln)> &wanted, CopiedLine &copied)
     {
@@ -149,25 +152,34 @@ protected:
         const QPoint from = *Input().BarPoint(bar);
         WalkInput::DragOnChart(*this, from, QPoint(from.x() - 60, from.y()));
         Settle();
-        ASSERT_NE(TakeNotes().find("Save Activity?\": yes"), std::string::npos) << "the move was confirmed";
+        const std::string moveNotes = TakeNotes();
+        ASSERT_NE(moveNotes.find("Save Activity?\": yes"), std::string::npos)
+            << "the move was confirmed: " << moveNotes;
         copied.movedStart = Read(lineStart);
         ASSERT_NE(copied.movedStart, copied.copiedStart) << "the bar moved in time";
 
         // An empty place on the row of an engineer without a line of the activity.
         std::optional<QPoint> target;
+        std::string further;
         for (const int row : RowsOnScreen()) {
             const std::string engineer = Trimmed(chart.GetRowUser1(row));
             if (!target && row != chart.GetBlockRow(bar) && !engineer.empty()
                 && Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + copied.orno + "' AND acln = " + copied.acln
                         + " AND emno = '" + engineer + "'")
-                    == "0")
+                    == "0") {
                 target = FreePointOnRow(row);
+                further = engineer;
+            }
         }
         ASSERT_TRUE(target) << "no row of another engineer with free time";
         ClickChart(*target);
         Driver().Keys(QKeySequence("Ctrl+V"));
         Settle();
         const std::string pasteNotes = TakeNotes();
-        ASSERT_NE(pasteNotes.find("Save Activity?\": yes"), std::string::npos) << "the paste was confirmed: " << pasteNotes;
+        ASSERT_NE(pasteNotes.find("Save Activity?\": yes"), std::string::npos)
+            << "the paste was confirmed: " << pasteNotes;
+        copied.furtherAsln = Read("SELECT asln FROM tssoc206 WHERE orno = '" + copied.orno + "' AND acln = "
+                                  + copied.acln + " AND emno = '" + further + "'");
+        ASSERT_NE(copied.furtherAsln, "") << "the paste gave " << further << " a line";
     }
 };
