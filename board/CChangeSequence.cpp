@@ -558,9 +558,10 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
         RelayoutLanes(entry, context);
     if (hooks.afterDone)
         hooks.afterDone(context);
-    // Every write of an activity gives all its lines the activity's planned times, and an
-    // item command writes in its afterDone step: the order's other lines show as stored
-    // once everything is written.
+    // The writes and read-backs may have changed any line of the order, the item's own
+    // included (its record from the ERP is not always what the tables hold), and an item
+    // command writes in its afterDone step: every line shows as stored once everything is
+    // written.
     Show(entry, ChangeShown::StoredLinesShown, context);
     if (!writesOk)
         context.writeFailed = true;

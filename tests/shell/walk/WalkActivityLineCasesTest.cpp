@@ -300,3 +300,72 @@ TEST_P(WalkFixedCase, AnAppointmentOnACopyPastedAfterItsActivityMovedInTheErpMov
     expectBarsAsStored(Fresh().Frame().GetChartView()->m_chart, "the other board after Get Latest Data");
     EXPECT_EQ(CompareWithFreshLoad(), "");
 }
+
+// Found by the same walk: the chart's redraw of the lines as stored left out the line the
+// command acted on.
+TEST_P(WalkFixedCase, TheBarACommandActedOnShowsItsLineAsStored)
+{
+    // Make Appointment on an activity's bar, while the ERP's read of the activity afterwards
+    // hands back its line two hours later than the ERP's tables hold it. The bar stands
+    // where the planning tables hold the line, as a load shows it.
+    GiveTheChartRoom();
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    Doc().m_planningMethod = 5;
+    CGanttChart &chart = Gantt();
+    const int bar = FindBar([&](int each) {
+        const std::string line = "FROM tssoc206 WHERE orno = '" + Trimmed(chart.GetBlockUser1(each))
+                               + "' AND asln = " + Trimmed(chart.GetBlockUser4(each));
+        return Input().BarPoint(each)
+            && Read("SELECT COUNT(*) FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.orno = '"
+                    + Trimmed(chart.GetBlockUser1(each)) + "' AND a.acln = " + Trimmed(chart.GetBlockUser2(each))
+                    + " AND a.asta = 10 AND a.appo = 0 AND o.blyn = 0 AND o.ityn = 0")
+                   == "1"
+            && Read("SELECT COUNT(*) " + line + " AND astm IS NULL AND pstm IS NOT NULL") == "1";
+    });
+    ASSERT_GE(bar, 0) << "no planned activity on the screen";
+    CServiceActivity activity;
+    chart.GetActivityFromBar(bar, activity);
+    const std::string where =
+        " FROM tssoc206 WHERE orno = '" + Trimmed(activity.orno) + "' AND asln = " + std::to_string(activity.asln);
+    const auto lineTimes = [&] {
+        return Read("SELECT pstm" + where).substr(0, 19) + " - " + Read("SELECT pftm" + where).substr(0, 19);
+    };
+    const std::string stored = lineTimes();
+    // The ERP's record of the activity with the appointment made and the line's planned
+    // start and finish (fields 34 and 35) two hours later.
+    CString text;
+    ASSERT_EQ(OwnErpSession().GetFullActivityDetails(activity, &text), CString("0"));
+    std::vector<std::string> fields{""};
+    for (const char c : std::string(text.TrimRight().Str())) {
+        if (c == '\x01')
+            fields.emplace_back();
+        else
+            fields.back().push_back(c);
+    }
+    ASSERT_EQ(fields.size(), 43u);
+    fields[21] = "1";
+    for (const std::size_t time : {33u, 34u})
+        fields[time] = std::to_string(std::stol(fields[time]) + 7200);
+    std::string record;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        record += (i ? "\x01" : "") + fields[i];
+    ScriptErp("Get.Full.Activity.Details", "output", "4=" + record);
+
+    Driver().ClickBar(bar);
+    Driver().Keys(QKeySequence("Ctrl+A"));
+    Settle();
+
+    ASSERT_EQ(Read("SELECT appo FROM tssoc210 WHERE orno = '" + Trimmed(activity.orno) + "' AND acln = "
+                   + std::to_string(activity.acln)),
+              "1")
+        << "the ERP made the appointment";
+    const int shown = FindBar([&](int each) {
+        return Trimmed(chart.GetBlockUser1(each)) == Trimmed(activity.orno)
+            && StringToInt(chart.GetBlockUser4(each)) == activity.asln;
+    });
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(lineTimes(), stored) << "the appointment moved the line";
+    EXPECT_EQ(DateText(chart.GetBlockStartTime(shown)) + " - " + DateText(chart.GetBlockEndTime(shown)), stored)
+        << "the bar stands where the tables hold its line";
+    EXPECT_EQ(CompareWithFreshLoad(), "");
+}
