@@ -196,22 +196,10 @@ TEST_P(WalkFixedCase, AnAppointmentOnACopyPastedAfterItsActivityMovedInTheErpMov
         return "FROM tssoc206 WHERE orno = '" + Trimmed(chart.GetBlockUser1(bar)) + "' AND acln = "
             + Trimmed(chart.GetBlockUser2(bar));
     };
-    // A planned activity without appointment, of an order the ERP may change, whose only
-    // line has no actual times.
-    const auto wanted = [&](int bar) {
-        return Read("SELECT COUNT(*) FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.orno = '"
-                    + Trimmed(chart.GetBlockUser1(bar)) + "' AND a.acln = " + Trimmed(chart.GetBlockUser2(bar))
-                    + " AND a.asta = 10 AND a.appo = 0 AND o.osta < 20 AND o.blyn = 0 AND o.ityn = 0")
-            == "1"
-            && Read("SELECT COUNT(*) " + lineOf(bar)) == "1"
+    // A planned activity without appointment whose only line has no actual times.
+    const int copiedBar = CopyBarOnScreen([&](int bar) {
+        return AppointableActivity(bar) && Read("SELECT COUNT(*) " + lineOf(bar)) == "1"
             && Read("SELECT COUNT(*) " + lineOf(bar) + " AND astm IS NULL") == "1";
-    };
-    const int copiedBar = FindBar([&](int bar) {
-        if (!Input().BarPoint(bar) || !wanted(bar))
-            return false;
-        Driver().ClickBar(bar);
-        Driver().Keys(QKeySequence("Ctrl+C"));
-        return Frame().GetClipboardFile().has_value();
     });
     ASSERT_GE(copiedBar, 0) << "no planned activity with one line on the screen to copy";
     const std::string orno = Trimmed(chart.GetBlockUser1(copiedBar));
@@ -315,11 +303,7 @@ TEST_P(WalkFixedCase, TheBarACommandActedOnShowsItsLineAsStored)
     const int bar = FindBar([&](int each) {
         const std::string line = "FROM tssoc206 WHERE orno = '" + Trimmed(chart.GetBlockUser1(each))
                                + "' AND asln = " + Trimmed(chart.GetBlockUser4(each));
-        return Input().BarPoint(each)
-            && Read("SELECT COUNT(*) FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.orno = '"
-                    + Trimmed(chart.GetBlockUser1(each)) + "' AND a.acln = " + Trimmed(chart.GetBlockUser2(each))
-                    + " AND a.asta = 10 AND a.appo = 0 AND o.blyn = 0 AND o.ityn = 0")
-                   == "1"
+        return Input().BarPoint(each) && AppointableActivity(each)
             && Read("SELECT COUNT(*) " + line + " AND astm IS NULL AND pstm IS NOT NULL") == "1";
     });
     ASSERT_GE(bar, 0) << "no planned activity on the screen";

@@ -110,6 +110,29 @@ protected:
         return bar;
     }
 
+    // Copies (Ctrl+C) the first bar on the screen that passes test: its index, -1 when none.
+    int CopyBarOnScreen(const std::function<bool(int bar)> &test)
+    {
+        return FindBar([&](int bar) {
+            if (!Input().BarPoint(bar) || !test(bar))
+                return false;
+            Driver().ClickBar(bar);
+            Driver().Keys(QKeySequence("Ctrl+C"));
+            return Frame().GetClipboardFile().has_value();
+        });
+    }
+
+    // The bar's activity is planned, without appointment, of an order neither blocked nor
+    // interrupted: the ERP books an appointment for it.
+    bool AppointableActivity(int bar)
+    {
+        CGanttChart &chart = Gantt();
+        return Read("SELECT COUNT(*) FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.orno = '"
+                    + Trimmed(chart.GetBlockUser1(bar)) + "' AND a.acln = " + Trimmed(chart.GetBlockUser2(bar))
+                    + " AND a.asta = 10 AND a.appo = 0 AND o.osta < 20 AND o.blyn = 0 AND o.ityn = 0")
+            == "1";
+    }
+
     struct CopiedLine
     {
         std::string orno, acln, asln;
@@ -135,13 +158,7 @@ protected:
                 == "1"
                 && (!wanted || wanted(orno, acln));
         };
-        const int bar = FindBar([&](int each) {
-            if (!Input().BarPoint(each) || !changeable(each))
-                return false;
-            Driver().ClickBar(each);
-            Driver().Keys(QKeySequence("Ctrl+C"));
-            return Frame().GetClipboardFile().has_value();
-        });
+        const int bar = CopyBarOnScreen(changeable);
         ASSERT_GE(bar, 0) << "no activity on the screen to copy";
         copied.orno = Trimmed(chart.GetBlockUser1(bar));
         copied.acln = Trimmed(chart.GetBlockUser2(bar));
