@@ -149,9 +149,9 @@ enum class ChangeShown {
     // the target row (newRow) and the item's bar goes. The chart list keeps its former copy
     // of an order; an activity's line of the new engineer joins the list beside the former.
     BarRedrawnOnRow,
-    // Every bar of the activity's order but the item's own shows its line as stored: the
-    // change gave the activity's other assignment lines its times as well. A change run ends
-    // with it once everything is written.
+    // Every bar of the activity's order, the item's own included, shows its line as stored:
+    // the change's writes and read-backs may have changed any of them. A change run ends with
+    // it once everything is written.
     StoredLinesShown,
     // The assistant's placement of a queue item on an engineer's row: the item's element of
     // the queue list and its queue row go; when there is a target row (newRow) the record

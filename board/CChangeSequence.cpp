@@ -558,9 +558,10 @@ void CChangeSequence::RunDoneSteps(const CChangeEntry &entry, const CChangeHooks
         RelayoutLanes(entry, context);
     if (hooks.afterDone)
         hooks.afterDone(context);
-    // Every write of an activity gives all its lines the activity's planned times, and an
-    // item command writes in its afterDone step: the order's other lines show as stored
-    // once everything is written.
+    // The writes and read-backs may have changed any line of the order, the item's own
+    // included (its record from the ERP is not always what the tables hold), and an item
+    // command writes in its afterDone step: every line shows as stored once everything is
+    // written.
     Show(entry, ChangeShown::StoredLinesShown, context);
     if (!writesOk)
         context.writeFailed = true;
@@ -573,7 +574,9 @@ bool CChangeSequence::WriteItem(ChangeItemKind kind, CChangeContext &context)
     case ChangeItemKind::Order:
         return writes.WriteOrder(context.order) == WriteOutcome::Done;
     case ChangeItemKind::Activity:
-        return writes.WriteActivity(context.activity) == WriteOutcome::Done;
+        // The ERP moved no line but the one its answer names, which the entry's line step or
+        // read-backs write: every other line keeps its times.
+        return writes.WriteActivityKeepingLines(context.activity) == WriteOutcome::Done;
     case ChangeItemKind::Planned:
         return writes.WritePlanned(context.plan) == WriteOutcome::Done;
     }

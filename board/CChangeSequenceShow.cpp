@@ -115,8 +115,7 @@ void CChangeSequence::Show(const CChangeEntry &entry, ChangeShown change, CChang
         RedrawOnRow(entry, context);
         return;
     case ChangeShown::StoredLinesShown:
-        m_chart.ShowStoredLines(!context.activity.orno.IsEmpty() ? context.activity.orno : context.order.orno,
-                                context.activity);
+        m_chart.ShowStoredLines(!context.activity.orno.IsEmpty() ? context.activity.orno : context.order.orno);
         return;
     case ChangeShown::QueueItemCharted:
         ChartQueueItem(entry.kind, context);
@@ -154,11 +153,11 @@ void CChangeSequence::ShowStoredAnew(const CChangeEntry &entry, CChangeContext &
     ReplaceInChartList(entry, false, context);
     if (bar >= 0)
         ReplaceBar(entry.kind, bar, context);
-    // Writing an activity gives every line of it the activity's planned times, and an order's
-    // read-backs write each of its activities. A change run shows the other lines once
-    // everything is written, at its end; a change shown on its own shows them now.
+    // The order's read-backs may have written any line of it. A change run shows the lines
+    // as stored once everything is written, at its end; a change shown on its own shows them
+    // now.
     if (!m_keys && entry.kind == ChangeItemKind::Activity)
-        m_chart.ShowStoredLines(context.activity.orno, CServiceActivity());
+        m_chart.ShowStoredLines(context.activity.orno);
 }
 
 void CChangeSequence::RemoveChangedItems(ChangeItemKind kind, const CChangeContext &context)

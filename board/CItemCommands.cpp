@@ -54,7 +54,8 @@ struct StoredKind<CServiceActivity>
     static constexpr bool fieldSeparatorOnly = true;
     static constexpr auto TakeOver = &CRecordTakeOver::Activity;
     static constexpr auto ReadAgain = &CErpServiceSession::GetFullActivityDetails;
-    static constexpr auto Write = &CPlanningWrites::WriteActivity;
+    // The commands change no time: every assignment line keeps its own.
+    static constexpr auto Write = &CPlanningWrites::WriteActivityKeepingLines;
 };
 
 } // namespace

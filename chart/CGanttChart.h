@@ -116,11 +116,10 @@ public:
     void UpdateOrderBar(int bar, CServiceOrder order);
     void UpdateActivityBar(int bar, CServiceActivity activity);
     void UpdatePlannedBar(int bar, CSpcPlan plan);
-    // In the engineer activity views, every bar of the order but the one of except's
-    // assignment line takes its record as stored now, in the chart-activity list too:
-    // writing an activity gives every line of it the activity's planned times, and the
-    // read-backs of an order write each of its activities.
-    void ShowStoredLines(const CString &orderNumber, const CServiceActivity &except);
+    // In the engineer activity views, every bar of the order takes its record as stored
+    // now, in the chart-activity list too: the writes and read-backs of a change may have
+    // changed any of its lines, the one the change acted on included.
+    void ShowStoredLines(const CString &orderNumber);
     void RefreshOrderBars();
     void RefreshActivityBars();
     int RemoveChangedBars(::ViewMode viewMode);

@@ -152,7 +152,7 @@ void CGanttChart::UpdatePlannedBar(int bar, CSpcPlan plan)
     }
 }
 
-void CGanttChart::ShowStoredLines(const CString &orderNumber, const CServiceActivity &except)
+void CGanttChart::ShowStoredLines(const CString &orderNumber)
 {
     if (!m_doc || orderNumber.IsEmpty() || !ShowsEngineerActivities(ViewMode()))
         return;
@@ -164,8 +164,7 @@ void CGanttChart::ShowStoredLines(const CString &orderNumber, const CServiceActi
     for (const int bar : bars) {
         CServiceActivity line;
         GetActivityFromBar(bar, line);
-        const bool excepted = line.orno == except.orno && line.acln == except.acln && line.asln == except.asln;
-        if (excepted || line.asln <= 0)
+        if (line.asln <= 0)
             continue;
         // The activity as stored, with this engineer's line.
         CServiceActivity stored = line;

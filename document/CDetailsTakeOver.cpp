@@ -69,7 +69,8 @@ WriteOutcome Write(CPlanningWrites &writes, const CServiceOrder &order)
 
 WriteOutcome Write(CPlanningWrites &writes, const CServiceActivity &activity)
 {
-    return writes.WriteActivity(activity);
+    // What the screen changed the ERP stored itself; a line it left keeps its times.
+    return writes.WriteActivityKeepingLines(activity);
 }
 
 WriteOutcome Write(CPlanningWrites &writes, const CSpcPlan &plan)

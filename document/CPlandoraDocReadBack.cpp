@@ -317,10 +317,11 @@ int CPlandoraDoc::RefreshReleasedActivitiesFromErp(CServiceOrder order, int list
                 LayOverElements(m_queueActivities, activity, record);
 
             // The stored row, not a list's copy: others may have changed its description,
-            // skills or priorities since the list was loaded.
+            // skills or priorities since the list was loaded. Its assignment lines keep the
+            // times the ERP holds for them (the release moved none).
             if (m_dataAccess.LoadActivity(&activity)) {
                 activity.ParseTimes(record);
-                if (m_writes.WriteActivity(activity) == WriteOutcome::Done)
+                if (m_writes.WriteActivityKeepingLines(activity) == WriteOutcome::Done)
                     return CString();
             }
             return NotWrittenActivity(order, StringToInt(record));

@@ -30,9 +30,14 @@ WriteOutcome CPlanningWrites::WriteActivity(const CServiceActivity &activity)
     return Count(m_data.Update(activity) != 0);
 }
 
+WriteOutcome CPlanningWrites::WriteActivityKeepingLines(const CServiceActivity &activity)
+{
+    return Count(m_data.Update(activity, ActivityLines::Kept) != 0);
+}
+
 WriteOutcome CPlanningWrites::WriteActivityTimes(const CServiceActivity &activity)
 {
-    return Count(m_data.GetAndUpdate(activity) != 0);
+    return Count(m_data.GetAndUpdate(activity, ActivityLines::Kept) != 0);
 }
 
 WriteOutcome CPlanningWrites::WritePlanned(const CSpcPlan &plan)

@@ -33,9 +33,17 @@ public:
     WriteOutcome WriteOrder(const CServiceOrder &order);
     // The order's interruption flag alone.
     WriteOutcome WriteInterruption(const CServiceOrder &order, int interrupted);
-    // The activity's row of tssoc210, its audit row and the times of its assignment lines.
+    // The activity's row of tssoc210, its audit row, and the activity's planned start and
+    // finish on every one of its assignment lines: for a change that gives every line the
+    // activity's times (the assistant's proposal for a bar).
     WriteOutcome WriteActivity(const CServiceActivity &activity);
-    // The ERP's times laid over the stored activity (its other columns as stored).
+    // The activity's row of tssoc210 and its audit row; its assignment lines keep their
+    // times. For every change the ERP carried out: the ERP moves no line but the one it
+    // names (written from its answer or its read-back), and a command that changes no time
+    // (appointments, release, a details screen that moved the activity alone) moves none.
+    WriteOutcome WriteActivityKeepingLines(const CServiceActivity &activity);
+    // The ERP's times laid over the stored activity (its other columns as stored); its
+    // assignment lines keep their times, which the order's lines' read-back writes.
     WriteOutcome WriteActivityTimes(const CServiceActivity &activity);
     // The planning columns of the planned activity's tsspc200 row (no audit row).
     WriteOutcome WritePlanned(const CSpcPlan &plan);

@@ -20,6 +20,16 @@ class CSpcPlanList;
 class CTransactionScope;
 class IPlanningViewState;
 
+// What a write of a service activity does to the planned times of its assignment lines.
+enum class ActivityLines {
+    // Every line of the activity takes the activity's planned start and finish.
+    TakeActivityTimes,
+    // Each line keeps the times it has: the engineers of one activity may work it at
+    // different times (a copy pasted onto a further engineer), and the ERP keeps each line
+    // with its own times unless it moved that line itself.
+    Kept,
+};
+
 // The database-access object of the planning board: the foundation of CDataAccessCore
 // plus the planning-object store - the loaders of service orders, service activities,
 // assignment lines and planned activities for every view mode, the completion of their
@@ -303,9 +313,10 @@ private:
     // Service orders.
     int Update(CServiceOrder order);
     int UpdateInterrupt(CServiceOrder order, int interrupted);
-    // Service activities.
-    int Update(CServiceActivity activity);
-    int GetAndUpdate(CServiceActivity activity);
+    // Service activities: the row of tssoc210 and its audit row, and then the assignment
+    // lines as lines says.
+    int Update(CServiceActivity activity, ActivityLines lines = ActivityLines::TakeActivityTimes);
+    int GetAndUpdate(CServiceActivity activity, ActivityLines lines = ActivityLines::TakeActivityTimes);
     int SetActivityAudit(CString orderNumber, int activityLine, COleDateTime time);
     // Planned activities (no audit rows).
     int Update(CSpcPlan plan);

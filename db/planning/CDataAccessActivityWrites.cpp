@@ -50,7 +50,7 @@ CString CDataAccess::UpdateActivitySql(CServiceActivity a) const
         + " AND tssoc210.acln = " + IntToString(a.acln);
 }
 
-int CDataAccess::Update(CServiceActivity activity)
+int CDataAccess::Update(CServiceActivity activity, ActivityLines lines)
 {
     // The description is stored without trailing blanks; only what is left counts.
     activity.dsca.TrimRight();
@@ -58,20 +58,22 @@ int CDataAccess::Update(CServiceActivity activity)
     return Transacted(UpdateLog, [&] {
         ExecuteCommand(UpdateActivitySql(activity));
         UpsertActivityAudit(activity.orno, activity.acln, AuditTimeLiteralNow());
+        if (lines == ActivityLines::Kept)
+            return;
 
         // The activity's planned times go to every assignment line it has.
-        CServiceActivity lines;
-        lines.orno = activity.orno;
-        lines.acln = activity.acln;
-        lines.pstm = activity.activityPstm;
-        lines.pftm = activity.activityPftm;
-        LoadAssignmentLine(&lines);
-        if (lines.asln > 0)
-            RequireWritten(UpdateActivityAssignmentsTimes(lines));
+        CServiceActivity allLines;
+        allLines.orno = activity.orno;
+        allLines.acln = activity.acln;
+        allLines.pstm = activity.activityPstm;
+        allLines.pftm = activity.activityPftm;
+        LoadAssignmentLine(&allLines);
+        if (allLines.asln > 0)
+            RequireWritten(UpdateActivityAssignmentsTimes(allLines));
     });
 }
 
-int CDataAccess::GetAndUpdate(CServiceActivity activity)
+int CDataAccess::GetAndUpdate(CServiceActivity activity, ActivityLines lines)
 {
     bool found = false;
     const int ok = Transacted(GetAndUpdateLog, [&] {
@@ -90,7 +92,7 @@ int CDataAccess::GetAndUpdate(CServiceActivity activity)
         stored.lftm = activity.lftm;
         stored.activityPstm = activity.activityPstm;
         stored.activityPftm = activity.activityPftm;
-        RequireWritten(Update(stored));
+        RequireWritten(Update(stored, lines));
     });
     return ok && found ? 1 : 0;
 }

@@ -171,6 +171,51 @@ TEST_P(WritesTest, ActivityWriteCarriesItsTimesToEveryLine)
     EXPECT_EQ("", ReadErrorLog());
 }
 
+// A write that keeps the lines, as every change the ERP carried out stores its activity: the
+// row and its audit row, while O2/20's two lines keep their own times (a day apart) and get
+// no audit row, through the write and the read-back's GetAndUpdate alike.
+TEST_P(WritesTest, ActivityWriteKeepingItsLinesMovesNone)
+{
+    const struct {
+        const char *name;
+        std::function<int(PlanningProbe &, const CServiceActivity &)> write;
+        int day;            // of March, the activity's new planned start at 06:00
+        const char *stored; // as tssoc210 then holds it
+    } cases[] = {
+        {"write", [](PlanningProbe &a, const CServiceActivity &act) { return a.Update(act, ActivityLines::Kept); }, 9,
+         "2024-03-09 06:00:00"},
+        {"read-back",
+         [](PlanningProbe &a, const CServiceActivity &act) { return a.GetAndUpdate(act, ActivityLines::Kept); }, 10,
+         "2024-03-10 06:00:00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CServiceActivity activity;
+        activity.orno = "O2";
+        activity.acln = 20;
+        ASSERT_EQ(1, m_access.LoadActivity(&activity));
+        activity.asta = 15;
+        activity.activityPstm = At(2024, 3, c.day, 6, 0, 0);
+        activity.activityPftm = At(2024, 3, c.day, 8, 0, 0);
+        // The line's own fields of the record reach no line either.
+        activity.asln = 3;
+        activity.pstm = activity.activityPstm;
+        activity.pftm = activity.activityPftm;
+        ASSERT_EQ(1, c.write(m_access, activity));
+        EXPECT_EQ(c.stored, Value("SELECT pstm FROM tssoc210 WHERE orno = 'O2' AND acln = 20"));
+        EXPECT_EQ("15", Value("SELECT asta FROM tssoc210 WHERE orno = 'O2' AND acln = 20"));
+        EXPECT_EQ(1, Count("tssoc210_audit WHERE orno = 'O2' AND acln = 20 AND action = 'U'"));
+        for (const char *line : {"3", "4"}) {
+            const std::string times = line == std::string("3") ? "2024-03-05 08:00:00" : "2024-03-06 08:00:00";
+            const std::string where = std::string(" FROM tssoc206 WHERE orno = 'O2' AND asln = ") + line;
+            EXPECT_EQ(times, Value("SELECT pstm" + where)) << "line " << line;
+            EXPECT_EQ(times, Value("SELECT pftm" + where)) << "line " << line;
+        }
+        EXPECT_EQ(0, Count("tssoc206_audit"));
+    }
+    EXPECT_EQ("", ReadErrorLog());
+}
+
 TEST_P(WritesTest, ActivityWritesRoundTrip)
 {
     const COleDateTime none = COleDateTime::Null();

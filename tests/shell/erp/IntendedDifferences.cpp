@@ -375,8 +375,9 @@ void Erase(IntendedDifferences::TableRow &row, const std::string &column)
 
 const std::vector<IntendedDifferences::DatabaseRule> kDatabaseRules = {
     {"an activity's assignment lines take its planned times",
-     "Writing an activity gives every assignment line of it the activity's planned start and finish, as the planning "
-     "tables keep one planned time per activity; the ERP may have moved one engineer's line alone.",
+     "The scheduling assistant's proposal for an activity's bar is written with the activity's new planned start and "
+     "finish on every assignment line of it, where the assistant moved one engineer's line alone. Every other change "
+     "leaves each line with the times the ERP keeps for it.",
      [](IntendedDifferences::ItemRows &erp, IntendedDifferences::ItemRows &database) {
          const auto ValueOf = &IntendedDifferences::ValueOf;
          bool found = false;
