@@ -19,7 +19,6 @@
 //
 //   build/bench/shell/bench_shell_clipboard [--benchmark_min_time=1]
 // It runs on $DISPLAY when that is set, else on a virtual X display (Xvfb) of its own.
-#include "board/CClipboardRecord.h"
 #include "board/CPlandoraView.h"
 #include "document/CPlandoraDoc.h"
 #include "model/ViewMode.h"
@@ -30,13 +29,13 @@
 #include "shell/CMainFrame.h"
 #include "bench/support/RatioReport.h"
 #include "bench/support/RunObjects.h"
+#include "tests/support/CopiedActivity.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMainWindow>
-#include <QMimeData>
 #include <QProcess>
 #include <QThread>
 
@@ -48,7 +47,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -57,54 +55,14 @@ QString g_program;
 
 // --- The owner: another program that copied an activity -------------------------------
 
-// The copied activity's record; each request for it is told on standard output ("read")
-// before it is answered, after the delay given.
-class CountingCopy : public QMimeData
-{
-public:
-    CountingCopy(QString type, QByteArray record, int delayMs)
-        : m_type(std::move(type)), m_record(std::move(record)), m_delayMs(delayMs)
-    {
-    }
-    QStringList formats() const override { return {m_type}; }
-    bool hasFormat(const QString &type) const override { return type == m_type; }
-
-protected:
-    QVariant retrieveData(const QString &type, QMetaType) const override
-    {
-        if (type != m_type)
-            return {};
-        std::printf("read\n");
-        std::fflush(stdout);
-        if (m_delayMs > 0)
-            QThread::msleep(static_cast<unsigned long>(m_delayMs));
-        return m_record;
-    }
-
-private:
-    QString m_type;
-    QByteArray m_record;
-    int m_delayMs;
-};
-
 // Owns the clipboard until its standard input closes or another program takes the
 // clipboard; prints "offered" once it owns it.
 int OwnClipboard(int argc, char **argv, int delayMs)
 {
     QGuiApplication app(argc, argv);
     RegisterClipboardFormats();
-    CClipboardRecord record;
-    record.m_viewMode = ViewMode::ActivitiesByEngineer;
-    record.m_orno = "SO0000001";
-    record.m_acln = 10;
-    record.m_asln = 1;
-    record.m_rowEngineer = "E00001";
-    record.m_start = 46371.25;
-    record.m_finish = 46371.5;
-    const CClipboardRecord::Bytes bytes = record.Serialize();
-    const QString type = CClipboardFormats::Instance().GetMimeType(BoardFormatOfViewMode(ToStored(ViewMode::ActivitiesByEngineer)));
-    QGuiApplication::clipboard()->setMimeData(new CountingCopy(
-        type, QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size())), delayMs));
+    QGuiApplication::clipboard()->setMimeData(
+        new CountedCopy(CopiedActivityRecord("SO0000001", 10, 46371.25), true, delayMs));
     std::printf("offered\n");
     std::fflush(stdout);
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &app, [] {
