@@ -13,7 +13,6 @@
 #include "platform/ui/CClipboardFormats.h"
 #include "platform/ui/CCmdUI.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -246,12 +245,10 @@ std::optional<COleDateTime> CClipboardCommands::KeptStartOfChartPaste(ViewMode v
         std::optional<COleDateTime> start;
     };
     static Kept kept;
-    const std::vector<unsigned> formats = BoardPasteFormatsOfViewMode(ToStored(viewMode));
-    const bool offered = std::any_of(formats.begin(), formats.end(), CClipboard::HasFormat);
     const unsigned long change = CClipboard::ChangeCount();
-    if (!offered || change != kept.change) {
-        kept.change = offered ? change : 0;
-        kept.start = offered ? StartOfCopiedActivity(formats) : std::nullopt;
+    if (change != kept.change) {
+        kept.change = change;
+        kept.start = StartOfCopiedActivity(BoardPasteFormatsOfViewMode(ToStored(viewMode)));
     }
     return kept.start;
 }
