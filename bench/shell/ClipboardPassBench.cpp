@@ -61,6 +61,7 @@ int OwnClipboard(int argc, char **argv, int delayMs)
 {
     QGuiApplication app(argc, argv);
     RegisterClipboardFormats();
+    // 15 December 2026 at 06:00, within the board's horizon.
     QGuiApplication::clipboard()->setMimeData(
         new CountedCopy(CopiedActivityRecord("SO0000001", 10, 46371.25), true, delayMs));
     std::printf("offered\n");
@@ -97,6 +98,10 @@ struct Frame
         chart.SetBoardFrame(&frame);
         frame.m_viewMode = ViewMode::ActivitiesByEngineer;
         frame.SetActiveView(&chart);
+        // A planning horizon that holds the copy's start, whatever the day of the run: the
+        // copy keeps its own times, and one past the horizon is offered nowhere.
+        doc.m_settings.pbst = COleDateTime(2026, 12, 1, 0, 0, 0);
+        doc.m_settings.pbet = COleDateTime(2026, 12, 31, 23, 59, 59);
     }
     CPlandoraDoc doc{CPlandoraDoc::NoStartup{}};
     CMainFrame frame;
