@@ -14,6 +14,7 @@
 #include "platform/ui/CCmdUI.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,21 @@ CString RowEngineerOfBar(const CGanttChart &chart, int bar)
     CServiceEmployee engineer;
     chart.GetEngineerFromRow(chart.GetBlockRow(bar), engineer);
     return engineer.emno;
+}
+
+// The start of the copied activity that the clipboard holds under the first of the formats
+// it offers; none when it holds no record that a paste onto the chart would place at its own
+// times.
+std::optional<COleDateTime> StartOfCopiedActivity(const std::vector<unsigned> &formats)
+{
+    const std::optional<CClipboardRecord::Bytes> file = CClipboard::ReadFirst(formats);
+    if (!file)
+        return std::nullopt;
+    const std::optional<CClipboardRecord> record = CClipboardRecord::Load(*file);
+    if (!record || !record->HasValidKeys()
+        || CClipboardCommands::ChoosePasteRoutine(*record, 0) != PasteRoutine::OntoRow)
+        return std::nullopt;
+    return COleDateTime(record->m_start);
 }
 
 } // namespace
@@ -220,14 +236,21 @@ std::optional<COleDateTime> CClipboardCommands::KeptStartOfChartPaste(ViewMode v
 {
     if (viewMode != ViewMode::ActivitiesByEngineer && viewMode != ViewMode::ActivitiesByOrder)
         return std::nullopt;
-    const std::optional<CClipboardRecord::Bytes> file =
-        CClipboard::ReadFirst(BoardPasteFormatsOfViewMode(ToStored(viewMode)));
-    if (!file)
-        return std::nullopt;
-    const std::optional<CClipboardRecord> record = CClipboardRecord::Load(*file);
-    if (!record || !record->HasValidKeys() || ChoosePasteRoutine(*record, 0) != PasteRoutine::OntoRow)
-        return std::nullopt;
-    return COleDateTime(record->m_start);
+    // Every update-UI pass asks this. The copy's start is read once per change of the
+    // clipboard and kept: a read waits for the program that owns the clipboard, which may be
+    // another board busy with a reload. Both activity modes read the same formats.
+    struct Kept
+    {
+        unsigned long change = 0;
+        std::optional<COleDateTime> start;
+    };
+    static Kept kept;
+    const unsigned long change = CClipboard::ChangeCount();
+    if (change != kept.change) {
+        kept.change = change;
+        kept.start = StartOfCopiedActivity(BoardPasteFormatsOfViewMode(ToStored(viewMode)));
+    }
+    return kept.start;
 }
 
 void CClipboardCommands::DispatchPaste(CClipboardRecord &record, int destination)

@@ -68,7 +68,8 @@ public:
     static PasteRoutine ChoosePasteRoutine(const CClipboardRecord &record, int destination);
     // The start the clipboard's item keeps when pasted onto the chart in a view mode (a
     // copied activity onto a further engineer keeps its own times); none when the paste
-    // starts the item at the chosen point.
+    // starts the item at the chosen point. Reads the clipboard only when it has changed
+    // since the last read, and keeps the answer until it changes again.
     static std::optional<COleDateTime> KeptStartOfChartPaste(ViewMode viewMode);
     void DispatchPaste(CClipboardRecord &record, int destination);
 

@@ -13,6 +13,7 @@
 #include "shell/CMainFrame.h"
 #include "bench/support/RatioReport.h"
 #include "bench/support/RunObjects.h"
+#include "tests/support/CopiedActivity.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,14 +57,7 @@ void BM_UpdateCommandUiPassWithACopiedActivity(benchmark::State &state)
     CMainFrame &frame = SharedFrame().frame;
     const ViewMode before = frame.m_viewMode;
     frame.m_viewMode = ViewMode::ActivitiesByEngineer;
-    CClipboardRecord record;
-    record.m_viewMode = ViewMode::ActivitiesByEngineer;
-    record.m_orno = "SO0000001";
-    record.m_acln = 10;
-    record.m_asln = 1;
-    record.m_rowEngineer = "E00001";
-    record.m_start = 46371.25;
-    record.m_finish = 46371.5;
+    const CClipboardRecord record = CopiedActivityRecord("SO0000001", 10, 46371.25);
     if (!CClipboard::Offer(BoardFormatOfViewMode(ToStored(ViewMode::ActivitiesByEngineer)), record.Serialize()))
         state.SkipWithError("the clipboard takes no record");
     for (auto _ : state)

@@ -6,12 +6,42 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 
 namespace {
 
+// The changes counted so far, and the clipboard whose change signal counts them (a new
+// application object has a new clipboard).
+struct ChangeWatch
+{
+    QPointer<QClipboard> clipboard;
+    unsigned long changes = 0;
+};
+
+ChangeWatch &Watch()
+{
+    static ChangeWatch watch;
+    return watch;
+}
+
 QClipboard *SystemClipboard()
 {
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+    QClipboard *clipboard =
+        qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+    ChangeWatch &watch = Watch();
+    if (clipboard && watch.clipboard != clipboard) {
+        // Nothing read before counts for this clipboard.
+        watch.clipboard = clipboard;
+        ++watch.changes;
+        QObject::connect(clipboard, &QClipboard::dataChanged, clipboard, [] { ++Watch().changes; });
+    }
+    return clipboard;
+}
+
+// This program's own change: counted at once, whenever the toolkit tells of it.
+void CountOwnChange()
+{
+    ++Watch().changes;
 }
 
 } // namespace
@@ -26,6 +56,7 @@ bool CClipboard::Offer(unsigned format, const Bytes &bytes)
     data->setData(type, QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size())));
     // The clipboard owns the data from here on.
     clipboard->setMimeData(data);
+    CountOwnChange();
     return true;
 }
 
@@ -59,8 +90,15 @@ std::optional<CClipboard::Bytes> CClipboard::ReadFirst(const std::vector<unsigne
 
 void CClipboard::Empty()
 {
-    if (QClipboard *clipboard = SystemClipboard())
+    if (QClipboard *clipboard = SystemClipboard()) {
         clipboard->clear();
+        CountOwnChange();
+    }
+}
+
+unsigned long CClipboard::ChangeCount()
+{
+    return SystemClipboard() ? Watch().changes : 0;
 }
 
 bool CClipboard::SetText(const CString &text)
@@ -69,6 +107,7 @@ bool CClipboard::SetText(const CString &text)
     if (!clipboard)
         return false;
     clipboard->setText(ToQString(text));
+    CountOwnChange();
     return true;
 }
 

@@ -1,8 +1,6 @@
 #include "platform/ui/CClipboardFormats.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
+#include "platform/ui/CClipboard.h"
 
 #include <cstdint>
 #include <cstring>
@@ -111,8 +109,5 @@ unsigned RegisterClipboardFormat(const CString &name)
 
 bool IsClipboardFormatAvailable(unsigned id)
 {
-    const QString type = CClipboardFormats::Instance().GetMimeType(id);
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    const QMimeData *data = clipboard ? clipboard->mimeData() : nullptr;
-    return !type.isEmpty() && data && data->hasFormat(type);
+    return CClipboard::HasFormat(id);
 }

@@ -5,17 +5,29 @@
 //   clipboard_peer paste                reads the record of view mode 0, prints
 //                                       "pasted ORDER ENGINEER cut=N", and empties the
 //                                       clipboard after a cut record as Paste does
+//   clipboard_peer copy ORDER LINE START
+//                                       puts a copied activity record (START an OLE date)
+//                                       under "LMT 2.1 ABE" as another board's Copy does,
+//                                       prints "offered", then "read" for every request of
+//                                       its data, until another process takes or clears
+//                                       the clipboard or the standard input closes
+//   clipboard_peer clear                clears the clipboard, as a program that empties it
 // Exit code 0 on success, 1 when there is nothing to paste or the record is unreadable.
 #include "board/CClipboardRecord.h"
 #include "platform/ui/CClipboard.h"
 #include "platform/ui/CClipboardFormats.h"
+#include "tests/support/CopiedActivity.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <unistd.h>
+
 
 int main(int argc, char **argv)
 {
@@ -38,6 +50,31 @@ int main(int argc, char **argv)
         QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(1); });
         return app.exec();
     }
+    if (argc == 5 && std::strcmp(argv[1], "copy") == 0) {
+        QGuiApplication::clipboard()->setMimeData(
+            new CountedCopy(CopiedActivityRecord(argv[2], std::atoi(argv[3]), std::atof(argv[4])), true));
+        std::printf("offered\n");
+        std::fflush(stdout);
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &app, [] {
+            if (!QGuiApplication::clipboard()->ownsClipboard())
+                QCoreApplication::quit();
+        });
+        // The test closes the standard input when it is done with this copy.
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(&input, &QSocketNotifier::activated, &app, [] {
+            char buffer[64];
+            if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+                QCoreApplication::quit();
+        });
+        QTimer::singleShot(60000, &app, [] { QCoreApplication::exit(1); });
+        return app.exec();
+    }
+    if (argc == 2 && std::strcmp(argv[1], "clear") == 0) {
+        QGuiApplication::clipboard()->clear();
+        // The X server has the request before the process ends.
+        QGuiApplication::sync();
+        return 0;
+    }
     if (argc == 2 && std::strcmp(argv[1], "paste") == 0) {
         const auto block = CClipboard::ReadFirst(BoardPasteFormatsOfViewMode(ToStored(ViewMode::OrdersByEngineer)));
         const auto record = block ? CClipboardRecord::Load(*block) : std::nullopt;
@@ -49,6 +86,6 @@ int main(int argc, char **argv)
             CClipboard::Empty();
         return 0;
     }
-    std::fprintf(stderr, "usage: %s cut ORDER ENGINEER | paste\n", argv[0]);
+    std::fprintf(stderr, "usage: %s cut ORDER ENGINEER | paste | copy ORDER LINE START | clear\n", argv[0]);
     return 2;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -65,6 +66,48 @@ TEST(ClipboardTest, TheFormatsAreRegisteredInTheirTableOrder)
     }
     EXPECT_STREQ(kBoardClipboardFormats[0].name, "LMT 2.1 OBE");
     EXPECT_STREQ(kBoardClipboardFormats[6].name, "LMT 2.1 PABC");
+}
+
+// What was read from the clipboard stays true while the count stays: reads and questions do
+// not move it, every change does, this program's own and those the toolkit reports of
+// others (the offscreen clipboard is the process's own: another program's change is made
+// here through the toolkit, which tells of it as it tells of theirs).
+TEST(ClipboardTest, TheChangeCountMovesOnWithEveryChangeAndOnlyThen)
+{
+    RegisterClipboardFormats();
+    const unsigned abe = BoardFormatOfViewMode(2);
+    struct Change
+    {
+        const char *name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"this program's offer", [&] { CClipboard::Offer(abe, {1, 2, 3}); }},
+        {"the same offer again", [&] { CClipboard::Offer(abe, {1, 2, 3}); }},
+        {"this program's text", [] { CClipboard::SetText("a\tb"); }},
+        {"this program's emptying", [] { CClipboard::Empty(); }},
+        {"another program's copy",
+         [&] {
+             auto *data = new QMimeData;
+             data->setData(CClipboardFormats::Instance().GetMimeType(abe), QByteArray("record"));
+             QGuiApplication::clipboard()->setMimeData(data);
+         }},
+        {"another program's clearing", [] { QGuiApplication::clipboard()->clear(); }},
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.name);
+        const unsigned long before = CClipboard::ChangeCount();
+        EXPECT_NE(before, 0u);
+        change.make();
+        QCoreApplication::processEvents();
+        const unsigned long after = CClipboard::ChangeCount();
+        EXPECT_NE(after, before);
+        CClipboard::HasFormat(abe);
+        CClipboard::ReadFirst(BoardPasteFormatsOfViewMode(2));
+        CClipboard::GetText();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CClipboard::ChangeCount(), after) << "moved by reading";
+    }
 }
 
 } // namespace

@@ -16,7 +16,10 @@
 #include "platform/ui/IdleUpdateTrigger.h"
 #include "platform/ui/CListCtrl.h"
 #include "res/Resource.h"
+#include "tests/support/CopiedActivity.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QTest>
@@ -451,6 +454,103 @@ TEST_P(HorizonTargetInput, ACopiedActivityKeepsItsOwnTimesWhereverItIsPasted)
     ASSERT_FALSE(start.empty()) << "no line of " << engineer;
     EXPECT_EQ(LocalTime(start.c_str()), OleDateTimeToTime(copied.pstm)) << "stored at " << start;
     ExpectFreshLoad("after the copy's paste over the dark area");
+}
+
+// Paste follows every change of the clipboard, and the update passes that keep the toolbar
+// up to date ask for a copy's data once per change, not once per pass: on X each read is a
+// transfer from the program that holds the copy, and waits for it. A copied activity keeps
+// its own times, so whether it is offered is the copy's start's question: one past the
+// horizon is offered nowhere, one within it also over the dark area.
+TEST_P(HorizonTargetInput, PasteFollowsEachClipboardChangeAndReadsACopyOncePerChange)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowAHorizonEndingAtMidday(ViewMode::ActivitiesByEngineer));
+    const COleDateTime evening = LastDayAt(18, 51);
+    const COleDateTime dayAfter = LastDayAt(10, 0, 1);
+    const COleDateTime within = LastDayAt(9, 0);
+    const auto cutOrCopied = [&](int b) {
+        CServiceActivity activity;
+        Gantt().GetActivityFromBar(b, activity);
+        return Input().BarPoint(b) && activity.asta == 10 && !activity.blyn && activity.asln != 0
+            && Untouched(activity.orno) && !(activity.pstm > m_doc.m_settings.pbet);
+    };
+    const int copiedBar = FindBar(cutOrCopied);
+    ASSERT_GE(copiedBar, 0) << "no activity on the screen that starts within the horizon";
+    CServiceActivity copied;
+    Gantt().GetActivityFromBar(copiedBar, copied);
+    const int row = GroundRow(Gantt().GetBlockRow(copiedBar), evening, dayAfter);
+    ASSERT_GE(row, 0) << "no other row shows the chart's ground on the last day's evening and the day after";
+    const std::optional<QPoint> dark = PointAt(row, dayAfter);
+    const std::optional<QPoint> light = PointAt(row, evening);
+    ASSERT_TRUE(dark && light);
+    ASSERT_TRUE(DrawnDark(*dark));
+    using Pick = FrameInputDriver::Pick;
+    using Look = FrameInputDriver::Look;
+    // A left click, the idle pass that brings the toolbar up to date after it, and the
+    // toolbar's Paste then.
+    const auto pasteAfterClickOn = [&](const QPoint &point) {
+        const int passes = IdleUpdateTrigger::PassCount();
+        QTest::mouseClick(Input().Chart(), Qt::LeftButton, {}, point);
+        for (int wait = 0; wait < 200 && IdleUpdateTrigger::PassCount() == passes; ++wait)
+            QTest::qWait(5);
+        return Input().ToolBar(ID_EDIT_PASTE, Look::Only);
+    };
+    // The offscreen platform has one clipboard per process: another program's copy is put
+    // there as the toolkit puts what another program offers, and the toolkit tells the board
+    // of the change as it tells of another program's.
+    const auto anotherProgramCopies = [&](const COleDateTime &start) {
+        auto *copy = new CountedCopy(CopiedActivityRecord(copied.orno, copied.acln, start.GetOleDate(), copied.emno));
+        QGuiApplication::clipboard()->setMimeData(copy);
+        return copy;
+    };
+
+    // Another program's copy within the horizon, then one past it: each read once, however
+    // many passes follow.
+    CountedCopy *first = anotherProgramCopies(within);
+    EXPECT_EQ(pasteAfterClickOn(*dark), Pick::Enabled) << "a copy within the horizon, over the dark area";
+    EXPECT_EQ(pasteAfterClickOn(*light), Pick::Enabled) << "a copy within the horizon, on the evening";
+    EXPECT_EQ(pasteAfterClickOn(*dark), Pick::Enabled) << "a copy within the horizon, over the dark area again";
+    EXPECT_EQ(first->Reads(), 1) << "reads of the copy over three passes";
+    CountedCopy *second = anotherProgramCopies(dayAfter);
+    EXPECT_EQ(pasteAfterClickOn(*light), Pick::Grey) << "a copy past the horizon, on the evening";
+    EXPECT_EQ(pasteAfterClickOn(*dark), Pick::Grey) << "a copy past the horizon, over the dark area";
+    EXPECT_EQ(pasteAfterClickOn(*light), Pick::Grey) << "a copy past the horizon, on the evening again";
+    EXPECT_EQ(second->Reads(), 1) << "reads of the second copy over three passes";
+
+    // This board's own copy of an activity within the horizon replaces it.
+    ASSERT_EQ(Input().ContextMenuOnBar(copiedBar, ID_EDIT_COPY), Pick::Chosen);
+    EXPECT_EQ(pasteAfterClickOn(*dark), Pick::Enabled) << "this board's copy, over the dark area";
+
+    // Another program clears the clipboard.
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(pasteAfterClickOn(*light), Pick::Grey) << "the cleared clipboard, on the evening";
+    anotherProgramCopies(within);
+    EXPECT_EQ(pasteAfterClickOn(*dark), Pick::Enabled) << "another copy after the clearing, over the dark area";
+
+    // A cut item is pasted at the point, and once: after its paste Paste is offered nowhere.
+    const int cutBar = FindBar([&](int b) { return b != copiedBar && cutOrCopied(b); });
+    ASSERT_GE(cutBar, 0) << "no second activity to cut";
+    CServiceActivity cut;
+    Gantt().GetActivityFromBar(cutBar, cut);
+    int target = -1;
+    for (int candidate = 0; candidate < Gantt().GetRowCount() && target < 0; ++candidate) {
+        const std::optional<QPoint> point = PointAt(candidate, evening);
+        if (!Trimmed(Gantt().GetRowUser1(candidate)).empty() && !Gantt().RowHasActivity(candidate, cut) && point
+            && ShowsGround(*point))
+            target = candidate;
+    }
+    ASSERT_GE(target, 0) << "no other engineer's row shows the last day's evening";
+    const std::string engineer = Trimmed(Gantt().GetRowUser1(target));
+    ASSERT_EQ(Input().ContextMenuOnBar(cutBar, ID_EDIT_CUT), Pick::Chosen);
+    EXPECT_EQ(pasteAfterClickOn(*dark), Pick::Grey) << "the cut item over the dark area";
+    EXPECT_EQ(pasteAfterClickOn(*light), Pick::Enabled) << "the cut item on the evening";
+    ClearScreenLog();
+    EXPECT_EQ(Input().ContextMenuOnChart(*PointAt(target, evening), ID_EDIT_PASTE), Pick::Chosen);
+    EXPECT_TRUE(Asked("rescheduleactivity", Trimmed(cut.orno.GetString()))) << CallLog();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + Trimmed(cut.orno.GetString())
+                    + "' AND acln = " + std::to_string(cut.acln) + " AND emno = '" + engineer + "'"),
+              "1");
+    EXPECT_EQ(pasteAfterClickOn(*light), Pick::Grey) << "after the cut item's paste, on the evening";
+    ExpectFreshLoad("after the cut activity's paste");
 }
 
 // A bar moved onto another configuration's row is refused with the board's message, also
