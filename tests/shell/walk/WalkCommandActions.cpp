@@ -486,7 +486,17 @@ bool FindThenKeys(WalkBoard &board)
     if (mode != ViewMode::OrdersByEngineer && mode != ViewMode::ActivitiesByEngineer)
         return false;
     const std::vector<int> rows = board.QueueRows();
-    const std::vector<int> bars = board.BarsOnScreen();
+    std::vector<int> bars = board.BarsOnScreen();
+    // Steered: the bars it aims at, on the screen or not (Find brings the bar into view).
+    if (board.Steer().aim) {
+        std::vector<int> aimed;
+        for (int bar = 0; bar < board.Chart().GetBlockCount(); ++bar) {
+            if (board.SteeredTo(ItemOfBar(board, bar)))
+                aimed.push_back(bar);
+        }
+        if (!aimed.empty())
+            bars = aimed;
+    }
     // Steered: a bar (0), found after a click on a queue row, or a queue row (1).
     const int steered = board.Steer().target;
     const bool queue = steered >= 0 ? steered == 1 && !rows.empty()

@@ -153,7 +153,10 @@ bool AnotherBoardChanges(WalkBoard &board)
     CMainFrame &peer = board.Fresh().Frame();
     CPlandoraDoc &doc = board.Fresh().Document();
     WalkRandom &random = board.Random();
-    const ViewMode mode = random.Chance(50) ? ViewMode::OrdersByEngineer : ViewMode::ActivitiesByEngineer;
+    // Steered: the view (way 0 orders, 1 activities) and the command; drawn otherwise.
+    const WalkBoard::Steering &steer = board.Steer();
+    const bool orders = steer.way == 0 || steer.way == 1 ? steer.way == 0 : random.Chance(50);
+    const ViewMode mode = orders ? ViewMode::OrdersByEngineer : ViewMode::ActivitiesByEngineer;
     doc.m_settings = board.Frame().m_viewMode == ViewMode::ActivitiesByOrder ? board.Doc().m_savedSettings
                                                                               : board.Doc().m_settings;
     peer.m_viewMode = mode;
@@ -189,7 +192,12 @@ bool AnotherBoardChanges(WalkBoard &board)
                                            {ID_INTERRUPT, "interrupts"},
                                            {ID_REMOVE_INTERRUPT, "resumes"},
                                            {ID_UNASSIGN, "unassigns"}};
-    const Command command = random.Pick(commands);
+    Command command = random.Pick(commands);
+    if (steer.command != 0) {
+        for (const Command &each : commands)
+            if (each.id == steer.command)
+                command = each;
+    }
     board.Note(std::string("another board (") + (mode == ViewMode::OrdersByEngineer ? "orders" : "activities")
                + ") " + command.name + " " + order);
     const std::string activityLines = "SELECT COUNT(*) FROM tssoc206 WHERE acln <> 0 AND orno = '" + order + "'";

@@ -98,6 +98,14 @@ WalkBoard::Steering Month()
     return steering;
 }
 
+// A bar that starts at an odd hour: found, it is the first time the view shows, and columns
+// of two hours still begin on the even hours from midnight.
+bool StartsAtAnOddHour(WalkBoard &board, const WalkItem &item)
+{
+    const double start = StateOf(board, item).start;
+    return start > 0 && static_cast<long long>(start / 3600) % 2 == 1;
+}
+
 WalkBoard::Steering PastTheHorizon()
 {
     WalkBoard::Steering steering;
@@ -226,6 +234,15 @@ std::vector<TourStep> Steps(int planningMethod)
     WalkBoard::Steering findABar;
     findABar.target = 0;
     Add(steps, Steered("find, then an item command by its keys", findABar), "", "", 1);
+    // Find, in the custom timescale's columns of two hours, of a bar that starts at an odd
+    // hour (any outcome ends the step); then the month again.
+    WalkBoard::Steering custom;
+    custom.timescale = 5;
+    Add(steps, Steered("switch the timescale", custom), "switch the timescale", "", 3);
+    WalkBoard::Steering findAtAnOddHour = Aimed(StartsAtAnOddHour);
+    findAtAnOddHour.target = 0;
+    Add(steps, Steered("find, then an item command by its keys", findAtAnOddHour), "", "", 1);
+    Add(steps, Steered("switch the timescale", Month()), "switch the timescale", "", 3);
     ItemCommands(steps, planningMethod == 10);
     Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 0), "item command: Cut");
     Add(steps, Steered("paste", Way(5)), "paste a bar between rows");
@@ -256,6 +273,12 @@ std::vector<TourStep> Steps(int planningMethod)
     Add(steps, Steered("paste", Way(5)), "paste a copied bar onto a row");
     // An engineer's line taken off an activity: the line is deleted, with its audit row.
     Add(steps, ItemCommand(ID_UNASSIGN, Unassignable, 0), "item command: Unassign", "activity");
+    // Another board takes an engineer off an activity, and this board's Get Latest Data
+    // takes the bar of the deleted line off its row (any outcome ends the step).
+    WalkBoard::Steering unassignElsewhere = Command(ID_UNASSIGN);
+    unassignElsewhere.way = 1;
+    Add(steps, Steered("another board changes an item", unassignElsewhere), "another board changes an item", "", 3);
+    Add(steps, LatestData(), "", "", 1);
     Add(steps, Steered("details"), "details", "activity");
     Add(steps, Steered("the assistant proposes", Way(0)), "the assistant: Schedule New Engineer from a bar");
     Add(steps, Steered("the assistant proposes", Way(1)), "the assistant: Schedule New Engineer from a queue row");
