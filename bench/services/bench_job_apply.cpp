@@ -66,7 +66,7 @@ public:
     int GetOrder(CServiceOrder &) override { return 1; }
     int LoadAssignedOrder(CServiceOrder &) override { return 1; }
     int LoadActivity(CServiceActivity &) override { return 1; }
-    int LoadAssignmentLine(CServiceActivity &activity) override
+    int LoadAssignmentLine(CServiceActivity &activity, const CString &) override
     {
         activity.asln = 1;
         return 1;

@@ -351,9 +351,11 @@ int CDataAccess::LoadAssignmentLine(CServiceActivity *activity)
     const int ok = Guarded(LoadAssignmentLineLog, [&] {
         CAdoRecordsetPtr rows = OpenQuery("SELECT tssoc206.asln FROM tssoc206 WHERE tssoc206.orno = " + m_sqlN + "'"
                                           + EscapeQuotes(activity->orno) + "' AND " + " tssoc206.acln = "
-                                          + IntToString(activity->acln));
+                                          + IntToString(activity->acln) + " ORDER BY tssoc206.asln");
         if (rows->IsEOF())
             return;
+        // The first line by number: without an order the database answers in whatever order
+        // it reads, which changes with its updates.
         activity->asln = StringToInt(rows->GetText("asln"));
         found = 1;
     });
@@ -367,9 +369,11 @@ int CDataAccess::GetEngineerAssignent(CServiceActivity activity, CString enginee
         CAdoRecordsetPtr rows = OpenQuery("SELECT tssoc206.asln FROM tssoc206 WHERE tssoc206.orno = " + m_sqlN + "'"
                                           + EscapeQuotes(activity.orno) + "' AND " + " tssoc206.acln = "
                                           + IntToString(activity.acln)
-                                          + " AND tssoc206.emno = " + NationalLiteral(engineer));
+                                          + " AND tssoc206.emno = " + NationalLiteral(engineer)
+                                          + " ORDER BY tssoc206.asln");
         if (rows->IsEOF())
             return;
+        // The engineer's first line by number, whatever order the database reads them in.
         *line = StringToInt(rows->GetText("asln"));
         found = 1;
     });

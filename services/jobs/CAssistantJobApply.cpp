@@ -345,7 +345,7 @@ CAssistantJobApply::Stop CAssistantJobApply::ReadForRow(const AssistantJob &job,
     return std::nullopt;
 }
 
-CAssistantJobApply::Stop CAssistantJobApply::ReadForRow(const AssistantJob &, const AssistantProposal &proposal,
+CAssistantJobApply::Stop CAssistantJobApply::ReadForRow(const AssistantJob &job, const AssistantProposal &proposal,
                                                         CServiceActivity &activity)
 {
     const CServiceOrder key = OrderKey(proposal.orderNumber);
@@ -357,7 +357,8 @@ CAssistantJobApply::Stop CAssistantJobApply::ReadForRow(const AssistantJob &, co
     activity.orno = proposal.orderNumber;
     activity.acln = proposal.activityLine;
     activity.asln = 0;
-    m_data.LoadAssignmentLine(activity);
+    // The bar goes on the row's engineer: it shows that engineer's line.
+    m_data.LoadAssignmentLine(activity, job.engineer);
     if (activity.asln < 1)
         return Outcome::Ended;
     m_data.LoadLineFields(activity);
@@ -436,7 +437,8 @@ CAssistantJobApply::Stop CAssistantJobApply::ReadForQueueRow(const AssistantJob 
     m_data.SyncActivities(key);
     m_data.SyncAssignments(key);
     activity.asln = 0;
-    m_data.LoadAssignmentLine(activity);
+    // The bar goes on the proposed engineer's row: it shows that engineer's line.
+    m_data.LoadAssignmentLine(activity, proposal.engineer);
     if (activity.asln < 1)
         return Outcome::Ended;
     m_data.LoadLineFields(activity);

@@ -56,8 +56,16 @@ int CDocumentJobData::LoadActivity(CServiceActivity &activity)
     return m_doc.m_dataAccess.LoadActivity(&activity);
 }
 
-int CDocumentJobData::LoadAssignmentLine(CServiceActivity &activity)
+int CDocumentJobData::LoadAssignmentLine(CServiceActivity &activity, const CString &engineer)
 {
+    // An activity may hold lines of several engineers: the bar on an engineer's row is that
+    // engineer's line, never another's that the database happens to answer first.
+    int line = 0;
+    if (!WithoutTrailingBlanks(engineer).IsEmpty()
+        && m_doc.m_dataAccess.GetEngineerAssignent(activity, engineer, &line) == 1) {
+        activity.asln = line;
+        return 1;
+    }
     return m_doc.m_dataAccess.LoadAssignmentLine(&activity);
 }
 

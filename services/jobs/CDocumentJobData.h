@@ -20,7 +20,7 @@ public:
     int GetOrder(CServiceOrder &order) override;
     int LoadAssignedOrder(CServiceOrder &order) override;
     int LoadActivity(CServiceActivity &activity) override;
-    int LoadAssignmentLine(CServiceActivity &activity) override;
+    int LoadAssignmentLine(CServiceActivity &activity, const CString &engineer) override;
     int LoadLineFields(CServiceActivity &activity) override;
     int UpdateOrder(const CServiceOrder &order) override;
     int UpdateActivity(const CServiceActivity &activity) override;

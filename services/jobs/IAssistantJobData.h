@@ -27,7 +27,9 @@ public:
     virtual int GetOrder(CServiceOrder &order) = 0;
     virtual int LoadAssignedOrder(CServiceOrder &order) = 0;
     virtual int LoadActivity(CServiceActivity &activity) = 0;
-    virtual int LoadAssignmentLine(CServiceActivity &activity) = 0;
+    // The number (asln) of the engineer's own assignment line of the activity; of its first
+    // line when the engineer holds none (1 when a line was found).
+    virtual int LoadAssignmentLine(CServiceActivity &activity, const CString &engineer) = 0;
     // The engineer and the planned and actual times of the activity's assignment line
     // (asln) as stored: what a bar of that line shows.
     virtual int LoadLineFields(CServiceActivity &activity) = 0;

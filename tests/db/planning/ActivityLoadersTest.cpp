@@ -571,6 +571,28 @@ TEST_P(ActivityLoadersTest, TheLineEngineerIsTheEngineerOfTheActivitysOwnLine)
     EXPECT_EQ("", ReadErrorLog());
 }
 
+// An activity's line and an engineer's line are the first by number, whatever row the
+// database reads first: O2 line 30 gets lines 7 and 5 of E2 and line 6 of E1, written in
+// that order.
+TEST_P(ActivityLoadersTest, TheAssignmentLineReadIsTheFirstByNumber)
+{
+    for (const char *line : {"7, 30, 'E2'", "6, 30, 'E1'", "5, 30, 'E2'"})
+        Exec(std::string("INSERT INTO tssoc206 (orno, asln, acln, emno) VALUES ('O2', ") + line + ")");
+    CServiceActivity activity = Activity("O2", 30);
+    EXPECT_EQ(1, m_access.LoadAssignmentLine(&activity));
+    EXPECT_EQ(5, activity.asln);
+    const struct {
+        const char *engineer;
+        int line;
+    } cases[] = {{"E2", 5}, {"E1", 6}};
+    for (const auto &c : cases) {
+        int line = -1;
+        EXPECT_EQ(1, m_access.GetEngineerAssignent(Activity("O2", 30), c.engineer, &line)) << c.engineer;
+        EXPECT_EQ(c.line, line) << c.engineer;
+    }
+    EXPECT_EQ("", ReadErrorLog());
+}
+
 TEST_P(ActivityLoadersTest, CompletionOfTheEngineersLine)
 {
     UseOracle();

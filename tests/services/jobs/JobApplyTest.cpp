@@ -6,6 +6,7 @@
 #include "JobTestWorld.h"
 
 #include "chart/ChartDateText.h"
+#include "model/CodeLookup.h"
 #include "model/ViewMode.h"
 #include "res/Resource.h"
 #include "tests/support/TestEnvironment.h"
@@ -443,6 +444,54 @@ TEST_P(JobApplyTest, AnUnplannedQueueActivityIsReplacedInPlaceAndSelectedWhileIt
     ASSERT_EQ(1, doc.m_queueActivities.FindActivity(listed));
     EXPECT_EQ(CString(""), listed.emno) << "the queue list keeps its former copy";
     EXPECT_EQ(0, doc.m_chartActivities.GetCount());
+}
+
+// --- Jobs 1 and 2: the line an engineer's bar shows ------------------------------------------------
+
+// The activity holds another engineer's line with a lower number, written first (the order a
+// database that is not told any reads them in): the bar on E2's row is E2's own line, at its
+// stored times, for a new activity on E2's row and for the queue row proposed to E2.
+TEST_P(JobApplyTest, TheBarOnAnEngineersRowShowsThatEngineersLine)
+{
+    const struct
+    {
+        const char *name;
+        int code;
+    } cases[] = {
+        {"Schedule New Activity on E2's row", AssistantJob::OrderForRow},
+        {"Schedule New Engineer on the queue row", AssistantJob::EngineerForQueueRow},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset(ViewMode::ActivitiesByEngineer);
+        QueueActivity("SO6", 1);
+        m_database->ExecuteScript("DELETE FROM tssoc206 WHERE orno = 'SO6';"
+                                  "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES "
+                                  "('SO6', 1, 1, 'E1', '2024-01-09 08:00:00', '2024-01-09 09:00:00');"
+                                  "INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES "
+                                  "('SO6', 2, 1, 'E2', '2024-01-08 10:00:00', '2024-01-08 12:00:00');"
+                                  "UPDATE tssoc210 SET asta = 10, pstm = '2024-01-08 10:00:00', "
+                                  "pftm = '2024-01-08 12:00:00' WHERE orno = 'SO6' AND acln = 1");
+        const AssistantJob job = c.code == AssistantJob::OrderForRow ? Job(c.code, "", 0, 0, "E2") : Job(c.code, "SO6", 1);
+
+        EXPECT_EQ(Outcome::Applied, Apply(job, Proposal("E2", "SO6", 1)));
+
+        ASSERT_EQ(1, Bars("SO6", 1)) << "one bar on E2's row";
+        EXPECT_EQ(0, Bars("SO6", 0)) << "none on E1's row";
+        int bar = 0;
+        while (view.m_chart.GetBlockUser1(bar) != "SO6")
+            ++bar;
+        EXPECT_EQ("2", view.m_chart.GetBlockUser4(bar).Str()) << "the bar carries E2's line number";
+        const auto text = [](int hour) { return ChartDateText::ToText(COleDateTime(2024, 1, 8, hour, 0, 0)).Str(); };
+        EXPECT_EQ(text(10), view.m_chart.GetBlockStart(bar).Str());
+        EXPECT_EQ(text(12), view.m_chart.GetBlockEnd(bar).Str());
+        CServiceActivity listed;
+        listed.orno = "SO6";
+        listed.acln = 1;
+        ASSERT_EQ(1, doc.m_chartActivities.FindActivity(listed));
+        EXPECT_EQ(2, listed.asln) << "the chart's list holds E2's line";
+        EXPECT_EQ("E2", WithoutTrailingBlanks(listed.emno).Str());
+    }
 }
 
 // The ERP's record text of the activity is the base of the rebuilt activity: when the

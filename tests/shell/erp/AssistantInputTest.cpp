@@ -130,6 +130,24 @@ protected:
         }
         return bars;
     }
+    // A point on an engineer's row between its bars, and that engineer.
+    std::optional<QPoint> RoomOnARow(std::string &engineer)
+    {
+        GanttControl &control = *Gantt().GetControl();
+        for (int chartRow = 0; chartRow < Gantt().GetRowCount(); ++chartRow) {
+            const std::optional<QPoint> header = Input().RowHeaderPoint(chartRow);
+            if (!header || Trimmed(Gantt().GetRowUser1(chartRow)).empty())
+                continue;
+            for (int x = control.chartArea().left() + 20; x < control.chartArea().right(); x += 15) {
+                const QPoint point(x, header->y());
+                if (control.barAtPoint(point) == -1 && control.rowAtPoint(point) == chartRow) {
+                    engineer = Trimmed(Gantt().GetRowUser1(chartRow));
+                    return point;
+                }
+            }
+        }
+        return std::nullopt;
+    }
     std::string BarTime(const CString &text) { return DateText(ChartDateText::FromText(text)); }
     static std::string Seconds(const std::string &stored) { return stored.substr(0, 19); }
 
@@ -223,21 +241,8 @@ TEST_P(AssistantInput, ScheduleNewOrderPlansTheOrderWithItsActivities)
     };
     const auto before = places(orderStart);
 
-    // A point on an engineer's row between its bars.
-    GanttControl &control = *Gantt().GetControl();
-    std::optional<QPoint> point;
     std::string engineer;
-    for (int chartRow = 0; chartRow < Gantt().GetRowCount() && !point; ++chartRow) {
-        const std::optional<QPoint> header = Input().RowHeaderPoint(chartRow);
-        if (!header || Trimmed(Gantt().GetRowUser1(chartRow)).empty())
-            continue;
-        for (int x = control.chartArea().left() + 20; x < control.chartArea().right() && !point; x += 15) {
-            if (control.barAtPoint(QPoint(x, header->y())) == -1 && control.rowAtPoint(QPoint(x, header->y())) == chartRow) {
-                point = QPoint(x, header->y());
-                engineer = Trimmed(Gantt().GetRowUser1(chartRow));
-            }
-        }
-    }
+    const std::optional<QPoint> point = RoomOnARow(engineer);
     ASSERT_TRUE(point) << "no engineer row with room on the screen";
     const COleDateTime clicked = Gantt().GetTimeAtPoint(point->x(), point->y());
     ASSERT_EQ(clicked.GetStatus(), COleDateTime::valid);
@@ -275,6 +280,77 @@ TEST_P(AssistantInput, ScheduleNewOrderPlansTheOrderWithItsActivities)
     EXPECT_EQ(OleDateTimeToTime(Gantt().GetBlockStartTime(bars[0])), pstm);
     EXPECT_EQ(OleDateTimeToTime(Gantt().GetBlockEndTime(bars[0])), pftm);
     ExpectFreshLoad("after Schedule New Order");
+}
+
+// An activity may hold lines of several engineers. The engineer on whose row the assistant
+// puts a queue activity holds a line of it, and another engineer a line with a higher number,
+// written first (out of the horizon): the stand-in writes the proposal to the engineer's line,
+// and the bar on the row is that line, at its stored times, whatever order the database reads
+// the lines in. Schedule New Activity from the row's menu and Schedule New Engineer from the
+// queue row's menu.
+TEST_P(AssistantInput, TheBarOnTheProposedEngineersRowIsThatEngineersLine)
+{
+    const struct
+    {
+        const char *name;
+        int command;
+        bool fromTheRow;
+    } cases[] = {
+        {"Schedule New Activity from the engineer's row", ID_SCHEDULE_NEW_ORDER, true},
+        {"Schedule New Engineer from the queue row", ID_SCHEDULE_NEW_ENGINEER, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(SwitchTo(ViewMode::ActivitiesByEngineer));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string engineer;
+        const std::optional<QPoint> point = RoomOnARow(engineer);
+        ASSERT_TRUE(point) << "no engineer row with room on the screen";
+        const int row = QueueRow([&](int r) {
+            return Count("SELECT COUNT(*) FROM tssoc200_audit WHERE orno = '" + RowOrder(r) + "'") == 0
+                && Count("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + RowOrder(r)
+                         + "' AND acln = " + Trimmed(Queue().GetListCtrl().GetItemText(r, 3)))
+                == 0;
+        });
+        ASSERT_GE(row, 0) << "the demo company has no queue activity without lines";
+        const std::string orno = RowOrder(row);
+        const int acln = std::stoi(Trimmed(Queue().GetListCtrl().GetItemText(row, 3)));
+        const std::string other = Value("SELECT MIN(emno) FROM tsmdm140 WHERE emno <> '" + engineer + "'");
+        const int last = static_cast<int>(Count("SELECT COALESCE(MAX(asln), 0) FROM tssoc206 WHERE orno = '" + orno + "'"));
+        const int own = last + 1;
+        const auto addLine = [&](int asln, const std::string &emno) {
+            Execute("INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('" + orno + "', "
+                    + std::to_string(asln) + ", " + std::to_string(acln) + ", '" + emno
+                    + "', '2001-01-01 08:00:00', '2001-01-01 09:00:00')");
+        };
+        addLine(own + 1, other);
+        addLine(own, engineer);
+
+        const COleDateTime start = Gantt().GetTimeAtPoint(point->x(), point->y());
+        ASSERT_EQ(start.GetStatus(), COleDateTime::valid);
+        const COleDateTime finish = start + COleDateTimeSpan(0, 1, 30, 0);
+        Scenario("answer = " + orno + ";" + std::to_string(acln) + ";" + start.Format("%Y/%m/%d %H:%M:%S").Str() + ";"
+                 + finish.Format("%Y/%m/%d %H:%M:%S").Str() + ";" + engineer + "\n");
+        if (c.fromTheRow)
+            ASSERT_EQ(Input().ContextMenuOnChart(*point, c.command), FrameInputDriver::Pick::Chosen);
+        else
+            ASSERT_EQ(Input().ContextMenuOnRow(row, c.command), FrameInputDriver::Pick::Chosen);
+        ASSERT_NO_FATAL_FAILURE(WaitForTheAssistant());
+
+        // The proposal went to the engineer's own line; the other engineer's stays as it was.
+        const std::string line = " FROM tssoc206 WHERE orno = '" + orno + "' AND asln = ";
+        ASSERT_EQ(Value("SELECT emno" + line + std::to_string(own)), engineer);
+        EXPECT_EQ(Value("SELECT emno" + line + std::to_string(own + 1)), other);
+        const std::string stored = Seconds(Value("SELECT pstm" + line + std::to_string(own)));
+        EXPECT_EQ(stored, DateText(start)) << "the proposal's start is stored on the engineer's line";
+
+        const std::vector<int> bars = BarsOf(orno, acln);
+        ASSERT_EQ(bars.size(), 1u) << "one bar for the activity";
+        EXPECT_EQ(Trimmed(Gantt().GetRowUser1(Gantt().GetBlockRow(bars[0]))), engineer);
+        EXPECT_EQ(std::stoi("0" + Trimmed(Gantt().GetBlockUser4(bars[0]))), own) << "the bar carries the engineer's line";
+        EXPECT_EQ(BarTime(Gantt().GetBlockStart(bars[0])), stored);
+        EXPECT_EQ(BarTime(Gantt().GetBlockEnd(bars[0])), Seconds(Value("SELECT pftm" + line + std::to_string(own))));
+        ExpectFreshLoad(std::string("after ") + c.name);
+    }
 }
 
 // A proposal that comes back after the planner switched the view leaves its note in the status
