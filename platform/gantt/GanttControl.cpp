@@ -44,14 +44,6 @@ int shiftCode(Qt::KeyboardModifiers modifiers)
     return code;
 }
 
-GanttTime floorDiv(GanttTime a, GanttTime b)
-{
-    GanttTime q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0)))
-        --q;
-    return q;
-}
-
 } // namespace
 
 GanttControl::GanttControl(QWidget *parent)
@@ -503,7 +495,7 @@ GanttTime GanttControl::snapped(GanttTime time) const
     if (m_snapMinutes <= 0)
         return time;
     const GanttTime step = static_cast<GanttTime>(m_snapMinutes) * 60;
-    return floorDiv(time + step / 2, step) * step;
+    return GanttTimeMath::floorDiv(time + step / 2, step) * step;
 }
 
 void GanttControl::mousePressEvent(QMouseEvent *event)

@@ -51,12 +51,17 @@ GanttTime fromCivil(const GanttCivil &c)
         + c.second;
 }
 
-static qint64 floorDiv(qint64 a, qint64 b)
+qint64 floorDiv(qint64 a, qint64 b)
 {
     qint64 q = a / b;
     if ((a % b != 0) && ((a < 0) != (b < 0)))
         --q;
     return q;
+}
+
+qint64 ceilDiv(qint64 a, qint64 b)
+{
+    return -floorDiv(-a, b);
 }
 
 GanttCivil toCivil(GanttTime time)

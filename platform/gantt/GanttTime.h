@@ -64,5 +64,9 @@ GanttTime addUnits(GanttTime time, GanttUnit unit, qint64 count);
 qint64 nominalSeconds(GanttUnit unit);
 // True when value names a unit (0..6).
 bool isUnit(int value);
+// a / b rounded toward minus and toward plus infinity (b != 0): times before 1970 and
+// pixels left of the time area divide like the others.
+qint64 floorDiv(qint64 a, qint64 b);
+qint64 ceilDiv(qint64 a, qint64 b);
 
 } // namespace GanttTimeMath

@@ -1,20 +1,5 @@
 #include "platform/gantt/GanttTimeScale.h"
 
-namespace {
-
-qint64 floorDiv(qint64 a, qint64 b)
-{
-    const qint64 q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-
-qint64 ceilDiv(qint64 a, qint64 b)
-{
-    return -floorDiv(-a, b);
-}
-
-} // namespace
-
 GanttTimeScale::GanttTimeScale()
 {
     GanttCivil today;
@@ -218,7 +203,7 @@ GanttTime GanttTimeScale::nextMark(GanttTime time) const
 
 GanttTime GanttTimeScale::firstSecondOf(qint64 pixel, qint64 span, qint64 width) const
 {
-    return m_start + ceilDiv(pixel * span, width);
+    return m_start + GanttTimeMath::ceilDiv(pixel * span, width);
 }
 
 GanttTime GanttTimeScale::timeAtPixel(qint64 pixel, int width) const
@@ -237,7 +222,7 @@ qint64 GanttTimeScale::pixelOf(GanttTime time, int width) const
 {
     const qint64 w = qMax(1, width);
     const qint64 span = qMax<qint64>(1, end() - m_start);
-    const qint64 pixel = floorDiv((time - m_start) * w, span);
+    const qint64 pixel = GanttTimeMath::floorDiv((time - m_start) * w, span);
     // The pixel covers time; when it covers a mark after time, it begins at the mark and
     // time belongs to the pixel before it.
     const GanttTime first = firstSecondOf(pixel, span, w);
