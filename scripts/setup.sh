@@ -42,13 +42,36 @@ INI
 export ODBCINI="${VAR}/odbc/odbc.ini"
 export ODBCSYSINI="${VAR}/odbc"
 
+DEMO="${VAR}/demo"
+APP="${ROOT}/build/shell/plandora"
+
+# A board of this user that runs already keeps its database: making the demo anew would
+# delete the file under it. The program started below brings that board to the front and ends.
+instance_dir="${XDG_RUNTIME_DIR:-}"
+[ -n "${instance_dir}" ] && [ -d "${instance_dir}" ] || instance_dir=/tmp
+main_lock="${instance_dir}/plandora-$(id -u)/main.lock"
+if [ -f "${main_lock}" ] && ! flock -n -s "${main_lock}" true 2>/dev/null; then
+  cat <<TEXT
+
+A planning board of this user is running already (process $(head -c 20 "${main_lock}" | tr -dc 0-9)).
+It is brought to the front; its demo database ${DATABASE} is left as it is.
+To make the demo anew, close that board (General > Exit) and run this command again.
+TEXT
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "(No display here: bring it forward from its own desktop session.)"
+    exit 0
+  fi
+  export PLANDORA_ERP_STANDIN_DB_FILE="${DEMO}/standin-connection"
+  cd "${DEMO}"
+  exec "${APP}"
+fi
+
 rm -f "${DATABASE}" "${DATABASE}-wal" "${DATABASE}-shm"
 build/db/demo/plandora-demo --size "${SIZE}" "dsn=${DSN};uid=;pwd="
 
 # The board's working folder: lmt.ini (login values without password), the ERP client
 # configuration file that the DEMO settings name, and the file that tells the ERP client
 # stand-in how to reach the database (readable by the user alone).
-DEMO="${VAR}/demo"
 bash scripts/prepare-demo-folder.sh "${DEMO}" "${DSN}" "${DATABASE}"
 export PLANDORA_ERP_STANDIN_DB_FILE="${DEMO}/standin-connection"
 
@@ -65,7 +88,6 @@ Demo ERP database created:
   board        started in ${DEMO} (lmt.ini, plandora.vxc)
 TEXT
 
-APP="${ROOT}/build/shell/plandora"
 if [ ! -x "${APP}" ]; then
   echo
   echo "The planning board program is not built yet; setup stops after creating the demo database."
