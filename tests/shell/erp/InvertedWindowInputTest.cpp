@@ -6,6 +6,7 @@
 
 #include "FrameInputFixture.h"
 
+#include "dialogs/CCapacityCalculatorDlg.h"
 #include "dialogs/CSheetMain.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/WindowConstants.h"
@@ -154,6 +155,70 @@ TEST_P(InvertedWindowInput, UserSettingsRefusesAHorizonThatEndsBeforeItStarts)
         EXPECT_EQ(SettingsRows(), stored);
         EXPECT_EQ(m_doc.m_settings.pbst, before.pbst);
         EXPECT_EQ(m_doc.m_settings.pbet, before.pbet);
+        EXPECT_EQ(m_frame->m_busy.Get(), 0);
+    }
+}
+
+TEST_P(InvertedWindowInput, CapacityCalculatorRefusesAWindowThatEndsBeforeItStarts)
+{
+    const char *const message = "The To date cannot be earlier than the From date.";
+    const int figures[] = {IDC_CAPACITY_AVAILABLE,   IDC_CAPACITY_ORDER_WORK,  IDC_CAPACITY_ORDER_TRAVEL,
+                           IDC_CAPACITY_ORDER_TOTAL, IDC_CAPACITY_PLAN_WORK,   IDC_CAPACITY_PLAN_TRAVEL,
+                           IDC_CAPACITY_PLAN_TOTAL,  IDC_CAPACITY_REQUIRED_TOTAL};
+    struct Case
+    {
+        const char *name;
+        int picker; // the date stepped a year with the arrow key; 0: none
+        Qt::Key key;
+        int endDaysAgo; // 0: the horizon's end as stored; otherwise it lies that many days back
+        int button;
+        int focused;
+    };
+    const Case cases[] = {
+        {"From stepped past To, Calculate", IDC_CAPACITY_START, Qt::Key_Up, 0, IDC_CAPACITY_CALCULATE,
+         IDC_CAPACITY_START},
+        {"To stepped before From, Calculate Weekly", IDC_CAPACITY_END, Qt::Key_Down, 0,
+         IDC_CAPACITY_CALCULATE_WEEKLY, IDC_CAPACITY_END},
+        {"a horizon that ended last week, Calculate", 0, Qt::Key_unknown, 7, IDC_CAPACITY_CALCULATE, IDC_CAPACITY_END},
+    };
+    const COleDateTime horizonEnd = m_doc.m_settings.pbet;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_boxes->Clear();
+        m_doc.m_settings.pbet = c.endDaysAgo ? COleDateTime::GetCurrentTime() - COleDateTimeSpan(c.endDaysAgo, 0, 0, 0)
+                                             : horizonEnd;
+        bool stayedOpen = false, focused = false, typesShown = true;
+        std::vector<std::string> calls, shownFigures;
+        QDate from, to;
+        QDate enteredFrom, enteredTo;
+        WhileOpen<CCapacityCalculatorDlg>([&] { ASSERT_EQ(Input().FrameMenu(ID_CAPACITY_CALCULATOR),
+                                                          FrameInputDriver::Pick::Chosen); },
+                                          [&](CCapacityCalculatorDlg &dialog) {
+            if (c.picker)
+                ASSERT_NO_FATAL_FAILURE(StepYear(Picker(dialog, c.picker), c.key));
+            enteredFrom = Picker(dialog, IDC_CAPACITY_START)->date();
+            enteredTo = Picker(dialog, IDC_CAPACITY_END)->date();
+            ASSERT_LT(enteredTo, enteredFrom);
+            ClearScreenLog();
+            Click(dialog, c.button);
+            calls = CallLines();
+            stayedOpen = dialog.IsWindow() && dialog.GetWidget()->isVisible();
+            focused = QApplication::focusWidget() == Picker(dialog, c.focused);
+            from = Picker(dialog, IDC_CAPACITY_START)->date();
+            to = Picker(dialog, IDC_CAPACITY_END)->date();
+            for (int id : figures)
+                shownFigures.push_back(dialog.GetDlgItemText(id).Str());
+            typesShown = !dialog.GetDlgItemWidget(IDC_CAPACITY_TYPES)->isHidden();
+            Click(dialog, IDOK); // Close
+        });
+        EXPECT_EQ(Boxes(), std::vector<std::string>{message});
+        EXPECT_EQ(calls, std::vector<std::string>{}) << "no ERP function is asked";
+        EXPECT_EQ(shownFigures, std::vector<std::string>(std::size(figures))) << "no 0.00 figures";
+        EXPECT_FALSE(typesShown);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_TRUE(focused);
+        EXPECT_EQ(from, enteredFrom);
+        EXPECT_EQ(to, enteredTo);
         EXPECT_EQ(m_frame->m_busy.Get(), 0);
     }
 }
