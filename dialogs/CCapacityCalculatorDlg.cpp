@@ -24,7 +24,8 @@ COleDateTime AtTime(const COleDateTime &day, int hour, int minute, int second)
 
 } // namespace
 
-CCapacityCalculatorDlg::CCapacityCalculatorDlg(CWnd *parent) : CDialog(IDD_CAPACITY_CALCULATOR, parent)
+CCapacityCalculatorDlg::CCapacityCalculatorDlg(CWnd *parent)
+    : CDialog(IDD_CAPACITY_CALCULATOR, parent), m_lastPicker(IDC_CAPACITY_END)
 {
     MapCommand(IDC_CAPACITY_CALCULATE, &CCapacityCalculatorDlg::OnCalculate);
     MapCommand(IDC_CAPACITY_CALCULATE_WEEKLY, &CCapacityCalculatorDlg::OnCalculateWeekly);
@@ -94,6 +95,7 @@ void CCapacityCalculatorDlg::OnStartChange()
     COleDateTime picked;
     if (m_startPicker.GetTime(picked))
         m_start = AtTime(picked, 0, 0, 0);
+    m_lastPicker = IDC_CAPACITY_START;
 }
 
 void CCapacityCalculatorDlg::OnEndChange()
@@ -101,6 +103,19 @@ void CCapacityCalculatorDlg::OnEndChange()
     COleDateTime picked;
     if (m_endPicker.GetTime(picked))
         m_end = AtTime(picked, 23, 59, 59);
+    m_lastPicker = IDC_CAPACITY_END;
+}
+
+// An inverted window would read as no capacity at all: every ERP figure of it is 0.
+bool CCapacityCalculatorDlg::CheckWindow()
+{
+    if (!(m_end < m_start))
+        return true;
+    MessageBox(AfxLoadString(IDS_CAPACITY_TO_BEFORE_FROM), CString(), MB_OK | MB_ICONWARNING);
+    CDateTimeCtrl &picker = m_lastPicker == IDC_CAPACITY_START ? m_startPicker : m_endPicker;
+    if (picker.IsWindow())
+        picker.SetFocus();
+    return false;
 }
 
 CCapacityQuery CCapacityCalculatorDlg::BuildQuery(int skillMode) const
@@ -124,7 +139,7 @@ CString CCapacityCalculatorDlg::BuildPlanWhereClause() const
 
 void CCapacityCalculatorDlg::OnCalculate()
 {
-    if (!m_calculation)
+    if (!m_calculation || !CheckWindow())
         return;
     CWaitCursor wait;
     // Nothing of an earlier run stays on show, whatever this one ends with.
@@ -147,7 +162,7 @@ void CCapacityCalculatorDlg::OnCalculate()
 
 void CCapacityCalculatorDlg::OnCalculateWeekly()
 {
-    if (!m_calculation)
+    if (!m_calculation || !CheckWindow())
         return;
     CWaitCursor wait;
     CCapacityQuery query = BuildQuery(CCapacityQuery::AnySkill);

@@ -19,7 +19,9 @@ class CPlandoraDoc;
 //
 // The caller sets the document before running it modally. A run that fails (lost
 // session, refused duration or week call) clears every figure, the type list and the
-// weekly data; the session has told the planner.
+// weekly data; the session has told the planner. A window whose To day lies before its
+// From day is refused before any ERP call: the planner is told, the figures stay as they
+// were and the focus goes to the date he changed last.
 class CCapacityCalculatorDlg : public CDialog
 {
 public:
@@ -58,6 +60,8 @@ protected:
 private:
     void OnStartChange();
     void OnEndChange();
+    // False, after the message, for a window that ends before it starts.
+    bool CheckWindow();
     void ShowFigures();
     void ClearFigures();
     void FillTypeList();
@@ -69,6 +73,8 @@ private:
     COleDateTime m_start;
     COleDateTime m_end;
     CString m_skillCondition;
+    // The picker last changed: IDC_CAPACITY_START or IDC_CAPACITY_END.
+    int m_lastPicker;
     CDateTimeCtrl m_startPicker;
     CDateTimeCtrl m_endPicker;
     CComboBox m_skillMode;

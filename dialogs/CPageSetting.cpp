@@ -56,7 +56,7 @@ void FillSorted(CComboBox &list, const int (&texts)[N])
 
 } // namespace
 
-CPageSetting::CPageSetting() : CPropertyPage(IDD_PAGE_GENERAL)
+CPageSetting::CPageSetting() : CPropertyPage(IDD_PAGE_GENERAL), m_lastHorizonPicker(IDC_GENERAL_END_DATE)
 {
     const COleDateTime now = COleDateTime::GetCurrentTime();
     m_horizonStart = DateAt(now, 0, 0, 0);
@@ -123,6 +123,7 @@ void CPageSetting::SetData(const CString &seco, const CString &dsca, int vers, c
     m_horizonMode = plmd;
     m_assistantFolder = zefpath;
     m_engineMachine = zefEngineMachine;
+    m_lastHorizonPicker = IDC_GENERAL_END_DATE;
 }
 
 void CPageSetting::GetData(CString *seco, CString *dsca, int *vers, COleDateTime *pbst, COleDateTime *pbet,
@@ -273,11 +274,25 @@ void CPageSetting::OnOK()
     CPropertyPage::OnOK();
 }
 
+bool CPageSetting::HorizonEndsBeforeStart() const
+{
+    return DateAt(m_horizonEnd, 0, 0, 0) < DateAt(m_horizonStart, 0, 0, 0);
+}
+
+void CPageSetting::ReportHorizon()
+{
+    AfxMessageBox(IDS_END_BEFORE_START, MB_OK | MB_ICONWARNING);
+    CDateTimeCtrl &picker = m_lastHorizonPicker == IDC_GENERAL_START_DATE ? m_startDate : m_endDate;
+    if (picker.IsWindow())
+        picker.SetFocus();
+}
+
 void CPageSetting::OnStartDateChange()
 {
     COleDateTime picked = m_horizonStart;
     if (m_startDate.GetTime(picked))
         m_horizonStart = DateAt(picked, 0, 0, 0);
+    m_lastHorizonPicker = IDC_GENERAL_START_DATE;
     SetModified();
 }
 
@@ -286,16 +301,18 @@ void CPageSetting::OnEndDateChange()
     COleDateTime picked = m_horizonEnd;
     if (m_endDate.GetTime(picked))
         m_horizonEnd = DateAt(picked, 23, 59, 59);
+    m_lastHorizonPicker = IDC_GENERAL_END_DATE;
     SetModified();
 }
 
-// Only a date picked in the calendar is compared; a typed date is not.
+// A date picked in the calendar is put right at once; a date stepped or typed is compared
+// when the sheet is confirmed (HorizonEndsBeforeStart).
 void CPageSetting::OnEndDateCloseUp()
 {
     COleDateTime picked = m_horizonEnd;
     if (m_endDate.GetTime(picked))
         m_horizonEnd = DateAt(picked, 23, 59, 59);
-    if (m_horizonEnd < m_horizonStart) {
+    if (HorizonEndsBeforeStart()) {
         AfxMessageBox(IDS_END_BEFORE_START, MB_OK | MB_ICONWARNING);
         m_endDate.SetTime(m_horizonStart);
         m_horizonEnd = m_horizonStart;

@@ -54,6 +54,13 @@ public:
     int m_rlst = 0;
     int m_rlen = 0;
 
+    // Whether the horizon's end day lies before its start day, however the dates were set
+    // (a date stepped or typed into a picker is not compared while it is edited).
+    bool HorizonEndsBeforeStart() const;
+    // Tells the planner that the end lies before the start and puts the focus on the date
+    // picker he changed last (the end's when he changed neither). The page must be shown.
+    void ReportHorizon();
+
     void OnOK() override;
     // Leaving the page (for another page or by OK) takes the texts of its four edits, also
     // when the focus never left the edit last typed in.
@@ -93,6 +100,8 @@ private:
     int m_colourProcedure = 0;
     int m_gridInterval = 0;
     int m_horizonMode = 0;
+    // The horizon picker last changed: IDC_GENERAL_START_DATE or IDC_GENERAL_END_DATE.
+    int m_lastHorizonPicker;
 
     CPlandoraDoc *m_pDoc = nullptr;
     CodeLoader m_codeLoader;

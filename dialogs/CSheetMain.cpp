@@ -147,10 +147,21 @@ bool CSheetMain::Save(Step step)
     return true;
 }
 
+bool CSheetMain::CheckPages()
+{
+    if (m_mode != AllPages || !m_pageSetting.HorizonEndsBeforeStart())
+        return true;
+    SetActivePage(&m_pageSetting);
+    m_pageSetting.ReportHorizon();
+    return false;
+}
+
 void CSheetMain::OnOK()
 {
     CPropertyPage *active = GetActivePage();
     if (active && !active->OnKillActive())
+        return;
+    if (!CheckPages())
         return;
     for (int i = 0; i < GetPageCount(); ++i) {
         if (GetPage(i)->IsWindow())
@@ -163,6 +174,6 @@ void CSheetMain::OnOK()
 
 void CSheetMain::OnApplyNow()
 {
-    if (Save(Step::Apply))
+    if (CheckPages() && Save(Step::Apply))
         ClearModifiedMarks();
 }

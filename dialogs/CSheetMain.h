@@ -21,6 +21,8 @@ class CUserSettings;
 // written to the database and only then becomes the document's current settings. A save
 // the database does not take is reported and changes nothing: the sheet stays open with
 // the planner's edits and the pages' modified marks, and the document keeps its settings.
+// So does a field whose value the settings cannot use (a planning horizon that ends before
+// it starts), which is reported before anything is read or written.
 class CSheetMain : public CPropertySheet
 {
 public:
@@ -76,6 +78,9 @@ private:
     bool Save(Step step);
     // The relative planning horizon (rlst, rlen) of the General page's horizon.
     void SetRelativeHorizon(CUserSettings &record, Step step);
+    // Whether every page holds values the settings can use. A field that does not is
+    // reported; its page comes up with the focus on it, and nothing is saved.
+    bool CheckPages();
 
     CPlandoraDoc *m_pDoc = nullptr;
 };

@@ -570,6 +570,8 @@ inline constexpr int IDS_SKILL_FULL_MATCH = 59847;
 inline constexpr int IDS_SKILL_WITHIN_RANGE = 59848;
 // A skill condition or where-clause beyond what the ERP functions take.
 inline constexpr int IDS_QUERY_TOO_LONG = 59856;
+// A window whose To day lies before its From day.
+inline constexpr int IDS_CAPACITY_TO_BEFORE_FROM = 59880;
 // Capacity details and weekly analysis.
 inline constexpr int IDD_CAPACITY_DETAILS = 182;
 inline constexpr int IDD_WEEKLY_ANALYSIS = 195;

@@ -308,6 +308,7 @@ const StringEntry kStrings[] = {
         {59854, "Checking Overlap"},
         {59855, "Saving Order"},
         {59856, "Query exceeded maximum size"},
+        {59880, "The To date cannot be earlier than the From date."},
         {59857, "Synchronization Done"},
         {59858, "Synchronization Failed"},
         {59859, "Synchronization Timeout"},
