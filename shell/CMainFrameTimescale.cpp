@@ -125,7 +125,13 @@ void CMainFrame::OnCustomizeTimescale()
     doc->m_previousTimescale = doc->m_timescale;
     doc->m_timescale = Custom;
     m_pChartView->ApplyTimescale(Custom);
-    if (doc->m_previousTimescale != Custom && CalendarsFollowTimescale(*doc))
+    if (doc->m_previousTimescale != Custom && CalendarsFollowTimescale(*doc)) {
+        m_pChartView->LoadCalendarsForWindow();
+        return;
+    }
+    // The same timescale with more columns, or the queue in front: the chart still shows the
+    // engineers' calendars of every day it shows.
+    if (doc->m_reloadPending == 0 && IsQueueMode() && !m_pChartView->m_chart.IsShownPeriodLoaded())
         m_pChartView->LoadCalendarsForWindow();
 }
 
@@ -149,20 +155,9 @@ void CMainFrame::OnReloadCalendars()
     COleDateTime to;
     GetTimeWindow(doc->m_visibleStart, TimeWindowAround, doc->m_loadDays, doc->m_loadDays, from, to, settings.pbst,
                   settings.pbet);
-    doc->m_calendarStart = from;
-    doc->m_calendarEnd = to;
-
-    CTimeIntervalList gaps;
-    GetFreeIntervals(from, to, doc->m_loadedIntervals, gaps, settings.pbst, settings.pbet);
-    for (POSITION pos = gaps.GetHeadPosition(); pos;) {
-        const CTimeInterval gap = gaps.GetNext(pos);
-        doc->m_calendarStart = gap.from;
-        doc->m_calendarEnd = gap.to;
-        // A window whose calendars could not all be read stays unloaded, so the next
-        // scroll reads it again.
-        if (chart.LoadCalendarBlocks())
-            doc->m_loadedIntervals.InsertSorted(gap);
-    }
+    // A window whose calendars could not all be read stays unloaded, so the next scroll
+    // reads it again.
+    chart.LoadCalendarWindow(from, to);
     wait.Restore();
 }
 
