@@ -2,7 +2,8 @@
 // week or day columns set in the Custom Timescale dialog, stored with Ctrl+S and opened again
 // by a fresh board, then F6 and the scroll bar. Whatever the timescale's load days, every
 // engineer row shows, in every day the chart shows, exactly the calendar lines a fresh read
-// of the calendar table gives for that day: none missing, none drawn twice.
+// of the calendar table gives for that day: none missing, none drawn twice. After the dialog's
+// OK and at the start the availability bar names the days the chart shows.
 
 #include "FrameInputFixture.h"
 
@@ -10,6 +11,7 @@
 #include "platform/gantt/GanttControl.h"
 #include "platform/gantt/GanttModel.h"
 #include "platform/gantt/GanttTime.h"
+#include "shell/CAvailabilityBar.h"
 #include "tests/support/DemoBoard.h"
 
 #include <QScrollBar>
@@ -120,6 +122,19 @@ protected:
         EXPECT_GT(shown, 0u) << "the calendar table has lines in the shown days";
     }
 
+    // The availability bar's From and To: the days the chart shows, within the horizon.
+    void ExpectBarOnShownDays(const std::string &when)
+    {
+        SCOPED_TRACE(when);
+        COleDateTime from, to;
+        ShownPeriod(from, to);
+        COleDateTime picked;
+        ASSERT_TRUE(m_frame->GetAvailabilityBar().GetFromPicker().GetTime(picked));
+        EXPECT_EQ(DayText(picked), DayText(from));
+        ASSERT_TRUE(m_frame->GetAvailabilityBar().GetToPicker().GetTime(picked));
+        EXPECT_EQ(DayText(picked), DayText(to - COleDateTimeSpan(0, 0, 0, 1)));
+    }
+
     // The board closed and started again as the program starts it: a new document that reads
     // the stored settings, its frame and both views.
     void Restart()
@@ -200,6 +215,7 @@ TEST_P(CalendarWindowInput, EveryShownDayHasItsEngineersCalendarLinesOnce)
     ASSERT_EQ(Input().CustomTimescaleChosen(c.custom), 1);
     ASSERT_EQ(m_frame->m_timescaleMode, 5);
     ExpectBlocksOfEveryShownDay("after the dialog's OK");
+    ExpectBarOnShownDays("after the dialog's OK");
 
     // Stored, and the board opened again with it.
     Input().Keys(QKeySequence("Ctrl+S"));
@@ -213,6 +229,7 @@ TEST_P(CalendarWindowInput, EveryShownDayHasItsEngineersCalendarLinesOnce)
             << "the chart shows the whole horizon";
     }
     ExpectBlocksOfEveryShownDay("at the start");
+    ExpectBarOnShownDays("at the start");
 
     Input().Keys(QKeySequence(Qt::Key_F6));
     ExpectBlocksOfEveryShownDay("after F6");
