@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -113,12 +114,26 @@ protected:
         const auto blocks = ChartBlocks(from, to);
         const auto lines = TableLines(from, to, blocks);
         ASSERT_GT(blocks.size(), 1u) << "engineer rows";
+        // What differs, by engineer: the lines the chart lacks and the blocks it has beyond the
+        // table's lines (a line drawn twice is one of these).
+        std::string differences;
+        int engineers = 0;
         std::size_t shown = 0;
         for (const auto &[engineer, expected] : lines) {
-            EXPECT_EQ(blocks.at(engineer), expected)
-                << "engineer " << engineer << ", days " << DateText(from) << " to " << DateText(to);
             shown += expected.size();
+            std::vector<std::string> missing, extra;
+            const std::vector<std::string> &drawn = blocks.at(engineer);
+            std::set_difference(expected.begin(), expected.end(), drawn.begin(), drawn.end(), std::back_inserter(missing));
+            std::set_difference(drawn.begin(), drawn.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+            if (missing.empty() && extra.empty())
+                continue;
+            if (++engineers <= 3)
+                differences += engineer + ": " + std::to_string(missing.size()) + " missing"
+                    + (missing.empty() ? "" : " from " + missing.front()) + ", " + std::to_string(extra.size())
+                    + " more" + (extra.empty() ? "" : " from " + extra.front()) + "; ";
         }
+        EXPECT_EQ(differences, "") << engineers << " of " << lines.size() << " engineers differ, days "
+                                   << DateText(from) << " to " << DateText(to);
         EXPECT_GT(shown, 0u) << "the calendar table has lines in the shown days";
     }
 
