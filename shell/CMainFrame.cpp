@@ -317,8 +317,7 @@ void CMainFrame::ApplySettingsToFrame()
     // The view mode gives the chart the planning horizon as its range, which can move the
     // first shown date the timescale's command read (the month's 1st moves on to the week
     // that holds a later horizon start): the pickers show the period the chart shows, as
-    // a preset's command gives them later. The custom timescale too: at start-up the
-    // pickers hold no window the planner chose, only the day the bar was made.
+    // the timescale's command gives them later, the custom timescale's as well.
     ShowChartPeriodInPickers();
 
     if (m_splash) {
