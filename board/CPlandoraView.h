@@ -333,8 +333,9 @@ private:
     int FindLocatedBar(const LocateTarget &target);
     void ScrollToDate(const COleDateTime &date);
     void SelectLocatedBar(int bar, bool highlight);
+    // The calendar blocks of the shown period, when a loaded period does not hold it yet:
+    // the load days on either side of the first visible date.
     void LoadCalendarsAroundVisible();
-    void LoadCalendarGaps(const COleDateTime &from, const COleDateTime &to);
 
 public:
     // --- Forwarders to the chart: the frame's view-mode and timescale commands and the

@@ -39,31 +39,6 @@ void CPlandoraView::LoadCalendarsForWindow()
     m_chart.LoadCalendarsForWindow();
 }
 
-void CPlandoraView::LoadCalendarGaps(const COleDateTime &from, const COleDateTime &to)
-{
-    CPlandoraDoc *doc = m_chart.GetDocument();
-    if (!doc || !BothValid(from, to))
-        return;
-    const CUserSettings &settings = doc->m_settings;
-    CTimeIntervalList &loaded = doc->m_loadedIntervals;
-    CTimeIntervalList gaps;
-    GetFreeIntervals(from, to, loaded, gaps, settings.pbst, settings.pbet);
-    bool recorded = false;
-    for (POSITION pos = gaps.GetHeadPosition(); pos;) {
-        const CTimeInterval gap = gaps.GetNext(pos);
-        doc->m_calendarStart = gap.from;
-        doc->m_calendarEnd = gap.to;
-        // A gap whose calendars could not be read stays free for the next load.
-        if (!m_chart.LoadCalendarBlocks())
-            continue;
-        loaded.InsertSorted(gap);
-        recorded = true;
-    }
-    // Touching periods are joined, so that the enclosure test stays a one-period test.
-    if (recorded)
-        loaded.MergeAdjacent();
-}
-
 void CPlandoraView::LoadCalendarsAroundVisible()
 {
     CPlandoraDoc *doc = m_chart.GetDocument();
@@ -71,17 +46,14 @@ void CPlandoraView::LoadCalendarsAroundVisible()
         return;
     m_chart.ComputeLoadDays();
     const COleDateTime first = m_chart.GetScaleStartTime(0);
-    const COleDateTime last = m_chart.GetScaleEndTime(0);
-    if (!BothValid(first, last) || FindEnclosingInterval(first, last, doc->m_loadedIntervals) == 0)
+    if (!IsValid(first) || m_chart.IsShownPeriodLoaded())
         return;
     const CUserSettings &settings = doc->m_settings;
     const int days = doc->m_loadDays;
     COleDateTime from, to;
     if (!GetTimeWindow(first, TimeWindowAround, days, days, from, to, settings.pbst, settings.pbet))
         return;
-    doc->m_calendarStart = from;
-    doc->m_calendarEnd = to;
-    LoadCalendarGaps(from, to);
+    m_chart.LoadCalendarWindow(from, to);
 }
 
 void CPlandoraView::OnTimescaleScrolled(const CString &start, int /*columns*/, int code)
@@ -95,49 +67,42 @@ void CPlandoraView::OnTimescaleScrolled(const CString &start, int /*columns*/, i
     if (!HasEngineerRows(frame->GetViewMode()))
         return;
 
-    const COleDateTime first = m_chart.GetScaleStartTime(0);
-    const COleDateTime last = m_chart.GetScaleEndTime(0);
+    // The control reports the scroll once its timescale shows the new period: that period
+    // is the one whose blocks a line or a page needs.
     const COleDateTime date = ChartDateText::FromText(start);
-    if (!BothValid(first, last) || !IsValid(date))
+    if (!IsValid(date))
         return;
-    const COleDateTimeSpan span = last - first;
     const CUserSettings &settings = doc->m_settings;
     const CTimeIntervalList &loaded = doc->m_loadedIntervals;
     COleDateTime from, to;
-
     switch (code) {
     case 0:
-    case 2: { // towards earlier dates
-        const COleDateTime windowStart = date < settings.pbst ? settings.pbst : date;
-        if (!(date > settings.pbst) || FindEnclosingInterval(windowStart, date + span, loaded) == 0)
+    case 2: // towards earlier dates: the load days before the new first visible date
+        if (m_chart.IsShownPeriodLoaded())
             return;
         m_chart.ComputeLoadDays();
         GetTimeWindow(date, TimeWindowPast, doc->m_loadDays, doc->m_loadDays, from, to, settings.pbst,
                       settings.pbet);
         break;
-    }
     case 1:
-    case 3: { // towards later dates
-        const COleDateTime end = date + span;
-        const COleDateTime windowEnd = end > settings.pbet ? settings.pbet : end;
-        if (!(date < settings.pbet) || FindEnclosingInterval(date, windowEnd, loaded) == 0)
+    case 3: // towards later dates: the load days after it
+        if (m_chart.IsShownPeriodLoaded())
             return;
         m_chart.ComputeLoadDays();
         GetTimeWindow(date, TimeWindowFuture, doc->m_loadDays, doc->m_loadDays, from, to, settings.pbst,
                       settings.pbet);
         break;
-    }
-    case 4: // a jump
+    case 4: // a jump: the load days on either side
         m_chart.ComputeLoadDays();
         GetTimeWindow(date, TimeWindowAround, doc->m_loadDays, doc->m_loadDays, from, to, settings.pbst,
                       settings.pbet);
-        if (FindEnclosingInterval(from, to, loaded) == 0)
+        if (FindEnclosingInterval(from, to, loaded) == 0 && m_chart.IsShownPeriodLoaded())
             return;
         break;
     default:
         return;
     }
-    LoadCalendarGaps(from, to);
+    m_chart.LoadCalendarWindow(from, to);
 }
 
 // --- Locating ------------------------------------------------------------------------

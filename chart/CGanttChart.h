@@ -24,6 +24,7 @@ class CServiceOrderList;
 class COverlapSlotList;
 class CServiceActivity;
 class CServiceEmployee;
+class CTimeIntervalList;
 class CServiceObject;
 class CServiceOrder;
 class CSpcPlan;
@@ -239,6 +240,16 @@ public:
 
     // --- Calendar blocks -------------------------------------------------------------
     void LoadCalendarsForWindow();
+    // The part of the planning horizon that the chart shows: its first visible date to the
+    // end of its last column, cut to the horizon. False when it shows none of it.
+    bool GetShownPeriod(COleDateTime &from, COleDateTime &to) const;
+    // True when one loaded period holds the whole shown period (or nothing is shown).
+    bool IsShownPeriodLoaded() const;
+    // Loads the calendar blocks of a window that no loaded period covers yet, part by part,
+    // and records each part read as loaded. The window is first widened to the shown
+    // period and cut to the horizon: a timescale whose columns reach past its load days
+    // still gets the blocks of every day on the screen.
+    void LoadCalendarWindow(COleDateTime from, COleDateTime to);
     // True when every calendar of the window was read (the caller records the window
     // as loaded only then).
     bool LoadCalendarBlocks();
@@ -378,7 +389,9 @@ private:
     void FillTieKeys(std::vector<BarTime> &bars) const;
     void FitRowToLanes(int row, int thinnestLane);
 
-    // Calendar blocks.
+    // Calendar blocks. LoadCalendarBlocks, leaving out the lines that the reads of the loaded
+    // periods drew already.
+    bool LoadCalendarBlocksBeside(const CTimeIntervalList &loaded);
     int ReadCalendar(const CString &code, CCalendarLineList &lines, const COleDateTime &from,
                      const COleDateTime &to);
 

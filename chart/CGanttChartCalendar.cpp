@@ -13,7 +13,9 @@
 #include "model/TimeIntervals.h"
 #include "platform/afx/COleDateTimeSpan.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,6 +55,44 @@ private:
     CString m_previousType;
 };
 
+// A calendar read takes whole days: from the first second of its window's first day to the
+// last second of its last day. So the reads of two periods that meet within a day both give
+// that day's lines, and the later read leaves out the lines an earlier one drew already.
+class DrawnCalendarDays
+{
+public:
+    explicit DrawnCalendarDays(const CTimeIntervalList &loaded)
+    {
+        for (POSITION pos = loaded.GetHeadPosition(); pos;) {
+            const CTimeInterval &period = loaded.GetNext(pos);
+            m_days.emplace_back(FirstSecond(period.from), LastSecond(period.to));
+        }
+    }
+
+    bool Empty() const { return m_days.empty(); }
+    // True when an earlier read gave the line: it meets one of the read days.
+    bool Drawn(const CCalendarLine &line) const
+    {
+        for (const auto &[first, last] : m_days) {
+            if (!(last < line.ustm) && !(line.uftm < first))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static COleDateTime FirstSecond(const COleDateTime &time)
+    {
+        return COleDateTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0);
+    }
+    static COleDateTime LastSecond(const COleDateTime &time)
+    {
+        return COleDateTime(time.GetYear(), time.GetMonth(), time.GetDay(), 23, 59, 59);
+    }
+
+    std::vector<std::pair<COleDateTime, COleDateTime>> m_days;
+};
+
 // AddCalendarBlocks for the lines of a batched read, used where they are.
 void AddCalendarBlocksOfLines(CSchedOCX &chart, int row, const CUserSettings &settings,
                               const std::vector<CCalendarLine> &lines)
@@ -78,8 +118,53 @@ void CGanttChart::LoadCalendarsForWindow()
     // Scrolling runs forward more often than back: the window reaches further ahead.
     const int before = atEdge ? days : days / 2;
     const int after = atEdge ? days : days + days / 2;
-    const COleDateTime from = first - COleDateTimeSpan(before, 0, 0, 0);
-    const COleDateTime to = first + COleDateTimeSpan(after, 0, 0, 0);
+    LoadCalendarWindow(first - COleDateTimeSpan(before, 0, 0, 0), first + COleDateTimeSpan(after, 0, 0, 0));
+}
+
+bool CGanttChart::GetShownPeriod(COleDateTime &from, COleDateTime &to) const
+{
+    if (!m_doc)
+        return false;
+    from = GetScaleStartTime(0);
+    to = GetScaleEndTime(0);
+    if (!from.IsValid() || !to.IsValid())
+        return false;
+    const CUserSettings &settings = m_doc->m_settings;
+    if (settings.pbst.IsValid() && from < settings.pbst)
+        from = settings.pbst;
+    if (settings.pbet.IsValid() && to > settings.pbet)
+        to = settings.pbet;
+    return from < to;
+}
+
+bool CGanttChart::IsShownPeriodLoaded() const
+{
+    COleDateTime from, to;
+    return !GetShownPeriod(from, to) || FindEnclosingInterval(from, to, m_doc->m_loadedIntervals) == 0;
+}
+
+void CGanttChart::LoadCalendarWindow(COleDateTime from, COleDateTime to)
+{
+    if (!m_doc || !from.IsValid() || !to.IsValid())
+        return;
+    COleDateTime shownFrom, shownTo;
+    if (GetShownPeriod(shownFrom, shownTo)) {
+        if (shownFrom < from)
+            from = shownFrom;
+        if (shownTo > to)
+            to = shownTo;
+    }
+    // Cut here, so that a window wholly outside the horizon reads nothing (the gap search
+    // would take it for the whole horizon).
+    const CUserSettings &settings = m_doc->m_settings;
+    if (settings.pbst.IsValid() && from < settings.pbst)
+        from = settings.pbst;
+    if (settings.pbet.IsValid() && to > settings.pbet)
+        to = settings.pbet;
+    if (to < from)
+        return;
+    m_doc->m_calendarStart = from;
+    m_doc->m_calendarEnd = to;
 
     CTimeIntervalList &loaded = m_doc->m_loadedIntervals;
     CTimeIntervalList free;
@@ -89,11 +174,12 @@ void CGanttChart::LoadCalendarsForWindow()
         const CTimeInterval part = free.GetNext(pos);
         m_doc->m_calendarStart = part.from;
         m_doc->m_calendarEnd = part.to;
-        if (!LoadCalendarBlocks())
+        if (!LoadCalendarBlocksBeside(loaded))
             continue; // left free: the next load reads it again
         loaded.InsertSorted(part);
         recorded = true;
     }
+    // Touching periods are joined, so that the enclosure test stays a one-period test.
     if (recorded)
         loaded.MergeAdjacent();
 }
@@ -108,6 +194,11 @@ int CGanttChart::ReadCalendar(const CString &code, CCalendarLineList &lines, con
 
 bool CGanttChart::LoadCalendarBlocks()
 {
+    return LoadCalendarBlocksBeside(CTimeIntervalList());
+}
+
+bool CGanttChart::LoadCalendarBlocksBeside(const CTimeIntervalList &loaded)
+{
     if (!m_doc)
         return false;
     // Calendars in the order their first engineer comes; codes that differ only by
@@ -119,6 +210,8 @@ bool CGanttChart::LoadCalendarBlocks()
         CCalendarLineList lines;
         // The lines of the batched read, used where they are instead of copied.
         const std::vector<CCalendarLine> *batchedLines = nullptr;
+        // The lines no earlier read drew, when earlier reads met this one's days.
+        std::vector<CCalendarLine> newLines;
     };
     std::vector<Calendar> calendars;
     std::unordered_map<std::string, std::size_t> byCode;
@@ -129,7 +222,7 @@ bool CGanttChart::LoadCalendarBlocks()
         auto found = byCode.find(code);
         if (found == byCode.end()) {
             found = byCode.emplace(code, calendars.size()).first;
-            calendars.push_back(Calendar{engineer.ccal, {}, {}, nullptr});
+            calendars.push_back(Calendar{engineer.ccal, {}, {}, nullptr, {}});
         }
         calendars[found->second].engineers.push_back(engineer.emno);
     }
@@ -154,6 +247,21 @@ bool CGanttChart::LoadCalendarBlocks()
         }
         if (ReadCalendar(calendar.code, calendar.lines, from, to) == 0)
             return false;
+    }
+    const DrawnCalendarDays drawn(loaded);
+    if (!drawn.Empty()) {
+        for (Calendar &calendar : calendars) {
+            const auto keep = [&](const CCalendarLine &line) {
+                if (!drawn.Drawn(line))
+                    calendar.newLines.push_back(line);
+            };
+            if (calendar.batchedLines)
+                std::for_each(calendar.batchedLines->begin(), calendar.batchedLines->end(), keep);
+            else
+                for (POSITION pos = calendar.lines.GetHeadPosition(); pos;)
+                    keep(calendar.lines.GetNext(pos));
+            calendar.batchedLines = &calendar.newLines;
+        }
     }
     RedrawOffScope redraw(*this);
     for (Calendar &calendar : calendars) {

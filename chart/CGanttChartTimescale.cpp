@@ -192,10 +192,7 @@ void CGanttChart::AfterLoad()
     const int days = m_doc->m_loadDays;
     COleDateTime from, to;
     GetTimeWindow(visible, TimeWindowAround, days, days, from, to, settings.pbst, settings.pbet);
-    m_doc->m_calendarStart = from;
-    m_doc->m_calendarEnd = to;
-    if (LoadCalendarBlocks())
-        m_doc->m_loadedIntervals.InsertSorted(CTimeInterval(from, to));
+    LoadCalendarWindow(from, to);
     m_doc->m_reloadPending = 0;
 }
 

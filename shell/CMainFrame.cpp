@@ -313,15 +313,12 @@ void CMainFrame::ApplySettingsToFrame()
     m_applyingFirstSettings = firstApplication;
     OnCmdMsg(TimescaleCommand(m_pDoc->m_settings.vitt), CN_COMMAND);
     m_applyingFirstSettings = 0;
-    // The custom timescale leaves the pickers as they were, and the horizon may have moved
-    // (recomputed around today, changed in the settings): the window starts inside it.
-    KeepPickersInsideHorizon();
     OnCmdMsg(ViewModeCommand(m_pDoc->m_settings.vidt), CN_COMMAND);
     // The view mode gives the chart the planning horizon as its range, which can move the
     // first shown date the timescale's command read (the month's 1st moves on to the week
     // that holds a later horizon start): the pickers show the period the chart shows, as
-    // the same command gives them later.
-    ShowChartPeriodInPickers(m_timescaleMode);
+    // the timescale's command gives them later, the custom timescale's as well.
+    ShowChartPeriodInPickers();
 
     if (m_splash) {
         CSplashWnd::HideSplash();

@@ -433,9 +433,10 @@ private:
     void ReapplyTimescaleAfterActivitiesByOrder();
     void UpdateViewModeItem(CCmdUI *cmdUI, ViewMode mode) const;
     void ApplyTimescalePreset(int preset);
-    // The availability bar's From and To on the period the chart shows in the preset:
-    // from its first shown date over the preset's days, cut to the planning horizon.
-    void ShowChartPeriodInPickers(int preset);
+    // The availability bar's From and To on the days the chart shows, cut to the planning
+    // horizon: the timescale commands (the custom timescale's OK too) and the start-up set
+    // them so.
+    void ShowChartPeriodInPickers();
     bool CalendarsFollowTimescale(const CPlandoraDoc &doc) const;
     void UpdateTimescaleItem(CCmdUI *cmdUI, int timescale);
 

@@ -19,18 +19,6 @@ namespace {
 
 enum Timescale : int { Today = 0, CurrentWeek = 1, CurrentMonth = 2, CurrentQuarter = 3, CurrentYear = 4, Custom = 5 };
 
-// Days from the chart's first shown date to the end of the availability window.
-int PresetWindowDays(int preset)
-{
-    switch (preset) {
-    case CurrentWeek: return 6;
-    case CurrentMonth: return 30;
-    case CurrentQuarter: return 90;
-    case CurrentYear: return 365;
-    default: return 0;
-    }
-}
-
 // The calendar table as the synchronisation server marks it while writing it.
 constexpr const char *CalendarTable = "tcccp030";
 // The custom-timescale dialog's count text after Cancel.
@@ -84,20 +72,24 @@ void CMainFrame::ApplyTimescalePreset(int preset)
     // runs whenever that load would (engineer views only) and throws its blocks away to
     // read the whole window around the visible start again, so the calendars are read once.
 
-    ShowChartPeriodInPickers(preset);
+    ShowChartPeriodInPickers();
     OnReloadCalendars();
 }
 
-void CMainFrame::ShowChartPeriodInPickers(int preset)
+void CMainFrame::ShowChartPeriodInPickers()
 {
-    if (!m_pChartView || preset < Today || preset > CurrentYear)
+    if (!m_pChartView)
         return;
-    // The pickers take the preset's period from the chart's first shown date, cut to the
-    // planning horizon: a quarter or a year reaches past a relative horizon, and Get Latest
-    // Data keeps its messages for dates the planner chose.
-    COleDateTime start = m_pChartView->m_chart.GetScaleStartTime(0);
-    COleDateTime end = start + COleDateTimeSpan(PresetWindowDays(preset), 0, 0, 0);
-    end.SetStatus(COleDateTime::valid);
+    // The pickers name the days the chart shows: its first shown date to the day of its last
+    // shown second, cut to the planning horizon, so that a refresh window taken from them
+    // holds everything on the screen (a quarter or a year reaches past a relative horizon,
+    // and Get Latest Data keeps its messages for dates the planner chose).
+    const CGanttChart &chart = m_pChartView->m_chart;
+    COleDateTime start = chart.GetScaleStartTime(0);
+    COleDateTime end = chart.GetScaleEndTime(0);
+    if (!start.IsValid() || !end.IsValid() || !(start < end))
+        return;
+    end -= COleDateTimeSpan(0, 0, 0, 1);
     KeepInsideHorizon(start, end);
     m_wndAvailabilityBar.SetDateRange(start, end);
 }
@@ -125,7 +117,16 @@ void CMainFrame::OnCustomizeTimescale()
     doc->m_previousTimescale = doc->m_timescale;
     doc->m_timescale = Custom;
     m_pChartView->ApplyTimescale(Custom);
-    if (doc->m_previousTimescale != Custom && CalendarsFollowTimescale(*doc))
+    // As after a preset: a refresh window left from another timescale would leave days of
+    // this one out of Reload All Data.
+    ShowChartPeriodInPickers();
+    if (doc->m_previousTimescale != Custom && CalendarsFollowTimescale(*doc)) {
+        m_pChartView->LoadCalendarsForWindow();
+        return;
+    }
+    // The same timescale with more columns, or the queue in front: the chart still shows the
+    // engineers' calendars of every day it shows.
+    if (doc->m_reloadPending == 0 && IsQueueMode() && !m_pChartView->m_chart.IsShownPeriodLoaded())
         m_pChartView->LoadCalendarsForWindow();
 }
 
@@ -149,20 +150,9 @@ void CMainFrame::OnReloadCalendars()
     COleDateTime to;
     GetTimeWindow(doc->m_visibleStart, TimeWindowAround, doc->m_loadDays, doc->m_loadDays, from, to, settings.pbst,
                   settings.pbet);
-    doc->m_calendarStart = from;
-    doc->m_calendarEnd = to;
-
-    CTimeIntervalList gaps;
-    GetFreeIntervals(from, to, doc->m_loadedIntervals, gaps, settings.pbst, settings.pbet);
-    for (POSITION pos = gaps.GetHeadPosition(); pos;) {
-        const CTimeInterval gap = gaps.GetNext(pos);
-        doc->m_calendarStart = gap.from;
-        doc->m_calendarEnd = gap.to;
-        // A window whose calendars could not all be read stays unloaded, so the next
-        // scroll reads it again.
-        if (chart.LoadCalendarBlocks())
-            doc->m_loadedIntervals.InsertSorted(gap);
-    }
+    // A window whose calendars could not all be read stays unloaded, so the next scroll
+    // reads it again.
+    chart.LoadCalendarWindow(from, to);
     wait.Restore();
 }
 

@@ -64,9 +64,12 @@ TEST_F(CalendarWindowTest, EachScrollCodeLoadsOnlyTheUncoveredPartOfItsWindow)
         COleDateTime from;
         COleDateTime to;
     };
+    // The chart shows a day (12 columns of 2 hours): a window that ends before the shown
+    // day's end runs on to it.
     const Case cases[] = {
-        {"a line earlier", At(2024, 4, 30), 0, At(2024, 4, 17), At(2024, 4, 30)},
-        {"a page earlier", At(2024, 4, 30), 2, At(2024, 4, 17), At(2024, 4, 30)},
+        {"a line earlier", At(2024, 4, 30), 0, At(2024, 4, 17), At(2024, 5, 1)},
+        {"a page earlier", At(2024, 4, 30), 2, At(2024, 4, 17), At(2024, 5, 1)},
+        {"a page back onto the horizon start", At(2024, 1, 1), 2, At(2024, 1, 1), At(2024, 1, 2)},
         {"a line later", At(2024, 5, 30), 1, At(2024, 5, 30), At(2024, 6, 12)},
         {"a page later", At(2024, 5, 30), 3, At(2024, 5, 30), At(2024, 6, 12)},
         {"a jump", At(2024, 8, 1), 4, At(2024, 7, 19), At(2024, 8, 14)},
@@ -85,7 +88,9 @@ TEST_F(CalendarWindowTest, EachScrollCodeLoadsOnlyTheUncoveredPartOfItsWindow)
 
 TEST_F(CalendarWindowTest, NothingLoadsAtTheHorizonOrOutsideTheEngineerViews)
 {
-    // Earlier while already at the horizon start; later at its end.
+    // Earlier while already at the horizon start, its first day loaded as the scroll that
+    // reached it left it; later at its end.
+    doc.m_loadedIntervals.InsertSorted(CTimeInterval(At(2024, 1, 1), At(2024, 1, 3)));
     EXPECT_EQ(0, Scroll(At(2024, 1, 1), 0));
     EXPECT_EQ(0, Scroll(At(2024, 12, 31), 1));
     // Configuration, object and planned views show no calendars.

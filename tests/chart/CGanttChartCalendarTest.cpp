@@ -127,7 +127,9 @@ TEST_F(ChartCalendarTest, TheMonthWindowRunsFrom17DaysBeforeTo52DaysAfter)
     ShowFrom(At(2024, 5, 1));
     chart.LoadCalendarsForWindow();
     EXPECT_TRUE(reads.empty());
-    EXPECT_EQ(6u, Blocks(0).size()); // the lines of the fake calendar, once per loaded part
+    // The fake calendar gives its lines for every window: the read of the second part left
+    // out those that the first part's read drew, so each is on the row once.
+    EXPECT_EQ(3u, Blocks(0).size());
 }
 
 TEST_F(ChartCalendarTest, AtTheHorizonStartTheWindowIsWholeOnBothSidesAndCut)

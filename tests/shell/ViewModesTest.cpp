@@ -426,17 +426,20 @@ protected:
 
 TEST_P(Timescales, PresetsSetTheChartTheAvailabilityWindowAndThePreviousTimescale)
 {
+    // The last day each preset shows, from its first shown date: the hours of one day, seven
+    // days, five weeks, three months, four quarters.
     struct Preset
     {
         int command;
         int timescale;
+        int months;
         int days;
     };
-    const Preset presets[] = {{ID_TIMESCALE_TODAY, 0, 0},
-                              {ID_TIMESCALE_WEEK, 1, 6},
-                              {ID_TIMESCALE_MONTH, 2, 30},
-                              {ID_TIMESCALE_QUARTER, 3, 90},
-                              {ID_TIMESCALE_YEAR, 4, 365}};
+    const Preset presets[] = {{ID_TIMESCALE_TODAY, 0, 0, 0},
+                              {ID_TIMESCALE_WEEK, 1, 0, 6},
+                              {ID_TIMESCALE_MONTH, 2, 0, 34},
+                              {ID_TIMESCALE_QUARTER, 3, 3, -1},
+                              {ID_TIMESCALE_YEAR, 4, 12, -1}};
     CMainFrame &frame = Started();
     int previous = m_doc.m_timescale;
     for (const Preset &preset : presets) {
@@ -450,12 +453,15 @@ TEST_P(Timescales, PresetsSetTheChartTheAvailabilityWindowAndThePreviousTimescal
         COleDateTime from;
         COleDateTime to;
         frame.GetAvailabilityBar().GetDateRange(&from, &to);
-        // The preset's period, cut to the days of the planning horizon.
+        // The days the chart shows, cut to the days of the planning horizon.
         const COleDateTime first = Midnight(m_doc.m_settings.pbst);
         const COleDateTime last = Midnight(m_doc.m_settings.pbet);
         const auto inside = [&](const COleDateTime &day) { return day < first ? first : last < day ? last : day; };
+        const int month = start.GetMonth() - 1 + preset.months;
+        const COleDateTime lastShown = COleDateTime(start.GetYear() + month / 12, month % 12 + 1, start.GetDay(), 0, 0, 0)
+            + COleDateTimeSpan(preset.days, 0, 0, 0);
         EXPECT_EQ(Midnight(from), inside(Midnight(start)));
-        EXPECT_EQ(Midnight(to), inside(Midnight(start + COleDateTimeSpan(preset.days, 0, 0, 0))));
+        EXPECT_EQ(Midnight(to), inside(lastShown));
         EXPECT_EQ(frame.m_busy.Get(), 0);
         // The check mark on menu item and toolbar button alike.
         frame.UpdateCommandUI();

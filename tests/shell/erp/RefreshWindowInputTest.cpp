@@ -12,7 +12,9 @@
 #include "shell/CAvailabilityBar.h"
 #include "tests/support/DemoBoard.h"
 
+#include <QComboBox>
 #include <QDateTimeEdit>
+#include <QAbstractItemView>
 #include <QTest>
 
 #include <string>
@@ -136,7 +138,7 @@ TEST_P(RefreshWindowInput, TheBoardsOwnWindowsPassGetLatestDataAndATypedFromDate
         Input().Keys(QKeySequence(keys));
         ASSERT_NO_FATAL_FAILURE(GetLatestDataRunsWithoutABox(keys));
     }
-    // The custom timescale, its dialog confirmed with OK: the pickers stay as they were.
+    // The custom timescale, its dialog confirmed with OK: the pickers show its days.
     ASSERT_EQ(Input().CustomTimescaleWithOk(), 1);
     ASSERT_EQ(m_frame->m_timescaleMode, 5);
     ASSERT_NO_FATAL_FAILURE(GetLatestDataRunsWithoutABox("Ctrl+U"));
@@ -192,8 +194,55 @@ TEST_P(RefreshWindowInput, AStartShowsTheWindowOfTheSettingsTimescaleAsItsComman
     EXPECT_EQ(DayOf(Gantt().GetScaleStartTime(0)), shownFirst);
     const std::vector<std::string> chosen{DayText(Picked(Bar().GetFromPicker())), DayText(Picked(Bar().GetToPicker()))};
     EXPECT_EQ(started, chosen);
-    // The window is the month shown: its first day cut to the horizon, thirty days on.
-    EXPECT_EQ(chosen, (std::vector<std::string>{DayText(settings.pbst), DayText(shownFirst + COleDateTimeSpan(30, 0, 0, 0))}));
+    // The window is the month shown: its first day cut to the horizon, to the last day of its
+    // five week columns.
+    EXPECT_EQ(chosen, (std::vector<std::string>{DayText(settings.pbst), DayText(shownFirst + COleDateTimeSpan(34, 0, 0, 0))}));
+}
+
+// Reload All Data with an availability type chosen loads the engineers available within the
+// bar's window, which the month set to the days the chart shows: an engineer on standby only
+// on the last of them keeps a row.
+TEST_P(RefreshWindowInput, ReloadAllDataWithATypeKeepsAnEngineerAvailableOnTheLastShownDay)
+{
+    // A horizon from a week before the current month's 1st to three months after it: the
+    // month's five week columns lie inside it.
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    const COleDateTime first(now.GetYear(), now.GetMonth(), 1, 0, 0, 0);
+    m_doc.m_settings.plmd = 0;
+    m_doc.m_settings.pbst = first - COleDateTimeSpan(7, 0, 0, 0);
+    m_doc.m_settings.pbet = first + COleDateTimeSpan(90, 0, 0, 0);
+    ASSERT_EQ(Input().FrameMenu(ID_VIEW_ORDERS_BY_ENGINEER), FrameInputDriver::Pick::Chosen);
+    Input().Keys(QKeySequence("Ctrl+M"));
+    ASSERT_EQ(m_frame->m_timescaleMode, 2);
+    const COleDateTime lastShown = DayOf(Gantt().GetScaleEndTime(0) - COleDateTimeSpan(0, 0, 0, 1));
+    ASSERT_EQ(DayText(lastShown), DayText(first + COleDateTimeSpan(34, 0, 0, 0))) << "five weeks from the 1st";
+    EXPECT_EQ(DayText(Picked(Bar().GetToPicker())), DayText(lastShown));
+
+    // An engineer of the chart with a calendar of its own, on standby only on that day.
+    std::string engineer, calendar;
+    for (int row = 0; row < Gantt().GetRowCount() && calendar.empty(); ++row) {
+        engineer = Trimmed(Gantt().GetRowUser1(row));
+        calendar = Value("SELECT ccal FROM tsmdm140 WHERE emno = '" + engineer + "'");
+        calendar = Trimmed(CString(calendar.c_str()));
+    }
+    ASSERT_NE(calendar, "");
+    const std::string day = DayText(lastShown);
+    Execute("DELETE FROM tcccp030 WHERE ract = 'STBY' AND ccal = '" + calendar + "'");
+    Execute("INSERT INTO tcccp030 (ccal, ract, ustm, uftm, ahrs, stdt, endt) VALUES ('" + calendar + "', 'STBY', '" + day
+            + " 10:00:00', '" + day + " 12:00:00', 2, '" + day + " 10:00:00', '" + day + " 12:00:00')");
+
+    // Standby ticked in the availability bar's list, which then closes.
+    auto *types = qobject_cast<QComboBox *>(Bar().GetTypeCombo().GetWidget());
+    ASSERT_TRUE(types);
+    const int standby = types->findText("[STBY]", Qt::MatchStartsWith);
+    ASSERT_GE(standby, 0);
+    Input().ChooseFromCombo(types, standby);
+    QTest::keyClick(types->view(), Qt::Key_Escape);
+    ASSERT_EQ(Trimmed(m_doc.m_settings.avse), "^STBY");
+
+    Input().Keys(QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(DayText(m_doc.m_refreshTo), DayText(lastShown));
+    EXPECT_GE(Gantt().FindRow(CString(engineer.c_str())), 0) << engineer << " has no row";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RefreshWindowInput, ::testing::ValuesIn(TestEngines()), TestEngineName());
