@@ -200,13 +200,14 @@ long CErpSession::RunRequest(CErpRequest &request)
 
     CErpApplicationDispatch::CallAnswer answer;
     Attempt attempt = RunOnce(request, library, answer);
-    if (attempt == Attempt::NotSent) {
-        // A request that never left on the call's first try found the client gone since the
-        // last call: the client is reached anew as at the start of any call, without a hook
-        // or a message. When none can be reached the call is not made, as for a session that
-        // had no connection left, and its caller tells the planner through the failure value
-        // (a change's "not saved" message). Reached, the call starts over on the new
-        // connection with its one retry still to come.
+    if (attempt == Attempt::NotSent && !m_application->IsAlive()) {
+        // A request that never left on the call's first try because the client had closed the
+        // connection since the last call found the client gone: it is reached anew as at the
+        // start of any call, without a hook or a message. When none can be reached the call is
+        // not made, as for a session that had no connection left, and its caller tells the
+        // planner through the failure value (a change's "not saved" message). Reached, the call
+        // starts over on the new connection with its one retry still to come. A request that
+        // could not leave on a connection still open is a failed call like any other.
         Disconnect();
         if (Connect("") != 0) {
             SetGivenUp(request, NotConnectedCode);
