@@ -143,8 +143,10 @@ private:
     enum class BarTimes { Activity, Line };
     void PlaceOnRow(const CChangeEntry &entry, CChangeContext &context, BarTimes times = BarTimes::Activity);
     void TakeOffQueue(ChangeItemKind kind, const CChangeContext &context);
-    // The queue takes the order as the planning tables hold it.
+    // The item leaves the chart; the queue's list and row show it as the planning tables hold
+    // it, whether the queue listed it already or not.
     void MoveToQueue(const CChangeEntry &entry, CChangeContext &context);
+    void QueueOrder(const CServiceOrder &order);
     void TakeOffChart(const CChangeEntry &entry, CChangeContext &context);
     // The queue-list element takes the changed record; the row shows it where it is, or goes
     // and comes back where the queue's order puts it, selected.
@@ -153,6 +155,7 @@ private:
     void ShowQueueRow(ChangeItemKind kind, bool placeAgain, const CChangeContext &context);
     void RemoveQueueRow(const CString &orno, int acln);
     void PlaceQueueRow(const CServiceOrder *order, const CServiceActivity *activity);
+    void ShowListedQueueRow(const CServiceOrder *order, const CServiceActivity *activity);
     void AddToChart(const CChangeEntry &entry, bool evenIfCharted, CChangeContext &context);
     void ShowChartedOrderOnRow(const CChangeContext &context);
     // How an activity's element is found: by order, line and assignment line; or by order and

@@ -405,6 +405,26 @@ void CChangeSequence::PlaceQueueRow(const CServiceOrder *order, const CServiceAc
         m_queue->RedrawRow(row);
 }
 
+// The row of a listed item shows its new record, its colour included: it is placed again at its
+// index (where the queue's sort puts it, in a sorted queue), and the rows selected stay so. A
+// listed item without a row (one the applied filter kept out) gets one if the filter now lets
+// it in.
+void CChangeSequence::ShowListedQueueRow(const CServiceOrder *order, const CServiceActivity *activity)
+{
+    if (!m_queue)
+        return;
+    const int row = order ? m_queue->FindRow(-1, order->orno) : m_queue->FindRow(-1, activity->orno, activity->acln);
+    if (row < 0) {
+        PlaceQueueRow(order, activity);
+        return;
+    }
+    const std::unique_ptr<IQueueList::Guard> selection = m_queue->KeepSelection();
+    m_queue->DeleteRow(row);
+    const int placed = order ? m_queue->PlaceOrderRow(*order, row) : m_queue->PlaceActivityRow(*activity, row);
+    if (placed >= 0)
+        m_queue->RedrawRow(placed);
+}
+
 void CChangeSequence::TakeOffChart(const CChangeEntry &entry, CChangeContext &context)
 {
     const int bar = FindItemBar(entry, context);
@@ -427,38 +447,54 @@ void CChangeSequence::TakeOffChart(const CChangeEntry &entry, CChangeContext &co
 void CChangeSequence::MoveToQueue(const CChangeEntry &entry, CChangeContext &context)
 {
     TakeOffChart(entry, context);
-    // The queue shows the item with the descriptions and addresses a load gives it, which a
-    // chart record lacks; and as stored, whether or not the board's own write went in.
-    if (entry.kind == ChangeItemKind::Order) {
-        CServiceOrder listed;
-        listed.orno = context.order.orno;
-        if (m_doc.m_queueOrders.FindOrder(listed))
-            return;
-        CServiceOrder queued = context.order;
-        // The queue shows the order as its load gives it (descriptions, names, addresses,
-        // project), which the changed record lacks.
-        m_doc.m_dataAccess.ReadQueueOrder(queued);
+    if (entry.kind == ChangeItemKind::Order)
+        QueueOrder(context.order);
+    else if (entry.kind == ChangeItemKind::Activity)
+        QueueActivity(context.activity);
+}
+
+// The queue shows the order as its load gives it (descriptions, names, addresses, project),
+// which the changed record lacks; and as stored, whether or not the board's own write went
+// in. An order the queue lists already (a load lists an interrupted order there as well)
+// takes the stored record too: its list element and its row would otherwise go on showing
+// what it was before the change.
+void CChangeSequence::QueueOrder(const CServiceOrder &order)
+{
+    CServiceOrder queued = order;
+    const bool read = m_doc.m_dataAccess.ReadQueueOrder(queued) != 0;
+    CServiceOrder listed;
+    listed.orno = order.orno;
+    if (!m_doc.m_queueOrders.FindOrder(listed)) {
         m_doc.m_queueOrders.AddOrder(queued);
         PlaceQueueRow(&queued, nullptr);
         return;
     }
-    if (entry.kind == ChangeItemKind::Activity)
-        QueueActivity(context.activity);
+    if (!read)
+        return;
+    m_doc.m_queueOrders.UpdateOrder(listed, queued);
+    ShowListedQueueRow(&queued, nullptr);
 }
 
-// The activity joins the queue list and gets a queue row, unless the list holds it.
+// The activity joins the queue list and gets a queue row, as stored, without an assignment
+// line; one the queue lists already takes the stored record in its element and its row.
 void CChangeSequence::QueueActivity(const CServiceActivity &activity)
 {
+    CServiceActivity queued = activity;
+    queued.asln = 0;
+    const bool read = m_doc.m_dataAccess.LoadActivity(&queued) != 0;
     CServiceActivity listed;
     listed.orno = activity.orno;
     listed.acln = activity.acln;
-    if (m_doc.m_queueActivities.FindActivity(listed))
+    if (!m_doc.m_queueActivities.FindActivity(listed)) {
+        m_doc.m_queueActivities.AddActivity(queued);
+        PlaceQueueRow(nullptr, &queued);
         return;
-    CServiceActivity queued = activity;
-    queued.asln = 0;
-    m_doc.m_dataAccess.LoadActivity(&queued);
-    m_doc.m_queueActivities.AddActivity(queued);
-    PlaceQueueRow(nullptr, &queued);
+    }
+    if (!read)
+        return;
+    // The element found, by its own assignment line.
+    m_doc.m_queueActivities.ReplaceActivity(listed, queued);
+    ShowListedQueueRow(nullptr, &queued);
 }
 
 void CChangeSequence::ReplaceInQueue(ChangeItemKind kind, bool placeAgain, const CChangeContext &context)

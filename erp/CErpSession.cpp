@@ -200,6 +200,23 @@ long CErpSession::RunRequest(CErpRequest &request)
 
     CErpApplicationDispatch::CallAnswer answer;
     Attempt attempt = RunOnce(request, library, answer);
+    if (attempt == Attempt::NotSent && !m_application->IsAlive()) {
+        // A request that never left on the call's first try because the client had closed the
+        // connection since the last call found the client gone: it is reached anew as at the
+        // start of any call, without a hook or a message. When none can be reached the call is
+        // not made, as for a session that had no connection left, and its caller tells the
+        // planner through the failure value (a change's "not saved" message). Reached, the call
+        // starts over on the new connection with its one retry still to come. A request that
+        // could not leave on a connection still open is a failed call like any other.
+        Disconnect();
+        if (Connect("") != 0) {
+            SetGivenUp(request, NotConnectedCode);
+            return m_lastCode;
+        }
+        attempt = RunOnce(request, library, answer);
+    }
+    // A call lost on the connection gets one disconnect, reconnect and retry; when that
+    // fails too the connection is lost for this call.
     int attempts = 0;
     while (attempt == Attempt::NotSent || attempt == Attempt::SentNoAnswer) {
         ++attempts;
@@ -209,26 +226,12 @@ long CErpSession::RunRequest(CErpRequest &request)
             OnConnectionLost();
             break;
         }
-        // A request that never left on the call's first try found the client gone since the
-        // last call: the client is reached anew as at the start of any call, and when none
-        // can be reached the call is not made, without a message and without a hook, as for
-        // a session that had no connection left. Its caller tells the planner through the
-        // failure value (a change's "not saved" message). Only a call lost on its way, or a
-        // client lost again on the retry, shows the lost connection.
-        const bool foundGone = attempt == Attempt::NotSent && attempts == 1;
-        if (!foundGone)
-            OnRetry(attempts);
+        OnRetry(attempts);
         Disconnect();
         if (Connect("") != 0) {
-            if (foundGone) {
-                SetGivenUp(request, NotConnectedCode);
-                return m_lastCode;
-            }
             OnConnectionLost();
             break;
         }
-        if (foundGone)
-            OnRetry(attempts);
         attempt = RunOnce(request, library, answer);
     }
 

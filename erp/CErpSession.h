@@ -8,8 +8,9 @@
 // but only when it was not sent, or when the request allows repeating a
 // call that was sent (reads): a change that the ERP may already have made is
 // never made twice. A client found gone when a call starts is reached anew
-// without a message; when none can be reached the call is not made (-20) and
-// only its caller tells the planner, through the failure value. A call that
+// without a message, and the call on the new connection still has its one
+// retry; when none can be reached the call is not made (-20) and only its
+// caller tells the planner, through the failure value. A call that
 // gets no answer in time gives code -10 and closes the connection. Every
 // other failure gives code -20 with the return value "-20" and an empty
 // output call text; nothing is thrown, not even when a hook or handler

@@ -370,6 +370,9 @@ public:
     void OnBeginDrag(int row, const QPoint &listPoint);
     void OnMouseMove(unsigned flags, const QPoint &point);
     void OnLButtonUp(unsigned flags, const QPoint &point);
+    // Escape during the drag: the drag ends where it is, with nothing dropped and no row
+    // moved; the release that follows does nothing.
+    void CancelDrag();
     // Moves the dragged row to the drop row of target (the end without one).
     void MoveRowTo(CListCtrl *target);
     // Hands the release over the chart to the frame.
@@ -415,8 +418,12 @@ private:
     void ShowDateUnderCursor(const QPoint &screenPoint);
     void ShowDragImage(const QPoint &screenPoint, bool visible);
     void EndDragImage();
+    // Gives the mouse back, stops watching for Escape and takes the drag's image and time off
+    // the screen.
+    void EndDrag();
     std::unique_ptr<QWidget> m_dragImageWidget;
     std::unique_ptr<QObject> m_dragFilter;
+    std::unique_ptr<QObject> m_dragKeyFilter;
     // Maps the commands when the view is constructed (last member, so all others exist).
     int m_queueCommandsMapped = MapQueueCommands();
 

@@ -1,7 +1,7 @@
 // The drag of a queue row, done by hand: the list reports the start, the view grabs the
 // mouse and moves a flat bar image with the cursor, highlights the row under it in the
 // queue or shows the time under it on the chart, and on release moves the row inside the
-// list or hands it to the frame as a drop on the chart.
+// list or hands it to the frame as a drop on the chart. Escape ends it with nothing done.
 
 #include "queue/CListCtrlView.h"
 
@@ -16,6 +16,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -71,6 +72,32 @@ protected:
             m_view.OnMouseMove(flags, point);
         else if (mouse->button() == Qt::LeftButton)
             m_view.OnLButtonUp(flags, point);
+        return true;
+    }
+
+private:
+    CListCtrlView &m_view;
+};
+
+// While a drag runs, Escape ends it wherever the keyboard's focus is. The shortcut check of
+// the key is taken as well, so that no command bound to it runs meanwhile.
+class DragKeyFilter : public QObject
+{
+public:
+    explicit DragKeyFilter(CListCtrlView &view) : m_view(view) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+            || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+            return QObject::eventFilter(watched, event);
+        if (type == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        m_view.CancelDrag();
         return true;
     }
 
@@ -151,7 +178,10 @@ void CListCtrlView::OnBeginDrag(int row, const QPoint &listPoint)
 
     if (!m_dragFilter)
         m_dragFilter = std::make_unique<DragMouseFilter>(*this);
+    if (!m_dragKeyFilter)
+        m_dragKeyFilter = std::make_unique<DragKeyFilter>(*this);
     view->installEventFilter(m_dragFilter.get());
+    qApp->installEventFilter(m_dragKeyFilter.get());
     view->grabMouse();
 }
 
@@ -196,14 +226,7 @@ void CListCtrlView::OnLButtonUp(unsigned /*flags*/, const QPoint &point)
     QWidget *view = GetWidget();
     if (!m_dragging || !view)
         return;
-    if (m_dragFilter)
-        view->removeEventFilter(m_dragFilter.get());
-    view->releaseMouse();
-    m_dragging = 0;
-    EndDragImage();
-    // The time under the cursor belonged to the drag.
-    if (frame)
-        frame->SetStatusPaneText(kMessagePane, CString());
+    EndDrag();
 
     const QPoint screenPoint = view->mapToGlobal(point);
     QWidget *under = WidgetAt(screenPoint);
@@ -212,6 +235,33 @@ void CListCtrlView::OnLButtonUp(unsigned /*flags*/, const QPoint &point)
     else if (IsOwnChart(under))
         DropOnGantt(frame->GetChartControl(), screenPoint.x(), screenPoint.y());
     m_dropRow = -1;
+}
+
+void CListCtrlView::CancelDrag()
+{
+    CBusyGuard busy(GetBusyCount());
+    if (!m_dragging)
+        return;
+    EndDrag();
+    // Nothing is dropped and no row moves: the marks of the drop go with the drag.
+    ClearQueueHighlights();
+    m_dropRow = -1;
+}
+
+void CListCtrlView::EndDrag()
+{
+    if (QWidget *view = GetWidget()) {
+        if (m_dragFilter)
+            view->removeEventFilter(m_dragFilter.get());
+        view->releaseMouse();
+    }
+    if (m_dragKeyFilter)
+        qApp->removeEventFilter(m_dragKeyFilter.get());
+    m_dragging = 0;
+    EndDragImage();
+    // The time under the cursor belonged to the drag.
+    if (IQueueFrame *frame = GetQueueFrame())
+        frame->SetStatusPaneText(kMessagePane, CString());
 }
 
 // --- Over the queue -----------------------------------------------------------------------

@@ -113,6 +113,7 @@ TEST(ErpSessionHookTest, HooksFollowTheCodeOfTheCall)
         HookRecordingSession session;
         ASSERT_EQ(session.Connect("Test.Recorder"), 0);
         client->failure = AutomationStatus::NotConnected;
+        client->alive = false;
         AutomationRegistry::Instance().Unregister("Test.Recorder");
         CErpRequest request;
         request.m_callText = "vodeveve400021.f(1)";

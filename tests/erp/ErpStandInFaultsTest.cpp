@@ -1,6 +1,7 @@
 #include "ErpStandInFixture.h"
 
 #include "erp/CErpConfiguration.h"
+#include "platform/com/AutomationDriver.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/com/AutomationRuntime.h"
 #include "platform/com/AutomationWire.h"
@@ -292,6 +293,78 @@ TEST_F(ErpStandInFaultTest, AClientGoneBetweenTwoCallsIsReachedAnewWithoutAMessa
         EXPECT_EQ(std::stol(LinesOfActivity()), lines + (startsAgain ? 1 : 0));
         EXPECT_TRUE(m_messages.empty()) << m_messages.front().Str();
         EXPECT_FALSE(m_session.ConnectionLossTold());
+    }
+}
+
+// A session that counts its retries and, when asked, finds no client it could start from its
+// retry on.
+class RetryCountingSession : public CErpServiceSession
+{
+public:
+    void OnRetry(int) override
+    {
+        ++retries;
+        if (noClientFromTheRetry)
+            AutomationRegistry::Instance().RegisterLocalServer("Vorn.Application", "/nonexistent/erp-client");
+    }
+
+    int retries = 0;
+    bool noClientFromTheRetry = false;
+};
+
+// The client ends between two calls, and the client the next call reaches anew without a
+// message is lost on that call too: the call still has its one disconnect, reconnect and
+// retry, and only when that cannot be made is the lost connection told, once. A change that
+// may have been made on the lost client is not sent again.
+TEST_F(ErpStandInFaultTest, ACallOnAClientReachedAnewStillHasItsRetry)
+{
+    struct Case
+    {
+        const char *name;
+        bool change;              // rescheduleactivitywithcopy, else Get.Full.Order.Details
+        const char *action;       // what the client reached anew does with the call
+        bool noClientFromTheRetry;
+        const char *expected;
+        int retries;
+        long newLines;            // lines the call adds to the activity
+        std::size_t told;         // lost-connection messages
+    };
+    const Case cases[] = {
+        {"a read, a further client starting for the retry", false, "die", false, "0", 1, 0, 0},
+        {"a read, no further client", false, "die", true, "-20", 1, 0, 1},
+        {"a change made before the client died", true, "commit-die", false, "-20", 0, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RetryCountingSession session;
+        std::vector<CString> told;
+        session.SetConnectionLostHandler([&told](const CString &message) { told.push_back(message); });
+        ASSERT_EQ(session.Connect("Vorn.Application"), 0);
+        session.SetCompany(100);
+        CString text;
+        ASSERT_EQ(session.GetFullOrderDetails(m_order, &text), "0");
+        KillServer();
+        // Another program starts a client, which the session's next call reaches anew and
+        // which is lost on that call.
+        AutomationDriver other;
+        ASSERT_EQ(other.CreateDispatch("Vorn.Application"), AutomationStatus::Ok);
+        Script(c.change ? "rescheduleactivitywithcopy" : "Get.Full.Order.Details", c.action);
+        session.noClientFromTheRetry = c.noClientFromTheRetry;
+        const long lines = std::stol(LinesOfActivity());
+        text = "previous";
+        const CString result = c.change
+            ? session.RescheduleActivityWithCopy(m_activity, CServiceEmployee(), m_to, LocalTime("2024-01-09 08:00:00"),
+                                                 LocalTime("2024-01-09 12:00:00"), &text, nullptr)
+            : session.GetFullOrderDetails(m_order, &text);
+
+        EXPECT_EQ(result.Str(), c.expected);
+        EXPECT_EQ(text.IsEmpty(), std::string(c.expected) != "0");
+        EXPECT_EQ(session.retries, c.retries);
+        EXPECT_EQ(std::stol(LinesOfActivity()), lines + c.newLines);
+        ASSERT_EQ(told.size(), c.told);
+        if (c.told)
+            EXPECT_EQ(told[0], "Lost connection with server. Can not perform operation.");
+        AutomationRegistry::Instance().RegisterLocalServer("Vorn.Application", PLANDORA_ERP_STANDIN);
     }
 }
 

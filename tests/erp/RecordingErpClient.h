@@ -15,6 +15,7 @@
 struct RecordingErpClient : AutomationObject
 {
     AutomationReply Invoke(const AutomationCall &call, std::chrono::milliseconds timeout) override;
+    bool IsAlive() const override { return alive; }
 
     std::vector<std::string> calls;
     std::vector<std::string> libraries;
@@ -27,6 +28,7 @@ struct RecordingErpClient : AutomationObject
     std::string outputCall;               // used when not empty
     AutomationStatus failure = AutomationStatus::Ok;
     int failureCount = -1; // calls that fail with it; -1: every call
+    bool alive = true;     // false: the client has closed the connection
 
     std::string lastOutputCall;
 

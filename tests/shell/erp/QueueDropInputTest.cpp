@@ -5,9 +5,12 @@
 // length stands on the row, and the board shows what a fresh load shows.
 // Orders in orders by engineer and activities in activities by engineer, under both planning
 // methods of the ERP. An order moved so, or by dragging its bar to another engineer's row,
-// takes its activities along and spans them, on this board and on another one.
+// takes its activities along and spans them, on this board and on another one. Escape during the
+// drag cancels it.
 
 #include "FreshLoadInputFixture.h"
+
+#include "BoardPicture.h"
 
 #include "model/ValueConversions.h"
 #include "platform/ado/CAdoConnection.h"
@@ -204,6 +207,49 @@ TEST_P(QueueDropInput, AnItemDroppedOnAnEngineerRowIsAssignedThereAtTheDroppedTi
         EXPECT_EQ(OleDateTimeToTime(Gantt().GetBlockStartTime(bar)), start);
         EXPECT_EQ(OleDateTimeToTime(Gantt().GetBlockEndTime(bar)), finish);
         ExpectFreshLoad("after the drop of " + key);
+    }
+}
+
+// Escape while a queue row is dragged over an engineer's row ends the drag: the button let go
+// there drops nothing and asks nothing, the row stays where it was, the chart and the stored
+// items stay as they were, and the status bar no longer shows the time under the cursor.
+TEST_P(QueueDropInput, EscapeDuringADragFromTheQueueCancelsIt)
+{
+    for (const ViewMode mode : {ViewMode::OrdersByEngineer, ViewMode::ActivitiesByEngineer}) {
+        SCOPED_TRACE(ShowsEngineerActivities(mode) ? "an activity" : "an order");
+        SwitchTo(mode);
+        const int row = DroppableRow();
+        ASSERT_GE(row, 0) << "no queue row to drop";
+        const std::string key = Key(row);
+        const auto target = EngineerRowOnScreen();
+        ASSERT_TRUE(target) << "no engineer row on the screen";
+        const BoardPicture before = BoardPicture::Take(*m_frame, m_doc);
+        ClearScreenLog();
+        m_boxes->Clear();
+
+        std::string shownOverTheChart;
+        Input().DragRowOntoChart(row, target->second, [&] {
+            shownOverTheChart = Trimmed(m_frame->GetStatusBar().GetPaneText(CMainFrame::PaneMessage));
+            Input().Keys(QKeySequence(Qt::Key_Escape));
+        });
+
+        ASSERT_NE(shownOverTheChart, "") << "the drag never reached the chart";
+        EXPECT_EQ(m_boxes->Count(), 0) << m_boxes->Last().request.text.Str();
+        EXPECT_EQ(CallLog(), "") << "the ERP was asked";
+        EXPECT_EQ(QueueRowOf(key), row) << key << " left its place";
+        const BoardPicture after = BoardPicture::Take(*m_frame, m_doc);
+        const auto texts = [](const std::vector<BoardPicture::Line> &lines) {
+            std::vector<std::string> shown;
+            for (const BoardPicture::Line &line : lines)
+                shown.push_back(line.text);
+            return shown;
+        };
+        EXPECT_EQ(texts(after.bars), texts(before.bars)) << "the chart changed";
+        EXPECT_EQ(texts(after.queueRows), texts(before.queueRows)) << "the queue changed";
+        EXPECT_EQ(Trimmed(m_frame->GetStatusBar().GetPaneText(CMainFrame::PaneMessage)), "");
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "the queue holds the mouse still";
+        EXPECT_EQ(m_frame->m_busy.Get(), 0);
+        ExpectFreshLoad("after the cancelled drag of " + key);
     }
 }
 
