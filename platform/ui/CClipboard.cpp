@@ -63,6 +63,7 @@ CForeignClipboard *ForeignOwner(const QClipboard *clipboard)
     return foreign && foreign->Usable() && !clipboard->ownsClipboard() ? foreign : nullptr;
 }
 
+// The bounds that CClipboard::Wait tells of.
 CForeignClipboard::Patience PatienceOf(CClipboard::Wait wait)
 {
     switch (wait) {

@@ -172,6 +172,7 @@ CForeignClipboard::WaitEnd CForeignClipboard::Wait(const QDeadlineTimer &deadlin
     QEventLoop loop;
     QTimer timeUp;
     timeUp.setSingleShot(true);
+    timeUp.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timeUp, &QTimer::timeout, &loop, &QEventLoop::quit);
     timeUp.start(std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0)));
     m_waits.push_back(&loop);

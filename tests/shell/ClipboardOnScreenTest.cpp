@@ -6,13 +6,13 @@
 // The other program is a process of its own (tests/board/peer) that may stop itself (SIGSTOP)
 // as a hung program would. These tests skip offscreen: ctest -R on_screen_xvfb.
 
+#include "board/CBoardOperations.h"
 #include "model/PlanningHorizon.h"
 #include "platform/afx/COleDateTimeSpan.h"
 #include "platform/ui/CClipboard.h"
 #include "platform/ui/CClipboardFormats.h"
 #include "platform/ui/CResources.h"
 #include "platform/ui/IdleUpdateTrigger.h"
-#include "board/CBoardOperations.h"
 #include "res/Resource.h"
 #include "tests/shell/BoardOnScreen.h"
 #include "tests/shell/erp/FrameInputDriver.h"
@@ -158,19 +158,19 @@ protected:
     // What a paste from a row's context menu came to.
     struct MenuPaste
     {
-        bool shown = false;        // the menu opened
-        bool pasteEnabled = false; // its Paste item could be chosen
-        qint64 openMs = -1;        // from the right press to the open menu
-        qint64 pasteMs = -1;       // from the click on Paste until the command is done
-        int paintsWhilePasting = -1; // repaints from the click on Paste to its first message
+        bool shown = false;                       // the menu opened
+        bool pasteEnabled = false;                // its Paste item could be chosen
+        qint64 openMs = -1;                       // from the right press to the open menu
+        qint64 pasteMs = -1;                      // from the click on Paste until the command is done
+        int paintsWhilePasting = -1;              // repaints from the click on Paste to its first message
         std::optional<MessageBoxRequest> message; // the first message the paste showed
     };
 
-    // Shows the board on the screen's size in Activities by Engineer; false when the chart
+    // Shows the board on a laptop's screen in Activities by Engineer; false when the chart
     // has no activity bar.
-    bool ShowActivities(QSize size = QSize(1366, 768))
+    bool ShowActivities()
     {
-        Show(size);
+        Show(QSize(1366, 768));
         m_frame->RunViewModeCommand(ViewMode::ActivitiesByEngineer);
         QApplication::processEvents();
         Chart().m_chart.GetActivityFromBar(0, m_activity);
@@ -179,19 +179,19 @@ protected:
 
     bool Offered() { return CClipboard::HasFormat(BoardFormatOfViewMode(ToStored(ViewMode::ActivitiesByEngineer))); }
 
-    // A point on an empty part of an engineer row without the copied activity, on a day of
-    // the planning horizon and away from the row's borders.
+    // A point on an empty part of an engineer row that does not hold the copied activity, on
+    // a day of the planning horizon and away from the row's borders.
     std::optional<QPoint> EmptyRowPoint()
     {
         GanttControl *control = Control();
-        const int activityRow = Chart().m_chart.GetBlockRow(0);
         const QRect area = control->chartArea();
         for (int y = area.top() + 4; y < area.bottom() - 4; y += 4) {
             for (int x = area.left() + 4; x < area.right() - 4; x += 8) {
                 const QPoint point(x, y);
                 const int row = control->rowAtPoint(point);
-                if (row < 0 || row == activityRow || control->rowAtPoint(point - QPoint(0, 3)) != row
-                    || control->rowAtPoint(point + QPoint(0, 3)) != row || control->barAtPoint(point) >= 0)
+                if (row < 0 || control->rowAtPoint(point - QPoint(0, 3)) != row
+                    || control->rowAtPoint(point + QPoint(0, 3)) != row || control->barAtPoint(point) >= 0
+                    || Chart().m_chart.RowHasActivity(row, m_activity))
                     continue;
                 const COleDateTime time = Chart().m_chart.GetTimeAtPoint(x, y);
                 if (time.IsValid()
@@ -266,6 +266,7 @@ protected:
                 "queue rows " + std::to_string(Queue().GetItemCount())};
     }
 
+    // The times, for whoever reads the run; no test decides on them.
     static void Report(const char *what, const MenuPaste &paste)
     {
         std::printf("[ measured ] %s: menu open %lld ms, paste %lld ms\n", what, static_cast<long long>(paste.openMs),

@@ -9,10 +9,6 @@
 #include "document/CPlandoraDoc.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/gantt/GanttRenderer.h"
-#include "platform/afx/COleDateTimeSpan.h"
-#include "platform/ui/CClipboard.h"
-#include "platform/ui/CClipboardFormats.h"
-#include "platform/ui/IdleUpdateTrigger.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
@@ -20,18 +16,15 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
-#include <QProcess>
 #include <QScreen>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStatusBar>
 #include <QTest>
-#include <QAction>
 #include <QTableView>
 #include <QToolBar>
 
