@@ -1,5 +1,6 @@
 #include "board/CClipboardCommands.h"
 
+#include "appui/ShowMessage.h"
 #include "board/CPlandoraView.h"
 #include "board/IBoardFrame.h"
 #include "document/CPlandoraDoc.h"
@@ -12,8 +13,10 @@
 #include "platform/ui/CClipboard.h"
 #include "platform/ui/CClipboardFormats.h"
 #include "platform/ui/CCmdUI.h"
+#include "res/Resource.h"
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,10 +30,10 @@ CString RowEngineerOfBar(const CGanttChart &chart, int bar)
 
 // The start of the copied activity that the clipboard holds under the first of the formats
 // it offers; none when it holds no record that a paste onto the chart would place at its own
-// times.
-std::optional<COleDateTime> StartOfCopiedActivity(const std::vector<unsigned> &formats)
+// times, or when the record did not come within the wait.
+std::optional<COleDateTime> StartOfCopiedActivity(const std::vector<unsigned> &formats, CClipboard::Wait wait)
 {
-    const std::optional<CClipboardRecord::Bytes> file = CClipboard::ReadFirst(formats);
+    const std::optional<CClipboardRecord::Bytes> file = CClipboard::ReadFirst(formats, wait);
     if (!file)
         return std::nullopt;
     const std::optional<CClipboardRecord> record = CClipboardRecord::Load(*file);
@@ -188,18 +191,32 @@ void CClipboardCommands::OnUpdatePaste(CCmdUI *cmdUI) const
     cmdUI->Enable(IsPasteAvailable() == 1);
 }
 
+CClipboard::Fetched CClipboardCommands::FetchClipboardFile() const
+{
+    return CClipboard::Fetch(BoardPasteFormatsOfViewMode(ToStored(m_frame.GetViewMode())), CClipboard::Wait::Paste);
+}
+
 std::optional<CClipboardRecord::Bytes> CClipboardCommands::GetClipboardFile() const
 {
-    return CClipboard::ReadFirst(BoardPasteFormatsOfViewMode(ToStored(m_frame.GetViewMode())));
+    CClipboard::Fetched file = FetchClipboardFile();
+    if (file.outcome != CClipboard::Outcome::Read)
+        return std::nullopt;
+    return std::move(file.bytes);
 }
 
 void CClipboardCommands::OnPaste()
 {
     CBusyGuard busy(m_frame.GetBusyCount());
-    const std::optional<CClipboardRecord::Bytes> file = GetClipboardFile();
-    if (!file)
+    const CClipboard::Fetched file = FetchClipboardFile();
+    if (file.outcome == CClipboard::Outcome::NotRead) {
+        // The program that copied the item holds it and does not hand it over: the
+        // dispatcher learns why nothing was pasted.
+        ShowMessageId(IDS_COPIED_ITEM_NOT_READ, MessageKindWarning, MB_OK);
         return;
-    std::optional<CClipboardRecord> record = CClipboardRecord::Load(*file);
+    }
+    if (file.outcome != CClipboard::Outcome::Read)
+        return;
+    std::optional<CClipboardRecord> record = CClipboardRecord::Load(file.bytes);
     if (!record || !record->HasValidKeys())
         return;
     DispatchPaste(*record, IsQueueViewActive());
@@ -232,13 +249,15 @@ PasteRoutine CClipboardCommands::ChoosePasteRoutine(const CClipboardRecord &reco
     return queue ? PasteRoutine::IntoQueue : PasteRoutine::BetweenRows;
 }
 
-std::optional<COleDateTime> CClipboardCommands::KeptStartOfChartPaste(ViewMode viewMode)
+std::optional<COleDateTime> CClipboardCommands::KeptStartOfChartPaste(ViewMode viewMode, CClipboard::Wait wait)
 {
     if (viewMode != ViewMode::ActivitiesByEngineer && viewMode != ViewMode::ActivitiesByOrder)
         return std::nullopt;
     // Every update-UI pass asks this. The copy's start is read once per change of the
     // clipboard and kept: a read waits for the program that owns the clipboard, which may be
-    // another board busy with a reload. Both activity modes read the same formats.
+    // another board busy with a reload, or one that hangs. A record that did not come within
+    // the wait is no start; its late arrival is a change of its own. Both activity modes read
+    // the same formats.
     struct Kept
     {
         unsigned long change = 0;
@@ -248,7 +267,7 @@ std::optional<COleDateTime> CClipboardCommands::KeptStartOfChartPaste(ViewMode v
     const unsigned long change = CClipboard::ChangeCount();
     if (change != kept.change) {
         kept.change = change;
-        kept.start = StartOfCopiedActivity(BoardPasteFormatsOfViewMode(ToStored(viewMode)));
+        kept.start = StartOfCopiedActivity(BoardPasteFormatsOfViewMode(ToStored(viewMode)), wait);
     }
     return kept.start;
 }

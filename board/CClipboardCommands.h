@@ -2,6 +2,7 @@
 
 #include "board/CClipboardRecord.h"
 #include "platform/afx/COleDateTime.h"
+#include "platform/ui/CClipboard.h"
 
 #include <functional>
 #include <optional>
@@ -50,6 +51,8 @@ public:
     // Reads the record of the view mode's format and dispatches it; a record made by Cut
     // leaves the clipboard afterwards, whatever the routine did. Unreadable data, or a
     // record whose keys cannot name a stored row, is no data: nothing runs, nothing is said.
+    // A record that another program offers but does not hand over within the paste's wait
+    // (it hangs, or is stopped) is not pasted either, and the dispatcher is told.
     void OnPaste();
     // Enabled exactly when IsPasteAvailable answers 1.
     void OnUpdatePaste(CCmdUI *cmdUI) const;
@@ -61,19 +64,23 @@ public:
     // 1 when the clipboard offers a format that Paste reads in the current view mode.
     int IsPasteAvailable() const;
     // The clipboard's block under the view mode's format (modes 2 and 6: either activity
-    // format, the own one first); none when it offers none.
+    // format, the own one first); none when it offers none, or when the program that offers
+    // it does not hand it over within the paste's wait.
     std::optional<CClipboardRecord::Bytes> GetClipboardFile() const;
 
     // The routine of a record pasted with the queue (destination 1) or the chart (0) active.
     static PasteRoutine ChoosePasteRoutine(const CClipboardRecord &record, int destination);
     // The start the clipboard's item keeps when pasted onto the chart in a view mode (a
     // copied activity onto a further engineer keeps its own times); none when the paste
-    // starts the item at the chosen point. Reads the clipboard only when it has changed
-    // since the last read, and keeps the answer until it changes again.
-    static std::optional<COleDateTime> KeptStartOfChartPaste(ViewMode viewMode);
+    // starts the item at the chosen point, or when the record did not come within the
+    // wait. Reads the clipboard only when it has changed since the last read, and keeps the
+    // answer until it changes again.
+    static std::optional<COleDateTime> KeptStartOfChartPaste(ViewMode viewMode, CClipboard::Wait wait);
     void DispatchPaste(CClipboardRecord &record, int destination);
 
 private:
+    // GetClipboardFile with what became of the read.
+    CClipboard::Fetched FetchClipboardFile() const;
     void PutOnClipboard(bool cut);
     void FillFromChart(CClipboardRecord &record, CPlandoraView &view, ViewMode viewMode) const;
     void FillFromQueue(CClipboardRecord &record, CPlandoraDoc &doc, ViewMode viewMode) const;

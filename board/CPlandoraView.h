@@ -12,6 +12,7 @@
 #include "platform/afx/COleDateTime.h"
 #include "platform/afx/CString.h"
 #include "platform/ui/CBusyGuard.h"
+#include "platform/ui/CClipboard.h"
 #include "platform/ui/CDragImageWnd.h"
 #include "platform/ui/CFormView.h"
 
@@ -468,8 +469,9 @@ private:
     void ShowBarMenu(int screenX, int screenY);
     void ShowRowMenu(int screenX, int screenY);
     // Whether a paste onto the chart would start its item outside the planning horizon's
-    // days: at the point, or at the copied activity's own start, which it keeps.
-    bool PasteStartsPastTheHorizon(const COleDateTime &point) const;
+    // days: at the point, or at the copied activity's own start, which it keeps (read from
+    // the clipboard within the wait, else the point decides).
+    bool PasteStartsPastTheHorizon(const COleDateTime &point, CClipboard::Wait wait) const;
     bool IsPasteOffered(ViewMode mode) const;
     void ApplyMenuChecks(CMenu &popup, ViewMode mode) const;
 

@@ -14,6 +14,7 @@
 #include "model/CSpcPlan.h"
 #include "model/PlanningHorizon.h"
 #include "model/ViewMode.h"
+#include "platform/ui/CClipboard.h"
 #include "platform/ui/CClipboardFormats.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CResources.h"
@@ -101,13 +102,13 @@ bool CPlandoraView::OnContextMenu(CWnd * /*window*/, int screenX, int screenY)
     return true;
 }
 
-bool CPlandoraView::PasteStartsPastTheHorizon(const COleDateTime &point) const
+bool CPlandoraView::PasteStartsPastTheHorizon(const COleDateTime &point, CClipboard::Wait wait) const
 {
     const CPlandoraDoc *doc = GetPlandoraDoc();
     const IBoardFrame *frame = GetBoardFrame();
     if (!doc || !frame)
         return false;
-    const std::optional<COleDateTime> kept = CClipboardCommands::KeptStartOfChartPaste(frame->GetViewMode());
+    const std::optional<COleDateTime> kept = CClipboardCommands::KeptStartOfChartPaste(frame->GetViewMode(), wait);
     return PlanningHorizon::StartsOutside(kept ? *kept : point, doc->m_settings.pbst, doc->m_settings.pbet);
 }
 
@@ -115,8 +116,10 @@ bool CPlandoraView::IsPasteOffered(ViewMode mode) const
 {
     // Paste places the item at the press that opened the menu: in the dark area past the
     // planning horizon's days it would place nothing.
-    if (PasteStartsPastTheHorizon(
-            m_chart.GetTimeAtPoint(static_cast<short>(m_downX), static_cast<short>(m_downY))))
+    // A menu that opens may wait briefly for another program that holds the copy; one that
+    // does not answer by then leaves its copy's start unknown, and the point decides.
+    if (PasteStartsPastTheHorizon(m_chart.GetTimeAtPoint(static_cast<short>(m_downX), static_cast<short>(m_downY)),
+                                  CClipboard::Wait::Brief))
         return false;
     const IBoardFrame *frame = GetBoardFrame();
     if (frame && (frame->GetCopyMark() != 0 || frame->GetCutMark() != 0))

@@ -5,6 +5,7 @@
 #include "model/CServiceActivity.h"
 #include "model/CServiceOrder.h"
 #include "model/ViewMode.h"
+#include "platform/ui/CClipboard.h"
 #include "platform/ui/CCmdUI.h"
 #include "res/Resource.h"
 
@@ -194,7 +195,9 @@ void CPlandoraView::OnUpdatePaste(CCmdUI *cmdUI)
     if (IBoardFrame *frame = GetBoardFrame()) {
         // The chart's paste starts the item at the chosen point, which the dark area past
         // the planning horizon refuses: Ctrl+V and the toolbar follow the row menu there.
-        if (PasteStartsPastTheHorizon(m_selectedTime)) {
+        // The passes never wait for another program that holds the copy: its answer, when it
+        // comes, brings a pass of its own.
+        if (PasteStartsPastTheHorizon(m_selectedTime, CClipboard::Wait::None)) {
             cmdUI->Enable(false);
             return;
         }

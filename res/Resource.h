@@ -536,6 +536,8 @@ inline constexpr int IDS_ORDER_ALREADY_ASSIGNED = 59430;
 inline constexpr int IDS_ACTIVITY_NOT_SAVED_BETWEEN_ROWS = 59587;
 inline constexpr int IDS_ORDER_CREW_ADVICE = 59557;
 inline constexpr int IDS_ACTIVITY_CREW_ADVICE = 59558;
+// A copy whose program does not hand it over (it hangs or was stopped).
+inline constexpr int IDS_COPIED_ITEM_NOT_READ = 59767;
 
 // --- Capacity calculator, capacity details and weekly analysis ---
 // The analysis dialogs' own accelerators: Ctrl+C runs their Copy (ID_EDIT_COPY).

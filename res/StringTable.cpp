@@ -444,6 +444,9 @@ const StringEntry kStrings[] = {
                 "The board shows what is stored; other planners see the change after their next Reload All Data (F5)."},
         // An assistant proposal written while the frame shows something else.
         {59766, "The assistant's proposal was stored; the current view does not show the item it changed."},
+        // --- Clipboard ---
+        {59767, "The copied item could not be read: the program it was copied in does not answer.\n"
+                "Nothing was pasted."},
         // --- Saved filters and Find ---
         {59650, "The filter conditions could not be saved. The filter keeps its stored conditions."},
         {59652, "Filter \"%s\" applied: the queue shows only the rows it lets through (Undo Filter shows all)."},

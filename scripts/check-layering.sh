@@ -85,6 +85,7 @@ function outside(name) {
   if (name == "ODBC::ODBC") return "ODBC"
   if (name == "Threads::Threads") return "Threads"
   if (name == "ZLIB::ZLIB") return "ZLIB"
+  if (name == "PkgConfig::XCB") return "XCB"
   return ""
 }
 # The table folder an include path belongs to (the longest that is a prefix), or "".
@@ -110,7 +111,7 @@ BEGIN {
     f = order[r]
     n = split(direct[f], d, " ")
     for (i = 1; i <= n; i++) {
-      if (d[i] == "Qt" || d[i] == "ODBC" || d[i] == "Threads" || d[i] == "ZLIB") continue
+      if (d[i] == "Qt" || d[i] == "ODBC" || d[i] == "Threads" || d[i] == "ZLIB" || d[i] == "XCB") continue
       if (!(d[i] in layer)) fail(f ": links " d[i] ", which is no folder of the table")
       else if (d[i] == f) fail(f ": links itself")
       else if (layer[d[i]] > layer[f]) fail(f ": links " d[i] ", an upper layer")
@@ -140,6 +141,7 @@ BEGIN {
     if (name ~ /^Q[A-Za-z]*($|\/)/) lib = "Qt"
     else if (name ~ /^(sql|sqlext|sqltypes|sqlucode)\.h$/) lib = "ODBC"
     else if (name == "zlib.h") lib = "ZLIB"
+    else if (name ~ /^xcb\//) lib = "XCB"
     else next
     used[f, lib] = 1
     if (!has(reach[f], lib)) fail(where ": includes " header " but " f " does not link " lib)

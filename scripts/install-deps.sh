@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev zlib1g-dev
+  libxcb1-dev  # the clipboard asks another program on the X display for its data itself
   unixodbc unixodbc-dev libsqliteodbc odbc-postgresql sqlite3
   postgresql
   locales tzdata

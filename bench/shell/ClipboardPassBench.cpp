@@ -1,10 +1,10 @@
 // The main frame's update-UI pass in Activities by Engineer with the chart the active view,
 // on an X display (Qt's xcb platform), while another program owns the clipboard with a
-// copied activity. On X every read of the clipboard's data is a transfer from the program
-// that owns it, answered only when that program's event loop comes to it; whether the
-// clipboard offers a format is asked of the X server and kept by the toolkit until the
-// clipboard changes. The owner is this program started again with --own-clipboard; it
-// counts the data requests it serves.
+// copied activity. On X every question about the clipboard (its formats, its data) is a
+// request to the program that owns it, answered only when that program's event loop comes to
+// it; the board asks each once per change of the clipboard, without waiting in a pass, and
+// keeps the answer. The owner is this program started again with --own-clipboard; it counts
+// the data requests it serves.
 //   BM_UpdatePassWithACopyOwnedElsewhere/0    the owner answers at once
 //   BM_UpdatePassWithACopyOwnedElsewhere/50   the owner answers each request after 50 ms,
 //                                             as a board busy with a reload does
@@ -163,13 +163,18 @@ void BM_UpdatePassWithACopyOwnedElsewhere(benchmark::State &state)
     std::unique_ptr<QProcess> owner = StartOwner(state, static_cast<int>(state.range(0)));
     if (!owner)
         return;
-    // A first pass after the change: what is read once per change is read here.
-    frame.UpdateCommandUI();
+    // The first passes after the change: what is read once per change is asked for here, and
+    // comes in through the event loop.
+    const QAction *paste = frame.FindCommandAction(ID_EDIT_PASTE);
+    for (int i = 0; i < 100 && !(paste && paste->isEnabled()); ++i) {
+        frame.UpdateCommandUI();
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
     ReadsServed(*owner);
     for (auto _ : state)
         frame.UpdateCommandUI();
     const int reads = ReadsServed(*owner);
-    const QAction *paste = frame.FindCommandAction(ID_EDIT_PASTE);
     if (!paste || !paste->isEnabled())
         state.SkipWithError("Paste is not offered with the copy on the clipboard");
     state.counters["owner_reads_per_pass"] = static_cast<double>(reads) / static_cast<double>(state.iterations());

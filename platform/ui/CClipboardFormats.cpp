@@ -109,5 +109,5 @@ unsigned RegisterClipboardFormat(const CString &name)
 
 bool IsClipboardFormatAvailable(unsigned id)
 {
-    return CClipboard::HasFormat(id);
+    return CClipboard::HasFormat(id, CClipboard::Wait::Brief);
 }

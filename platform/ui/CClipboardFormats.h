@@ -69,5 +69,7 @@ std::vector<unsigned> BoardPasteFormatsOfViewMode(int viewMode);
 
 // The registry in the system's call shape.
 unsigned RegisterClipboardFormat(const CString &name);
-// True when the system clipboard holds data of the format now (user-interface thread).
+// True when the system clipboard holds data of the format now (user-interface thread). When
+// another program owns the clipboard and has not yet said what it offers, it is given a
+// brief wait to say so (CClipboard::Wait::Brief).
 bool IsClipboardFormatAvailable(unsigned id);

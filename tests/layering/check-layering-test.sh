@@ -116,6 +116,17 @@ make_tree "${work}/qt"
 printf '#include <QWidget>\n' >> "${work}/qt/mid/Mid.cpp"
 expect qt 1 "mid/Mid.cpp:3: includes <QWidget> but mid does not link Qt"
 
+# The X protocol library: its headers need the link, which CMake names PkgConfig::XCB.
+make_tree "${work}/xcb"
+printf '#include <xcb/xcb.h>\n' >> "${work}/xcb/mid/Mid.cpp"
+expect xcb 1 "mid/Mid.cpp:3: includes <xcb/xcb.h> but mid does not link XCB"
+
+make_tree "${work}/xcblinked"
+sed -i 's/^2 side side low Qt$/2 side side low Qt XCB/' "${work}/xcblinked/scripts/layers.txt"
+printf '#include <xcb/xcb.h>\n' >> "${work}/xcblinked/side/Side.cpp"
+sed -i 's/^target side low Qt6::Widgets$/target side low Qt6::Widgets PkgConfig::XCB/' "${work}/xcblinked/links.txt"
+expect xcblinked 0 "layering: ok"
+
 make_tree "${work}/linkup"
 sed -i 's/^1 low  low  -$/1 low  low  top/' "${work}/linkup/scripts/layers.txt"
 expect linkup 1 "low: links top, an upper layer"

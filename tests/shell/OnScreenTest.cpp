@@ -1,37 +1,30 @@
 // The main window as a dispatcher meets it on a real screen: it fits the screen with every
 // status pane, a bar's tooltip opens when the mouse rests on the bar, the splitter between
-// chart and queue can be caught, a queue drag leaves nothing behind, and another program's
-// copy on the clipboard is asked for once per change (on X only). The same tests run
-// offscreen and, as their own test, on a virtual X display (xvfb-run, Qt's xcb platform),
-// where the mouse moves are real pointer moves of the X server.
+// chart and queue can be caught, and a queue drag leaves nothing behind (another program's
+// copy on the clipboard: ClipboardOnScreenTest.cpp). The same tests run offscreen and, as
+// their own test, on a virtual X display (xvfb-run, Qt's xcb platform), where the mouse
+// moves are real pointer moves of the X server.
 
 #include "board/CPlandoraView.h"
 #include "document/CPlandoraDoc.h"
 #include "platform/gantt/GanttControl.h"
 #include "platform/gantt/GanttRenderer.h"
-#include "platform/afx/COleDateTimeSpan.h"
-#include "platform/ui/CClipboard.h"
-#include "platform/ui/CClipboardFormats.h"
-#include "platform/ui/IdleUpdateTrigger.h"
 #include "queue/CListCtrlView.h"
 #include "res/Resource.h"
 #include "shell/CMainFrame.h"
-#include "tests/support/DemoBoard.h"
+#include "tests/shell/BoardOnScreen.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
-#include <QProcess>
 #include <QScreen>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStatusBar>
 #include <QTest>
-#include <QAction>
 #include <QTableView>
 #include <QToolBar>
 
@@ -43,59 +36,6 @@
 #include <vector>
 
 namespace {
-
-// Runs the event loop until done() holds or a generous limit passes; the X server delivers
-// pointer moves and timers asynchronously. The answer is done()'s.
-bool EventuallyTrue(const std::function<bool()> &done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 10000)
-        QTest::qWait(20);
-    return done();
-}
-
-// The main frame with both views on the small demo company (SQLite), shown as a top-level
-// window of the size given.
-class BoardOnScreen : public DemoBoardTest
-{
-protected:
-    // Each test shows the frame itself.
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenDocument()); }
-    std::string Engine() const override { return "sqlite"; }
-    void AdjustDocument() override
-    {
-        m_doc.m_settings.flyn = 0;
-        m_doc.m_settings.aurf = 0;
-        m_doc.m_settings.tobe = "00";
-        m_doc.m_erpHost = "erp-production-01.example.com";
-        m_doc.m_company = 100;
-    }
-
-    // The frame as the start-up leaves it (orders by engineer), shown at size.
-    CMainFrame &Show(QSize size)
-    {
-        StartBoard();
-        QMainWindow *window = m_frame->GetMainWindow();
-        window->setGeometry(QRect(QPoint(0, 0), size));
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        m_frame->EqualizeRows();
-        QApplication::processEvents();
-        return *m_frame;
-    }
-
-    GanttControl *Control() { return Chart().m_chart.GetControl(); }
-    QAbstractScrollArea *List() { return static_cast<QAbstractScrollArea *>(Queue().GetListCtrl().GetWidget()); }
-    // The order numbers of the queue rows, top to bottom.
-    std::vector<std::string> QueueOrders()
-    {
-        std::vector<std::string> orders;
-        for (int row = 0; row < Queue().GetItemCount(); ++row)
-            orders.push_back(Queue().GetListCtrl().GetItemText(row, 2).Str());
-        return orders;
-    }
-};
 
 // --- The window fits the screen ----------------------------------------------------------
 
@@ -235,117 +175,6 @@ TEST_F(BoardOnScreen, ABarsTooltipOpensWhereTheMouseRestsOnIt)
     // Leaving the bars takes it away again.
     QTest::mouseMove(control, offBars);
     EXPECT_TRUE(EventuallyTrue([&] { return !Chart().m_toolTip.IsShown(); }));
-}
-
-// --- Another program's copy on the clipboard --------------------------------------------------
-
-// The program of the test between two processes (tests/board/peer): it offers a copied
-// activity and tells every request of its data, or clears the clipboard.
-class ClipboardPeer
-{
-public:
-    ~ClipboardPeer()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.closeWriteChannel();
-            if (!m_process.waitForFinished(5000)) {
-                m_process.kill();
-                m_process.waitForFinished(5000);
-            }
-        }
-    }
-    // Offers a copy of the activity that starts at start; false when it does not come to.
-    bool Copy(const CString &order, int line, const COleDateTime &start)
-    {
-        m_process.start(CLIPBOARD_PEER_PATH, {"copy", QString::fromStdString(order.Str()), QString::number(line),
-                                              QString::number(start.GetOleDate(), 'f', 6)});
-        return m_process.waitForStarted(10000) && m_process.waitForReadyRead(10000)
-            && m_process.readLine().trimmed() == "offered";
-    }
-    // Clears the clipboard, as a program that empties it.
-    static bool Clear()
-    {
-        QProcess clear;
-        clear.start(CLIPBOARD_PEER_PATH, {"clear"});
-        return clear.waitForFinished(10000) && clear.exitCode() == 0;
-    }
-    // The requests of the copy's data served since the last call.
-    int Reads()
-    {
-        int reads = 0;
-        do {
-            while (m_process.canReadLine())
-                reads += m_process.readLine().trimmed() == "read" ? 1 : 0;
-        } while (m_process.waitForReadyRead(300));
-        return reads;
-    }
-
-private:
-    QProcess m_process;
-};
-
-// On a real X display the clipboard belongs to the program that copied last, and every read
-// of its data is a transfer from that program. While another program holds a copied
-// activity, the passes that keep the toolbar up to date ask it for the copy once, not once
-// per pass, and Paste follows the copies it offers and its clearing.
-TEST_F(BoardOnScreen, AnotherProgramsCopyIsAskedForOncePerChangeAndPasteFollowsIt)
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs another program on the same X display: ctest -R on_screen_xvfb";
-    Show(QSize(1366, 768));
-    m_frame->RunViewModeCommand(ViewMode::ActivitiesByEngineer);
-    QApplication::processEvents();
-    CServiceActivity activity;
-    Chart().m_chart.GetActivityFromBar(0, activity);
-    ASSERT_FALSE(activity.orno.IsEmpty()) << "no activity on the chart";
-    const QAction *paste = m_frame->FindCommandAction(ID_EDIT_PASTE);
-    ASSERT_NE(paste, nullptr);
-    GanttControl *control = Control();
-    const QPoint point = control->chartArea().center();
-    // Clicks on the chart, each followed by the idle pass that brings the toolbar up to date.
-    const auto clicks = [&](int count) {
-        for (int click = 0; click < count; ++click) {
-            const int passes = IdleUpdateTrigger::PassCount();
-            QTest::mouseClick(control, Qt::LeftButton, {}, point + QPoint(click, 0));
-            EventuallyTrue([&] { return IdleUpdateTrigger::PassCount() != passes; });
-        }
-    };
-    const unsigned format = BoardFormatOfViewMode(ToStored(ViewMode::ActivitiesByEngineer));
-    const COleDateTime now = COleDateTime::GetCurrentTime();
-    const COleDateTime past = m_doc.m_settings.pbet + COleDateTimeSpan(2, 0, 0, 0);
-
-    // A copy that starts now, within the planning horizon.
-    ClipboardPeer within;
-    ASSERT_TRUE(within.Copy(activity.orno, activity.acln, now));
-    ASSERT_TRUE(EventuallyTrue([&] { return CClipboard::HasFormat(format); }));
-    clicks(4);
-    EXPECT_TRUE(paste->isEnabled()) << "a copy within the horizon";
-    EXPECT_EQ(within.Reads(), 1) << "requests of the copy over four passes";
-
-    // Another copy, past the horizon, replaces it: it is read once, and offered nowhere.
-    ClipboardPeer later;
-    ASSERT_TRUE(later.Copy(activity.orno, activity.acln, past));
-    clicks(4);
-    EXPECT_TRUE(EventuallyTrue([&] {
-        clicks(1);
-        return !paste->isEnabled();
-    })) << "a copy past the horizon";
-    EXPECT_EQ(later.Reads(), 1) << "requests of the second copy over the passes";
-    EXPECT_EQ(within.Reads(), 0) << "requests of the first copy once replaced";
-
-    // Another program clears the clipboard; then the first copy comes again.
-    ASSERT_TRUE(ClipboardPeer::Clear());
-    EXPECT_TRUE(EventuallyTrue([&] { return !CClipboard::HasFormat(format); }));
-    clicks(2);
-    EXPECT_FALSE(paste->isEnabled()) << "the cleared clipboard";
-    ClipboardPeer again;
-    ASSERT_TRUE(again.Copy(activity.orno, activity.acln, now));
-    EXPECT_TRUE(EventuallyTrue([&] {
-        clicks(1);
-        return paste->isEnabled();
-    })) << "a copy within the horizon after the clearing";
-    clicks(3);
-    EXPECT_EQ(again.Reads(), 1) << "requests of the third copy over the passes";
 }
 
 // --- Splitter and queue drag ----------------------------------------------------------------

@@ -12,4 +12,4 @@ export QT_QPA_PLATFORM=xcb
 # In the sanitizer build: the X keyboard library copies atom names with strndup out of the X
 # server's reply and bounds the copy itself; the sanitizer's strndup check is off for it.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
-exec xvfb-run -a -s "-screen 0 1920x1080x24" "$program" --gtest_filter='BoardOnScreen.*:QueueOnScreen.*'
+exec xvfb-run -a -s "-screen 0 1920x1080x24" "$program" --gtest_filter='BoardOnScreen.*:QueueOnScreen.*:ClipboardOnScreen.*'

@@ -35,7 +35,8 @@ inline CClipboardRecord CopiedActivityRecord(const CString &order, int line, dou
 // The record as clipboard data under the activity format of Activities by Engineer, as a
 // board's Copy offers it, counting the requests of its data. Each request waits delayMs
 // first (a board busy with something else answers late) and, when tell is set, is written
-// as a line "read" to standard output for the program that started this one.
+// as a line "read" to standard output for the program that started this one; so is every
+// request of the list of formats, as a line "targets".
 class CountedCopy : public QMimeData
 {
 public:
@@ -46,7 +47,14 @@ public:
         const CClipboardRecord::Bytes bytes = record.Serialize();
         m_record = QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     }
-    QStringList formats() const override { return {m_type}; }
+    QStringList formats() const override
+    {
+        if (m_tell) {
+            std::printf("targets\n");
+            std::fflush(stdout);
+        }
+        return {m_type};
+    }
     bool hasFormat(const QString &type) const override { return type == m_type; }
     // The requests of the record so far.
     int Reads() const { return m_reads; }

@@ -25,6 +25,10 @@ TEST(ClipboardTest, PrivateFormatsRoundTripThroughTheSystemClipboard)
     EXPECT_EQ(CClipboard::Read(abe), std::nullopt);
     // The activity modes read either activity format, their own first.
     EXPECT_EQ(CClipboard::ReadFirst(BoardPasteFormatsOfViewMode(2)), bytes);
+    const CClipboard::Fetched fetched = CClipboard::Fetch(BoardPasteFormatsOfViewMode(2), CClipboard::Wait::None);
+    EXPECT_EQ(fetched.outcome, CClipboard::Outcome::Read);
+    EXPECT_EQ(fetched.format, abor);
+    EXPECT_EQ(fetched.bytes, bytes);
     // Only the one format is written, under the system's name of the format.
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
@@ -32,6 +36,8 @@ TEST(ClipboardTest, PrivateFormatsRoundTripThroughTheSystemClipboard)
     CClipboard::Empty();
     EXPECT_FALSE(CClipboard::HasFormat(abor));
     EXPECT_EQ(CClipboard::ReadFirst(BoardPasteFormatsOfViewMode(6)), std::nullopt);
+    EXPECT_EQ(CClipboard::Fetch(BoardPasteFormatsOfViewMode(6), CClipboard::Wait::None).outcome,
+              CClipboard::Outcome::NotOffered);
 }
 
 TEST(ClipboardTest, EachViewModeWritesItsOwnFormatAndReadsItsFamily)
