@@ -752,7 +752,6 @@ void WalkBoard::FullLoadDone()
     m_transferred.clear();
     m_movedByAssistant.clear();
     m_interruptedAsBars.clear();
-    m_linesGoneUnaudited.clear();
     m_queueMovedByHand = false;
 }
 

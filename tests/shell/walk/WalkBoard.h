@@ -258,9 +258,6 @@ public:
     // Planned activities a Transfer turned into orders, and those orders, since the last
     // full load (BoardPicture item keys).
     std::set<std::string> &TransferredItems() { return m_transferred; }
-    // Orders whose activities' assignment lines the ERP deleted for another board's orders
-    // view since the last full load.
-    std::set<std::string> &ActivityLinesGoneUnaudited() { return m_linesGoneUnaudited; }
     // Assignment lines ("SO1/10/3") the ERP deleted when the header engineer left the order,
     // of which the board drew no bar and so wrote no audit row, since the follower last
     // took them over: the following board keeps them until its next full load.
@@ -346,7 +343,7 @@ private:
     // since its last full load.
     struct Following
     {
-        std::set<std::string> changed, transferred, linesGone, linesGoneUnshown, interruptedAsBars,
+        std::set<std::string> changed, transferred, linesGoneUnshown, interruptedAsBars,
             interruptionChanged, storedWithoutAudit;
         // The orders interrupted when it last loaded its view.
         std::set<std::string> interruptedAtLoad;
@@ -386,7 +383,6 @@ private:
     std::set<std::string> m_transferred;
     std::set<std::string> m_movedByAssistant;
     std::set<std::string> m_interruptedAsBars;
-    std::set<std::string> m_linesGoneUnaudited;
     std::set<std::string> m_linesGoneUnshown;
     std::set<std::string> m_keptInPlace;
     // Audit tables whose inserts are refused, and whether planned activities' rewrites are.

@@ -392,12 +392,13 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
             add("span", "order " + order + ": " + after);
     }
     // Every item the change wrote of the orders it aims at carries an audit row stamped now
-    // (UTC) where another board's Get Latest Data looks for it: an order (its row, its
-    // order-level lines) in the orders' audit rows; an activity (its row, its lines) in the
-    // activities' or the lines' audit rows; a deleted line in the lines' audit rows. A refused
-    // write rolls its audit row back with it (the board tells so). The ERP deletes an order's
-    // lines itself when it removes the order's engineers, unaudited: the board audits the
-    // lines it finds left (the activity views show the rest with their next full load).
+    // (UTC), with the action by which another board's Get Latest Data takes it in (U or I for
+    // a row written, D for a line deleted): an order (its row, its order-level lines) in the
+    // orders' audit rows; an activity (its row, its lines) in the activities' or the lines'
+    // audit rows; a deleted line in the lines' audit rows. A refused write rolls its audit row
+    // back with it (the board tells so). The ERP deletes an order's lines itself when it
+    // removes the order's engineers: the board reads the order and each of its activities
+    // back, and their audit rows tell the views, not one of each line.
     if (record.fault.empty()) {
         for (const auto &[orderNumber, before] : board.RowsBefore()) {
             const std::string &order = orderNumber;
@@ -411,15 +412,21 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
             const bool engineersRemoved = board.ErpCalled("Remove.allengineers", order)
                                        || board.ErpCalled("Remove.only.header.engineer", order);
             const std::string orderKey = " WHERE orno = " + Quoted(order);
-            const auto stamped = [&](const std::string &table, const std::string &key) {
-                const std::string count = board.Read("SELECT COUNT(*) FROM " + table + orderKey + key + " AND time >= "
-                                                     + Quoted(board.ActionUtc()));
+            const std::string written = " AND action IN ('U', 'I')";
+            const std::string deleted = " AND action = 'D'";
+            const auto stamped = [&](const std::string &table, const std::string &key, const std::string &actions) {
+                const std::string count = board.Read("SELECT COUNT(*) FROM " + table + orderKey + key + actions
+                                                     + " AND time >= " + Quoted(board.ActionUtc()));
                 return !count.empty() && count != "0";
             };
-            // Which stamp the table holds of the key instead, for a finding.
+            // Which stamp and action the table holds of the key instead, for a finding.
             const auto found = [&](const std::string &table, const std::string &key) {
-                const std::string latest = board.Read("SELECT MAX(time) FROM " + table + orderKey + key);
-                return table + (latest.empty() ? " holds none at all" : "'s latest is stamped " + latest + " UTC");
+                CAdoRecordsetPtr latest = board.Query("SELECT time, action FROM " + table + orderKey + key
+                                                      + " ORDER BY time DESC");
+                if (latest->IsEOF())
+                    return table + " holds none at all";
+                return table + "'s latest is stamped " + Trimmed(latest->GetText(0)) + " UTC with the action \""
+                     + (latest->IsNull(1) ? std::string("NULL") : Trimmed(latest->GetText(1))) + "\"";
             };
             std::string orderChange;
             std::map<int, std::string> activityChanges;
@@ -428,14 +435,9 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
             for (const auto &[key, text] : Changed(before, after)) {
                 const std::string table = key.substr(0, key.find(' '));
                 const int activity = LineActivity(text.first != "none" ? text.first : text.second);
-                if (table == "tssoc206" && text.second == "gone" && engineersRemoved) {
-                    // Another board's activity view keeps such a line until its next full load.
-                    board.ActivityLinesGoneUnaudited().insert(order);
-                    continue;
-                }
                 if (table == "tssoc206" && text.second == "gone" && headerLeft
                     && !board.DrawnBefore(order, activity, KeyNumber(key))
-                    && !stamped("tssoc206_audit", " AND asln = " + std::to_string(KeyNumber(key)))) {
+                    && !stamped("tssoc206_audit", " AND asln = " + std::to_string(KeyNumber(key)), deleted)) {
                     // Only the board that follows keeps such a line, until its next full load.
                     if (activity > 0)
                         board.LinesGoneUnshown().insert(order + "/" + std::to_string(activity) + "/"
@@ -449,28 +451,30 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
                 if (table == "tssoc206")
                     lineChanges += (lineChanges.empty() ? "" : "; ") + std::string("line ")
                                  + std::to_string(KeyNumber(key)) + " " + ChangeText(text);
-                if (table == "tssoc206" && text.second == "gone")
+                if (table == "tssoc206" && text.second == "gone" && !engineersRemoved)
                     linesGone.push_back(key);
             }
             ++checked;
             const std::string since = " stamped since " + board.ActionUtc() + " UTC";
-            if (!orderChange.empty() && !stamped("tssoc200_audit", ""))
-                add("audit", "order " + order + " changed (" + orderChange + "), but tssoc200_audit holds no row" + since
-                                 + " (" + found("tssoc200_audit", "") + "): the orders views' Get Latest Data does not find it");
+            if (!orderChange.empty() && !stamped("tssoc200_audit", "", written))
+                add("audit", "order " + order + " changed (" + orderChange + "), but tssoc200_audit holds no row of action U or I"
+                                 + since + " (" + found("tssoc200_audit", "")
+                                 + "): the orders views' Get Latest Data does not find it");
             for (const auto &[acln, change] : activityChanges) {
                 const std::string key = " AND acln = " + std::to_string(acln);
-                if (!stamped("tssoc210_audit", key) && !stamped("tssoc206_audit", key))
+                if (!stamped("tssoc210_audit", key, written) && !stamped("tssoc206_audit", key, " AND action IN ('U', 'I', 'D')"))
                     add("audit", "activity " + order + "/" + std::to_string(acln) + " changed (" + change
-                                     + "), but neither tssoc210_audit nor tssoc206_audit holds a row of it" + since + " ("
-                                     + found("tssoc210_audit", key) + "; " + found("tssoc206_audit", key)
-                                     + "): the activity views' Get Latest Data does not find it");
+                                     + "), but neither tssoc210_audit (action U or I) nor tssoc206_audit (U, I or D) holds a "
+                                     + "row of it" + since + " (" + found("tssoc210_audit", key) + "; "
+                                     + found("tssoc206_audit", key) + "): the activity views' Get Latest Data does not find it");
             }
             for (const std::string &key : linesGone) {
                 const std::string line = " AND asln = " + std::to_string(KeyNumber(key));
-                if (!stamped("tssoc206_audit", line))
-                    add("audit", "order " + order + ": " + RowName(key) + " was deleted, but tssoc206_audit holds no row of it"
-                                     + since + " (" + found("tssoc206_audit", line) + "; the order's line rows the change wrote: "
-                                     + lineChanges + "): another board's Get Latest Data does not take the line off");
+                if (!stamped("tssoc206_audit", line, deleted))
+                    add("audit", "order " + order + ": " + RowName(key) + " was deleted, but tssoc206_audit holds no row of it "
+                                     + "of action D" + since + " (" + found("tssoc206_audit", line)
+                                     + "; the order's line rows the change wrote: " + lineChanges
+                                     + "): another board's Get Latest Data does not take the line off");
             }
         }
     }

@@ -53,7 +53,6 @@ std::string WalkBoard::CompareWithFreshLoad()
     context.transferredItems = m_transferred;
     context.movedByAssistant = m_movedByAssistant;
     context.interruptedAsBars = m_interruptedAsBars;
-    context.activityLinesGoneUnaudited = m_linesGoneUnaudited;
     context.ordersKeptInPlace = m_keptInPlace;
     context.viewOrder = Trimmed(m_frame->m_activitiesByOrderOrder.orno);
     context.horizonFrom = m_doc.m_settings.pbst.Format("%Y-%m-%d").Str();
