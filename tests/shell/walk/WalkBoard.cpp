@@ -337,6 +337,14 @@ void WalkBoard::PlansAt(double start, double finish, double tolerance)
     m_planned.back().timeTolerance = tolerance;
 }
 
+void WalkBoard::SnapsDownFrom(double time, double step)
+{
+    if (m_planned.empty())
+        return;
+    m_planned.back().snappedFrom = time;
+    m_planned.back().snapStep = step;
+}
+
 double WalkBoard::DurationUnitSeconds()
 {
     if (m_durationUnitSeconds == 0) {
