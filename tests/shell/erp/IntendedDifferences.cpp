@@ -93,18 +93,6 @@ const std::vector<IntendedDifferences::Rule> kRules = {
              found = RemoveItems(*lines, context.interruptedAsBars) || found;
          return found;
      }},
-    {"activity lines the ERP deleted with an order's engineers",
-     "Unassigning a free or planned order in an orders view asks the ERP to remove all its engineers. The ERP stand-in "
-     "shares the planning tables and deletes the activities' assignment lines with them; the board deletes and audits "
-     "only the order's own lines, so no audit row tells the activity views, which show it with their next full load.",
-     [](const IntendedDifferences::Context &context, BoardPicture &board, BoardPicture &fresh) {
-         if (!ShowsActivities(board.viewMode))
-             return false;
-         bool found = false;
-         for (auto *lines : {&board.bars, &board.queueRows, &board.lists, &fresh.bars, &fresh.queueRows, &fresh.lists})
-             found = RemoveItems(*lines, context.activityLinesGoneUnaudited) || found;
-         return found;
-     }},
     {"lines of an engineer who left the order that the other board did not show",
      "Unassigning an order's header engineer from one of its activities makes him leave the whole order: the ERP "
      "deletes all his lines of it, and the board takes off every bar of that engineer's lines of the order, deleting "

@@ -34,9 +34,6 @@ public:
         // shows as bars, since its last full load: placed on a row by the planner's paste or
         // drop, fetched by Get Latest Data, or placed by the assistant.
         std::set<std::string> interruptedAsBars;
-        // Orders whose activities' assignment lines the ERP deleted, for another board's
-        // orders view, since the board's last full load.
-        std::set<std::string> activityLinesGoneUnaudited;
         // Assignment lines ("SO1/10/3") the ERP deleted for another board when the order's
         // header engineer left it, of which that board drew no bar, since the board's last
         // full load.

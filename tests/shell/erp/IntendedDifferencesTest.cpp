@@ -129,14 +129,6 @@ const Boundary kBoundaries[] = {
          fresh.queueRows = {ItemLine("SO1", "queue SO1/10"), ItemLine("SO2", "queue SO2/20")};
      },
      {"bar bar SO2/10"}, {"queue queue SO2/20"}},
-    {"the orders views see the lines the ERP deleted", "activity lines the ERP deleted with an order's engineers",
-     [](auto &context, BoardPicture &board, BoardPicture &fresh) {
-         context.activityLinesGoneUnaudited = {"SO1"};
-         board.viewMode = ViewMode::OrdersByEngineer;
-         board.bars = {ItemLine("SO1", "bar SO1")};
-         fresh.bars = {ItemLine("SO1", "bar SO1 elsewhere")};
-     },
-     {"bar bar SO1"}, {"bar bar SO1 elsewhere"}},
     {"an engineer's other lines, and other activities, are compared beside a line he left unshown",
      "lines of an engineer who left the order that the other board did not show",
      [](auto &context, BoardPicture &board, BoardPicture &fresh) {

@@ -337,6 +337,14 @@ void WalkBoard::PlansAt(double start, double finish, double tolerance)
     m_planned.back().timeTolerance = tolerance;
 }
 
+void WalkBoard::SnapsDownFrom(double time, double step)
+{
+    if (m_planned.empty())
+        return;
+    m_planned.back().snappedFrom = time;
+    m_planned.back().snapStep = step;
+}
+
 double WalkBoard::DurationUnitSeconds()
 {
     if (m_durationUnitSeconds == 0) {
@@ -752,7 +760,6 @@ void WalkBoard::FullLoadDone()
     m_transferred.clear();
     m_movedByAssistant.clear();
     m_interruptedAsBars.clear();
-    m_linesGoneUnaudited.clear();
     m_queueMovedByHand = false;
 }
 

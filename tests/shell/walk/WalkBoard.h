@@ -125,11 +125,17 @@ public:
         // not a copy): once stored, he holds no line of it and his row draws no bar of it
         // ("" when the item stays with its engineer).
         std::string leaves;
+        // A queue item put on a row in Today's timescale with the grid on: the time asked,
+        // and the grid's step (seconds) the item must start on, at or before that time (0
+        // when the time is not snapped so).
+        double snappedFrom = 0, snapStep = 0;
     };
     void Plans(const WalkItem &item, const std::string &engineer, double span, bool keepsDuration = true,
                double spanTolerance = 0);
     // The item last planned must stand from start to finish.
     void PlansAt(double start, double finish, double tolerance);
+    // The item last planned must start on a step of the grid at or before the time.
+    void SnapsDownFrom(double time, double step);
     // The item last planned must be drawn on the engineer's row at its stored times.
     void DrawnOn(const std::string &engineer);
     // The item last planned goes from the engineer to another one: it must leave him.
@@ -153,6 +159,9 @@ public:
     // The orders whose planned span does not cover their activities (left out of the span's
     // check until an action makes them span).
     std::set<std::string> &OrdersNotSpanning() { return m_ordersNotSpanning; }
+    // The activities ("SO1/10") Planned with nobody on them that no done change of the board
+    // made so (left out of that check until they change).
+    std::set<std::string> &ActivitiesPlannedAlone() { return m_plannedAlone; }
     // The time the action began, as the audit rows are stamped (UTC).
     const std::string &ActionUtc() const { return m_actionUtc; }
     // Seconds in one unit of the ERP's durations, as its parameter data names the unit, and
@@ -227,6 +236,10 @@ public:
         bool pastHorizon = false;
         // A bar gripped at its end is one the chart stretches.
         bool stretch = false;
+        // A drop is let go late in a step of the grid (past its middle), not on a column line.
+        bool lateInStep = false;
+        // Find is sent while the row of the window that shows what it finds is hidden.
+        bool hidden = false;
     };
     Steering &Steer() { return m_steer; }
     // Whether the steering lets an action aim at the item (any item when nothing is steered),
@@ -258,9 +271,6 @@ public:
     // Planned activities a Transfer turned into orders, and those orders, since the last
     // full load (BoardPicture item keys).
     std::set<std::string> &TransferredItems() { return m_transferred; }
-    // Orders whose activities' assignment lines the ERP deleted for another board's orders
-    // view since the last full load.
-    std::set<std::string> &ActivityLinesGoneUnaudited() { return m_linesGoneUnaudited; }
     // Assignment lines ("SO1/10/3") the ERP deleted when the header engineer left the order,
     // of which the board drew no bar and so wrote no audit row, since the follower last
     // took them over: the following board keeps them until its next full load.
@@ -346,7 +356,7 @@ private:
     // since its last full load.
     struct Following
     {
-        std::set<std::string> changed, transferred, linesGone, linesGoneUnshown, interruptedAsBars,
+        std::set<std::string> changed, transferred, linesGoneUnshown, interruptedAsBars,
             interruptionChanged, storedWithoutAudit;
         // The orders interrupted when it last loaded its view.
         std::set<std::string> interruptedAtLoad;
@@ -374,6 +384,7 @@ private:
     std::map<std::string, WalkInvariants::OrderRows> m_rowsBefore;
     std::map<std::string, std::set<std::pair<int, int>>> m_barsBefore;
     std::set<std::string> m_ordersNotSpanning;
+    std::set<std::string> m_plannedAlone;
     std::string m_actionUtc;
     double m_durationUnitSeconds = 0;
     WalkReport m_report;
@@ -386,7 +397,6 @@ private:
     std::set<std::string> m_transferred;
     std::set<std::string> m_movedByAssistant;
     std::set<std::string> m_interruptedAsBars;
-    std::set<std::string> m_linesGoneUnaudited;
     std::set<std::string> m_linesGoneUnshown;
     std::set<std::string> m_keptInPlace;
     // Audit tables whose inserts are refused, and whether planned activities' rewrites are.

@@ -12,6 +12,8 @@
 #include "model/ViewMode.h"
 #include "platform/gantt/GanttControl.h"
 
+#include <QApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -182,8 +184,21 @@ bool Drag(WalkBoard &board, int bar, int dx, int row, bool end, std::optional<QP
     board.Note(std::string(end ? "stretch " : grip ? "drag by its end " : "drag ") + board.BarText(bar)
                + (targetRow == barRow ? std::string() : " onto " + board.RowKey(targetRow)) + " by "
                + std::to_string(to.x() - press->x()) + " px" + (onLine ? ", its start onto a column line" : ""));
-    if (!WalkInput::DragOnChart(board, *press, to))
+    // Whether the chart must move the bar: the press meets it, the mouse goes past the drag
+    // distance, and its item's state gives it a type that moves (what the board shows of an
+    // item changed elsewhere may be older).
+    auto *control = dynamic_cast<GanttControl *>(board.Driver().Chart());
+    const bool pressedOnIt = control && control->barAtPoint(*press) == bar;
+    const bool farEnough = (to - *press).manhattanLength() >= QApplication::startDragDistance();
+    const int type = WalkRules::BarTypeOf(board, item);
+    const bool movable = type != 4 && pressedOnIt && farEnough && !board.OrdersChangedElsewhere().count(item.orno);
+    if (!WalkInput::DragOnChart(board, *press, to)) {
         board.NotOffered("the chart started no move of the bar");
+        if (movable)
+            board.Action().broken.push_back("the chart started no move of " + item.KindName() + " " + item.Name()
+                                            + ", whose state gives its bar type " + std::to_string(type)
+                                            + ", which moves under the mouse (" + before.Text() + ")");
+    }
     return true;
 }
 

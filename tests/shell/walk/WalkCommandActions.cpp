@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace WalkActions {
@@ -98,7 +99,13 @@ std::optional<Target> SteeredTarget(WalkBoard &board)
     }
     if (place != 1) {
         const auto test = [&](int bar) { return !wanted || wanted(StateOf(board, ItemOfBar(board, bar))); };
-        for (int bar : targets.empty() ? WalkInput::FindBars(board, test) : board.BarsOnScreen(test))
+        // The bars it aims at first, looked for over the rows; else any that passes.
+        std::vector<int> bars;
+        if (board.Steer().aim && targets.empty())
+            bars = WalkInput::FindBars(board, [&](int bar) { return board.SteeredTo(ItemOfBar(board, bar)); });
+        if (bars.empty())
+            bars = targets.empty() ? WalkInput::FindBars(board, test) : board.BarsOnScreen(test);
+        for (int bar : bars)
             targets.push_back({bar, -1, ItemOfBar(board, bar)});
     }
     if (targets.empty())
@@ -181,6 +188,8 @@ std::function<bool()> CommandDone(WalkBoard &board, int id, const Target &target
     const WalkItem item = target.item;
     const std::string engineer = target.bar >= 0 ? board.RowEngineer(board.Chart().GetBlockRow(target.bar)) : "";
     const auto after = [&board, item] { return StateOf(board, item); };
+    board.Action().movesNoTime = id == ID_INTERRUPT || id == ID_REMOVE_INTERRUPT || id == ID_MAKE_APPOINTMENT
+                              || id == ID_REMOVE_APPOINTMENT || id == ID_RELEASE;
     switch (id) {
     case ID_EDIT_CUT:
     case ID_EDIT_COPY:
@@ -512,7 +521,8 @@ bool FindThenKeys(WalkBoard &board)
         board.Note("click " + board.QueueRowText(row));
         board.Driver().ClickRow(row);
     }
-    board.AnswerNextDialog([&board, item, queue](QDialog &dialog) {
+    auto found = std::make_shared<bool>(true);
+    board.AnswerNextDialog([&board, item, queue, found](QDialog &dialog) {
         const CWnd *window = CWnd::FromWidget(&dialog);
         auto *key1 = window ? qobject_cast<QLineEdit *>(window->GetDlgItemWidget(IDC_FIND_KEY1)) : nullptr;
         auto *key2 = window ? qobject_cast<QLineEdit *>(window->GetDlgItemWidget(IDC_FIND_KEY2)) : nullptr;
@@ -536,12 +546,39 @@ bool FindThenKeys(WalkBoard &board)
         // Not found: the box said so and the dialog waits for other keys.
         if (dialog.isVisible()) {
             board.Note("Cancel");
+            *found = false;
             dialog.reject();
         }
     });
+    // Now and then the planner has hidden the row of the window that shows the item (the
+    // chart's or the queue's, by its toolbar switch): Find shows it again.
+    const int rowSwitch = queue ? ID_SHOW_UNASSIGNED_QUEUE : ID_SHOW_GANTT;
+    const auto rowShown = [&board](int which) {
+        return which == ID_SHOW_GANTT ? board.Frame().IsChartRowShown() : board.Frame().IsQueueRowShown();
+    };
+    const bool hide = board.Steer().hidden || (!board.Steer().aim && steered < 0 && board.Random().Chance(10));
+    if (hide && rowShown(rowSwitch)) {
+        board.Note(std::string("hide the ") + (queue ? "queue" : "chart") + " by its toolbar switch");
+        board.Driver().ToolBar(rowSwitch);
+    }
     board.Note("Find " + item.Name() + (queue ? " in the queue" : "") + " by Ctrl+F");
     board.Driver().Keys(QKeySequence("Ctrl+F"));
     WalkCaptions::Check(board, "Find of " + item.Name());
+    // What Find selected is on the screen: the row of the window that now takes the keys
+    // shows.
+    const bool chartActive = board.Frame().GetActiveView() == board.Frame().GetChartView();
+    const bool queueActive = board.Frame().GetActiveView() == &board.QueueView();
+    if (*found && ((chartActive && !rowShown(ID_SHOW_GANTT)) || (queueActive && !rowShown(ID_SHOW_UNASSIGNED_QUEUE))))
+        board.Action().broken.push_back(std::string("Find of ") + item.Name() + " made the "
+                                        + (chartActive ? "chart" : "queue") + " the active view, but its row of the "
+                                        + "window stays hidden: the keys act on an item the planner does not see");
+    // A row Find did not show again (nothing found, or the finding above) is shown by hand.
+    for (const int which : {ID_SHOW_GANTT, ID_SHOW_UNASSIGNED_QUEUE}) {
+        if (!rowShown(which) && (which == ID_SHOW_GANTT || HasQueue(board.Frame().m_viewMode))) {
+            board.Note(std::string("show the ") + (which == ID_SHOW_GANTT ? "chart" : "queue") + " by its toolbar switch");
+            board.Driver().ToolBar(which);
+        }
+    }
     // What Find selected: the queue row of a queue item, the chart's bar otherwise.
     Target target;
     CString orno, line;

@@ -59,21 +59,12 @@ void WalkBoard::NoteForFollower(const ActionRecord &record)
     m_following.changed.insert(record.orders.begin(), record.orders.end());
     m_following.changed.insert(m_changedElsewhere.begin(), m_changedElsewhere.end());
     m_following.transferred.insert(m_transferred.begin(), m_transferred.end());
-    m_following.linesGone.insert(m_linesGoneUnaudited.begin(), m_linesGoneUnaudited.end());
     m_following.linesGoneUnshown.insert(m_linesGoneUnshown.begin(), m_linesGoneUnshown.end());
     m_linesGoneUnshown.clear();
     // The audit row refused with the board's write: the board told that others see the
     // change with their next full load.
     if (record.fault.rfind("inserts into", 0) == 0)
         m_following.storedWithoutAudit.insert(record.orders.begin(), record.orders.end());
-    // Unassigning a free or planned order in the orders view has the ERP delete its
-    // activities' assignment lines, which the board neither deletes nor audits itself.
-    for (const std::string &call : m_tap->Calls()) {
-        std::string function;
-        std::vector<std::string> arguments;
-        if (ErpLedger::ParseCall(call, function, arguments) && function == "Remove.allengineers" && arguments.size() > 1)
-            m_following.linesGone.insert(arguments[1]);
-    }
 }
 
 std::string WalkBoard::AuditRowsSinceLoad(ViewMode mode, const std::set<std::string> &items)
@@ -124,7 +115,6 @@ std::string WalkBoard::Follow()
     // Data adds the rows it brings at the end of an unsorted queue.
     context.queueMovedByHand = true;
     context.transferredItems = m_following.transferred;
-    context.activityLinesGoneUnaudited = m_following.linesGone;
     context.activityLinesGoneUnshown = m_following.linesGoneUnshown;
     context.interruptedAsBars = m_following.interruptedAsBars;
     context.interruptionChanged = m_following.interruptionChanged;

@@ -3,6 +3,8 @@
 #include "WalkBoard.h"
 
 #include "model/ViewMode.h"
+#include "platform/gantt/GanttControl.h"
+#include "platform/ui/CListCtrl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,6 +134,69 @@ void NoteSpans(WalkBoard &board, const ActionRecord &record)
         else
             board.OrdersNotSpanning().insert(order);
     }
+}
+
+std::set<std::string> PlannedAlone(WalkBoard &board, const std::string &order)
+{
+    std::set<std::string> alone;
+    const std::string where = order.empty() ? std::string() : " AND a.orno = " + Quoted(order);
+    for (CAdoRecordsetPtr rows = board.Query("SELECT a.orno, a.acln FROM tssoc210 a WHERE a.asta = 10" + where
+                                             + " AND NOT EXISTS (SELECT 1 FROM tssoc206 l WHERE l.orno = a.orno AND "
+                                               "l.acln = a.acln)");
+         !rows->IsEOF(); rows->MoveNext())
+        alone.insert(Trimmed(rows->GetText(0)) + "/" + std::to_string(rows->GetInt(1)));
+    return alone;
+}
+
+void NotePlannedAlone(WalkBoard &board, const ActionRecord &record)
+{
+    for (const std::string &order : TouchedOrders(board, record)) {
+        std::set<std::string> &known = board.ActivitiesPlannedAlone();
+        for (auto each = known.lower_bound(order + "/"); each != known.end() && each->rfind(order + "/", 0) == 0;)
+            each = known.erase(each);
+        const std::set<std::string> now = PlannedAlone(board, order);
+        known.insert(now.begin(), now.end());
+    }
+}
+
+std::string OverlapsDrawnOver(WalkBoard &board)
+{
+    auto *control = dynamic_cast<GanttControl *>(board.Driver().Chart());
+    if (!control)
+        return {};
+    const GanttModel &model = control->model();
+    std::string text;
+    int found = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const std::vector<int> &bars = model.barsOfRow(row);
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            const GanttBar &a = model.bar(bars[i]);
+            for (std::size_t j = i + 1; j < bars.size(); ++j) {
+                const GanttBar &b = model.bar(bars[j]);
+                // Bars of a length that share some time; touching bars do not.
+                if (!a.hasDates() || !b.hasDates() || std::max(a.start, b.start) >= std::min(a.end, b.end))
+                    continue;
+                const QRectF first = control->barRectangle(bars[i]);
+                const QRectF second = control->barRectangle(bars[j]);
+                // A bar's pixels are rounded on their own: lanes that meet may share a pixel row.
+                const double shared = std::min(first.bottom(), second.bottom()) - std::max(first.top(), second.top());
+                if (shared <= 1.0)
+                    continue;
+                if (++found > 3)
+                    continue;
+                const auto extent = [](const QRectF &rect) {
+                    return std::to_string(std::lround(rect.top())) + " to " + std::to_string(std::lround(rect.bottom()));
+                };
+                text += "\n  on " + board.RowKey(row) + ", " + board.BarText(bars[i]) + " (drawn from y " + extent(first)
+                      + ") and " + board.BarText(bars[j]) + " (from y " + extent(second)
+                      + ") overlap in time, and the chart draws them " + std::to_string(std::lround(shared))
+                      + " pixels over each other: they are not in lanes of their own";
+            }
+        }
+    }
+    if (found > 3)
+        text += "\n  and " + std::to_string(found - 3) + " more such pairs";
+    return text;
 }
 
 std::string HeaderOf(const OrderRows &rows)
@@ -337,6 +402,24 @@ std::map<std::string, std::pair<std::string, std::string>> Changed(const OrderRo
     return changed;
 }
 
+// The columns of a row as RowsOf writes it ("name=value name=value ..."), by name.
+std::map<std::string, std::string> Fields(const std::string &text)
+{
+    std::map<std::string, std::string> values;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t equals = text.find('=', at);
+        if (equals == std::string::npos)
+            break;
+        // The next field starts after a blank followed by a name and "=".
+        std::size_t next = text.find('=', equals + 1);
+        std::size_t end = next == std::string::npos ? text.size() : text.rfind(' ', next);
+        values[text.substr(at, equals - at)] = text.substr(equals + 1, end - equals - 1);
+        at = end + 1;
+    }
+    return values;
+}
+
 // What changed of a row, in words: the columns that differ, or that it was added or deleted.
 std::string ChangeText(const std::pair<std::string, std::string> &texts)
 {
@@ -344,23 +427,8 @@ std::string ChangeText(const std::pair<std::string, std::string> &texts)
         return "added";
     if (texts.second == "gone")
         return "deleted";
-    const auto fields = [](const std::string &text) {
-        std::map<std::string, std::string> values;
-        std::size_t at = 0;
-        while (at < text.size()) {
-            std::size_t equals = text.find('=', at);
-            if (equals == std::string::npos)
-                break;
-            // The next field starts after a blank followed by a name and "=".
-            std::size_t next = text.find('=', equals + 1);
-            std::size_t end = next == std::string::npos ? text.size() : text.rfind(' ', next);
-            values[text.substr(at, equals - at)] = text.substr(equals + 1, end - equals - 1);
-            at = end + 1;
-        }
-        return values;
-    };
-    const std::map<std::string, std::string> was = fields(texts.first);
-    const std::map<std::string, std::string> now = fields(texts.second);
+    const std::map<std::string, std::string> was = Fields(texts.first);
+    const std::map<std::string, std::string> now = Fields(texts.second);
     std::string text;
     for (const auto &[name, value] : now) {
         const auto old = was.find(name);
@@ -392,12 +460,13 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
             add("span", "order " + order + ": " + after);
     }
     // Every item the change wrote of the orders it aims at carries an audit row stamped now
-    // (UTC) where another board's Get Latest Data looks for it: an order (its row, its
-    // order-level lines) in the orders' audit rows; an activity (its row, its lines) in the
-    // activities' or the lines' audit rows; a deleted line in the lines' audit rows. A refused
-    // write rolls its audit row back with it (the board tells so). The ERP deletes an order's
-    // lines itself when it removes the order's engineers, unaudited: the board audits the
-    // lines it finds left (the activity views show the rest with their next full load).
+    // (UTC), with the action by which another board's Get Latest Data takes it in (U or I for
+    // a row written, D for a line deleted): an order (its row, its order-level lines) in the
+    // orders' audit rows; an activity (its row, its lines) in the activities' or the lines'
+    // audit rows; a deleted line in the lines' audit rows. A refused write rolls its audit row
+    // back with it (the board tells so). The ERP deletes an order's lines itself when it
+    // removes the order's engineers: the board reads the order and each of its activities
+    // back, and their audit rows tell the views, not one of each line.
     if (record.fault.empty()) {
         for (const auto &[orderNumber, before] : board.RowsBefore()) {
             const std::string &order = orderNumber;
@@ -411,15 +480,21 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
             const bool engineersRemoved = board.ErpCalled("Remove.allengineers", order)
                                        || board.ErpCalled("Remove.only.header.engineer", order);
             const std::string orderKey = " WHERE orno = " + Quoted(order);
-            const auto stamped = [&](const std::string &table, const std::string &key) {
-                const std::string count = board.Read("SELECT COUNT(*) FROM " + table + orderKey + key + " AND time >= "
-                                                     + Quoted(board.ActionUtc()));
+            const std::string written = " AND action IN ('U', 'I')";
+            const std::string deleted = " AND action = 'D'";
+            const auto stamped = [&](const std::string &table, const std::string &key, const std::string &actions) {
+                const std::string count = board.Read("SELECT COUNT(*) FROM " + table + orderKey + key + actions
+                                                     + " AND time >= " + Quoted(board.ActionUtc()));
                 return !count.empty() && count != "0";
             };
-            // Which stamp the table holds of the key instead, for a finding.
+            // Which stamp and action the table holds of the key instead, for a finding.
             const auto found = [&](const std::string &table, const std::string &key) {
-                const std::string latest = board.Read("SELECT MAX(time) FROM " + table + orderKey + key);
-                return table + (latest.empty() ? " holds none at all" : "'s latest is stamped " + latest + " UTC");
+                CAdoRecordsetPtr latest = board.Query("SELECT time, action FROM " + table + orderKey + key
+                                                      + " ORDER BY time DESC");
+                if (latest->IsEOF())
+                    return table + " holds none at all";
+                return table + "'s latest is stamped " + Trimmed(latest->GetText(0)) + " UTC with the action \""
+                     + (latest->IsNull(1) ? std::string("NULL") : Trimmed(latest->GetText(1))) + "\"";
             };
             std::string orderChange;
             std::map<int, std::string> activityChanges;
@@ -428,14 +503,9 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
             for (const auto &[key, text] : Changed(before, after)) {
                 const std::string table = key.substr(0, key.find(' '));
                 const int activity = LineActivity(text.first != "none" ? text.first : text.second);
-                if (table == "tssoc206" && text.second == "gone" && engineersRemoved) {
-                    // Another board's activity view keeps such a line until its next full load.
-                    board.ActivityLinesGoneUnaudited().insert(order);
-                    continue;
-                }
                 if (table == "tssoc206" && text.second == "gone" && headerLeft
                     && !board.DrawnBefore(order, activity, KeyNumber(key))
-                    && !stamped("tssoc206_audit", " AND asln = " + std::to_string(KeyNumber(key)))) {
+                    && !stamped("tssoc206_audit", " AND asln = " + std::to_string(KeyNumber(key)), deleted)) {
                     // Only the board that follows keeps such a line, until its next full load.
                     if (activity > 0)
                         board.LinesGoneUnshown().insert(order + "/" + std::to_string(activity) + "/"
@@ -449,29 +519,81 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
                 if (table == "tssoc206")
                     lineChanges += (lineChanges.empty() ? "" : "; ") + std::string("line ")
                                  + std::to_string(KeyNumber(key)) + " " + ChangeText(text);
-                if (table == "tssoc206" && text.second == "gone")
+                if (table == "tssoc206" && text.second == "gone" && !engineersRemoved)
                     linesGone.push_back(key);
             }
             ++checked;
             const std::string since = " stamped since " + board.ActionUtc() + " UTC";
-            if (!orderChange.empty() && !stamped("tssoc200_audit", ""))
-                add("audit", "order " + order + " changed (" + orderChange + "), but tssoc200_audit holds no row" + since
-                                 + " (" + found("tssoc200_audit", "") + "): the orders views' Get Latest Data does not find it");
+            if (!orderChange.empty() && !stamped("tssoc200_audit", "", written))
+                add("audit", "order " + order + " changed (" + orderChange + "), but tssoc200_audit holds no row of action U or I"
+                                 + since + " (" + found("tssoc200_audit", "")
+                                 + "): the orders views' Get Latest Data does not find it");
             for (const auto &[acln, change] : activityChanges) {
                 const std::string key = " AND acln = " + std::to_string(acln);
-                if (!stamped("tssoc210_audit", key) && !stamped("tssoc206_audit", key))
+                if (!stamped("tssoc210_audit", key, written) && !stamped("tssoc206_audit", key, " AND action IN ('U', 'I', 'D')"))
                     add("audit", "activity " + order + "/" + std::to_string(acln) + " changed (" + change
-                                     + "), but neither tssoc210_audit nor tssoc206_audit holds a row of it" + since + " ("
-                                     + found("tssoc210_audit", key) + "; " + found("tssoc206_audit", key)
-                                     + "): the activity views' Get Latest Data does not find it");
+                                     + "), but neither tssoc210_audit (action U or I) nor tssoc206_audit (U, I or D) holds a "
+                                     + "row of it" + since + " (" + found("tssoc210_audit", key) + "; "
+                                     + found("tssoc206_audit", key) + "): the activity views' Get Latest Data does not find it");
             }
             for (const std::string &key : linesGone) {
                 const std::string line = " AND asln = " + std::to_string(KeyNumber(key));
-                if (!stamped("tssoc206_audit", line))
-                    add("audit", "order " + order + ": " + RowName(key) + " was deleted, but tssoc206_audit holds no row of it"
-                                     + since + " (" + found("tssoc206_audit", line) + "; the order's line rows the change wrote: "
-                                     + lineChanges + "): another board's Get Latest Data does not take the line off");
+                if (!stamped("tssoc206_audit", line, deleted))
+                    add("audit", "order " + order + ": " + RowName(key) + " was deleted, but tssoc206_audit holds no row of it "
+                                     + "of action D" + since + " (" + found("tssoc206_audit", line)
+                                     + "; the order's line rows the change wrote: " + lineChanges
+                                     + "): another board's Get Latest Data does not take the line off");
             }
+        }
+    }
+    // An appointment, a release, an interruption and their removals change no time: every
+    // assignment line of the orders they aim at keeps its own (a further engineer's line may
+    // stand apart from the activity's times).
+    if (record.movesNoTime) {
+        for (const auto &[order, before] : board.RowsBefore()) {
+            const OrderRows after = RowsOf(board, order);
+            for (const auto &[key, text] : before) {
+                const auto now = after.find(key);
+                if (key.rfind("tssoc206 ", 0) != 0 || now == after.end())
+                    continue;
+                std::map<std::string, std::string> was = Fields(text);
+                std::map<std::string, std::string> is = Fields(now->second);
+                ++checked;
+                if (was["pstm"] != is["pstm"] || was["pftm"] != is["pftm"])
+                    add("times", record.kind + " moved line " + std::to_string(KeyNumber(key)) + " of order " + order
+                                     + " (activity " + is["acln"] + ", engineer " + is["emno"] + ") from " + was["pstm"]
+                                     + " - " + was["pftm"] + " to " + is["pstm"] + " - " + is["pftm"]
+                                     + ", yet the command changes no time: every line keeps its own");
+            }
+        }
+    }
+    // No activity of an order the change touched is Planned with nobody on it, in the
+    // planning tables or on the board's queue: the ERP frees an activity whose last line
+    // goes. (Activities so from the start, or left so by another party, stay aside until
+    // they change.)
+    const std::set<std::string> touched = TouchedOrders(board, record);
+    for (const std::string &order : touched) {
+        for (const std::string &activity : PlannedAlone(board, order)) {
+            ++checked;
+            if (!board.ActivitiesPlannedAlone().count(activity))
+                add("planned", "activity " + activity + " is Planned (asta 10) in tssoc210, but tssoc206 holds no "
+                                   + "engineer's line of it: the ERP frees an activity whose last line goes");
+        }
+    }
+    if (ShowsActivities(board.Frame().m_viewMode) && HasQueue(board.Frame().m_viewMode)) {
+        const CListCtrl &list = board.QueueView().GetListCtrl();
+        for (int row = 0; row < board.QueueRowCount(); ++row) {
+            const WalkItem item = ItemOfQueueRow(board, row);
+            const std::string key = item.orno + "/" + std::to_string(item.acln);
+            if (!touched.count(item.orno) || Trimmed(list.GetItemText(row, 5)) != "Planned"
+                || board.ActivitiesPlannedAlone().count(key))
+                continue;
+            ++checked;
+            if (board.Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = " + Quoted(item.orno)
+                           + " AND acln = " + std::to_string(item.acln))
+                == "0")
+                add("planned", "the queue shows activity " + key + " Planned, with no engineer's line of it in tssoc206 ("
+                                   + StateOf(board, item).Text() + " stored)");
         }
     }
     // The planner was told why the item is not shown: the boxes that say so (an engineer
@@ -520,6 +642,17 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
                 || std::abs(finish - planned.askedFinish) > planned.timeTolerance))
             add("position", name + " stands at " + TimeText(start) + " - " + TimeText(finish) + ", where "
                                 + TimeText(planned.askedStart) + " - " + TimeText(planned.askedFinish) + " was asked");
+        // A queue item put on a row in Today's timescale goes to the grid's step at or before
+        // the time asked (within the hour's first step, to the full hour).
+        if (planned.snapStep > 0.0) {
+            const long long at = std::llround(start);
+            const long long step = std::llround(planned.snapStep);
+            const bool onStep = at % 60 == 0 && at % 3600 % step == 0;
+            if (start > planned.snappedFrom || planned.snappedFrom - start >= planned.snapStep + 60.0 || !onStep)
+                add("position", name + " starts at " + TimeText(start) + ", where let go at "
+                                    + TimeText(planned.snappedFrom) + " in the Today timescale it starts on the grid's "
+                                    + std::to_string(step / 60) + "-minute step at or before that time");
+        }
         // An interrupted order's item put on a row is drawn there (a fresh load lists it in the
         // queue, so only the board's own chart shows where it went).
         if (!planned.drawnOn.empty()) {

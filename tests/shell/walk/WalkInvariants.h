@@ -8,7 +8,10 @@
 // it was asked to; an item moved or cut and pasted onto another engineer's row leaves the
 // engineer it came from; an item the walk planned stands where some view of the board shows
 // it, or the planner was told why not; every row of the planning tables the change wrote
-// carries its audit row, by which the other boards' Get Latest Data find it.
+// carries its audit row, by which the other boards' Get Latest Data find it; a command that
+// changes no time moves no assignment line; no activity of an order it touched is Planned
+// with nobody on it. Beside these, after every action, bars of one row that overlap in time
+// lie in lanes of their own.
 
 #include "WalkItems.h"
 #include "WalkOutcome.h"
@@ -23,7 +26,7 @@ class WalkBoard;
 namespace WalkInvariants {
 
 // One invariant a done change broke: which ("span", "duration", "position", "source",
-// "drawn", "horizon", "audit") and what is wrong, naming the item (and for "audit" the table).
+// "drawn", "horizon", "audit", "times", "planned") and what is wrong, naming the item (and for "audit" the table).
 struct Broken
 {
     std::string invariant;
@@ -45,6 +48,17 @@ std::set<std::string> TouchedOrders(WalkBoard &board, const ActionRecord &record
 // After any action: the orders it touched that do not span now join those left out of the
 // span's check (the ERP's own data, another party's change), and those that span leave.
 void NoteSpans(WalkBoard &board, const ActionRecord &record);
+
+// The activities ("SO1/10") of the order (of every order when "") that are Planned with no
+// engineer's line.
+std::set<std::string> PlannedAlone(WalkBoard &board, const std::string &order = "");
+// After any action: the activities of the orders it touched that are Planned with nobody on
+// them now are the ones left aside by the check that none is (the ERP's own data, another
+// party's change); the others leave.
+void NotePlannedAlone(WalkBoard &board, const ActionRecord &record);
+// Bars of one chart row that overlap in time yet share vertical extent, as the chart control
+// places them ("" when every such pair lies in lanes of its own).
+std::string OverlapsDrawnOver(WalkBoard &board);
 
 // The rows of an order in the planning tables, each by its table and key, as text.
 using OrderRows = std::map<std::string, std::string>;

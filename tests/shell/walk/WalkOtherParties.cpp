@@ -200,8 +200,6 @@ bool AnotherBoardChanges(WalkBoard &board)
     }
     board.Note(std::string("another board (") + (mode == ViewMode::OrdersByEngineer ? "orders" : "activities")
                + ") " + command.name + " " + order);
-    const std::string activityLines = "SELECT COUNT(*) FROM tssoc206 WHERE acln <> 0 AND orno = '" + order + "'";
-    const int activityLinesBefore = std::atoi(board.Read(activityLines).c_str());
     if (command.id == 0) {
         // The chart control's own signals of a move: an hour or a day on, maybe onto
         // another engineer's row.
@@ -218,8 +216,6 @@ bool AnotherBoardChanges(WalkBoard &board)
         peer.RunFrameCommand(command.id);
     }
     ChangedElsewhere(board, order);
-    if (mode == ViewMode::OrdersByEngineer && std::atoi(board.Read(activityLines).c_str()) < activityLinesBefore)
-        board.ActivityLinesGoneUnaudited().insert(order);
     return true;
 }
 

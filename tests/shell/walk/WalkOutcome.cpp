@@ -135,7 +135,11 @@ Judgement Judge(const ActionRecord &record)
         causes.push_back("changed elsewhere");
     if (!record.stale.empty())
         causes.push_back(record.stale);
+    // Another party's change since the board last fetched the changes explains what the
+    // board meets of it; a record older than the item explains the ERP's refusal alone.
     const bool stale = record.changedElsewhere || !record.stale.empty();
+    for (const std::string &seen : record.broken)
+        find(seen);
     bool erpExplained = false;
     for (const ErpRefusal &refusal : record.refusals) {
         if (record.otherParty) {
@@ -167,7 +171,7 @@ Judgement Judge(const ActionRecord &record)
             causes.push_back("the board's rule: " + rule->second);
             continue;
         }
-        if (!box.Failure() || !record.fault.empty() || stale || erpExplained || record.otherParty)
+        if (!box.Failure() || !record.fault.empty() || record.changedElsewhere || erpExplained || record.otherParty)
             continue;
         find("a box the walk did not provoke: \"" + box.text + "\"");
     }
@@ -177,7 +181,8 @@ Judgement Judge(const ActionRecord &record)
     const bool failureTold = std::any_of(record.boxes.begin(), record.boxes.end(),
                                          [](const WalkBox &box) { return box.Failure(); });
     bool withoutErp = false;
-    if (!record.erpFunctions.empty() && !record.erpCalled && record.fault.empty() && !stale && !record.otherParty
+    if (!record.erpFunctions.empty() && !record.erpCalled && record.fault.empty() && !record.changedElsewhere
+        && !record.otherParty
         && !failureTold && (judgement.outcome == Outcome::Done || judgement.outcome == Outcome::RefusedSilently)) {
         bool ruled = false;
         for (const auto &[text, condition] : record.boardRules)

@@ -103,8 +103,17 @@ struct ActionRecord
     // fetched the changes.
     bool changedElsewhere = false;
     // What the action works from is older than the stored item (a clipboard record taken
-    // before the item changed): why ("" when it is not).
+    // before the item changed): why ("" when it is not). The board reads the item afresh by
+    // its keys and sends what the record names; it is the ERP's refusal of that (another
+    // status, a line that is gone) that such a record explains, not a box or a silence of
+    // the board's own.
     std::string stale;
+    // The command changes no time (an appointment, a release, an interruption and their
+    // removals): every assignment line of the orders it aims at keeps its times.
+    bool movesNoTime = false;
+    // What the walk saw the board do that no rule allows, apart from the change itself (a
+    // bar whose type lets it move that the chart did not move): each is a finding.
+    std::vector<std::string> broken;
 };
 
 // The outcome of an action and what the walk put its refusals and failure boxes down to.

@@ -143,6 +143,37 @@ const std::vector<JudgeCase> &Cases()
              r.boxes = {Told("Order not saved.", MB_ICONHAND)};
          },
          Outcome::RefusedTold, "changed elsewhere", ""},
+        {"refused because the clipboard's record is older than the item: the ERP refused what it names",
+         [](ActionRecord &r) {
+             r.done = Changed(false);
+             r.stale = "the clipboard's record is older than the item";
+             r.refusals = {{"vodeveve400021.rescheduleactivity(100,\"SO0000001\")", "from holds no such line"}};
+             r.boxes = {Told("Activity not saved.", MB_ICONHAND)};
+         },
+         Outcome::RefusedTold, "the clipboard's record is older than the item", ""},
+        {"an old clipboard record explains no failure box the ERP did not give",
+         [](ActionRecord &r) {
+             r.done = Changed(false);
+             r.stale = "the clipboard's record is older than the item";
+             r.boxes = {Told("Activity not saved.", MB_ICONHAND)};
+         },
+         Outcome::RefusedTold, "the clipboard's record is older than the item",
+         "a box the walk did not provoke: \"Activity not saved.\""},
+        {"an old clipboard record explains no silence without the ERP",
+         [](ActionRecord &r) {
+             r.done = Changed(false);
+             r.stale = "the clipboard's record is older than the item";
+             r.erpFunctions = {"rescheduleorder"};
+         },
+         Outcome::RefusedSilently, "the clipboard's record is older than the item",
+         "done without the ERP: the board told no failure, yet never called rescheduleorder"},
+        {"a bar the chart did not move, though its type moves",
+         [](ActionRecord &r) {
+             r.done = Changed(false);
+             r.notOffered = "the chart started no move of the bar";
+             r.broken = {"the chart started no move of order SO0000001, whose state gives its bar type 2"};
+         },
+         Outcome::NotOffered, "", "the chart started no move of order SO0000001, whose state gives its bar type 2"},
         {"a failure box nothing explains",
          [](ActionRecord &r) {
              r.done = Changed(false);

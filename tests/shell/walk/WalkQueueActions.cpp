@@ -8,6 +8,7 @@
 #include "WalkItems.h"
 #include "WalkRules.h"
 
+#include "board/CPlandoraView.h"
 #include "document/CPlandoraDoc.h"
 #include "platform/gantt/GanttControl.h"
 #include "model/ViewMode.h"
@@ -19,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace WalkActions {
 
@@ -80,6 +82,30 @@ double PastHorizon(WalkBoard &board)
     return Seconds(end.Format("%Y-%m-%d").Str() + " 12:00:00") + 86400.0;
 }
 
+// A pixel column at height y whose time lies late in a step of the grid's interval (none
+// when the chart shows none, or has no grid).
+std::optional<int> LateInAStep(WalkBoard &board, int y)
+{
+    auto *control = dynamic_cast<GanttControl *>(board.Driver().Chart());
+    const int minutes = board.Frame().GetChartView()->GetSnapMinutes();
+    if (!control || minutes < 2)
+        return std::nullopt;
+    const long long step = 60LL * minutes;
+    const QRect area = control->chartArea();
+    std::vector<int> late;
+    for (int x = area.left() + 2; x < area.right() - 2; ++x) {
+        const std::optional<double> time = board.TimeAt(QPoint(x, y));
+        if (!time)
+            continue;
+        const long long into = static_cast<long long>(std::llround(*time)) % 3600 % step;
+        if (into * 10 >= step * 6 && into <= step - 60)
+            late.push_back(x);
+    }
+    if (late.empty())
+        return std::nullopt;
+    return board.Random().Pick(late);
+}
+
 bool DropOnChart(WalkBoard &board)
 {
     const int row = SteeredQueueRow(board);
@@ -91,7 +117,7 @@ bool DropOnChart(WalkBoard &board)
     // Now and then the drop aims at a column line: the item starts at the line's time, to the
     // second, whatever the timescale (a line's time is one the Today snap leaves).
     bool onLine = false;
-    if (!board.Steer().pastHorizon && point && board.Random().Chance(25)) {
+    if (!board.Steer().pastHorizon && !board.Steer().lateInStep && point && board.Random().Chance(25)) {
         if (const std::optional<WalkInput::ColumnLine> line = WalkInput::AimAtLine(board)) {
             point->setX(line->x);
             onLine = true;
@@ -104,6 +130,12 @@ bool DropOnChart(WalkBoard &board)
                   ? std::optional<QPoint>(QPoint(*x, board.Driver().RowHeaderPoint(chartRow)->y()))
                   : std::nullopt;
         board.Note("scroll the chart past the planning horizon's end");
+    }
+    if (board.Steer().lateInStep && point) {
+        // The tour lets go late in a step of the grid: past its middle, a minute or more
+        // before the next step, where snapping down and to the nearest step differ.
+        const std::optional<int> x = LateInAStep(board, point->y());
+        point = x ? std::optional<QPoint>(QPoint(*x, point->y())) : std::nullopt;
     }
     const std::optional<double> time = point ? board.TimeAt(*point) : std::nullopt;
     if (!point || !time)

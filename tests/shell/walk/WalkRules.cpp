@@ -3,7 +3,9 @@
 #include "WalkBoard.h"
 #include "WalkInvariants.h"
 
+#include "board/CPlandoraView.h"
 #include "document/CPlandoraDoc.h"
+#include "model/ViewMode.h"
 #include "model/PlanningHorizon.h"
 #include "platform/gantt/GanttTime.h"
 
@@ -55,8 +57,15 @@ bool StartsInHorizon(WalkBoard &board, double time)
 
 void StartInHorizon(WalkBoard &board, double time)
 {
-    if (!StartsInHorizon(board, time))
-        board.BoardRule("", "a start outside the planning horizon");
+    if (StartsInHorizon(board, time))
+        return;
+    // The log names the start asked, so that each refusal the rule credits can be audited
+    // against the horizon's days.
+    const CUserSettings &settings = board.Doc().m_settings;
+    board.Note("the start asked, " + TimeText(time) + ", lies outside the planning horizon or within "
+               + std::to_string(static_cast<long long>(board.TimeTolerance() + 60.0)) + " s of its edge ("
+               + settings.pbst.Format("%Y-%m-%d").Str() + " to " + settings.pbet.Format("%Y-%m-%d").Str() + ")");
+    board.BoardRule("", "a start outside the planning horizon");
 }
 
 void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer, double time, bool fromQueue,
@@ -84,6 +93,10 @@ void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer
                             : WalkInvariants::KeptSpan(board, before));
     if (before.interrupted)
         board.DrawnOn(engineer);
+    // In Today's timescale with the grid on, a queue item goes to the grid's step at or
+    // before the time asked (a column line's time is a step itself).
+    if (fromQueue && !exact && board.Frame().m_timescaleMode == 0 && board.Doc().m_settings.grid > 0)
+        board.SnapsDownFrom(time, 60.0 * board.Frame().GetChartView()->GetSnapMinutes());
     board.Asks(item.KindName(), [&board, item, engineer, time, tolerance, before] {
         const ItemState after = StateOf(board, item);
         // Done is the item changed as asked: a refusal leaves it as it was, also where it
@@ -105,6 +118,53 @@ void OntoRow(WalkBoard &board, const WalkItem &item, const std::string &engineer
         // it starts.
         return std::abs(start - time) <= tolerance && finish != 0.0 && finish >= start;
     });
+}
+
+int BarTypeOf(WalkBoard &board, const WalkItem &item)
+{
+    constexpr int movableAndStretchable = 0, movable = 2, fixed = 4;
+    const ViewMode mode = board.Frame().m_viewMode;
+    const std::string order = Quoted(item.orno);
+    const auto set = [](CAdoRecordsetPtr &rows, int column) {
+        return !rows->IsNull(column) && !rows->GetText(column).IsEmpty();
+    };
+    if (item.kind == WalkItem::Kind::Plan) {
+        const std::string status = board.Read("SELECT stat FROM tsspc200 WHERE ccfg = " + Quoted(item.ccfg)
+                                              + " AND crac = " + Quoted(item.crac) + " AND aseq = " + std::to_string(item.aseq));
+        return status == "5" || status == "10" ? movableAndStretchable : fixed;
+    }
+    if (item.kind == WalkItem::Kind::Order) {
+        CAdoRecordsetPtr rows = board.Query("SELECT osta, blyn, astm FROM tssoc200 WHERE orno = " + order);
+        if (rows->IsEOF())
+            return fixed;
+        const int status = rows->GetInt(0);
+        const bool started = mode == ViewMode::OrdersByEngineer && set(rows, 2) && !board.Frame().IsPlannedProgress();
+        return (status == 5 || status == 10 || status == 15) && rows->GetInt(1) == 0 && !started ? movable : fixed;
+    }
+    CAdoRecordsetPtr rows = board.Query("SELECT a.asta, o.blyn FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.orno = "
+                                        + order + " AND a.acln = " + std::to_string(item.acln));
+    if (rows->IsEOF())
+        return fixed;
+    const int status = rows->GetInt(0);
+    const bool blocked = rows->GetInt(1) != 0;
+    int type = status == 5 || status == 10 || status == 15 ? movable
+             : status == 20 || status == 23 || status == 25 || status == 35 ? fixed
+                                                                            : movableAndStretchable;
+    // The assignment's times decide in the activity views by engineer and by order, below
+    // Costed.
+    if ((mode == ViewMode::ActivitiesByEngineer || mode == ViewMode::ActivitiesByOrder) && status < 23 && item.asln > 0) {
+        CAdoRecordsetPtr line = board.Query("SELECT astm, aftm, dltm, jctm, actm, rjtm FROM tssoc206 WHERE orno = " + order
+                                            + " AND asln = " + std::to_string(item.asln));
+        if (!line->IsEOF()) {
+            if (set(line, 0) || set(line, 1) || set(line, 2) || set(line, 3) || set(line, 4))
+                type = fixed;
+            if (set(line, 2) && !set(line, 4))
+                type = movable;
+            if (set(line, 5))
+                type = movable;
+        }
+    }
+    return blocked ? fixed : type;
 }
 
 } // namespace WalkRules

@@ -35,4 +35,12 @@ void StartInHorizon(WalkBoard &board, double time);
 // Whether a start at time falls inside the planning horizon however the snapping puts it.
 bool StartsInHorizon(WalkBoard &board, double time);
 
+// The type the chart's style gives a bar of the item in the frame's view mode, from the item's
+// stored state: 0 (movable and stretchable) for a free or released planned activity, 2
+// (movable) for a free, planned or released order or activity and for an assignment
+// downloaded but not accepted or rejected, 4 (fixed) for the rest: later statuses, a blocked
+// order's work, an order with actual times in orders by engineer, an assignment with actual,
+// download, accept or job-sheet times. The chart moves a bar of type 0 or 2 under the mouse.
+int BarTypeOf(WalkBoard &board, const WalkItem &item);
+
 } // namespace WalkRules

@@ -53,7 +53,6 @@ std::string WalkBoard::CompareWithFreshLoad()
     context.transferredItems = m_transferred;
     context.movedByAssistant = m_movedByAssistant;
     context.interruptedAsBars = m_interruptedAsBars;
-    context.activityLinesGoneUnaudited = m_linesGoneUnaudited;
     context.ordersKeptInPlace = m_keptInPlace;
     context.viewOrder = Trimmed(m_frame->m_activitiesByOrderOrder.orno);
     context.horizonFrom = m_doc.m_settings.pbst.Format("%Y-%m-%d").Str();
@@ -160,7 +159,11 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
         TakeErpRefusals();
         if (!differences.empty())
             fail(step, "differs from a fresh load", "What differs:" + differences);
-        return differences.empty();
+        // What a fresh load would draw alike: the lanes of overlapping bars, from the control.
+        const std::string drawnOver = differences.empty() ? WalkInvariants::OverlapsDrawnOver(*this) : "";
+        if (!drawnOver.empty())
+            fail(step, "draws overlapping bars over each other", "Where:" + drawnOver);
+        return differences.empty() && drawnOver.empty();
     };
     // The next action: the tour's while it lasts, a follow-up an action asked for, or one
     // drawn from the table by its weight.
@@ -200,6 +203,7 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
     // The demo data's own orders that do not span their activities are left out of the
     // span's check until an action makes them span.
     m_ordersNotSpanning = WalkInvariants::OrdersNotSpanning(*this);
+    m_plannedAlone = WalkInvariants::PlannedAlone(*this);
     // The tour's actions count among the walk's steps: a replay of step N stops at step N.
     m_tourTaken = false;
     for (int step = 1; step <= steps; ++step) {
@@ -259,6 +263,7 @@ void WalkBoard::Walk(std::uint64_t seed, int steps, bool tour)
                                            + std::string("the done change broke what a planner relies on:") + broken;
                 }
                 WalkInvariants::NoteSpans(*this, record);
+                WalkInvariants::NotePlannedAlone(*this, record);
                 report.Sent(record.kind, SecondsSince(start));
                 report.Settled(record.kind, settled, settlePasses);
                 report.Ended(record, judgement);

@@ -3,9 +3,11 @@
 #include "WalkBoard.h"
 #include "WalkInvariants.h"
 
+#include "board/CClipboardRecord.h"
 #include "model/ViewMode.h"
 #include "res/Resource.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace WalkTour {
@@ -104,6 +106,40 @@ bool StartsAtAnOddHour(WalkBoard &board, const WalkItem &item)
 {
     const double start = StateOf(board, item).start;
     return start > 0 && static_cast<long long>(start / 3600) % 2 == 1;
+}
+
+// A drop let go late in a step of the grid, where snapping down and to the nearest step part.
+WalkBoard::Steering LateInAStep()
+{
+    WalkBoard::Steering steering;
+    steering.lateInStep = true;
+    return steering;
+}
+
+// The bar whose line the clipboard holds a copy of.
+bool OnTheClipboard(WalkBoard &board, const WalkItem &item)
+{
+    const auto bytes = board.Frame().GetClipboardFile();
+    const std::optional<CClipboardRecord> record = bytes ? CClipboardRecord::Load(*bytes) : std::nullopt;
+    return record && item.kind == WalkItem::Kind::Activity && Trimmed(record->m_orno) == item.orno
+        && record->m_acln == item.acln && record->m_asln == item.asln;
+}
+
+// An activity with a line whose times are not the activity's own (a further engineer's line
+// pasted from a copy taken before the activity moved).
+bool LinesApart(WalkBoard &board, const WalkItem &item)
+{
+    return item.kind == WalkItem::Kind::Activity
+        && board.Read("SELECT COUNT(*) FROM tssoc206 l JOIN tssoc210 a ON a.orno = l.orno AND a.acln = l.acln WHERE "
+                      "(l.pstm <> a.pstm OR l.pftm <> a.pftm) AND l.orno = "
+                      + Quoted(item.orno) + " AND l.acln = " + std::to_string(item.acln))
+               != "0";
+}
+
+// A planned activity whose only engineer is the one of the line: taken off him, it is free.
+bool PlannedWithOneLine(const ItemState &state)
+{
+    return Changeable(state) && state.status == 10 && state.lines.size() == 1;
 }
 
 WalkBoard::Steering PastTheHorizon()
@@ -218,6 +254,10 @@ std::vector<TourStep> Steps(int planningMethod)
         steering.timescale = timescale;
         Add(steps, Steered("switch the timescale", steering), "switch the timescale", "", 3);
         Add(steps, LatestData(), LatestKind(timescale), "", 1);
+        // Today's grid takes a queue row let go on the chart to the step at or before the
+        // time under the mouse.
+        if (timescale == 0)
+            Add(steps, Steered("drop a queue row on the chart", LateInAStep()), "drop a queue row on the chart", "", 4);
     }
 
     Add(steps, View(ID_VIEW_ORDERS_BY_ENGINEER, ViewMode::OrdersByEngineer), "switch the view mode", "", 1);
@@ -233,6 +273,8 @@ std::vector<TourStep> Steps(int planningMethod)
     // outcome ends the step).
     WalkBoard::Steering findABar;
     findABar.target = 0;
+    // The chart hidden by its toolbar switch meanwhile: Find shows it again.
+    findABar.hidden = true;
     Add(steps, Steered("find, then an item command by its keys", findABar), "", "", 1);
     // Find, in the custom timescale's columns of two hours, of a bar that starts at an odd
     // hour (any outcome ends the step); then the month again.
@@ -265,12 +307,27 @@ std::vector<TourStep> Steps(int planningMethod)
     Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "activity", 6);
     Add(steps, Steered("move a bar to another row", OnChangeable()), "move a bar to another row", "activity", 6);
     Add(steps, Steered("stretch a bar", OnChangeable()), "drag a bar by its end", "activity", 3);
-    if (planningMethod != 10) {
-        Add(steps, ItemCommand(ID_MAKE_APPOINTMENT, WithoutAppointment), "item command: Appointment");
-        Add(steps, ItemCommand(ID_REMOVE_APPOINTMENT, WithAppointment), "item command: Remove Appointment");
-    }
+    // A copy taken, its bar moved, and the copy pasted onto a further engineer: his line
+    // keeps the copied times, apart from the activity's. The commands that change no time
+    // then leave every line where it is.
     Add(steps, ItemCommand(ID_EDIT_COPY, Changeable, 0), "item command: Copy");
+    Add(steps, Steered("move a bar in time", Aimed(OnTheClipboard, OnChangeable())), "move a bar in time", "activity", 4);
     Add(steps, Steered("paste", Way(5)), "paste a copied bar onto a row");
+    WalkBoard::Steering release = Aimed(LinesApart, Command(ID_RELEASE, 0));
+    release.item = Releasable;
+    Add(steps, Steered("item command", release), "item command: Release", "activity");
+    if (planningMethod != 10) {
+        WalkBoard::Steering make = Aimed(LinesApart, Command(ID_MAKE_APPOINTMENT, 0));
+        make.item = WithoutAppointment;
+        Add(steps, Steered("item command", make), "item command: Appointment");
+        WalkBoard::Steering remove = Aimed(LinesApart, Command(ID_REMOVE_APPOINTMENT, 0));
+        remove.item = WithAppointment;
+        Add(steps, Steered("item command", remove), "item command: Remove Appointment");
+    }
+    // A planned activity cut from its only engineer's row and pasted into the queue: the
+    // ERP frees it, and the queue shows it free.
+    Add(steps, ItemCommand(ID_EDIT_CUT, PlannedWithOneLine, 0), "item command: Cut", "activity");
+    Add(steps, Steered("paste", Way(0)), "paste a bar into the queue", "activity");
     // An engineer's line taken off an activity: the line is deleted, with its audit row.
     Add(steps, ItemCommand(ID_UNASSIGN, Unassignable, 0), "item command: Unassign", "activity");
     // Another board takes an engineer off an activity, and this board's Get Latest Data
