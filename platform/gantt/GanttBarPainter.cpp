@@ -16,9 +16,13 @@ QColor GanttBarPainter::toColor(GanttColor color)
 
 QRectF GanttBarPainter::barRect(double rowTop, double rowHeight, double x0, double x1, const GanttStyle &style)
 {
-    const double top = rowTop + rowHeight * qBound(0, style.offset, 100) / 100.0;
-    double height = rowHeight * qBound(1, style.height, 100) / 100.0;
-    height = qMin(height, rowTop + rowHeight - top);
+    // The bottom edge is taken from the percentage where the bar ends, as the top of a bar
+    // whose offset starts there is, and both are rounded alike: bars in lanes that meet
+    // share their edge, neither overlapping by a pixel row nor leaving one between them.
+    const int offset = qBound(0, style.offset, 100);
+    const int end = qMin(100, offset + qBound(1, style.height, 100));
+    const double top = std::round(rowTop + rowHeight * offset / 100.0);
+    const double bottom = std::round(rowTop + rowHeight * end / 100.0);
     double width = x1 - x0;
     if (width < minimumWidth) {
         x0 -= (minimumWidth - width) / 2;
@@ -27,7 +31,7 @@ QRectF GanttBarPainter::barRect(double rowTop, double rowHeight, double x0, doub
     // Whole pixels: sharp edges and the fast fill path.
     const double left = std::round(x0);
     const double right = std::round(x0 + width);
-    return QRectF(left, std::round(top), qMax(1.0, right - left), qMax(1.0, std::round(height)));
+    return QRectF(left, top, qMax(1.0, right - left), qMax(1.0, bottom - top));
 }
 
 QRectF GanttBarPainter::symbolRect(double rowTop, double rowHeight, double x, const GanttSymbol &symbol)

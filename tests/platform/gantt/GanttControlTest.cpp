@@ -169,6 +169,33 @@ TEST_F(GanttControlTest, EmptyBarsAndUnknownStylesDoNotBreakPaintingOrHitTests)
     EXPECT_EQ(control.barRectangle(5).height(), 30.0); // style 1 fills the row
 }
 
+// Bars stacked in lanes (each lane's offset where the one above ends, in percent of the row)
+// meet edge to edge at every row height: no pixel row is drawn twice and none is left out.
+TEST(GanttBarPainterLanes, LanesThatMeetShareTheirEdgeAtEveryRowHeight)
+{
+    for (double rowTop : {0.0, 17.0, 250.5}) {
+        for (int rowHeight = 10; rowHeight <= 60; ++rowHeight) {
+            for (int lanes = 2; lanes <= 6; ++lanes) {
+                const int height = 60 / lanes;
+                QRectF above;
+                for (int lane = 0; lane < lanes; ++lane) {
+                    GanttStyle style;
+                    style.height = height;
+                    style.offset = 20 + lane * height;
+                    const QRectF rect = GanttBarPainter::barRect(rowTop, rowHeight, 10.0, 90.0, style);
+                    if (lane > 0) {
+                        EXPECT_EQ(rect.top(), above.bottom())
+                            << "row top " << rowTop << ", height " << rowHeight << ", " << lanes << " lanes, lane "
+                            << lane << ": the lane above ends at " << above.bottom() << ", this one begins at "
+                            << rect.top();
+                    }
+                    above = rect;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GanttControlTest, HighlightAndBothFlashPhasesLookDifferentFromNormal)
 {
     const QRect bar = control.barRectangle(0).toAlignedRect();

@@ -178,9 +178,9 @@ std::string OverlapsDrawnOver(WalkBoard &board)
                     continue;
                 const QRectF first = control->barRectangle(bars[i]);
                 const QRectF second = control->barRectangle(bars[j]);
-                // A bar's pixels are rounded on their own: lanes that meet may share a pixel row.
+                // Lanes that meet share their edge: not one pixel row is drawn for both.
                 const double shared = std::min(first.bottom(), second.bottom()) - std::max(first.top(), second.top());
-                if (shared <= 1.0)
+                if (shared <= 0.0)
                     continue;
                 if (++found > 3)
                     continue;
