@@ -17,7 +17,8 @@
 # last lines). The "cpu" column is the processor time of the run's own processes in the
 # phase (that of scripts/test.sh's finished commands); "busy" is the time the pinned cores
 # were busy, whoever used them (the shared test database server counts there, and so does
-# any program that other people run on those cores: then "busy" exceeds "cpu").
+# any program that other people run on those cores: then "busy" exceeds "cpu"). The machine's
+# load (uptime) is shown at the start and at the end.
 set -euo pipefail
 
 cores=0,1
@@ -120,6 +121,8 @@ start_phase() {
 }
 
 echo "time-ci: ${sha} in ${work}/src, cores ${cores}, CCACHE_DIR ${work}/ccache"
+# The machine's load: on a shared machine the pinned cores also run other people's programs.
+echo "time-ci: load at the start: $(uptime 2>/dev/null || cat /proc/loadavg)"
 runner=(/usr/bin/time -f '%U %S' -o "${work}/cpu-total" taskset -c "${cores}")
 if [ -n "${limit}" ]; then
   runner=(timeout --kill-after=30 "${limit}m" "${runner[@]}")
@@ -167,6 +170,7 @@ total_busy=$((($(busy_jiffies) - run_busy) / hz))
 total_cpu="?"
 [ -z "${total_own}" ] || total_cpu=$((total_own / hz))
 echo
+echo "time-ci: load at the end: $(uptime 2>/dev/null || cat /proc/loadavg)"
 echo "time-ci: ${sha:0:12} on cores ${cores}, cold compiler cache, .ci/run exit status ${status:-unknown}"
 printf 'time-ci: %-16s %9s %9s %9s\n' phase wall cpu busy
 for i in "${!names[@]}"; do

@@ -2,7 +2,7 @@
 // status pane, a bar's tooltip opens when the mouse rests on the bar, the splitter between
 // chart and queue can be caught, and a queue drag leaves nothing behind (another program's
 // copy on the clipboard: ClipboardOnScreenTest.cpp). The same tests run offscreen and, as
-// their own test, on a virtual X display (xvfb-run, Qt's xcb platform), where the mouse
+// their own test, on a virtual X display (Xvfb started by x_screen_run, Qt's xcb platform), where the mouse
 // moves are real pointer moves of the X server.
 
 #include "board/CPlandoraView.h"

@@ -9,6 +9,7 @@
 // planner once that the connection is lost, and the board closes as usual.
 #include "platform/afx/COleDateTime.h"
 #include "tests/support/DemoBoard.h"
+#include "tests/support/XScreen.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,92 +49,8 @@ struct ExitCase
 constexpr auto EndTime = 15s;
 // The ERP client stand-in ends once no client has used it for its linger time (5 s).
 constexpr auto StandInEndTime = 30s;
-// A start through its dialogs, and a virtual screen with its window manager.
+// A start through its dialogs.
 constexpr auto StartTime = 90s;
-
-// Runs a tool to its end; its standard output, or nothing when it failed.
-std::optional<QString> RunTool(const QString &program, const QStringList &arguments,
-                               const QProcessEnvironment &environment)
-{
-    QProcess tool;
-    tool.setProcessEnvironment(environment);
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(20000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
-}
-
-// A virtual X screen of 1366 x 768 with the openbox window manager.
-class XScreen
-{
-public:
-    ~XScreen()
-    {
-        for (QProcess *process : {&m_manager, &m_server}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->terminate();
-                if (!process->waitForFinished(5000)) {
-                    process->kill();
-                    process->waitForFinished(5000);
-                }
-            }
-        }
-    }
-
-    // False with the reason when no screen could be started.
-    bool Start(std::string &error)
-    {
-        // The server picks a free display and writes its number on its standard output.
-        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
-        if (!m_server.waitForStarted(5000)) {
-            error = "Xvfb does not start (scripts/install-deps.sh installs the package xvfb)";
-            return false;
-        }
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < std::chrono::milliseconds(StartTime).count() && !m_server.canReadLine()
-               && m_server.state() == QProcess::Running)
-            m_server.waitForReadyRead(100);
-        const QString display = QString::fromLocal8Bit(m_server.readLine()).trimmed();
-        if (display.isEmpty()) {
-            error = "Xvfb named no display";
-            return false;
-        }
-        m_name = ":" + display;
-        m_environment = QProcessEnvironment::systemEnvironment();
-        m_environment.insert("DISPLAY", m_name);
-        m_manager.setProcessEnvironment(m_environment);
-        m_manager.start("openbox", {"--sm-disable"});
-        if (!m_manager.waitForStarted(5000)) {
-            error = "openbox does not start (scripts/install-deps.sh installs it)";
-            return false;
-        }
-        // The window manager announces itself on the root window.
-        clock.restart();
-        while (clock.elapsed() < std::chrono::milliseconds(StartTime).count()) {
-            const std::optional<QString> check =
-                RunTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}, m_environment);
-            if (check && check->contains("window id"))
-                return true;
-            QThread::msleep(100);
-        }
-        error = "openbox did not take the screen";
-        return false;
-    }
-
-    const QString &Name() const { return m_name; }
-
-    std::optional<QString> Tool(const QString &program, const QStringList &arguments) const
-    {
-        return RunTool(program, arguments, m_environment);
-    }
-
-private:
-    QProcess m_server;
-    QProcess m_manager;
-    QString m_name;
-    QProcessEnvironment m_environment;
-};
 
 class ProgramExit : public ::testing::TestWithParam<std::tuple<std::string, ExitCase>>
 {
@@ -345,7 +262,9 @@ TEST_P(ProgramExit, EndsWithZeroEndsItsOutsideProgramsAndLetsTheNextStartOpenIts
     std::unique_ptr<XScreen> screen;
     QProcessEnvironment environment = m_environment;
     if (onScreen) {
-        screen = std::make_unique<XScreen>();
+        XScreen::Options options;
+        options.windowManager = {"openbox", "--sm-disable"};
+        screen = std::make_unique<XScreen>(options);
         std::string error;
         ASSERT_TRUE(screen->Start(error)) << error;
         environment.insert("DISPLAY", screen->Name());
