@@ -1,5 +1,7 @@
 #include "platform/gantt/GanttTimeScale.h"
 
+#include <algorithm>
+
 GanttTimeScale::GanttTimeScale()
 {
     GanttCivil today;
@@ -183,17 +185,66 @@ double GanttTimeScale::secondsPerPixel(int width) const
     return static_cast<double>(end() - m_start) / qMax(1, width);
 }
 
-GanttTime GanttTimeScale::nextMark(GanttTime time) const
+const GanttTimeScale::Starts &GanttTimeScale::startsInView() const
 {
+    const auto layout = std::make_tuple(m_start, end(), m_minorUnit, m_majorUnit, m_count, m_weekStartDay, m_gridFrom);
+    if (m_starts.layout == layout)
+        return m_starts;
+    // Each list runs from the first start at or after the first visible date to the first
+    // after the period, so that every time in view finds the next start in it; a list that
+    // would outgrow any use for a picture is left incomplete and the calendar asked instead.
+    constexpr size_t most = 100000;
+    const GanttTime last = std::get<1>(layout);
+    Starts starts;
+    starts.layout = layout;
+    starts.complete = true;
+    for (qint64 index = gridColumnOf(m_start);; ++index) {
+        const GanttTime column = gridColumnStart(index);
+        if (column >= m_start)
+            starts.columns.push_back(column);
+        if (column > last)
+            break;
+        if (starts.columns.size() > most) {
+            starts.complete = false;
+            break;
+        }
+    }
+    for (GanttTime major = GanttTimeMath::floorToUnit(m_start, m_majorUnit, m_weekStartDay); starts.complete;
+         major = GanttTimeMath::addUnits(major, m_majorUnit, 1)) {
+        if (major >= m_start)
+            starts.majors.push_back(major);
+        if (major > last)
+            break;
+        if (starts.majors.size() > most)
+            starts.complete = false;
+    }
+    m_starts = std::move(starts);
+    return m_starts;
+}
+
+GanttTime GanttTimeScale::nextColumnStart(GanttTime time) const
+{
+    const Starts &starts = startsInView();
+    if (starts.complete && time >= m_start && time <= end())
+        return *std::lower_bound(starts.columns.begin(), starts.columns.end(), time);
     // The column that holds time begins at or before it; the next one after it.
     const qint64 column = gridColumnOf(time);
-    GanttTime mark = gridColumnStart(column);
-    if (mark < time)
-        mark = gridColumnStart(column + 1);
-    GanttTime major = GanttTimeMath::floorToUnit(time, m_majorUnit, m_weekStartDay);
-    if (major < time)
-        major = GanttTimeMath::addUnits(major, m_majorUnit, 1);
-    mark = qMin(mark, major);
+    const GanttTime start = gridColumnStart(column);
+    return start < time ? gridColumnStart(column + 1) : start;
+}
+
+GanttTime GanttTimeScale::nextMajorStart(GanttTime time) const
+{
+    const Starts &starts = startsInView();
+    if (starts.complete && time >= m_start && time <= end())
+        return *std::lower_bound(starts.majors.begin(), starts.majors.end(), time);
+    const GanttTime major = GanttTimeMath::floorToUnit(time, m_majorUnit, m_weekStartDay);
+    return major < time ? GanttTimeMath::addUnits(major, m_majorUnit, 1) : major;
+}
+
+GanttTime GanttTimeScale::nextMark(GanttTime time) const
+{
+    GanttTime mark = qMin(nextColumnStart(time), nextMajorStart(time));
     if (m_minDate && *m_minDate >= time)
         mark = qMin(mark, *m_minDate);
     if (const auto past = pastMaximum(); past && *past >= time)
@@ -214,8 +265,23 @@ GanttTime GanttTimeScale::timeAtPixel(qint64 pixel, int width) const
     const GanttTime next = firstSecondOf(pixel + 1, span, w);
     if (first >= next)
         return first - 1; // the pixel covers no whole second
-    const GanttTime mark = nextMark(first);
-    return mark < next ? mark : first;
+    if (const auto edge = edgeWithin(first, next))
+        return *edge;
+    if (const GanttTime column = nextColumnStart(first); column < next)
+        return column;
+    const GanttTime major = nextMajorStart(first);
+    return major < next ? major : first;
+}
+
+std::optional<GanttTime> GanttTimeScale::edgeWithin(GanttTime first, GanttTime next) const
+{
+    // The first second past the maximum before the minimum: a range shorter than the pixel
+    // is drawn dark there.
+    if (const auto past = pastMaximum(); past && *past >= first && *past < next)
+        return past;
+    if (m_minDate && *m_minDate >= first && *m_minDate < next)
+        return m_minDate;
+    return std::nullopt;
 }
 
 qint64 GanttTimeScale::pixelOf(GanttTime time, int width) const

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <optional>
+#include <tuple>
+#include <vector>
 
 // The time axis of the chart: which period is visible and how it is divided. The visible
 // period runs from the first visible date over `ticks` columns of `count` minor units; a
@@ -43,10 +45,18 @@
 //   - Marks: the start of a column, the start of a major unit, the minimum and the first
 //     second past the maximum. A pixel that covers a mark stands for the (first) mark it
 //     covers, and the seconds it covers before the mark belong to the pixel before it.
+//   - Where a pixel covers several marks (at coarse zooms, a pixel of several days), an edge
+//     of the date range (the minimum, the first second past the maximum) outweighs the start
+//     of a column, and that the start of a major unit: the pixel stands for the first mark of
+//     the highest kind it covers. The marks before it still belong to that pixel, so the line
+//     of a column that begins there is drawn on the edge's pixel.
 //
 // So the pixel a column line or an edge of the dark area is drawn on reads exactly the time
-// the line or the edge stands for, the pixel before it a time before, and a drop on a line is
-// a drop at the line's time in every timescale. A time belongs to one pixel (pixelOf): what
+// the line or the edge stands for (the edge, where both fall on one pixel), the pixel before
+// it a time before, and a drop on a line is a drop at the line's time in every timescale: the
+// first dark pixel past the range reads the first second past it and the first light pixel
+// the range's first second, so dark refuses work and light takes it. A time belongs to one
+// pixel (pixelOf): what
 // begins at that time is drawn from that pixel, what ends at it ends just before that pixel,
 // so that columns, cells, blocks and bars that meet do not overlap and a line is the first
 // pixel of the column it begins. pixelOf(timeAtPixel(p)) == p for every pixel that covers a
@@ -117,9 +127,6 @@ public:
     qint64 pixelOf(GanttTime time, int width) const;
     // The mean length of a pixel in seconds (for the slack of hit tests).
     double secondsPerPixel(int width) const;
-    // The first mark at or after time: the start of a column or of a major unit, the minimum
-    // or the first second past the maximum.
-    GanttTime nextMark(GanttTime time) const;
 
     // Scroll-bar model: positions in columns from the minimum date (or a year before the
     // first visible date when no minimum is set): 0 that date, then the columns' starts, the
@@ -139,6 +146,25 @@ private:
     GanttTime scrollOrigin() const;
     GanttTime scrollLimit() const;
     qint64 columnSeconds() const;
+    // The edge of the date range among the seconds from first to before next, if any (the
+    // first second past the maximum where both are).
+    std::optional<GanttTime> edgeWithin(GanttTime first, GanttTime next) const;
+    // The first start of a column, of a major unit, and the first mark of any kind (those
+    // two, the minimum, the first second past the maximum) at or after time.
+    GanttTime nextColumnStart(GanttTime time) const;
+    GanttTime nextMajorStart(GanttTime time) const;
+    GanttTime nextMark(GanttTime time) const;
+    // The starts of the columns and of the major units in view, kept for the layout they were
+    // found for: a picture asks for the pixels of thousands of times, and each would
+    // otherwise walk the calendar to its next start.
+    struct Starts
+    {
+        std::tuple<GanttTime, GanttTime, GanttUnit, GanttUnit, int, int, GanttTime> layout{-1, -1, {}, {}, 0, 0, 0};
+        std::vector<GanttTime> columns;
+        std::vector<GanttTime> majors;
+        bool complete = false;
+    };
+    const Starts &startsInView() const;
     // Where the first whole second at or after the left edge of pixel lies, for a period of
     // span seconds over width pixels.
     GanttTime firstSecondOf(qint64 pixel, qint64 span, qint64 width) const;
@@ -164,4 +190,5 @@ private:
     // The first visible date a caller last set: groups that divide no larger unit count from
     // the unit that holds it.
     GanttTime m_gridFrom = 0;
+    mutable Starts m_starts;
 };

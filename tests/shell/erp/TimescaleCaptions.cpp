@@ -533,6 +533,16 @@ std::string Check(GanttControl &control)
     const auto report = [&](const std::string &text) { found += "\n  " + text; };
     // Where the columns the captions name begin, for the lines.
     std::vector<GanttTime> columnStarts;
+    // An edge of the dark areas outweighs a unit that begins on its pixel: that pixel reads
+    // the edge, and the unit's start lies between the time of the pixel before and the edge.
+    const DarkEdges edges = ChartDarkEdges(control);
+    const auto onEdgePixel = [&](int x, GanttTime read, GanttTime named) {
+        const std::optional<GanttTime> edge = x == edges.firstLight ? scale.minDate()
+                                            : x == edges.firstDark  ? scale.pastMaximum()
+                                                                    : std::nullopt;
+        const std::optional<GanttTime> before = DateAt(control, x - 1);
+        return edge && read == *edge && before && *before < named && named < *edge;
+    };
 
     const auto checkBand = [&](const std::vector<GanttHeaderCell> &band, bool upper) {
         const GanttUnit unit = upper ? scale.majorUnit() : scale.minorUnit();
@@ -553,11 +563,13 @@ std::string Check(GanttControl &control)
                     continue;
                 begins = *at;
             } else if (right - 1 <= chart.right()) {
+                if (right - 1 == chart.left())
+                    continue; // the unit ends on the chart's first pixel: no pixel reads it
                 const std::optional<GanttTime> at = DateAt(control, right - 1);
                 if (!at)
                     continue;
                 const GanttTime ends = GanttTimeMath::floorToUnit(*at, unit, scale.weekStartDay());
-                if (*at != ends) {
+                if (*at != ends && !onEdgePixel(right - 1, *at, ends)) {
                     report(what + Quoted(cell.caption) + " ends at " + Text(*at) + ", where no " + UnitName(unit)
                            + " begins");
                     continue;
@@ -576,7 +588,21 @@ std::string Check(GanttControl &control)
                        + " captioned so begins");
                 continue;
             }
-            if (begins != named) {
+            const bool underEdge = begins != named && left > chart.left() && onEdgePixel(left, begins, named);
+            // A unit that begins on a pixel of more than a unit may have no pixel of its own: the
+            // pixel reads an earlier start of the band's unit, or the start of a column where
+            // the unit is the upper band's.
+            const auto sharesPixel = [&] {
+                const std::optional<GanttTime> before = DateAt(control, left - 1);
+                const std::optional<GanttTime> after = DateAt(control, left + 1);
+                const bool within = before && *before < named && (after ? named < *after : named < scale.end());
+                const bool earlier = begins < named && GanttTimeMath::floorToUnit(begins, unit, scale.weekStartDay()) == begins;
+                const bool column = upper && begins > named && BeginsUnit(begins, scale.minorUnit());
+                return left > chart.left() && within && (earlier || column);
+            };
+            if (begins != named && !underEdge && sharesPixel())
+                continue;
+            if (begins != named && !underEdge) {
                 report(what + Quoted(cell.caption) + " begins at " + Text(begins) + ", not at the time it names, "
                        + Text(named));
                 continue;
@@ -585,7 +611,7 @@ std::string Check(GanttControl &control)
                 const std::string broken = GridRule(named, unit, count, scale.weekStartDay());
                 if (!broken.empty())
                     report(what + Quoted(cell.caption) + " begins at " + Text(named) + ": " + broken);
-                columnStarts.push_back(named);
+                columnStarts.push_back(begins);
                 // A column that begins inside the chart has its line on the pixel that reads
                 // its start, where bars leave room to see it.
                 if (left > chart.left() + 1 && left < chart.right() - 1 && Uncovered(control, left)) {
@@ -617,7 +643,6 @@ std::string Check(GanttControl &control)
     // The dark areas outside the date range: the first light pixel reads the range's first
     // second and the pixel before it a time before; the first dark pixel reads the first
     // second past the range and the pixel before it a time within.
-    const DarkEdges edges = ChartDarkEdges(control);
     const auto checkEdge = [&](int x, std::optional<GanttTime> edge, const std::string &firstPixel,
                                const std::string &lastPixel, const std::string &edgeName) {
         const std::optional<GanttTime> at = DateAt(control, x);

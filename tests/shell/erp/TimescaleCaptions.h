@@ -14,6 +14,10 @@
 // its column begins at, and the pixel before it reads a time before; the dark area outside the
 // chart's date range begins on the pixel that reads the first second past the range, and the
 // light after the dark area before the range on the pixel that reads the range's first second.
+// Where a column or a unit of the upper band begins on the pixel of such an edge (a pixel of
+// several days), the pixel reads the edge: its column's line stands there and reads the edge;
+// a unit of the upper band that begins on a column's pixel, or after another unit of its band
+// on one pixel, has no pixel that reads its start.
 
 #include "platform/gantt/GanttTime.h"
 
