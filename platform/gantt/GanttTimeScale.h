@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <optional>
-#include <tuple>
 #include <vector>
 
 // The time axis of the chart: which period is visible and how it is divided. The visible
@@ -80,7 +79,11 @@ public:
     std::optional<GanttTime> minDate() const { return m_minDate; }
     std::optional<GanttTime> maxDate() const { return m_maxDate; }
 
-    void setMajorUnit(GanttUnit unit) { m_majorUnit = unit; }
+    void setMajorUnit(GanttUnit unit)
+    {
+        m_majorUnit = unit;
+        ++m_layout;
+    }
     void setMinorUnit(GanttUnit unit);
     void setMajorFormat(int index) { m_majorFormat = index; }
     void setMinorFormat(int index) { m_minorFormat = index; }
@@ -97,7 +100,7 @@ public:
     void setMaxDate(GanttTime date);
 
     GanttTime start() const { return m_start; }
-    GanttTime end() const { return endFor(m_start); }
+    GanttTime end() const { return startsInView().end; }
     // Sets the first visible date, kept inside the minimum and maximum dates.
     void setStart(GanttTime start);
     // The first visible date a caller last set, as asked for; scrolling leaves it.
@@ -149,22 +152,41 @@ private:
     // The edge of the date range among the seconds from first to before next, if any (the
     // first second past the maximum where both are).
     std::optional<GanttTime> edgeWithin(GanttTime first, GanttTime next) const;
-    // The first start of a column, of a major unit, and the first mark of any kind (those
-    // two, the minimum, the first second past the maximum) at or after time.
-    GanttTime nextColumnStart(GanttTime time) const;
-    GanttTime nextMajorStart(GanttTime time) const;
-    GanttTime nextMark(GanttTime time) const;
-    // The starts of the columns and of the major units in view, kept for the layout they were
-    // found for: a picture asks for the pixels of thousands of times, and each would
-    // otherwise walk the calendar to its next start.
+    // The end of the visible period and the starts of the columns and of the major units in
+    // view, kept for the layout they were found for: a picture asks for the pixels of
+    // thousands of times, and each would otherwise walk the calendar to the period's end and
+    // to its next start.
     struct Starts
     {
-        std::tuple<GanttTime, GanttTime, GanttUnit, GanttUnit, int, int, GanttTime> layout{-1, -1, {}, {}, 0, 0, 0};
+        quint64 layout = 0; // m_layout when they were found
+        GanttTime end = 0;
         std::vector<GanttTime> columns;
         std::vector<GanttTime> majors;
+        // Both, with the minimum and the first second past the maximum where they lie after
+        // the first visible date.
+        std::vector<GanttTime> marks;
         bool complete = false;
     };
     const Starts &startsInView() const;
+    // The first start of a column, of a major unit, and the first mark of any kind (those
+    // two, the minimum, the first second past the maximum) at or after time; starts are
+    // those of the current layout.
+    GanttTime nextColumnStart(const Starts &starts, GanttTime time) const;
+    GanttTime nextMajorStart(const Starts &starts, GanttTime time) const;
+    GanttTime nextMark(const Starts &starts, GanttTime time) const;
+    // What a pixel that covers the seconds from first to before next stands for.
+    GanttTime readingOf(const Starts &starts, GanttTime first, GanttTime next) const;
+    // Each pixel of a time area that wide: the first mark it covers (its first second where
+    // it covers none), from which on the times are its own, and the time it stands for; kept
+    // for one layout and width, the chart's.
+    struct Pixels
+    {
+        quint64 layout = 0;
+        int width = 0;
+        std::vector<GanttTime> firstMark;
+        std::vector<GanttTime> reading;
+    };
+    const Pixels *pixelsFor(int width) const;
     // Where the first whole second at or after the left edge of pixel lies, for a period of
     // span seconds over width pixels.
     GanttTime firstSecondOf(qint64 pixel, qint64 span, qint64 width) const;
@@ -190,5 +212,9 @@ private:
     // The first visible date a caller last set: groups that divide no larger unit count from
     // the unit that holds it.
     GanttTime m_gridFrom = 0;
+    // Counts the changes of what the pixels' times depend on (first visible date, units,
+    // columns, first day of the week, minimum, maximum): every setter of those counts one.
+    quint64 m_layout = 1;
     mutable Starts m_starts;
+    mutable Pixels m_pixels;
 };
