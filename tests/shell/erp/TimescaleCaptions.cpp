@@ -292,34 +292,53 @@ const std::map<std::string, std::function<QString(const Sample &)>> &Readers()
     return readers;
 }
 
+// The part of a header cell the chart shows, without the cell's dividers: from left to
+// before right.
+struct ShownPart
+{
+    int left = 0;
+    int right = 0;
+};
+
+ShownPart ShownPartOf(const GanttControl &control, const GanttHeaderCell &cell)
+{
+    const QRect chart = control.chartArea();
+    return {std::max(chart.left(), static_cast<int>(std::lround(cell.left))),
+            std::min(chart.right() + 1, static_cast<int>(std::lround(cell.right)) - 1)};
+}
+
+// Whether the header's picture shows ink (text) in the shown part of the cell, in the band
+// from top to bottom (the header stands above the chart, its upper band over the lower one).
+bool ShowsInk(const GanttControl &control, const QImage &picture, const ShownPart &part, int top, int bottom)
+{
+    const QColor background = GanttBarPainter::toColor(control.scale().color());
+    for (int x = part.left; x < part.right; ++x) {
+        for (int y = top + 1; y < bottom; ++y) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green())
+                    + std::abs(pixel.blue() - background.blue()) > 150)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether the header's picture shows the captions whole: a cell whose band shows ink in the
 // visible part of the cell holds a caption no wider than that part, and a caption that fits
-// there with room to spare is shown. The header stands above the chart, its upper band over
-// the lower one.
+// there with room to spare is shown.
 void CheckCaptionsDrawnWhole(GanttControl &control, const GanttHeaderCells &cells,
                              const std::function<void(const std::string &)> &report)
 {
     const QImage picture = control.grab().toImage();
     const QRect chart = control.chartArea();
     const int middle = chart.top() / 2;
-    const QColor background = GanttBarPainter::toColor(control.scale().color());
     const QFontMetrics metrics(GanttRenderer::timeHeaderFont());
-    const auto isInk = [&](int x, int y) {
-        const QColor pixel = picture.pixelColor(x, y);
-        return std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green())
-                 + std::abs(pixel.blue() - background.blue()) > 150;
-    };
     const auto checkBand = [&](const std::vector<GanttHeaderCell> &band, int top, int bottom, const char *what) {
         for (const GanttHeaderCell &cell : band) {
-            // The visible part, without the cell's dividers.
-            const int left = std::max(chart.left(), static_cast<int>(std::lround(cell.left)));
-            const int right = std::min(chart.right() + 1, static_cast<int>(std::lround(cell.right)) - 1);
+            const auto [left, right] = ShownPartOf(control, cell);
             if (right <= left)
                 continue;
-            bool ink = false;
-            for (int x = left; x < right && !ink; ++x)
-                for (int y = top + 1; y < bottom && !ink; ++y)
-                    ink = isInk(x, y);
+            const bool ink = ShowsInk(control, picture, {left, right}, top, bottom);
             const int width = metrics.horizontalAdvance(cell.caption);
             const std::string name = std::string(what) + Quoted(cell.caption) + " (" + std::to_string(width)
                                    + " pixels wide, in " + std::to_string(right - left) + " pixels of its cell shown)";
@@ -408,6 +427,22 @@ DarkEdges ChartDarkEdges(GanttControl &control)
             darks.push_back(x);
     }
     return {Most(lights), Most(darks)};
+}
+
+std::vector<GanttHeaderCell> CaptionedWholeCells(GanttControl &control, bool upperBand)
+{
+    const QImage picture = control.grab().toImage();
+    const QRect chart = control.chartArea();
+    const GanttHeaderCells cells = control.timeHeaderCells();
+    const int top = upperBand ? 0 : chart.top() / 2;
+    const int bottom = upperBand ? chart.top() / 2 : chart.top() - 1;
+    std::vector<GanttHeaderCell> captioned;
+    for (const GanttHeaderCell &cell : upperBand ? cells.major : cells.minor) {
+        const bool whole = std::lround(cell.left) > chart.left() && std::lround(cell.right) <= chart.right() + 1;
+        if (whole && ShowsInk(control, picture, ShownPartOf(control, cell), top, bottom))
+            captioned.push_back(cell);
+    }
+    return captioned;
 }
 
 std::string Text(GanttTime time)
