@@ -46,20 +46,19 @@
 //     covers, and the seconds it covers before the mark belong to the pixel before it.
 //   - Where a pixel covers several marks (at coarse zooms, a pixel of several days), an edge
 //     of the date range (the minimum, the first second past the maximum) outweighs the start
-//     of a column, and that the start of a major unit: the pixel stands for the first mark of
-//     the highest kind it covers. The marks before it still belong to that pixel, so the line
-//     of a column that begins there is drawn on the edge's pixel.
+//     of a column, and a column's start the start of a major unit: the pixel stands for the
+//     first mark of the highest kind it covers. The marks before it still belong to that
+//     pixel, so the line of a column that begins there is drawn on the edge's pixel.
 //
 // So the pixel a column line or an edge of the dark area is drawn on reads exactly the time
 // the line or the edge stands for (the edge, where both fall on one pixel), the pixel before
 // it a time before, and a drop on a line is a drop at the line's time in every timescale: the
 // first dark pixel past the range reads the first second past it and the first light pixel
 // the range's first second, so dark refuses work and light takes it. A time belongs to one
-// pixel (pixelOf): what
-// begins at that time is drawn from that pixel, what ends at it ends just before that pixel,
-// so that columns, cells, blocks and bars that meet do not overlap and a line is the first
-// pixel of the column it begins. pixelOf(timeAtPixel(p)) == p for every pixel that covers a
-// second; all in whole numbers, the same at any width.
+// pixel (pixelOf): what begins at that time is drawn from that pixel, what ends at it ends
+// just before that pixel, so that columns, cells, blocks and bars that meet do not overlap
+// and a line is the first pixel of the column it begins. pixelOf(timeAtPixel(p)) == p for
+// every pixel that covers a second; all in whole numbers, the same at any width.
 class GanttTimeScale
 {
 public:

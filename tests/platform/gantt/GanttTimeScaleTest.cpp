@@ -4,8 +4,10 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -229,6 +231,43 @@ TEST(GanttTimeScale, APixelOfSeveralStartsReadsTheEdgeThenTheColumnsStart)
             EXPECT_GT(scale.timeAtPixel(pixel + 1, c.width), shared.read) << "pixel " << pixel + 1;
             EXPECT_EQ(scale.pixelOf(shared.read, c.width), pixel) << "what begins at the time read is drawn there";
             EXPECT_EQ(scale.pixelOf(shared.outweighed, c.width), pixel) << "and what begins at the other";
+        }
+    }
+}
+
+// The pixels' times are kept between changes of the scale: after every kind of change a scale
+// that was read before it reads as one set up afresh with the same changes.
+TEST(GanttTimeScale, ThePixelsFollowEveryChangeOfTheScale)
+{
+    using Change = std::pair<const char *, std::function<void(GanttTimeScale &)>>;
+    // Columns of five hours from the first visible hour over days, then the changes; each
+    // moves a start in view or the period.
+    const std::vector<Change> changes = {
+        {"columns of five hours", [](GanttTimeScale &s) { s.setCount(5); }},
+        {"first visible date", [](GanttTimeScale &s) { s.setStart(civilAt(2026, 12, 8, 13, 37)); }},
+        {"major unit", [](GanttTimeScale &s) { s.setMajorUnit(GanttUnit::Week); }},
+        {"first day of the week", [](GanttTimeScale &s) { s.setWeekStartDay(3); }},
+        {"minor unit", [](GanttTimeScale &s) { s.setMinorUnit(GanttUnit::Day); }},
+        {"columns", [](GanttTimeScale &s) { s.setTicks(9); }},
+        {"units per column", [](GanttTimeScale &s) { s.setCount(2); }},
+        {"minimum", [](GanttTimeScale &s) { s.setMinDate(civilAt(2026, 12, 10, 6)); }},
+        {"maximum", [](GanttTimeScale &s) { s.setMaxDate(civilAt(2026, 12, 20, 11, 59, 59)); }},
+        {"a column scrolled", [](GanttTimeScale &s) { s.scrollColumns(1); }},
+        {"the scroll bar", [](GanttTimeScale &s) { s.setScrollPosition(3); }},
+    };
+    const int width = 487;
+    GanttTimeScale read;
+    for (size_t done = 0; done < changes.size(); ++done) {
+        SCOPED_TRACE(changes[done].first);
+        changes[done].second(read);
+        GanttTimeScale afresh;
+        for (size_t change = 0; change <= done; ++change)
+            changes[change].second(afresh);
+        ASSERT_EQ(read.end(), afresh.end());
+        for (int pixel = 0; pixel < width; ++pixel) {
+            ASSERT_EQ(read.timeAtPixel(pixel, width), afresh.timeAtPixel(pixel, width)) << "pixel " << pixel;
+            const GanttTime time = afresh.start() + (afresh.end() - afresh.start()) * pixel / width + 1234;
+            ASSERT_EQ(read.pixelOf(time, width), afresh.pixelOf(time, width)) << "pixel " << pixel;
         }
     }
 }
