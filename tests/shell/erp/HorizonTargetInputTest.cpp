@@ -405,10 +405,10 @@ TEST_P(HorizonTargetInput, AtBothEdgesTheDarkPixelsRefuseAndTheLightPixelsTakeWo
 // At coarse zooms a pixel covers days, and where it covers both the start of a unit (a month,
 // a day) and an edge of the horizon, the edge wins: the first dark pixel past the horizon
 // reads the first second past it and refuses work, the first light pixel reads the horizon's
-// first second and takes it. Custom timescales as a planner sets them in the dialog (and as a
-// stored start before the horizon shows them: from the column that holds the horizon's first
-// day), on a frame 1366 and one 1920 pixels wide; the horizon's edges are put on pixels where
-// a month or a day begins too. The drops as above.
+// first second and takes it. Custom timescales of years over 120 months and of days over four
+// years as a planner sets them in the dialog, shown from the column that holds the horizon's
+// first day once the horizon moved on, on a frame 1366 and one 1920 pixels wide; the horizon's
+// edges are put on pixels where a month or a day begins too. The drops as above.
 TEST_P(HorizonTargetInput, AtTheEdgesOfCoarseCustomViewsTheDarkPixelsRefuseAndTheLightPixelsTakeWork)
 {
     struct Zoom
