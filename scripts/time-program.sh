@@ -21,6 +21,9 @@
 #                 switch        on the board just opened, the first switch into activities by
 #                               engineer from the View menu, then back and into it again twice
 #                               (the later switches)
+#                 week          on the board just opened (in the month, as the demo settings name
+#                               it), the first switch into Current Week from the Timescale menu,
+#                               then back into the month and into the week again twice
 #                 open-activities  a further view started straight into activities by engineer
 #                 latest        in activities by engineer, another connection changes 500
 #                               activities (250 bars and 250 queue rows), then Get Latest Data (F8)
@@ -119,6 +122,25 @@ wait 500
 menu "View" "Activities by Engineer"
 ${closing}
 EOF
+cat > "${scripts}/week.uiscript" <<EOF
+${opening}
+wait idle
+wait 500
+menu "Timescale" "Current Week"
+wait idle
+wait 500
+menu "Timescale" "Current Month"
+wait idle
+wait 500
+menu "Timescale" "Current Week"
+wait idle
+wait 500
+menu "Timescale" "Current Month"
+wait idle
+wait 500
+menu "Timescale" "Current Week"
+${closing}
+EOF
 printf 'wait maximised\nwait idle\nwait 500\nclose\n' > "${scripts}/open-activities.uiscript"
 
 # 500 activities of the window (250 on engineer rows, 250 unassigned) get an audit row of now,
@@ -174,6 +196,7 @@ run_scenario() {
   case "${scenario}" in
     open|growth) run_board "${build}" "${scripts}/open.uiscript" "${demo}" "${out}" ;;
     switch) run_board "${build}" "${scripts}/switch.uiscript" "${demo}" "${out}" ;;
+    week) run_board "${build}" "${scripts}/week.uiscript" "${demo}" "${out}" ;;
     open-activities)
       printf demo | ( cd "${demo}" && PLANDORA_ERP_STANDIN_DB_FILE="${demo}/standin-connection" \
         PLANDORA_UI_SCRIPT="${scripts}/open-activities.uiscript" PLANDORA_TIMING="${out}" PLANDORA_TIMING_STATEMENTS="${out}.statements" timeout 300 \
@@ -212,6 +235,7 @@ rows_of() {
     scenario == "growth" && $1 ~ /^open( |$)/ { out("open, " size " engineers") }
     scenario == "open-activities" && $1 ~ /^open( |$)/ { out("open straight into activities by engineer") }
     scenario == "switch" && $1 ~ /\[32789\]/ { n++; out(n == 1 ? "first switch into activities by engineer" : "later switch into activities by engineer") }
+    scenario == "week" && $1 ~ /\[32795\]/ { n++; out(n == 1 ? "first switch into Current Week" : "later switch into Current Week") }
     scenario == "latest" && $1 ~ /^key F8 \[32935\]/ { out("Get Latest Data, 500 changed activities") }
     scenario == "weekly" && $1 ~ /Calculate Weekly/ { out("Calculate Weekly") }
     scenario == "weekly" && $1 ~ /button "Calculate" / { out("Calculate") }

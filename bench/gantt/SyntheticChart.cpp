@@ -155,3 +155,32 @@ void ShowSyntheticWeek(CSchedOCX &chart)
     chart.SetScaleStart(0, SyntheticDate(11, 0, 0)); // Sunday 12 May
     chart.SetAutoRedraw(true);
 }
+
+void ShowSyntheticTimescale(CSchedOCX &chart, SyntheticTimescale timescale)
+{
+    if (timescale == SyntheticTimescale::Week) {
+        ShowSyntheticWeek(chart);
+        return;
+    }
+    // First visible date, columns, major unit and format, minor unit and format, as the
+    // presets set them.
+    struct Preset
+    {
+        int startDay;
+        int ticks;
+        int majorUnit, majorFormat, minorUnit, minorFormat;
+    };
+    const Preset month{0, 5, 2, 1, 3, 2};     // 1 May 2024
+    const Preset quarter{-30, 3, 1, 1, 2, 1}; // 1 April 2024
+    const Preset year{-121, 4, 0, 0, 1, 0};   // 1 January 2024
+    const Preset &p = timescale == SyntheticTimescale::Month ? month : timescale == SyntheticTimescale::Quarter ? quarter : year;
+    chart.SetAutoRedraw(false);
+    chart.SetScaleStart(0, SyntheticDate(p.startDay, 0, 0));
+    chart.SetScaleTicks(0, p.ticks);
+    chart.SetScaleCount(0, 1);
+    chart.SetScaleMajorUnit(0, p.majorUnit);
+    chart.SetScaleMajorFormat(0, p.majorFormat);
+    chart.SetScaleMinorUnit(0, p.minorUnit);
+    chart.SetScaleMinorFormat(0, p.minorFormat);
+    chart.SetAutoRedraw(true);
+}

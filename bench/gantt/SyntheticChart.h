@@ -17,4 +17,8 @@ struct SyntheticChartSize
 void LoadSyntheticChart(CSchedOCX &chart, const SyntheticChartSize &size = SyntheticChartSize());
 // The week of 13 May 2024 in seven day columns.
 void ShowSyntheticWeek(CSchedOCX &chart);
+// The chart's timescale presets on that week's day: the week as above, the month of May in
+// weeks, its quarter in months, its year in quarters (from the chart's first date on).
+enum class SyntheticTimescale { Week = 1, Month = 2, Quarter = 3, Year = 4 };
+void ShowSyntheticTimescale(CSchedOCX &chart, SyntheticTimescale timescale);
 CString SyntheticDate(int day, int hour, int minute);

@@ -1,7 +1,8 @@
 // Gantt control on a chart of 700 rows, 15,000 bars and a month of calendar blocks.
-//   bulk load with redraw off, one full repaint of a 1920x1080 view, the same visible
-//   rectangles filled with plain QPainter (the floor), a hit test, and one bar moved from
-//   row to row by mouse with its events and the repaint that follows.
+//   bulk load with redraw off, one full repaint of a 1920x1080 view (in the week, and in each
+//   timescale preset), the same visible rectangles filled with plain QPainter (the floor, in
+//   the same timescales), a hit test, and one bar moved from row to row by mouse with its
+//   events and the repaint that follows.
 #include "SyntheticChart.h"
 
 #include "chart/CSchedOCX.h"
@@ -61,6 +62,23 @@ void BM_FullRepaint(benchmark::State &state)
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
 
+// The same in each timescale preset (argument: 1 week, 2 month, 3 quarter, 4 year): the wider
+// the period, the more bars and calendar blocks each row shows.
+void BM_FullRepaintIn(benchmark::State &state)
+{
+    CSchedOCX &chart = sharedChart().chart;
+    ShowSyntheticTimescale(chart, static_cast<SyntheticTimescale>(state.range(0)));
+    GanttControl *control = chart.GetControl();
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        control->invalidateLayers();
+        QPainter painter(&image);
+        control->paintTo(painter);
+    }
+    ShowSyntheticWeek(chart);
+}
+BENCHMARK(BM_FullRepaintIn)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
 // A repaint of an unchanged chart (an expose): the finished layers are copied.
 void BM_RepaintUnchanged(benchmark::State &state)
 {
@@ -74,10 +92,13 @@ void BM_RepaintUnchanged(benchmark::State &state)
 BENCHMARK(BM_RepaintUnchanged)->Unit(benchmark::kMillisecond);
 
 // The floor: the same visible rectangles (rows, calendar blocks, bars) filled with plain
-// QPainter, without text, grid or frames.
+// QPainter, without text, grid or frames, in the timescale preset of the argument (as
+// BM_FullRepaintIn; 1, the week, is BM_FullRepaint's).
 void BM_FloorFillSameRectangles(benchmark::State &state)
 {
-    GanttControl *control = sharedChart().chart.GetControl();
+    CSchedOCX &chart = sharedChart().chart;
+    ShowSyntheticTimescale(chart, static_cast<SyntheticTimescale>(state.range(0)));
+    GanttControl *control = chart.GetControl();
     const GanttModel &model = control->model();
     const QRect chartArea = control->chartArea();
     const GanttTimeScale &scale = control->scale();
@@ -104,8 +125,9 @@ void BM_FloorFillSameRectangles(benchmark::State &state)
             painter.fillRect(rect, color);
     }
     state.counters["rects"] = static_cast<double>(rects.size());
+    ShowSyntheticWeek(chart);
 }
-BENCHMARK(BM_FloorFillSameRectangles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorFillSameRectangles)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 void BM_HitTest(benchmark::State &state)
 {

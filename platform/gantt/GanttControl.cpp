@@ -224,7 +224,10 @@ void GanttControl::ensureLayout() const
         if (c.visible)
             rowListWidth += qMax(0, c.width);
     }
-    rowListWidth = qMin(rowListWidth, qMax(0, width() - 60));
+    // The chart is the working area: a row list wider than half the control shows its left
+    // part, so that the timescale's columns keep room for their captions in a window that is
+    // not maximised.
+    rowListWidth = qMin(rowListWidth, width() / 2);
     const int sbWidth = m_vScroll->sizeHint().width();
     const int sbHeight = m_hScroll->sizeHint().height();
     const int chartWidth = qMax(1, width() - rowListWidth - sbWidth);

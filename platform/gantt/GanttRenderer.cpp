@@ -78,7 +78,10 @@ void GanttRenderer::paintCorner(QPainter &painter, const GanttAppearance &appear
         const GanttRowColumn &c = m_model.rowColumn(column);
         if (!c.visible || c.width <= 0)
             continue;
-        const QRect cell(x, corner.top(), c.width, corner.height());
+        // A title stands in the part of its column the row list shows.
+        const QRect cell = QRect(x, corner.top(), c.width, corner.height()) & corner;
+        if (cell.isEmpty())
+            break;
         painter.drawText(cell.adjusted(titleMargin, 1, -titleMargin, -1), Qt::AlignCenter | Qt::TextWordWrap, c.title);
         painter.setPen(lineColor);
         painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The time axis of the chart: which period is visible and how it is divided. The visible
 // period runs from the first visible date over `ticks` columns of `count` minor units; a
@@ -43,14 +44,21 @@
 //   - Marks: the start of a column, the start of a major unit, the minimum and the first
 //     second past the maximum. A pixel that covers a mark stands for the (first) mark it
 //     covers, and the seconds it covers before the mark belong to the pixel before it.
+//   - Where a pixel covers several marks (at coarse zooms, a pixel of several days), an edge
+//     of the date range (the minimum, the first second past the maximum) outweighs the start
+//     of a column, and a column's start the start of a major unit: the pixel stands for the
+//     first mark of the highest kind it covers. The marks before it still belong to that
+//     pixel, so the line of a column that begins there is drawn on the edge's pixel.
 //
 // So the pixel a column line or an edge of the dark area is drawn on reads exactly the time
-// the line or the edge stands for, the pixel before it a time before, and a drop on a line is
-// a drop at the line's time in every timescale. A time belongs to one pixel (pixelOf): what
-// begins at that time is drawn from that pixel, what ends at it ends just before that pixel,
-// so that columns, cells, blocks and bars that meet do not overlap and a line is the first
-// pixel of the column it begins. pixelOf(timeAtPixel(p)) == p for every pixel that covers a
-// second; all in whole numbers, the same at any width.
+// the line or the edge stands for (the edge, where both fall on one pixel), the pixel before
+// it a time before, and a drop on a line is a drop at the line's time in every timescale: the
+// first dark pixel past the range reads the first second past it and the first light pixel
+// the range's first second, so dark refuses work and light takes it. A time belongs to one
+// pixel (pixelOf): what begins at that time is drawn from that pixel, what ends at it ends
+// just before that pixel, so that columns, cells, blocks and bars that meet do not overlap
+// and a line is the first pixel of the column it begins. pixelOf(timeAtPixel(p)) == p for
+// every pixel that covers a second; all in whole numbers, the same at any width.
 class GanttTimeScale
 {
 public:
@@ -70,7 +78,11 @@ public:
     std::optional<GanttTime> minDate() const { return m_minDate; }
     std::optional<GanttTime> maxDate() const { return m_maxDate; }
 
-    void setMajorUnit(GanttUnit unit) { m_majorUnit = unit; }
+    void setMajorUnit(GanttUnit unit)
+    {
+        m_majorUnit = unit;
+        ++m_layout;
+    }
     void setMinorUnit(GanttUnit unit);
     void setMajorFormat(int index) { m_majorFormat = index; }
     void setMinorFormat(int index) { m_minorFormat = index; }
@@ -87,7 +99,7 @@ public:
     void setMaxDate(GanttTime date);
 
     GanttTime start() const { return m_start; }
-    GanttTime end() const { return endFor(m_start); }
+    GanttTime end() const { return startsInView().end; }
     // Sets the first visible date, kept inside the minimum and maximum dates.
     void setStart(GanttTime start);
     // The first visible date a caller last set, as asked for; scrolling leaves it.
@@ -117,9 +129,6 @@ public:
     qint64 pixelOf(GanttTime time, int width) const;
     // The mean length of a pixel in seconds (for the slack of hit tests).
     double secondsPerPixel(int width) const;
-    // The first mark at or after time: the start of a column or of a major unit, the minimum
-    // or the first second past the maximum.
-    GanttTime nextMark(GanttTime time) const;
 
     // Scroll-bar model: positions in columns from the minimum date (or a year before the
     // first visible date when no minimum is set): 0 that date, then the columns' starts, the
@@ -139,6 +148,44 @@ private:
     GanttTime scrollOrigin() const;
     GanttTime scrollLimit() const;
     qint64 columnSeconds() const;
+    // The edge of the date range among the seconds from first to before next, if any (the
+    // first second past the maximum where both are).
+    std::optional<GanttTime> edgeWithin(GanttTime first, GanttTime next) const;
+    // The end of the visible period and the starts of the columns and of the major units in
+    // view, kept for the layout they were found for: a picture asks for the pixels of
+    // thousands of times, and each would otherwise walk the calendar to the period's end and
+    // to its next start.
+    struct Starts
+    {
+        quint64 layout = 0; // m_layout when they were found
+        GanttTime end = 0;
+        std::vector<GanttTime> columns;
+        std::vector<GanttTime> majors;
+        // Both, with the minimum and the first second past the maximum where they lie after
+        // the first visible date.
+        std::vector<GanttTime> marks;
+        bool complete = false;
+    };
+    const Starts &startsInView() const;
+    // The first start of a column, of a major unit, and the first mark of any kind (those
+    // two, the minimum, the first second past the maximum) at or after time; starts are
+    // those of the current layout.
+    GanttTime nextColumnStart(const Starts &starts, GanttTime time) const;
+    GanttTime nextMajorStart(const Starts &starts, GanttTime time) const;
+    GanttTime nextMark(const Starts &starts, GanttTime time) const;
+    // What a pixel that covers the seconds from first to before next stands for.
+    GanttTime readingOf(const Starts &starts, GanttTime first, GanttTime next) const;
+    // Each pixel of a time area that wide: the first mark it covers (its first second where
+    // it covers none), from which on the times are its own, and the time it stands for; kept
+    // for one layout and width, the chart's.
+    struct Pixels
+    {
+        quint64 layout = 0;
+        int width = 0;
+        std::vector<GanttTime> firstMark;
+        std::vector<GanttTime> reading;
+    };
+    const Pixels *pixelsFor(int width) const;
     // Where the first whole second at or after the left edge of pixel lies, for a period of
     // span seconds over width pixels.
     GanttTime firstSecondOf(qint64 pixel, qint64 span, qint64 width) const;
@@ -164,4 +211,9 @@ private:
     // The first visible date a caller last set: groups that divide no larger unit count from
     // the unit that holds it.
     GanttTime m_gridFrom = 0;
+    // Counts the changes of what the pixels' times depend on (first visible date, units,
+    // columns, first day of the week, minimum, maximum): every setter of those counts one.
+    quint64 m_layout = 1;
+    mutable Starts m_starts;
+    mutable Pixels m_pixels;
 };

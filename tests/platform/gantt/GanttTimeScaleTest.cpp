@@ -2,9 +2,12 @@
 #include "tests/platform/gantt/ScaleSetup.h"
 
 #include <QDate>
+#include <QDateTime>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,14 @@ namespace {
 GanttTime civilAt(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 {
     return GanttTimeMath::fromCivil(GanttCivil{y, mo, d, h, mi, s});
+}
+
+std::string timeText(GanttTime time)
+{
+    const GanttCivil c = GanttTimeMath::toCivil(time);
+    return QDateTime(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute, c.second), Qt::UTC)
+        .toString(Qt::ISODate)
+        .toStdString();
 }
 
 } // namespace
@@ -153,6 +164,110 @@ TEST(GanttTimeScale, EachLinesPixelReadsTheLinesTime)
                 if (perPixel >= 1)
                     EXPECT_EQ(scale.pixelOf(mark - 1, width), pixel - 1);
             }
+        }
+    }
+}
+
+// At coarse zooms one pixel covers several days, and so the starts of several units: it
+// reads an edge of the date range before a column's start, and a column's start before the
+// start of a unit of the upper band. So the first dark pixel past the range reads the first
+// second past it and the first light pixel the range's first second, a line's pixel reads its
+// column's start, and the pixel before each reads a time before; the start it outweighs is
+// drawn on the same pixel. Each case puts the two starts on one pixel (checked here by the
+// pixels' own arithmetic), in views that begin before the range.
+TEST(GanttTimeScale, APixelOfSeveralStartsReadsTheEdgeThenTheColumnsStart)
+{
+    struct Shared
+    {
+        GanttTime outweighed;
+        GanttTime read;
+    };
+    struct Case
+    {
+        const char *name;
+        GanttUnit major, minor;
+        int ticks;
+        int width;
+        GanttTime minimum, maximum;
+        std::vector<Shared> shared;
+    };
+    const GanttTime january2027 = civilAt(2027, 1, 1);
+    const Case cases[] = {
+        {"days over years", GanttUnit::Day, GanttUnit::Year, 4, 1097, civilAt(2026, 12, 13),
+         civilAt(2026, 12, 16, 23, 59, 59),
+         {{civilAt(2026, 12, 12), civilAt(2026, 12, 13)},
+          {civilAt(2026, 12, 16), civilAt(2026, 12, 17)},
+          {civilAt(2028, 12, 31), civilAt(2029, 1, 1)}}},
+        {"days over years", GanttUnit::Day, GanttUnit::Year, 4, 301, civilAt(2026, 12, 13),
+         civilAt(2026, 12, 17, 23, 59, 59),
+         {{civilAt(2026, 12, 12), civilAt(2026, 12, 13)},
+          {civilAt(2026, 12, 17), civilAt(2026, 12, 18)},
+          {civilAt(2027, 12, 31), civilAt(2028, 1, 1)}}},
+        {"years over 120 months", GanttUnit::Year, GanttUnit::Month, 120, 1097, civilAt(2026, 12, 14),
+         civilAt(2027, 5, 1, 23, 59, 59), {{civilAt(2027, 5, 1), civilAt(2027, 5, 2)}}},
+        {"years over 120 months", GanttUnit::Year, GanttUnit::Month, 120, 1654, civilAt(2026, 12, 14),
+         civilAt(2027, 5, 1, 23, 59, 59), {{civilAt(2027, 5, 1), civilAt(2027, 5, 2)}}},
+        {"years over 120 months", GanttUnit::Year, GanttUnit::Month, 120, 301, civilAt(2026, 12, 14),
+         civilAt(2027, 5, 1, 23, 59, 59), {{civilAt(2027, 5, 1), civilAt(2027, 5, 2)}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " over " + std::to_string(c.width) + " pixels");
+        GanttTimeScale scale;
+        SetUpScale(scale, c.major, c.minor, c.ticks, 1, c.minimum, c.maximum);
+        scale.setStart(january2027 - 365 * GanttTimeMath::secondsPerDay);
+        ASSERT_LT(scale.start(), c.minimum) << "the view begins before the range";
+        ASSERT_LT(c.maximum + 1, scale.end()) << "the view ends after the range";
+        // The pixel a time lies on, by the pixels' own arithmetic.
+        const auto pixelCovering = [&](GanttTime time) {
+            return (time - scale.start()) * c.width / (scale.end() - scale.start());
+        };
+        for (const Shared &shared : c.shared) {
+            SCOPED_TRACE(timeText(shared.outweighed) + " and " + timeText(shared.read));
+            const qint64 pixel = pixelCovering(shared.read);
+            ASSERT_EQ(pixelCovering(shared.outweighed), pixel) << "the case puts both on one pixel";
+            ASSERT_LT(shared.outweighed, shared.read);
+            EXPECT_EQ(timeText(scale.timeAtPixel(pixel, c.width)), timeText(shared.read)) << "pixel " << pixel;
+            EXPECT_LT(scale.timeAtPixel(pixel - 1, c.width), shared.outweighed) << "pixel " << pixel - 1;
+            EXPECT_GT(scale.timeAtPixel(pixel + 1, c.width), shared.read) << "pixel " << pixel + 1;
+            EXPECT_EQ(scale.pixelOf(shared.read, c.width), pixel) << "what begins at the time read is drawn there";
+            EXPECT_EQ(scale.pixelOf(shared.outweighed, c.width), pixel) << "and what begins at the other";
+        }
+    }
+}
+
+// The pixels' times are kept between changes of the scale: after every kind of change a scale
+// that was read before it reads as one set up afresh with the same changes.
+TEST(GanttTimeScale, ThePixelsFollowEveryChangeOfTheScale)
+{
+    using Change = std::pair<const char *, std::function<void(GanttTimeScale &)>>;
+    // Columns of five hours from the first visible hour over days, then the changes; each
+    // moves a start in view or the period.
+    const std::vector<Change> changes = {
+        {"columns of five hours", [](GanttTimeScale &s) { s.setCount(5); }},
+        {"first visible date", [](GanttTimeScale &s) { s.setStart(civilAt(2026, 12, 8, 13, 37)); }},
+        {"major unit", [](GanttTimeScale &s) { s.setMajorUnit(GanttUnit::Week); }},
+        {"first day of the week", [](GanttTimeScale &s) { s.setWeekStartDay(3); }},
+        {"minor unit", [](GanttTimeScale &s) { s.setMinorUnit(GanttUnit::Day); }},
+        {"columns", [](GanttTimeScale &s) { s.setTicks(9); }},
+        {"units per column", [](GanttTimeScale &s) { s.setCount(2); }},
+        {"minimum", [](GanttTimeScale &s) { s.setMinDate(civilAt(2026, 12, 10, 6)); }},
+        {"maximum", [](GanttTimeScale &s) { s.setMaxDate(civilAt(2026, 12, 20, 11, 59, 59)); }},
+        {"a column scrolled", [](GanttTimeScale &s) { s.scrollColumns(1); }},
+        {"the scroll bar", [](GanttTimeScale &s) { s.setScrollPosition(3); }},
+    };
+    const int width = 487;
+    GanttTimeScale read;
+    for (size_t done = 0; done < changes.size(); ++done) {
+        SCOPED_TRACE(changes[done].first);
+        changes[done].second(read);
+        GanttTimeScale afresh;
+        for (size_t change = 0; change <= done; ++change)
+            changes[change].second(afresh);
+        ASSERT_EQ(read.end(), afresh.end());
+        for (int pixel = 0; pixel < width; ++pixel) {
+            ASSERT_EQ(read.timeAtPixel(pixel, width), afresh.timeAtPixel(pixel, width)) << "pixel " << pixel;
+            const GanttTime time = afresh.start() + (afresh.end() - afresh.start()) * pixel / width + 1234;
+            ASSERT_EQ(read.pixelOf(time, width), afresh.pixelOf(time, width)) << "pixel " << pixel;
         }
     }
 }

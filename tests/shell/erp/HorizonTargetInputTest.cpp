@@ -27,6 +27,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -132,6 +134,86 @@ protected:
     {
         return Value("SELECT emno FROM tssoc200 WHERE orno = '" + orno + "'") + " "
             + Value("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'");
+    }
+    // The frame at the size of a laptop's or a desktop's screen, the chart given most of it.
+    void ShowFrameAt(int width, int height)
+    {
+        m_frame->GetMainWindow()->resize(width, height);
+        QCoreApplication::processEvents();
+        GiveTheChartRoom();
+        ASSERT_EQ(m_frame->GetMainWindow()->width(), width);
+    }
+    static COleDateTime Midnight(const COleDateTime &time)
+    {
+        return COleDateTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0);
+    }
+    static GanttTime ChartTime(const COleDateTime &time)
+    {
+        return GanttTimeMath::fromCivil(GanttCivil{time.GetYear(), time.GetMonth(), time.GetDay(), time.GetHour(),
+                                                   time.GetMinute(), time.GetSecond()});
+    }
+    static COleDateTime OleTime(GanttTime time)
+    {
+        const GanttCivil c = GanttTimeMath::toCivil(time);
+        return COleDateTime(c.year, c.month, c.day, c.hour, c.minute, c.second);
+    }
+    // A queue row dropped on each pixel at the horizon's edges: on the last dark pixel before
+    // it and on the first dark pixel after it it places nothing, and the status bar shows no
+    // time there; on the first light pixel it is stored at the horizon's first second, on the
+    // last light pixel on the day that pixel reads, within the horizon.
+    void DropOnTheEdges(const TimescaleCaptions::DarkEdges &edges)
+    {
+        ASSERT_TRUE(edges.firstLight && edges.firstDark);
+        const COleDateTime first = m_doc.m_settings.pbst;
+        ASSERT_EQ(first, Midnight(first));
+        struct Target
+        {
+            const char *name;
+            int x;
+            bool dark;
+        };
+        const Target targets[] = {
+            {"the last dark pixel before the horizon", *edges.firstLight - 1, true},
+            {"the first light pixel", *edges.firstLight, false},
+            {"the last light pixel", *edges.firstDark - 1, false},
+            {"the first dark pixel after the horizon", *edges.firstDark, true},
+        };
+        for (const Target &target : targets) {
+            SCOPED_TRACE(std::string(target.name) + ", x " + std::to_string(target.x));
+            const std::optional<GanttTime> read = TimescaleCaptions::DateAt(Control(), target.x);
+            const int item = FreeQueueRow();
+            ASSERT_GE(item, 0) << "nothing to place";
+            const std::string orno = RowOrder(item);
+            const int row = OtherRow({});
+            ASSERT_GE(row, 0);
+            const std::optional<QPoint> header = Input().RowHeaderPoint(row);
+            ASSERT_TRUE(header);
+            const std::string stored = Stored(orno);
+            ClearScreenLog();
+            m_boxes->Clear();
+            std::string status;
+            Input().DragRowOntoChart(item, QPoint(target.x, header->y()), [&] { status = StatusText(); });
+
+            if (target.dark) {
+                EXPECT_EQ(status, "") << "the status bar over the dark area";
+                EXPECT_EQ(m_boxes->Count(), 0) << "asked or told: " << m_boxes->Last().request.text.Str();
+                EXPECT_TRUE(CallsOf("rescheduleorder").empty()) << CallLog();
+                EXPECT_EQ(Stored(orno), stored);
+                EXPECT_GE(QueueRowOf(orno), 0) << orno << " left the queue";
+            } else {
+                EXPECT_NE(status, "") << "the status bar over the light area";
+                EXPECT_TRUE(Asked("rescheduleorder", orno)) << CallLog();
+                const std::string start = Value("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'");
+                if (target.x == *edges.firstLight) {
+                    EXPECT_EQ(start, DateText(first)) << "the horizon's first second";
+                } else {
+                    ASSERT_TRUE(read);
+                    EXPECT_EQ(start.substr(0, 10), TimescaleCaptions::Text(*read).substr(0, 10)) << "stored at " << start;
+                    EXPECT_LT(*read, ChartTime(Midnight(m_doc.m_settings.pbet) + COleDateTimeSpan(1, 0, 0, 0)))
+                        << "within the horizon's last day";
+                }
+            }
+        }
     }
     // The order's bar's row and start (none when it has no bar).
     std::string BarPlace(const std::string &orno)
@@ -312,53 +394,112 @@ TEST_P(HorizonTargetInput, AtBothEdgesTheDarkPixelsRefuseAndTheLightPixelsTakeWo
     const TimescaleCaptions::DarkEdges edges = TimescaleCaptions::ChartDarkEdges(Control());
     ASSERT_TRUE(edges.firstLight) << "no dark area before the horizon in view";
     ASSERT_TRUE(edges.firstDark) << "no dark area after the horizon in view";
-    const COleDateTime first = m_doc.m_settings.pbst;
-    ASSERT_EQ(first, COleDateTime(first.GetYear(), first.GetMonth(), first.GetDay(), 0, 0, 0));
-    const COleDateTime lastDay = LastDayAt(0, 0);
-    struct Target
+    const std::optional<GanttTime> lastLight = TimescaleCaptions::DateAt(Control(), *edges.firstDark - 1);
+    ASSERT_TRUE(lastLight);
+    EXPECT_EQ(TimescaleCaptions::Text(*lastLight).substr(0, 10), LastDayAt(0, 0).Format("%Y-%m-%d").Str())
+        << "the last light pixel reads the horizon's last day";
+    DropOnTheEdges(edges);
+    ExpectFreshLoad("the drops at the horizon's edges");
+}
+
+// At coarse zooms a pixel covers days, and where it covers both the start of a unit (a month,
+// a day) and an edge of the horizon, the edge wins: the first dark pixel past the horizon
+// reads the first second past it and refuses work, the first light pixel reads the horizon's
+// first second and takes it. Custom timescales of years over 120 months and of days over four
+// years as a planner sets them in the dialog, shown from the column that holds the horizon's
+// first day once the horizon moved on, on a frame 1366 and one 1920 pixels wide; the horizon's
+// edges are put on pixels where a month or a day begins too. The drops as above.
+TEST_P(HorizonTargetInput, AtTheEdgesOfCoarseCustomViewsTheDarkPixelsRefuseAndTheLightPixelsTakeWork)
+{
+    struct Zoom
     {
         const char *name;
-        int x;
-        bool dark;
+        const char *majorUnit, *majorFormat, *minorUnit, *minorFormat, *ticks;
+        GanttUnit shared; // the unit whose starts share the edges' pixels
+        // Whether the horizon's first day can share its pixel with one: a view of months
+        // begins with the month that holds it, on its own pixel.
+        bool firstDayShared;
     };
-    const Target targets[] = {
-        {"the last dark pixel before the horizon", *edges.firstLight - 1, true},
-        {"the first light pixel", *edges.firstLight, false},
-        {"the last light pixel", *edges.firstDark - 1, false},
-        {"the first dark pixel after the horizon", *edges.firstDark, true},
+    const Zoom zooms[] = {
+        {"years over 120 months", "Years", "1994", "Months", "Dec", "120", GanttUnit::Month, false},
+        {"days over four years", "Days", "Dec 31", "Years", "1994", "4", GanttUnit::Day, true},
     };
-    for (const Target &target : targets) {
-        SCOPED_TRACE(std::string(target.name) + ", x " + std::to_string(target.x));
-        const int item = FreeQueueRow();
-        ASSERT_GE(item, 0) << "nothing to place";
-        const std::string orno = RowOrder(item);
-        const int row = OtherRow({});
-        ASSERT_GE(row, 0);
-        const std::optional<QPoint> header = Input().RowHeaderPoint(row);
-        ASSERT_TRUE(header);
-        const std::string stored = Stored(orno);
-        ClearScreenLog();
-        m_boxes->Clear();
-        std::string status;
-        Input().DragRowOntoChart(item, QPoint(target.x, header->y()), [&] { status = StatusText(); });
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    // The horizon's first day inside a month, which the view's first column then holds.
+    const COleDateTime lastMonth = Midnight(now) - COleDateTimeSpan(now.GetDay(), 0, 0, 0);
+    const COleDateTime firstDay(lastMonth.GetYear(), lastMonth.GetMonth(), 15, 0, 0, 0);
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        for (const Zoom &zoom : zooms) {
+            SCOPED_TRACE(std::string(zoom.name) + " at " + std::to_string(size.width()));
+            m_doc.m_settings.pbst = firstDay - COleDateTimeSpan(400, 0, 0, 0);
+            m_doc.m_settings.pbet = Midnight(now) + COleDateTimeSpan(200, 13, 30, 0);
+            ASSERT_NO_FATAL_FAILURE(SwitchTo(ViewMode::OrdersByEngineer));
+            ASSERT_NO_FATAL_FAILURE(ShowFrameAt(size.width(), size.height()));
+            // A view start before the horizon, which the dialog moves to the horizon's start (and
+            // whose years it checks against its last year).
+            const FrameInputDriver::CustomTimescale custom{QDate(2025, 1, 1), QTime(0, 0), zoom.majorUnit,
+                                                           zoom.majorFormat, zoom.minorUnit, zoom.minorFormat,
+                                                           zoom.ticks, "1"};
+            ASSERT_EQ(Input().CustomTimescaleChosen(custom), 1);
+            ASSERT_EQ(m_frame->m_timescaleMode, 5);
+            // The horizon moved on since (a relative one, a day later): the view begins with the
+            // column that holds its first day.
+            m_doc.m_settings.pbst = firstDay;
+            ASSERT_NO_FATAL_FAILURE(SwitchTo(ViewMode::OrdersByEngineer));
+            const GanttTime viewStart = Control().scale().start();
+            ASSERT_LT(viewStart, ChartTime(firstDay)) << "the view begins before the horizon";
 
-        if (target.dark) {
-            EXPECT_EQ(status, "") << "the status bar over the dark area";
-            EXPECT_EQ(m_boxes->Count(), 0) << "asked or told: " << m_boxes->Last().request.text.Str();
-            EXPECT_TRUE(CallsOf("rescheduleorder").empty()) << CallLog();
-            EXPECT_EQ(Stored(orno), stored);
-            EXPECT_GE(QueueRowOf(orno), 0) << orno << " left the queue";
-        } else {
-            EXPECT_NE(status, "") << "the status bar over the light area";
-            EXPECT_TRUE(Asked("rescheduleorder", orno)) << CallLog();
-            const std::string start = Value("SELECT pstm FROM tssoc200 WHERE orno = '" + orno + "'");
-            if (target.x == *edges.firstLight)
-                EXPECT_EQ(start, DateText(first)) << "the horizon's first second";
-            else
-                EXPECT_EQ(start.substr(0, 10), lastDay.Format("%Y-%m-%d").Str()) << "stored at " << start;
+            // The pixels where a unit begins and the day after it begins too, left to right:
+            // a horizon that ends with that unit's first day has its first second past on
+            // the pixel, one that begins the day after has its first second there.
+            std::vector<std::pair<int, COleDateTime>> shared;
+            const QRect area = Control().chartArea();
+            for (int x = area.left() + 2; x < area.right() - 2; ++x) {
+                const std::optional<GanttTime> at = TimescaleCaptions::DateAt(Control(), x);
+                const std::optional<GanttTime> before = TimescaleCaptions::DateAt(Control(), x - 1);
+                const std::optional<GanttTime> after = TimescaleCaptions::DateAt(Control(), x + 1);
+                if (at && before && after && *before < *at && TimescaleCaptions::BeginsUnit(*at, zoom.shared)
+                    && *after > *at + GanttTimeMath::secondsPerDay)
+                    shared.push_back({x, OleTime(*at)});
+            }
+            // The first day shares a pixel within the column that holds the first day set, so
+            // that the view stays, and before today; the last day after today.
+            std::vector<std::pair<int, COleDateTime>> firstDays, lastDays;
+            for (const auto &[x, unit] : shared) {
+                const COleDateTime dayAfter = unit + COleDateTimeSpan(1, 0, 0, 0);
+                if (zoom.firstDayShared && Control().scale().gridStart(ChartTime(dayAfter)) == viewStart
+                    && dayAfter < now)
+                    firstDays.push_back({x, dayAfter});
+                if (unit > now)
+                    lastDays.push_back({x, unit});
+            }
+            ASSERT_FALSE(lastDays.empty()) << "no pixel of a " << zoom.name << " view covers a unit's first two days";
+            ASSERT_TRUE(!zoom.firstDayShared || !firstDays.empty()) << "none before today in the first column";
+            // Each edge where it is meant to be: the chart draws its dark area from there.
+            std::optional<int> firstLight, firstDark;
+            for (size_t i = 0; i < lastDays.size() && !firstDark; ++i) {
+                const auto &[xLast, last] = lastDays[i];
+                const auto &[xFirst, first] = zoom.firstDayShared ? firstDays[i % firstDays.size()]
+                                                                  : std::pair<int, COleDateTime>{-1, firstDay};
+                m_doc.m_settings.pbst = first;
+                m_doc.m_settings.pbet = last + COleDateTimeSpan(0, 13, 30, 0);
+                ASSERT_NO_FATAL_FAILURE(SwitchTo(ViewMode::OrdersByEngineer));
+                ASSERT_EQ(Control().scale().start(), viewStart) << "the view moved";
+                const TimescaleCaptions::DarkEdges edges = TimescaleCaptions::ChartDarkEdges(Control());
+                if (edges.firstDark == xLast && (!zoom.firstDayShared || edges.firstLight == xFirst)) {
+                    firstLight = edges.firstLight;
+                    firstDark = edges.firstDark;
+                }
+            }
+            ASSERT_TRUE(firstDark) << "no horizon with its edges on pixels that a unit's start shares";
+            ASSERT_TRUE(firstLight) << "no dark area before the horizon in view";
+            EXPECT_EQ(TimescaleCaptions::Check(Control()), "");
+            DropOnTheEdges({firstLight, firstDark});
+            if (HasFatalFailure())
+                return;
         }
     }
-    ExpectFreshLoad("the drops at the horizon's edges");
+    ExpectFreshLoad("the drops at the edges of the coarse views");
 }
 
 // The row menu's Paste puts the cut item where the right button went down, Ctrl+V and the

@@ -292,34 +292,53 @@ const std::map<std::string, std::function<QString(const Sample &)>> &Readers()
     return readers;
 }
 
+// The part of a header cell the chart shows, without the cell's dividers: from left to
+// before right.
+struct ShownPart
+{
+    int left = 0;
+    int right = 0;
+};
+
+ShownPart ShownPartOf(const GanttControl &control, const GanttHeaderCell &cell)
+{
+    const QRect chart = control.chartArea();
+    return {std::max(chart.left(), static_cast<int>(std::lround(cell.left))),
+            std::min(chart.right() + 1, static_cast<int>(std::lround(cell.right)) - 1)};
+}
+
+// Whether the header's picture shows ink (text) in the shown part of the cell, in the band
+// from top to bottom (the header stands above the chart, its upper band over the lower one).
+bool ShowsInk(const GanttControl &control, const QImage &picture, const ShownPart &part, int top, int bottom)
+{
+    const QColor background = GanttBarPainter::toColor(control.scale().color());
+    for (int x = part.left; x < part.right; ++x) {
+        for (int y = top + 1; y < bottom; ++y) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green())
+                    + std::abs(pixel.blue() - background.blue()) > 150)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether the header's picture shows the captions whole: a cell whose band shows ink in the
 // visible part of the cell holds a caption no wider than that part, and a caption that fits
-// there with room to spare is shown. The header stands above the chart, its upper band over
-// the lower one.
+// there with room to spare is shown.
 void CheckCaptionsDrawnWhole(GanttControl &control, const GanttHeaderCells &cells,
                              const std::function<void(const std::string &)> &report)
 {
     const QImage picture = control.grab().toImage();
     const QRect chart = control.chartArea();
     const int middle = chart.top() / 2;
-    const QColor background = GanttBarPainter::toColor(control.scale().color());
     const QFontMetrics metrics(GanttRenderer::timeHeaderFont());
-    const auto isInk = [&](int x, int y) {
-        const QColor pixel = picture.pixelColor(x, y);
-        return std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green())
-                 + std::abs(pixel.blue() - background.blue()) > 150;
-    };
     const auto checkBand = [&](const std::vector<GanttHeaderCell> &band, int top, int bottom, const char *what) {
         for (const GanttHeaderCell &cell : band) {
-            // The visible part, without the cell's dividers.
-            const int left = std::max(chart.left(), static_cast<int>(std::lround(cell.left)));
-            const int right = std::min(chart.right() + 1, static_cast<int>(std::lround(cell.right)) - 1);
+            const auto [left, right] = ShownPartOf(control, cell);
             if (right <= left)
                 continue;
-            bool ink = false;
-            for (int x = left; x < right && !ink; ++x)
-                for (int y = top + 1; y < bottom && !ink; ++y)
-                    ink = isInk(x, y);
+            const bool ink = ShowsInk(control, picture, {left, right}, top, bottom);
             const int width = metrics.horizontalAdvance(cell.caption);
             const std::string name = std::string(what) + Quoted(cell.caption) + " (" + std::to_string(width)
                                    + " pixels wide, in " + std::to_string(right - left) + " pixels of its cell shown)";
@@ -408,6 +427,22 @@ DarkEdges ChartDarkEdges(GanttControl &control)
             darks.push_back(x);
     }
     return {Most(lights), Most(darks)};
+}
+
+std::vector<GanttHeaderCell> CaptionedWholeCells(GanttControl &control, bool upperBand)
+{
+    const QImage picture = control.grab().toImage();
+    const QRect chart = control.chartArea();
+    const GanttHeaderCells cells = control.timeHeaderCells();
+    const int top = upperBand ? 0 : chart.top() / 2;
+    const int bottom = upperBand ? chart.top() / 2 : chart.top() - 1;
+    std::vector<GanttHeaderCell> captioned;
+    for (const GanttHeaderCell &cell : upperBand ? cells.major : cells.minor) {
+        const bool whole = std::lround(cell.left) > chart.left() && std::lround(cell.right) <= chart.right() + 1;
+        if (whole && ShowsInk(control, picture, ShownPartOf(control, cell), top, bottom))
+            captioned.push_back(cell);
+    }
+    return captioned;
 }
 
 std::string Text(GanttTime time)
@@ -533,6 +568,16 @@ std::string Check(GanttControl &control)
     const auto report = [&](const std::string &text) { found += "\n  " + text; };
     // Where the columns the captions name begin, for the lines.
     std::vector<GanttTime> columnStarts;
+    // An edge of the dark areas outweighs a unit that begins on its pixel: that pixel reads
+    // the edge, and the unit's start lies between the time of the pixel before and the edge.
+    const DarkEdges edges = ChartDarkEdges(control);
+    const auto onEdgePixel = [&](int x, GanttTime read, GanttTime named) {
+        const std::optional<GanttTime> edge = x == edges.firstLight ? scale.minDate()
+                                            : x == edges.firstDark  ? scale.pastMaximum()
+                                                                    : std::nullopt;
+        const std::optional<GanttTime> before = DateAt(control, x - 1);
+        return edge && read == *edge && before && *before < named && named < *edge;
+    };
 
     const auto checkBand = [&](const std::vector<GanttHeaderCell> &band, bool upper) {
         const GanttUnit unit = upper ? scale.majorUnit() : scale.minorUnit();
@@ -553,11 +598,13 @@ std::string Check(GanttControl &control)
                     continue;
                 begins = *at;
             } else if (right - 1 <= chart.right()) {
+                if (right - 1 == chart.left())
+                    continue; // the unit ends on the chart's first pixel: no pixel reads it
                 const std::optional<GanttTime> at = DateAt(control, right - 1);
                 if (!at)
                     continue;
                 const GanttTime ends = GanttTimeMath::floorToUnit(*at, unit, scale.weekStartDay());
-                if (*at != ends) {
+                if (*at != ends && !onEdgePixel(right - 1, *at, ends)) {
                     report(what + Quoted(cell.caption) + " ends at " + Text(*at) + ", where no " + UnitName(unit)
                            + " begins");
                     continue;
@@ -576,7 +623,21 @@ std::string Check(GanttControl &control)
                        + " captioned so begins");
                 continue;
             }
-            if (begins != named) {
+            const bool underEdge = begins != named && left > chart.left() && onEdgePixel(left, begins, named);
+            // A unit that begins on a pixel of more than a unit may have no pixel of its own: the
+            // pixel reads an earlier start of the band's unit, or the start of a column where
+            // the unit is the upper band's.
+            const auto sharesPixel = [&] {
+                const std::optional<GanttTime> before = DateAt(control, left - 1);
+                const std::optional<GanttTime> after = DateAt(control, left + 1);
+                const bool within = before && *before < named && (after ? named < *after : named < scale.end());
+                const bool earlier = begins < named && GanttTimeMath::floorToUnit(begins, unit, scale.weekStartDay()) == begins;
+                const bool column = upper && begins > named && BeginsUnit(begins, scale.minorUnit());
+                return left > chart.left() && within && (earlier || column);
+            };
+            if (begins != named && !underEdge && sharesPixel())
+                continue;
+            if (begins != named && !underEdge) {
                 report(what + Quoted(cell.caption) + " begins at " + Text(begins) + ", not at the time it names, "
                        + Text(named));
                 continue;
@@ -585,7 +646,7 @@ std::string Check(GanttControl &control)
                 const std::string broken = GridRule(named, unit, count, scale.weekStartDay());
                 if (!broken.empty())
                     report(what + Quoted(cell.caption) + " begins at " + Text(named) + ": " + broken);
-                columnStarts.push_back(named);
+                columnStarts.push_back(begins);
                 // A column that begins inside the chart has its line on the pixel that reads
                 // its start, where bars leave room to see it.
                 if (left > chart.left() + 1 && left < chart.right() - 1 && Uncovered(control, left)) {
@@ -617,7 +678,6 @@ std::string Check(GanttControl &control)
     // The dark areas outside the date range: the first light pixel reads the range's first
     // second and the pixel before it a time before; the first dark pixel reads the first
     // second past the range and the pixel before it a time within.
-    const DarkEdges edges = ChartDarkEdges(control);
     const auto checkEdge = [&](int x, std::optional<GanttTime> edge, const std::string &firstPixel,
                                const std::string &lastPixel, const std::string &edgeName) {
         const std::optional<GanttTime> at = DateAt(control, x);

@@ -14,7 +14,12 @@
 // its column begins at, and the pixel before it reads a time before; the dark area outside the
 // chart's date range begins on the pixel that reads the first second past the range, and the
 // light after the dark area before the range on the pixel that reads the range's first second.
+// Where a column or a unit of the upper band begins on the pixel of such an edge (a pixel of
+// several days), the pixel reads the edge: its column's line stands there and reads the edge;
+// a unit of the upper band that begins on a column's pixel, or after another unit of its band
+// on one pixel, has no pixel that reads its start.
 
+#include "platform/gantt/GanttRenderer.h"
 #include "platform/gantt/GanttTime.h"
 
 #include <optional>
@@ -101,6 +106,10 @@ bool NamedTime(const GanttControl &control, bool upperBand, const std::string &c
 // before it), and each edge of a dark area whose pixels read times on the wrong side of the
 // range's edge, after a line that says which timescale is shown.
 std::string Check(GanttControl &control);
+
+// The cells of a band that the chart shows whole and whose caption the header's picture
+// shows, left to right.
+std::vector<GanttHeaderCell> CaptionedWholeCells(GanttControl &control, bool upperBand);
 
 // A time as the checks write it: "2026-12-31 13:56".
 std::string Text(GanttTime time);

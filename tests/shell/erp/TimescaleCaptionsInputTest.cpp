@@ -7,6 +7,7 @@
 // the view: day columns begin at midnight, hour columns on whole hours from midnight. A paste
 // at the point of a day column where its caption's day shows 08:00 stores 08:00 of that day.
 // The custom timescale chosen through its dialog's lists shows the formats the dialog names.
+// In the window restored from maximised the month's weeks keep their captions.
 
 #include "FrameInputFixture.h"
 #include "TimescaleCaptions.h"
@@ -228,6 +229,30 @@ TEST_P(TimescaleCaptionsInput, CustomCaptionsAreTheFormatsTheDialogNames)
     EXPECT_EQ(minor, (std::vector<std::string>{"12:00 AM", "2:00 AM", "4:00 AM", "6:00 AM", "8:00 AM", "10:00 AM",
                                                "12:00 PM", "2:00 PM", "4:00 PM", "6:00 PM", "8:00 PM", "10:00 PM"}));
     // Drawn whole, where their columns begin.
+    EXPECT_EQ(TimescaleCaptions::Check(Control()), "");
+}
+
+// Current Month in the window a planner restores from maximised on a 1366 x 768 screen
+// (1139 x 576, the bands' least width): every week the chart shows whole shows its caption,
+// "December 7,2026", drawn whole where its column begins.
+TEST_P(TimescaleCaptionsInput, TheMonthsWeeksAreCaptionedInTheRestoredWindow)
+{
+    m_frame->GetMainWindow()->resize(1139, 576);
+    QCoreApplication::processEvents();
+    GiveTheChartRoom();
+    ASSERT_EQ(m_frame->GetMainWindow()->width(), 1139);
+    Input().Keys(QKeySequence("Ctrl+M"));
+    ASSERT_EQ(m_frame->m_timescaleMode, 2);
+    const QRect chart = Control().chartArea();
+    std::vector<std::string> whole, captioned;
+    for (const GanttHeaderCell &cell : Control().timeHeaderCells().minor) {
+        if (std::lround(cell.left) > chart.left() && std::lround(cell.right) <= chart.right() + 1)
+            whole.push_back(cell.caption.toStdString());
+    }
+    for (const GanttHeaderCell &cell : TimescaleCaptions::CaptionedWholeCells(Control(), false))
+        captioned.push_back(cell.caption.toStdString());
+    EXPECT_GE(whole.size(), 3u) << "the chart, " << chart.width() << " pixels wide, shows the month's weeks whole";
+    EXPECT_EQ(captioned, whole) << "the chart is " << chart.width() << " pixels wide";
     EXPECT_EQ(TimescaleCaptions::Check(Control()), "");
 }
 
