@@ -1,6 +1,7 @@
 // The ERP functions that read records and settings.
 
 #include "simulators/erp/StandInFunctions.h"
+#include "simulators/erp/StandInWeeks.h"
 
 namespace standin {
 namespace {
@@ -53,8 +54,8 @@ StandInOutcome AllEngineerDetails(StandInContext &context)
 
 StandInOutcome FirstDayOfWeek(StandInContext &)
 {
-    // Monday, and weeks numbered from the first one with four days (ISO).
-    return StandInContext::Answer("0", {{1, "2"}, {2, "2"}});
+    // The setting the ERP's own week functions number the weeks by.
+    return StandInContext::Answer("0", {{1, std::to_string(StandInWeeks::FirstDay)}, {2, std::to_string(StandInWeeks::Rule)}});
 }
 
 StandInOutcome PlanningMethod(StandInContext &)

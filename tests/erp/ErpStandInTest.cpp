@@ -412,7 +412,7 @@ TEST_P(ErpStandInTest, FunctionsChangeTheDatabaseOrRefuse)
          "1", {}, ""},
         {"get.firstday.week",
          [&](CErpServiceSession &s, CString &out) { int first = -1, second = -1; const CString r = s.GetFirstDayOfWeek(&first, &second); out.Format("%d|%d", first, second); return r; },
-         "0", {}, "2|2"},
+         "0", {}, "2|3"},
         {"get.planning.method",
          [&](CErpServiceSession &s, CString &out) { long method = -1; const CString r = s.GetPlanningMethod(&method); out.Format("%ld", method); return r; },
          "10", {}, "10"},
@@ -667,6 +667,50 @@ TEST_P(ErpStandInTest, FiguresFromCalendarsAndLines)
     EXPECT_EQ(m_session.GetOvertimeActualTime("E1", 2024, 2, &normal, &overtime, &perDay), "0");
     EXPECT_DOUBLE_EQ(normal, 2.5);
     EXPECT_DOUBLE_EQ(overtime, 0);
+}
+
+// The ERP numbers its weeks by the setting it answers (weeks begin on Monday, week 1 is the
+// first whole week of the year), and so do its week functions: in a year that begins on a
+// Wednesday its first days belong to the last week of the year before, week 53 of 2024.
+TEST_P(ErpStandInTest, TheWeekFunctionsNumberTheWeeksAsTheErpsSettingSays)
+{
+    int first = 0;
+    int rule = 0;
+    ASSERT_EQ(m_session.GetFirstDayOfWeek(&first, &rule), "0");
+    ASSERT_EQ(first, 2) << "Monday";
+    ASSERT_EQ(rule, 3) << "the first whole week";
+    struct Case
+    {
+        const char *day;
+        int week, year;
+        const char *weekStart;
+    };
+    const Case cases[] = {
+        {"2025-01-01 12:00:00", 53, 2024, "2024-12-30 00:00:00"},
+        {"2025-01-05 23:59:59", 53, 2024, "2024-12-30 00:00:00"},
+        {"2025-01-06 00:00:00", 1, 2025, "2025-01-06 00:00:00"},
+        {"2025-12-31 08:00:00", 52, 2025, "2025-12-29 00:00:00"},
+        {"2024-01-01 08:00:00", 1, 2024, "2024-01-01 00:00:00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.day);
+        int week = 0;
+        int year = 0;
+        EXPECT_EQ(m_session.GetWeekNumbers(LocalTime(c.day), &week, &year), "0");
+        EXPECT_EQ(week, c.week);
+        EXPECT_EQ(year, c.year);
+        long start = 0;
+        long end = 0;
+        EXPECT_EQ(m_session.GetStartOfFirstWeek(c.week, c.year, &start, &end), "0");
+        EXPECT_EQ(start, LocalTime(c.weekStart));
+        EXPECT_EQ(end, LocalTime(c.weekStart) + 7 * 86400 - 1);
+    }
+    CString weeks;
+    EXPECT_EQ(m_session.GetActualWeeks(LocalTime("2024-12-28 00:00:00"), LocalTime("2025-01-07 00:00:00"), &weeks), "0");
+    EXPECT_EQ(weeks.Str(), "52\x01" "53\x01" "1");
+    long start = 0;
+    long end = 0;
+    EXPECT_EQ(m_session.GetStartOfFirstWeek(53, 2025, &start, &end), "1") << "2025 has 52 weeks";
 }
 
 TEST_P(ErpStandInTest, WrongCompanyAndUncarriableTextChangeNothing)

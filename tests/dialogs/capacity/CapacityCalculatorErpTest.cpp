@@ -273,10 +273,11 @@ TEST_P(CapacityCalculatorErp, TheWeekWalkCrossesTheYearAndAsksForEachWeek)
     std::vector<std::string> starts;
     for (const std::string &call : m_recorder->CallsOf("Get.Start.Of.First.Week"))
         starts.push_back(call.substr(0, call.find(",\"")));
+    // The ERP's weeks begin on Monday, week 1 being the first whole week: 2024 has 53.
     EXPECT_EQ((std::vector<std::string>{"vodeveve400021.Get.Start.Of.First.Week(100,51,2024",
                                         "vodeveve400021.Get.Start.Of.First.Week(100,52,2024",
-                                        "vodeveve400021.Get.Start.Of.First.Week(100,1,2025",
-                                        "vodeveve400021.Get.Start.Of.First.Week(100,2,2025"}),
+                                        "vodeveve400021.Get.Start.Of.First.Week(100,53,2024",
+                                        "vodeveve400021.Get.Start.Of.First.Week(100,1,2025"}),
               starts);
     // Each week's durations are asked for that week, Monday to Sunday.
     const std::vector<std::string> durations = m_recorder->CallsOf("Get.Cumulative.Order.Duration.ByWeek");
@@ -286,7 +287,7 @@ TEST_P(CapacityCalculatorErp, TheWeekWalkCrossesTheYearAndAsksForEachWeek)
               std::string::npos)
         << durations[2];
     const CCapacityCalculation &calculation = m_dialog.GetCalculation();
-    EXPECT_EQ((std::vector<CString>{"51", "52", "1", "2"}), CCapacityTable::Pieces(calculation.GetWeekNumbers()));
+    EXPECT_EQ((std::vector<CString>{"51", "52", "53", "1"}), CCapacityTable::Pieces(calculation.GetWeekNumbers()));
     EXPECT_EQ("0.00\x01" "0.00\x01" "0.00\x01" "0.00\x01", calculation.GetOrderWorkByWeek().Str());
 }
 

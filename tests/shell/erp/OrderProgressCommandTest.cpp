@@ -172,8 +172,13 @@ TEST_P(FrameProgress, OvertimeInfoCalculatesEveryEngineerOfTheBoardWithoutTheBus
     const QDate worked = QDate::fromString(
         QString::fromStdString(Value("SELECT MAX(astm) FROM tssoc206 WHERE astm IS NOT NULL").substr(0, 10)), "yyyy-MM-dd");
     ASSERT_TRUE(worked.isValid());
+    // The week as the ERP numbers it.
     int year = 0;
-    const int week = worked.weekNumber(&year);
+    int week = 0;
+    ASSERT_EQ(m_doc.m_erpSession.GetWeekNumbers(
+                  static_cast<long>(COleDateTime(worked.year(), worked.month(), worked.day(), 12, 0, 0).GetAsTimeValue()),
+                  &week, &year),
+              CString("0"));
     const int opened = RunWithDialog<COvertimeInfoDlg>([&] { Run(ID_OVERTIME_INFO); }, [&](COvertimeInfoDlg &dialog) {
         EXPECT_EQ(m_frame->m_busy.Get(), 0);
         qobject_cast<QLineEdit *>(dialog.GetDlgItemWidget(IDC_OVERTIME_YEAR))->setText(QString::number(year));

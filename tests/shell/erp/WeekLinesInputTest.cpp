@@ -6,7 +6,7 @@
 // as an ERP set up that way answers. In Current Month (week columns), Current Week (its week
 // band over the days) and a custom timescale of weeks, every week line and every change of
 // week caption falls on the first day of the week at midnight, and each week caption names
-// the week as the ERP counts it (week 1 has four days of the new year).
+// the week as the ERP counts it, by the rule of week 1 it answers with its first day.
 
 #include "FrameInputFixture.h"
 
@@ -62,6 +62,7 @@ protected:
         ASSERT_GE(m_doc.m_weekStartDay, 1);
         ASSERT_LE(m_doc.m_weekStartDay, 7);
         m_firstDay = m_doc.m_weekStartDay == 1 ? 7 : m_doc.m_weekStartDay - 1;
+        m_rule = m_doc.m_weekStartRule;
     }
 
     // Midnight of the first day of the week that holds time.
@@ -73,12 +74,22 @@ protected:
     }
     bool IsWeekStart(GanttTime time) const { return WeekStart(time) == time; }
 
-    // The week's number and year as the ERP counts them: week 1 is the first week with four
-    // days of the year, so a week belongs to the year of its fourth day.
+    // The week's number and year as the ERP counts them: week 1 is, by the ERP's rule, the
+    // week of 1 January (1), the first whole week of the year (3), or the first with four
+    // days of it (any other rule).
     std::pair<int, int> WeekNumber(GanttTime weekStart) const
     {
-        const QDate fourth = DateOf(weekStart).addDays(3);
-        return {(fourth.dayOfYear() - 1) / 7 + 1, fourth.year()};
+        const QDate start = DateOf(weekStart);
+        const auto firstWeek = [this](int year) {
+            const QDate january1(year, 1, 1);
+            const int before = (january1.dayOfWeek() - m_firstDay + 7) % 7;
+            const bool weekOne = m_rule == 1 || (m_rule == 3 ? before == 0 : 7 - before >= 4);
+            return january1.addDays(weekOne ? -before : 7 - before);
+        };
+        int year = start.addDays(6).year();
+        if (start < firstWeek(year))
+            --year;
+        return {static_cast<int>(firstWeek(year).daysTo(start) / 7) + 1, year};
     }
     static std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
@@ -205,6 +216,7 @@ protected:
     }
 
     int m_firstDay = 1;
+    int m_rule = 2;
 };
 
 TEST_P(WeekLinesInput, WeekLinesAndCaptionsFallOnTheErpsFirstDayOfTheWeek)
