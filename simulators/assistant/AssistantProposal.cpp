@@ -101,8 +101,8 @@ std::string NowUtc()
 
 } // namespace
 
-AssistantProposal::AssistantProposal(int kind, std::map<int, std::string> question)
-    : m_kind(kind), m_question(std::move(question))
+AssistantProposal::AssistantProposal(int kind, std::map<int, std::string> question, int assignmentLine)
+    : m_kind(kind), m_question(std::move(question)), m_assignmentLine(assignmentLine)
 {
 }
 
@@ -250,8 +250,19 @@ std::string AssistantProposal::Line(const std::string &order, int line, const st
 
 std::vector<std::string> AssistantProposal::Compute(const std::vector<std::string> &scriptedLines)
 {
-    if (!scriptedLines.empty())
-        return scriptedLines;
+    std::vector<std::string> answered;
+    for (const std::string &line : scriptedLines.empty() ? Proposed() : scriptedLines) {
+        // A line that is no proposal the board passes over: it is answered as it is.
+        Fields fields;
+        if (Split(line, fields) && fields.line > 0 && !AssignmentFor(fields.order, fields.line, fields.engineer))
+            continue;
+        answered.push_back(line);
+    }
+    return answered;
+}
+
+std::vector<std::string> AssistantProposal::Proposed()
+{
     std::vector<std::string> lines;
     const std::string start = m_question[StartTime];
     if (m_kind == 1 || m_kind == 2) {
@@ -444,6 +455,10 @@ void AssistantProposal::CommitActivity(const Fields &fields)
 {
     const std::string order = Literal(fields.order);
     const std::string line = std::to_string(fields.line);
+    // Decided again as it is written: the tables may have changed while the planner looked.
+    const std::optional<std::string> assignment = AssignmentFor(fields.order, fields.line, fields.engineer);
+    if (!assignment)
+        return;
     long changed = 0;
     m_connection.Execute(("UPDATE tssoc210 SET pstm = " + Literal(TableTime(fields.start)) + ", pftm = "
                           + Literal(TableTime(fields.finish))
@@ -455,17 +470,51 @@ void AssistantProposal::CommitActivity(const Fields &fields)
         throw CAdoException("02000", "no such activity");
     Audit("tssoc210_audit", "orno = " + order + " AND acln = " + line,
           "(orno, acln, time, action) VALUES (" + order + ", " + line + ", " + Literal(NowUtc()) + ", 'U')");
-    WriteAssignment(fields.order, fields.line, fields.engineer, fields.start, fields.finish);
+    WriteAssignment(fields.order, fields.line, fields.engineer, fields.start, fields.finish, assignment);
     SpanActivities(fields.order);
 }
 
+std::optional<std::string> AssistantProposal::AssignmentFor(const std::string &order, int activityLine,
+                                                            const std::string &engineer)
+{
+    const auto trimmed = [](std::string text) {
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    };
+    const std::vector<std::vector<std::string>> lines =
+        Rows("SELECT asln, emno FROM tssoc206 WHERE orno = " + Literal(order) + " AND acln = "
+             + std::to_string(activityLine) + " ORDER BY asln");
+    std::string held;
+    for (const auto &line : lines) {
+        if (trimmed(line[1]) == trimmed(engineer))
+            held = line[0];
+    }
+    if (m_assignmentLine > 0) {
+        const std::string named = std::to_string(m_assignmentLine);
+        const bool exists = std::any_of(lines.begin(), lines.end(),
+                                        [&](const auto &line) { return std::atoi(line[0].c_str()) == m_assignmentLine; });
+        if (!exists || (!held.empty() && std::atoi(held.c_str()) != m_assignmentLine))
+            return std::nullopt;
+        return named;
+    }
+    if (!held.empty())
+        return held;
+    if (lines.empty())
+        return std::string();
+    if (lines.size() == 1)
+        return lines.front()[0];
+    return std::nullopt;
+}
+
 void AssistantProposal::WriteAssignment(const std::string &order, int activityLine, const std::string &engineer,
-                                        const std::string &start, const std::string &finish)
+                                        const std::string &start, const std::string &finish,
+                                        const std::optional<std::string> &given)
 {
     const std::string orderText = Literal(order);
     const std::string lineText = std::to_string(activityLine);
-    const std::string existing = Value("SELECT MIN(asln) FROM tssoc206 WHERE orno = " + orderText
-                                       + " AND acln = " + lineText);
+    const std::string existing = given ? *given
+                                       : Value("SELECT MIN(asln) FROM tssoc206 WHERE orno = " + orderText
+                                               + " AND acln = " + lineText);
     std::string assignment = existing;
     std::string action = "U";
     if (existing.empty()) {

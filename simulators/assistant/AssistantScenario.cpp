@@ -83,6 +83,8 @@ bool AssistantScenario::Load(AssistantScenario &scenario, std::string &error)
             scenario.wizardHangMs = Number(value);
         else if (key == "commit")
             scenario.commit = Number(value) != 0;
+        else if (key == "assignment-line")
+            scenario.assignmentLine = Number(value);
         else if (key == "now")
             scenario.now = std::atoll(value.c_str());
         else {

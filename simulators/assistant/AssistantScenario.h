@@ -21,6 +21,11 @@
 //   wizard-crash = 1      the wizard ends by a signal
 //   wizard-hang-ms = <n>  the wizard stays open that long before it proposes
 //   commit = 0            the wizard proposes but writes nothing, even when accepted
+//   assignment-line = <n> the assignment line of the bar the planner asked on: an
+//                         activity's proposal goes onto that line (and is refused when
+//                         the line is gone or the proposed engineer holds another line of
+//                         the activity); without it, onto the engineer's own line or the
+//                         activity's only one, and refused when no line tells which
 //   now = <seconds>       the wizard's clock (seconds since 1970, UTC): what it writes is
 //                         stamped at that instant, as the board under a held clock stamps
 
@@ -41,6 +46,7 @@ struct AssistantScenario
     bool wizardCrash = false;
     int wizardHangMs = 0;
     bool commit = true;
+    int assignmentLine = 0;
     // Below zero: the system's time.
     long long now = -1;
 

@@ -101,7 +101,7 @@ bool AssistantWizard::Prepare(std::string &error)
     // The planner works in the wizard for a while before it proposes.
     if (m_scenario.wizardHangMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(m_scenario.wizardHangMs));
-    m_proposal = std::make_unique<AssistantProposal>(m_kind, std::move(question));
+    m_proposal = std::make_unique<AssistantProposal>(m_kind, std::move(question), m_scenario.assignmentLine);
     if (!m_proposal->Open(error))
         return false;
     m_lines = m_proposal->Compute(m_scenario.answerLines);

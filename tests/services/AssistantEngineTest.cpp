@@ -273,6 +273,66 @@ TEST_P(AssistantEngineTest, ScenariosGiveTheirProposalsMessagesAndRows)
     }
 }
 
+// An activity's proposal goes onto one assignment line: the line of the bar the planner asked
+// on, else the proposed engineer's own line; where that would give him a second line of the
+// activity, or nothing tells which line, the wizard proposes nothing and writes nothing.
+TEST_P(AssistantEngineTest, AnActivitysProposalGoesOntoTheLineAskedOnOrNone)
+{
+    struct LineCase
+    {
+        const char *what;
+        std::string scenario;
+        int result;
+        std::string engineer;
+        // The engineer and start of lines 2 and 3 afterwards.
+        std::string line2, line3;
+    };
+    const std::string times = ";2024/03/05 08:00:00;2024/03/05 09:00:00;";
+    const std::string before2 = "E1 2024-03-04 08:00:00";
+    const std::string before3 = "E2 2024-03-04 10:00:00";
+    const LineCase cases[] = {
+        {"the line asked on goes to the new engineer", "assignment-line = 3\nanswer = SO1;1" + times + "A0\n", 1, "A0",
+         before2, "A0 2024-03-05 08:00:00"},
+        {"the line asked on goes to its own engineer at the new times", "assignment-line = 3\nanswer = SO1;1" + times + "E2\n",
+         1, "E2", before2, "E2 2024-03-05 08:00:00"},
+        {"an engineer who holds another line of the activity", "assignment-line = 3\nanswer = SO1;1" + times + "E1\n", 0,
+         "E2", before2, before3},
+        {"a line asked on that is gone", "assignment-line = 9\nanswer = SO1;1" + times + "A0\n", 0, "E2", before2, before3},
+        {"no line asked on: the engineer's own", "answer = SO1;1" + times + "E1\n", 1, "E1", "E1 2024-03-05 08:00:00",
+         before3},
+        {"no line asked on, a new engineer for two lines", "answer = SO1;1" + times + "A0\n", 0, "E2", before2, before3},
+    };
+    for (const LineCase &test : cases) {
+        SCOPED_TRACE(test.what);
+        ResetWorld();
+        m_database->ExecuteScript("INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) VALUES ('SO1', 3, 1, 'E2', "
+                                  "'2024-03-04 10:00:00', '2024-03-04 11:00:00')");
+        WriteScenario(test.scenario);
+        m_messages.clear();
+        CString order = "SO1";
+        int line = 1;
+        CString engineer = "E2";
+        COleDateTime start = ParseDateTimeString(kUnset);
+        COleDateTime finish = ParseDateTimeString(kUnset);
+        EXPECT_EQ(ScheduleWithAssistant(Context(), order, line, engineer, start, finish, AssistantKindActivityEngineer,
+                                        COleDateTime(2024, 3, 4, 9, 0, 0)),
+                  test.result);
+        EXPECT_EQ(engineer.Str(), test.engineer);
+        EXPECT_TRUE(m_messages.empty()) << (m_messages.empty() ? "" : m_messages[0].second);
+        const auto lineText = [&](int asln) {
+            const std::string where = " FROM tssoc206 WHERE orno = 'SO1' AND asln = " + std::to_string(asln);
+            return Value("SELECT emno" + where) + " " + Value("SELECT pstm" + where).substr(0, 19);
+        };
+        EXPECT_EQ(lineText(2), test.line2);
+        EXPECT_EQ(lineText(3), test.line3);
+        EXPECT_EQ(Value("SELECT COUNT(*) FROM tssoc206 WHERE orno = 'SO1' AND acln = 1"), "2");
+        if (test.result == 0)
+            EXPECT_EQ(Value("SELECT pstm FROM tssoc210 WHERE orno = 'SO1' AND acln = 1").substr(0, 19),
+                      "2024-03-04 08:00:00")
+                << "nothing written";
+    }
+}
+
 // The note on an answer without a usable line is the language's text, as its language
 // library gives it.
 TEST_P(AssistantEngineTest, TheNoteOnAnAnswerWithoutAUsableLineIsTheLanguages)

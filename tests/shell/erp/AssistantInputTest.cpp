@@ -368,7 +368,14 @@ TEST_P(AssistantInput, TheStatusBarTellsTheLatestJobsOutcome)
     ASSERT_EQ(StatusMessage(), note) << "the first job's change is not shown";
 
     Scenario("");
-    const int second = UntouchedBarOnScreen();
+    // An activity with one line: the wizard's own proposal goes onto it (for an activity with
+    // more, the scenario would name the line of the bar asked on).
+    const int second = FindBar([&](int bar) {
+        return Input().BarPoint(bar) && Count("SELECT COUNT(*) FROM tssoc200_audit WHERE orno = '" + BarOrder(bar) + "'") == 0
+            && Count("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + BarOrder(bar)
+                     + "' AND acln = " + Trimmed(Gantt().GetBlockUser2(bar)))
+                   == 1;
+    });
     ASSERT_GE(second, 0);
     const std::string orno = BarOrder(second);
     ASSERT_EQ(Input().ContextMenuOnBar(second, ID_SCHEDULE_NEW_ENGINEER), FrameInputDriver::Pick::Chosen);

@@ -735,13 +735,15 @@ std::string WalkBoard::DisarmFaults()
 
 // --- Other parties -----------------------------------------------------------------------
 
-void WalkBoard::PlanAssistantAnswer(const std::string &line, int wizardOpenMs)
+void WalkBoard::PlanAssistantAnswer(const std::string &line, int wizardOpenMs, int assignmentLine)
 {
     std::ofstream file(m_scenarioPath, std::ios::trunc);
     // The wizard stamps what it writes on the walk's clock.
     file << "answer = " << line << "\nanswer =\nnow = " << SystemClock::Now() << "\n";
     if (wizardOpenMs > 0)
         file << "wizard-hang-ms = " << wizardOpenMs << "\n";
+    if (assignmentLine > 0)
+        file << "assignment-line = " << assignmentLine << "\n";
 }
 
 std::string WalkBoard::NowUtc()

@@ -292,8 +292,10 @@ public:
     // The board has loaded its view afresh (a view-mode command, Reload All Data): it shows
     // what others changed, its queue in its order.
     void FullLoadDone();
-    // The assistant's wizard answers with this line next (a proposal the stand-ins write).
-    void PlanAssistantAnswer(const std::string &line, int wizardOpenMs);
+    // The assistant's wizard answers with this line next (a proposal the stand-ins write);
+    // an activity's proposal goes onto the assignment line given (the line of the bar the
+    // planner asked on; 0: the engineer's own, or the activity's only line).
+    void PlanAssistantAnswer(const std::string &line, int wizardOpenMs, int assignmentLine = 0);
 
     // The time the ERP's audit rows are stamped with: now, in UTC ("YYYY-MM-DD HH:MM:SS").
     static std::string NowUtc();

@@ -273,6 +273,29 @@ std::string ProposalLine(WalkBoard &board, const std::string &order, int line, c
          + finish.Format("%Y/%m/%d %H:%M:%S").Str() + ";" + engineer;
 }
 
+// The assistant gives an engineer no second line of an activity: it writes its proposal onto
+// the line of the bar asked on (assignmentLine), else onto the engineer's own line, else onto
+// the activity's only line, and proposes nothing where none of these tells the line. Notes
+// the refusal as the rule the assistant keeps.
+void AssistantKeepsOneLineEach(WalkBoard &board, const std::string &order, int line, const std::string &engineer,
+                               int assignmentLine)
+{
+    if (line <= 0)
+        return;
+    std::map<int, std::string> lines;
+    for (CAdoRecordsetPtr rows = board.Query("SELECT asln, emno FROM tssoc206 WHERE orno = " + Quoted(order)
+                                             + " AND acln = " + std::to_string(line));
+         !rows->IsEOF(); rows->MoveNext())
+        lines[rows->GetInt(0)] = Trimmed(rows->GetText(1));
+    int held = 0;
+    for (const auto &[asln, holder] : lines)
+        held = holder == engineer ? asln : held;
+    const bool refused = assignmentLine > 0 ? !lines.count(assignmentLine) || (held > 0 && held != assignmentLine)
+                                            : held == 0 && lines.size() > 1;
+    if (refused)
+        board.BoardRule("", "the assistant gives no engineer a second line of an activity");
+}
+
 std::string SomeEngineer(WalkBoard &board)
 {
     const std::vector<int> rows = board.RowsOnScreen();
@@ -295,7 +318,6 @@ bool Assistant(WalkBoard &board)
     using Pick = FrameInputDriver::Pick;
     Pick pick = Pick::Missing;
     std::string proposed, engineer;
-    bool otherLine = false;
     if (way == 0) {
         const std::vector<int> bars = board.BarsOnScreen();
         if (bars.empty())
@@ -304,15 +326,11 @@ bool Assistant(WalkBoard &board)
         const int line = ShowsActivities(mode) ? std::atoi(board.Chart().GetBlockUser2(bar).Str().c_str()) : 0;
         proposed = Trimmed(board.Chart().GetBlockUser1(bar));
         engineer = SomeEngineer(board);
-        // The assistant gives the new engineer a line of its own choosing (the stand-in: the
-        // activity's first); another engineer's line reaches the board as a change made elsewhere.
-        if (line > 0) {
-            const std::string first = board.Read("SELECT MIN(asln) FROM tssoc206 WHERE orno = '" + proposed
-                                                 + "' AND acln = " + std::to_string(line));
-            otherLine = !first.empty() && first != Trimmed(board.Chart().GetBlockUser4(bar));
-        }
+        // The assistant gives the new engineer the line of the bar asked on.
+        const int barLine = line > 0 ? std::atoi(board.Chart().GetBlockUser4(bar).Str().c_str()) : 0;
         board.Kind("the assistant: Schedule New Engineer from a bar");
-        board.PlanAssistantAnswer(ProposalLine(board, proposed, line, engineer), afterSwitch ? 400 : 0);
+        board.PlanAssistantAnswer(ProposalLine(board, proposed, line, engineer), afterSwitch ? 400 : 0, barLine);
+        AssistantKeepsOneLineEach(board, proposed, line, engineer, barLine);
         board.Note("Schedule New Engineer from the menu of " + board.BarText(bar));
         pick = board.Driver().ContextMenuOnBar(bar, ID_SCHEDULE_NEW_ENGINEER);
     } else if (way == 1 && board.QueueRowCount() > 0) {
@@ -325,7 +343,9 @@ bool Assistant(WalkBoard &board)
         const bool newOrder = random.Chance(15);
         board.Kind(std::string("the assistant: ") + (newOrder ? "Schedule New Order" : "Schedule New Engineer")
                    + " from a queue row");
-        board.PlanAssistantAnswer(ProposalLine(board, proposed, line, SomeEngineer(board)), afterSwitch ? 400 : 0);
+        const std::string someone = SomeEngineer(board);
+        board.PlanAssistantAnswer(ProposalLine(board, proposed, line, someone), afterSwitch ? 400 : 0);
+        AssistantKeepsOneLineEach(board, proposed, line, someone, 0);
         board.Note(std::string(newOrder ? "Schedule New Order" : "Schedule New Engineer") + " from the menu of "
                    + board.QueueRowText(row));
         // A queue activity's job reads the activity from the ERP before it shows anything: a
@@ -350,6 +370,7 @@ bool Assistant(WalkBoard &board)
         board.Kind("the assistant: Schedule New Order from a row");
         board.PlanAssistantAnswer(ProposalLine(board, proposed, line, Trimmed(board.Chart().GetRowUser1(row))),
                                   afterSwitch ? 400 : 0);
+        AssistantKeepsOneLineEach(board, proposed, line, Trimmed(board.Chart().GetRowUser1(row)), 0);
         board.Note("Schedule New Order from the menu of " + board.RowKey(row) + " (the wizard proposes "
                    + board.QueueRowText(queueRow) + ")");
         pick = board.Driver().ContextMenuOnChartRow(row, ID_SCHEDULE_NEW_ORDER);
@@ -363,7 +384,7 @@ bool Assistant(WalkBoard &board)
         board.InterruptedAsBars().insert(proposed);
     // A new engineer for a bar whom the board shows no row for: the board tells so and
     // leaves the bar; the proposal reaches it as any change made elsewhere.
-    if (shown && way == 0 && (board.Chart().FindRow(engineer.c_str()) < 0 || otherLine))
+    if (shown && way == 0 && board.Chart().FindRow(engineer.c_str()) < 0)
         ChangedElsewhere(board, proposed);
     if (pick == Pick::Chosen && afterSwitch) {
         // While the wizard is open the planner switches the view.
