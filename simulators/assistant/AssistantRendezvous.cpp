@@ -4,9 +4,37 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The rendezvous's lock, held from its opening to its end.
+class RendezvousLock
+{
+public:
+    explicit RendezvousLock(const std::string &path)
+        : m_descriptor(path.empty() ? -1 : ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (m_descriptor >= 0)
+            ::flock(m_descriptor, LOCK_EX);
+    }
+    ~RendezvousLock()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor); // releases the lock
+    }
+    RendezvousLock(const RendezvousLock &) = delete;
+    RendezvousLock &operator=(const RendezvousLock &) = delete;
+
+private:
+    int m_descriptor;
+};
+
+} // namespace
 
 std::string AssistantRendezvous::FilePath()
 {
@@ -14,11 +42,18 @@ std::string AssistantRendezvous::FilePath()
     return directory.empty() ? std::string() : directory + "/zef-assistant-engine";
 }
 
+std::string AssistantRendezvous::LockPath()
+{
+    const std::string path = FilePath();
+    return path.empty() ? std::string() : path + ".lock";
+}
+
 void AssistantRendezvous::Announce(const std::string &socketPath, int tcpPort)
 {
     const std::string path = FilePath();
     if (path.empty())
         return;
+    const RendezvousLock lock(LockPath());
     const std::string temporary = path + "." + std::to_string(::getpid());
     {
         std::ofstream file(temporary, std::ios::trunc);
@@ -34,6 +69,11 @@ void AssistantRendezvous::Announce(const std::string &socketPath, int tcpPort)
 void AssistantRendezvous::Withdraw(const std::string &socketPath)
 {
     const std::string path = FilePath();
+    if (path.empty())
+        return;
+    // The announcement read and removed in one turn: a newer engine announces itself before
+    // or after, never in between.
+    const RendezvousLock lock(LockPath());
     std::ifstream file(path);
     std::string kind, where;
     long owner = 0;
