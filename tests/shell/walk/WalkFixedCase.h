@@ -5,6 +5,8 @@
 
 #include "WalkBoard.h"
 #include "WalkInput.h"
+#include "WalkInvariants.h"
+#include "WalkOutcome.h"
 
 #include "model/PlanningHorizon.h"
 #include "model/ViewMode.h"
@@ -35,6 +37,47 @@ protected:
         CGanttChart &chart = Gantt();
         return other != bar && chart.GetBlockUser1(other) == chart.GetBlockUser1(bar)
             && chart.GetBlockUser2(other) == chart.GetBlockUser2(bar);
+    }
+
+    // One step of the walk: the action sent as the walk sends it, with the steering given, and
+    // judged as the walk judges it (its outcome, a finding, and what the done change broke of
+    // what a planner relies on, one line each).
+    struct WalkStep
+    {
+        bool sent = false;
+        Judgement judgement;
+        std::string broken;
+        std::string notes;
+
+        // The outcome, the finding and what broke, then the step's notes in brackets.
+        std::string Text() const
+        {
+            return std::string(OutcomeName(judgement.outcome)) + (judgement.finding.empty() ? "" : ": ")
+                 + judgement.finding + broken + " (" + notes + ")";
+        }
+    };
+    WalkStep Step(const std::function<bool(WalkBoard &board)> &send, const std::string &kind, const Steering &steering)
+    {
+        OrdersNotSpanning() = WalkInvariants::OrdersNotSpanning(*this);
+        TakeNotes();
+        BeginAction(kind);
+        Steer() = steering;
+        WalkStep step;
+        step.sent = send(*this);
+        Steer() = {};
+        Settle();
+        DisarmFaults();
+        const ActionRecord record = TakeAction("");
+        step.notes = TakeNotes();
+        if (!step.sent)
+            return step;
+        step.judgement = Judge(record);
+        if (step.judgement.outcome == Outcome::Done) {
+            int checked = 0;
+            for (const WalkInvariants::Broken &each : WalkInvariants::Check(*this, record, checked))
+                step.broken += "\n  " + each.text;
+        }
+        return step;
     }
 
     // A point of the row inside the planning horizon where no bar stands; none when the

@@ -111,14 +111,33 @@ bool IsOwnRow(WalkBoard &board, const CClipboardRecord &record, int row)
     return Trimmed(key) == Trimmed(record.m_ccfg);
 }
 
-// How long a pasted item is planned: an activity as the clipboard's times make it, since
-// the paste sends that finish and the ERP takes it (the activity may have changed its length
-// since it was cut or copied); an order or planned activity keeps its own length, which the
-// ERP gives it again.
+// The span the clipboard's record carries (seconds; none when it holds no times).
+std::optional<double> RecordSpan(const CClipboardRecord &record)
+{
+    if (record.m_start != 0.0 && record.m_finish > record.m_start)
+        return std::round((record.m_finish - record.m_start) * 86400.0);
+    return std::nullopt;
+}
+
+// How long a pasted item is planned between engineer rows: an activity as the clipboard's
+// times make it, since the paste sends that finish and the ERP takes it (the activity may
+// have changed its length since it was cut or copied); an order keeps its own length, which
+// the ERP gives it again.
 double PastedSpan(WalkBoard &board, const CClipboardRecord &record, const WalkItem &item, const ItemState &before)
 {
-    if (item.kind == WalkItem::Kind::Activity && record.m_start != 0.0 && record.m_finish > record.m_start)
-        return std::round((record.m_finish - record.m_start) * 86400.0);
+    if (item.kind == WalkItem::Kind::Activity && RecordSpan(record))
+        return *RecordSpan(record);
+    return WalkInvariants::KeptSpan(board, before);
+}
+
+// How long an item pasted onto its own row is planned: the paste sends the time clicked and
+// that time plus the span the record carries, whatever length the item has now (it may have
+// changed since it was cut), and the ERP keeps an order's or an activity's times as sent. A
+// planned activity the ERP plans for its own duration.
+double OwnRowSpan(WalkBoard &board, const CClipboardRecord &record, const WalkItem &item, const ItemState &before)
+{
+    if (item.kind != WalkItem::Kind::Plan && RecordSpan(record))
+        return *RecordSpan(record);
     return WalkInvariants::KeptSpan(board, before);
 }
 
@@ -163,7 +182,7 @@ void Expect(WalkBoard &board, const CClipboardRecord &record, const PasteTarget 
         const std::optional<double> time = target.time;
         board.Watch(item);
         WalkRules::StartInHorizon(board, time.value_or(0.0));
-        board.Plans(item, "", PastedSpan(board, record, item, before));
+        board.Plans(item, "", OwnRowSpan(board, record, item, before));
         // Done is the item moved to the time asked: a refused paste leaves it where it was,
         // also where that was near the time asked.
         board.Asks(item.KindName(), [&board, item, time, tolerance, before] {
