@@ -108,6 +108,9 @@ std::pair<double, double> ItemState::DrawnPair(const Line &line)
 
 std::optional<ItemState::Line> ItemState::LineOf(const std::string &engineer_) const
 {
+    const auto own = lines.find(ownLine);
+    if (ownLine > 0 && own != lines.end() && own->second.engineer == engineer_)
+        return own->second;
     for (const auto &[asln, line] : lines) {
         if (line.engineer == engineer_)
             return line;
@@ -218,6 +221,7 @@ ItemState StateOf(WalkBoard &board, const WalkItem &item)
             if (IntOf(lines, 0) == item.asln && TimeOf(lines, 4) != 0.0)
                 state.rejected = true;
         }
+        state.ownLine = item.asln;
         const auto line = state.lines.find(item.asln);
         if (line != state.lines.end()) {
             state.engineer = line->second.engineer;

@@ -58,6 +58,8 @@ struct ItemState
         double actualStart = 0, actualFinish = 0;
     };
     std::map<int, Line> lines;
+    // The line the item names (an activity's bar's; 0 for none).
+    int ownLine = 0;
     // A planned activity's order ("" when it is linked to none).
     std::string linkedOrder;
     // The engineer rejected the activity's line.
@@ -66,7 +68,9 @@ struct ItemState
     // planned activity's own, whatever its lines).
     double duration = 0;
 
-    // The line of the engineer, if any.
+    // The line of the engineer, if any: the item's own line (the bar's) where he holds it,
+    // else the first he holds (an engineer may hold two lines of an activity the ERP gave him
+    // twice).
     std::optional<Line> LineOf(const std::string &engineer) const;
     // The times a bar added on an engineer's row is drawn at: the actual pair when both are
     // set, else the planned pair (the item's own, or the line's given).

@@ -60,3 +60,47 @@ TEST_P(WalkFixedCase, AnOrderPastedOntoItsOwnRowIsHeldToTheSpanItWasCutWith)
         << "the ERP keeps the span the paste sent";
     EXPECT_EQ(step.Text(), "done (" + step.notes + ")");
 }
+
+// A move of the bar of an engineer's second line of an activity (the ERP gave him the
+// activity twice) moves that line: the walk holds the bar's own line to the time it went to,
+// not his first line.
+TEST_P(WalkFixedCase, ABarOfAnEngineersSecondLineOfAnActivityIsHeldToItsOwnLineWhenMoved)
+{
+    GiveTheChartRoom();
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    Driver().Keys(QKeySequence("Ctrl+M"));
+    CGanttChart &chart = Gantt();
+    // A planned activity of an order neither blocked nor interrupted, with one line.
+    const int first = FindBar([&](int bar) {
+        const std::string orno = Trimmed(chart.GetBlockUser1(bar));
+        const std::string acln = Trimmed(chart.GetBlockUser2(bar));
+        return Input().BarPoint(bar)
+            && Read("SELECT COUNT(*) FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE a.orno = '" + orno
+                    + "' AND a.acln = " + acln + " AND a.asta IN (5, 10) AND o.blyn = 0 AND o.ityn = 0")
+                   == "1"
+            && Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = '" + orno + "' AND acln = " + acln) == "1";
+    });
+    ASSERT_GE(first, 0) << "no planned activity with one line on the screen";
+    const std::string orno = Trimmed(chart.GetBlockUser1(first));
+    const int acln = std::stoi(Trimmed(chart.GetBlockUser2(first)));
+    const std::string line = " FROM tssoc206 WHERE orno = '" + orno + "' AND asln = " + Trimmed(chart.GetBlockUser4(first));
+    // His second line of the activity, a day later, as long as the first.
+    const int second = std::stoi(Read("SELECT MAX(asln) FROM tssoc206 WHERE orno = '" + orno + "'")) + 1;
+    Execute("INSERT INTO tssoc206 (orno, asln, acln, emno, pstm, pftm) SELECT orno, " + std::to_string(second)
+            + ", acln, emno, '" + TimeText(Seconds(Read("SELECT pstm" + line)) + 86400) + "', '"
+            + TimeText(Seconds(Read("SELECT pftm" + line)) + 86400) + "'" + line);
+    SwitchTo(ViewMode::ActivitiesByEngineer);
+    FullLoadDone();
+
+    Steering onTheSecond;
+    onTheSecond.aim = [orno, acln, second](WalkBoard &, const WalkItem &item) {
+        return item.orno == orno && item.acln == acln && item.asln == second;
+    };
+    const std::string firstStart = Read("SELECT pstm" + line);
+    const WalkStep step = Step(ActionOf("move a bar in time"), "move a bar in time", onTheSecond);
+
+    ASSERT_TRUE(step.sent) << "the second line's bar is not on the screen";
+    ASSERT_NE(step.notes.find("Save Activity?\": yes"), std::string::npos) << step.notes;
+    EXPECT_EQ(Read("SELECT pstm" + line), firstStart) << "his first line stays";
+    EXPECT_EQ(step.Text(), "done (" + step.notes + ")");
+}
