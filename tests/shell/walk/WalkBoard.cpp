@@ -9,6 +9,7 @@
 #include "platform/com/AutomationDriver.h"
 #include "platform/com/AutomationRegistry.h"
 #include "platform/gantt/GanttControl.h"
+#include "platform/gantt/GanttRowLayout.h"
 #include "platform/afx/SystemClock.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -32,6 +33,7 @@
 #include <ctime>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <tuple>
@@ -110,6 +112,9 @@ void WalkBoard::SetUp()
     FrameInput::SetUp();
     if (HasFatalFailure())
         return;
+    // The planner gives the chart most of the window: rows shown whole, whose bars the walk
+    // aims at whatever lanes the load order gave them (BarsOnScreen).
+    GiveTheChartRoom();
     m_dispatcher = std::make_unique<UiDispatcher>();
     // The frame is the application's main window, as in the program: what looks for the
     // main window (Find, the dialogs' owner) finds it.
@@ -472,10 +477,37 @@ std::vector<ErpRefusal> WalkBoard::TakeErpRefusals()
 
 std::vector<int> WalkBoard::BarsOnScreen(const std::function<bool(int bar)> &test)
 {
+    auto *control = dynamic_cast<GanttControl *>(Input().Chart());
+    if (!control)
+        return {};
+    // The rows the chart shows whole: as many of their pixel rows on the screen as they have.
+    const QRect area = control->chartArea();
+    std::map<int, int> shownPixels;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        ++shownPixels[control->rowAtPoint(QPoint(area.left() + 2, y))];
+    const auto shownWhole = [&](int row) {
+        const auto shown = shownPixels.find(row);
+        return row >= 0 && row < control->model().rowCount() && shown != shownPixels.end()
+            && shown->second >= GanttRowLayout::pixelsForUnits(control->model().row(row).lineHeight);
+    };
+    std::map<int, std::vector<int>> barsOfRow;
+    for (int bar = 0; bar < Gantt().GetBlockCount(); ++bar)
+        barsOfRow[Gantt().GetBlockRow(bar)].push_back(bar);
     std::vector<std::pair<std::string, int>> keyed;
-    for (int bar = 0; bar < Gantt().GetBlockCount(); ++bar) {
-        if (Input().BarPoint(bar) && (!test || test(bar)))
-            keyed.emplace_back(BarKey(bar), bar);
+    for (const auto &[row, bars] : barsOfRow) {
+        if (!shownWhole(row))
+            continue;
+        for (const int bar : bars) {
+            const std::optional<QPoint> point = Input().BarPoint(bar);
+            if (!point)
+                continue;
+            const QPointF middle = QPointF(*point) + QPointF(0.5, 0.5);
+            const bool alone = std::none_of(bars.begin(), bars.end(), [&](int other) {
+                return other != bar && control->barRectangle(other).contains(middle);
+            });
+            if (alone && (!test || test(bar)))
+                keyed.emplace_back(BarKey(bar), bar);
+        }
     }
     std::sort(keyed.begin(), keyed.end());
     std::vector<int> bars;
@@ -522,13 +554,23 @@ std::vector<int> WalkBoard::RowsOnScreen()
     if (!control)
         return rows;
     const QRect area = control->chartArea();
+    std::vector<std::pair<std::string, int>> keyed;
     int last = -1;
     for (int y = area.top(); y < area.bottom(); y += 2) {
         const int row = control->rowAtPoint(QPoint(area.left() + 2, y));
-        if (row >= 0 && row != last && Input().RowHeaderPoint(row))
-            rows.push_back(row);
+        if (row >= 0 && row != last && Input().RowHeaderPoint(row)) {
+            CGanttChart &chart = Gantt();
+            keyed.emplace_back(Trimmed(chart.GetRowUser1(row)) + "|" + Trimmed(chart.GetRowUser2(row)) + "|"
+                                   + Trimmed(chart.GetRowUser3(row)) + "|" + Trimmed(chart.GetRowName(row)),
+                               row);
+        }
         last = row;
     }
+    // In the order of their keys: the rows of one configuration's objects come in the order the
+    // database returned them.
+    std::sort(keyed.begin(), keyed.end());
+    for (const auto &[key, row] : keyed)
+        rows.push_back(row);
     return rows;
 }
 
@@ -649,7 +691,9 @@ std::string WalkBoard::QueueRowText(int row)
 {
     const CListCtrl &list = Queue().GetListCtrl();
     const std::string line = ShowsActivities(m_frame->m_viewMode) ? "/" + Trimmed(list.GetItemText(row, 3)) : "";
-    return "queue row " + std::to_string(row) + " " + Trimmed(list.GetItemText(row, 2)) + line;
+    // Named by its item alone: the queue keeps rows of equal sort values in the order the
+    // database returned them, so a row's place may differ between two runs of a seed.
+    return "queue row " + Trimmed(list.GetItemText(row, 2)) + line;
 }
 
 // --- Waiting -----------------------------------------------------------------------------

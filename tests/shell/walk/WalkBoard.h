@@ -178,11 +178,16 @@ public:
     // --- What the actions aim at -------------------------------------------------------
     // Bars whose middle the mouse can reach, that pass the test, in the order of their keys
     // (BarKey): a pick among them names the same bar whatever order the bars were loaded in
-    // (PostgreSQL returns rows of equal sort values in any order).
+    // (PostgreSQL returns rows of equal sort values in any order). Which bars count does not
+    // follow that order either: only bars of rows the chart shows whole count (the lanes the
+    // load order gives a row's bars move them up and down inside it), and only where no other
+    // bar's rectangle holds their middle (whichever of them is drawn on top).
     std::vector<int> BarsOnScreen(const std::function<bool(int bar)> &test = {});
     // A bar by its item, row and start, as text: "SO0000012/10 line 3 on row E00004 <start>".
     std::string BarKey(int bar);
-    // Chart rows with a row header on the screen (engineer, configuration or object rows).
+    // Chart rows with a row header on the screen (engineer, configuration or object rows), in
+    // the order of their keys (a pick among them names the same row whatever order the rows
+    // were loaded in).
     std::vector<int> RowsOnScreen();
     // A point on the chart in the row, at a fraction (0 to 1) of the chart's time area.
     std::optional<QPoint> PointOnRow(int row, double fraction);
