@@ -502,6 +502,21 @@ CaptionReading ReadingOf(const GanttControl &control)
     return reading;
 }
 
+Shown AsSet(const GanttControl &control)
+{
+    const GanttTimeScale &scale = control.scale();
+    Shown shown;
+    shown.majorUnit = scale.majorUnit();
+    shown.minorUnit = scale.minorUnit();
+    shown.majorFormat = scale.majorFormat();
+    shown.minorFormat = scale.minorFormat();
+    shown.count = scale.count();
+    shown.reading = ReadingOf(control);
+    shown.rangeStart = scale.minDate();
+    shown.pastRange = scale.pastMaximum();
+    return shown;
+}
+
 std::string DialogFormatName(GanttUnit unit, int index)
 {
     const int id = CCustomTimescaleDlg::FormatStringId(static_cast<int>(unit), index);
@@ -535,10 +550,14 @@ bool ExpectedCaption(GanttUnit unit, int index, GanttTime unitStart, const Capti
 bool NamedTime(const GanttControl &control, bool upperBand, const std::string &caption, GanttTime near,
                GanttTime &named)
 {
-    const GanttTimeScale &scale = control.scale();
-    const GanttUnit unit = upperBand ? scale.majorUnit() : scale.minorUnit();
-    const int format = upperBand ? scale.majorFormat() : scale.minorFormat();
-    const CaptionReading reading = ReadingOf(control);
+    return NamedTime(AsSet(control), upperBand, caption, near, named);
+}
+
+bool NamedTime(const Shown &shown, bool upperBand, const std::string &caption, GanttTime near, GanttTime &named)
+{
+    const GanttUnit unit = upperBand ? shown.majorUnit : shown.minorUnit;
+    const int format = upperBand ? shown.majorFormat : shown.minorFormat;
+    const CaptionReading &reading = shown.reading;
     const QDateTime unitStart = ToDateTime(UnitStart(unit, near, reading.weekStartDay));
     bool found = false;
     for (int step = -3; step <= 3; ++step) {
@@ -555,7 +574,13 @@ bool NamedTime(const GanttControl &control, bool upperBand, const std::string &c
 
 std::string Check(GanttControl &control)
 {
+    return Check(control, AsSet(control));
+}
+
+std::string Check(GanttControl &control, const Shown &shown)
+{
     const GanttTimeScale &scale = control.scale();
+    const int weekStartDay = shown.reading.weekStartDay;
     const QRect chart = control.chartArea();
     const std::optional<GanttTime> leftTime = DateAt(control, chart.left());
     const std::optional<GanttTime> rightTime = DateAt(control, chart.right());
@@ -566,6 +591,12 @@ std::string Check(GanttControl &control)
 
     std::string found;
     const auto report = [&](const std::string &text) { found += "\n  " + text; };
+    const auto units = [](int count, GanttUnit unit) {
+        return std::to_string(count) + " " + UnitName(unit) + (count > 1 ? "s" : "");
+    };
+    if (scale.majorUnit() != shown.majorUnit || scale.minorUnit() != shown.minorUnit || scale.count() != shown.count)
+        report("the timescale shows columns of " + units(scale.count(), scale.minorUnit()) + " under " + UnitName(scale.majorUnit())
+               + "s, not of " + units(shown.count, shown.minorUnit) + " under " + UnitName(shown.majorUnit) + "s");
     // Where the columns the captions name begin, for the lines.
     std::vector<GanttTime> columnStarts;
     // An edge of the dark areas outweighs a unit that begins on its pixel: that pixel reads
@@ -580,8 +611,8 @@ std::string Check(GanttControl &control)
     };
 
     const auto checkBand = [&](const std::vector<GanttHeaderCell> &band, bool upper) {
-        const GanttUnit unit = upper ? scale.majorUnit() : scale.minorUnit();
-        const int count = upper ? 1 : scale.count();
+        const GanttUnit unit = upper ? shown.majorUnit : shown.minorUnit;
+        const int count = upper ? 1 : shown.count;
         const std::string what = upper ? "the upper band's cell captioned " : "the column captioned ";
         for (const GanttHeaderCell &cell : band) {
             const int left = static_cast<int>(std::lround(cell.left));
@@ -603,7 +634,7 @@ std::string Check(GanttControl &control)
                 const std::optional<GanttTime> at = DateAt(control, right - 1);
                 if (!at)
                     continue;
-                const GanttTime ends = GanttTimeMath::floorToUnit(*at, unit, scale.weekStartDay());
+                const GanttTime ends = GanttTimeMath::floorToUnit(*at, unit, weekStartDay);
                 if (*at != ends && !onEdgePixel(right - 1, *at, ends)) {
                     report(what + Quoted(cell.caption) + " ends at " + Text(*at) + ", where no " + UnitName(unit)
                            + " begins");
@@ -612,15 +643,22 @@ std::string Check(GanttControl &control)
                 begins = GanttTimeMath::addUnits(ends, unit, -count);
             } else if (upper) {
                 // The view lies inside the cell: it names the unit that holds the view's times.
-                begins = UnitStart(unit, *leftTime, scale.weekStartDay());
+                begins = UnitStart(unit, *leftTime, weekStartDay);
             } else {
                 continue; // the view lies inside the column
             }
             const std::string caption = cell.caption.toStdString();
             GanttTime named = 0;
-            if (!NamedTime(control, upper, caption, begins, named)) {
+            // What the unit that begins there reads, where one begins there.
+            std::string reads;
+            if (GanttTimeMath::floorToUnit(begins, unit, weekStartDay) == begins
+                && ExpectedCaption(unit, upper ? shown.majorFormat : shown.minorFormat, begins, shown.reading, reads))
+                reads = " (the " + std::string(UnitName(unit)) + " that begins there reads \"" + reads + "\")";
+            else
+                reads.clear();
+            if (!NamedTime(shown, upper, caption, begins, named)) {
                 report(what + Quoted(cell.caption) + " begins at " + Text(begins) + ", where no " + UnitName(unit)
-                       + " captioned so begins");
+                       + " captioned so begins" + reads);
                 continue;
             }
             const bool underEdge = begins != named && left > chart.left() && onEdgePixel(left, begins, named);
@@ -631,7 +669,7 @@ std::string Check(GanttControl &control)
                 const std::optional<GanttTime> before = DateAt(control, left - 1);
                 const std::optional<GanttTime> after = DateAt(control, left + 1);
                 const bool within = before && *before < named && (after ? named < *after : named < scale.end());
-                const bool earlier = begins < named && GanttTimeMath::floorToUnit(begins, unit, scale.weekStartDay()) == begins;
+                const bool earlier = begins < named && GanttTimeMath::floorToUnit(begins, unit, weekStartDay) == begins;
                 const bool column = upper && begins > named && BeginsUnit(begins, scale.minorUnit());
                 return left > chart.left() && within && (earlier || column);
             };
@@ -639,11 +677,11 @@ std::string Check(GanttControl &control)
                 continue;
             if (begins != named && !underEdge) {
                 report(what + Quoted(cell.caption) + " begins at " + Text(begins) + ", not at the time it names, "
-                       + Text(named));
+                       + Text(named) + reads);
                 continue;
             }
             if (!upper) {
-                const std::string broken = GridRule(named, unit, count, scale.weekStartDay());
+                const std::string broken = GridRule(named, unit, count, weekStartDay);
                 if (!broken.empty())
                     report(what + Quoted(cell.caption) + " begins at " + Text(named) + ": " + broken);
                 columnStarts.push_back(begins);
@@ -693,16 +731,20 @@ std::string Check(GanttControl &control)
                    + Text(*edge));
     };
     if (edges.firstLight)
-        checkEdge(*edges.firstLight, scale.minDate(), "the first light pixel", "the last dark pixel",
+        checkEdge(*edges.firstLight, shown.rangeStart, "the first light pixel", "the last dark pixel",
                   "the range's first second");
     if (edges.firstDark)
-        checkEdge(*edges.firstDark, scale.pastMaximum(), "the first dark pixel", "the last light pixel",
+        checkEdge(*edges.firstDark, shown.pastRange, "the first dark pixel", "the last light pixel",
                   "the first second past the range");
     if (found.empty())
         return "";
+    static const char *const days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    const int rule = shown.reading.weekRule;
     return "the timescale from " + Text(scale.start()) + " to " + Text(scale.end()) + " in columns of "
-         + std::to_string(scale.count()) + " " + UnitName(scale.minorUnit()) + (scale.count() > 1 ? "s" : "") + ":"
-         + found;
+         + std::to_string(scale.count()) + " " + UnitName(scale.minorUnit()) + (scale.count() > 1 ? "s" : "")
+         + " (read with weeks from " + days[((weekStartDay % 7) + 7) % 7] + ", week 1 "
+         + (rule == 1 ? "the week of 1 January" : rule == 3 ? "the first whole week" : "the first with four days")
+         + ", counted from " + Text(shown.reading.countFrom) + "):" + found;
 }
 
 } // namespace TimescaleCaptions

@@ -85,6 +85,25 @@ struct CaptionReading
 // first visible date last set, and to the end of the period from there, when it has none).
 CaptionReading ReadingOf(const GanttControl &control);
 
+// What the timescale is to show: the units and label formats of its two bands, the minor
+// units per column, and how its captions read.
+struct Shown
+{
+    GanttUnit majorUnit = GanttUnit::Day;
+    GanttUnit minorUnit = GanttUnit::Hour;
+    int majorFormat = 0;
+    int minorFormat = 0;
+    int count = 1;
+    CaptionReading reading;
+    // The first second of the chart's date range and the first one past it (none: no edge).
+    std::optional<GanttTime> rangeStart;
+    std::optional<GanttTime> pastRange;
+};
+
+// What the control's timescale is set to show, read as ReadingOf reads it: for checks that
+// hold the control's captions to what the control was given.
+Shown AsSet(const GanttControl &control);
+
 // The name of a unit's format as the Custom Timescale dialog's list shows it at the index;
 // "" where the dialog offers none.
 std::string DialogFormatName(GanttUnit unit, int index);
@@ -95,17 +114,22 @@ bool ExpectedCaption(GanttUnit unit, int index, GanttTime unitStart, const Capti
                      std::string &caption);
 
 // The time a caption of the unit names: the start of the unit near near whose caption it is,
-// read as ExpectedCaption reads it; false when no unit near it carries that caption.
+// read as ExpectedCaption reads it; false when no unit near it carries that caption. The
+// control's own settings, or what the timescale is to show.
 bool NamedTime(const GanttControl &control, bool upperBand, const std::string &caption, GanttTime near,
                GanttTime &named);
+bool NamedTime(const Shown &shown, bool upperBand, const std::string &caption, GanttTime near, GanttTime &named);
 
 // "" when every caption, every line and every edge of the dark areas of the timescale holds;
 // otherwise one line for each caption whose column does not begin at the time it names, each
 // caption the header draws cut (or leaves out where it fits), each line whose pixel does not
 // read the time a captioned column begins at (or whose pixel before does not read a time
 // before it), and each edge of a dark area whose pixels read times on the wrong side of the
-// range's edge, after a line that says which timescale is shown.
+// range's edge, after a line that says which timescale is shown. The captions are read as
+// the control is set (AsSet), or as shown says; the latter also holds the control's units
+// and minor units per column to shown's.
 std::string Check(GanttControl &control);
+std::string Check(GanttControl &control, const Shown &shown);
 
 // The cells of a band that the chart shows whole and whose caption the header's picture
 // shows, left to right.

@@ -137,6 +137,9 @@ void WalkBoard::SetUp()
     m_ledger = std::make_unique<ErpLedger>(*m_database);
     m_tap = ErpTap::Register("Test.WalkTap");
     m_tap->afterCall = [this](const std::string &callText) { m_ledger->AfterCall(callText); };
+    // The document reads the ERP's first day of the week and its rule of week 1, as the
+    // program's start-up does; the chart numbers its weeks by them.
+    ASSERT_EQ(m_doc.m_erpSession.GetFirstDayOfWeek(&m_doc.m_weekStartDay, &m_doc.m_weekStartRule), CString("0"));
     m_doc.m_erpSession.Disconnect();
     ASSERT_EQ(m_doc.m_erpSession.Connect("Test.WalkTap"), 0);
     m_doc.m_erpSession.SetCompany(100);

@@ -7,17 +7,21 @@
 #include "WalkCaptions.h"
 #include "WalkInput.h"
 
+#include "dialogs/CCustomTimescaleDlg.h"
 #include "model/ViewMode.h"
 #include "res/Resource.h"
 
 #include "document/CPlandoraDoc.h"
 
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace WalkActions {
 
@@ -38,6 +42,56 @@ const std::vector<Timescale> kTimescales = {
     {ID_TIMESCALE_MONTH, 2, "Current Month", "Ctrl+M"},   {ID_TIMESCALE_QUARTER, 3, "Current Quarter", "Ctrl+Q"},
     {ID_TIMESCALE_YEAR, 4, "Current Year", "Ctrl+Y"},     {ID_TIMESCALE_CUSTOM, 5, "Custom Timescale", "Ctrl+U"},
 };
+
+// What the walk sets in the Custom Timescale dialog: the unit and label format of each band
+// (the values the settings store, which are the lists' indexes), the ticks and the minor
+// units per column. The first leaves the dialog as it opens; the others show counting
+// captions ("Day 1, Day 2,...", "Hour 1, Hour 2,....", "...Month 2, Month 1"), which count
+// from the first unit of the planning horizon whatever the view starts at, and week numbers
+// ("1,2,...52,1,2").
+struct CustomSetup
+{
+    const char *name;
+    int majorUnit, majorFormat, minorUnit, minorFormat;
+    int ticks, count;
+};
+
+const std::vector<CustomSetup> kCustomSetups = {
+    {"as it opens", -1, -1, -1, -1, 0, 0},
+    {"numbered weeks over counted days", 3, 6, 4, 11, 21, 1},
+    {"days over counted hours in twos", 4, 3, 5, 5, 12, 2},
+    {"months counted down over numbered weeks", 2, 7, 3, 6, 10, 1},
+};
+
+// The dialog set as the setup says, as a planner sets it: the view start today at midnight,
+// each list's entry chosen with the mouse, the ticks and the count typed over the edits'
+// texts.
+void SetUpCustom(WalkBoard &board, QDialog &dialog, const CustomSetup &setup)
+{
+    auto *custom = dynamic_cast<CCustomTimescaleDlg *>(CWnd::FromWidget(&dialog));
+    if (!custom || setup.majorUnit < 0)
+        return;
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    if (auto *date = qobject_cast<QDateTimeEdit *>(custom->GetDlgItemWidget(IDC_TIMESCALE_DATE)))
+        date->setDate(QDate(now.GetYear(), now.GetMonth(), now.GetDay()));
+    if (auto *time = qobject_cast<QDateTimeEdit *>(custom->GetDlgItemWidget(IDC_TIMESCALE_TIME)))
+        time->setTime(QTime(0, 0));
+    const auto choose = [&](int id, int index) {
+        board.Driver().ChooseFromCombo(qobject_cast<QComboBox *>(custom->GetDlgItemWidget(id)), index);
+    };
+    const auto type = [&](int id, int value) {
+        QWidget *edit = custom->GetDlgItemWidget(id);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QString::number(value));
+    };
+    choose(IDC_TIMESCALE_MAJOR_UNIT, setup.majorUnit);
+    choose(IDC_TIMESCALE_MAJOR_FORMAT, setup.majorFormat);
+    choose(IDC_TIMESCALE_MINOR_UNIT, setup.minorUnit);
+    choose(IDC_TIMESCALE_MINOR_FORMAT, setup.minorFormat);
+    type(IDC_TIMESCALE_TICKS, setup.ticks);
+    type(IDC_TIMESCALE_COUNT, setup.count);
+}
 
 ViewMode ModeOf(int command)
 {
@@ -138,13 +192,20 @@ bool SwitchTimescale(WalkBoard &board)
     const int steered = board.Steer().timescale;
     const Timescale timescale = steered >= 0 && steered < static_cast<int>(kTimescales.size())
                                   ? kTimescales[static_cast<std::size_t>(steered)] : drawn;
+    // The tour's steering names the custom setup (and confirms it).
+    const int drawnSetup = board.Random().Below(static_cast<int>(kCustomSetups.size()));
+    const bool steeredSetup = board.Steer().way >= 0 && board.Steer().way < static_cast<int>(kCustomSetups.size());
+    const CustomSetup setup = kCustomSetups[static_cast<std::size_t>(steeredSetup ? board.Steer().way : drawnSetup)];
+    const auto setUp = std::make_shared<bool>(false);
     if (timescale.id == ID_TIMESCALE_CUSTOM) {
-        // The dialog as it opens, confirmed or cancelled.
-        board.AnswerNextDialog([&board](QDialog &dialog) {
-            const bool ok = board.Random().Chance(70);
-            board.Note(ok ? "OK" : "Cancel");
+        // The dialog set up (or as it opens), confirmed or cancelled.
+        board.AnswerNextDialog([&board, setup, steeredSetup, setUp](QDialog &dialog) {
+            const bool ok = board.Random().Chance(70) || steeredSetup;
+            board.Note(std::string(setup.name) + ", " + (ok ? "OK" : "Cancel"));
+            SetUpCustom(board, dialog, setup);
             if (!ok)
                 board.Cancelled();
+            *setUp = ok && setup.majorUnit >= 0;
             for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
                 if (button->text().remove('&') == (ok ? "OK" : "Cancel")) {
                     QTest::mouseClick(button, Qt::LeftButton);
@@ -154,7 +215,15 @@ bool SwitchTimescale(WalkBoard &board)
             dialog.reject();
         });
     }
-    board.Asks("", [&board, mode = timescale.mode] { return board.Frame().m_timescaleMode == mode; });
+    // The custom settings hold what the dialog was set to.
+    board.Asks("", [&board, mode = timescale.mode, setup, setUp] {
+        const CUserSettings &settings = board.Doc().m_settings;
+        return board.Frame().m_timescaleMode == mode
+            && (!*setUp
+                || (settings.cvma == setup.majorUnit && settings.vmaf == setup.majorFormat
+                    && settings.cvmi == setup.minorUnit && settings.vmif == setup.minorFormat
+                    && settings.cvmt == setup.ticks && settings.cvmc == setup.count));
+    });
     const bool followed = board.Random().Chance(40);
     const bool ran = Run(board, timescale.id, timescale.name, timescale.keys);
     WalkCaptions::Check(board, std::string("the switch to ") + timescale.name);
@@ -173,11 +242,15 @@ bool Scroll(WalkBoard &board)
         const int notches = (1 + board.Random().Below(4)) * (later ? 1 : -1);
         board.Note("turn the wheel " + std::to_string(notches) + (way == 0 ? " across the timescale" : " over the rows"));
         WalkInput::TurnWheel(board, notches, way == 0);
+        WalkCaptions::Check(board, "a turn of the wheel");
         return true;
     }
     board.Note(std::string("click the ") + (way == 2 ? "timescale's" : "rows'") + " scroll bar towards "
                + (later ? "the end" : "the start"));
-    return WalkInput::ClickChartScrollBar(board, way == 2, later);
+    const bool clicked = WalkInput::ClickChartScrollBar(board, way == 2, later);
+    if (clicked)
+        WalkCaptions::Check(board, "a click on the scroll bar");
+    return clicked;
 }
 
 bool ReloadAllData(WalkBoard &board)
@@ -185,6 +258,7 @@ bool ReloadAllData(WalkBoard &board)
     AsksALoad(board);
     if (Run(board, ID_RELOAD_ALL_DATA, "Reload All Data", "F5"))
         board.FullLoadDone();
+    WalkCaptions::Check(board, "Reload All Data");
     return true;
 }
 
@@ -202,6 +276,7 @@ bool GetLatestData(WalkBoard &board)
     AsksALoad(board);
     if (Run(board, ID_GET_LATEST_DATA, "Get Latest Data", "F8"))
         board.ChangesFetched();
+    WalkCaptions::Check(board, "Get Latest Data");
     return true;
 }
 

@@ -1,15 +1,18 @@
-// The walk's own judgement of an action, held to what the board and the ERP do: each case
-// sends one action as the walk sends it and judges it as the walk does, where the walk once
-// judged a sound action wrong. (The engines are instantiated with the other fixed cases.)
+// The walk's own judgement, held to what the board and the ERP do: each case sends one action
+// as the walk sends it and judges it as the walk does, or reads the screen as the walk does,
+// where the walk once judged a sound board wrong or let a wrong one pass. (The engines are
+// instantiated with the other fixed cases.)
 
 #include "WalkFixedCase.h"
 
 #include "WalkActions.h"
+#include "WalkCaptions.h"
 
 #include "model/ViewMode.h"
 #include "res/Resource.h"
 
 #include <QTest>
+#include <gtest/gtest-spi.h>
 
 #include <string>
 
@@ -103,4 +106,39 @@ TEST_P(WalkFixedCase, ABarOfAnEngineersSecondLineOfAnActivityIsHeldToItsOwnLineW
     ASSERT_NE(step.notes.find("Save Activity?\": yes"), std::string::npos) << step.notes;
     EXPECT_EQ(Read("SELECT pstm" + line), firstStart) << "his first line stays";
     EXPECT_EQ(step.Text(), "done (" + step.notes + ")");
+}
+
+// The timescale's captions are read with the weeks the ERP numbers, not with what the control
+// was handed: a board whose document took the ERP's first day of the week or its rule of week
+// 1 wrong shows weeks the check reports.
+TEST_P(WalkFixedCase, TheTimescaleIsReadWithTheErpsWeeksNotTheControls)
+{
+    struct Case
+    {
+        const char *what;
+        int firstDay, rule; // as the document holds them (the ERP: Monday, the first whole week)
+        const char *timescale;
+        const char *reported;
+    };
+    const Case cases[] = {
+        {"the rule of week 1", 2, 2, "Ctrl+W", "(the week that begins there reads \"Week 53 - 24\")"},
+        {"the first day of the week", 1, 3, "Ctrl+M", "where no week captioned so begins"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc().m_weekStartDay = c.firstDay;
+        Doc().m_weekStartRule = c.rule;
+        SwitchTo(ViewMode::OrdersByEngineer);
+        FullLoadDone();
+        Driver().Keys(QKeySequence(c.timescale));
+        ::testing::TestPartResultArray reported;
+        {
+            const ::testing::ScopedFakeTestPartResultReporter intercept(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &reported);
+            WalkCaptions::Check(*this, std::string("the keys ") + c.timescale);
+        }
+        ASSERT_EQ(reported.size(), 1) << "the check reported nothing";
+        EXPECT_NE(std::string(reported.GetTestPartResult(0).message()).find(c.reported), std::string::npos)
+            << reported.GetTestPartResult(0).message();
+    }
 }

@@ -248,10 +248,11 @@ std::vector<TourStep> Steps(int planningMethod)
     // Get Latest Data on the board as it opened.
     Add(steps, LatestData("get latest data right after start-up"), "get latest data right after start-up", "", 1);
     // Every timescale, each followed at once by Get Latest Data; the month last, where the
-    // chart shows the most work.
+    // chart shows the most work. The custom one shows numbered weeks over counted days.
     for (int timescale : {0, 1, 3, 4, 5, 2}) {
         WalkBoard::Steering steering;
         steering.timescale = timescale;
+        steering.way = timescale == 5 ? 1 : -1;
         Add(steps, Steered("switch the timescale", steering), "switch the timescale", "", 3);
         Add(steps, LatestData(), LatestKind(timescale), "", 1);
         // Today's grid takes a queue row let go on the chart to the step at or before the
@@ -276,10 +277,11 @@ std::vector<TourStep> Steps(int planningMethod)
     // The chart hidden by its toolbar switch meanwhile: Find shows it again.
     findABar.hidden = true;
     Add(steps, Steered("find, then an item command by its keys", findABar), "", "", 1);
-    // Find, in the custom timescale's columns of two hours, of a bar that starts at an odd
-    // hour (any outcome ends the step); then the month again.
+    // Find, in the custom timescale's columns of two hours (counted), of a bar that starts at
+    // an odd hour (any outcome ends the step); then the month again.
     WalkBoard::Steering custom;
     custom.timescale = 5;
+    custom.way = 2;
     Add(steps, Steered("switch the timescale", custom), "switch the timescale", "", 3);
     WalkBoard::Steering findAtAnOddHour = Aimed(StartsAtAnOddHour);
     findAtAnOddHour.target = 0;
