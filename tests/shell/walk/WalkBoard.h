@@ -245,6 +245,8 @@ public:
         bool lateInStep = false;
         // Find is sent while the row of the window that shows what it finds is hidden.
         bool hidden = false;
+        // What the details screen changes (none drawn when set).
+        std::string edit;
     };
     Steering &Steer() { return m_steer; }
     // Whether the steering lets an action aim at the item (any item when nothing is steered),

@@ -91,11 +91,18 @@ std::optional<Target> SteeredTarget(WalkBoard &board)
     const int place = board.Steer().target;
     std::vector<Target> targets;
     if (place != 0) {
+        // The rows it aims at, where there are any; else any that passes.
+        std::vector<Target> aimed;
         for (const int row : board.QueueRows()) {
             const WalkItem item = ItemOfQueueRow(board, row);
-            if (!wanted || wanted(StateOf(board, item)))
-                targets.push_back({-1, row, item});
+            if (wanted && !wanted(StateOf(board, item)))
+                continue;
+            targets.push_back({-1, row, item});
+            if (board.Steer().aim && board.SteeredTo(item))
+                aimed.push_back(targets.back());
         }
+        if (!aimed.empty())
+            targets = aimed;
     }
     if (place != 1) {
         const auto test = [&](int bar) { return !wanted || wanted(StateOf(board, ItemOfBar(board, bar))); };
@@ -409,6 +416,8 @@ bool Details(WalkBoard &board)
         }
         edit = OrderEdit(board, order);
     }
+    if (!board.Steer().edit.empty())
+        edit = board.Steer().edit;
     if (!edit.empty()) {
         board.Note(std::string("the screen will change ") + edit);
         board.ScriptErp(screen, "edit", edit);

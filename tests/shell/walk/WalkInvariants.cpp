@@ -308,10 +308,14 @@ bool DrawnOnRow(WalkBoard &board, const WalkItem &item, const std::string &engin
 std::string StillHeld(WalkBoard &board, const WalkItem &item, const std::string &engineer)
 {
     const bool order = item.kind == WalkItem::Kind::Order;
+    // An activity's bar is one of its lines: an engineer who held two lines of it keeps the
+    // other when the bar of one goes.
+    const bool oneLine = !order && item.asln > 0;
     std::string held;
     const auto hold = [&](const std::string &what) { held += (held.empty() ? "" : ", ") + what; };
     for (CAdoRecordsetPtr lines = board.Query("SELECT asln FROM tssoc206 WHERE orno = " + Quoted(item.orno)
                                               + " AND acln = " + std::to_string(order ? 0 : item.acln)
+                                              + (oneLine ? " AND asln = " + std::to_string(item.asln) : "")
                                               + " AND emno = " + Quoted(engineer) + " ORDER BY asln");
          !lines->IsEOF(); lines->MoveNext())
         hold("his " + std::string(order ? "order-level " : "") + "line " + std::to_string(lines->GetInt(0))
@@ -322,7 +326,7 @@ std::string StillHeld(WalkBoard &board, const WalkItem &item, const std::string 
     for (int bar = 0; bar < board.Chart().GetBlockCount(); ++bar) {
         const WalkItem drawn = ItemOfBar(board, bar);
         if (drawn.kind == item.kind && drawn.orno == item.orno && (order || drawn.acln == item.acln)
-            && board.RowEngineer(board.Chart().GetBlockRow(bar)) == engineer)
+            && (!oneLine || drawn.asln == item.asln) && board.RowEngineer(board.Chart().GetBlockRow(bar)) == engineer)
             hold("the bar his row draws at " + TimeText(board.BarStart(bar)) + " - " + TimeText(board.BarEnd(bar)));
     }
     return held;

@@ -7,6 +7,7 @@
 #include "model/ViewMode.h"
 #include "res/Resource.h"
 
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -140,6 +141,40 @@ bool LinesApart(WalkBoard &board, const WalkItem &item)
 bool PlannedWithOneLine(const ItemState &state)
 {
     return Changeable(state) && state.status == 10 && state.lines.size() == 1;
+}
+
+// A free order, not interrupted, with activities of a few hours that no engineer holds: made
+// released and interrupted on the ERP's details screen, its activities stay in the queue, each
+// one free (a bar of a few hours is wide enough to click in the week).
+bool FreeOrder(const ItemState &state)
+{
+    return state.found && state.status == 5 && !state.interrupted && !state.blocked && state.engineer.empty();
+}
+
+bool ActivitiesNobodyHolds(WalkBoard &board, const WalkItem &item)
+{
+    return item.kind == WalkItem::Kind::Order
+        && board.Read("SELECT COUNT(*) FROM tssoc210 WHERE asta < 15 AND acdu >= 3 AND orno = " + Quoted(item.orno)) != "0"
+        && board.Read("SELECT COUNT(*) FROM tssoc206 WHERE orno = " + Quoted(item.orno)) == "0";
+}
+
+// An activity nobody holds of a released and interrupted order, and once an engineer holds it,
+// its only line: a full load lists the activities of an interrupted order in the queue, the
+// planned ones too.
+bool OfAnInterruptedOrder(WalkBoard &board, const WalkItem &item)
+{
+    const std::string activity = "a.orno = " + Quoted(item.orno) + " AND a.acln = " + std::to_string(item.acln);
+    return item.kind == WalkItem::Kind::Activity
+        && board.Read("SELECT COUNT(*) FROM tssoc210 a JOIN tssoc200 o ON o.orno = a.orno WHERE o.osta = 15 AND "
+                      "o.ityn = 1 AND o.blyn = 0 AND a.asta < 15 AND a.acdu >= 3 AND "
+                      + activity)
+               != "0"
+        && std::atoi(board.Read("SELECT COUNT(*) FROM tssoc206 a WHERE " + activity).c_str()) <= 1;
+}
+
+bool PlannedWithOneLineOfAnInterruptedOrder(const ItemState &state)
+{
+    return state.found && state.status == 10 && state.interrupted && !state.blocked && state.lines.size() == 1;
 }
 
 WalkBoard::Steering PastTheHorizon()
@@ -296,6 +331,13 @@ std::vector<TourStep> Steps(int planningMethod)
     Add(steps, ItemCommand(ID_EDIT_CUT, Changeable, 1), "item command: Cut");
     Add(steps, Steered("paste", Way(5)), "paste a queue row onto a row");
     Add(steps, Steered("details"), "details", "order");
+    // A free order of the queue made released and interrupted on the ERP's details screen (its
+    // activities come back in the activities' view below).
+    WalkBoard::Steering interrupt = Aimed(ActivitiesNobodyHolds);
+    interrupt.item = FreeOrder;
+    interrupt.target = 1;
+    interrupt.edit = "osta=15;ityn=1";
+    Add(steps, Steered("details", interrupt), "details", "order");
     Add(steps, Steered("the assistant proposes", Way(0)), "the assistant: Schedule New Engineer from a bar");
     Add(steps, Steered("the assistant proposes", Way(1)), "the assistant: Schedule New Engineer from a queue row");
     Add(steps, Steered("the assistant proposes", Way(2)), "the assistant: Schedule New Order from a row");
@@ -330,6 +372,20 @@ std::vector<TourStep> Steps(int planningMethod)
     // ERP frees it, and the queue shows it free.
     Add(steps, ItemCommand(ID_EDIT_CUT, PlannedWithOneLine, 0), "item command: Cut", "activity");
     Add(steps, Steered("paste", Way(0)), "paste a bar into the queue", "activity");
+    // An activity of the interrupted order dropped on an engineer's row in the week and its bar
+    // cut; a full load lists it in the queue, as Planned; pasted there, the ERP frees it, and the
+    // row the queue listed it in shows it free. Then the month again.
+    WalkBoard::Steering week;
+    week.timescale = 1;
+    Add(steps, Steered("switch the timescale", week), "switch the timescale", "", 3);
+    Add(steps, Steered("drop a queue row on the chart", Aimed(OfAnInterruptedOrder)), "drop a queue row on the chart",
+        "activity", 4);
+    WalkBoard::Steering cutListed = Aimed(OfAnInterruptedOrder, Command(ID_EDIT_CUT, 0));
+    cutListed.item = PlannedWithOneLineOfAnInterruptedOrder;
+    Add(steps, Steered("item command", cutListed), "item command: Cut", "activity");
+    Add(steps, Steered("reload all data"), "", "", 1);
+    Add(steps, Steered("paste", Way(0)), "paste a bar into the queue", "activity");
+    Add(steps, Steered("switch the timescale", Month()), "switch the timescale", "", 3);
     // An engineer's line taken off an activity: the line is deleted, with its audit row.
     Add(steps, ItemCommand(ID_UNASSIGN, Unassignable, 0), "item command: Unassign", "activity");
     // Another board takes an engineer off an activity, and this board's Get Latest Data
@@ -347,8 +403,6 @@ std::vector<TourStep> Steps(int planningMethod)
     Add(steps, Steered("move a bar in time", OnChangeable()), "move a bar in time", "planned activity", 6);
     // A planned activity's end edge, gripped in the week where its bar is wide enough, then the
     // month again.
-    WalkBoard::Steering week;
-    week.timescale = 1;
     Add(steps, Steered("switch the timescale", week), "switch the timescale", "", 3);
     WalkBoard::Steering stretch = OnChangeable();
     stretch.stretch = true;
