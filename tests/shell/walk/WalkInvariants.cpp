@@ -586,10 +586,15 @@ std::vector<Broken> Check(WalkBoard &board, const ActionRecord &record, int &che
     }
     if (ShowsActivities(board.Frame().m_viewMode) && HasQueue(board.Frame().m_viewMode)) {
         const CListCtrl &list = board.QueueView().GetListCtrl();
+        // The board learns of another party's change by Get Latest Data: until then its queue
+        // shows what it read before, unless its own action changed the order.
+        const auto unfetched = [&](const std::string &order) {
+            return board.OrdersChangedElsewhere().count(order) && !record.orders.count(order);
+        };
         for (int row = 0; row < board.QueueRowCount(); ++row) {
             const WalkItem item = ItemOfQueueRow(board, row);
             const std::string key = item.orno + "/" + std::to_string(item.acln);
-            if (!touched.count(item.orno) || Trimmed(list.GetItemText(row, 5)) != "Planned"
+            if (!touched.count(item.orno) || unfetched(item.orno) || Trimmed(list.GetItemText(row, 5)) != "Planned"
                 || board.ActivitiesPlannedAlone().count(key))
                 continue;
             ++checked;
