@@ -397,6 +397,9 @@ TEST_F(ClipboardOnScreen, AProgramThatStopsRightAfterCopyingIsAskedOnceAndPasteW
     ClipboardPeer hung;
     ASSERT_TRUE(hung.Copy(m_activity.orno, m_activity.acln, COleDateTime::GetCurrentTime(), "offered"));
     ASSERT_TRUE(EventuallyTrue([&] { return hung.Stopped(); }));
+    // X tells the board a moment later that the clipboard changed hands; until then the copy
+    // it kept of the program before answers, as it does for any program.
+    ASSERT_TRUE(EventuallyTrue([&] { return !Offered(); })) << "the board never learnt that the clipboard changed hands";
     const std::vector<std::string> before = Stored();
 
     // Passes of the toolbar and two menus.
